@@ -5,6 +5,29 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+
+// "a=1&b=2&a=3" as decoded pairs in their order.
+std::vector<std::pair<std::string, std::string>> orderedItems(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('&', start);
+        if (end == std::string::npos) end = text.size();
+        std::string pair = text.substr(start, end - start);
+        if (!pair.empty()) {
+            std::size_t equals = pair.find('=');
+            std::string name = pair.substr(0, equals);
+            std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+            items.emplace_back(httplib::detail::decode_url(name, true), httplib::detail::decode_url(value, true));
+        }
+        start = end + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
 ApiTestServer::ApiTestServer() : server_(LocalHTTPServer::Scheme::https) {
     auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Request seen;
@@ -21,11 +44,20 @@ ApiTestServer::ApiTestServer() : server_(LocalHTTPServer::Scheme::https) {
         if (auto mark = request.target.find('?'); mark != std::string::npos) {
             httplib::detail::parse_query_text(request.target.substr(mark + 1), query);
         }
+        if (auto mark = request.target.find('?'); mark != std::string::npos) {
+            seen.queryItems = orderedItems(request.target.substr(mark + 1));
+        }
         for (const auto& [name, value] : query) seen.query[name] = value;
-        if (!request.body.empty()) {
+        if (request.is_multipart_form_data()) {
+            for (const auto& [name, file] : request.files) {
+                seen.parts.push_back({file.name, file.filename, file.content_type, file.content});
+            }
+        } else if (!request.body.empty()) {
+            seen.body = request.body;
             httplib::Params form;
             httplib::detail::parse_query_text(request.body, form);
             for (const auto& [name, value] : form) seen.form[name] = value;
+            seen.formItems = orderedItems(request.body);
         }
         Reply reply;
         {

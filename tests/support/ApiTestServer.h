@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A loopback HTTPS server standing in for the marketplace API: it records
@@ -19,6 +20,18 @@ public:
         std::map<std::string, std::string> query;
         std::map<std::string, std::string> form;
         std::map<std::string, std::string> headers;  // names in lower case
+        // Every query and form field in arrival order, repeats kept (lists
+        // arrive as repeated names).
+        std::vector<std::pair<std::string, std::string>> queryItems;
+        std::vector<std::pair<std::string, std::string>> formItems;
+        std::string body;  // empty for multipart bodies
+        struct Part {
+            std::string name;
+            std::string fileName;
+            std::string contentType;
+            std::string content;
+        };
+        std::vector<Part> parts;  // multipart parts, ordered by name
     };
     struct Reply {
         int status = 200;

@@ -25,7 +25,8 @@
 #include "traveler/request/KOZErrorData.h"
 #include "traveler/request/KOZNetManager.h"
 #include "traveler/request/KOZNetworkError.h"
-#include "traveler/request/KOZRequest.h"
+#include "traveler/request/KOZRequestMessenger.h"
+#include "traveler/request/KOZRequestRewards.h"
 #include "traveler/ui/base/KOZUserDefault.h"
 
 #include <algorithm>

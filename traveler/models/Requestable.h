@@ -21,7 +21,7 @@
 // type of their results.
 class KOZErrorData;
 
-using KOZRequestParameters = std::map<std::string, Variant>;
+using KOZRequestParameters = Variant::Map;
 using KOZImageParameters = std::map<std::string, Data>;
 
 // Success carries the answer's model as DataType, nullptr when no model

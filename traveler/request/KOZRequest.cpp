@@ -1,62 +1,49 @@
 #include "traveler/request/KOZRequest.h"
 
-#include "traveler/models/KOZNewExistsServerNotifications.h"
-#include "traveler/models/KOZRooms.h"
-#include "traveler/models/common/KOZInviteEvent.h"
-#include "traveler/request/KOZNetManager.h"
+#include "traveler/config/KOZKeys.h"
+#include "traveler/config/KOZLog.h"
+#include "traveler/models/KOZPopulars.h"
+#include "traveler/models/KOZWishList.h"
+#include "traveler/request/KOZEndpoint.h"
+#include "traveler/ui/base/KOZUserDefault.h"
 
-namespace {
+#include <cstdlib>
 
-// The network manager's answer of the model class, handed on as the
-// endpoint's protocol; a failure passes unchanged.
-template <class Model, class Protocol>
-KOZNetManager::Completion<Model> handler(KOZRequestCompletion<Protocol> completionHandler) {
-    return [completionHandler = std::move(completionHandler)](const KOZNetManager::Result<Model>& result) {
-        if (!completionHandler) return;
-        if (!result) {
-            completionHandler(std::unexpected(result.error()));
-            return;
-        }
-        completionHandler(KOZRequestResult<Protocol>(std::shared_ptr<Protocol>(*result)));
-    };
+namespace KOZRequest {
+
+void cities::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                 KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZPopulars>(getPath(path), parameters, std::move(completionHandler));
 }
 
-std::optional<KOZNetManager::Parameters> toParameters(const std::optional<KOZRequestParameters>& parameters) {
-    if (!parameters) return std::nullopt;
-    return KOZNetManager::Parameters(parameters->begin(), parameters->end());
+void cities::popular(KOZRequestCompletion<DataType> completionHandler) {
+    get("/popular", std::nullopt, std::move(completionHandler));
 }
 
-}  // namespace
-
-void KOZRequest::messenger::rooms::get(std::optional<std::string> path,
-                                       std::optional<KOZRequestParameters> parameters,
-                                       KOZRequestCompletion<DataType> completionHandler) {
-    netManager().get<KOZRooms>(getPath(path), toParameters(parameters),
-                               handler<KOZRooms, DataType>(std::move(completionHandler)));
+void cities::travelDates::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                              std::optional<KOZImageParameters> imageParameters,
+                              KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::put<KOZWishlistTravelDate>(getPath(path), parameters, imageParameters,
+                                             std::move(completionHandler));
 }
 
-void KOZRequest::messenger::rooms::list(std::optional<double> lastChattedAt,
-                                        KOZRequestCompletion<DataType> completionHandler) {
-    KOZRequestParameters parameters;
-    if (lastChattedAt) parameters["current_chatted_at"] = *lastChattedAt;
-    get(std::nullopt, parameters, std::move(completionHandler));
+void cities::travelDates::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                                  KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::delete_<KOZWishlistTravelDate>(getPath(path), parameters, std::move(completionHandler));
 }
 
-void KOZRequest::newExistsNotification::get(KOZRequestCompletion<DataType> completionHandler) {
-    get(std::nullopt, std::nullopt, std::move(completionHandler));
+void setDummyToken(bool on) {
+    if (!on) {
+        netManager().set(KOZUserDefault::string(KOZKeys::token));
+        return;
+    }
+    // The dummy token is a developer's setting, never part of the build.
+    const char* dummy = std::getenv("KOZ_DUMMY_API_TOKEN");
+    if (!dummy || !*dummy) {
+        KOZLog("dummy api-token : not configured (KOZ_DUMMY_API_TOKEN)");
+        return;
+    }
+    netManager().set(std::string(dummy));
 }
 
-void KOZRequest::newExistsNotification::get(std::optional<std::string> path,
-                                            std::optional<KOZRequestParameters> parameters,
-                                            KOZRequestCompletion<DataType> completionHandler) {
-    netManager().get<KOZNewExistsServerNotifications>(
-        getPath(path), toParameters(parameters),
-        handler<KOZNewExistsServerNotifications, DataType>(std::move(completionHandler)));
-}
-
-void KOZRequest::inviteFriend::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                    std::optional<KOZImageParameters> imageParameters,
-                                    KOZRequestCompletion<DataType> completionHandler) {
-    netManager().post<KOZInviteEvent>(getPath(path), toParameters(parameters), imageParameters,
-                                      handler<KOZInviteEvent, DataType>(std::move(completionHandler)));
-}
+}  // namespace KOZRequest

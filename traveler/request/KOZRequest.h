@@ -7,52 +7,46 @@
 #include <string>
 #include <string_view>
 
-class KOZRoomsProtocol;
-class KOZNewExistsServerNotificationsProtocol;
-class KOZInviteEventProtocol;
+class KOZPopularsProtocol;
+class KOZWishlistTravelDateProtocol;
 
-// The table of API endpoints: one nested type per endpoint with its path
-// below the API base, the model protocol of its answer and its verbs. A verb
-// sends through netManager() to the endpoint's path followed by the sub-path
-// (no separator added) and completes exactly once with the answer's model
-// (nullptr when the answer builds none) or the request's KOZErrorData. Never
-// instantiated; main thread only.
-struct KOZRequest {
-    KOZRequest() = delete;
+// The table of API endpoints. KOZRequest is a namespace of endpoint types,
+// one per resource, each declared in the header of its family
+// (KOZRequestAccount.h, KOZRequestCatalogue.h, ...). An endpoint is a struct
+// with a static `path` below the API base, `DataType` (the model protocol of
+// its answer) and one static function per verb; its service functions take
+// plain arguments. A verb sends through netManager() to the endpoint's path
+// followed by the sub-path (no separator added) and completes exactly once
+// with the answer's model (nullptr when the answer builds none) or the
+// request's KOZErrorData. Main thread only; nothing is cached.
+namespace KOZRequest {
 
-    struct messenger {
-        messenger() = delete;
+struct cities : Gettable<cities> {
+    static constexpr std::string_view path = "/cities";
+    using DataType = KOZPopularsProtocol;
 
-        struct rooms : Gettable<rooms> {
-            static constexpr std::string_view path = "/messenger/rooms";
-            using DataType = KOZRoomsProtocol;
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+    // GET /cities/popular.
+    static void popular(KOZRequestCompletion<DataType> completionHandler);
 
-            static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler);
-            // A page of the traveller's rooms: the first one without a
-            // cursor (no parameter at all), a later one after the room whose
-            // "current_chatted_at" is `lastChattedAt`.
-            static void list(std::optional<double> lastChattedAt, KOZRequestCompletion<DataType> completionHandler);
-        };
-    };
+    // A traveller's plan for one city: PUT saves "start_date" and "end_date"
+    // ("yyyy-MM-dd"), DELETE clears it. Callers append "/" and the city-info
+    // id.
+    struct travelDates : Puttable<travelDates>, Deletable<travelDates> {
+        static constexpr std::string_view path = "/traveler/plans";
+        using DataType = KOZWishlistTravelDateProtocol;
 
-    struct newExistsNotification : Gettable<newExistsNotification> {
-        static constexpr std::string_view path = "/notifications/new_exists";
-        using DataType = KOZNewExistsServerNotificationsProtocol;
-
-        static void get(KOZRequestCompletion<DataType> completionHandler);
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+        static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                        std::optional<KOZImageParameters> imageParameters,
                         KOZRequestCompletion<DataType> completionHandler);
-    };
-
-    struct inviteFriend : Postable<inviteFriend> {
-        static constexpr std::string_view path = "/invite_friends";
-        using DataType = KOZInviteEventProtocol;
-
-        // Its failures skip the shared failure alerts (they arrive marked
-        // common): the caller reads them itself.
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
+        static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                            KOZRequestCompletion<DataType> completionHandler);
     };
 };
+
+// Development aid: true hands the configured dummy client token
+// (KOZ_DUMMY_API_TOKEN) to the request headers, false the stored one.
+void setDummyToken(bool on);
+
+}  // namespace KOZRequest

@@ -1,13 +1,14 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "tests/support/TestSupport.h"
-#include "tests/traveler/request/ApiTestEnvironment.h"
+#include "tests/support/ApiTestEnvironment.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/models/KOZNewExistsServerNotifications.h"
 #include "traveler/models/KOZRoom.h"
 #include "traveler/models/KOZRooms.h"
 #include "traveler/models/common/KOZInviteEvent.h"
 #include "traveler/request/KOZNetworkError.h"
-#include "traveler/request/KOZRequest.h"
+#include "traveler/request/KOZRequestMessenger.h"
+#include "traveler/request/KOZRequestRewards.h"
 
 #include <gtest/gtest.h>
 
@@ -17,40 +18,6 @@
 #include <optional>
 
 namespace {
-
-// What one endpoint call delivered, in a form that reads well in assertions.
-struct Outcome {
-    bool done = false;
-    bool success = false;
-    bool hasModel = false;
-    std::optional<KOZErrorData> failure;
-};
-
-template <class P>
-KOZRequestCompletion<P> recordInto(Outcome& outcome, std::shared_ptr<P>* model = nullptr) {
-    return [&outcome, model](const KOZRequestResult<P>& result) {
-        EXPECT_FALSE(outcome.done) << "completion called twice";
-        outcome.done = true;
-        outcome.success = result.has_value();
-        if (result) {
-            outcome.hasModel = *result != nullptr;
-            if (model) *model = *result;
-        } else {
-            outcome.failure = result.error();
-        }
-    };
-}
-
-class RequestTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        apiServer().reset();
-        netManager().set(std::nullopt);
-    }
-    bool waitFor(const Outcome& outcome) { return runMainUntil([&] { return outcome.done; }); }
-
-    ScopedTempHome home_;
-};
 
 // ---- What the server receives -------------------------------------------------
 

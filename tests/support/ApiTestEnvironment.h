@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tests/support/ApiTestServer.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/models/Requestable.h"
 #include "traveler/config/Constants.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/config/KOZKeys.h"
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The base texts as the process composed them at their first read.
@@ -60,3 +63,41 @@ inline State& state() {
 // MAIN_DOMAIN.
 inline ApiTestServer& apiServer() { return *api_test_detail::state().server; }
 inline const FirstReadBases& firstReadBases() { return api_test_detail::state().bases; }
+
+// What one endpoint call delivered, in a form that reads well in assertions.
+struct Outcome {
+    bool done = false;
+    bool success = false;
+    bool hasModel = false;
+    std::optional<KOZErrorData> failure;
+};
+
+// A completion that records into `outcome` (and the model into `*model`),
+// failing the test when it runs twice.
+template <class P>
+KOZRequestCompletion<P> recordInto(Outcome& outcome, std::shared_ptr<P>* model = nullptr) {
+    return [&outcome, model](const KOZRequestResult<P>& result) {
+        EXPECT_FALSE(outcome.done) << "completion called twice";
+        outcome.done = true;
+        outcome.success = result.has_value();
+        if (result) {
+            outcome.hasModel = *result != nullptr;
+            if (model) *model = *result;
+        } else {
+            outcome.failure = result.error();
+        }
+    };
+}
+
+// The fixture of request tests: a clean server log and no token, a private
+// data folder, and a bounded wait for a completion.
+class RequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apiServer().reset();
+        netManager().set(std::nullopt);
+    }
+    bool waitFor(const Outcome& outcome) { return runMainUntil([&] { return outcome.done; }); }
+
+    ScopedTempHome home_;
+};

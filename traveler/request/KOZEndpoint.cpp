@@ -1,0 +1,22 @@
+#include "traveler/request/KOZEndpoint.h"
+
+#include "traveler/request/KOZNetworkError.h"
+
+namespace koz_endpoint {
+
+bool isSafePathID(std::string_view id) {
+    if (id.empty() || id == "." || id == "..") return false;
+    return id.find_first_of("/?#") == std::string_view::npos;
+}
+
+std::optional<std::string> subPath(std::string_view id, std::string_view suffix) {
+    if (!isSafePathID(id)) return std::nullopt;
+    std::string path = "/";
+    path += id;
+    path += suffix;
+    return path;
+}
+
+KOZErrorData refusedPathError() { return KOZErrorData(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다."); }
+
+}  // namespace koz_endpoint

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "traveler/models/Requestable.h"
+#include "traveler/request/KOZNetManager.h"
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// What the endpoint definitions (the .cpp files of the request layer) share:
+// the verbs that send through netManager() and hand the answer model on as
+// the endpoint's protocol, and the checked sub-paths built from identifiers.
+// Not for screens: they call the endpoints' service and verb functions.
+namespace koz_endpoint {
+
+// The network manager's answer of the model class, handed on as the
+// endpoint's protocol; a failure passes unchanged, a missing model stays a
+// success with none.
+template <class Model, class Protocol>
+KOZNetManager::Completion<Model> handler(KOZRequestCompletion<Protocol> completionHandler) {
+    return [completionHandler = std::move(completionHandler)](const KOZNetManager::Result<Model>& result) {
+        if (!completionHandler) return;
+        if (!result) {
+            completionHandler(std::unexpected(result.error()));
+            return;
+        }
+        completionHandler(KOZRequestResult<Protocol>(std::shared_ptr<Protocol>(*result)));
+    };
+}
+
+template <class Model, class Protocol>
+void get(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+         KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().get<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void delete_(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+             KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().delete_<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void post(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+          const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().post<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void put(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+         const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().put<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+// True when `id` can stand as one path segment: not empty, not "." or "..",
+// and without "/", "?" or "#". Anything else could make the request reach
+// another resource than the one asked for.
+bool isSafePathID(std::string_view id);
+
+// "/" + id + suffix (suffix begins with "/" or is empty), or none when the id
+// is not a safe segment.
+std::optional<std::string> subPath(std::string_view id, std::string_view suffix = {});
+
+// The failure a refused identifier completes with, before anything is sent
+// (inside the call, as an address that cannot be formed does).
+KOZErrorData refusedPathError();
+
+template <class Protocol>
+void refuse(const KOZRequestCompletion<Protocol>& completionHandler) {
+    if (completionHandler) completionHandler(std::unexpected(refusedPathError()));
+}
+
+}  // namespace koz_endpoint
