@@ -1,7 +1,7 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/support/TestSupport.h"
-#include "tests/traveler/request/ApiTestEnvironment.h"
+#include "tests/support/ApiTestEnvironment.h"
 #include "traveler/auth/KOZApiClient.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/config/NotificationName.h"
