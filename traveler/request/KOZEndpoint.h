@@ -37,6 +37,13 @@ void get(const std::string& path, const std::optional<KOZRequestParameters>& par
     netManager().get<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
 }
 
+// GET to a complete address (the server's search templates).
+template <class Model, class Protocol>
+void getWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
+                   KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().getWithDomain<Model>(pathWithDomain, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
 template <class Model, class Protocol>
 void delete_(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
              KOZRequestCompletion<Protocol> completionHandler) {

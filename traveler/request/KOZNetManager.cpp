@@ -76,29 +76,54 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     netManager_->setHeader(token, "traveler");
 }
 
-void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
-                         const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler) {
-    const std::string_view methodName = httpMethodName(method);
-    // The framework may report a pending request twice (lost network, then
-    // the cancelled task); callers hear of it once.
+namespace {
+
+// The framework may report a pending request twice (lost network, then the
+// cancelled task); callers hear of it once.
+KOZNetManager::JSONCompletion once(KOZNetManager::JSONCompletion completionHandler) {
     auto done = std::make_shared<bool>(false);
-    auto complete = [done, completionHandler = std::move(completionHandler)](const JSONResult& result) {
+    return [done, completionHandler = std::move(completionHandler)](const KOZNetManager::JSONResult& result) {
         if (*done) return;
         *done = true;
         if (completionHandler) completionHandler(result);
     };
+}
 
+}  // namespace
+
+void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+                         const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler) {
+    auto complete = once(std::move(completionHandler));
     auto encoded = text::addingPercentEncoding(path, text::URLCharacterSet::urlPathAllowed);
     if (!encoded) {
         KOZErrorData failure(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다.");
-        complete(std::unexpected(process(std::move(failure), path, methodName)));
+        complete(std::unexpected(process(std::move(failure), path, httpMethodName(method))));
         return;
     }
     const std::string url = MAIN_DOMAIN() + *encoded;
+    auto handler = answerHandler(method, path, url, parameters, std::move(complete));
+    switch (method) {
+        case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
+        case HTTPMethod::POST: netManager_->POST(url, parameters, imageParameter, std::move(handler)); break;
+        case HTTPMethod::PUT: netManager_->PUT(url, parameters, imageParameter, std::move(handler)); break;
+        default: netManager_->GET(url, parameters, std::move(handler)); break;
+    }
+}
 
-    auto handler = [this, method, path, parameters, complete](const KOZResult& result) {
+void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                                   JSONCompletion completionHandler) {
+    auto handler = answerHandler(HTTPMethod::GET, "", pathWithDomain, parameters, once(std::move(completionHandler)));
+    netManager_->GET(pathWithDomain, parameters, std::move(handler));
+}
+
+std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
+                                                                  std::string url,
+                                                                  std::optional<Parameters> parameters,
+                                                                  JSONCompletion complete) {
+    return [this, method, path = std::move(path), url = std::move(url), parameters = std::move(parameters),
+            complete = std::move(complete)](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
-        printInfomation(name, path, parameters);
+        printInfomation(name, url, parameters);
         if (!result) {
             printError(result.error());
             complete(std::unexpected(process(result.error(), path, name)));
@@ -109,13 +134,6 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
         complete(JSONResult(*result));
         KOZLog(std::string(kStars));
     };
-
-    switch (method) {
-        case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
-        case HTTPMethod::POST: netManager_->POST(url, parameters, imageParameter, std::move(handler)); break;
-        case HTTPMethod::PUT: netManager_->PUT(url, parameters, imageParameter, std::move(handler)); break;
-        default: netManager_->GET(url, parameters, std::move(handler)); break;
-    }
 }
 
 bool KOZNetManager::exceptionAPI(const std::string& path, std::string_view method) const {
@@ -133,10 +151,10 @@ KOZErrorData KOZNetManager::process(KOZErrorData error, const std::string& path,
     return error;
 }
 
-void KOZNetManager::printInfomation(std::string_view method, const std::string& path,
+void KOZNetManager::printInfomation(std::string_view method, const std::string& address,
                                     const std::optional<Parameters>& parameters) {
     KOZLog("[REQUEST SUCCESS] " + std::string(kStars));
-    KOZLog("[" + std::string(method) + "] " + MAIN_DOMAIN() + path);
+    KOZLog("[" + std::string(method) + "] " + address);
     std::string headers;
     for (const auto& [name, value] : netManager_->header()) {
         if (!headers.empty()) headers += "&";

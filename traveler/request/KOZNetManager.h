@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KOZNetworkManager/KOZNetworkModel.h"
 #include "platform/foundation/Data.h"
 #include "platform/foundation/Variant.h"
 #include "platform/json/JSON.h"
@@ -61,10 +62,21 @@ public:
     // into the form body for POST and PUT (multipart when images are given).
     virtual void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
                       const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler);
+    virtual void sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                                JSONCompletion completionHandler);
 
     template <std::derived_from<KOZResponse> T>
     void get(const std::string& path, const std::optional<Parameters>& parameters, Completion<T> completionHandler) {
         sendFor<T>(methodGET(), path, parameters, std::nullopt, std::move(completionHandler));
+    }
+    // GET to a complete address the server supplied (search templates): the
+    // address is used as it is, and failures are handled with the empty path.
+    template <std::derived_from<KOZResponse> T>
+    void getWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                       Completion<T> completionHandler) {
+        sendWithDomain(pathWithDomain, parameters, [completionHandler](const JSONResult& result) {
+            deliver<T>(completionHandler, result);
+        });
     }
     template <std::derived_from<KOZResponse> T>
     void delete_(const std::string& path, const std::optional<Parameters>& parameters, Completion<T> completionHandler) {
@@ -91,11 +103,15 @@ public:
 
     // The request lines of one answer: marker, method and address, headers
     // (token masked), parameters (secret values masked).
-    virtual void printInfomation(std::string_view method, const std::string& path,
+    // `address` is the complete address asked for.
+    virtual void printInfomation(std::string_view method, const std::string& address,
                                  const std::optional<Parameters>& parameters);
     virtual void printError(const KOZError& error);
 
 private:
+    std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
+                                                        std::optional<Parameters> parameters,
+                                                        JSONCompletion complete);
     static HTTPMethod methodGET();
     static HTTPMethod methodDELETE();
     static HTTPMethod methodPOST();
@@ -105,13 +121,18 @@ private:
     void sendFor(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
                  const std::optional<ImageParameter>& imageParameter, Completion<T> completionHandler) {
         send(method, path, parameters, imageParameter, [completionHandler](const JSONResult& result) {
-            if (!completionHandler) return;
-            if (!result) {
-                completionHandler(std::unexpected(result.error()));
-                return;
-            }
-            completionHandler(Result<T>(makeModel<T>(*result)));
+            deliver<T>(completionHandler, result);
         });
+    }
+
+    template <class T>
+    static void deliver(const Completion<T>& completionHandler, const JSONResult& result) {
+        if (!completionHandler) return;
+        if (!result) {
+            completionHandler(std::unexpected(result.error()));
+            return;
+        }
+        completionHandler(Result<T>(*result ? makeModel<T>(**result) : nullptr));
     }
 
     std::shared_ptr<KOZNetworkManager> netManager_;
