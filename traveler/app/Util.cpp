@@ -1,11 +1,17 @@
 #include "traveler/app/Util.h"
 
+#include "platform/foundation/Bundle.h"
+#include "platform/json/JSON.h"
 #include "platform/text/UnicodeText.h"
+#include "traveler/config/KOZLog.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+
+#include <fstream>
+#include <sstream>
 
 std::shared_ptr<UIViewController> Util::topViewControllerB() {
     auto window = UIApplication::shared().keyWindow();
@@ -33,4 +39,20 @@ std::shared_ptr<UIViewController> Util::topViewControllerB() {
 bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare) {
     if (!text) return false;
     return text::equalsIgnoringCase(*text, compare);
+}
+
+std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
+    std::ifstream file(Bundle::main().resourcePath() + "/" + filename + ".json", std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    auto json = JSON::parse(content.str());
+    if (!json) {
+        KOZLog("Error!! Unable to parse  " + filename + ".json");
+        return std::nullopt;
+    }
+    if (!json->isObject()) return std::nullopt;
+    const Variant value = json->toVariant();
+    if (const Variant::Map* map = value.map()) return *map;
+    return std::nullopt;
 }

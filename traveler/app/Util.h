@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Variant.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,5 +23,10 @@ public:
 
     // True when `text` is present and equals `compare` once both are
     // upper-cased (full Unicode case mapping: "straße" equals "STRASSE").
+    // The bundled resource <filename>.json read as an object; none when the
+    // file is missing or is not a JSON object (a parse failure also writes a
+    // debug line naming the file).
+    static std::optional<Variant::Map> loadJson(const std::string& filename);
+
     static bool equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare);
 };

@@ -32,24 +32,26 @@ std::string lowerWithoutSeparators(std::string_view key) {
     return out;
 }
 
-// Key names whose values must never be printed, compared without case and
-// without "_", "-" or "." so that access_token, accessToken and
-// KOZ-API-Auth-Token all match.
+}  // namespace
+
+namespace koz_log {
+
+// Compared without case and without "_", "-" or "." so that access_token,
+// accessToken and KOZ-API-Auth-Token all match.
 bool isSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 12> kParts = {
-        "token",        "password",    "passwd",        "secret",        "verificationcode", "verifycode",
-        "authcode",     "certcode",    "accountnumber", "accountno",     "bankaccount",      "authorization",
+    static constexpr std::array<std::string_view, 17> kParts = {
+        "token",       "password",      "passwd",    "secret",      "verificationcode", "verifycode",
+        "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount",     "bankcode",
+        "authorization", "devicekey",   "receivername", "pushkey",  "apikey",
     };
     const std::string folded = lowerWithoutSeparators(key);
     for (auto part : kParts) {
         if (folded.find(part) != std::string::npos) return true;
     }
-    return false;
+    // An address itself ("email", "user[email]") but not a setting about
+    // mail ("email_subscription").
+    return folded.ends_with("email") || folded.ends_with("email]");
 }
-
-}  // namespace
-
-namespace koz_log {
 
 std::string quotedText(std::string_view text) {
     std::string out = "\"";

@@ -21,7 +21,8 @@
 // every call prints, in every build.
 //
 // Secrets never reach the line: a value that follows a key naming a token,
-// password, secret, verification code or account number (`token: "…"`,
+// password, secret, verification code, device key, e-mail address or bank
+// field (`token: "…"`,
 // `"password":"…"`, `accessToken=…&`) is replaced with <redacted>, in texts
 // and in printed maps alike. A secret passed bare, with no key before it,
 // cannot be recognised: callers log the key with it or not at all.
@@ -31,6 +32,10 @@ namespace koz_log {
 
 std::string quotedText(std::string_view text);
 std::string real(double value);
+// True for a key whose value is a credential or personal secret: tokens,
+// passwords, verification codes, device and push keys, e-mail addresses,
+// bank-account fields and authorisation values.
+bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys; exposed for the request tracer's own lines.
 std::string redacted(std::string_view line);
 void write(const std::vector<std::string>& elements);

@@ -4,11 +4,21 @@
 #include "platform/net/HTTPTypes.h"
 #include "platform/text/PercentEncoding.h"
 #include "traveler/config/KOZGlobals.h"
+#include "traveler/app/Util.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/config/Constants.h"
+#include "traveler/config/KOZAlert.h"
+#include "traveler/config/KOZKeys.h"
 #include "traveler/config/KOZLog.h"
+#include "traveler/extensions/DictionaryExtensions.h"
+#include "traveler/ui/base/KOZUserDefault.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/URL.h"
+#include "platform/ui/UIApplication.h"
 #include "traveler/request/KOZNetworkError.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,34 +29,18 @@ constexpr std::string_view kStars = "**************************************";
 // Shows that a secret was there without showing any of it.
 std::string masked(std::string_view secret) { return "****(" + std::to_string(secret.size()) + ")"; }
 
-std::string lowercased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-// Parameter names whose values are credentials, verification codes or bank
-// details; their values never reach a log line.
-bool isSecretName(std::string_view name) {
-    const std::string lower = lowercased(name);
-    for (std::string_view word : {"password", "token", "secret", "code", "account", "bank", "auth"}) {
-        if (lower.find(word) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string valueText(const Variant& value) {
-    if (const std::string* text = value.text()) return *text;
-    return JSON::fromVariant(value).rawString();
-}
-
-std::string parameterText(const KOZNetManager::Parameters& parameters) {
-    std::string text;
+// The parameters with every secret value replaced by its masked form.
+Variant::Map maskedParameters(const Variant::Map& parameters) {
+    Variant::Map shown;
     for (const auto& [key, value] : parameters) {
-        if (!text.empty()) text += "&";
-        text += key + "=" + (isSecretName(key) ? masked(valueText(value)) : valueText(value));
+        if (!koz_log::isSecretKey(key)) {
+            shown.emplace(key, value);
+            continue;
+        }
+        const std::string* text = value.text();
+        shown.emplace(key, Variant(masked(text ? *text : JSON::fromVariant(value).rawString())));
     }
-    return text;
+    return shown;
 }
 
 // A failed address without its query, where a GET's parameters travel.
@@ -130,8 +124,12 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             KOZLog(std::string(kStars));
             return;
         }
-        // An answer without data still completes: as a success with none.
+        // An answer without data still completes, as a success with none:
+        // a caller waiting for it must not wait for ever.
+        const bool logFirst = method == HTTPMethod::GET && !path.empty();
+        if (*result && logFirst) KOZLog((*result)->rawString());
         complete(JSONResult(*result));
+        if (*result && !logFirst) KOZLog((*result)->rawString());
         KOZLog(std::string(kStars));
     };
 }
@@ -147,21 +145,94 @@ KOZErrorData KOZNetManager::process(const KOZError& error, const std::string& pa
 KOZErrorData KOZNetManager::process(KOZErrorData error, const std::string& path, std::string_view method) {
     if (exceptionAPI(path, method)) {
         error.setCommon(true);
+        return error;
+    }
+    using External = KOZNetworkError::External;
+    const std::int64_t status = error.statusCode;
+    if (status == External::forceLogout) {
+        // A 401 with code 0 is the server refusing this one request, not
+        // ending the login: the caller shows it as any other failure.
+        if (error.code != 0) {
+            auto confirm = std::make_shared<UIAlertAction>(
+                std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
+                    KOZUserDefault::removeValue(KOZKeys::authJSON);
+                    KOZAuthManager::logout();
+                });
+            showAlert(std::nullopt, error.message, {confirm});
+            error.setCommon(true);
+        }
+    } else if (status == External::tokenExpired) {
+        auto confirm = std::make_shared<UIAlertAction>(
+            std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
+                // The store and keychain commit each write before returning,
+                // so nothing cleared here is lost when the process ends.
+                KOZAuthManager::updateLocalAuth(nullptr);
+                terminator()(0);
+            });
+        showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.", {confirm});
+        error.setCommon(true);
+    } else if (status == External::forceUpdate) {
+        auto move = std::make_shared<UIAlertAction>("이동", UIAlertActionStyle::default_, [](UIAlertAction&) {
+            if (auto store = URL::fromString(Constants::Url::appStoreUrl)) UIApplication::shared().open(*store);
+        });
+        showAlert("안내", "새로운 업데이트 버전이 있습니다.\n앱스토어로 이동합니다.", {move});
+        error.setCommon(true);
+    } else if (status >= External::serverErrorFrom && status < External::serverErrorTo) {
+        auto confirm = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                       UIAlertActionStyle::default_);
+        showAlert(std::nullopt, error.message.value_or("점검중입니다."), {confirm});
+        error.setCommon(true);
     }
     return error;
+}
+
+bool KOZNetManager::showErrorAlertIfNeeded(const KOZErrorData* error, std::function<void()> alertTouchHandler) {
+    if (!error || error->isCommon) return false;
+    if (error->statusCode == KOZNetworkError::Internal::unknown ||
+        error->statusCode == KOZNetworkError::Internal::timeout) {
+        return false;
+    }
+    auto confirm = std::make_shared<UIAlertAction>(
+        std::string(Constants::StringValue::confirm), UIAlertActionStyle::default_,
+        [alertTouchHandler = std::move(alertTouchHandler)](UIAlertAction&) {
+            if (alertTouchHandler) alertTouchHandler();
+        });
+    showAlert(std::nullopt, error->message.value_or("서버요청에 실패하였습니다."), {confirm});
+    return true;
+}
+
+bool KOZNetManager::showErrorAlertIfNeeded(const std::optional<KOZErrorData>& error,
+                                           std::function<void()> alertTouchHandler) {
+    return showErrorAlertIfNeeded(error ? &*error : nullptr, std::move(alertTouchHandler));
+}
+
+std::function<void(int)>& KOZNetManager::terminator() {
+    static std::function<void(int)> end = [](int status) { std::exit(status); };
+    return end;
+}
+
+void KOZNetManager::setTerminator(std::function<void(int)> terminator) {
+    KOZNetManager::terminator() = terminator ? std::move(terminator) : [](int status) { std::exit(status); };
+}
+
+void KOZNetManager::answerFromResource(const std::string& filename, double requestLatency,
+                                       std::function<void(const std::optional<JSON>& data)> deliver) {
+    DispatchQueue::main().asyncAfter(requestLatency, [filename, deliver = std::move(deliver)] {
+        auto file = Util::loadJson(filename);
+        // A missing or unreadable fixture answers nothing at all.
+        if (!file) return;
+        deliver(JSON::fromVariant(Variant(*file))["data"]);
+    });
 }
 
 void KOZNetManager::printInfomation(std::string_view method, const std::string& address,
                                     const std::optional<Parameters>& parameters) {
     KOZLog("[REQUEST SUCCESS] " + std::string(kStars));
     KOZLog("[" + std::string(method) + "] " + address);
-    std::string headers;
-    for (const auto& [name, value] : netManager_->header()) {
-        if (!headers.empty()) headers += "&";
-        headers += name + "=" + (isSecretName(name) ? masked(value) : value);
-    }
-    KOZLog("header: { " + headers + " }");
-    KOZLog("parameters: { " + (parameters ? parameterText(*parameters) : std::string()) + " }");
+    Variant::Map headers;
+    for (const auto& [name, value] : netManager_->header()) headers.emplace(name, Variant(value));
+    KOZLog("header: { " + ext::parameterString(maskedParameters(headers)) + " }");
+    KOZLog("parameters: { " + (parameters ? ext::parameterString(maskedParameters(*parameters)) : std::string()) + " }");
 }
 
 void KOZNetManager::printError(const KOZError& error) {

@@ -93,8 +93,22 @@ public:
         sendFor<T>(methodPUT(), path, parameters, imageParameter, std::move(completionHandler));
     }
 
-    // The framework's failure as a KOZErrorData, marked common when the
-    // request is exempt from the shared failure handling.
+    // Development aid: answers from the bundled resource <filename>.json
+    // after `requestLatency` seconds on the main queue (never inside the
+    // call), building T from the file's "data". A missing or unparsable file
+    // answers nothing; this road never fails and logs nothing.
+    template <std::derived_from<KOZResponse> T>
+    void getTest(const std::string& filename, double requestLatency, Completion<T> completionHandler) {
+        answerFromResource(filename, requestLatency, [completionHandler](const std::optional<JSON>& data) {
+            if (completionHandler) completionHandler(Result<T>(makeModel<T>(data)));
+        });
+    }
+
+    // The framework's failure as a KOZErrorData after the failures every
+    // screen shares are dealt with: 401 (code not 0) offers the log-out, 406
+    // clears the local login and ends the process, 426 sends to the store
+    // page, 500-599 show the server's text; each shows its alert and comes
+    // back marked common. POST "/invite_friends" is only marked common.
     KOZErrorData process(const KOZError& error, const std::string& path, std::string_view method);
     KOZErrorData process(KOZErrorData error, const std::string& path, std::string_view method);
     // True exactly for POST "/invite_friends": its caller reads the failure
@@ -108,10 +122,27 @@ public:
                                  const std::optional<Parameters>& parameters);
     virtual void printError(const KOZError& error);
 
+    // The caller's standard alert for a failed request: shows the failure's
+    // message (or a fixed text) with a "확인" button running
+    // `alertTouchHandler`, and returns true; stays silent (false) for no
+    // error, a failure already dealt with (isCommon), and unknown, timed-out
+    // or cancelled requests.
+    static bool showErrorAlertIfNeeded(const KOZErrorData* error = nullptr,
+                                       std::function<void()> alertTouchHandler = nullptr);
+    static bool showErrorAlertIfNeeded(const std::optional<KOZErrorData>& error,
+                                       std::function<void()> alertTouchHandler = nullptr);
+
+    // How the process ends after the refused-client alert (406); tests put
+    // a recorder in its place. An empty function restores std::exit.
+    static void setTerminator(std::function<void(int status)> terminator);
+
 private:
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
+    void answerFromResource(const std::string& filename, double requestLatency,
+                            std::function<void(const std::optional<JSON>& data)> deliver);
+    static std::function<void(int)>& terminator();
     static HTTPMethod methodGET();
     static HTTPMethod methodDELETE();
     static HTTPMethod methodPOST();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The status codes a KOZErrorData carries besides the server's own: the
 // client-side failures (negative) and the server statuses that the whole
@@ -26,3 +27,12 @@ struct KOZNetworkError {
         static constexpr std::int64_t serverErrorTo = 600;  // not included
     };
 };
+
+// A failed request is reported to its caller only, never broadcast: this
+// notification name and its user-information keys are declared with the
+// request layer, but nothing posts or observes them.
+namespace ext::NotificationName {
+inline constexpr std::string_view failureRequest = "FailureRequest";
+}  // namespace ext::NotificationName
+inline constexpr std::string_view kNotificationFailureMessageForUserInfo = "kNotificationFailureMessageForUserInfo";
+inline constexpr std::string_view kNotificationFailureErrorForUserInfo = "kNotificationFailureErrorForUserInfo";

@@ -111,7 +111,7 @@ struct FailureCase {
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 const FailureCase kFailureCases[] = {
-    {"ServerErrorKeepsStatusAndMessage", false, 500, "점검", 500, false},
+    {"ServerErrorKeepsStatusAndMessage", false, 500, "점검", 500, true},
     {"InviteFailureIsMarkedCommon", true, 401, "no", 401, true},
     {"InviteServerRefusalIsMarkedCommon", true, 422, "used", 422, true},
 };

@@ -1,0 +1,107 @@
+#include "traveler/request/KOZRequestWishList.h"
+
+#include "traveler/models/KOZWishList.h"
+#include "traveler/request/KOZEndpoint.h"
+#include "traveler/request/Param.h"
+
+namespace KOZRequest {
+
+namespace {
+
+constexpr std::int64_t kCitiesPerPage = 50;
+constexpr std::int64_t kCityOffersPerPage = 12;
+
+KOZRequestParameters pageParameters(std::int64_t page, std::int64_t per) {
+    KOZRequestParameters parameters;
+    parameters[std::string(Param::page)] = page;
+    parameters[std::string(Param::per)] = per;
+    return parameters;
+}
+
+KOZRequestParameters offerIDsParameters(const std::vector<std::int64_t>& offerIDs) {
+    Variant::List ids(offerIDs.begin(), offerIDs.end());
+    KOZRequestParameters parameters;
+    parameters["offer_ids"] = std::move(ids);
+    return parameters;
+}
+
+}  // namespace
+
+void wishlistsCities::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                          KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZWishListCities>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void wishlistsCities::cities(std::int64_t page, KOZRequestCompletion<DataType> completionHandler) {
+    cities(page, kCitiesPerPage, std::move(completionHandler));
+}
+
+void wishlistsCities::cities(std::int64_t page, std::int64_t per, KOZRequestCompletion<DataType> completionHandler) {
+    get(std::nullopt, pageParameters(page, per), std::move(completionHandler));
+}
+
+void wishlistsCities::specificCityWishlist::get(std::optional<std::string> path,
+                                                std::optional<KOZRequestParameters> parameters,
+                                                KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZWishListOffers>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void wishlistsCities::specificCityWishlist::delete_(std::optional<std::string> path,
+                                                    std::optional<KOZRequestParameters> parameters,
+                                                    KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::delete_<KOZWishListOffers>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void wishlistsCities::city(std::optional<std::string> path, std::int64_t page,
+                           KOZRequestCompletion<specificCityWishlist::DataType> completionHandler) {
+    city(std::move(path), page, kCityOffersPerPage, std::move(completionHandler));
+}
+
+void wishlistsCities::city(std::optional<std::string> path, std::int64_t page, std::int64_t per,
+                           KOZRequestCompletion<specificCityWishlist::DataType> completionHandler) {
+    specificCityWishlist::get(std::move(path), pageParameters(page, per), std::move(completionHandler));
+}
+
+void wishlists::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZWishList>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void wishlists::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                     std::optional<KOZImageParameters> imageParameters,
+                     KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZWishList>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void wishlists::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                        KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::delete_<KOZWishList>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void wishlists::list(std::int64_t page, KOZRequestCompletion<DataType> completionHandler) {
+    KOZRequestParameters parameters;
+    parameters[std::string(Param::page)] = page;
+    get(std::nullopt, parameters, std::move(completionHandler));
+}
+
+void wishlists::add(const std::vector<std::int64_t>& offerIDs, KOZRequestCompletion<DataType> completionHandler) {
+    post(std::nullopt, offerIDsParameters(offerIDs), std::nullopt, std::move(completionHandler));
+}
+
+void wishlists::delete_(const std::vector<std::int64_t>& offerIDs, KOZRequestCompletion<DataType> completionHandler) {
+    delete_(std::nullopt, offerIDsParameters(offerIDs), std::move(completionHandler));
+}
+
+void wishlistTravelDates::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                              std::optional<KOZImageParameters> imageParameters,
+                              KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::put<KOZWishlistTravelDate>(getPath(path), parameters, imageParameters,
+                                             std::move(completionHandler));
+}
+
+void wishlistTravelDates::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                                  KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::delete_<KOZWishlistTravelDate>(getPath(path), parameters, std::move(completionHandler));
+}
+
+}  // namespace KOZRequest
