@@ -2,7 +2,13 @@
 
 #include "platform/ui/UIView.h"
 
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/CATransaction.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 CALayer::~CALayer() = default;
 
@@ -79,16 +85,84 @@ void CALayer::removeFromSuperlayer() {
     list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; }), list.end());
 }
 
+struct CALayer::Running {
+    std::shared_ptr<CAAnimation> animation;
+    std::shared_ptr<CATransaction::Hold> hold;
+    bool started = false;
+    bool done = false;
+};
+
+double CAAnimation::activeDuration() const {
+    if (std::isinf(repeatCount)) return std::numeric_limits<double>::infinity();
+    const double runs = repeatCount > 0 ? repeatCount : 1;
+    return std::max(0.0, duration) * runs * (autoreverses ? 2 : 1);
+}
+
+double CACurrentMediaTime() { return Clock::current().now(); }
+
+void CALayer::stopped(const std::shared_ptr<Running>& run, bool finished) {
+    if (run->done) return;
+    run->done = true;
+    if (finished && run->animation->isRemovedOnCompletion) {
+        for (std::size_t i = 0; i < running_.size(); ++i) {
+            if (running_[i] == run) {
+                running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
+                animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+    // The delegate hears of the stop before transactions waiting on it finish.
+    if (auto d = run->animation->delegate.lock()) d->animationDidStop(*run->animation, finished);
+    run->hold.reset();
+}
+
+namespace {
+// A removed animation reports its stop on the next turn, as the phone does.
+void reportRemoval(const std::shared_ptr<CAAnimation>& animation, std::shared_ptr<CATransaction::Hold> hold) {
+    DispatchQueue::main().async([animation, hold = std::move(hold)]() mutable {
+        if (auto d = animation->delegate.lock()) d->animationDidStop(*animation, false);
+        hold.reset();
+    });
+}
+}  // namespace
+
 void CALayer::add(const std::shared_ptr<CAAnimation>& animation, std::string_view key) {
     if (!animation) return;
     std::string name = key.empty() ? "animation-" + std::to_string(++generatedKeys_) : std::string(key);
-    for (auto& [k, a] : animations_) {
-        if (k == name) {
-            a = animation;
-            return;
-        }
+    if (dynamic_cast<const CATransition*>(animation.get())) name = "transition";
+    auto run = std::make_shared<Running>();
+    run->animation = animation;
+    run->hold = CATransaction::holdOpenTransactions();
+    bool replaced = false;
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        if (animations_[i].first != name) continue;
+        auto old = running_[i];
+        old->done = true;
+        reportRemoval(old->animation, std::move(old->hold));
+        animations_[i].second = animation;
+        running_[i] = run;
+        replaced = true;
+        break;
     }
-    animations_.emplace_back(std::move(name), animation);
+    if (!replaced) {
+        animations_.emplace_back(std::move(name), animation);
+        running_.push_back(run);
+    }
+    std::weak_ptr<CALayer> weakSelf = std::static_pointer_cast<CALayer>(weak_from_this().lock());
+    const double begin = std::max(0.0, animation->beginTime);
+    DispatchQueue::main().async([weakSelf, run] {
+        if (run->done || weakSelf.expired()) return;
+        run->started = true;
+        if (auto d = run->animation->delegate.lock()) d->animationDidStart(*run->animation);
+    });
+    const double total = begin + animation->activeDuration();
+    if (std::isinf(total)) return;
+    RunLoop::main().schedule(total, [weakSelf, run] {
+        auto self = weakSelf.lock();
+        if (!self || run->done) return;
+        self->stopped(run, true);
+    });
 }
 
 std::shared_ptr<CAAnimation> CALayer::animation(std::string_view key) const {
@@ -99,10 +173,29 @@ std::shared_ptr<CAAnimation> CALayer::animation(std::string_view key) const {
 }
 
 void CALayer::removeAnimation(std::string_view key) {
-    std::erase_if(animations_, [&](const auto& entry) { return entry.first == key; });
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        if (animations_[i].first != key) continue;
+        auto run = running_[i];
+        animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
+        running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!run->done) {
+            run->done = true;
+            reportRemoval(run->animation, std::move(run->hold));
+        }
+        return;
+    }
 }
 
-void CALayer::removeAllAnimations() { animations_.clear(); }
+void CALayer::removeAllAnimations() {
+    auto runs = std::move(running_);
+    running_.clear();
+    animations_.clear();
+    for (auto& run : runs) {
+        if (run->done) continue;
+        run->done = true;
+        reportRemoval(run->animation, std::move(run->hold));
+    }
+}
 
 std::vector<std::string> CALayer::animationKeys() const {
     std::vector<std::string> keys;

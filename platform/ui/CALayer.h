@@ -20,7 +20,14 @@ class UIView;
 // opacity through its view, so the two never disagree; a free-standing layer
 // keeps them itself. Sublayers are owned by their superlayer; the mask is
 // owned by its layer. Made with std::make_shared (a view makes its own).
-// Animations are recorded by key, not run. Main thread only.
+// Animations are recorded by key and nothing is interpolated, but each one
+// runs on the injectable clock so that its delegate hears of it: started on
+// the next main-queue turn, stopped with finished = true once beginTime plus
+// its active duration has passed (then taken off the layer unless
+// isRemovedOnCompletion is false), or with finished = false on the turn
+// after it is removed or replaced under its key. Every animation added while
+// a CATransaction is open holds that transaction's completion back until it
+// stops. Main thread only.
 class CALayer : public Object {
 public:
     CALayer() = default;
@@ -68,13 +75,18 @@ public:
     void removeFromSuperlayer();
 
     // Replaces an animation of the same key; an empty key records it under a
-    // generated key.
+    // generated key; a CATransition always goes under "transition".
     void add(const std::shared_ptr<CAAnimation>& animation, std::string_view key);
     std::shared_ptr<CAAnimation> animation(std::string_view key) const;
     void removeAnimation(std::string_view key);
     void removeAllAnimations();
     // Keys in the order they were first added.
     std::vector<std::string> animationKeys() const;
+
+    // The copy of this layer as on screen. No render server runs here, so no
+    // layer is ever on screen and this is always null; callers fall back to
+    // the layer itself, as they must on the phone before the first frame.
+    std::shared_ptr<CALayer> presentation() const { return nullptr; }
 
 private:
     friend class UIView;
@@ -88,6 +100,9 @@ private:
     float opacity_ = 1;
     std::weak_ptr<CALayer> superlayer_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
+    struct Running;
+    void stopped(const std::shared_ptr<Running>& run, bool finished);
     std::vector<std::pair<std::string, std::shared_ptr<CAAnimation>>> animations_;
+    std::vector<std::shared_ptr<Running>> running_;  // parallel to animations_
     int generatedKeys_ = 0;
 };

@@ -4,8 +4,10 @@
 #include "platform/foundation/Object.h"
 
 #include <compare>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIView;
@@ -17,6 +19,10 @@ enum class NSLayoutAttribute {
     leftMargin, rightMargin, topMargin, bottomMargin, leadingMargin, trailingMargin,
     centerXWithinMargins, centerYWithinMargins,
 };
+
+// Options of the visual format; recorded nowhere, accepted for the
+// phone's signature (0 is the only value the application passes).
+using NSLayoutFormatOptions = unsigned;
 
 enum class NSLayoutRelation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };
 
@@ -89,6 +95,24 @@ public:
     // The view a constraint on these items is installed on: the nearest
     // common ancestor, or null when there is none.
     static std::shared_ptr<UIView> installationView(const AnyObject& firstItem, const AnyObject& secondItem);
+
+    // The constraints a visual format describes, not yet installed (the
+    // caller adds or activates them). The subset understood:
+    //   [H:|V:] [| connection] [item] (connection [item])* [connection |]
+    //   item:       [name] or [name(predicates)], name a key of `views`
+    //   connection: nothing (0 apart), "-" (8 between items, 20 from the
+    //               superview), "-n-", "-name-" (a metric) or
+    //               "-(predicates)-"
+    //   predicate:  [== | >= | <=] (number | metric | item name) [@priority]
+    // H: relates leading and trailing edges, V: top and bottom; "|" is the
+    // superview of the item beside it. A predicate naming an item inside an
+    // item relates their sizes. A format outside the subset, an unknown name
+    // or a "|" beside an item with no superview is a programming error:
+    // std::invalid_argument naming the format.
+    static std::vector<std::shared_ptr<NSLayoutConstraint>> constraints(
+        std::string_view visualFormat, NSLayoutFormatOptions options,
+        const std::map<std::string, CGFloat, std::less<>>& metrics,
+        const std::map<std::string, AnyObject, std::less<>>& views);
 
     static void activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list);
     static void deactivate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list);

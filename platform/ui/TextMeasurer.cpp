@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 // --- metrics
@@ -52,19 +53,12 @@ struct Unit {
 
 bool isBreakChar(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85; }
 
-}  // namespace
-
-TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloat width, int maximumLines,
-                                          const Defaults& defaults) {
-    Layout result;
+// Per-unit measures, run by run. Units outside any run (none in a
+// well-formed string) keep the defaults.
+std::vector<Unit> measureUnits(const NSAttributedString& text, const TextMeasurer::Defaults& defaults) {
     const std::u16string& s = text.utf16();
     const std::size_t n = s.size();
-    if (n == 0) return result;
     const TextMetrics& metrics = TextMetrics::current();
-    const bool unlimitedWidth = !(width > 0) || !std::isfinite(width);
-
-    // Per-unit measures, run by run. Units outside any run (none in a
-    // well-formed string) keep the defaults.
     std::vector<Unit> units(n);
     std::vector<std::pair<const UIFont*, CGFloat>> look(n, {&defaults.font, 0.0});
     for (const auto& run : text.runs()) {
@@ -90,6 +84,25 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloa
         for (std::size_t k = 1; k < len; ++k) units[i + k].lineHeight = u.lineHeight;
         i += len;
     }
+
+    return units;
+}
+
+}  // namespace
+
+TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloat width, int maximumLines,
+                                          const Defaults& defaults) {
+    const LineSlot slot{0, width};
+    return layout(text, [slot](CGFloat&, CGFloat) { return std::optional<LineSlot>(slot); }, maximumLines, defaults);
+}
+
+TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const SlotProvider& slots, int maximumLines,
+                                          const Defaults& defaults) {
+    Layout result;
+    const std::u16string& s = text.utf16();
+    const std::size_t n = s.size();
+    if (n == 0) return result;
+    std::vector<Unit> units = measureUnits(text, defaults);
 
     // Break opportunities: ICU's line rules; a "\r\n" pair is one break.
     std::vector<std::size_t> breaks;  // positions after which a line may end
@@ -134,19 +147,48 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloa
         visible = full - trailing;
     };
 
-    struct Pending {
-        std::size_t start, end;
-        bool endsParagraph;
-    };
-    std::vector<Pending> lines;
+    // Lines are placed as they are made: each asks for its slot at the y
+    // where the previous one ended.
+    const std::size_t allowed = maximumLines > 0 ? static_cast<std::size_t>(maximumLines) : SIZE_MAX;
     std::size_t lineStart = 0;
     std::size_t lineEnd = 0;  // end of the content placed so far
     CGFloat lineFull = 0;
+    CGFloat y = 0, right = 0;
+    LineSlot slot;
+    bool unlimitedWidth = true;
+    bool done = false;
+    const auto placeNext = [&]() {
+        if (result.lines.size() >= allowed) {
+            done = true;
+            return;
+        }
+        const CGFloat firstHeight = lineStart < n ? units[lineStart].lineHeight : 0;
+        const auto next = slots(y, firstHeight);
+        if (!next) {
+            done = true;
+            return;
+        }
+        slot = *next;
+        unlimitedWidth = !(slot.width > 0) || !std::isfinite(slot.width);
+    };
     const auto commit = [&](std::size_t end, bool endsParagraph) {
-        lines.push_back({lineStart, end, endsParagraph});
+        CGFloat full, visible;
+        measure(lineStart, end, full, visible);
+        const NSParagraphStyle ps = style(lineStart);
+        CGFloat h = 0;
+        for (std::size_t i = lineStart; i < end; ++i) h = std::max(h, units[i].lineHeight);
+        if (ps.lineHeightMultiple > 0) h *= ps.lineHeightMultiple;
+        if (ps.minimumLineHeight > 0) h = std::max(h, ps.minimumLineHeight);
+        if (ps.maximumLineHeight > 0) h = std::min(h, ps.maximumLineHeight);
+        result.lines.push_back({{static_cast<std::int64_t>(lineStart), static_cast<std::int64_t>(end - lineStart)},
+                                visible, h});
+        result.origins.push_back({slot.x, y});
+        result.size.height = y + h;
+        y += h + ps.lineSpacing + (endsParagraph ? ps.paragraphSpacing : 0);
         lineStart = end;
         lineEnd = end;
         lineFull = 0;
+        if (end < n) placeNext();
     };
 
     // Segments: between break opportunities, or single code points when
@@ -164,26 +206,33 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloa
         for (std::size_t k = 0; k < breaks.size(); ++k) segments.emplace_back(breaks[k], hard[k]);
     }
 
+    placeNext();
     std::size_t segStart = 0;
     for (const auto& [segEnd, isHard] : segments) {
+        if (done) break;
         CGFloat segFull, segVisible;
         measure(segStart, segEnd, segFull, segVisible);
-        if (!unlimitedWidth && lineEnd > lineStart && lineFull + segVisible > width + 1e-9) {
+        if (!unlimitedWidth && lineEnd > lineStart && lineFull + segVisible > slot.width + 1e-9) {
             commit(segStart, false);
+            if (done) break;
         }
-        if (!unlimitedWidth && lineEnd == lineStart && segVisible > width + 1e-9) {
+        if (!unlimitedWidth && lineEnd == lineStart && segVisible > slot.width + 1e-9) {
             // A word wider than the line: break it between code points.
             std::size_t i = segStart;
-            while (i < segEnd) {
+            while (i < segEnd && !done) {
                 std::size_t j = i + 1;
                 if (s[i] >= 0xD800 && s[i] < 0xDC00 && j < segEnd) ++j;
                 CGFloat cFull, cVisible;
                 measure(i, j, cFull, cVisible);
-                if (lineEnd > lineStart && lineFull + cVisible > width + 1e-9) commit(i, false);
+                if (lineEnd > lineStart && lineFull + cVisible > slot.width + 1e-9) {
+                    commit(i, false);
+                    if (done) break;
+                }
                 lineFull += cFull;
                 lineEnd = j;
                 i = j;
             }
+            if (done) break;
         } else {
             lineFull += segFull;
             lineEnd = segEnd;
@@ -191,36 +240,18 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloa
         if (isHard && segEnd < n) commit(segEnd, true);
         segStart = segEnd;
     }
-    if (lineEnd > lineStart) commit(lineEnd, false);
+    if (!done && lineEnd > lineStart) commit(lineEnd, false);
+    result.truncated = lineStart < n;
 
-    const std::size_t allowed = maximumLines > 0 ? static_cast<std::size_t>(maximumLines) : lines.size();
-    if (lines.size() > allowed) {
-        result.truncated = true;
-        lines.resize(allowed);
-    }
-
-    CGFloat y = 0, widest = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const auto& p = lines[k];
-        CGFloat full, visible;
-        measure(p.start, p.end, full, visible);
-        const NSParagraphStyle ps = style(p.start);
-        CGFloat h = 0;
-        for (std::size_t i = p.start; i < p.end; ++i) h = std::max(h, units[i].lineHeight);
-        if (ps.lineHeightMultiple > 0) h *= ps.lineHeightMultiple;
-        if (ps.minimumLineHeight > 0) h = std::max(h, ps.minimumLineHeight);
-        if (ps.maximumLineHeight > 0) h = std::min(h, ps.maximumLineHeight);
-        if (result.truncated && k + 1 == lines.size() && !unlimitedWidth) visible = std::min(visible, width);
-        result.lines.push_back({{static_cast<std::int64_t>(p.start), static_cast<std::int64_t>(p.end - p.start)},
-                                visible, h});
-        y += h;
-        if (k + 1 < lines.size()) {
-            y += ps.lineSpacing;
-            if (p.endsParagraph) y += ps.paragraphSpacing;
+    for (std::size_t k = 0; k < result.lines.size(); ++k) {
+        auto& line = result.lines[k];
+        // The line cut short shows no more than its slot.
+        if (result.truncated && k + 1 == result.lines.size() && !unlimitedWidth) {
+            line.width = std::min(line.width, slot.width);
         }
-        widest = std::max(widest, visible);
+        right = std::max(right, result.origins[k].x + line.width);
     }
-    result.size = {widest, y};
+    result.size.width = right;
     return result;
 }
 
@@ -231,4 +262,12 @@ CGRect TextMeasurer::boundingRect(const NSAttributedString& text, CGSize size) {
 
 CGRect TextMeasurer::boundingRect(std::string_view text, CGSize size, const NSAttributes& attributes) {
     return boundingRect(NSAttributedString(text, attributes), size);
+}
+
+std::vector<CGFloat> TextMeasurer::advances(const NSAttributedString& text, const Defaults& defaults) {
+    const std::vector<Unit> units = measureUnits(text, defaults);
+    std::vector<CGFloat> out;
+    out.reserve(units.size());
+    for (const auto& u : units) out.push_back(u.advance);
+    return out;
 }

@@ -3,6 +3,8 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/ui/NSAttributedString.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Lays attributed text out in lines without drawing, for label sizes and
@@ -28,7 +30,19 @@ public:
         std::vector<Line> lines;
         CGSize size;  // exact, not rounded
         bool truncated = false;  // text remained after the last allowed line
+        // Where each line starts: the x of its slot, the y of its top.
+        std::vector<CGPoint> origins;
     };
+    // Where one line may go: its left edge and the width it may fill (0 or
+    // less: unlimited).
+    struct LineSlot {
+        CGFloat x = 0;
+        CGFloat width = 0;
+    };
+    // Asked before each line with the y of its top and the line height of
+    // its first character; may move the line down (y is in-out) and gives
+    // none when there is no room left, which ends the layout there.
+    using SlotProvider = std::function<std::optional<LineSlot>(CGFloat& y, CGFloat lineHeight)>;
     struct Defaults {
         UIFont font = UIFont::systemFont(17);
         NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping;
@@ -39,6 +53,14 @@ public:
     static Layout layout(const NSAttributedString& text, CGFloat width, int maximumLines = 0) {
         return layout(text, width, maximumLines, Defaults{});
     }
+    // The same rules with a slot per line, for text that flows around
+    // obstacles; the size's width is the widest line's right edge.
+    static Layout layout(const NSAttributedString& text, const SlotProvider& slots, int maximumLines,
+                         const Defaults& defaults);
+
+    // The advance of every UTF-16 unit, kern included (0 for the low half
+    // of a pair and for line breaks), by the same rules as layout.
+    static std::vector<CGFloat> advances(const NSAttributedString& text, const Defaults& defaults);
 
     // The phone's boundingRect(with:options: .usesLineFragmentOrigin,
     // attributes:): the size of the text laid out within `size.width`

@@ -35,9 +35,80 @@ void UICollectionViewCell::layoutSubviews() {
 }
 
 void UICollectionViewLayout::invalidateLayout() {
+    UICollectionViewLayoutInvalidationContext context;
+    context.everything_ = true;
+    invalidateLayout(context);
+}
+
+void UICollectionViewLayout::invalidateLayout(const UICollectionViewLayoutInvalidationContext& context) {
     needsPrepare_ = true;
+    // The collection view redraws by itself after invalidating for its own
+    // reasons; only the others are counted.
+    if (context.fromCollectionView_) return;
     ++invalidations_;
     if (auto cv = collectionView()) cv->layoutDidInvalidate();
+}
+
+void UICollectionViewLayout::registerDecoration(DecorationFactory factory, std::string_view kind) {
+    if (factory) decorationFactories_[std::string(kind)] = std::move(factory);
+    else if (auto it = decorationFactories_.find(kind); it != decorationFactories_.end()) decorationFactories_.erase(it);
+}
+
+const UICollectionViewLayout::DecorationFactory* UICollectionViewLayout::decorationFactory(std::string_view kind) const {
+    auto it = decorationFactories_.find(kind);
+    return it == decorationFactories_.end() ? nullptr : &it->second;
+}
+
+void UICollectionView::invalidateOwnLayout(bool everything, bool dataSourceCounts) {
+    layout_->collectionView_ = std::static_pointer_cast<UICollectionView>(sharedView());
+    UICollectionViewLayoutInvalidationContext context;
+    context.everything_ = everything;
+    context.dataSourceCounts_ = dataSourceCounts;
+    context.fromCollectionView_ = true;
+    layout_->invalidateLayout(context);
+}
+
+void UICollectionView::updateDecorations(const std::vector<std::shared_ptr<UICollectionViewLayoutAttributes>>& elements) {
+    std::map<std::pair<std::string, IndexPath>, std::shared_ptr<UICollectionViewLayoutAttributes>> wanted;
+    for (auto& a : elements)
+        if (a && a->representedElementCategory == UICollectionElementCategory::decorationView &&
+            a->representedElementKind && layout_->decorationFactory(*a->representedElementKind))
+            wanted[{*a->representedElementKind, a->indexPath}] = a;
+    for (auto it = visibleDecorations_.begin(); it != visibleDecorations_.end();) {
+        if (wanted.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->removeFromSuperview();
+        decorationPool_[it->first.first].push_back(it->second);
+        it = visibleDecorations_.erase(it);
+    }
+    for (auto& [key, attributes] : wanted) {
+        auto& view = visibleDecorations_[key];
+        if (!view) {
+            auto& pool = decorationPool_[key.first];
+            if (!pool.empty()) {
+                view = pool.back();
+                pool.pop_back();
+                ++view->reuseCount_;
+                view->prepareForReuse();
+            } else {
+                view = (*layout_->decorationFactory(key.first))();
+            }
+            if (!view) {
+                visibleDecorations_.erase(key);
+                continue;
+            }
+            insertSubview(view, 0);
+        }
+        view->apply(*attributes);
+    }
+}
+
+std::shared_ptr<UICollectionReusableView> UICollectionView::decorationView(std::string_view kind,
+                                                                           const IndexPath& indexPath) const {
+    auto it = visibleDecorations_.find({std::string(kind), indexPath});
+    return it == visibleDecorations_.end() ? nullptr : it->second;
 }
 
 // --- collection view
@@ -50,8 +121,11 @@ UICollectionView::~UICollectionView() = default;
 void UICollectionView::setCollectionViewLayout(std::shared_ptr<UICollectionViewLayout> layout, bool animated) {
     (void)animated;
     if (!layout) return;
+    for (auto& [key, view] : visibleDecorations_) view->removeFromSuperview();
+    visibleDecorations_.clear();
+    decorationPool_.clear();
     layout_ = std::move(layout);
-    layout_->needsPrepare_ = true;
+    invalidateOwnLayout(true, false);
     if (loaded_) updateVisible();
 }
 
@@ -142,7 +216,7 @@ void UICollectionView::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     loadCounts();
-    layout_->needsPrepare_ = true;
+    invalidateOwnLayout(true, true);
     updateVisible();
 }
 
@@ -152,7 +226,7 @@ void UICollectionView::reloadData() {
     recycleAll();
     selected_.clear();
     loadCounts();
-    layout_->needsPrepare_ = true;
+    invalidateOwnLayout(true, true);
     updateVisible();
 }
 
@@ -218,6 +292,7 @@ void UICollectionView::updateVisible() {
     if (viewport.width <= 0) viewport.width = UIWindow::screenBounds().size.width;
     if (viewport.height <= 0) viewport.height = UIWindow::screenBounds().size.height;
     const auto elements = layout_->layoutAttributesForElements({contentOffset(), viewport});
+    updateDecorations(elements);
 
     std::set<IndexPath> wantedItems;
     std::set<std::pair<std::string, IndexPath>> wantedViews;
@@ -291,7 +366,7 @@ void UICollectionView::layoutSubviews() {
 void UICollectionView::boundsDidChange(const CGRect& old) {
     UIScrollView::boundsDidChange(old);
     if (!loaded_) return;
-    if (old.size != bounds().size || layout_->shouldInvalidateLayout(bounds())) layout_->needsPrepare_ = true;
+    if (old.size != bounds().size || layout_->shouldInvalidateLayout(bounds())) invalidateOwnLayout(false, false);
     updateVisible();
 }
 
@@ -536,6 +611,6 @@ void UICollectionView::applyPending(Pending p) {
     recycleAll();
     selected_.clear();
     counts_ = std::move(newCounts);
-    layout_->needsPrepare_ = true;
+    invalidateOwnLayout(false, true);
     updateVisible();
 }

@@ -150,6 +150,8 @@ public:
     std::optional<IndexPath> indexPathForItem(CGPoint point);
     std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForItem(const IndexPath& indexPath);
     std::shared_ptr<UICollectionReusableView> supplementaryView(std::string_view kind, const IndexPath& indexPath) const;
+    // The decoration view of `kind` shown at the index path, or null.
+    std::shared_ptr<UICollectionReusableView> decorationView(std::string_view kind, const IndexPath& indexPath) const;
     // Throws std::out_of_range for an item past the known items.
     void scrollToItem(const IndexPath& indexPath, UICollectionViewScrollPosition position, bool animated);
 
@@ -199,6 +201,8 @@ private:
     void recycleCell(const IndexPath& indexPath, const std::shared_ptr<UICollectionViewCell>& cell);
     void recycleAll();
     void applyPending(Pending pending);
+    void invalidateOwnLayout(bool everything, bool dataSourceCounts);
+    void updateDecorations(const std::vector<std::shared_ptr<UICollectionViewLayoutAttributes>>& elements);
     void noteUpdate();
     bool validItem(const IndexPath& p) const;
 
@@ -219,4 +223,6 @@ private:
     int batchDepth_ = 0;
     Pending pending_;
     std::shared_ptr<UIView> backgroundView_;
+    std::map<std::pair<std::string, IndexPath>, std::shared_ptr<UICollectionReusableView>> visibleDecorations_;
+    std::map<std::string, std::vector<std::shared_ptr<UICollectionReusableView>>> decorationPool_;
 };

@@ -5,6 +5,8 @@
 #include "platform/ui/IndexPath.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,16 @@ public:
     UICollectionElementCategory representedElementCategory = UICollectionElementCategory::cell;
     std::optional<std::string> representedElementKind;
 
+    // Attributes of a decoration view of `kind`; T may be a subclass.
+    template <class T = UICollectionViewLayoutAttributes>
+    static std::shared_ptr<T> forDecorationView(std::string_view kind, IndexPath indexPath) {
+        auto attributes = std::make_shared<T>();
+        attributes->indexPath = indexPath;
+        attributes->representedElementCategory = UICollectionElementCategory::decorationView;
+        attributes->representedElementKind = std::string(kind);
+        return attributes;
+    }
+
     CGPoint center() const { return {frame.midX(), frame.midY()}; }
     CGRect bounds() const { return {{0, 0}, frame.size}; }
     virtual std::shared_ptr<UICollectionViewLayoutAttributes> copy() const {
@@ -45,11 +57,38 @@ public:
     }
 };
 
+class UICollectionReusableView;
+
+// What an invalidation asks the layout to redo. The collection view makes
+// the contexts of its own invalidations: everything and the data-source
+// counts on reloadData, the counts alone on inserts, deletes and reloads,
+// everything on a new layout and on a context-less invalidateLayout(), and
+// neither on a change of size. A context the app makes has both flags off;
+// subclasses add their own.
+class UICollectionViewLayoutInvalidationContext : public Object {
+public:
+    UICollectionViewLayoutInvalidationContext() = default;
+    bool invalidateEverything() const { return everything_; }
+    bool invalidateDataSourceCounts() const { return dataSourceCounts_; }
+
+private:
+    friend class UICollectionViewLayout;
+    friend class UICollectionView;
+    bool everything_ = false;
+    bool dataSourceCounts_ = false;
+    bool fromCollectionView_ = false;
+};
+
 // Computes where a collection view's elements go. The collection view calls
 // prepare() before it reads attributes whenever the layout was invalidated
 // (at first, on reloadData, on updates and on invalidateLayout), then reads
 // the content size and the attributes. Subclasses override the virtual
 // members; the base lays out nothing. The collection view is weak.
+// Every invalidation, the collection view's own included, goes through the
+// virtual invalidateLayout(context); an override calls the base first.
+// Decoration views are registered here by kind; the collection view makes
+// one for each decoration the layout lists among the elements in its
+// viewport and applies those attributes to it.
 class UICollectionViewLayout : public Object {
 public:
     std::shared_ptr<UICollectionView> collectionView() const { return collectionView_.lock(); }
@@ -70,17 +109,36 @@ public:
         (void)kind, (void)indexPath;
         return nullptr;
     }
+    // The decoration of `kind` at the index path, or none.
+    virtual std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForDecorationView(
+        std::string_view kind, const IndexPath& indexPath) const {
+        (void)kind, (void)indexPath;
+        return nullptr;
+    }
+    using DecorationFactory = std::function<std::shared_ptr<UICollectionReusableView>()>;
+    // A null factory removes the registration.
+    void registerDecoration(DecorationFactory factory, std::string_view kind);
+    template <class View>
+    void registerDecorationClass(std::string_view kind) {
+        registerDecoration([] { return std::make_shared<View>(); }, kind);
+    }
+    const DecorationFactory* decorationFactory(std::string_view kind) const;
+
     virtual bool shouldInvalidateLayout(const CGRect& newBounds) const {
         (void)newBounds;
         return false;
     }
+    // Invalidates everything (through the context form).
     virtual void invalidateLayout();
+    virtual void invalidateLayout(const UICollectionViewLayoutInvalidationContext& context);
     bool needsPrepare() const { return needsPrepare_; }
+    // Invalidations asked for from outside the collection view.
     int invalidationCount() const { return invalidations_; }
 
 private:
     friend class UICollectionView;
     std::weak_ptr<UICollectionView> collectionView_;
+    std::map<std::string, DecorationFactory, std::less<>> decorationFactories_;
     bool needsPrepare_ = true;
     int invalidations_ = 0;
 };

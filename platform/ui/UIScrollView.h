@@ -9,6 +9,7 @@
 
 class UIScrollView;
 class UIPanGestureRecognizer;
+class UIRefreshControl;
 
 // What a scroll view tells its delegate; every member optional.
 class UIScrollViewDelegate {
@@ -104,6 +105,14 @@ public:
     void setZoomScale(CGFloat scale, bool animated = false);
     void zoom(const CGRect& rect, bool animated);
 
+    // The pull-to-refresh control; setting one adds it as a subview and
+    // takes the previous one out.
+    std::shared_ptr<UIRefreshControl> refreshControl() const { return refreshControl_; }
+    void setRefreshControl(std::shared_ptr<UIRefreshControl> control);
+    // Harness: the user pulls the content down past the threshold; true when
+    // that started a refresh (the control then sends valueChanged).
+    bool simulatePullToRefresh();
+
     // The pan gesture of the scroll view, made on first use.
     std::shared_ptr<UIPanGestureRecognizer> panGestureRecognizer();
 
@@ -146,6 +155,7 @@ private:
     bool animating_ = false;
     int animationGeneration_ = 0;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
     std::map<int, std::function<void(CGPoint)>> offsetObservers_;
     int nextObserver_ = 0;
 };

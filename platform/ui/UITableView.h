@@ -14,6 +14,7 @@
 class UITableView;
 class UITableViewCell;
 class UITableViewHeaderFooterView;
+class UITableViewRowAction;
 
 enum class UITableViewStyle { plain, grouped };
 enum class UITableViewRowAnimation { fade, right, left, top, bottom, none, middle, automatic };
@@ -107,6 +108,13 @@ public:
     }
     virtual void didDeselectRowAt(UITableView& tableView, const IndexPath& indexPath) {
         (void)tableView, (void)indexPath;
+    }
+    // The buttons a swipe on an editable row reveals, in order; none offers
+    // no swipe.
+    virtual std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> editActionsForRowAt(
+        UITableView& tableView, const IndexPath& indexPath) {
+        (void)tableView, (void)indexPath;
+        return std::nullopt;
     }
 };
 
@@ -234,6 +242,12 @@ public:
     // did-select. False when the tap selected nothing (selection off, a row
     // that does not exist, the delegate refused).
     bool userSelectRow(const IndexPath& indexPath);
+    // Harness: the user swipes the row. The actions the delegate offers when
+    // the row exists and the data source lets it be edited; empty otherwise.
+    std::vector<std::shared_ptr<UITableViewRowAction>> userSwipeRow(const IndexPath& indexPath);
+    // Harness: the user swipes the row and presses action `index`. False when
+    // there is no such action.
+    bool userTriggerRowAction(const IndexPath& indexPath, std::size_t index);
 
     // --- updates
     void beginUpdates();

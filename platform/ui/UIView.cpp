@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/UIAppearance.h"
 #include "platform/ui/UIGestureRecognizer.h"
 
 #include <algorithm>
@@ -146,8 +147,9 @@ bool UIView::isDescendant(const UIView& of) const {
 
 void UIView::notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
                                 bool will) {
-    (void)oldWindow;
     if (will) {
+        // Appearance values reach a view as it enters a window, before it hears of the move.
+        if (newWindow && !oldWindow) UIAppearanceBase::applyAll(*this);
         willMoveToWindow(newWindow);
     } else {
         didMoveToWindow();

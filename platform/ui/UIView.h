@@ -216,6 +216,14 @@ public:
     // The size the view would like within `size`; the current size by default.
     virtual CGSize sizeThatFits(CGSize size) const;
     void sizeToFit();
+    // The smallest size the recorded constraints allow, by a fixed rule
+    // rather than a solver (docs/CONVENTIONS.md, "Views and controllers"):
+    // width from an own width constraint, else the bounds, else the
+    // intrinsic width; height from an own height constraint, else the
+    // intrinsic height at that width (sizeThatFits), else the subviews
+    // stacked by their top and bottom pins; own >= and <= constraints clamp.
+    static constexpr CGSize layoutFittingCompressedSize{0, 0};
+    CGSize systemLayoutSizeFitting(CGSize targetSize) const;
     virtual void updateConstraints() {}
     void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
     void updateConstraintsIfNeeded();

@@ -18,6 +18,7 @@ class UITabBarController;
 class UIStoryboardSegue;
 class UIViewControllerTransitioningDelegate;
 class UIViewControllerContextTransitioning;
+class UILayoutSupport;
 
 enum class UIModalPresentationStyle {
     fullScreen, pageSheet, formSheet, currentContext, custom, overFullScreen, overCurrentContext, popover, none,
@@ -175,6 +176,9 @@ public:
     bool hidesBottomBarWhenPushed = false;
     bool extendedLayoutIncludesOpaqueBars = false;
     bool automaticallyAdjustsScrollViewInsets = true;
+    // The bars over this controller's view at the top and bottom (UILayoutSupport.h).
+    std::shared_ptr<UILayoutSupport> topLayoutGuide();
+    std::shared_ptr<UILayoutSupport> bottomLayoutGuide();
 
     // --- status bar
     virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::default_; }
@@ -225,4 +229,5 @@ private:
     int statusBarUpdates_ = 0;
     // The custom transition in flight with this controller as presenter.
     std::shared_ptr<UIViewControllerContextTransitioning> transition_;
+    std::shared_ptr<UILayoutSupport> topGuide_, bottomGuide_;
 };

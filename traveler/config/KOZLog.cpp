@@ -85,10 +85,11 @@ std::string redacted(std::string_view line) {
         out.append(line.substr(keyStart, i - keyStart));
         if (!isSecretKey(line.substr(keyStart, i - keyStart))) continue;
 
-        // Closing quotes (escaped ones too, as in a printed JSON text), blanks,
+        // Closing quotes (escaped ones too, as in a printed JSON text) or the
+        // bracket of a nested form key (user[email]), blanks,
         // then ":" or "=".
         std::size_t j = i;
-        while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\')) ++j;
+        while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\' || line[j] == ']')) ++j;
         while (j < line.size() && line[j] == ' ') ++j;
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         ++j;

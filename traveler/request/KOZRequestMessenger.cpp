@@ -1,19 +1,108 @@
 #include "traveler/request/KOZRequestMessenger.h"
 
+#include "traveler/models/KOZMessage.h"
+#include "traveler/models/KOZMessages.h"
+#include "traveler/models/KOZRoomDetail.h"
 #include "traveler/models/KOZRooms.h"
 #include "traveler/request/KOZEndpoint.h"
 
-namespace KOZRequest {
+namespace KOZRequest::messenger {
 
-void messenger::rooms::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                           KOZRequestCompletion<DataType> completionHandler) {
+// ---- Verbs ---------------------------------------------------------------------
+
+void rooms::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                KOZRequestCompletion<DataType> completionHandler) {
     koz_endpoint::get<KOZRooms>(getPath(path), parameters, std::move(completionHandler));
 }
 
-void messenger::rooms::list(std::optional<double> lastChattedAt, KOZRequestCompletion<DataType> completionHandler) {
+void rooms::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::delete_<KOZRooms>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void rooms::room::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                      KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZRoomDetail>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void rooms::room::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                       std::optional<KOZImageParameters> imageParameters,
+                       KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZRoomDetail>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void rooms::messages::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                          KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZMessages>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void rooms::messages::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                           std::optional<KOZImageParameters> imageParameters,
+                           KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZMessages>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void rooms::message::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                          std::optional<KOZImageParameters> imageParameters,
+                          KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZMessage>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+// ---- Service functions ---------------------------------------------------------
+
+void rooms::list(std::optional<double> lastChattedAt, KOZRequestCompletion<KOZRoomsProtocol> completionHandler) {
     KOZRequestParameters parameters;
     if (lastChattedAt) parameters["current_chatted_at"] = *lastChattedAt;
     get(std::nullopt, parameters, std::move(completionHandler));
 }
 
-}  // namespace KOZRequest
+void rooms::ID(const std::string& roomID, KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    auto subPath = koz_endpoint::subPath(roomID);
+    if (!subPath) return koz_endpoint::refuse(completionHandler);
+    room::get(subPath, std::nullopt, std::move(completionHandler));
+}
+
+void rooms::inspect(std::int64_t guideID, KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    room::get("/inspect", KOZRequestParameters{{"guide_id", guideID}}, std::move(completionHandler));
+}
+
+void rooms::check(const std::string& roomID, KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    auto subPath = koz_endpoint::subPath(roomID, "/check");
+    if (!subPath) return koz_endpoint::refuse(completionHandler);
+    room::post(subPath, std::nullopt, std::nullopt, std::move(completionHandler));
+}
+
+void rooms::create(std::int64_t guideID, const std::string& message,
+                   KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    room::post(std::nullopt, KOZRequestParameters{{"guide_id", guideID}, {"content", message}}, std::nullopt,
+               std::move(completionHandler));
+}
+
+void rooms::send(const std::string& message, const std::string& roomID,
+                 KOZRequestCompletion<KOZMessageProtocol> completionHandler) {
+    auto subPath = koz_endpoint::subPath(roomID, "/messages");
+    if (!subPath) return koz_endpoint::refuse(completionHandler);
+    rooms::message::post(subPath, KOZRequestParameters{{"content", message}}, std::nullopt,
+                         std::move(completionHandler));
+}
+
+void rooms::getMessages(const std::string& roomID, double flagTime, bool isNewer,
+                        KOZRequestCompletion<KOZMessagesProtocol> completionHandler) {
+    auto subPath = koz_endpoint::subPath(roomID, "/messages");
+    if (!subPath) return koz_endpoint::refuse(completionHandler);
+    rooms::messages::get(subPath,
+                         KOZRequestParameters{{"flag_time", flagTime}, {"newer", isNewer ? "true" : "false"}},
+                         std::move(completionHandler));
+}
+
+void rooms::getMessages(const std::string& roomID, KOZRequestCompletion<KOZMessagesProtocol> completionHandler) {
+    getMessages(roomID, 0, false, std::move(completionHandler));
+}
+
+void rooms::delete_(const std::string& roomID, KOZRequestCompletion<KOZRoomsProtocol> completionHandler) {
+    auto subPath = koz_endpoint::subPath(roomID);
+    if (!subPath) return koz_endpoint::refuse(completionHandler);
+    delete_(subPath, std::nullopt, std::move(completionHandler));
+}
+
+}  // namespace KOZRequest::messenger

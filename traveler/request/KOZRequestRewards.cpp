@@ -1,10 +1,97 @@
 #include "traveler/request/KOZRequestRewards.h"
 
+#include "traveler/models/KOZCouponCodes.h"
 #include "traveler/models/KOZNewExistsServerNotifications.h"
+#include "traveler/models/KOZPoints.h"
+#include "traveler/models/KOZServerNotification.h"
+#include "traveler/models/KOZServerNotifications.h"
+#include "traveler/models/KOZSubscriptionSettings.h"
 #include "traveler/models/common/KOZInviteEvent.h"
 #include "traveler/request/KOZEndpoint.h"
+#include "traveler/request/Param.h"
 
 namespace KOZRequest {
+
+namespace traveler {
+
+std::string_view coupon::Status::rawValue() const {
+    switch (case_) {
+        case Case::enable: return "enable";
+        case Case::disable: return "disable";
+    }
+    return {};
+}
+
+std::optional<coupon::Status> coupon::Status::fromRawValue(std::string_view text) {
+    for (Status status : {enable, disable}) {
+        if (status.rawValue() == text) return status;
+    }
+    return std::nullopt;
+}
+
+void coupon::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                 KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZCouponCodes>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void coupon::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                  std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZCouponCodes>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void coupon::register_(const std::string& code, KOZRequestCompletion<DataType> completionHandler) {
+    post(std::nullopt, KOZRequestParameters{{"code", code}}, std::nullopt, std::move(completionHandler));
+}
+
+void pointRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                       KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZPoints>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void coupons(coupon::Status status, KOZRequestCompletion<KOZCouponCodesProtocol> completionHandler) {
+    coupons(status, 1, std::move(completionHandler));
+}
+
+void coupons(coupon::Status status, std::int64_t page, KOZRequestCompletion<KOZCouponCodesProtocol> completionHandler) {
+    KOZRequestParameters parameters{{std::string(Param::status), status.rawValue()},
+                                    {std::string(Param::page), page}};
+    coupon::get(std::nullopt, parameters, std::move(completionHandler));
+}
+
+void points(KOZRequestCompletion<KOZPointsProtocol> completionHandler) { points(1, std::move(completionHandler)); }
+
+void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completionHandler) {
+    pointRequest::get(std::nullopt, KOZRequestParameters{{std::string(Param::page), page}},
+                      std::move(completionHandler));
+}
+
+}  // namespace traveler
+
+void notifications::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                        KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZServerNotifications>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void notifications::list(const std::optional<std::string>& lastID, KOZRequestCompletion<DataType> completionHandler) {
+    std::optional<KOZRequestParameters> parameters;
+    if (lastID) parameters = KOZRequestParameters{{"flag_id", *lastID}, {"which", "before"}};
+    get(std::nullopt, parameters, std::move(completionHandler));
+}
+
+void readNotification::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                           std::optional<KOZImageParameters> imageParameters,
+                           KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::put<KOZServerNotification>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void readNotification::read(std::string_view notificationID, KOZRequestCompletion<DataType> completionHandler) {
+    auto subPath = koz_endpoint::subPath(notificationID, "/read");
+    if (!subPath) {
+        koz_endpoint::refuse(completionHandler);
+        return;
+    }
+    put(subPath, std::nullopt, std::nullopt, std::move(completionHandler));
+}
 
 void newExistsNotification::get(KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, std::nullopt, std::move(completionHandler));
@@ -13,6 +100,26 @@ void newExistsNotification::get(KOZRequestCompletion<DataType> completionHandler
 void newExistsNotification::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                                 KOZRequestCompletion<DataType> completionHandler) {
     koz_endpoint::get<KOZNewExistsServerNotifications>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void subscription::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                       std::optional<KOZImageParameters> imageParameters,
+                       KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::put<KOZSubscriptionSettings>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+void subscription::setPush(bool push, KOZRequestCompletion<DataType> completionHandler) {
+    put(std::nullopt, KOZRequestParameters{{std::string(Param::push), push ? "true" : "false"}}, std::nullopt,
+        std::move(completionHandler));
+}
+
+void inviteFriend::get(KOZRequestCompletion<DataType> completionHandler) {
+    get(std::nullopt, std::nullopt, std::move(completionHandler));
+}
+
+void inviteFriend::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                       KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZInviteEvent>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void inviteFriend::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,

@@ -2,10 +2,118 @@
 
 #include "traveler/request/KOZRequest.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class KOZCouponCodesProtocol;
+class KOZPointsProtocol;
+class KOZServerNotificationsProtocol;
+class KOZServerNotificationProtocol;
 class KOZNewExistsServerNotificationsProtocol;
+class KOZSubscriptionSettingsProtocol;
 class KOZInviteEventProtocol;
 
+// The traveller's rewards and what goes with them: coupons and points, the
+// notification centre, the marketing-push consent and friend invitations.
+// Service functions check no argument except identifiers placed into a path
+// (refused before anything is sent when they are no safe path segment).
 namespace KOZRequest {
+
+// The traveller's own resources; the trip endpoints live here too, declared
+// in their own header.
+namespace traveler {
+
+// A page of the traveller's coupon codes (GET), or one code registered
+// (POST); both answer with the list.
+struct coupon : Gettable<coupon>, Postable<coupon> {
+    static constexpr std::string_view path = "/traveler/coupons";
+    using DataType = KOZCouponCodesProtocol;
+
+    // Which codes the list holds. A plain value; compares and hashes by
+    // case; fromRawValue() takes exactly the two raw texts, case as written.
+    class Status final {
+    public:
+        enum class Case : std::uint8_t { enable, disable };
+
+        constexpr Status(Case value) : case_(value) {}
+        // Codes that can still be used.
+        static const Status enable;
+        // Codes that were used or whose period is over.
+        static const Status disable;
+
+        constexpr Case caseValue() const { return case_; }
+        std::string_view rawValue() const;
+        static std::optional<Status> fromRawValue(std::string_view text);
+        // The raw text.
+        std::string description() const { return std::string(rawValue()); }
+
+        friend constexpr bool operator==(Status a, Status b) { return a.case_ == b.case_; }
+
+    private:
+        Case case_;
+    };
+
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+    static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                     std::optional<KOZImageParameters> imageParameters,
+                     KOZRequestCompletion<DataType> completionHandler);
+    // Registers `code` as the traveller typed it (the screen strips the
+    // hyphens): a form with "code" alone.
+    static void register_(const std::string& code, KOZRequestCompletion<DataType> completionHandler);
+};
+
+inline constexpr coupon::Status coupon::Status::enable{coupon::Status::Case::enable};
+inline constexpr coupon::Status coupon::Status::disable{coupon::Status::Case::disable};
+
+// A page of the traveller's point history.
+struct pointRequest : Gettable<pointRequest> {
+    static constexpr std::string_view path = "/traveler/points";
+    using DataType = KOZPointsProtocol;
+
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+};
+
+// Page `page` (from 1; 1 when not given) of the coupon codes in `status`.
+void coupons(coupon::Status status, KOZRequestCompletion<KOZCouponCodesProtocol> completionHandler);
+void coupons(coupon::Status status, std::int64_t page, KOZRequestCompletion<KOZCouponCodesProtocol> completionHandler);
+
+// Page `page` (from 1; 1 when not given) of the point history.
+void points(KOZRequestCompletion<KOZPointsProtocol> completionHandler);
+void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completionHandler);
+
+}  // namespace traveler
+
+// The traveller's notification list.
+struct notifications : Gettable<notifications> {
+    static constexpr std::string_view path = "/notifications";
+    using DataType = KOZServerNotificationsProtocol;
+
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+    // The first page without any query; a later one after the notification
+    // whose id is `lastID` ("flag_id" with "which" = "before").
+    static void list(const std::optional<std::string>& lastID, KOZRequestCompletion<DataType> completionHandler);
+};
+
+// The read mark of one notification, PUT below "/notifications".
+struct readNotification : Puttable<readNotification> {
+    static constexpr std::string_view path = "/notifications";
+    using DataType = KOZServerNotificationProtocol;
+
+    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    std::optional<KOZImageParameters> imageParameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+    // PUT /notifications/<notificationID>/read. The id comes from the
+    // server as text: one that is no safe path segment is refused inside
+    // the call, with nothing sent.
+    static void read(std::string_view notificationID, KOZRequestCompletion<DataType> completionHandler);
+};
 
 struct newExistsNotification : Gettable<newExistsNotification> {
     static constexpr std::string_view path = "/notifications/new_exists";
@@ -16,10 +124,27 @@ struct newExistsNotification : Gettable<newExistsNotification> {
                     KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct inviteFriend : Postable<inviteFriend> {
+// The signed-in traveller's marketing consents.
+struct subscription : Puttable<subscription> {
+    static constexpr std::string_view path = "/users/subscription";
+    using DataType = KOZSubscriptionSettingsProtocol;
+
+    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    std::optional<KOZImageParameters> imageParameters,
+                    KOZRequestCompletion<DataType> completionHandler);
+    // Consent to marketing pushes: "push" = "true" or "false", always sent.
+    static void setPush(bool push, KOZRequestCompletion<DataType> completionHandler);
+};
+
+// The friend-invitation event (GET) and the report of an invitation code
+// (POST, form "invite_friend_code").
+struct inviteFriend : Gettable<inviteFriend>, Postable<inviteFriend> {
     static constexpr std::string_view path = "/invite_friends";
     using DataType = KOZInviteEventProtocol;
 
+    static void get(KOZRequestCompletion<DataType> completionHandler);
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<DataType> completionHandler);
     // Its failures skip the shared failure alerts (they arrive marked
     // common): the caller reads them itself.
     static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
@@ -28,3 +153,10 @@ struct inviteFriend : Postable<inviteFriend> {
 };
 
 }  // namespace KOZRequest
+
+template <>
+struct std::hash<KOZRequest::traveler::coupon::Status> {
+    std::size_t operator()(const KOZRequest::traveler::coupon::Status& status) const noexcept {
+        return std::hash<std::uint8_t>{}(static_cast<std::uint8_t>(status.caseValue()));
+    }
+};

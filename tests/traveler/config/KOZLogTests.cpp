@@ -51,7 +51,11 @@ struct RedactCase {
 const RedactCase kRedactCases[] = {
     {"HeaderMap", R"({"KOZ-API-Auth-Token": "abc123", "app": "traveler"})",
      R"({"KOZ-API-Auth-Token": "<redacted>", "app": "traveler"})"},
-    {"QueryString", "email=a&password=hunter2&keep=1", "email=a&password=<redacted>&keep=1"},
+    {"QueryString", "email=a&password=hunter2&keep=1", "email=<redacted>&password=<redacted>&keep=1"},
+    {"MailSettingIsNoAddress", "email_subscription=true&user[email]=a@b.example",
+     "email_subscription=true&user[email]=<redacted>"},
+    {"DeviceAndBankFields", "device_key=d1&bank_code=004&receiver_name=홍&code=KR",
+     "device_key=<redacted>&bank_code=<redacted>&receiver_name=<redacted>&code=KR"},
     {"AccessTokenCamel", "accessToken: xyz, next", "accessToken: <redacted>, next"},
     {"EscapedJSONInText", R"({\"verification_code\":\"123456\"})", R"({\"verification_code\":\"<redacted>\"})"},
     {"AccountNumber", "bank_account_number = 110-222-333333;", "bank_account_number = <redacted>;"},

@@ -1,0 +1,79 @@
+#include "traveler/request/KOZRequestSearch.h"
+
+#include "traveler/config/KOZGlobals.h"
+#include "traveler/models/KOZHotelsSearch.h"
+#include "traveler/models/KOZSearch.h"
+#include "traveler/models/KOZSearchForPath.h"
+#include "traveler/request/KOZEndpoint.h"
+
+namespace KOZRequest {
+
+const std::string& search::path() {
+    static const std::string value = API_DOMAIN_PURE_STRING() + "/search";
+    return value;
+}
+
+void search::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                 KOZRequestCompletion<DataType> completionHandler) {
+    const std::string address = path.value_or("");
+    if (!searchPathState().isOnAPIOrigin(address)) {
+        koz_endpoint::refuse(completionHandler);
+        return;
+    }
+    koz_endpoint::getWithDomain<KOZSearch>(address, parameters, std::move(completionHandler));
+}
+
+void search::get(const SearchType& searchType, KOZRequestCompletion<DataType> completionHandler) {
+    get(searchPathState().address(searchType), std::nullopt, std::move(completionHandler));
+}
+
+void search::pathTemplate(KOZRequestCompletion<KOZSearchForPathProtocol> completionHandler) {
+    paths::get(std::nullopt, std::nullopt,
+               [completionHandler = std::move(completionHandler)](const KOZRequestResult<KOZSearchForPathProtocol>& result) {
+                   searchPathState().setLastestSearchPaths(result ? *result : nullptr);
+                   if (completionHandler) completionHandler(result);
+               });
+}
+
+void search::evaluate(const std::string& query, std::int64_t score, std::function<void()> completionHandler) {
+    KOZRequestParameters parameters;
+    parameters["query"] = query;
+    parameters["score"] = score;
+    Evaluate::post(std::nullopt, parameters, std::nullopt,
+                   [completionHandler = std::move(completionHandler)](const KOZRequestResult<KOZSearchEvaluateProtocol>&) {
+                       if (completionHandler) completionHandler();
+                   });
+}
+
+const std::string& search::paths::path() {
+    static const std::string value = API_DOMAIN_PURE_STRING() + "/search/paths";
+    return value;
+}
+
+std::string search::paths::getPath(const std::optional<std::string>& path) { return paths::path() + path.value_or(""); }
+
+void search::paths::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                        KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::getWithDomain<KOZSearchForPath>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void search::Evaluate::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                            std::optional<KOZImageParameters> imageParameters,
+                            KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::post<KOZSearchEvaluate>(getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+namespace accommodations::hotels {
+
+void search::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                 KOZRequestCompletion<DataType> completionHandler) {
+    koz_endpoint::get<KOZHotelsSearch>(getPath(path), parameters, std::move(completionHandler));
+}
+
+void search::get(const std::string& query, KOZRequestCompletion<DataType> completionHandler) {
+    get(std::nullopt, KOZRequestParameters{{"key_word", query}}, std::move(completionHandler));
+}
+
+}  // namespace accommodations::hotels
+
+}  // namespace KOZRequest
