@@ -6,7 +6,6 @@
 #include "platform/foundation/TimeZone.h"
 #include "tests/support/TestSupport.h"
 
-#include <httplib.h>
 
 #include <cctype>
 #include <chrono>
@@ -17,116 +16,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-void PrintTo(const RecordedPart& part, std::ostream* os) {
-    *os << "{" << part.name << ", file=" << part.fileName << ", type=" << part.contentType << ", content=" << part.content
-        << "}";
-}
-
-std::optional<std::string> RecordedRequest::header(const std::string& name) const {
-    std::string lower;
-    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    auto it = headers.find(lower);
-    if (it == headers.end()) return std::nullopt;
-    return it->second;
-}
-
-namespace {
-
-RecordedRequest describeRequest(const httplib::Request& req) {
-    RecordedRequest recorded;
-    recorded.method = req.method;
-    recorded.target = req.target;
-    recorded.path = req.path;
-    for (const auto& [name, value] : req.headers) {
-        std::string lower;
-        for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        recorded.headers[lower] = value;
-    }
-    return recorded;
-}
-
-}  // namespace
-
-RecordingServer::RecordingServer(LocalHTTPServer::Scheme scheme) : server_(scheme) {
-    auto answer = [this](const std::string& path, httplib::Response& res) {
-        if (path == "/hang") {
-            ++hanging_;
-            for (int i = 0; i < 3000 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            --hanging_;
-        }
-        Reply reply = replyFor(path);
-        res.status = reply.status;
-        res.set_content(reply.body, reply.contentType.c_str());
-    };
-    auto plain = [this, answer](const httplib::Request& req, httplib::Response& res) {
-        RecordedRequest recorded = describeRequest(req);
-        recorded.body = req.body;
-        record(std::move(recorded));
-        answer(req.path, res);
-    };
-    auto withBody = [this, answer](const httplib::Request& req, httplib::Response& res,
-                                   const httplib::ContentReader& reader) {
-        RecordedRequest recorded = describeRequest(req);
-        if (req.is_multipart_form_data()) {
-            reader(
-                [&](const httplib::MultipartFormData& file) {
-                    recorded.parts.push_back({file.name, file.filename, file.content_type, {}});
-                    return true;
-                },
-                [&](const char* data, std::size_t length) {
-                    recorded.parts.back().content.append(data, length);
-                    return true;
-                });
-        } else {
-            reader([&](const char* data, std::size_t length) {
-                recorded.body.append(data, length);
-                return true;
-            });
-        }
-        record(std::move(recorded));
-        answer(req.path, res);
-    };
-    server_.server().Get(".*", plain);
-    server_.server().Delete(".*", plain);
-    server_.server().Post(".*", withBody);
-    server_.server().Put(".*", withBody);
-}
-
-RecordingServer::~RecordingServer() {
-    release();
-    server_.stop();
-}
-
-bool RecordingServer::start() { return server_.start(); }
-
-void RecordingServer::setReply(Reply reply) {
-    std::lock_guard lock(mutex_);
-    defaultReply_ = std::move(reply);
-}
-
-void RecordingServer::setReply(const std::string& path, Reply reply) {
-    std::lock_guard lock(mutex_);
-    replies_[path] = std::move(reply);
-}
-
-void RecordingServer::release() { released_ = true; }
-
-std::vector<RecordedRequest> RecordingServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
-
-void RecordingServer::record(RecordedRequest request) {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
-}
-
-RecordingServer::Reply RecordingServer::replyFor(const std::string& path) const {
-    std::lock_guard lock(mutex_);
-    auto it = replies_.find(path);
-    return it == replies_.end() ? defaultReply_ : it->second;
-}
 
 RawRequestCapture::RawRequestCapture() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);

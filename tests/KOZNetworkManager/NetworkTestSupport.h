@@ -2,7 +2,7 @@
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/net/NetworkReachabilityManager.h"
-#include "tests/support/LocalHTTPServer.h"
+#include "tests/support/RecordingServer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,65 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// One part of a multipart body as the server parsed it, in body order.
-struct RecordedPart {
-    std::string name;
-    std::string fileName;
-    std::string contentType;
-    std::string content;
-    friend bool operator==(const RecordedPart&, const RecordedPart&) = default;
-};
-void PrintTo(const RecordedPart& part, std::ostream* os);
-
-// What the server saw of one request.
-struct RecordedRequest {
-    std::string method;
-    std::string target;  // path and query exactly as sent
-    std::string path;
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::string body;                            // empty for multipart bodies
-    std::vector<RecordedPart> parts;
-    std::optional<std::string> header(const std::string& name) const;
-};
-
-// A loopback server that records every request and answers with the reply
-// set for its path (else the default reply). Requests to "/hang" get no
-// answer until release() (or the end of the server).
-class RecordingServer {
-public:
-    struct Reply {
-        int status = 200;
-        std::string contentType = "application/json";
-        std::string body = R"({"result":{"status":200,"message":"ok","code":0},"data":{"id":1}})";
-    };
-
-    explicit RecordingServer(LocalHTTPServer::Scheme scheme = LocalHTTPServer::Scheme::http);
-    ~RecordingServer();
-
-    bool start();
-    std::string url(const std::string& pathAndQuery) const { return server_.url(pathAndQuery); }
-    const std::string& caFile() const { return server_.caFile(); }
-
-    void setReply(Reply reply);
-    void setReply(const std::string& path, Reply reply);
-    void release();
-
-    std::vector<RecordedRequest> requests() const;
-    int hangingCount() const { return hanging_; }
-
-private:
-    void record(RecordedRequest request);
-    Reply replyFor(const std::string& path) const;
-
-    LocalHTTPServer server_;
-    mutable std::mutex mutex_;
-    std::vector<RecordedRequest> requests_;
-    Reply defaultReply_;
-    std::map<std::string, Reply> replies_;
-    std::atomic<bool> released_{false};
-    std::atomic<int> hanging_{0};
-};
 
 // A bare socket listener on 127.0.0.1 that answers one request with a JSON
 // envelope and keeps the request head exactly as it arrived. cpp-httplib drops

@@ -1,38 +1,17 @@
 #pragma once
 
-#include "tests/support/LocalHTTPServer.h"
+#include "tests/support/RecordingServer.h"
 
-#include <map>
-#include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A loopback HTTPS server standing in for the marketplace API: it records
-// every request (method, path, query and form fields, headers) and answers
-// each with the reply set for "METHOD path", else an envelope with status 200
-// and empty data. Handlers run on the server's thread; the accessors lock.
+// every request (method, path, query and form fields, headers, body and
+// multipart parts) and answers each with the reply set for "METHOD path",
+// else an envelope with status 200 and empty data.
 class ApiTestServer {
 public:
-    struct Request {
-        std::string method;
-        std::string path;
-        std::map<std::string, std::string> query;
-        std::map<std::string, std::string> form;
-        std::map<std::string, std::string> headers;  // names in lower case
-        // Every query and form field in arrival order, repeats kept (lists
-        // arrive as repeated names).
-        std::vector<std::pair<std::string, std::string>> queryItems;
-        std::vector<std::pair<std::string, std::string>> formItems;
-        std::string body;  // empty for multipart bodies
-        struct Part {
-            std::string name;
-            std::string fileName;
-            std::string contentType;
-            std::string content;
-        };
-        std::vector<Part> parts;  // multipart parts, ordered by name
-    };
+    using Request = RecordedRequest;
     struct Reply {
         int status = 200;
         std::string body = R"({"result":{"status":200,"message":"","code":0},"data":{}})";
@@ -53,8 +32,5 @@ public:
     static Reply envelope(int status, const std::string& message, const std::string& data = "{}");
 
 private:
-    LocalHTTPServer server_;
-    mutable std::mutex mutex_;
-    std::vector<Request> requests_;
-    std::map<std::string, Reply> replies_;
+    RecordingServer server_;
 };

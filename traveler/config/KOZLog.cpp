@@ -32,6 +32,14 @@ std::string lowerWithoutSeparators(std::string_view key) {
     return out;
 }
 
+// "****(<digits>)" at the start: a value the request log masked already.
+bool isMaskedForm(std::string_view text) {
+    if (!text.starts_with("****(")) return false;
+    std::size_t i = 5;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > 5 && i < text.size() && text[i] == ')';
+}
+
 }  // namespace
 
 namespace koz_log {
@@ -98,6 +106,11 @@ std::string redacted(std::string_view line) {
 
         // The value: quoted (up to the matching quote) or bare (up to a separator).
         std::size_t k = j;
+        // Already masked by the request log ("****(12)"): shown as it is.
+        if (isMaskedForm(line.substr(k))) {
+            i = j;
+            continue;
+        }
         std::string_view opening;
         if (line.substr(k).starts_with("\\\"")) opening = "\\\"";
         else if (k < line.size() && (line[k] == '"' || line[k] == '\'')) opening = line.substr(k, 1);

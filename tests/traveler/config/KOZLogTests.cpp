@@ -52,6 +52,8 @@ const RedactCase kRedactCases[] = {
     {"HeaderMap", R"({"KOZ-API-Auth-Token": "abc123", "app": "traveler"})",
      R"({"KOZ-API-Auth-Token": "<redacted>", "app": "traveler"})"},
     {"QueryString", "email=a&password=hunter2&keep=1", "email=<redacted>&password=<redacted>&keep=1"},
+    {"StarsAloneAreNoMask", "password=****secret&x=1", "password=<redacted>&x=1"},
+    {"AlreadyMaskedStays", "KOZ-API-Auth-Token=****(12)&app=traveler", "KOZ-API-Auth-Token=****(12)&app=traveler"},
     {"MailSettingIsNoAddress", "email_subscription=true&user[email]=a@b.example",
      "email_subscription=true&user[email]=<redacted>"},
     {"DeviceAndBankFields", "device_key=d1&bank_code=004&receiver_name=홍&code=KR",

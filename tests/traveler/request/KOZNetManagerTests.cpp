@@ -401,7 +401,7 @@ TEST_F(RequestTest, LogMasksEverySecretButKeepsTheRest) {
     EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
     EXPECT_NE(all.find("email_subscription=true"), std::string::npos) << all;
     EXPECT_NE(all.find("username=홍길동"), std::string::npos) << all;
-    EXPECT_NE(all.find("KOZ-API-Auth-Token="), std::string::npos) << all;
+    EXPECT_NE(all.find("KOZ-API-Auth-Token=****(12)"), std::string::npos) << all;
     EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;
 }
 

@@ -185,9 +185,10 @@ const WireCase kWireCases[] = {
                                   std::vector<std::string>{"a", "b"}, "c", recordInto<KOZReviewProtocol>(o));
      },
      "POST", "/v2/traveler/reservations/9/review", {}, {},
-     {{"comment_to_guide", "", "c"},
+     // Images first, then the fields in ascending order, as sent.
+     {{"photo", "photo.png", kPhoto},
+      {"comment_to_guide", "", "c"},
       {"message", "", "m"},
-      {"photo", "photo.png", kPhoto},
       {"photo_destroy", "", "false"},
       {"review_keywords[]", "", "a"},
       {"review_keywords[]", "", "b"},
