@@ -7,10 +7,12 @@
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/config/KOZKeys.h"
 #include "traveler/request/KOZNetManager.h"
+#include "traveler/request/KOZNetworkError.h"
 #include "traveler/ui/base/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -87,6 +89,35 @@ KOZRequestCompletion<P> recordInto(Outcome& outcome, std::shared_ptr<P>* model =
             outcome.failure = result.error();
         }
     };
+}
+
+// A completion that records as recordInto does and keeps a summary of what
+// arrived: `read(model)`, "none" for a success without a model, "failed
+// <status>" for a failure.
+template <class P, class Read>
+KOZRequestCompletion<P> summarizeInto(Outcome& outcome, std::string& summary, Read read) {
+    return [record = recordInto<P>(outcome), &summary, read](const KOZRequestResult<P>& result) {
+        record(result);
+        if (!result) {
+            summary = "failed " + std::to_string(result.error().statusCode);
+        } else {
+            summary = *result ? std::string(read(**result)) : "none";
+        }
+    };
+}
+
+// The completion received a failure with this status code and message.
+inline void expectFailure(const Outcome& outcome, std::int64_t statusCode, const std::string& message) {
+    ASSERT_TRUE(outcome.failure) << "no failure arrived";
+    EXPECT_EQ(outcome.failure->statusCode, statusCode);
+    EXPECT_EQ(outcome.failure->message, std::optional<std::string>(message));
+}
+
+// A call refused before anything was sent: it completed inside the call
+// with the refusal every unusable address gets.
+inline void expectRefusedInsideTheCall(const Outcome& outcome) {
+    ASSERT_TRUE(outcome.done) << "a refused call completes before it returns";
+    expectFailure(outcome, KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다.");
 }
 
 // The fixture of request tests: a clean server log and no token, a private

@@ -52,6 +52,40 @@ struct Puttable : virtual Requestable<Endpoint> {};
 template <class Endpoint>
 struct Deletable : virtual Requestable<Endpoint> {};
 
+// The standard verb functions, for endpoints whose verb does no more than
+// send to Endpoint::getPath(path) and hand the answer, read as Model, on as
+// Protocol (the endpoint's DataType; Model itself where the endpoint hands out
+// the class). Only declared here, so Model may stay incomplete in endpoint
+// headers: traveler/request/KOZEndpoint.h defines them, and the family's .cpp
+// instantiates each one where the model is complete
+// (`template struct GetVerb<offers, KOZOffers, KOZOffersProtocol>;`). An
+// endpoint that adds overloads of a verb's name brings the verb back with a
+// using-declaration (`using GetVerb::get;`).
+template <class Endpoint, class Model, class Protocol>
+struct GetVerb : Gettable<Endpoint> {
+    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    KOZRequestCompletion<Protocol> completionHandler);
+};
+
+template <class Endpoint, class Model, class Protocol>
+struct PostVerb : Postable<Endpoint> {
+    static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                     std::optional<KOZImageParameters> imageParameters,
+                     KOZRequestCompletion<Protocol> completionHandler);
+};
+
+template <class Endpoint, class Model, class Protocol>
+struct PutVerb : Puttable<Endpoint> {
+    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                    std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<Protocol> completionHandler);
+};
+
+template <class Endpoint, class Model, class Protocol>
+struct DeleteVerb : Deletable<Endpoint> {
+    static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                        KOZRequestCompletion<Protocol> completionHandler);
+};
+
 template <class E>
 concept RequestableEndpoint = std::derived_from<E, Requestable<E>> && requires {
     { std::string_view(E::path) } -> std::same_as<std::string_view>;

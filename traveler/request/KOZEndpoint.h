@@ -3,6 +3,8 @@
 #include "traveler/models/Requestable.h"
 #include "traveler/request/KOZNetManager.h"
 
+#include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -62,6 +64,9 @@ void put(const std::string& path, const std::optional<KOZRequestParameters>& par
     netManager().put<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
 }
 
+// "/" + the id in decimal + suffix: digits are always one safe segment.
+std::string idPath(std::int64_t id, std::string_view suffix = {});
+
 // True when `id` can stand as one path segment: not empty, not "." or "..",
 // and without "/", "?" or "#". Anything else could make the request reach
 // another resource than the one asked for.
@@ -81,3 +86,51 @@ void refuse(const KOZRequestCompletion<Protocol>& completionHandler) {
 }
 
 }  // namespace koz_endpoint
+
+// The standard verbs of traveler/models/Requestable.h. Instantiated in the
+// endpoint family's .cpp, after the endpoint and with its model complete; the
+// checks below then hold the endpoint to the verb's contract.
+namespace koz_endpoint {
+
+template <class Endpoint, class Model, class Protocol>
+constexpr bool answersAs() {
+    static_assert(std::same_as<Protocol, typename Endpoint::DataType>, "the verb must complete with the DataType");
+    static_assert(std::derived_from<Model, Protocol>, "the model must be seen as the DataType");
+    return true;
+}
+
+}  // namespace koz_endpoint
+
+template <class Endpoint, class Model, class Protocol>
+void GetVerb<Endpoint, Model, Protocol>::get(std::optional<std::string> path,
+                                             std::optional<KOZRequestParameters> parameters,
+                                             KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && GettableEndpoint<Endpoint>);
+    koz_endpoint::get<Model>(Endpoint::getPath(path), parameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void PostVerb<Endpoint, Model, Protocol>::post(std::optional<std::string> path,
+                                               std::optional<KOZRequestParameters> parameters,
+                                               std::optional<KOZImageParameters> imageParameters,
+                                               KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PostableEndpoint<Endpoint>);
+    koz_endpoint::post<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void PutVerb<Endpoint, Model, Protocol>::put(std::optional<std::string> path,
+                                             std::optional<KOZRequestParameters> parameters,
+                                             std::optional<KOZImageParameters> imageParameters,
+                                             KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PuttableEndpoint<Endpoint>);
+    koz_endpoint::put<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void DeleteVerb<Endpoint, Model, Protocol>::delete_(std::optional<std::string> path,
+                                                    std::optional<KOZRequestParameters> parameters,
+                                                    KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && DeletableEndpoint<Endpoint>);
+    koz_endpoint::delete_<Model>(Endpoint::getPath(path), parameters, std::move(completionHandler));
+}

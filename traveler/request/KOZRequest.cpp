@@ -11,25 +11,8 @@
 
 namespace KOZRequest {
 
-void cities::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZPopulars>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void cities::popular(KOZRequestCompletion<DataType> completionHandler) {
     get("/popular", std::nullopt, std::move(completionHandler));
-}
-
-void cities::travelDates::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                              std::optional<KOZImageParameters> imageParameters,
-                              KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZWishlistTravelDate>(getPath(path), parameters, imageParameters,
-                                             std::move(completionHandler));
-}
-
-void cities::travelDates::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZWishlistTravelDate>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void setDummyToken(bool on) {
@@ -47,3 +30,8 @@ void setDummyToken(bool on) {
 }
 
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::cities, KOZPopulars, KOZPopularsProtocol>;
+template struct PutVerb<KOZRequest::cities::travelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>;
+template struct DeleteVerb<KOZRequest::cities::travelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>;

@@ -18,78 +18,6 @@ std::string syncSNSPath(SNSProvider provider) {
 
 }  // namespace
 
-void auth::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-               KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void auth::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-               std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void auth::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void auth::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                   KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void verifications::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void verifications::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void session::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void session::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                  std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void session::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                   std::optional<KOZImageParameters> imageParameters,
-                   KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void session::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                      KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void users::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void users::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void users::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void users::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZAuth>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void users::connectSNS(SNSProvider provider, std::string token, KOZRequestCompletion<DataType> completionHandler) {
     KOZRequestParameters parameters;
     parameters[std::string(Param::access_token)] = std::move(token);
@@ -100,9 +28,21 @@ void users::disconnectSNS(SNSProvider provider, KOZRequestCompletion<DataType> c
     delete_(syncSNSPath(provider), std::nullopt, std::move(completionHandler));
 }
 
-void Launch::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZAuth>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::auth, KOZAuth, KOZAuthProtocol>;
+template struct PutVerb<KOZRequest::auth, KOZAuth, KOZAuthProtocol>;
+template struct PostVerb<KOZRequest::auth, KOZAuth, KOZAuthProtocol>;
+template struct DeleteVerb<KOZRequest::auth, KOZAuth, KOZAuthProtocol>;
+template struct PostVerb<KOZRequest::verifications, KOZAuth, KOZAuthProtocol>;
+template struct DeleteVerb<KOZRequest::verifications, KOZAuth, KOZAuthProtocol>;
+template struct GetVerb<KOZRequest::session, KOZAuth, KOZAuthProtocol>;
+template struct PutVerb<KOZRequest::session, KOZAuth, KOZAuthProtocol>;
+template struct PostVerb<KOZRequest::session, KOZAuth, KOZAuthProtocol>;
+template struct DeleteVerb<KOZRequest::session, KOZAuth, KOZAuthProtocol>;
+template struct GetVerb<KOZRequest::users, KOZAuth, KOZAuthProtocol>;
+template struct PutVerb<KOZRequest::users, KOZAuth, KOZAuthProtocol>;
+template struct PostVerb<KOZRequest::users, KOZAuth, KOZAuthProtocol>;
+template struct DeleteVerb<KOZRequest::users, KOZAuth, KOZAuthProtocol>;
+template struct PutVerb<KOZRequest::Launch, KOZAuth, KOZAuthProtocol>;

@@ -52,31 +52,16 @@ KOZRequestParameters keyNameParameters(const std::string& keyName) {
     return parameters;
 }
 
-// "/" + decimal id + suffix: digits are always one safe segment.
-std::string idPath(std::int64_t id, std::string_view suffix = {}) {
-    std::string path = "/" + std::to_string(id);
-    path += suffix;
-    return path;
-}
-
 }  // namespace
 
 namespace KOZRequest {
 
-// ---- cities and countries -------------------------------------------------------
+using koz_endpoint::idPath;
 
-void citiesNew::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZCityNew>(getPath(path), parameters, std::move(completionHandler));
-}
+// ---- cities and countries -------------------------------------------------------
 
 void citiesNew::getCities(const std::string& cityKeyName, KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, keyNameParameters(cityKeyName), std::move(completionHandler));
-}
-
-void country::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZCountry>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void country::keyName(const std::string& keyName, KOZRequestCompletion<DataType> completionHandler) {
@@ -88,11 +73,6 @@ void country::keyName(const std::string& keyName, KOZRequestCompletion<DataType>
     get(subPath, std::nullopt, std::move(completionHandler));
 }
 
-void country::reviewRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReviews>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void country::reviews(const std::string& countrykeyName, std::int64_t page, std::optional<std::int64_t> per,
                       std::optional<bool> photo, KOZRequestCompletion<reviewRequest::DataType> completionHandler) {
     KOZRequestParameters parameters = reviewParameters(page, per, photo);
@@ -100,18 +80,8 @@ void country::reviews(const std::string& countrykeyName, std::int64_t page, std:
     reviewRequest::get(std::nullopt, std::move(parameters), std::move(completionHandler));
 }
 
-void countryNew::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                     KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZCountry>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void countryNew::getCountry(const std::string& countryKeyName, KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, keyNameParameters(countryKeyName), std::move(completionHandler));
-}
-
-void countryPopularCitiesNew::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZPopulars>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void countryPopularCitiesNew::getPopularCities(const std::string& countryKeyName, bool hotel,
@@ -150,11 +120,6 @@ std::optional<regions::Region> regions::Region::fromRawValue(std::string_view ra
     return std::nullopt;
 }
 
-void regions::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZCountries>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void regions::list(KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, std::nullopt, std::move(completionHandler));
 }
@@ -169,18 +134,8 @@ void regions::list(Region region, KOZRequestCompletion<DataType> completionHandl
 
 // ---- guides ---------------------------------------------------------------------
 
-void guides::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZGuide>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void guides::ID(std::int64_t guideID, KOZRequestCompletion<DataType> completionHandler) {
     get(idPath(guideID), std::nullopt, std::move(completionHandler));
-}
-
-void guides::reviewRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReviews>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void guides::reviews(std::int64_t guideID, std::optional<std::int64_t> page, std::optional<std::int64_t> per,
@@ -189,41 +144,6 @@ void guides::reviews(std::int64_t guideID, std::optional<std::int64_t> page, std
 }
 
 // ---- offers ---------------------------------------------------------------------
-
-void offers::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZOffers>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::offer::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZOfferDetail>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::occupiedDatesRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZOccupiedDates>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::reviewRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReviews>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::Hotdeals::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                           KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZHotdeals>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::CheckCategories::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZOfferCheckCatetories>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void offers::OffersHotels::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                               KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAccommodations>(getPath(path), parameters, std::move(completionHandler));
-}
 
 void offers::list(std::optional<KOZRequestParameters> parameters, KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, std::move(parameters), std::move(completionHandler));
@@ -261,11 +181,6 @@ void offers::hotdeals(std::optional<KOZRequestParameters> parameters,
 
 // ---- home feed, themes, landmarks --------------------------------------------------
 
-void mainRequest::Content::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                               KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZMainV2>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void mainV2(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
             KOZRequestCompletion<mainRequest::Content::DataType> completionHandler) {
     KOZRequestParameters parameters;
@@ -275,18 +190,8 @@ void mainV2(std::optional<double> lat, std::optional<double> lng, bool isOutboun
     mainRequest::Content::get(std::nullopt, std::move(parameters), std::move(completionHandler));
 }
 
-void themesRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZThemes>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void themes(std::int64_t page, KOZRequestCompletion<themesRequest::DataType> completionHandler) {
     themesRequest::get(std::nullopt, KOZRequestParameters{{key(Param::page), page}}, std::move(completionHandler));
-}
-
-void landmarks::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZLandmarkList>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void landmarks::getLandmarks(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
@@ -296,43 +201,16 @@ void landmarks::getLandmarks(const std::string& countryKeyName, const std::optio
 
 // ---- tours and tickets, accommodations -------------------------------------------
 
-void Experiences::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                      KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZExperience>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void Accommodations::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAccommodationHome>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void Accommodations::Hotels::Offers::get(std::optional<std::string> path,
-                                         std::optional<KOZRequestParameters> parameters,
-                                         KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAccommodationHotelsOffers>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void Accommodations::Hotels::Offers::getOffers(const std::string& countryKeyName,
                                                const std::optional<std::string>& cityKeyName,
                                                KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, placeParameters(countryKeyName, cityKeyName), std::move(completionHandler));
 }
 
-void Accommodations::Lodgings::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                   KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAccommodationLodgings>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void Accommodations::Lodgings::getLodgings(const std::string& countryKeyName,
                                            const std::optional<std::string>& cityKeyName,
                                            KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, placeParameters(countryKeyName, cityKeyName), std::move(completionHandler));
-}
-
-void Accommodations::Lodgings::Offers::get(std::optional<std::string> path,
-                                           std::optional<KOZRequestParameters> parameters,
-                                           KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZAccommodationLodgingsOffers>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void Accommodations::Lodgings::Offers::getOffers(const std::string& countryKeyName,
@@ -342,3 +220,31 @@ void Accommodations::Lodgings::Offers::getOffers(const std::string& countryKeyNa
 }
 
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::citiesNew, KOZCityNew, KOZCityNewProtocol>;
+template struct GetVerb<KOZRequest::country, KOZCountry, KOZCountryProtocol>;
+template struct GetVerb<KOZRequest::country::reviewRequest, KOZReviews, KOZReviewsProtocol>;
+template struct GetVerb<KOZRequest::countryNew, KOZCountry, KOZCountryProtocol>;
+template struct GetVerb<KOZRequest::countryPopularCitiesNew, KOZPopulars, KOZPopularsProtocol>;
+template struct GetVerb<KOZRequest::regions, KOZCountries, KOZCountriesProtocol>;
+template struct GetVerb<KOZRequest::guides, KOZGuide, KOZGuideProtocol>;
+template struct GetVerb<KOZRequest::guides::reviewRequest, KOZReviews, KOZReviewsProtocol>;
+template struct GetVerb<KOZRequest::offers, KOZOffers, KOZOffersProtocol>;
+template struct GetVerb<KOZRequest::offers::offer, KOZOfferDetail, KOZOfferDetail>;
+template struct GetVerb<KOZRequest::offers::occupiedDatesRequest, KOZOccupiedDates, KOZOccupiedDatesProtocol>;
+template struct GetVerb<KOZRequest::offers::reviewRequest, KOZReviews, KOZReviewsProtocol>;
+template struct GetVerb<KOZRequest::offers::Hotdeals, KOZHotdeals, KOZHotdealsProtocol>;
+template struct GetVerb<KOZRequest::offers::CheckCategories, KOZOfferCheckCatetories, KOZOfferCheckCatetoriesProtocol>;
+template struct GetVerb<KOZRequest::offers::OffersHotels, KOZAccommodations, KOZAccommodationsProtocol>;
+template struct GetVerb<KOZRequest::mainRequest::Content, KOZMainV2, KOZMainV2Protocol>;
+template struct GetVerb<KOZRequest::themesRequest, KOZThemes, KOZThemesProtocol>;
+template struct GetVerb<KOZRequest::landmarks, KOZLandmarkList, KOZLandmarkListProtocol>;
+template struct GetVerb<KOZRequest::Experiences, KOZExperience, KOZExperienceProtocol>;
+template struct GetVerb<KOZRequest::Accommodations, KOZAccommodationHome, KOZAccommodationHomeProtocol>;
+template struct GetVerb<KOZRequest::Accommodations::Hotels::Offers,
+                        KOZAccommodationHotelsOffers, KOZAccommodationHotelsOffersProtocol>;
+template struct GetVerb<KOZRequest::Accommodations::Lodgings,
+                        KOZAccommodationLodgings, KOZAccommodationLodgingsProtocol>;
+template struct GetVerb<KOZRequest::Accommodations::Lodgings::Offers,
+                        KOZAccommodationLodgingsOffers, KOZAccommodationLodgingsOffersProtocol>;

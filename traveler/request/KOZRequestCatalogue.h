@@ -7,26 +7,44 @@
 #include <string>
 #include <string_view>
 
+class KOZAccommodationHome;
 class KOZAccommodationHomeProtocol;
+class KOZAccommodationHotelsOffers;
 class KOZAccommodationHotelsOffersProtocol;
+class KOZAccommodationLodgings;
+class KOZAccommodationLodgingsOffers;
 class KOZAccommodationLodgingsOffersProtocol;
 class KOZAccommodationLodgingsProtocol;
+class KOZAccommodations;
 class KOZAccommodationsProtocol;
+class KOZCityNew;
 class KOZCityNewProtocol;
+class KOZCountries;
 class KOZCountriesProtocol;
+class KOZCountry;
 class KOZCountryProtocol;
+class KOZExperience;
 class KOZExperienceProtocol;
+class KOZGuide;
 class KOZGuideProtocol;
+class KOZHotdeals;
 class KOZHotdealsProtocol;
+class KOZLandmarkList;
 class KOZLandmarkListProtocol;
+class KOZMainV2;
 class KOZMainV2Protocol;
 class KOZOccupiedDates;
 class KOZOccupiedDatesProtocol;
+class KOZOfferCheckCatetories;
 class KOZOfferCheckCatetoriesProtocol;
 class KOZOfferDetail;
+class KOZOffers;
 class KOZOffersProtocol;
+class KOZPopulars;
 class KOZPopularsProtocol;
+class KOZReviews;
 class KOZReviewsProtocol;
+class KOZThemes;
 class KOZThemesProtocol;
 
 // The browsable catalogue: city and country pages, regions, guides, offers
@@ -44,31 +62,24 @@ class KOZThemesProtocol;
 // the texts "true"/"false".
 namespace KOZRequest {
 
-struct citiesNew : Gettable<citiesNew> {
+struct citiesNew : GetVerb<citiesNew, KOZCityNew, KOZCityNewProtocol> {
     static constexpr std::string_view path = "/cities";
     using DataType = KOZCityNewProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // GET /cities with "key_name".
     static void getCities(const std::string& cityKeyName, KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct country : Gettable<country> {
+struct country : GetVerb<country, KOZCountry, KOZCountryProtocol> {
     static constexpr std::string_view path = "/countries";
     using DataType = KOZCountryProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // GET /countries/<key name>; an unsafe key name is refused.
     static void keyName(const std::string& keyName, KOZRequestCompletion<DataType> completionHandler);
 
-    struct reviewRequest : Gettable<reviewRequest> {
+    struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/countries/reviews";
         using DataType = KOZReviewsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
     // GET /countries/reviews: "page" always (the first page is 1), "per" and
@@ -77,28 +88,24 @@ struct country : Gettable<country> {
                         std::optional<bool> photo, KOZRequestCompletion<reviewRequest::DataType> completionHandler);
 };
 
-struct countryNew : Gettable<countryNew> {
+struct countryNew : GetVerb<countryNew, KOZCountry, KOZCountryProtocol> {
     static constexpr std::string_view path = "/countries";
     using DataType = KOZCountryProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // GET /countries with "key_name".
     static void getCountry(const std::string& countryKeyName, KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct countryPopularCitiesNew : Gettable<countryPopularCitiesNew> {
+struct countryPopularCitiesNew : GetVerb<countryPopularCitiesNew, KOZPopulars, KOZPopularsProtocol> {
     static constexpr std::string_view path = "/countries/popular-cities";
     using DataType = KOZPopularsProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // "key_name", plus "hotel" = "true" only for the hotel cities.
     static void getPopularCities(const std::string& countryKeyName, bool hotel,
                                  KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct regions : Gettable<regions> {
+struct regions : GetVerb<regions, KOZCountries, KOZCountriesProtocol> {
     static constexpr std::string_view path = "/regions";
     using DataType = KOZCountriesProtocol;
 
@@ -125,8 +132,6 @@ struct regions : Gettable<regions> {
         Case case_;
     };
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // Every region, without parameters.
     static void list(KOZRequestCompletion<DataType> completionHandler);
     // "country_key_name".
@@ -140,21 +145,16 @@ inline constexpr regions::Region regions::Region::europe{Case::europe};
 inline constexpr regions::Region regions::Region::america{Case::america};
 inline constexpr regions::Region regions::Region::oceania{Case::oceania};
 
-struct guides : Gettable<guides> {
+struct guides : GetVerb<guides, KOZGuide, KOZGuideProtocol> {
     static constexpr std::string_view path = "/guides";
     using DataType = KOZGuideProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // GET /guides/<id>.
     static void ID(std::int64_t guideID, KOZRequestCompletion<DataType> completionHandler);
 
-    struct reviewRequest : Gettable<reviewRequest> {
+    struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/guides";
         using DataType = KOZReviewsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
     // GET /guides/<id>/reviews: "page", "per" and "photo" each only when
@@ -163,62 +163,41 @@ struct guides : Gettable<guides> {
                         std::optional<bool> photo, KOZRequestCompletion<reviewRequest::DataType> completionHandler);
 };
 
-struct offers : Gettable<offers> {
+struct offers : GetVerb<offers, KOZOffers, KOZOffersProtocol> {
     static constexpr std::string_view path = "/offers";
     using DataType = KOZOffersProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-
     // The detail of one offer, handed out as the model class itself.
-    struct offer : Gettable<offer> {
+    struct offer : GetVerb<offer, KOZOfferDetail, KOZOfferDetail> {
         static constexpr std::string_view path = "/offers";
         using DataType = KOZOfferDetail;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct occupiedDatesRequest : Gettable<occupiedDatesRequest> {
+    struct occupiedDatesRequest : GetVerb<occupiedDatesRequest, KOZOccupiedDates, KOZOccupiedDatesProtocol> {
         static constexpr std::string_view path = "/offers";
         using DataType = KOZOccupiedDatesProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct reviewRequest : Gettable<reviewRequest> {
+    struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/offers";
         using DataType = KOZReviewsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct Hotdeals : Gettable<Hotdeals> {
+    struct Hotdeals : GetVerb<Hotdeals, KOZHotdeals, KOZHotdealsProtocol> {
         static constexpr std::string_view path = "/offers";
         using DataType = KOZHotdealsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
     // Which offer tabs a place shows; callers send "country" and "city".
-    struct CheckCategories : Gettable<CheckCategories> {
+    struct CheckCategories : GetVerb<CheckCategories, KOZOfferCheckCatetories, KOZOfferCheckCatetoriesProtocol> {
         static constexpr std::string_view path = "/offers/check-categories";
         using DataType = KOZOfferCheckCatetoriesProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
     // The hotel block of a place; callers send "country" and "city".
-    struct OffersHotels : Gettable<OffersHotels> {
+    struct OffersHotels : GetVerb<OffersHotels, KOZAccommodations, KOZAccommodationsProtocol> {
         static constexpr std::string_view path = "/hotels";
         using DataType = KOZAccommodationsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
     // GET /offers with the caller's query.
@@ -245,12 +224,9 @@ struct offers : Gettable<offers> {
 
 namespace mainRequest {
 
-struct Content : Gettable<Content> {
+struct Content : GetVerb<Content, KOZMainV2, KOZMainV2Protocol> {
     static constexpr std::string_view path = "/main/content";
     using DataType = KOZMainV2Protocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 };
 
 // The address sent as "ip" for a traveller abroad: one outside Korea, so the
@@ -264,52 +240,39 @@ inline constexpr std::string_view outboundIP = "8.8.8.8";
 void mainV2(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
             KOZRequestCompletion<mainRequest::Content::DataType> completionHandler);
 
-struct themesRequest : Gettable<themesRequest> {
+struct themesRequest : GetVerb<themesRequest, KOZThemes, KOZThemesProtocol> {
     static constexpr std::string_view path = "/themes";
     using DataType = KOZThemesProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 };
 
 // GET /themes with "page".
 void themes(std::int64_t page, KOZRequestCompletion<themesRequest::DataType> completionHandler);
 
-struct landmarks : Gettable<landmarks> {
+struct landmarks : GetVerb<landmarks, KOZLandmarkList, KOZLandmarkListProtocol> {
     static constexpr std::string_view path = "/landmarks";
     using DataType = KOZLandmarkListProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // "country", and "city" when given.
     static void getLandmarks(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
                              KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct Experiences : Gettable<Experiences> {
+struct Experiences : GetVerb<Experiences, KOZExperience, KOZExperienceProtocol> {
     static constexpr std::string_view path = "/experiences";
     using DataType = KOZExperienceProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct Accommodations : Gettable<Accommodations> {
+struct Accommodations : GetVerb<Accommodations, KOZAccommodationHome, KOZAccommodationHomeProtocol> {
     static constexpr std::string_view path = "/accommodations";
     using DataType = KOZAccommodationHomeProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 
     struct Hotels {
         Hotels() = delete;
 
-        struct Offers : Gettable<Offers> {
+        struct Offers : GetVerb<Offers, KOZAccommodationHotelsOffers, KOZAccommodationHotelsOffersProtocol> {
             static constexpr std::string_view path = "/accommodations/hotels/offers";
             using DataType = KOZAccommodationHotelsOffersProtocol;
 
-            static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler);
             // "country", and "city" when given.
             static void getOffers(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
                                   KOZRequestCompletion<DataType> completionHandler);
@@ -318,22 +281,18 @@ struct Accommodations : Gettable<Accommodations> {
 
     // The Korean-run lodgings; the list screen sends its offer-list query
     // with its place keys through get().
-    struct Lodgings : Gettable<Lodgings> {
+    struct Lodgings : GetVerb<Lodgings, KOZAccommodationLodgings, KOZAccommodationLodgingsProtocol> {
         static constexpr std::string_view path = "/accommodations/lodgings";
         using DataType = KOZAccommodationLodgingsProtocol;
 
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
         // "country", and "city" when given.
         static void getLodgings(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
                                 KOZRequestCompletion<DataType> completionHandler);
 
-        struct Offers : Gettable<Offers> {
+        struct Offers : GetVerb<Offers, KOZAccommodationLodgingsOffers, KOZAccommodationLodgingsOffersProtocol> {
             static constexpr std::string_view path = "/accommodations/lodgings/offers";
             using DataType = KOZAccommodationLodgingsOffersProtocol;
 
-            static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler);
             // "country", and "city" when given.
             static void getOffers(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
                                   KOZRequestCompletion<DataType> completionHandler);

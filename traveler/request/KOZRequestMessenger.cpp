@@ -8,48 +8,6 @@
 
 namespace KOZRequest::messenger {
 
-// ---- Verbs ---------------------------------------------------------------------
-
-void rooms::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZRooms>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void rooms::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZRooms>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void rooms::room::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                      KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZRoomDetail>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void rooms::room::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                       std::optional<KOZImageParameters> imageParameters,
-                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZRoomDetail>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void rooms::messages::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                          KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZMessages>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void rooms::messages::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                           std::optional<KOZImageParameters> imageParameters,
-                           KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZMessages>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void rooms::message::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                          std::optional<KOZImageParameters> imageParameters,
-                          KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZMessage>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-// ---- Service functions ---------------------------------------------------------
-
 void rooms::list(std::optional<double> lastChattedAt, KOZRequestCompletion<KOZRoomsProtocol> completionHandler) {
     KOZRequestParameters parameters;
     if (lastChattedAt) parameters["current_chatted_at"] = *lastChattedAt;
@@ -106,3 +64,12 @@ void rooms::delete_(const std::string& roomID, KOZRequestCompletion<KOZRoomsProt
 }
 
 }  // namespace KOZRequest::messenger
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::messenger::rooms, KOZRooms, KOZRoomsProtocol>;
+template struct DeleteVerb<KOZRequest::messenger::rooms, KOZRooms, KOZRoomsProtocol>;
+template struct GetVerb<KOZRequest::messenger::rooms::room, KOZRoomDetail, KOZRoomDetailProtocol>;
+template struct PostVerb<KOZRequest::messenger::rooms::room, KOZRoomDetail, KOZRoomDetailProtocol>;
+template struct GetVerb<KOZRequest::messenger::rooms::messages, KOZMessages, KOZMessagesProtocol>;
+template struct PostVerb<KOZRequest::messenger::rooms::messages, KOZMessages, KOZMessagesProtocol>;
+template struct PostVerb<KOZRequest::messenger::rooms::message, KOZMessage, KOZMessageProtocol>;

@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+class KOZMessage;
 class KOZMessageProtocol;
+class KOZMessages;
 class KOZMessagesProtocol;
+class KOZRoomDetail;
 class KOZRoomDetailProtocol;
+class KOZRooms;
 class KOZRoomsProtocol;
 
 namespace KOZRequest {
@@ -22,47 +26,29 @@ namespace KOZRequest {
 // runs exactly once.
 namespace messenger {
 
-struct rooms : Gettable<rooms>, Deletable<rooms> {
+struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZRooms, KOZRoomsProtocol> {
     static constexpr std::string_view path = "/messenger/rooms";
     using DataType = KOZRoomsProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-    static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
+    using DeleteVerb::delete_;
 
     // One room with its latest messages, members and reservations.
-    struct room : Gettable<room>, Postable<room> {
+    struct room : GetVerb<room, KOZRoomDetail, KOZRoomDetailProtocol>,
+                  PostVerb<room, KOZRoomDetail, KOZRoomDetailProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
         using DataType = KOZRoomDetailProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
     };
 
     // A page of a room's messages.
-    struct messages : Gettable<messages>, Postable<messages> {
+    struct messages : GetVerb<messages, KOZMessages, KOZMessagesProtocol>,
+                      PostVerb<messages, KOZMessages, KOZMessagesProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
         using DataType = KOZMessagesProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
     };
 
     // One message, as the server stored it.
-    struct message : Postable<message> {
+    struct message : PostVerb<message, KOZMessage, KOZMessageProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
         using DataType = KOZMessageProtocol;
-
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
     };
 
     // A page of the traveller's rooms: the first one without a cursor (no

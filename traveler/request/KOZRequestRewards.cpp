@@ -29,23 +29,8 @@ std::optional<coupon::Status> coupon::Status::fromRawValue(std::string_view text
     return std::nullopt;
 }
 
-void coupon::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZCouponCodes>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void coupon::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                  std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZCouponCodes>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
 void coupon::register_(const std::string& code, KOZRequestCompletion<DataType> completionHandler) {
     post(std::nullopt, KOZRequestParameters{{"code", code}}, std::nullopt, std::move(completionHandler));
-}
-
-void pointRequest::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZPoints>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void coupons(coupon::Status status, KOZRequestCompletion<KOZCouponCodesProtocol> completionHandler) {
@@ -67,21 +52,10 @@ void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completio
 
 }  // namespace traveler
 
-void notifications::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZServerNotifications>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void notifications::list(const std::optional<std::string>& lastID, KOZRequestCompletion<DataType> completionHandler) {
     std::optional<KOZRequestParameters> parameters;
     if (lastID) parameters = KOZRequestParameters{{"flag_id", *lastID}, {"which", "before"}};
     get(std::nullopt, parameters, std::move(completionHandler));
-}
-
-void readNotification::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                           std::optional<KOZImageParameters> imageParameters,
-                           KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZServerNotification>(getPath(path), parameters, imageParameters, std::move(completionHandler));
 }
 
 void readNotification::read(std::string_view notificationID, KOZRequestCompletion<DataType> completionHandler) {
@@ -97,17 +71,6 @@ void newExistsNotification::get(KOZRequestCompletion<DataType> completionHandler
     get(std::nullopt, std::nullopt, std::move(completionHandler));
 }
 
-void newExistsNotification::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZNewExistsServerNotifications>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void subscription::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                       std::optional<KOZImageParameters> imageParameters,
-                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZSubscriptionSettings>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
 void subscription::setPush(bool push, KOZRequestCompletion<DataType> completionHandler) {
     put(std::nullopt, KOZRequestParameters{{std::string(Param::push), push ? "true" : "false"}}, std::nullopt,
         std::move(completionHandler));
@@ -117,15 +80,16 @@ void inviteFriend::get(KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, std::nullopt, std::move(completionHandler));
 }
 
-void inviteFriend::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZInviteEvent>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void inviteFriend::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        std::optional<KOZImageParameters> imageParameters,
-                        KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZInviteEvent>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::traveler::coupon, KOZCouponCodes, KOZCouponCodesProtocol>;
+template struct PostVerb<KOZRequest::traveler::coupon, KOZCouponCodes, KOZCouponCodesProtocol>;
+template struct GetVerb<KOZRequest::traveler::pointRequest, KOZPoints, KOZPointsProtocol>;
+template struct GetVerb<KOZRequest::notifications, KOZServerNotifications, KOZServerNotificationsProtocol>;
+template struct PutVerb<KOZRequest::readNotification, KOZServerNotification, KOZServerNotificationProtocol>;
+template struct GetVerb<KOZRequest::newExistsNotification,
+                        KOZNewExistsServerNotifications, KOZNewExistsServerNotificationsProtocol>;
+template struct PutVerb<KOZRequest::subscription, KOZSubscriptionSettings, KOZSubscriptionSettingsProtocol>;
+template struct GetVerb<KOZRequest::inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>;
+template struct PostVerb<KOZRequest::inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>;

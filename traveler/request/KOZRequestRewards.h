@@ -9,13 +9,20 @@
 #include <string>
 #include <string_view>
 
+class KOZCouponCodes;
 class KOZCouponCodesProtocol;
-class KOZPointsProtocol;
-class KOZServerNotificationsProtocol;
-class KOZServerNotificationProtocol;
-class KOZNewExistsServerNotificationsProtocol;
-class KOZSubscriptionSettingsProtocol;
+class KOZInviteEvent;
 class KOZInviteEventProtocol;
+class KOZNewExistsServerNotifications;
+class KOZNewExistsServerNotificationsProtocol;
+class KOZPoints;
+class KOZPointsProtocol;
+class KOZServerNotification;
+class KOZServerNotificationProtocol;
+class KOZServerNotifications;
+class KOZServerNotificationsProtocol;
+class KOZSubscriptionSettings;
+class KOZSubscriptionSettingsProtocol;
 
 // The traveller's rewards and what goes with them: coupons and points, the
 // notification centre, the marketing-push consent and friend invitations.
@@ -29,7 +36,8 @@ namespace traveler {
 
 // A page of the traveller's coupon codes (GET), or one code registered
 // (POST); both answer with the list.
-struct coupon : Gettable<coupon>, Postable<coupon> {
+struct coupon : GetVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol>,
+                PostVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol> {
     static constexpr std::string_view path = "/traveler/coupons";
     using DataType = KOZCouponCodesProtocol;
 
@@ -57,11 +65,6 @@ struct coupon : Gettable<coupon>, Postable<coupon> {
         Case case_;
     };
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-    static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                     std::optional<KOZImageParameters> imageParameters,
-                     KOZRequestCompletion<DataType> completionHandler);
     // Registers `code` as the traveller typed it (the screen strips the
     // hyphens): a form with "code" alone.
     static void register_(const std::string& code, KOZRequestCompletion<DataType> completionHandler);
@@ -71,12 +74,9 @@ inline constexpr coupon::Status coupon::Status::enable{coupon::Status::Case::ena
 inline constexpr coupon::Status coupon::Status::disable{coupon::Status::Case::disable};
 
 // A page of the traveller's point history.
-struct pointRequest : Gettable<pointRequest> {
+struct pointRequest : GetVerb<pointRequest, KOZPoints, KOZPointsProtocol> {
     static constexpr std::string_view path = "/traveler/points";
     using DataType = KOZPointsProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 };
 
 // Page `page` (from 1; 1 when not given) of the coupon codes in `status`.
@@ -90,66 +90,54 @@ void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completio
 }  // namespace traveler
 
 // The traveller's notification list.
-struct notifications : Gettable<notifications> {
+struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications";
     using DataType = KOZServerNotificationsProtocol;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // The first page without any query; a later one after the notification
     // whose id is `lastID` ("flag_id" with "which" = "before").
     static void list(const std::optional<std::string>& lastID, KOZRequestCompletion<DataType> completionHandler);
 };
 
 // The read mark of one notification, PUT below "/notifications".
-struct readNotification : Puttable<readNotification> {
+struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZServerNotificationProtocol> {
     static constexpr std::string_view path = "/notifications";
     using DataType = KOZServerNotificationProtocol;
 
-    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    std::optional<KOZImageParameters> imageParameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // PUT /notifications/<notificationID>/read. The id comes from the
     // server as text: one that is no safe path segment is refused inside
     // the call, with nothing sent.
     static void read(std::string_view notificationID, KOZRequestCompletion<DataType> completionHandler);
 };
 
-struct newExistsNotification : Gettable<newExistsNotification> {
+struct newExistsNotification
+    : GetVerb<newExistsNotification, KOZNewExistsServerNotifications, KOZNewExistsServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications/new_exists";
     using DataType = KOZNewExistsServerNotificationsProtocol;
+    using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 };
 
 // The signed-in traveller's marketing consents.
-struct subscription : Puttable<subscription> {
+struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscriptionSettingsProtocol> {
     static constexpr std::string_view path = "/users/subscription";
     using DataType = KOZSubscriptionSettingsProtocol;
 
-    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    std::optional<KOZImageParameters> imageParameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // Consent to marketing pushes: "push" = "true" or "false", always sent.
     static void setPush(bool push, KOZRequestCompletion<DataType> completionHandler);
 };
 
 // The friend-invitation event (GET) and the report of an invitation code
-// (POST, form "invite_friend_code").
-struct inviteFriend : Gettable<inviteFriend>, Postable<inviteFriend> {
+// (POST, form "invite_friend_code"). The POST's failures skip the shared
+// failure alerts (they arrive marked common): the caller reads them itself.
+struct inviteFriend : GetVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>,
+                      PostVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol> {
     static constexpr std::string_view path = "/invite_friends";
     using DataType = KOZInviteEventProtocol;
+    using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-    // Its failures skip the shared failure alerts (they arrive marked
-    // common): the caller reads them itself.
-    static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                     std::optional<KOZImageParameters> imageParameters,
-                     KOZRequestCompletion<DataType> completionHandler);
 };
 
 }  // namespace KOZRequest

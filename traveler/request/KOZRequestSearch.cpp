@@ -57,18 +57,7 @@ void search::paths::get(std::optional<std::string> path, std::optional<KOZReques
     koz_endpoint::getWithDomain<KOZSearchForPath>(getPath(path), parameters, std::move(completionHandler));
 }
 
-void search::Evaluate::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            std::optional<KOZImageParameters> imageParameters,
-                            KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZSearchEvaluate>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
 namespace accommodations::hotels {
-
-void search::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZHotelsSearch>(getPath(path), parameters, std::move(completionHandler));
-}
 
 void search::get(const std::string& query, KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, KOZRequestParameters{{"key_word", query}}, std::move(completionHandler));
@@ -77,3 +66,7 @@ void search::get(const std::string& query, KOZRequestCompletion<DataType> comple
 }  // namespace accommodations::hotels
 
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct PostVerb<KOZRequest::search::Evaluate, KOZSearchEvaluate, KOZSearchEvaluateProtocol>;
+template struct GetVerb<KOZRequest::accommodations::hotels::search, KOZHotelsSearch, KOZHotelsSearch>;

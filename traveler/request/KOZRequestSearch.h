@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <functional>
 
-class KOZSearch;
-class KOZSearchForPathProtocol;
-class KOZSearchEvaluateProtocol;
 class KOZHotelsSearch;
+class KOZSearch;
+class KOZSearchEvaluate;
+class KOZSearchEvaluateProtocol;
+class KOZSearchForPathProtocol;
 
 namespace KOZRequest {
 
@@ -51,13 +52,9 @@ struct search {
                         KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct Evaluate : Postable<Evaluate> {
+    struct Evaluate : PostVerb<Evaluate, KOZSearchEvaluate, KOZSearchEvaluateProtocol> {
         static constexpr std::string_view path = "/search/evaluate";
         using DataType = KOZSearchEvaluateProtocol;
-
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
     };
 };
 
@@ -65,12 +62,11 @@ struct search {
 // the catalogue's Accommodations endpoints).
 namespace accommodations::hotels {
 
-struct search : Gettable<search> {
+struct search : GetVerb<search, KOZHotelsSearch, KOZHotelsSearch> {
     static constexpr std::string_view path = "/accommodations/hotels/search";
     using DataType = KOZHotelsSearch;
+    using GetVerb::get;
 
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
     // GET with "key_word" = query (cleaned by ext::validHotelSearchQuery).
     static void get(const std::string& query, KOZRequestCompletion<DataType> completionHandler);
 };

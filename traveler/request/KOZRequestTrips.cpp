@@ -9,14 +9,9 @@
 
 namespace KOZRequest::traveler {
 
-namespace {
+using koz_endpoint::idPath;
 
-// "/<id>" followed by the suffix; an integer id is always one safe segment.
-std::string idPath(std::int64_t id, std::string_view suffix = {}) {
-    std::string path = "/" + std::to_string(id);
-    path += suffix;
-    return path;
-}
+namespace {
 
 KOZRequestParameters cancelParameters(std::optional<std::string> reason, std::optional<std::string> reasonItem,
                                       std::optional<std::string> bankCode, std::optional<std::string> accountNumber,
@@ -33,11 +28,6 @@ KOZRequestParameters cancelParameters(std::optional<std::string> reason, std::op
 }  // namespace
 
 // ---- reservations ------------------------------------------------------------
-
-void reservations::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                       KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReservationsOnGoing>(getPath(path), parameters, std::move(completionHandler));
-}
 
 void reservations::ongoing(KOZRequestCompletion<DataType> completionHandler) {
     get("/ongoing", std::nullopt, std::move(completionHandler));
@@ -62,34 +52,7 @@ void reservations::ID(std::int64_t id, KOZRequestCompletion<KOZReservationProtoc
     reservation::get(idPath(id), std::nullopt, std::move(completionHandler));
 }
 
-void reservations::finished::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                 KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReservationsFinish>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void reservations::list::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                             KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReservations>(getPath(path), parameters, std::move(completionHandler));
-}
-
 // ---- reservation -------------------------------------------------------------
-
-void reservations::reservation::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReservation>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void reservations::reservation::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                    std::optional<KOZImageParameters> imageParameters,
-                                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZReservation>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void reservations::reservation::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                     std::optional<KOZImageParameters> imageParameters,
-                                     KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZReservation>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
 
 void reservations::reservation::cancel(std::int64_t ID, std::optional<std::string> reason,
                                        std::optional<std::string> reasonItem, std::optional<std::string> bankCode,
@@ -130,22 +93,6 @@ void reservations::reservation::sendInvoiceMail(std::int64_t ID, const std::stri
 
 // ---- review --------------------------------------------------------------------
 
-void reservations::review::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                               KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReview>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void reservations::review::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                std::optional<KOZImageParameters> imageParameters,
-                                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZReview>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void reservations::review::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                   KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZReview>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void reservations::review::get(std::int64_t reservationID, KOZRequestCompletion<DataType> completionHandler) {
     get(idPath(reservationID, "/review"), std::nullopt, std::move(completionHandler));
 }
@@ -176,14 +123,22 @@ void reservations::review::delete_(std::int64_t ID, KOZRequestCompletion<DataTyp
 
 // ---- reviewNew -----------------------------------------------------------------
 
-void reservations::reviewNew::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZReviewNew>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void reservations::reviewNew::getNewReview(std::int64_t reservationID,
                                            KOZRequestCompletion<DataType> completionHandler) {
     get(idPath(reservationID, "/review/new"), std::nullopt, std::move(completionHandler));
 }
 
 }  // namespace KOZRequest::traveler
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::traveler::reservations, KOZReservationsOnGoing, KOZReservationsOnGoingProtocol>;
+template struct GetVerb<KOZRequest::traveler::reservations::finished,
+                        KOZReservationsFinish, KOZReservationsFinishProtocol>;
+template struct GetVerb<KOZRequest::traveler::reservations::list, KOZReservations, KOZReservationsProtocol>;
+template struct GetVerb<KOZRequest::traveler::reservations::reservation, KOZReservation, KOZReservationProtocol>;
+template struct PutVerb<KOZRequest::traveler::reservations::reservation, KOZReservation, KOZReservationProtocol>;
+template struct PostVerb<KOZRequest::traveler::reservations::reservation, KOZReservation, KOZReservationProtocol>;
+template struct GetVerb<KOZRequest::traveler::reservations::review, KOZReview, KOZReviewProtocol>;
+template struct PostVerb<KOZRequest::traveler::reservations::review, KOZReview, KOZReviewProtocol>;
+template struct DeleteVerb<KOZRequest::traveler::reservations::review, KOZReview, KOZReviewProtocol>;
+template struct GetVerb<KOZRequest::traveler::reservations::reviewNew, KOZReviewNew, KOZReviewNewProtocol>;

@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
-class KOZReservationsOnGoingProtocol;
-class KOZReservationsFinishProtocol;
-class KOZReservationsProtocol;
+class KOZReservation;
 class KOZReservationProtocol;
-class KOZReviewProtocol;
+class KOZReservations;
+class KOZReservationsFinish;
+class KOZReservationsFinishProtocol;
+class KOZReservationsOnGoing;
+class KOZReservationsOnGoingProtocol;
+class KOZReservationsProtocol;
+class KOZReview;
+class KOZReviewNew;
 class KOZReviewNewProtocol;
+class KOZReviewProtocol;
 
 namespace KOZRequest::traveler {
 
@@ -22,12 +28,9 @@ namespace KOZRequest::traveler {
 // integers, so every sub-path built here is safe. Refund account fields and
 // e-mail addresses are sent as given and never logged here (the request log
 // masks them).
-struct reservations : Gettable<reservations> {
+struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservationsOnGoingProtocol> {
     static constexpr std::string_view path = "/traveler/reservations";
     using DataType = KOZReservationsOnGoingProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 
     // GET /traveler/reservations/ongoing.
     static void ongoing(KOZRequestCompletion<DataType> completionHandler);
@@ -40,34 +43,21 @@ struct reservations : Gettable<reservations> {
     // GET /traveler/reservations/<id>.
     static void ID(std::int64_t id, KOZRequestCompletion<KOZReservationProtocol> completionHandler);
 
-    struct finished : Gettable<finished> {
+    struct finished : GetVerb<finished, KOZReservationsFinish, KOZReservationsFinishProtocol> {
         static constexpr std::string_view path = "/traveler/reservations/finish";
         using DataType = KOZReservationsFinishProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct list : Gettable<list> {
+    struct list : GetVerb<list, KOZReservations, KOZReservationsProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
         using DataType = KOZReservationsProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct reservation : Gettable<reservation>, Puttable<reservation>, Postable<reservation> {
+    struct reservation : GetVerb<reservation, KOZReservation, KOZReservationProtocol>,
+                         PutVerb<reservation, KOZReservation, KOZReservationProtocol>,
+                         PostVerb<reservation, KOZReservation, KOZReservationProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
         using DataType = KOZReservationProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        std::optional<KOZImageParameters> imageParameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
 
         // PUT /traveler/reservations/<ID>/cancel. Each text goes under its key
         // ("reason", "reason_item", "bank_code", "account_number",
@@ -88,17 +78,13 @@ struct reservations : Gettable<reservations> {
                                     KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct review : Gettable<review>, Postable<review>, Deletable<review> {
+    struct review : GetVerb<review, KOZReview, KOZReviewProtocol>,
+                    PostVerb<review, KOZReview, KOZReviewProtocol>,
+                    DeleteVerb<review, KOZReview, KOZReviewProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
         using DataType = KOZReviewProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                         std::optional<KOZImageParameters> imageParameters,
-                         KOZRequestCompletion<DataType> completionHandler);
-        static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler);
+        using GetVerb::get;
+        using DeleteVerb::delete_;
 
         // GET /traveler/reservations/<reservationID>/review.
         static void get(std::int64_t reservationID, KOZRequestCompletion<DataType> completionHandler);
@@ -115,12 +101,10 @@ struct reservations : Gettable<reservations> {
         static void delete_(std::int64_t ID, KOZRequestCompletion<DataType> completionHandler);
     };
 
-    struct reviewNew : Gettable<reviewNew> {
+    struct reviewNew : GetVerb<reviewNew, KOZReviewNew, KOZReviewNewProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
         using DataType = KOZReviewNewProtocol;
 
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
         // GET /traveler/reservations/<reservationID>/review/new.
         static void getNewReview(std::int64_t reservationID, KOZRequestCompletion<DataType> completionHandler);
     };

@@ -27,29 +27,12 @@ KOZRequestParameters offerIDsParameters(const std::vector<std::int64_t>& offerID
 
 }  // namespace
 
-void wishlistsCities::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                          KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZWishListCities>(getPath(path), parameters, std::move(completionHandler));
-}
-
 void wishlistsCities::cities(std::int64_t page, KOZRequestCompletion<DataType> completionHandler) {
     cities(page, kCitiesPerPage, std::move(completionHandler));
 }
 
 void wishlistsCities::cities(std::int64_t page, std::int64_t per, KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, pageParameters(page, per), std::move(completionHandler));
-}
-
-void wishlistsCities::specificCityWishlist::get(std::optional<std::string> path,
-                                                std::optional<KOZRequestParameters> parameters,
-                                                KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZWishListOffers>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void wishlistsCities::specificCityWishlist::delete_(std::optional<std::string> path,
-                                                    std::optional<KOZRequestParameters> parameters,
-                                                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZWishListOffers>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void wishlistsCities::city(std::optional<std::string> path, std::int64_t page,
@@ -60,22 +43,6 @@ void wishlistsCities::city(std::optional<std::string> path, std::int64_t page,
 void wishlistsCities::city(std::optional<std::string> path, std::int64_t page, std::int64_t per,
                            KOZRequestCompletion<specificCityWishlist::DataType> completionHandler) {
     specificCityWishlist::get(std::move(path), pageParameters(page, per), std::move(completionHandler));
-}
-
-void wishlists::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::get<KOZWishList>(getPath(path), parameters, std::move(completionHandler));
-}
-
-void wishlists::post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                     std::optional<KOZImageParameters> imageParameters,
-                     KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::post<KOZWishList>(getPath(path), parameters, imageParameters, std::move(completionHandler));
-}
-
-void wishlists::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZWishList>(getPath(path), parameters, std::move(completionHandler));
 }
 
 void wishlists::list(std::int64_t page, KOZRequestCompletion<DataType> completionHandler) {
@@ -92,16 +59,16 @@ void wishlists::delete_(const std::vector<std::int64_t>& offerIDs, KOZRequestCom
     delete_(std::nullopt, offerIDsParameters(offerIDs), std::move(completionHandler));
 }
 
-void wishlistTravelDates::put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                              std::optional<KOZImageParameters> imageParameters,
-                              KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::put<KOZWishlistTravelDate>(getPath(path), parameters, imageParameters,
-                                             std::move(completionHandler));
-}
-
-void wishlistTravelDates::delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                                  KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::delete_<KOZWishlistTravelDate>(getPath(path), parameters, std::move(completionHandler));
-}
-
 }  // namespace KOZRequest
+
+// The standard verbs of these endpoints, made here where their models are complete.
+template struct GetVerb<KOZRequest::wishlistsCities, KOZWishListCities, KOZWishListCitiesProtocol>;
+template struct GetVerb<KOZRequest::wishlistsCities::specificCityWishlist,
+                        KOZWishListOffers, KOZWishListOffersProtocol>;
+template struct DeleteVerb<KOZRequest::wishlistsCities::specificCityWishlist,
+                           KOZWishListOffers, KOZWishListOffersProtocol>;
+template struct GetVerb<KOZRequest::wishlists, KOZWishList, KOZWishListProtocol>;
+template struct PostVerb<KOZRequest::wishlists, KOZWishList, KOZWishListProtocol>;
+template struct DeleteVerb<KOZRequest::wishlists, KOZWishList, KOZWishListProtocol>;
+template struct PutVerb<KOZRequest::wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>;
+template struct DeleteVerb<KOZRequest::wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>;

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+class KOZWishList;
+class KOZWishListCities;
 class KOZWishListCitiesProtocol;
+class KOZWishListOffers;
 class KOZWishListOffersProtocol;
 class KOZWishListProtocol;
+class KOZWishlistTravelDate;
 class KOZWishlistTravelDateProtocol;
 
 // The wish-list endpoints: the wished cities, one city's wished offers, the
@@ -18,12 +22,9 @@ class KOZWishlistTravelDateProtocol;
 namespace KOZRequest {
 
 // GET /wishlists/cities: the wished cities with their counts.
-struct wishlistsCities : Gettable<wishlistsCities> {
+struct wishlistsCities : GetVerb<wishlistsCities, KOZWishListCities, KOZWishListCitiesProtocol> {
     static constexpr std::string_view path = "/wishlists/cities";
     using DataType = KOZWishListCitiesProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
 
     // "page" and "per" (50 cities a page unless asked otherwise).
     static void cities(std::int64_t page, KOZRequestCompletion<DataType> completionHandler);
@@ -32,14 +33,10 @@ struct wishlistsCities : Gettable<wishlistsCities> {
     // One city's wished offers: the same path followed by "/" and the
     // city's id (callers write it in decimal). GET pages through them,
     // DELETE removes every wish of the city.
-    struct specificCityWishlist : Gettable<specificCityWishlist>, Deletable<specificCityWishlist> {
+    struct specificCityWishlist : GetVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol>,
+                                  DeleteVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol> {
         static constexpr std::string_view path = "/wishlists/cities";
         using DataType = KOZWishListOffersProtocol;
-
-        static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
-        static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                            KOZRequestCompletion<DataType> completionHandler);
     };
 
     // GET of specificCityWishlist with `path` as its sub-path (none asks for
@@ -52,17 +49,12 @@ struct wishlistsCities : Gettable<wishlistsCities> {
 };
 
 // The wished offer ids.
-struct wishlists : Gettable<wishlists>, Postable<wishlists>, Deletable<wishlists> {
+struct wishlists : GetVerb<wishlists, KOZWishList, KOZWishListProtocol>,
+                   PostVerb<wishlists, KOZWishList, KOZWishListProtocol>,
+                   DeleteVerb<wishlists, KOZWishList, KOZWishListProtocol> {
     static constexpr std::string_view path = "/wishlists";
     using DataType = KOZWishListProtocol;
-
-    static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-    static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                     std::optional<KOZImageParameters> imageParameters,
-                     KOZRequestCompletion<DataType> completionHandler);
-    static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
+    using DeleteVerb::delete_;
 
     // GET with "page" only: the page size is the server's.
     static void list(std::int64_t page, KOZRequestCompletion<DataType> completionHandler);
@@ -75,15 +67,10 @@ struct wishlists : Gettable<wishlists>, Postable<wishlists>, Deletable<wishlists
 // A wished city's travel dates: callers append "/" and the city's id; PUT
 // saves "travel_begin_at" and "travel_end_at" (each only when held), DELETE
 // clears them.
-struct wishlistTravelDates : Puttable<wishlistTravelDates>, Deletable<wishlistTravelDates> {
+struct wishlistTravelDates : PutVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>,
+                             DeleteVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol> {
     static constexpr std::string_view path = "/wished_travel_dates";
     using DataType = KOZWishlistTravelDateProtocol;
-
-    static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                    std::optional<KOZImageParameters> imageParameters,
-                    KOZRequestCompletion<DataType> completionHandler);
-    static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                        KOZRequestCompletion<DataType> completionHandler);
 };
 
 }  // namespace KOZRequest

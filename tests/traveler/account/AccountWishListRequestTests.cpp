@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZApiClient.h"
 #include "traveler/auth/KOZAuth.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-using Items = std::vector<std::pair<std::string, std::string>>;
 using KOZRequest::users;
 using KOZRequest::verifications;
 using KOZRequest::wishlists;
@@ -30,16 +30,6 @@ KOZRequestParameters params(std::initializer_list<std::pair<const std::string, V
 }
 
 // ---- What the server receives -------------------------------------------------
-
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    Items query;
-    Items form;
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 auto authDone(Outcome& o) { return recordInto<KOZAuthProtocol>(o); }
 
@@ -224,25 +214,9 @@ const WireCase kWireCases[] = {
      "DELETE", "/v2/wished_travel_dates/42", {}, {}},
 };
 
-class AccountWishListWireTest : public RequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(AccountWishListWireTest, ServerSeesMethodPathAndParameters) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    EXPECT_TRUE(outcome.success);
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].queryItems, c.query);
-    EXPECT_EQ(requests[0].formItems, c.form);
-    EXPECT_TRUE(requests[0].parts.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, AccountWishListWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using AccountWishListWireTest = WireTest<>;
+TEST_P(AccountWishListWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, AccountWishListWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 // The profile photo is the one image upload of the account endpoints.
 TEST_F(RequestTest, ProfilePhotoGoesAsOnePngPart) {
@@ -263,31 +237,6 @@ TEST_F(RequestTest, ProfilePhotoGoesAsOnePngPart) {
 
 // ---- Answers --------------------------------------------------------------------
 
-// One call per row; `summary` reads the delivered model, "none" when the
-// answer built none, "failed <status>" on a failure.
-struct AnswerCase {
-    const char* name;
-    const char* route;  // "METHOD /v2/path" the reply is set for
-    int status;
-    const char* data;  // nullptr: an envelope without "data"
-    std::function<void(Outcome&, std::string&)> send;
-    const char* summary;
-};
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
-
-template <class P>
-KOZRequestCompletion<P> summarize(Outcome& outcome, std::string& out, std::function<std::string(const P&)> read) {
-    auto record = recordInto<P>(outcome);
-    return [record, &out, read](const KOZRequestResult<P>& result) {
-        record(result);
-        if (!result) {
-            out = "failed " + std::to_string(result.error().statusCode);
-        } else {
-            out = *result ? read(**result) : "none";
-        }
-    };
-}
-
 std::string authSummary(const KOZAuthProtocol& auth) {
     auto client = auth.apiClient();
     return "token=" + (client ? client->token().value_or("?") : std::string("none")) +
@@ -305,31 +254,31 @@ const AnswerCase kAnswerCases[] = {
      R"({"api_client":{"token":"tk"},"user":{"id":3},"verification_user_id":9})",
      [](Outcome& o, std::string& s) {
          KOZRequest::session::post(std::nullopt, std::nullopt, std::nullopt,
-                                   summarize<KOZAuthProtocol>(o, s, authSummary));
+                                   summarizeInto<KOZAuthProtocol>(o, s, authSummary));
      },
      "token=tk verify=9"},
     {"NoDataIsASuccessWithoutRecord", "POST /v2/users/sync-sns/naver", 200, nullptr,
      [](Outcome& o, std::string& s) {
-         users::connectSNS(SNSProvider::naver, "t", summarize<KOZAuthProtocol>(o, s, authSummary));
+         users::connectSNS(SNSProvider::naver, "t", summarizeInto<KOZAuthProtocol>(o, s, authSummary));
      },
      "none"},
     {"AccountFailurePassesThrough", "DELETE /v2/users/sync-sns/facebook", 422, "{}",
      [](Outcome& o, std::string& s) {
-         users::disconnectSNS(SNSProvider::facebook, summarize<KOZAuthProtocol>(o, s, authSummary));
+         users::disconnectSNS(SNSProvider::facebook, summarizeInto<KOZAuthProtocol>(o, s, authSummary));
      },
      "failed 422"},
     {"LaunchAnswer", "PUT /v2/launch", 200, R"({"api_client":{"token":"t2"}})",
      [](Outcome& o, std::string& s) {
          KOZRequest::Launch::put(std::nullopt, std::nullopt, std::nullopt,
-                                 summarize<KOZAuthProtocol>(o, s, authSummary));
+                                 summarizeInto<KOZAuthProtocol>(o, s, authSummary));
      },
      "token=t2 verify=0"},
     {"AddAnswersWithTheWishedIds", "POST /v2/wishlists", 200, R"({"offer_ids":[7,3]})",
-     [](Outcome& o, std::string& s) { wishlists::add({7}, summarize<KOZWishListProtocol>(o, s, idsSummary)); },
+     [](Outcome& o, std::string& s) { wishlists::add({7}, summarizeInto<KOZWishListProtocol>(o, s, idsSummary)); },
      "7,3,"},
     {"WishedCitiesCounts", "GET /v2/wishlists/cities", 200, R"({"total_groups_count":2,"total_offers_count":5})",
      [](Outcome& o, std::string& s) {
-         wishlistsCities::cities(1, summarize<KOZWishListCitiesProtocol>(o, s, [](const auto& m) {
+         wishlistsCities::cities(1, summarizeInto<KOZWishListCitiesProtocol>(o, s, [](const auto& m) {
                                      return std::to_string(m.totalGroupsCount()) + "/" +
                                             std::to_string(m.totalOffersCount());
                                  }));
@@ -337,7 +286,7 @@ const AnswerCase kAnswerCases[] = {
      "2/5"},
     {"CityOffersReadAsOneCity", "GET /v2/wishlists/cities/4", 200, R"({"wishlists_count":6})",
      [](Outcome& o, std::string& s) {
-         wishlistsCities::city("/4", 1, summarize<KOZWishListOffersProtocol>(o, s, [](const auto& m) {
+         wishlistsCities::city("/4", 1, summarizeInto<KOZWishListOffersProtocol>(o, s, [](const auto& m) {
                                    return std::to_string(m.wishlistsCount());
                                }));
      },
@@ -346,32 +295,20 @@ const AnswerCase kAnswerCases[] = {
      R"({"id":11,"travel_begin_at":"2026-05-01","travel_end_at":"2026-05-03"})",
      [](Outcome& o, std::string& s) {
          KOZRequest::wishlistTravelDates::put(
-             "/4", std::nullopt, std::nullopt, summarize<KOZWishlistTravelDateProtocol>(o, s, [](const auto& m) {
+             "/4", std::nullopt, std::nullopt, summarizeInto<KOZWishlistTravelDateProtocol>(o, s, [](const auto& m) {
                  return std::to_string(m.ID()) + " " + m.travelBeginAt().value_or("?") + ".." +
                         m.travelEndAt().value_or("?");
              }));
      },
      "11 2026-05-01..2026-05-03"},
     {"WishListFailurePassesThrough", "DELETE /v2/wishlists", 500, "{}",
-     [](Outcome& o, std::string& s) { wishlists::delete_({1}, summarize<KOZWishListProtocol>(o, s, idsSummary)); },
+     [](Outcome& o, std::string& s) { wishlists::delete_({1}, summarizeInto<KOZWishListProtocol>(o, s, idsSummary)); },
      "failed 500"},
 };
 
-class AccountWishListAnswerTest : public RequestTest, public ::testing::WithParamInterface<AnswerCase> {};
-
-TEST_P(AccountWishListAnswerTest, CallerReceivesTheModelOrTheFailure) {
-    const AnswerCase& c = GetParam();
-    apiServer().setReply(c.route, c.data ? ApiTestServer::envelope(c.status, c.status == 200 ? "" : "refused", c.data)
-                                         : ApiTestServer::Reply{c.status, R"({"result":{"status":200,"message":"","code":0}})"});
-    Outcome outcome;
-    std::string summary;
-    c.send(outcome, summary);
-    ASSERT_TRUE(waitFor(outcome));
-    EXPECT_EQ(summary, c.summary);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, AccountWishListAnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using AccountWishListAnswerTest = AnswerTest<>;
+TEST_P(AccountWishListAnswerTest, CallerReceivesTheModelOrTheFailure) { expectAnswer(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Answers, AccountWishListAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
 
 // ---- Secrets ----------------------------------------------------------------------
 
@@ -427,6 +364,6 @@ TEST_P(AccountSecretTest, NoLogLineCarriesTheSecret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Secrets, AccountSecretTest, ::testing::ValuesIn(kSecretCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

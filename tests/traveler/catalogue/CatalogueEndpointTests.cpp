@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/KOZAccommodationHome.h"
 #include "traveler/models/KOZAccommodations.h"
@@ -30,19 +31,10 @@
 
 namespace {
 
-using Items = std::vector<std::pair<std::string, std::string>>;
 using Region = KOZRequest::regions::Region;
 using OfferList = Parameters::OfferList;
 
 // ---- What the server receives -------------------------------------------------
-
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* path;
-    Items query;  // in the order sent: keys ascending, list elements in order
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 KOZRequestParameters tabQuery() {
     OfferList query(OfferList::ListType::offerListTab{KOZCountry::make("japan"), KOZCity::make("osaka"), std::nullopt});
@@ -58,51 +50,51 @@ KOZRequestParameters nearbyQuery() {
 const WireCase kWireCases[] = {
     {"CityPageByKeyName",
      [](Outcome& o) { KOZRequest::citiesNew::getCities("tokyo", recordInto<KOZCityNewProtocol>(o)); },
-     "/v2/cities", {{"key_name", "tokyo"}}},
+     "GET", "/v2/cities", {{"key_name", "tokyo"}}},
     {"CountryByKeyNameInPath",
      [](Outcome& o) { KOZRequest::country::keyName("japan", recordInto<KOZCountryProtocol>(o)); },
-     "/v2/countries/japan", {}},
+     "GET", "/v2/countries/japan", {}},
     {"CountryReviewsFirstPageOnly",
      [](Outcome& o) {
          KOZRequest::country::reviews("japan", 1, std::nullopt, std::nullopt, recordInto<KOZReviewsProtocol>(o));
      },
-     "/v2/countries/reviews", {{"key_name", "japan"}, {"page", "1"}}},
+     "GET", "/v2/countries/reviews", {{"key_name", "japan"}, {"page", "1"}}},
     {"CountryReviewPhotos",
      [](Outcome& o) { KOZRequest::country::reviews("japan", 3, 12, true, recordInto<KOZReviewsProtocol>(o)); },
-     "/v2/countries/reviews", {{"key_name", "japan"}, {"page", "3"}, {"per", "12"}, {"photo", "true"}}},
+     "GET", "/v2/countries/reviews", {{"key_name", "japan"}, {"page", "3"}, {"per", "12"}, {"photo", "true"}}},
     {"CountryPageByKeyName",
      [](Outcome& o) { KOZRequest::countryNew::getCountry("japan", recordInto<KOZCountryProtocol>(o)); },
-     "/v2/countries", {{"key_name", "japan"}}},
+     "GET", "/v2/countries", {{"key_name", "japan"}}},
     {"PopularCities",
      [](Outcome& o) {
          KOZRequest::countryPopularCitiesNew::getPopularCities("japan", false, recordInto<KOZPopularsProtocol>(o));
      },
-     "/v2/countries/popular-cities", {{"key_name", "japan"}}},
+     "GET", "/v2/countries/popular-cities", {{"key_name", "japan"}}},
     {"PopularHotelCities",
      [](Outcome& o) {
          KOZRequest::countryPopularCitiesNew::getPopularCities("japan", true, recordInto<KOZPopularsProtocol>(o));
      },
-     "/v2/countries/popular-cities", {{"hotel", "true"}, {"key_name", "japan"}}},
-    {"AllRegions", [](Outcome& o) { KOZRequest::regions::list(recordInto<KOZCountriesProtocol>(o)); }, "/v2/regions",
+     "GET", "/v2/countries/popular-cities", {{"hotel", "true"}, {"key_name", "japan"}}},
+    {"AllRegions", [](Outcome& o) { KOZRequest::regions::list(recordInto<KOZCountriesProtocol>(o)); }, "GET", "/v2/regions",
      {}},
     {"RegionsOfCountry",
      [](Outcome& o) { KOZRequest::regions::list(std::string("japan"), recordInto<KOZCountriesProtocol>(o)); },
-     "/v2/regions", {{"country_key_name", "japan"}}},
+     "GET", "/v2/regions", {{"country_key_name", "japan"}}},
     {"RegionByName",
      [](Outcome& o) { KOZRequest::regions::list(Region::oceania, recordInto<KOZCountriesProtocol>(o)); },
-     "/v2/regions", {{"name", "oceania"}}},
-    {"GuideByID", [](Outcome& o) { KOZRequest::guides::ID(15, recordInto<KOZGuideProtocol>(o)); }, "/v2/guides/15",
+     "GET", "/v2/regions", {{"name", "oceania"}}},
+    {"GuideByID", [](Outcome& o) { KOZRequest::guides::ID(15, recordInto<KOZGuideProtocol>(o)); }, "GET", "/v2/guides/15",
      {}},
     {"GuideReviewsWithoutPageSendNothing",
      [](Outcome& o) {
          KOZRequest::guides::reviews(15, std::nullopt, std::nullopt, std::nullopt, recordInto<KOZReviewsProtocol>(o));
      },
-     "/v2/guides/15/reviews", {}},
+     "GET", "/v2/guides/15/reviews", {}},
     {"GuideReviewsFalseFlagIsSent",
      [](Outcome& o) { KOZRequest::guides::reviews(15, 2, std::nullopt, false, recordInto<KOZReviewsProtocol>(o)); },
-     "/v2/guides/15/reviews", {{"page", "2"}, {"photo", "false"}}},
+     "GET", "/v2/guides/15/reviews", {{"page", "2"}, {"photo", "false"}}},
     {"OfferListWithTheQuery", [](Outcome& o) { KOZRequest::offers::list(tabQuery(), recordInto<KOZOffersProtocol>(o)); },
-     "/v2/offers",
+     "GET", "/v2/offers",
      {{"city", "osaka"},
       {"country", "japan"},
       {"order", "popular"},
@@ -110,12 +102,12 @@ const WireCase kWireCases[] = {
       {"tags[][]", "야경"},
       {"tags[][]", "night"}}},
     {"OfferListWithoutParameters",
-     [](Outcome& o) { KOZRequest::offers::list(std::nullopt, recordInto<KOZOffersProtocol>(o)); }, "/v2/offers", {}},
+     [](Outcome& o) { KOZRequest::offers::list(std::nullopt, recordInto<KOZOffersProtocol>(o)); }, "GET", "/v2/offers", {}},
     {"ThemeOffers", [](Outcome& o) { KOZRequest::offers::theme(7, 1, recordInto<KOZOffersProtocol>(o)); },
-     "/v2/offers", {{"page", "1"}, {"theme_id", "7"}}},
+     "GET", "/v2/offers", {{"page", "1"}, {"theme_id", "7"}}},
     {"NearbyOffers",
      [](Outcome& o) { KOZRequest::offers::nearby(nearbyQuery(), recordInto<KOZOffersProtocol>(o)); },
-     "/v2/offers/nearby",
+     "GET", "/v2/offers/nearby",
      {{"ignore_wait_confirm", "true"},
       {"lat", "37.5665"},
       {"lng", "126.978"},
@@ -125,84 +117,84 @@ const WireCase kWireCases[] = {
      [](Outcome& o) {
          KOZRequest::offers::occupiedDates(42, "2024-05-01", "2024-05-31", recordInto<KOZOccupiedDatesProtocol>(o));
      },
-     "/v2/offers/42/occupied-dates", {{"end_date", "2024-05-31"}, {"start_date", "2024-05-01"}}},
+     "GET", "/v2/offers/42/occupied-dates", {{"end_date", "2024-05-31"}, {"start_date", "2024-05-01"}}},
     {"OfferDetail", [](Outcome& o) { KOZRequest::offers::ID(42, std::nullopt, recordInto<KOZOfferDetail>(o)); },
-     "/v2/offers/42", {}},
+     "GET", "/v2/offers/42", {}},
     {"OfferDetailPassesParameters",
      [](Outcome& o) {
          KOZRequest::offers::ID(42, KOZRequestParameters{{"date", "2024-05-01"}}, recordInto<KOZOfferDetail>(o));
      },
-     "/v2/offers/42", {{"date", "2024-05-01"}}},
+     "GET", "/v2/offers/42", {{"date", "2024-05-01"}}},
     {"OfferReviewsFirstPageOnly",
      [](Outcome& o) {
          KOZRequest::offers::reviews(42, 1, std::nullopt, std::nullopt, recordInto<KOZReviewsProtocol>(o));
      },
-     "/v2/offers/42/reviews", {{"page", "1"}}},
+     "GET", "/v2/offers/42/reviews", {{"page", "1"}}},
     {"OfferReviewPhotos",
      [](Outcome& o) { KOZRequest::offers::reviews(42, 2, std::nullopt, true, recordInto<KOZReviewsProtocol>(o)); },
-     "/v2/offers/42/reviews", {{"page", "2"}, {"photo", "true"}}},
+     "GET", "/v2/offers/42/reviews", {{"page", "2"}, {"photo", "true"}}},
     {"HotDeals",
      [](Outcome& o) {
          KOZRequest::offers::hotdeals(KOZRequestParameters{{"page", 1}, {"order", "popular"}},
                                       recordInto<KOZHotdealsProtocol>(o));
      },
-     "/v2/offers/hot-deal", {{"order", "popular"}, {"page", "1"}}},
+     "GET", "/v2/offers/hot-deal", {{"order", "popular"}, {"page", "1"}}},
     {"OfferTabsOfPlace",
      [](Outcome& o) {
          KOZRequest::offers::CheckCategories::get(std::nullopt,
                                                   KOZRequestParameters{{"country", "japan"}, {"city", "osaka"}},
                                                   recordInto<KOZOfferCheckCatetoriesProtocol>(o));
      },
-     "/v2/offers/check-categories", {{"city", "osaka"}, {"country", "japan"}}},
+     "GET", "/v2/offers/check-categories", {{"city", "osaka"}, {"country", "japan"}}},
     {"HotelBlockOfPlace",
      [](Outcome& o) {
          KOZRequest::offers::OffersHotels::get(std::nullopt, KOZRequestParameters{{"country", "japan"}},
                                                recordInto<KOZAccommodationsProtocol>(o));
      },
-     "/v2/hotels", {{"country", "japan"}}},
+     "GET", "/v2/hotels", {{"country", "japan"}}},
     {"HomeFeedDefaults",
      [](Outcome& o) { KOZRequest::mainV2(std::nullopt, std::nullopt, false, recordInto<KOZMainV2Protocol>(o)); },
-     "/v2/main/content", {}},
+     "GET", "/v2/main/content", {}},
     {"HomeFeedLatitudeAlone",
      [](Outcome& o) { KOZRequest::mainV2(37.5, std::nullopt, false, recordInto<KOZMainV2Protocol>(o)); },
-     "/v2/main/content", {{"lat", "37.5"}}},
+     "GET", "/v2/main/content", {{"lat", "37.5"}}},
     {"HomeFeedAbroad",
      [](Outcome& o) { KOZRequest::mainV2(48.8566, 2.3522, true, recordInto<KOZMainV2Protocol>(o)); },
-     "/v2/main/content", {{"ip", "8.8.8.8"}, {"lat", "48.8566"}, {"lng", "2.3522"}}},
-    {"Themes", [](Outcome& o) { KOZRequest::themes(1, recordInto<KOZThemesProtocol>(o)); }, "/v2/themes",
+     "GET", "/v2/main/content", {{"ip", "8.8.8.8"}, {"lat", "48.8566"}, {"lng", "2.3522"}}},
+    {"Themes", [](Outcome& o) { KOZRequest::themes(1, recordInto<KOZThemesProtocol>(o)); }, "GET", "/v2/themes",
      {{"page", "1"}}},
     {"LandmarksOfCountry",
      [](Outcome& o) {
          KOZRequest::landmarks::getLandmarks("japan", std::nullopt, recordInto<KOZLandmarkListProtocol>(o));
      },
-     "/v2/landmarks", {{"country", "japan"}}},
+     "GET", "/v2/landmarks", {{"country", "japan"}}},
     {"LandmarksOfCity",
      [](Outcome& o) {
          KOZRequest::landmarks::getLandmarks("japan", "osaka", recordInto<KOZLandmarkListProtocol>(o));
      },
-     "/v2/landmarks", {{"city", "osaka"}, {"country", "japan"}}},
+     "GET", "/v2/landmarks", {{"city", "osaka"}, {"country", "japan"}}},
     {"ToursAndTicketsHome",
      [](Outcome& o) {
          KOZRequest::Experiences::get(std::nullopt, std::nullopt, recordInto<KOZExperienceProtocol>(o));
      },
-     "/v2/experiences", {}},
+     "GET", "/v2/experiences", {}},
     {"AccommodationHome",
      [](Outcome& o) {
          KOZRequest::Accommodations::get(std::nullopt, std::nullopt, recordInto<KOZAccommodationHomeProtocol>(o));
      },
-     "/v2/accommodations", {}},
+     "GET", "/v2/accommodations", {}},
     {"HotelOffersOfCountry",
      [](Outcome& o) {
          KOZRequest::Accommodations::Hotels::Offers::getOffers(
              "japan", std::nullopt, recordInto<KOZAccommodationHotelsOffersProtocol>(o));
      },
-     "/v2/accommodations/hotels/offers", {{"country", "japan"}}},
+     "GET", "/v2/accommodations/hotels/offers", {{"country", "japan"}}},
     {"LodgingsOfCountry",
      [](Outcome& o) {
          KOZRequest::Accommodations::Lodgings::getLodgings("france", std::nullopt,
                                                            recordInto<KOZAccommodationLodgingsProtocol>(o));
      },
-     "/v2/accommodations/lodgings", {{"country", "france"}}},
+     "GET", "/v2/accommodations/lodgings", {{"country", "france"}}},
     {"LodgingsListWithQuery",
      [](Outcome& o) {
          KOZRequestParameters query = OfferList(OfferList::ListType::offerList{std::nullopt}).dictionary();
@@ -210,33 +202,18 @@ const WireCase kWireCases[] = {
          KOZRequest::Accommodations::Lodgings::get(std::nullopt, query,
                                                    recordInto<KOZAccommodationLodgingsProtocol>(o));
      },
-     "/v2/accommodations/lodgings", {{"country", "france"}, {"order", "popular"}, {"page", "1"}}},
+     "GET", "/v2/accommodations/lodgings", {{"country", "france"}, {"order", "popular"}, {"page", "1"}}},
     {"LodgingOffersOfCity",
      [](Outcome& o) {
          KOZRequest::Accommodations::Lodgings::Offers::getOffers(
              "france", "paris", recordInto<KOZAccommodationLodgingsOffersProtocol>(o));
      },
-     "/v2/accommodations/lodgings/offers", {{"city", "paris"}, {"country", "france"}}},
+     "GET", "/v2/accommodations/lodgings/offers", {{"city", "paris"}, {"country", "france"}}},
 };
 
-class CatalogueWireTest : public RequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(CatalogueWireTest, ServerSeesGetPathAndQuery) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    EXPECT_TRUE(outcome.success);
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, "GET");
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].queryItems, c.query);
-    EXPECT_TRUE(requests[0].form.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, CatalogueWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using CatalogueWireTest = WireTest<>;
+TEST_P(CatalogueWireTest, ServerSeesGetPathAndQuery) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, CatalogueWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 // ---- Key names that cannot stand in a path -------------------------------------
 
@@ -256,18 +233,14 @@ class CatalogueRefusedTest : public RequestTest, public ::testing::WithParamInte
 TEST_P(CatalogueRefusedTest, CountryKeyNameIsRefusedBeforeSending) {
     Outcome outcome;
     KOZRequest::country::keyName(GetParam().keyName, recordInto<KOZCountryProtocol>(outcome));
-    // Refused inside the call, not later on the main queue.
-    ASSERT_TRUE(outcome.done);
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, -1);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("요청이 잘못되었습니다."));
+    expectRefusedInsideTheCall(outcome);
     // Let anything wrongly sent arrive before looking.
     runMainUntil([] { return false; }, 0.2);
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyNames, CatalogueRefusedTest, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // ---- Answers --------------------------------------------------------------------
 
@@ -295,9 +268,7 @@ TEST_F(RequestTest, ReviewFailurePassesThroughUnchanged) {
     Outcome outcome;
     KOZRequest::guides::reviews(15, 1, std::nullopt, std::nullopt, recordInto<KOZReviewsProtocol>(outcome));
     ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, 404);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("없음"));
+    expectFailure(outcome, 404, "없음");
 }
 
 TEST(RegionTest, RawValuesReadBack) {

@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/KOZMessage.h"
 #include "traveler/models/KOZMessages.h"
@@ -21,16 +22,6 @@ using rooms = KOZRequest::messenger::rooms;
 
 // ---- What the server receives -----------------------------------------------------
 
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    std::map<std::string, std::string> query;
-    std::map<std::string, std::string> form;
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
-
 const WireCase kWireCases[] = {
     {"ListFirstPageHasNoQuery", [](Outcome& o) { rooms::list(std::nullopt, recordInto<KOZRoomsProtocol>(o)); }, "GET",
      "/v2/messenger/rooms", {}, {}},
@@ -44,7 +35,7 @@ const WireCase kWireCases[] = {
      "/v2/messenger/rooms/r1/check", {}, {}},
     {"CreateSendsGuideAndContent",
      [](Outcome& o) { rooms::create(7, "hi", recordInto<KOZRoomDetailProtocol>(o)); }, "POST", "/v2/messenger/rooms",
-     {}, {{"guide_id", "7"}, {"content", "hi"}}},
+     {}, {{"content", "hi"}, {"guide_id", "7"}}},
     {"SendHasOnlyContent", [](Outcome& o) { rooms::send("안녕 & =?", "r1", recordInto<KOZMessageProtocol>(o)); },
      "POST", "/v2/messenger/rooms/r1/messages", {}, {{"content", "안녕 & =?"}}},
     {"MessagesDefaults", [](Outcome& o) { rooms::getMessages("r1", recordInto<KOZMessagesProtocol>(o)); }, "GET",
@@ -65,36 +56,11 @@ const WireCase kWireCases[] = {
      "POST", "/v2/messenger/rooms/r1/messages", {}, {{"content", "x"}}},
 };
 
-class MessengerWireTest : public RequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(MessengerWireTest, ServerSeesMethodPathAndParameters) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].query, c.query);
-    EXPECT_EQ(requests[0].form, c.form);
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, MessengerWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using MessengerWireTest = WireTest<>;
+TEST_P(MessengerWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, MessengerWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 // ---- What the caller receives ------------------------------------------------------
-
-// A completion that records the outcome and a short summary of the model.
-template <class P>
-KOZRequestCompletion<P> summarizeInto(Outcome& outcome, std::string& summary,
-                                      std::function<std::string(const P&)> summarize) {
-    auto record = recordInto<P>(outcome);
-    return [record, &summary, summarize](const KOZRequestResult<P>& result) {
-        record(result);
-        if (result && *result) summary = summarize(**result);
-    };
-}
 
 std::string roomIDs(const KOZRoomsProtocol& list) {
     std::string out;
@@ -110,93 +76,67 @@ std::string detailSummary(const KOZRoomDetailProtocol& detail) {
     return out;
 }
 
-struct AnswerCase {
-    const char* name;
-    const char* route;
-    const char* data;  // nullptr: an envelope without "data"
-    std::function<void(Outcome&, std::string&)> send;
-    bool hasModel;
-    const char* summary;
-};
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
-
 const AnswerCase kAnswerCases[] = {
-    {"ListReadsRooms", "GET /v2/messenger/rooms", R"({"rooms":[{"id":"a"},{},{"id":"b"}]})",
+    {"ListReadsRooms", "GET /v2/messenger/rooms", 200, R"({"rooms":[{"id":"a"},{},{"id":"b"}]})",
      [](Outcome& o, std::string& s) {
          rooms::list(std::nullopt, summarizeInto<KOZRoomsProtocol>(o, s, roomIDs));
      },
-     true, "[a][b]"},
-    {"DeleteReadsRoomList", "DELETE /v2/messenger/rooms/r1", R"({"rooms":[{"id":"left"}]})",
-     [](Outcome& o, std::string& s) { rooms::delete_("r1", summarizeInto<KOZRoomsProtocol>(o, s, roomIDs)); }, true,
+     "[a][b]"},
+    {"DeleteReadsRoomList", "DELETE /v2/messenger/rooms/r1", 200, R"({"rooms":[{"id":"left"}]})",
+     [](Outcome& o, std::string& s) { rooms::delete_("r1", summarizeInto<KOZRoomsProtocol>(o, s, roomIDs)); },
      "[left]"},
-    {"RoomReadsDetail", "GET /v2/messenger/rooms/r1",
+    {"RoomReadsDetail", "GET /v2/messenger/rooms/r1", 200,
      R"({"room":{"id":"r1","persisted":true},"messages":[{"content":"a","room_id":"r1"}],"reservations":[{"id":3}]})",
      [](Outcome& o, std::string& s) { rooms::ID("r1", summarizeInto<KOZRoomDetailProtocol>(o, s, detailSummary)); },
-     true, "r1 persisted messages 1 reservations 1"},
-    {"InspectReadsUnpersistedRoom", "GET /v2/messenger/rooms/inspect", R"({"room":{"persisted":false,"guide_id":7}})",
+     "r1 persisted messages 1 reservations 1"},
+    {"InspectReadsUnpersistedRoom", "GET /v2/messenger/rooms/inspect", 200, R"({"room":{"persisted":false,"guide_id":7}})",
      [](Outcome& o, std::string& s) { rooms::inspect(7, summarizeInto<KOZRoomDetailProtocol>(o, s, detailSummary)); },
-     true, " new messages 0 reservations 0"},
-    {"CreateReadsDetail", "POST /v2/messenger/rooms", R"({"room":{"id":"n1","persisted":true},"messages":[]})",
+     " new messages 0 reservations 0"},
+    {"CreateReadsDetail", "POST /v2/messenger/rooms", 200, R"({"room":{"id":"n1","persisted":true},"messages":[]})",
      [](Outcome& o, std::string& s) {
          rooms::create(7, "hi", summarizeInto<KOZRoomDetailProtocol>(o, s, detailSummary));
      },
-     true, "n1 persisted messages 0 reservations 0"},
-    {"SendReadsWrappedMessage", "POST /v2/messenger/rooms/r1/messages",
+     "n1 persisted messages 0 reservations 0"},
+    {"SendReadsWrappedMessage", "POST /v2/messenger/rooms/r1/messages", 200,
      R"({"message":{"content":"hi","content_type":"talk","created_at":2.5,"member_id":"m1","room_id":"r1"}})",
      [](Outcome& o, std::string& s) {
          rooms::send("hi", "r1", summarizeInto<KOZMessageProtocol>(o, s, [](const KOZMessageProtocol& m) {
                          return m.content().value_or("-") + "@" + m.roomID() + " by " + m.memberID().value_or("-");
                      }));
      },
-     true, "hi@r1 by m1"},
-    {"SendReadsBareMessage", "POST /v2/messenger/rooms/r1/messages", R"({"content":"hi","room_id":"r1"})",
+     "hi@r1 by m1"},
+    {"SendReadsBareMessage", "POST /v2/messenger/rooms/r1/messages", 200, R"({"content":"hi","room_id":"r1"})",
      [](Outcome& o, std::string& s) {
          rooms::send("hi", "r1", summarizeInto<KOZMessageProtocol>(o, s, [](const KOZMessageProtocol& m) {
                          return m.content().value_or("-") + "@" + m.roomID() + " by " + m.memberID().value_or("-");
                      }));
      },
-     true, "hi@r1 by "},
-    {"MessagesReadsPage", "GET /v2/messenger/rooms/r1/messages",
+     "hi@r1 by "},
+    {"MessagesReadsPage", "GET /v2/messenger/rooms/r1/messages", 200,
      R"({"messages":[{"content":"1","room_id":"r1"},{},{"content":"2","room_id":"r1"}]})",
      [](Outcome& o, std::string& s) {
          rooms::getMessages("r1", summarizeInto<KOZMessagesProtocol>(o, s, [](const KOZMessagesProtocol& page) {
                                 return std::to_string(page.messages() ? page.messages()->size() : 0);
                             }));
      },
-     true, "2"},
-    {"NoDataIsSuccessWithoutModel", "POST /v2/messenger/rooms/r1/check", nullptr,
+     "2"},
+    {"NoDataIsSuccessWithoutModel", "POST /v2/messenger/rooms/r1/check", 200, nullptr,
      [](Outcome& o, std::string& s) {
          rooms::check("r1", summarizeInto<KOZRoomDetailProtocol>(o, s, detailSummary));
      },
-     false, ""},
+     "none"},
 };
 
-class MessengerAnswerTest : public RequestTest, public ::testing::WithParamInterface<AnswerCase> {};
-
-TEST_P(MessengerAnswerTest, AnswerReadAsTheEndpointsModel) {
-    const AnswerCase& c = GetParam();
-    apiServer().setReply(c.route, c.data ? ApiTestServer::envelope(200, "", c.data)
-                                         : ApiTestServer::Reply{200, R"({"result":{"status":200,"message":"","code":0}})"});
-    Outcome outcome;
-    std::string summary;
-    c.send(outcome, summary);
-    ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.success);
-    EXPECT_EQ(outcome.hasModel, c.hasModel);
-    EXPECT_EQ(summary, c.summary);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, MessengerAnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using MessengerAnswerTest = AnswerTest<>;
+TEST_P(MessengerAnswerTest, AnswerReadAsTheEndpointsModel) { expectAnswer(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Answers, MessengerAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
 
 TEST_F(RequestTest, MessengerFailureReachesTheCallerOnce) {
     apiServer().setReply("POST /v2/messenger/rooms/r1/messages", ApiTestServer::envelope(404, "없는 방입니다."));
     Outcome outcome;
     rooms::send("hi", "r1", recordInto<KOZMessageProtocol>(outcome));
     ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, 404);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("없는 방입니다."));
+    expectFailure(outcome, 404, "없는 방입니다.");
 }
 
 // ---- Room ids that would change the request -----------------------------------------
@@ -233,10 +173,7 @@ TEST_P(RefusedRoomIDTest, FailsInsideTheCallAndSendsNothing) {
     const auto& [call, unsafe] = GetParam();
     Outcome refused;
     call.send(refused, unsafe.id);
-    ASSERT_TRUE(refused.done) << "a refused id completes before the call returns";
-    ASSERT_TRUE(refused.failure);
-    EXPECT_EQ(refused.failure->statusCode, -1);
-    EXPECT_EQ(refused.failure->message, std::optional<std::string>("요청이 잘못되었습니다."));
+    expectRefusedInsideTheCall(refused);
 
     // A request sent afterwards is the only one the server sees.
     Outcome later;

@@ -6,6 +6,7 @@
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/config/NotificationName.h"
@@ -267,16 +268,7 @@ TEST_F(CommonFailureTest, CallerAlertButtonRunsTheHandler) {
 
 // ---- Addresses, answers and the worked endpoints -----------------------------
 
-struct CityWireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    std::vector<std::pair<std::string, std::string>> form;
-};
-void PrintTo(const CityWireCase& c, std::ostream* os) { *os << c.name; }
-
-const CityWireCase kCityWireCases[] = {
+const WireCase kCityWireCases[] = {
     {"PopularCities", [](Outcome& o) { KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(o)); }, "GET",
      "/v2/cities/popular", {}},
     {"CitiesWithoutSubPath",
@@ -295,7 +287,7 @@ const CityWireCase kCityWireCases[] = {
                                                                    {"end_date", "2026-12-24"}},
                                               std::nullopt, recordInto<KOZWishlistTravelDateProtocol>(o));
      },
-     "PUT", "/v2/traveler/plans/12", {{"end_date", "2026-12-24"}, {"start_date", "2026-12-24"}}},
+     "PUT", "/v2/traveler/plans/12", {}, {{"end_date", "2026-12-24"}, {"start_date", "2026-12-24"}}},
     {"ClearTravelPlan",
      [](Outcome& o) {
          KOZRequest::cities::travelDates::delete_("/12", std::nullopt, recordInto<KOZWishlistTravelDateProtocol>(o));
@@ -303,23 +295,9 @@ const CityWireCase kCityWireCases[] = {
      "DELETE", "/v2/traveler/plans/12", {}},
 };
 
-class CityWireTest : public RequestTest, public ::testing::WithParamInterface<CityWireCase> {};
-
-TEST_P(CityWireTest, ServerSeesMethodPathAndForm) {
-    const CityWireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_TRUE(requests[0].query.empty());
-    EXPECT_EQ(requests[0].formItems, c.form);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cities, CityWireTest, ::testing::ValuesIn(kCityWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using CityWireTest = WireTest<>;
+TEST_P(CityWireTest, ServerSeesMethodPathAndForm) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Cities, CityWireTest, ::testing::ValuesIn(kCityWireCases), CaseName());
 
 TEST_F(RequestTest, PopularCitiesArriveThroughTheirProtocol) {
     apiServer().setReply("GET /v2/cities/popular",
@@ -361,10 +339,7 @@ TEST_F(RequestTest, PathThatCannotBeEncodedFailsInsideTheCall) {
     ScopedKOZLogCapture log;
     Outcome outcome;
     KOZRequest::cities::get(std::string("/\xff"), std::nullopt, recordInto<KOZPopularsProtocol>(outcome));
-    ASSERT_TRUE(outcome.done) << "before the verb returns";
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, KOZNetworkError::Internal::urlNil);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("요청이 잘못되었습니다."));
+    expectRefusedInsideTheCall(outcome);
     EXPECT_TRUE(log.lines().empty());
     RunLoop::main().drain();
     EXPECT_TRUE(apiServer().requests().empty());

@@ -1,6 +1,7 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/models/KOZNewExistsServerNotifications.h"
 #include "traveler/models/KOZRoom.h"
@@ -20,16 +21,6 @@
 namespace {
 
 // ---- What the server receives -------------------------------------------------
-
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    std::map<std::string, std::string> query;
-    std::map<std::string, std::string> form;
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 const WireCase kWireCases[] = {
     {"RoomsFirstPageHasNoCursor",
@@ -57,23 +48,9 @@ const WireCase kWireCases[] = {
      "POST", "/v2/invite_friends", {}, {{"invite_friend_code", "AB 12"}}},
 };
 
-class EndpointWireTest : public RequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(EndpointWireTest, ServerSeesMethodPathAndParameters) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].query, c.query);
-    EXPECT_EQ(requests[0].form, c.form);
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using EndpointWireTest = WireTest<>;
+TEST_P(EndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 // ---- Answers and failures -----------------------------------------------------
 
@@ -129,9 +106,7 @@ TEST_P(FailureTest, FailureArrivesAsErrorData) {
         KOZRequest::newExistsNotification::get(recordInto<KOZNewExistsServerNotificationsProtocol>(outcome));
     }
     ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, c.statusCode);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>(c.message));
+    ASSERT_NO_FATAL_FAILURE(expectFailure(outcome, c.statusCode, c.message));
     EXPECT_EQ(outcome.failure->code, 1);
     EXPECT_EQ(outcome.failure->isCommon, c.isCommon);
 }

@@ -2,6 +2,7 @@
 // their answers read through the models, the refused notification ids and
 // the coupon-list filter.
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/KOZCouponCode.h"
 #include "traveler/models/KOZCouponCodes.h"
@@ -30,23 +31,13 @@ using Status = KOZRequest::traveler::coupon::Status;
 
 // ---- What the server receives -------------------------------------------------
 
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    std::map<std::string, std::string> query;
-    std::map<std::string, std::string> form;
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
-
 const WireCase kWireCases[] = {
     {"CouponsWithoutPageAskPageOne",
      [](Outcome& o) { traveler::coupons(Status::disable, recordInto<KOZCouponCodesProtocol>(o)); }, "GET",
-     "/v2/traveler/coupons", {{"status", "disable"}, {"page", "1"}}, {}},
+     "/v2/traveler/coupons", {{"page", "1"}, {"status", "disable"}}, {}},
     {"CouponsOfAGivenPage",
      [](Outcome& o) { traveler::coupons(Status::enable, 3, recordInto<KOZCouponCodesProtocol>(o)); }, "GET",
-     "/v2/traveler/coupons", {{"status", "enable"}, {"page", "3"}}, {}},
+     "/v2/traveler/coupons", {{"page", "3"}, {"status", "enable"}}, {}},
     {"RegisterSendsTheCodeAlone",
      [](Outcome& o) { traveler::coupon::register_("ABCD1234", recordInto<KOZCouponCodesProtocol>(o)); }, "POST",
      "/v2/traveler/coupons", {}, {{"code", "ABCD1234"}}},
@@ -88,26 +79,11 @@ const WireCase kWireCases[] = {
      "POST", "/v2/invite_friends", {}, {{"invite_friend_code", "K-1"}}},
 };
 
-class RewardWireTest : public RequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(RewardWireTest, ServerSeesMethodPathAndParameters) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    EXPECT_TRUE(outcome.success);
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].query, c.query);
-    EXPECT_EQ(requests[0].form, c.form);
-    // No endpoint here sends images: a plain form, never a multipart body.
-    EXPECT_TRUE(requests[0].parts.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, RewardWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// No endpoint here sends images: every row expects a plain form, never a
+// multipart body.
+using RewardWireTest = WireTest<>;
+TEST_P(RewardWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, RewardWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 // ---- Refused notification ids ---------------------------------------------------
 
@@ -131,11 +107,7 @@ class RefusedNotificationID : public RequestTest, public ::testing::WithParamInt
 TEST_P(RefusedNotificationID, FailsAtOnceAndSendsNothing) {
     Outcome outcome;
     KOZRequest::readNotification::read(GetParam().id, recordInto<KOZServerNotificationProtocol>(outcome));
-    // Completed inside the call, as an address that cannot be formed is.
-    ASSERT_TRUE(outcome.done);
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, -1);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("요청이 잘못되었습니다."));
+    expectRefusedInsideTheCall(outcome);
     // Nothing reaches the server, not even later.
     Outcome marker;
     KOZRequest::newExistsNotification::get(recordInto<KOZNewExistsServerNotificationsProtocol>(marker));
@@ -146,111 +118,78 @@ TEST_P(RefusedNotificationID, FailsAtOnceAndSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IDs, RefusedNotificationID, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // ---- Answers read through the models ------------------------------------------
 
-// A completion that records as recordInto does and keeps a short summary of
-// the delivered model.
-template <class P, class Summarize>
-KOZRequestCompletion<P> summarizing(Outcome& outcome, std::string& summary, Summarize summarize) {
-    auto record = recordInto<P>(outcome);
-    return [record, &summary, summarize](const KOZRequestResult<P>& result) {
-        record(result);
-        if (result && *result) summary = summarize(**result);
-    };
-}
-
-struct AnswerCase {
-    const char* name;
-    const char* route;
-    const char* data;
-    std::function<void(Outcome&, std::string&)> send;
-    const char* summary;
-};
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
-
 const AnswerCase kAnswerCases[] = {
-    {"CouponPage", "GET /v2/traveler/coupons",
+    {"CouponPage", "GET /v2/traveler/coupons", 200,
      R"({"coupon_codes": [{"id": 1, "code": "A"}, {}, {"id": 2}], "pagination": {"current_page": 1, "total_pages": 2}})",
      [](Outcome& o, std::string& s) {
-         traveler::coupons(Status::enable, summarizing<KOZCouponCodesProtocol>(o, s, [](const auto& m) {
+         traveler::coupons(Status::enable, summarizeInto<KOZCouponCodesProtocol>(o, s, [](const auto& m) {
                                return std::to_string(m.couponCodes().size()) + " codes, first " +
                                       m.couponCodes()[0]->code().value_or("none") +
                                       (m.pagination()->hasMore() ? ", more" : ", last");
                            }));
      },
      "2 codes, first A, more"},
-    {"RegisteredCodeAnswersWithTheList", "POST /v2/traveler/coupons", R"({"coupon_codes": [{"id": 9}]})",
+    {"RegisteredCodeAnswersWithTheList", "POST /v2/traveler/coupons", 200, R"({"coupon_codes": [{"id": 9}]})",
      [](Outcome& o, std::string& s) {
-         traveler::coupon::register_("X", summarizing<KOZCouponCodesProtocol>(o, s, [](const auto& m) {
+         traveler::coupon::register_("X", summarizeInto<KOZCouponCodesProtocol>(o, s, [](const auto& m) {
                                          return std::to_string(m.couponCodes()[0]->ID()) + " on page " +
                                                 std::to_string(m.pagination()->currentPage());
                                      }));
      },
      "9 on page 1"},
-    {"PointPage", "GET /v2/traveler/points",
+    {"PointPage", "GET /v2/traveler/points", 200,
      R"({"points": [{"point": 500, "created_at": 1546300800}], "expirable_point": 3000, "expiry_in_days": 30})",
      [](Outcome& o, std::string& s) {
-         traveler::points(summarizing<KOZPointsProtocol>(o, s, [](const auto& m) {
+         traveler::points(summarizeInto<KOZPointsProtocol>(o, s, [](const auto& m) {
              return std::to_string(m.points()[0]->point()) + " at " +
                     std::to_string(static_cast<std::int64_t>(m.points()[0]->createdAt().value_or(-1))) + ", " +
                     std::to_string(m.expirablePoint()) + " in " + std::to_string(m.expiryInDays());
          }));
      },
      "500 at 1546300800, 3000 in 30"},
-    {"NotificationPage", "GET /v2/notifications", R"({"notifications": [{"id": 77, "unread": true}], "last_page": true})",
+    {"NotificationPage", "GET /v2/notifications", 200, R"({"notifications": [{"id": 77, "unread": true}], "last_page": true})",
      [](Outcome& o, std::string& s) {
-         KOZRequest::notifications::list(std::nullopt, summarizing<KOZServerNotificationsProtocol>(o, s, [](const auto& m) {
+         KOZRequest::notifications::list(std::nullopt, summarizeInto<KOZServerNotificationsProtocol>(o, s, [](const auto& m) {
                                              return m.notifications()[0]->ID() + (m.lastPage() ? " last" : " more");
                                          }));
      },
      "77 last"},
-    {"ReadMarkAnswersTheNotification", "PUT /v2/notifications/77/read", R"({"id": 77, "unread": false})",
+    {"ReadMarkAnswersTheNotification", "PUT /v2/notifications/77/read", 200, R"({"id": 77, "unread": false})",
      [](Outcome& o, std::string& s) {
-         KOZRequest::readNotification::read("77", summarizing<KOZServerNotificationProtocol>(o, s, [](const auto& m) {
+         KOZRequest::readNotification::read("77", summarizeInto<KOZServerNotificationProtocol>(o, s, [](const auto& m) {
                                                 return m.ID() + (m.unread() ? " unread" : " read");
                                             }));
      },
      "77 read"},
-    {"NewExists", "GET /v2/notifications/new_exists", R"({"new_exists": true})",
+    {"NewExists", "GET /v2/notifications/new_exists", 200, R"({"new_exists": true})",
      [](Outcome& o, std::string& s) {
-         KOZRequest::newExistsNotification::get(summarizing<KOZNewExistsServerNotificationsProtocol>(
+         KOZRequest::newExistsNotification::get(summarizeInto<KOZNewExistsServerNotificationsProtocol>(
              o, s, [](const auto& m) { return std::string(m.newExists() ? "new" : "none"); }));
      },
      "new"},
-    {"ConsentAnswer", "PUT /v2/users/subscription", R"({"push": false, "sms": true})",
+    {"ConsentAnswer", "PUT /v2/users/subscription", 200, R"({"push": false, "sms": true})",
      [](Outcome& o, std::string& s) {
-         KOZRequest::subscription::setPush(false, summarizing<KOZSubscriptionSettingsProtocol>(o, s, [](const auto& m) {
+         KOZRequest::subscription::setPush(false, summarizeInto<KOZSubscriptionSettingsProtocol>(o, s, [](const auto& m) {
                                                return std::string(m.push() ? "push" : "no push") +
                                                       (m.sms() ? ", sms" : ", no sms");
                                            }));
      },
      "no push, sms"},
-    {"InviteEvent", "GET /v2/invite_friends", R"({"event_url": "https://kozuna.test/invite"})",
+    {"InviteEvent", "GET /v2/invite_friends", 200, R"({"event_url": "https://kozuna.test/invite"})",
      [](Outcome& o, std::string& s) {
-         KOZRequest::inviteFriend::get(summarizing<KOZInviteEventProtocol>(
+         KOZRequest::inviteFriend::get(summarizeInto<KOZInviteEventProtocol>(
              o, s, [](const auto& m) { return m.eventUrl().value_or("none"); }));
      },
      "https://kozuna.test/invite"},
 };
 
-class RewardAnswerTest : public RequestTest, public ::testing::WithParamInterface<AnswerCase> {};
-
-TEST_P(RewardAnswerTest, DataReachesTheCallerAsTheModel) {
-    const AnswerCase& c = GetParam();
-    apiServer().setReply(c.route, ApiTestServer::envelope(200, "", c.data));
-    Outcome outcome;
-    std::string summary;
-    c.send(outcome, summary);
-    ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.success);
-    ASSERT_TRUE(outcome.hasModel);
-    EXPECT_EQ(summary, c.summary);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, RewardAnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using RewardAnswerTest = AnswerTest<>;
+TEST_P(RewardAnswerTest, DataReachesTheCallerAsTheModel) { expectAnswer(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Answers, RewardAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
 
 TEST_F(RequestTest, NullCouponPageIsASuccessWithoutModel) {
     apiServer().setReply("GET /v2/traveler/coupons", ApiTestServer::envelope(200, "", "null"));
@@ -266,9 +205,7 @@ TEST_F(RequestTest, RefusedCodeArrivesAsFailureWithTheServerMessage) {
     Outcome outcome;
     traveler::coupon::register_("USED1", recordInto<KOZCouponCodesProtocol>(outcome));
     ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, 422);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("이미 등록된 쿠폰입니다."));
+    ASSERT_NO_FATAL_FAILURE(expectFailure(outcome, 422, "이미 등록된 쿠폰입니다."));
     EXPECT_FALSE(outcome.failure->isCommon);
 }
 
@@ -305,7 +242,7 @@ TEST_P(CouponStatusText, FromRawValueTakesExactlyTheTwoTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CouponStatusText, ::testing::ValuesIn(kStatusTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(CouponStatus, ComparesAndHashesByCase) {
     EXPECT_NE(Status::enable, Status::disable);

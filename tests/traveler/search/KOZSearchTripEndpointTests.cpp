@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/models/KOZHotelsSearch.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-using Items = std::vector<std::pair<std::string, std::string>>;
 using Trips = KOZRequest::traveler::reservations;
 using Search = KOZRequest::search;
 
@@ -59,25 +59,6 @@ protected:
 };
 
 // ---- What the server receives ------------------------------------------------------
-
-struct Part {
-    std::string name;
-    std::string fileName = {};
-    std::string content = {};
-    friend bool operator==(const Part&, const Part&) = default;
-};
-void PrintTo(const Part& p, std::ostream* os) { *os << p.name << "|" << p.fileName << "|" << p.content; }
-
-struct WireCase {
-    const char* name;
-    std::function<void(Outcome&)> send;
-    const char* method;
-    const char* path;
-    Items query = {};
-    Items form = {};
-    std::vector<Part> parts = {};
-};
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 std::function<void()> markDone(Outcome& o) {
     return [&o] {
@@ -199,26 +180,9 @@ const WireCase kWireCases[] = {
      "/v2/traveler/reservations/9/review/new"},
 };
 
-class EndpointWireTest : public SearchRequestTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(EndpointWireTest, ServerSeesMethodPathAndParameters) {
-    const WireCase& c = GetParam();
-    Outcome outcome;
-    c.send(outcome);
-    ASSERT_TRUE(waitFor(outcome));
-    auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, c.method);
-    EXPECT_EQ(requests[0].path, c.path);
-    EXPECT_EQ(requests[0].queryItems, c.query);
-    EXPECT_EQ(requests[0].formItems, c.form);
-    std::vector<Part> parts;
-    for (const auto& part : requests[0].parts) parts.push_back({part.name, part.fileName, part.content});
-    EXPECT_EQ(parts, c.parts);
-}
-
-INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointWireTest, ::testing::ValuesIn(kWireCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+using EndpointWireTest = WireTest<SearchRequestTest>;
+TEST_P(EndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointWireTest, ::testing::ValuesIn(kWireCases), CaseName());
 
 TEST_F(SearchRequestTest, PhotoPartIsAPNGImage) {
     Outcome outcome;
@@ -261,16 +225,13 @@ TEST_P(RefusedSearchTest, RefusedInsideTheCallAndNothingSent) {
     netManager().set("tok-SECRET");
     Outcome outcome;
     Search::get(GetParam().address(), std::nullopt, recordInto<KOZSearch>(outcome));
-    ASSERT_TRUE(outcome.done);
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, KOZNetworkError::Internal::urlNil);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("요청이 잘못되었습니다."));
+    expectRefusedInsideTheCall(outcome);
     runMainUntil([] { return false; }, 0.05);
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, RefusedSearchTest, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // ---- The template answer drives later searches ---------------------------------------
 
@@ -381,9 +342,7 @@ TEST_F(SearchRequestTest, FailureReachesTheTripCaller) {
     Trips::reservation::cancel(5, "r", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                recordInto<KOZReservationProtocol>(outcome));
     ASSERT_TRUE(waitFor(outcome));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->statusCode, 422);
-    EXPECT_EQ(outcome.failure->message, std::optional<std::string>("취소 불가"));
+    expectFailure(outcome, 422, "취소 불가");
 }
 
 // ---- Secrets ----------------------------------------------------------------------------
