@@ -28,11 +28,7 @@ void search::get(const SearchType& searchType, KOZRequestCompletion<DataType> co
 }
 
 void search::pathTemplate(KOZRequestCompletion<KOZSearchForPathProtocol> completionHandler) {
-    paths::get(std::nullopt, std::nullopt,
-               [completionHandler = std::move(completionHandler)](const KOZRequestResult<KOZSearchForPathProtocol>& result) {
-                   searchPathState().setLastestSearchPaths(result ? *result : nullptr);
-                   if (completionHandler) completionHandler(result);
-               });
+    paths::get(std::nullopt, std::nullopt, std::move(completionHandler));
 }
 
 void search::evaluate(const std::string& query, std::int64_t score, std::function<void()> completionHandler) {
@@ -52,9 +48,17 @@ const std::string& search::paths::path() {
 
 std::string search::paths::getPath(const std::optional<std::string>& path) { return paths::path() + path.value_or(""); }
 
+// Every answer of this endpoint, however it was asked for, becomes the search
+// state (none after a failure) before the caller hears of it.
 void search::paths::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                         KOZRequestCompletion<DataType> completionHandler) {
-    koz_endpoint::getWithDomain<KOZSearchForPath>(getPath(path), parameters, std::move(completionHandler));
+    koz_endpoint::getWithDomain<KOZSearchForPath>(
+        getPath(path), parameters,
+        KOZRequestCompletion<DataType>(
+            [completionHandler = std::move(completionHandler)](const KOZRequestResult<DataType>& result) {
+                searchPathState().setLastestSearchPaths(result ? *result : nullptr);
+                if (completionHandler) completionHandler(result);
+            }));
 }
 
 namespace accommodations::hotels {

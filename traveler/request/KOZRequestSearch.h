@@ -48,6 +48,8 @@ struct search {
         // API_DOMAIN_PURE_STRING + "/search/paths".
         static const std::string& path();
         static std::string getPath(const std::optional<std::string>& path = std::nullopt);
+        // The pattern's GET on the complete address; its outcome (none after
+        // a failure) is stored in the search state before the completion runs.
         static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                         KOZRequestCompletion<DataType> completionHandler);
     };

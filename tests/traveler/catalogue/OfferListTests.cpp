@@ -428,6 +428,57 @@ TEST(OfferListTest, GetGivesTheFieldOnlyAsItsOwnType) {
     EXPECT_FALSE(tab.get<std::shared_ptr<KOZClassification>>(Get::privateTour));
 }
 
+// The classifications read from an opening dictionary, as the filter
+// dialogs see them: their names are not on the wire, so only get() shows a
+// wrong one.
+struct ClassificationCase {
+    const char* name;
+    std::function<ListType()> listType;
+    Get field;
+    const char* expectedName;  // nullptr: any name
+    const char* expectedCode;
+};
+void PrintTo(const ClassificationCase& c, std::ostream* os) { *os << c.name; }
+
+const ClassificationCase kClassificationCases[] = {
+    {"ThemeCategoryNamedAfterItsCode",
+     [] { return ListType::themeOfferList{KOZTheme::make(7), Map{{"category", "tour"}}}; }, Get::themeCategory,
+     "tour", "tour"},
+    {"TabCategoryHasNoName", [] { return ListType::offerListTab{japan(), nullptr, Map{{"category", "ticket"}}}; },
+     Get::category, "", "ticket"},
+    {"CategoriesKeyHasNoName", [] { return ListType::offerList{Map{{"categories[]", "snap"}}}; }, Get::category, "",
+     "snap"},
+    {"PrivateTour", [] { return ListType::offerList{Map{{"private_tour", "True"}}}; }, Get::privateTour, "private",
+     "private"},
+    {"GroupTour", [] { return ListType::hotdeal{Map{{"private_tour", "no"}}}; }, Get::privateTour, nullptr, "group"},
+};
+
+class OfferListClassificationTest : public ::testing::TestWithParam<ClassificationCase> {};
+
+TEST_P(OfferListClassificationTest, ReadFromTheOpeningDictionary) {
+    const ClassificationCase& c = GetParam();
+    OfferList query(c.listType());
+    const auto value = query.get<std::shared_ptr<KOZClassification>>(c.field);
+    ASSERT_TRUE(value && *value);
+    if (c.expectedName) {
+        EXPECT_EQ((*value)->name(), c.expectedName);
+    }
+    EXPECT_EQ((*value)->code(), c.expectedCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfferListClassificationTest, ::testing::ValuesIn(kClassificationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OfferListTest, OpeningServicesBecomeUnnamedClassificationsInOrder) {
+    OfferList query(ListType::offerList{Map{{"services", List{"pickup", "guide"}}}});
+    const auto services = query.get<OfferList::Classifications>(Get::services);
+    ASSERT_TRUE(services);
+    ASSERT_EQ(services->size(), 2u);
+    EXPECT_EQ((*services)[0]->name(), "");
+    EXPECT_EQ((*services)[0]->code(), "pickup");
+    EXPECT_EQ((*services)[1]->code(), "guide");
+}
+
 TEST(OfferListTest, OnlyCategoryChangesAfterCreationWriteTheDebugLine) {
     ScopedKOZLogCapture log;
     OfferList query(ListType::offerListTab{japan(), nullptr, Map{{"category", "x"}}});
@@ -435,7 +486,9 @@ TEST(OfferListTest, OnlyCategoryChangesAfterCreationWriteTheDebugLine) {
     query.update(Update::category{nullptr});
     query.set({{"categories[]", "y"}});
     query.update(Update::tags{std::nullopt});
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["setup"])", R"(["setup"])"}));
+    query.clear(Clear::dateRange);
+    query.clear(Clear::category);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["setup"])", R"(["setup"])", R"(["setup"])"}));
 }
 
 // ---- Sort orders --------------------------------------------------------------------

@@ -17,13 +17,21 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 using namespace modeltest;
 
 namespace {
 
 using modeltest::show;
 
-std::string show(const std::optional<double>& value) { return value ? show(*value) : "none"; }
+// Shortest text that reads back as the same real, so a lost fraction shows.
+std::string show(const std::optional<double>& value) {
+    if (!value) return "none";
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, *value).ptr;
+    return std::string(text, end);
+}
 
 const Fixtures kCoupon = {
     R"({"id": 4, "title": "봄 할인", "description": "10%", "price": {"present": "₩5,000"},
@@ -147,9 +155,9 @@ const FieldCase kCases[] = {
     ROW(KOZPoint, kPoint, point, "500", "0", "500"),
     ROW(KOZPoint, kPoint, templateType, R"("review")", R"("")", R"("2")"),
     // Times are reals: a whole number reads as that real, a text reads none.
-    ROW(KOZPoint, kPoint, createdAt, "1.5463e+09", "none", "none"),
-    ROW(KOZPoint, kPoint, startDate, "1.5463e+09", "none", "none"),
-    ROW(KOZPoint, kPoint, endDate, "1.57784e+09", "none", "none"),
+    ROW(KOZPoint, kPoint, createdAt, "1546300800", "none", "none"),
+    ROW(KOZPoint, kPoint, startDate, "1546300800.5", "none", "none"),
+    ROW(KOZPoint, kPoint, endDate, "1577836799", "none", "none"),
 
     ROW(KOZPoints, kPoints, points, R"([{"id":1},{"id":2}])", "[]", "[]"),
     ROW(KOZPoints, kPoints, pagination, "1/2/0/more", "1/0/0/last", "1/0/0/last"),

@@ -291,6 +291,28 @@ TEST_F(SearchRequestTest, AnswerIsStoredBeforeTheCompletionRunsAndAFailureDropsI
     EXPECT_TRUE(recommendedKeywords().empty());
 }
 
+// The endpoint's own GET records its answer as the template request does,
+// so no road to "/search/paths" leaves the state behind the server.
+TEST_F(SearchRequestTest, PathsGetStoresItsAnswerAndItsFailure) {
+    const std::string offers = apiBase() + "/own/:query/:page";
+    apiServer().setReply("GET /search/paths",
+                         ApiTestServer::envelope(200, "", R"({"paths_template":{"offers":")" + offers + R"("}})"));
+    Outcome stored;
+    Search::paths::get(std::nullopt, std::nullopt, recordInto<KOZSearchForPathProtocol>(stored));
+    ASSERT_TRUE(waitFor(stored));
+    EXPECT_TRUE(stored.success);
+    EXPECT_TRUE(searchPathState().lastestSearchPaths());
+    EXPECT_EQ(searchPaths().offers, offers);
+    EXPECT_TRUE(recommendedKeywords().empty());
+
+    apiServer().setReply("GET /search/paths", ApiTestServer::envelope(404, "gone"));
+    Outcome failed;
+    Search::paths::get(std::nullopt, std::nullopt, recordInto<KOZSearchForPathProtocol>(failed));
+    ASSERT_TRUE(waitFor(failed));
+    EXPECT_TRUE(failed.failure);
+    EXPECT_FALSE(searchPathState().lastestSearchPaths());
+}
+
 TEST_F(SearchRequestTest, AnswerWithoutDataDropsTheStoredAnswer) {
     askPaths(ApiTestServer::envelope(200, "", builtInPaths()));
     ASSERT_TRUE(searchPathState().lastestSearchPaths());
