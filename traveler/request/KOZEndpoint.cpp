@@ -1,6 +1,5 @@
 #include "traveler/request/KOZEndpoint.h"
 
-#include "traveler/request/KOZNetworkError.h"
 
 namespace koz_endpoint {
 
@@ -23,6 +22,6 @@ std::optional<std::string> subPath(std::string_view id, std::string_view suffix)
     return path;
 }
 
-KOZErrorData refusedPathError() { return KOZErrorData(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다."); }
+KOZErrorData refusedPathError() { return KOZErrorData::urlNil(); }
 
 }  // namespace koz_endpoint

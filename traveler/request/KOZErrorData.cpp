@@ -25,7 +25,7 @@ KOZErrorData KOZErrorData::from(const KOZError& error) {
         case KOZError::Kind::notReachable:
             return KOZErrorData(Internal::notReachable, "네트워크가 원활하지 않습니다.");
         case KOZError::Kind::urlIsNil:
-            return KOZErrorData(Internal::urlNil, "요청이 잘못되었습니다.");
+            return urlNil();
         case KOZError::Kind::cancelled:
             return KOZErrorData(Internal::cancelled, "요청이 취소되었습니다.");
         case KOZError::Kind::timedOut:
@@ -35,3 +35,5 @@ KOZErrorData KOZErrorData::from(const KOZError& error) {
     }
     return KOZErrorData(Internal::unknown, "알 수 없는 오류입니다.");
 }
+
+KOZErrorData KOZErrorData::urlNil() { return KOZErrorData(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다."); }

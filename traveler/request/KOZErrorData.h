@@ -22,6 +22,9 @@ public:
     // The framework's failure in this form: its status or client-side code,
     // and the server's reason or a fixed Korean text. Never fails.
     static KOZErrorData from(const KOZError& error);
+    // The failure of a request whose address cannot be formed (status -1,
+    // "요청이 잘못되었습니다."), before anything is sent.
+    static KOZErrorData urlNil();
 
     std::int64_t statusCode;
     std::int64_t code;

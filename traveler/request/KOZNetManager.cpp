@@ -90,8 +90,7 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
     auto complete = once(std::move(completionHandler));
     auto encoded = text::addingPercentEncoding(path, text::URLCharacterSet::urlPathAllowed);
     if (!encoded) {
-        KOZErrorData failure(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다.");
-        complete(std::unexpected(process(std::move(failure), path, httpMethodName(method))));
+        complete(std::unexpected(process(KOZErrorData::urlNil(), path, httpMethodName(method))));
         return;
     }
     const std::string url = MAIN_DOMAIN() + *encoded;
