@@ -11,7 +11,6 @@ namespace KOZStatistics2 {
 namespace {
 
 Variant optional(const std::optional<std::string>& value) { return value ? Variant(*value) : Variant(); }
-Variant optional(const std::optional<std::int64_t>& value) { return value ? Variant(*value) : Variant(); }
 
 // The parameters of one event, the screen first.
 class Parameters {

@@ -39,7 +39,7 @@ TEST(KOZStatisticsData, ParamIsAbsentUnlessGivenAndCopiesAreApart) {
     EXPECT_FALSE(record.param.has_value());
     KOZStatisticsData withParams(Screen::home, Variant::Map{{"a", Variant(1)}});
     KOZStatisticsData copy = withParams;
-    copy.param->insert_or_assign("a", Variant(2));
+    copy.param = Variant::Map{{"a", Variant(2)}};
     EXPECT_EQ(withParams.param->at("a"), Variant(1));
 }
 
