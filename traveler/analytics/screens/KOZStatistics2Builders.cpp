@@ -47,6 +47,9 @@ private:
 
 }  // namespace
 
+KOZStatisticsData EventBuilder::screenOnly(Event::Case value, std::string_view screen) {
+    return Parameters(screen).record(Event(value));
+}
 
 KOZStatisticsData ScreenBuilder::new_country(std::string_view county_key) {
     Variant::Map param{{std::string(StatPropertyKey::countryName), Variant(county_key)}};
@@ -71,21 +74,6 @@ KOZStatisticsData EventBuilder::click_banner(std::string_view screen, std::strin
     }));
 }
 
-KOZStatisticsData EventBuilder::click_login(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_login, {}));
-}
-
-KOZStatisticsData EventBuilder::click_signup(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_signup, {}));
-}
-
-KOZStatisticsData EventBuilder::click_start(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_start, {}));
-}
-
 KOZStatisticsData EventBuilder::show_popup(std::string_view screen, std::string_view popup_name) {
     Parameters param(screen);
     param.set(StatPropertyKey::popupName, popup_name);
@@ -101,11 +89,6 @@ KOZStatisticsData EventBuilder::click_popup(std::string_view screen, std::string
         {"popup_name", Variant(popup_name)},
         {"button_name", Variant(button_name)}
     }));
-}
-
-KOZStatisticsData EventBuilder::click_search(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_search, {}));
 }
 
 KOZStatisticsData EventBuilder::select_navigation(std::string_view screen, std::string_view navigation_type,
@@ -220,41 +203,6 @@ KOZStatisticsData EventBuilder::select_kozselects(std::string_view screen, std::
     return param.record(Event(Event::Case::select_kozselects, {{"selects_name", Variant(selects_name)}}));
 }
 
-KOZStatisticsData EventBuilder::gnb_home(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::gnb_home, {}));
-}
-
-KOZStatisticsData EventBuilder::gnb_wishlist(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::gnb_wishlist, {}));
-}
-
-KOZStatisticsData EventBuilder::gnb_message(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::gnb_message, {}));
-}
-
-KOZStatisticsData EventBuilder::gnb_mytrip(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::gnb_mytrip, {}));
-}
-
-KOZStatisticsData EventBuilder::gnb_profile(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::gnb_profile, {}));
-}
-
-KOZStatisticsData EventBuilder::apply_cityfilter(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::apply_cityfilter, {}));
-}
-
-KOZStatisticsData EventBuilder::apply_offerfilter(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::apply_offerfilter, {}));
-}
-
 KOZStatisticsData EventBuilder::select_wishcity(std::string_view screen, std::string_view country_name,
                                                 std::string_view city_name) {
     Parameters param(screen);
@@ -272,91 +220,16 @@ KOZStatisticsData EventBuilder::click_appbar(std::string_view screen, std::strin
     return param.record(Event(Event::Case::click_appbar, {{"button_name", Variant(button_name)}}));
 }
 
-KOZStatisticsData EventBuilder::select_schedule(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::select_schedule, {}));
-}
-
-KOZStatisticsData EventBuilder::select_message(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::select_message, {}));
-}
-
-KOZStatisticsData EventBuilder::select_reservation(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::select_reservation, {}));
-}
-
 KOZStatisticsData EventBuilder::click_next(std::string_view screen, std::string_view section_name) {
     Parameters param(screen);
     param.set(StatPropertyKey::sectionName, section_name);
     return param.record(Event(Event::Case::click_next, {{"section_name", Variant(section_name)}}));
 }
 
-KOZStatisticsData EventBuilder::click_regiterphoto(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_regiterphoto, {}));
-}
-
-KOZStatisticsData EventBuilder::click_complete(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_complete, {}));
-}
-
 KOZStatisticsData EventBuilder::register_review(std::string_view screen, std::int64_t item_id) {
     Parameters param(screen);
     param.set(StatPropertyKey::itemId, item_id);
     return param.record(Event(Event::Case::register_review, {{"item_id", Variant(item_id)}}));
-}
-
-KOZStatisticsData EventBuilder::click_guide(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_guide, {}));
-}
-
-KOZStatisticsData EventBuilder::click_message(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_message, {}));
-}
-
-KOZStatisticsData EventBuilder::click_voucher(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_voucher, {}));
-}
-
-KOZStatisticsData EventBuilder::click_confirmation(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_confirmation, {}));
-}
-
-KOZStatisticsData EventBuilder::click_userinfo(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_userinfo, {}));
-}
-
-KOZStatisticsData EventBuilder::click_price(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_price, {}));
-}
-
-KOZStatisticsData EventBuilder::click_receipt(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_receipt, {}));
-}
-
-KOZStatisticsData EventBuilder::click_crpolicy(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_crpolicy, {}));
-}
-
-KOZStatisticsData EventBuilder::click_requestcancel(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_requestcancel, {}));
-}
-
-KOZStatisticsData EventBuilder::share_mail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::share_mail, {}));
 }
 
 KOZStatisticsData EventBuilder::try_login(std::string_view screen, std::string_view sign_up_method) {
@@ -371,111 +244,16 @@ KOZStatisticsData EventBuilder::login(std::string_view screen, std::string_view 
     return param.record(Event(Event::Case::login, {{"sign_up_method", Variant(sign_up_method)}}));
 }
 
-KOZStatisticsData EventBuilder::click_cs(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_cs, {}));
-}
-
-KOZStatisticsData EventBuilder::click_faq(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_faq, {}));
-}
-
-KOZStatisticsData EventBuilder::click_terms(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_terms, {}));
-}
-
-KOZStatisticsData EventBuilder::click_setting(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_setting, {}));
-}
-
-KOZStatisticsData EventBuilder::click_point(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_point, {}));
-}
-
-KOZStatisticsData EventBuilder::click_coupon(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_coupon, {}));
-}
-
-KOZStatisticsData EventBuilder::click_review(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_review, {}));
-}
-
-KOZStatisticsData EventBuilder::click_canceltrip(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_canceltrip, {}));
-}
-
-KOZStatisticsData EventBuilder::click_invite(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_invite, {}));
-}
-
 KOZStatisticsData EventBuilder::select_notification(std::string_view screen, std::string_view item_id) {
     Parameters param(screen);
     param.set(StatPropertyKey::itemId, item_id);
     return param.record(Event(Event::Case::select_notification, {{"item_id", Variant(item_id)}}));
 }
 
-KOZStatisticsData EventBuilder::click_attention(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_attention, {}));
-}
-
-KOZStatisticsData EventBuilder::click_register(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_register, {}));
-}
-
 KOZStatisticsData EventBuilder::register_coupon(std::string_view screen, std::string_view coupon_code) {
     Parameters param(screen);
     param.set(StatPropertyKey::couponCode, coupon_code);
     return param.record(Event(Event::Case::register_coupon, {{"coupon_code", Variant(coupon_code)}}));
-}
-
-KOZStatisticsData EventBuilder::click_nomalcall(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_nomalcall, {}));
-}
-
-KOZStatisticsData EventBuilder::click_nomalemail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_nomalemail, {}));
-}
-
-KOZStatisticsData EventBuilder::click_flightcall(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_flightcall, {}));
-}
-
-KOZStatisticsData EventBuilder::click_flightemail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_flightemail, {}));
-}
-
-KOZStatisticsData EventBuilder::click_changename(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_changename, {}));
-}
-
-KOZStatisticsData EventBuilder::click_verifyphone(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_verifyphone, {}));
-}
-
-KOZStatisticsData EventBuilder::click_verifiemail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_verifiemail, {}));
-}
-
-KOZStatisticsData EventBuilder::click_changepassword(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_changepassword, {}));
 }
 
 KOZStatisticsData EventBuilder::link_account(std::string_view screen, std::string_view link_name, bool link_status) {
@@ -486,51 +264,6 @@ KOZStatisticsData EventBuilder::link_account(std::string_view screen, std::strin
         {"link_name", Variant(link_name)},
         {"link_status", Variant(link_status)}
     }));
-}
-
-KOZStatisticsData EventBuilder::click_notificationsetting(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_notificationsetting, {}));
-}
-
-KOZStatisticsData EventBuilder::click_logout(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_logout, {}));
-}
-
-KOZStatisticsData EventBuilder::click_verifycode(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_verifycode, {}));
-}
-
-KOZStatisticsData EventBuilder::click_reverifycode(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_reverifycode, {}));
-}
-
-KOZStatisticsData EventBuilder::change_phone(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::change_phone, {}));
-}
-
-KOZStatisticsData EventBuilder::click_sendemail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_sendemail, {}));
-}
-
-KOZStatisticsData EventBuilder::click_resendemail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_resendemail, {}));
-}
-
-KOZStatisticsData EventBuilder::verify_email(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::verify_email, {}));
-}
-
-KOZStatisticsData EventBuilder::change_password(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::change_password, {}));
 }
 
 KOZStatisticsData EventBuilder::setting_notification(std::string_view screen, std::string_view notice_type,
@@ -544,11 +277,6 @@ KOZStatisticsData EventBuilder::setting_notification(std::string_view screen, st
     }));
 }
 
-KOZStatisticsData EventBuilder::click_instant(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_instant, {}));
-}
-
 KOZStatisticsData EventBuilder::search(std::string_view screen, std::string_view search_term,
                                        std::string_view search_type) {
     Parameters param(screen);
@@ -558,11 +286,6 @@ KOZStatisticsData EventBuilder::search(std::string_view screen, std::string_view
         {"search_term", Variant(search_term)},
         {"search_type", Variant(search_type)}
     }));
-}
-
-KOZStatisticsData EventBuilder::delete_recentsearch(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::delete_recentsearch, {}));
 }
 
 KOZStatisticsData EventBuilder::apply_filter(std::string_view screen, std::string_view filter_type,
@@ -639,11 +362,6 @@ KOZStatisticsData EventBuilder::click_morelodge(std::string_view screen, std::st
     return param.record(Event(Event::Case::click_morelodge, {{"section_name", Variant(section_name)}}));
 }
 
-KOZStatisticsData EventBuilder::click_moretour(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moretour, {}));
-}
-
 KOZStatisticsData EventBuilder::select_guide(std::string_view screen, std::string_view section_name,
                                              std::int64_t guide_id) {
     Parameters param(screen);
@@ -677,56 +395,6 @@ KOZStatisticsData EventBuilder::select_landmark(std::string_view screen, std::st
     }));
 }
 
-KOZStatisticsData EventBuilder::click_morelandmark(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_morelandmark, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreguidetour(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreguidetour, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreticket(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreticket, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreactivity(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreactivity, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moresnap(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moresnap, {}));
-}
-
-KOZStatisticsData EventBuilder::click_morerestaurant(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_morerestaurant, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreentertain(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreentertain, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreutility(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreutility, {}));
-}
-
-KOZStatisticsData EventBuilder::click_totaltrip(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_totaltrip, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moreairtel(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moreairtel, {}));
-}
-
 KOZStatisticsData EventBuilder::show_section(std::string_view screen, std::string_view section_name) {
     Parameters param(screen);
     param.set(StatPropertyKey::sectionName, section_name);
@@ -750,41 +418,6 @@ KOZStatisticsData EventBuilder::share(std::string_view screen, std::int64_t item
     Parameters param(screen);
     param.set(StatPropertyKey::itemId, item_id);
     return param.record(Event(Event::Case::share, {{"item_id", Variant(item_id)}}));
-}
-
-KOZStatisticsData EventBuilder::swipe_photo(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::swipe_photo, {}));
-}
-
-KOZStatisticsData EventBuilder::click_photo(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_photo, {}));
-}
-
-KOZStatisticsData EventBuilder::click_video(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_video, {}));
-}
-
-KOZStatisticsData EventBuilder::click_reviewevent(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_reviewevent, {}));
-}
-
-KOZStatisticsData EventBuilder::click_moredetail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_moredetail, {}));
-}
-
-KOZStatisticsData EventBuilder::click_course(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_course, {}));
-}
-
-KOZStatisticsData EventBuilder::click_pricedetail(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_pricedetail, {}));
 }
 
 KOZStatisticsData EventBuilder::click_reservation(std::string_view screen, std::int64_t item_id,
@@ -847,35 +480,10 @@ KOZStatisticsData EventBuilder::click_viewamout(std::string_view screen, std::in
     }));
 }
 
-KOZStatisticsData EventBuilder::share_kakao(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::share_kakao, {}));
-}
-
-KOZStatisticsData EventBuilder::share_facebook(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::share_facebook, {}));
-}
-
-KOZStatisticsData EventBuilder::share_link(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::share_link, {}));
-}
-
-KOZStatisticsData EventBuilder::click_findpassword(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::click_findpassword, {}));
-}
-
 KOZStatisticsData EventBuilder::sign_up(std::string_view screen, std::string_view sign_up_method) {
     Parameters param(screen);
     param.set(StatPropertyKey::signUpMethod, sign_up_method);
     return param.record(Event(Event::Case::sign_up, {{"sign_up_method", Variant(sign_up_method)}}));
-}
-
-KOZStatisticsData EventBuilder::verify_phone(std::string_view screen) {
-    Parameters param(screen);
-    return param.record(Event(Event::Case::verify_phone, {}));
 }
 
 }  // namespace KOZStatistics2
