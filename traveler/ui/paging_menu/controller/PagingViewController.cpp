@@ -412,22 +412,24 @@ void PagingViewController::removeAll() {
 
 // --- pages
 
-std::shared_ptr<UIViewController> PagingViewController::viewControllerBefore(TrioPageViewController&,
-                                                                             const std::shared_ptr<UIViewController>&) {
+std::shared_ptr<UIViewController> PagingViewController::pageNextTo(bool after) {
+    // The pager's own argument is not used: the neighbours are those of the
+    // current item, asked afresh on every call.
     auto source = infiniteDataSource();
     const auto current = state_.currentPagingItem();
     if (!source || !current) return nullptr;
-    const auto before = source->pagingItemBefore(*this, *current);
-    return before ? source->viewControllerForPagingItem(*this, *before) : nullptr;
+    const auto next = after ? source->pagingItemAfter(*this, *current) : source->pagingItemBefore(*this, *current);
+    return next ? source->viewControllerForPagingItem(*this, *next) : nullptr;
+}
+
+std::shared_ptr<UIViewController> PagingViewController::viewControllerBefore(TrioPageViewController&,
+                                                                             const std::shared_ptr<UIViewController>&) {
+    return pageNextTo(false);
 }
 
 std::shared_ptr<UIViewController> PagingViewController::viewControllerAfter(TrioPageViewController&,
                                                                             const std::shared_ptr<UIViewController>&) {
-    auto source = infiniteDataSource();
-    const auto current = state_.currentPagingItem();
-    if (!source || !current) return nullptr;
-    const auto after = source->pagingItemAfter(*this, *current);
-    return after ? source->viewControllerForPagingItem(*this, *after) : nullptr;
+    return pageNextTo(true);
 }
 
 void PagingViewController::willStartScrollingFrom(TrioPageViewController&,

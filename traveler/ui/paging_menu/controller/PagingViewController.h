@@ -150,6 +150,7 @@ private:
     PagingStateMachine& stateMachine();
     void fire(const PagingEvent& event);
     void install(std::vector<AnyPagingItem> items);
+    std::shared_ptr<UIViewController> pageNextTo(bool after);
 
     std::weak_ptr<PagingViewControllerDataSource> dataSource_;
     std::weak_ptr<PagingViewControllerInfiniteDataSource> infiniteDataSource_;
