@@ -32,15 +32,19 @@ CGContext CGContext::over(const CGImage& image) {
     return context;
 }
 
-void CGContext::record(Operation op) { operations_.push_back(std::move(op)); }
+CGContext::Operation& CGContext::record(Operation::Kind kind) {
+    Operation op;
+    op.kind = kind;
+    op.color = kind == Operation::Kind::strokePath ? state_.stroke : state_.fill;
+    op.blendMode = state_.blend;
+    op.lineWidth = state_.lineWidth;
+    operations_.push_back(std::move(op));
+    return operations_.back();
+}
 
 void CGContext::saveGState() {
     saved_.push_back(state_);
-    {
-        Operation op;
-        op.kind = Operation::Kind::saveState;
-        record(std::move(op));
-    }
+    record(Operation::Kind::saveState);
 }
 
 void CGContext::restoreGState() {
@@ -48,11 +52,7 @@ void CGContext::restoreGState() {
         state_ = saved_.back();
         saved_.pop_back();
     }
-    {
-        Operation op;
-        op.kind = Operation::Kind::restoreState;
-        record(std::move(op));
-    }
+    record(Operation::Kind::restoreState);
 }
 
 void CGContext::clip(const CGRect& rect) {
@@ -66,32 +66,15 @@ void CGContext::clip(const CGRect& rect) {
     } else {
         state_.clip = device;
     }
-    {
-        Operation op;
-        op.kind = Operation::Kind::clipRect;
-        op.rect = rect;
-        record(std::move(op));
-    }
+    record(Operation::Kind::clipRect).rect = rect;
 }
 
 void CGContext::clipEvenOdd(const std::vector<CGRect>& rects) {
-    {
-        Operation op;
-        op.kind = Operation::Kind::clipEvenOdd;
-        op.clipRects = rects;
-        record(std::move(op));
-    }
+    record(Operation::Kind::clipEvenOdd).clipRects = rects;
 }
 
 void CGContext::fill(const CGRect& rect) {
-    {
-        Operation op;
-        op.kind = Operation::Kind::fillRect;
-        op.rect = rect;
-        op.color = state_.fill;
-        op.blendMode = state_.blend;
-        record(std::move(op));
-    }
+    record(Operation::Kind::fillRect).rect = rect;
     if (!hasBitmap()) return;
     const auto rgba = state_.fill ? state_.fill->rgba() : std::nullopt;
     std::array<double, 4> c{0, 0, 0, 0};
@@ -100,37 +83,17 @@ void CGContext::fill(const CGRect& rect) {
 }
 
 void CGContext::fill(const UIBezierPath& path) {
-    {
-        Operation op;
-        op.kind = Operation::Kind::fillPath;
-        op.path = path;
-        op.color = state_.fill;
-        op.blendMode = state_.blend;
-        record(std::move(op));
-    }
+    record(Operation::Kind::fillPath).path = path;
 }
 
 void CGContext::stroke(const UIBezierPath& path) {
-    {
-        Operation op;
-        op.kind = Operation::Kind::strokePath;
-        op.path = path;
-        op.color = state_.stroke;
-        op.blendMode = state_.blend;
-        op.lineWidth = state_.lineWidth;
-        record(std::move(op));
-    }
+    record(Operation::Kind::strokePath).path = path;
 }
 
 void CGContext::draw(const std::shared_ptr<UIImage>& image, const CGRect& rect) {
-    {
-        Operation op;
-        op.kind = Operation::Kind::drawImage;
-        op.rect = rect;
-        op.color = state_.fill;
-        op.image = image;
-        record(std::move(op));
-    }
+    auto& op = record(Operation::Kind::drawImage);
+    op.rect = rect;
+    op.image = image;
     if (!hasBitmap() || !image || !image->cgImage()) return;
     const CGImage& source = *image->cgImage();
     const CGRect device = rect.offsetBy(state_.tx, state_.ty);

@@ -110,7 +110,8 @@ private:
         CGFloat tx = 0, ty = 0;
         std::optional<CGRect> clip;  // device points
     };
-    void record(Operation op);
+    // A new operation of the kind, stamped with the current colour and modes.
+    Operation& record(Operation::Kind kind);
     void paint(const CGRect& deviceRect, const std::array<double, 4>& rgba, CGBlendMode mode);
 
     State state_;

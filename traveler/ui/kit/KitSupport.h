@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Object.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIView.h"
 
 #include <functional>
@@ -31,5 +32,17 @@ void installContent(UIView& host, const std::shared_ptr<UIView>& content, bool f
 // carrying the name and no size stands in, so what a view shows can still
 // be read by name.
 std::shared_ptr<UIImage> assetImage(const std::string& name);
+
+// Sends a touch-up-inside of `control` to `action` of `owner`, as an
+// interface file's action connection does; the owner is held weakly.
+template <typename Owner>
+void connectAction(UIControl& control, const std::shared_ptr<Owner>& owner, void (Owner::*action)(const AnyObject&)) {
+    std::weak_ptr<Owner> weak = owner;
+    control.addTarget(
+        [weak, action](UIControl&) {
+            if (auto self = weak.lock()) ((*self).*action)(nullptr);
+        },
+        UIControlEvents::touchUpInside);
+}
 
 }  // namespace kit

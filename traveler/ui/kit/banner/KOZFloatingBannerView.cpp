@@ -21,12 +21,7 @@ std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
     container->addSubview(close);
     if (auto view = std::dynamic_pointer_cast<KOZFloatingBannerView>(owner)) {
         view->bannerImageView = image;
-        std::weak_ptr<KOZFloatingBannerView> weak = view;
-        close->addTarget(
-            [weak](UIControl&) {
-                if (auto self = weak.lock()) self->closeButtonAction();
-            },
-            UIControlEvents::touchUpInside);
+        kit::connectAction(*close, view, &KOZFloatingBannerView::closeButtonAction);
     }
     return container;
 }

@@ -12,12 +12,7 @@ std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
     container->addSubview(button);
     if (auto view = std::dynamic_pointer_cast<KOZMoreAccommodationView>(owner)) {
         view->moreButton = button;
-        std::weak_ptr<KOZMoreAccommodationView> weak = view;
-        button->addTarget(
-            [weak](UIControl&) {
-                if (auto self = weak.lock()) self->moreButtonAction();
-            },
-            UIControlEvents::touchUpInside);
+        kit::connectAction(*button, view, &KOZMoreAccommodationView::moreButtonAction);
     }
     return container;
 }

@@ -56,26 +56,16 @@ void EdgeInsetLabel::setTextInsets(const UIEdgeInsets& insets) {
     invalidateIntrinsicContentSize();
 }
 
-void EdgeInsetLabel::setTopTextInset(CGFloat value) {
+void EdgeInsetLabel::setComponent(CGFloat UIEdgeInsets::*component, CGFloat value) {
     auto insets = textInsets_;
-    insets.top = value;
+    insets.*component = value;
     setTextInsets(insets);
 }
-void EdgeInsetLabel::setLeftTextInset(CGFloat value) {
-    auto insets = textInsets_;
-    insets.left = value;
-    setTextInsets(insets);
-}
-void EdgeInsetLabel::setBottomTextInset(CGFloat value) {
-    auto insets = textInsets_;
-    insets.bottom = value;
-    setTextInsets(insets);
-}
-void EdgeInsetLabel::setRightTextInset(CGFloat value) {
-    auto insets = textInsets_;
-    insets.right = value;
-    setTextInsets(insets);
-}
+
+void EdgeInsetLabel::setTopTextInset(CGFloat value) { setComponent(&UIEdgeInsets::top, value); }
+void EdgeInsetLabel::setLeftTextInset(CGFloat value) { setComponent(&UIEdgeInsets::left, value); }
+void EdgeInsetLabel::setBottomTextInset(CGFloat value) { setComponent(&UIEdgeInsets::bottom, value); }
+void EdgeInsetLabel::setRightTextInset(CGFloat value) { setComponent(&UIEdgeInsets::right, value); }
 
 CGRect EdgeInsetLabel::textRect(const CGRect& bounds, int limitedToNumberOfLines) const {
     const CGRect text = UILabel::textRect(inset(bounds, textInsets_), limitedToNumberOfLines);

@@ -74,5 +74,7 @@ public:
     void drawText(const CGRect& rect) override;
 
 private:
+    // Assigns the whole insets with one component changed.
+    void setComponent(CGFloat UIEdgeInsets::*component, CGFloat value);
     UIEdgeInsets textInsets_{};
 };

@@ -44,12 +44,7 @@ std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
         view->contentConstraintCenterY = centerY;
         view->functionButtonConstraintHeight = buttonHeight;
         view->emptyContentView = stack;
-        std::weak_ptr<KOZNoDataEmptyView> weak = view;
-        button->addTarget(
-            [weak](UIControl&) {
-                if (auto self = weak.lock()) self->fAction();
-            },
-            UIControlEvents::touchUpInside);
+        kit::connectAction(*button, view, &KOZNoDataEmptyView::fAction);
     }
     return container;
 }

@@ -23,12 +23,7 @@ std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
         view->infoLabelTopConstraint = top;
         view->infoLabel = label;
         view->resetButton = button;
-        std::weak_ptr<KOZNoDataFilterEmptyView> weak = view;
-        button->addTarget(
-            [weak](UIControl&) {
-                if (auto self = weak.lock()) self->resetAction();
-            },
-            UIControlEvents::touchUpInside);
+        kit::connectAction(*button, view, &KOZNoDataFilterEmptyView::resetAction);
     }
     return container;
 }
