@@ -46,7 +46,10 @@ void KOZInfiniteCollectionView::layoutSubviews() {
     if (neededLayout_) centreIfNeeded();
 }
 
-int KOZInfiniteCollectionView::itemCount() { return infiniteDataSource ? infiniteDataSource->itemCount(*this) : 0; }
+int KOZInfiniteCollectionView::itemCount() {
+    auto source = infiniteDataSource.lock();
+    return source ? source->itemCount(*this) : 0;
+}
 
 CGFloat KOZInfiniteCollectionView::getTotalContentWidth() {
     return static_cast<CGFloat>(itemCount()) * (cellWidth_ + cellPadding_);
@@ -90,9 +93,10 @@ int KOZInfiniteCollectionView::numberOfItemsInSection(UICollectionView&, int) { 
 
 std::shared_ptr<UICollectionViewCell> KOZInfiniteCollectionView::cellForItemAt(UICollectionView&,
                                                                                const IndexPath& indexPath) {
-    if (!infiniteDataSource) return nullptr;
+    auto source = infiniteDataSource.lock();
+    if (!source) return nullptr;
     const IndexPath item(getCorrectedIndex(indexPath.row - indexOffset_), 0);
-    return infiniteDataSource->cellFor(*this, indexPath, item);
+    return source->cellFor(*this, indexPath, item);
 }
 
 std::optional<CGSize> KOZInfiniteCollectionView::sizeForItemAt(UICollectionView&, UICollectionViewLayout&,
@@ -101,10 +105,11 @@ std::optional<CGSize> KOZInfiniteCollectionView::sizeForItemAt(UICollectionView&
 }
 
 void KOZInfiniteCollectionView::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
-    if (!infiniteDelegate) return;
-    infiniteDelegate->didSelectItem(*this, IndexPath(getCorrectedIndex(indexPath.row - indexOffset_), 0));
+    auto listener = infiniteDelegate.lock();
+    if (!listener) return;
+    listener->didSelectItem(*this, IndexPath(getCorrectedIndex(indexPath.row - indexOffset_), 0));
 }
 
 void KOZInfiniteCollectionView::scrollViewDidEndDecelerating(UIScrollView&) {
-    if (infiniteDelegate) infiniteDelegate->scrollingDidEnd(*this);
+    if (auto listener = infiniteDelegate.lock()) listener->scrollingDidEnd(*this);
 }

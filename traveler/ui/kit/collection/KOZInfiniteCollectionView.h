@@ -30,7 +30,8 @@ public:
 // than a quarter of one copy from the middle, jumps back by whole pages and
 // renumbers the items by the same amount, so the same item stays under the
 // finger. The owner supplies items and hears taps through its own data
-// source and delegate (held strongly, as the owner expects); the platform
+// source and delegate (held weakly, so an owner keeping the view makes no
+// cycle); the platform
 // slots stay this view's own, and assigning another object to them logs a
 // warning and is undone. With no items there is nothing to centre and
 // nothing is divided by zero; a re-centring that would move no whole page
@@ -43,8 +44,8 @@ public:
                                                             std::shared_ptr<UICollectionViewFlowLayout> layout);
     using UICollectionView::UICollectionView;
 
-    std::shared_ptr<KOZInfiniteCollectionViewDataSource> infiniteDataSource;
-    std::shared_ptr<KOZInfiniteCollectionViewDelegate> infiniteDelegate;
+    std::weak_ptr<KOZInfiniteCollectionViewDataSource> infiniteDataSource;
+    std::weak_ptr<KOZInfiniteCollectionViewDelegate> infiniteDelegate;
     bool neededLayout() const { return neededLayout_; }
     // Every assignment re-centres once.
     void setNeededLayout(bool needed);

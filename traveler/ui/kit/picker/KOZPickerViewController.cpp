@@ -62,7 +62,7 @@ void KOZPickerViewController::cancel() { dismiss(true); }
 
 void KOZPickerViewController::ok() {
     view();
-    if (delegate) delegate->didSelectPickerRow(pickerView->selectedRow(0));
+    if (auto listener = delegate.lock()) listener->didSelectPickerRow(pickerView->selectedRow(0));
     dismiss(true);
 }
 

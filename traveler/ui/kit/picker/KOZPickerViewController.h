@@ -27,7 +27,7 @@ public:
 // 0.3 s. Confirming reports the selected row to the delegate, then closes;
 // cancelling only closes. The layout (picker, buttons, the picker's bottom
 // constraint) is built in loadView, as its interface file held it. The
-// delegate is held strongly, as the presenting screen expects. Main thread
+// delegate (normally the presenting screen) is held weakly. Main thread
 // only.
 class KOZPickerViewController : public UIViewController, public UIPickerViewDataSource, public UIPickerViewDelegate {
 public:
@@ -36,7 +36,7 @@ public:
     std::shared_ptr<UIPickerView> pickerView;
     std::optional<std::vector<std::shared_ptr<KOZCityProtocol>>> cities;
     int indexOfCity = 0;
-    std::shared_ptr<KOZPickerViewControllerDelegate> delegate;
+    std::weak_ptr<KOZPickerViewControllerDelegate> delegate;
 
     void updatePickerView(std::vector<std::shared_ptr<KOZCityProtocol>> cities);
     void cancel();

@@ -88,7 +88,7 @@ TEST_F(InfiniteCollectionTest, WithoutItemsNothingIsCentredOrAskedFor) {
     view->layoutSubviews();
     EXPECT_EQ(view->contentOffset().x, 0);
     EXPECT_EQ(view->numberOfItemsInSection(*view, 0), 0);
-    view->infiniteDataSource.reset();
+    items.reset();
     EXPECT_FALSE(view->cellForItemAt(*view, IndexPath(0, 0)));
     view->setNeededLayout(true);
 }
