@@ -404,6 +404,6 @@ void KOZViewController::showDebugChangeHostVC() {
     if (auto screen = factory()) top->present(screen, false);
 }
 
-void KOZViewController::tappedInCountry(const std::any&) { KOZLog("tappedInCountry"); }
+void KOZViewController::tappedInCountry(const std::shared_ptr<Object>&) { KOZLog("tappedInCountry"); }
 
-void KOZViewController::tappedInCity(const std::any&) { KOZLog("tappedInCity"); }
+void KOZViewController::tappedInCity(const std::shared_ptr<Object>&) { KOZLog("tappedInCity"); }

@@ -6,7 +6,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
-#include "traveler/ui/base/KOZNavigationBar.h"
+#include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
 #include <any>
 #include <functional>
@@ -99,8 +99,8 @@ public:
     void dismiss(bool animated, std::function<void()> completion = nullptr) override;
     // Presents the host switcher on the top-most screen, without animation.
     void showDebugChangeHostVC();
-    void tappedInCountry(const std::any& sender) override;
-    void tappedInCity(const std::any& sender) override;
+    void tappedInCountry(const std::shared_ptr<Object>& sender) override;
+    void tappedInCity(const std::shared_ptr<Object>& sender) override;
 
     // What showDebugChangeHostVC presents; the application registers the real
     // screen. The default is an empty screen of that name.
