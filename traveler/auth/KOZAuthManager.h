@@ -142,6 +142,10 @@ public:
     // What the user sees after a failed sign-up, by status and server code.
     static void signupErrorProcess(const KOZErrorData& error, const Parameters& param, SignUpType type,
                                    Completion completeHandler = nullptr);
+    // "이미 가입된 계정이 있습니다. 로그인하시겠습니까?": "취소" reports (false,
+    // no error); "확인" logs in with the social account of `param` and hands
+    // the completion on (an e-mail sign-up has none: false, no error).
+    static void showAlertOfAlreadyRegistered(const Parameters& param, Completion completeHandler);
 
     // Pushes the sign-up screen prefilled from a social account on the
     // top-most navigation stack (nothing when there is none).

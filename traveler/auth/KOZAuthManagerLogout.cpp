@@ -1,5 +1,6 @@
 #include "traveler/auth/KOZAuthManager.h"
 
+#include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuth.h"
 #include "traveler/auth/KOZAuthSupport.h"
 #include "traveler/auth/KOZWishManager.h"
@@ -22,6 +23,7 @@ void KOZAuthManager::logout(Completion completion) {
             if (!result) {
                 KOZLog("logout failure " + koz_auth::summary(result.error()));
                 koz_auth::post(ext::NotificationName::failureLogout);
+                KOZStatistics::event(KOZStatistics::event::failLogout{koz_auth::summary(result.error())}).post();
                 if (completion) completion(false, result.error());
                 return;
             }
@@ -36,6 +38,7 @@ void KOZAuthManager::logout(Completion completion) {
             KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(false));
             KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string()));
             koz_auth::post(ext::NotificationName::successLogout);
+            KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
             if (completion) completion(true, std::nullopt);
         });
 }

@@ -10,6 +10,12 @@
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/NotificationName.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+#include "platform/ui/UIAlertController.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,89 @@ struct Result {
             error = e;
         };
     }
+};
+
+// A key window whose root is a navigation controller, and the account
+// service's screens made as plain controllers that remember what they were
+// opened with.
+class NamedScreen : public UIViewController {
+public:
+    explicit NamedScreen(std::string what) : what(std::move(what)) {}
+    std::string what;
+};
+
+class ScreensTest : public AuthTest {
+protected:
+    void SetUp() override {
+        AuthTest::SetUp();
+        ToastCenter::default_().cancelAll();
+        root_ = std::make_shared<NamedScreen>("root");
+        navigation_ = std::make_shared<UINavigationController>(root_);
+        window_ = std::make_shared<UIWindow>();
+        window_->setRootViewController(navigation_);
+        window_->makeKeyAndVisible();
+        KOZAuthScreens::topViewController() = [this] { return top(); };
+        KOZAuthScreens::topViewControllerB() = [this] { return top(); };
+        KOZAuthScreens::presentWakeUp() = [this] { opened_.push_back("wakeup"); };
+        KOZAuthScreens::presentSignin() = [this] { opened_.push_back("signin"); };
+        KOZAuthScreens::makeLogin() = [] { return std::make_shared<NamedScreen>("login"); };
+        KOZAuthScreens::makeLoginEmail() = [](const std::optional<std::string>& email) {
+            return std::make_shared<NamedScreen>("loginEmail " + email.value_or("-"));
+        };
+        KOZAuthScreens::makeSignUp() = [](SignUpType type, const std::optional<std::string>& name,
+                                          const std::optional<std::string>& email, const std::string& token) {
+            return std::make_shared<NamedScreen>("signUp " + std::string(type.rawValue()) + " " + name.value_or("-") +
+                                                 " " + email.value_or("-") + " " + token);
+        };
+        KOZAuthScreens::makeVerifyMulti() = [](const KOZVerificationInput& input) {
+            return std::make_shared<NamedScreen>(
+                "verify " + input.email + " " + input.password.value_or("-") + " " +
+                (input.userId ? std::to_string(*input.userId) : std::string("-")) + " " +
+                std::string(input.signUpType.rawValue()));
+        };
+        KOZAuthScreens::isSignUpScreen() = [](const UIViewController& screen) {
+            auto* named = dynamic_cast<const NamedScreen*>(&screen);
+            return named && named->what.starts_with("signUp");
+        };
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        window_->setRootViewController(nullptr);
+        AuthTest::TearDown();
+    }
+
+    // The end of the presented chain; a navigation controller's visible screen.
+    std::shared_ptr<UIViewController> top() const {
+        std::shared_ptr<UIViewController> screen = navigation_;
+        while (auto presented = screen->presentedViewController()) screen = presented;
+        if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen)) {
+            if (auto visible = navigation->visibleViewController()) return visible;
+        }
+        return screen;
+    }
+    // What the top of the app shows: the presented alert's message, a named
+    // screen's description.
+    std::string shown() const {
+        auto screen = top();
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen)) {
+            return "alert " + alert->message().value_or("");
+        }
+        if (auto named = std::dynamic_pointer_cast<NamedScreen>(screen)) return named->what;
+        return "?";
+    }
+    bool tap(const std::string& title) {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(top());
+        return alert && alert->tapAction(title);
+    }
+    std::optional<std::string> toastText() const {
+        auto toast = ToastCenter::default_().currentToast();
+        return toast ? toast->text() : std::nullopt;
+    }
+
+    std::shared_ptr<NamedScreen> root_;
+    std::shared_ptr<UINavigationController> navigation_;
+    std::shared_ptr<UIWindow> window_;
+    std::vector<std::string> opened_;
 };
 
 }  // namespace auth_test
