@@ -185,7 +185,11 @@ TEST_F(AccountTest, VerificationCallsSendTheUserIdOnlyWhereItBelongs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.loggedIn) logIn(); else KOZAuthManager::updateLocalAuth(nullptr);
+        if (c.loggedIn) {
+            logIn();
+        } else {
+            KOZAuthManager::updateLocalAuth(nullptr);
+        }
         apiServer().reset();
         Outcome outcome;
         c.call(recordInto<KOZAuthProtocol>(outcome));

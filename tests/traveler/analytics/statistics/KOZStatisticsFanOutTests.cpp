@@ -80,7 +80,9 @@ TEST_P(FanOutTest, ReachesTheThreeSendersWithTheirOwnNames) {
     EXPECT_EQ(received.answers, c.answers);
     EXPECT_EQ(received.collector, c.collector);
     // Product analytics hears exactly what the collector sends, by name.
-    if (std::string(c.collector) == "-") EXPECT_EQ(received.product, "-");
+    if (std::string(c.collector) == "-") {
+        EXPECT_EQ(received.product, "-");
+    }
 }
 
 using E = event;
