@@ -25,34 +25,7 @@ namespace {
 using Completion = KOZAuthManager::Completion;
 namespace names = ext::NotificationName;
 
-void complete(const Completion& completion, bool success, const std::optional<KOZErrorData>& error = std::nullopt) {
-    if (completion) completion(success, error);
-}
-
-// The answer handling of the record operations: a record is logged, stored
-// and announced; a success without one completes with false and posts
-// nothing; a failure is logged, announced and handed back.
-KOZRequestCompletion<KOZAuthProtocol> recordHandler(std::string operation, std::string_view successName,
-                                                    std::string_view failureName, Completion completion) {
-    return [operation = std::move(operation), successName, failureName,
-            completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
-        if (!result) {
-            KOZLog(operation + " failure " + koz_auth::summary(result.error()));
-            koz_auth::post(failureName);
-            complete(completion, false, result.error());
-            return;
-        }
-        const auto& record = *result;
-        if (!record) {
-            complete(completion, false);
-            return;
-        }
-        KOZLog(operation + " success " + koz_auth::summary(record));
-        KOZAuthManager::updateLocalAuth(record);
-        koz_auth::post(successName);
-        complete(completion, true);
-    };
-}
+using koz_auth::complete;
 
 // After a record is in place: a dormant user is sent to the wake-up route
 // and told false; anybody else gets SuccessGetAuth and true.
@@ -69,22 +42,8 @@ void finishGetAuth(const Completion& completion) {
 
 void fetchAuth(Completion completion) {
     KOZRequest::auth::get(std::nullopt, std::nullopt,
-                          [completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
-                              if (!result) {
-                                  KOZLog("getAuth failure " + koz_auth::summary(result.error()));
-                                  koz_auth::post(names::failureGetAuth);
-                                  complete(completion, false, result.error());
-                                  return;
-                              }
-                              const auto& record = *result;
-                              if (!record) {
-                                  complete(completion, false);
-                                  return;
-                              }
-                              KOZLog("getAuth success " + koz_auth::summary(record));
-                              KOZAuthManager::updateLocalAuth(record);
-                              finishGetAuth(completion);
-                          });
+                          koz_auth::storingAnswer("getAuth", names::successGetAuth, names::failureGetAuth,
+                                                  std::move(completion), finishGetAuth));
 }
 
 bool hasStoredToken() { return KOZUserDefault::string(KOZKeys::token).has_value(); }
@@ -141,7 +100,7 @@ void KOZAuthManager::postAuth(Completion completeHandler) {
         param[std::string(Param::push_token)] = Variant(*pushToken);
     }
     KOZRequest::auth::post(std::nullopt, param, std::nullopt,
-                           recordHandler("postAuth", names::successPostAuth, names::failurePostAuth,
+                           koz_auth::storingAnswer("postAuth", names::successPostAuth, names::failurePostAuth,
                                          std::move(completeHandler)));
 }
 
@@ -174,13 +133,13 @@ void KOZAuthManager::getAuth(bool refreshed, Completion completeHandler) {
 
 void KOZAuthManager::launch(Completion completeHandler) {
     KOZRequest::Launch::put(std::nullopt, std::nullopt, std::nullopt,
-                            recordHandler("launch", names::successGetAuth, names::failureGetAuth,
+                            koz_auth::storingAnswer("launch", names::successGetAuth, names::failureGetAuth,
                                           std::move(completeHandler)));
 }
 
 void KOZAuthManager::putAuth(std::optional<Parameters> param, Completion completeHandler) {
     KOZRequest::auth::put(std::nullopt, std::move(param), std::nullopt,
-                          recordHandler("putAuth", names::successPutAuth, names::failurePutAuth,
+                          koz_auth::storingAnswer("putAuth", names::successPutAuth, names::failurePutAuth,
                                         std::move(completeHandler)));
 }
 

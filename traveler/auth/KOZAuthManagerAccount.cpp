@@ -19,32 +19,7 @@ using Completion = KOZAuthManager::Completion;
 using Parameters = KOZAuthManager::Parameters;
 namespace names = ext::NotificationName;
 
-void complete(const Completion& completion, bool success, const std::optional<KOZErrorData>& error = std::nullopt) {
-    if (completion) completion(success, error);
-}
-
-// The storing operations: a record is stored and announced, a success
-// without one completes with false, a failure is announced and handed back.
-KOZRequestCompletion<KOZAuthProtocol> storing(std::string operation, std::string_view successName,
-                                              std::string_view failureName, Completion completion) {
-    return [operation = std::move(operation), successName, failureName,
-            completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
-        if (!result) {
-            KOZLog(operation + " failure " + koz_auth::summary(result.error()));
-            koz_auth::post(failureName);
-            complete(completion, false, result.error());
-            return;
-        }
-        KOZLog(operation + " success " + koz_auth::summary(*result));
-        if (!*result) {
-            complete(completion, false);
-            return;
-        }
-        KOZAuthManager::updateLocalAuth(*result);
-        koz_auth::post(successName);
-        complete(completion, true);
-    };
-}
+using koz_auth::complete;
 
 // Linking and unlinking: success posts SuccessGetAuth; a failure is shown
 // half a second later by `show`, then FailureSyncFacebook and false.
@@ -77,21 +52,8 @@ KOZRequestCompletion<KOZAuthProtocol> syncing(std::string operation, std::functi
 
 void KOZAuthManager::change(const std::string& password, Completion completeHandler) {
     KOZRequest::users::put(std::nullopt, Parameters{{std::string(Param::password), Variant(password)}}, std::nullopt,
-                           [completeHandler = std::move(completeHandler)](const KOZRequestResult<KOZAuthProtocol>& result) {
-                               if (!result) {
-                                   KOZLog("modifyAuthInfo failure " + koz_auth::summary(result.error()));
-                                   koz_auth::post(names::failurePutUsers);
-                                   complete(completeHandler, false, result.error());
-                                   return;
-                               }
-                               if (!*result) {
-                                   complete(completeHandler, false);
-                                   return;
-                               }
-                               updateLocalAuth(*result);
-                               koz_auth::post(names::successPutUsers);
-                               complete(completeHandler, true);
-                           });
+                           koz_auth::storingAnswer("modifyAuthInfo", names::successPutUsers, names::failurePutUsers,
+                                                   std::move(completeHandler)));
 }
 
 void KOZAuthManager::getPassword(const std::string& email, Completion completeHandler) {
@@ -136,18 +98,18 @@ void KOZAuthManager::updateAuth(std::optional<Parameters> param, std::optional<I
     // An empty image dictionary is no upload.
     if (imageParam && imageParam->empty()) imageParam.reset();
     KOZRequest::users::put(std::nullopt, std::move(param), std::move(imageParam),
-                           storing("updateAuth", names::successPutUsers, names::failurePutUsers,
+                           koz_auth::storingAnswer("updateAuth", names::successPutUsers, names::failurePutUsers,
                                    std::move(completeHandler)));
 }
 
 void KOZAuthManager::quit(Completion completeHandler) {
     KOZRequest::users::delete_(std::nullopt, std::nullopt,
-                               storing("quit", names::successQuit, names::failureQuit, std::move(completeHandler)));
+                               koz_auth::storingAnswer("quit", names::successQuit, names::failureQuit, std::move(completeHandler)));
 }
 
 void KOZAuthManager::wakeUp(Completion completeHandler) {
     KOZRequest::users::put(std::string("/wake"), std::nullopt, std::nullopt,
-                           storing("wakeUp", names::successLogin, names::failureLogin, std::move(completeHandler)));
+                           koz_auth::storingAnswer("wakeUp", names::successLogin, names::failureLogin, std::move(completeHandler)));
 }
 
 // ---- Verification calls ----------------------------------------------------------------

@@ -23,9 +23,7 @@ using Completion = KOZAuthManager::Completion;
 using Parameters = KOZAuthManager::Parameters;
 namespace names = ext::NotificationName;
 
-void complete(const Completion& completion, bool success, const std::optional<KOZErrorData>& error = std::nullopt) {
-    if (completion) completion(success, error);
-}
+using koz_auth::complete;
 
 SignUpType typeOf(SNSProvider provider) {
     return provider == SNSProvider::facebook ? SignUpType::facebook : SignUpType::naver;
@@ -111,22 +109,15 @@ void KOZAuthManager::loginErrorProcess(const KOZErrorData& error, const Paramete
     const auto code = error.code;
 
     if (status == 401 && code == 0) {
-        KOZVerificationInput input;
-        input.email = koz_auth::text(param, Param::email).value_or("");
-        input.password = koz_auth::text(param, Param::password);
-        if (error.json) input.userId = (*error.json)["data"]["verification_user_id"].optInt();
-        input.signUpType = type;
-        if (KOZAuthScreens::makeVerifyMulti() && KOZAuthScreens::topViewControllerB()) {
-            koz_auth::presentWrapped(KOZAuthScreens::topViewControllerB()(), KOZAuthScreens::makeVerifyMulti()(input));
+        if (KOZAuthScreens::topViewControllerB()) {
+            koz_auth::presentWrapped(KOZAuthScreens::topViewControllerB()(),
+                                     koz_auth::verificationScreen(error, param, type));
         }
         koz_auth::toast(message);
         return;
     }
     if (status == 409 && code == 1) {
-        auto email = koz_auth::text(param, Param::email);
-        koz_auth::showConfirmAlert(message, [email] {
-            if (KOZAuthScreens::makeLoginEmail()) koz_auth::pushOnTop(KOZAuthScreens::makeLoginEmail()(email));
-        });
+        koz_auth::offerEmailLogin(message, param);
         return;
     }
     if ((status == 409 && (code == 4 || code == 6)) || (status == 403 && code == 3)) {

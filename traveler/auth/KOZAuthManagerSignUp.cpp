@@ -24,9 +24,7 @@ using Completion = KOZAuthManager::Completion;
 using Parameters = KOZAuthManager::Parameters;
 namespace names = ext::NotificationName;
 
-void complete(const Completion& completion, bool success, const std::optional<KOZErrorData>& error = std::nullopt) {
-    if (completion) completion(success, error);
-}
+using koz_auth::complete;
 
 // The kind of a sign-up, told by what was sent.
 std::optional<SignUpType> kindOf(const Parameters& param) {
@@ -152,12 +150,7 @@ void KOZAuthManager::signupErrorProcess(const KOZErrorData& error, const Paramet
     const std::string message = koz_auth::displayMessage(error);
 
     if (status == 401 && code == 0) {
-        KOZVerificationInput input;
-        input.email = koz_auth::text(param, Param::email).value_or("");
-        input.password = koz_auth::text(param, Param::password);
-        if (error.json) input.userId = (*error.json)["data"]["verification_user_id"].optInt();
-        input.signUpType = type;
-        auto screen = KOZAuthScreens::makeVerifyMulti() ? KOZAuthScreens::makeVerifyMulti()(input) : nullptr;
+        auto screen = koz_auth::verificationScreen(error, param, type);
         auto presentFromTop = [screen] {
             if (screen && KOZAuthScreens::topViewController()) {
                 koz_auth::presentWrapped(KOZAuthScreens::topViewController()(), screen);
@@ -175,10 +168,7 @@ void KOZAuthManager::signupErrorProcess(const KOZErrorData& error, const Paramet
         return;
     }
     if (status == 409 && (code == 1 || code == 2)) {
-        auto email = koz_auth::text(param, Param::email);
-        koz_auth::showConfirmAlert(message, [email] {
-            if (KOZAuthScreens::makeLoginEmail()) koz_auth::pushOnTop(KOZAuthScreens::makeLoginEmail()(email));
-        });
+        koz_auth::offerEmailLogin(message, param);
         return;
     }
     if (status == 409 && (code == 5 || code == 6)) {

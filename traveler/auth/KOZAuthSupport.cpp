@@ -10,11 +10,43 @@
 #include "traveler/config/Constants.h"
 #include "traveler/config/KOZAlert.h"
 #include "traveler/config/KOZGlobals.h"
+#include "traveler/config/KOZLog.h"
 #include "traveler/config/KOZToast.h"
 #include "traveler/extensions/DictionaryExtensions.h"
 #include "traveler/models/common/KOZUser.h"
 
 namespace koz_auth {
+
+void complete(const KOZAuthManager::Completion& completion, bool success, const std::optional<KOZErrorData>& error) {
+    if (completion) completion(success, error);
+}
+
+KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
+    std::string operation, std::string_view successName, std::string_view failureName,
+    KOZAuthManager::Completion completion, std::function<void(const KOZAuthManager::Completion&)> afterStore) {
+    return [operation = std::move(operation), successName, failureName, completion = std::move(completion),
+            afterStore = std::move(afterStore)](const KOZRequestResult<KOZAuthProtocol>& result) {
+        if (!result) {
+            KOZLog(operation + " failure " + summary(result.error()));
+            post(failureName);
+            complete(completion, false, result.error());
+            return;
+        }
+        const auto& record = *result;
+        if (!record) {
+            complete(completion, false);
+            return;
+        }
+        KOZLog(operation + " success " + summary(record));
+        KOZAuthManager::updateLocalAuth(record);
+        if (afterStore) {
+            afterStore(completion);
+            return;
+        }
+        post(successName);
+        complete(completion, true);
+    };
+}
 
 void post(std::string_view name, Variant::Map userInfo) {
     NotificationCenter::defaultCenter().post(name, nullptr, std::move(userInfo));
@@ -74,6 +106,24 @@ void showConfirmAlert(const std::string& message, std::function<void()> confirm)
                                                [confirm = std::move(confirm)](UIAlertAction&) {
                                                    if (confirm) confirm();
                                                })});
+}
+
+std::shared_ptr<UIViewController> verificationScreen(const KOZErrorData& error, const Variant::Map& param,
+                                                     SignUpType type) {
+    if (!KOZAuthScreens::makeVerifyMulti()) return nullptr;
+    KOZVerificationInput input;
+    input.email = text(param, "email").value_or("");
+    input.password = text(param, "password");
+    if (error.json) input.userId = (*error.json)["data"]["verification_user_id"].optInt();
+    input.signUpType = type;
+    return KOZAuthScreens::makeVerifyMulti()(input);
+}
+
+void offerEmailLogin(const std::string& message, const Variant::Map& param) {
+    auto email = text(param, "email");
+    showConfirmAlert(message, [email] {
+        if (KOZAuthScreens::makeLoginEmail()) pushOnTop(KOZAuthScreens::makeLoginEmail()(email));
+    });
 }
 
 void postAccountEvent(std::string_view event, std::string_view screen, std::string_view method) {
