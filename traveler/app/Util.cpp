@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-std::shared_ptr<UIViewController> Util::topViewControllerB() {
+std::shared_ptr<UIViewController> Util::topViewController() {
     auto window = UIApplication::shared().keyWindow();
     if (!window) return nullptr;
     auto top = window->rootViewController();
@@ -35,6 +35,8 @@ std::shared_ptr<UIViewController> Util::topViewControllerB() {
     }
     return top;
 }
+
+std::shared_ptr<UIViewController> Util::topViewControllerB() { return topViewController(); }
 
 bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare) {
     if (!text) return false;

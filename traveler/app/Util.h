@@ -19,6 +19,9 @@ public:
     // controller when it shows none); else a navigation controller's visible
     // screen (or the navigation controller). Null when there is no key
     // window or it has no root.
+    static std::shared_ptr<UIViewController> topViewController();
+    // The same walk; paging containers, once the application has them, are
+    // looked into as well.
     static std::shared_ptr<UIViewController> topViewControllerB();
 
     // True when `text` is present and equals `compare` once both are

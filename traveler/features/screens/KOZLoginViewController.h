@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/ui/UIViewController.h"
+
+// The login prompt (Facebook, Naver and e-mail login, sign-up), as far as the
+// wish service opens it.
+class KOZLoginViewController : public UIViewController {};
