@@ -8,7 +8,7 @@
 #include "traveler/config/KOZKeys.h"
 #include "traveler/request/KOZNetManager.h"
 #include "traveler/request/KOZNetworkError.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
 

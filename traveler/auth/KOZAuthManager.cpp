@@ -2,14 +2,15 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/json/KeyedArchiver.h"
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZAuth.h"
 #include "traveler/auth/KOZWishManager.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/config/NotificationName.h"
 #include "traveler/request/KOZRequestAccount.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& record) {
     if (!record) {

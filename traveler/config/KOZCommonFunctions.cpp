@@ -6,7 +6,7 @@
 #include "platform/ui/UIApplication.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 std::string getFormattedDateString(long long dateInt) {
     if (dateInt <= 0) return "";

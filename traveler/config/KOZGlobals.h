@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Geometry.h"
-#include "traveler/ui/base/TabBarMenu.h"
+#include "traveler/extensions/KOZScreen.h"
 
 #include <memory>
 #include <optional>
@@ -9,16 +9,15 @@
 #include <string_view>
 #include <vector>
 
-class Navigator;
 class UIImage;
-class KOZApiClientProtocol;
-class KOZUserProtocol;
-class KOZGuideProtocol;
 class KOZCityProtocol;
 class KOZBannerProtocol;
 
-// The application's configuration and its process-wide sign-in and UI state,
-// read directly by screens, services, the router and the request layer.
+// The application's configuration and its plain process-wide UI state, read
+// directly by screens, services, the router and the request layer. The
+// sign-in state lives in traveler/auth/KOZLoginState.h, the badges and the
+// invitation reward in traveler/services, the router in
+// traveler/navigator/Navigator.h.
 //
 // Every value is made on first use (once, thread-safely) and lives until the
 // process ends. Plain state is a function returning a mutable reference;
@@ -77,75 +76,10 @@ const std::shared_ptr<UIImage>& PLACEHOLDER_PROFILE_MEDIUM();
 const std::shared_ptr<UIImage>& PLACEHOLDER_PROFILE_SMALL();
 const std::shared_ptr<UIImage>& blankImage();
 
-// The main screen's size and the status bar's height, in points, read once.
-CGFloat SCREEN_WIDTH();
-CGFloat SCREEN_HEIGHT();
-CGFloat statusBarHeight();
-// The screen-size class layouts compare with 5.0, 6.0 and 6.5.
-CGFloat deviceVersion();
-// The class of a screen of this size: width 415 → 6.5; 375 → 6.0; 320 →
-// 4.0 at height 480, else 5.0; any other width → 6.0.
-CGFloat deviceVersion(CGFloat width, CGFloat height);
+// ---- Invitation ------------------------------------------------------------
 
-// ---- Router ----------------------------------------------------------------
-
-// The application's one router; start-up registers the routes on it.
-Navigator& navigator();
-
-// ---- Sign-in state -----------------------------------------------------------
-
-// The device's API client record. Setting a record with a token hands the
-// token to the request headers and stores it (KOZKeys::token, kept in the
-// keychain); setting nullptr or a record without a token changes neither.
-const std::shared_ptr<KOZApiClientProtocol>& apiClient();
-void setApiClient(std::shared_ptr<KOZApiClientProtocol> client);
-
-// The signed-in user's profile (nullptr when nobody is signed in) and guide
-// profile. Plain storage.
-std::shared_ptr<KOZUserProtocol>& loginUser();
-std::shared_ptr<KOZGuideProtocol>& guideUser();
-
-// A client token is stored (the empty text counts) and loginUser is set.
-bool isLogin();
-// The signed-in user's account is linked to the application's Facebook app /
-// Naver client (provider name and app id compared without regard to case).
-bool isConnectFacebook();
-bool isConnectNaver();
 // A friend-invitation code other than "" waits in the store.
 bool isStatusInviteFriend();
-// The marketing-push consent: the user's when signed in, else the API
-// client's; false when any record on the way is missing.
-bool getMKTAgreeStatus();
-
-// Presents the phone-verification route through the router when a user is
-// signed in whose phone number is not verified; otherwise does nothing.
-void showPhoneVerification();
-
-// ---- Badges ----------------------------------------------------------------
-
-// An unread chat message / an unseen server notification exists. Every
-// assignment, even of the same value, posts "UpdateBadge" with "badge" (the
-// value) and "index" (2 for messages, 4 for notifications).
-bool newMessage();
-void setNewMessage(bool value);
-bool newNotification();
-void setNewNotification(bool value);
-
-// Sets or re-checks the badges. Nobody signed in: both flags false. `isOn`
-// given: posts "UpdateBadge" with it and tabBar's raw value, flags
-// untouched. Otherwise asks the server: the messages check for `ask`, the
-// notifications check for `profile`, both for any other tab; a failed or
-// empty answer turns the flag off.
-void updateTabBarIconForNotification(TabBarMenu tabBar = TabBarMenu::all, std::optional<bool> isOn = std::nullopt);
-
-// Claims the friend-invitation reward for `inviteFriendCode`. Success: the
-// stored code is emptied, the server's welcome text (or a built-in one) is
-// shown as a toast, and the coupon list and login record are refreshed.
-// Failure: a toast with the failure's message unless `isPending`; the stored
-// code is given up only when the failure says it can never succeed (401,
-// 406, a bad address, an answer without envelope, an unknown failure) and
-// kept for a later try otherwise.
-void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending);
 
 // ---- Shared state ----------------------------------------------------------
 
@@ -155,7 +89,6 @@ void setCurrentShowingRoomID(std::optional<std::string> roomID);
 
 std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities();
 std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner();
-std::string& lastScreenName();
 bool& isShownSplashView();
 bool& shouldShowSplashImage();
 bool& shouldUseTutorial();

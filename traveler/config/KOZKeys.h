@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include <cstddef>
 #include <cstdint>

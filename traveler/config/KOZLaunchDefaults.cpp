@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Calendar.h"
 #include "traveler/config/KOZKeys.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include <string>
 

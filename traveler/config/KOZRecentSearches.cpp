@@ -2,7 +2,7 @@
 
 #include "traveler/config/Constants.h"
 #include "traveler/config/KOZKeys.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "traveler/extensions/TextStyleExtensions.h"
 
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 namespace ext::textStyle {
 

@@ -3,7 +3,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIViewController.h"
-#include "traveler/config/KOZGlobals.h"
+#include "traveler/extensions/KOZScreen.h"
 
 namespace ext {
 

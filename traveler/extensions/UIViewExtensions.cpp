@@ -8,7 +8,7 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 
 #include <array>
 #include <numbers>

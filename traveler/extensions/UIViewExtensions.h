@@ -4,7 +4,7 @@
 #include "platform/ui/UIBezierPath.h"
 #include "platform/ui/UIColor.h"
 #include "traveler/extensions/TypeName.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <memory>
 #include <optional>

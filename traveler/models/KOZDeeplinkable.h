@@ -3,19 +3,13 @@
 #include <string>
 
 // A value that can open its own screen: its `deeplink` is the link the router
-// matches against its routes. open(), push() and present() hand the value to
-// the global navigator with the router's defaults and drop what it answers; a
-// link that matches no route shows nothing and reports nothing.
-// Main thread only.
+// matches against its routes. Opening it is the navigator's: open(value),
+// push(value) and present(value) in traveler/navigator/Navigator.h.
 class KOZDeeplinkable {
 public:
     virtual ~KOZDeeplinkable() = default;
 
     virtual std::string deeplink() const = 0;
-
-    void open() const;
-    void push() const;
-    void present() const;
 
 protected:
     KOZDeeplinkable() = default;

@@ -1,6 +1,6 @@
 #include "traveler/models/KOZSubscriptionSettings.h"
 
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZAuth.h"
 
 bool KOZSubscriptionSettingsProtocol::push() const { return json()["push"].boolValue(); }
 

@@ -1,7 +1,6 @@
 #include "traveler/models/KOZWishedOfferIDs.h"
 
 #include "platform/json/JSON.h"
-#include "traveler/auth/KOZWishManager.h"
 
 std::vector<std::int64_t> wishedOfferIDsFrom(const JSON& list) {
     std::vector<std::int64_t> ids;
@@ -11,4 +10,10 @@ std::vector<std::int64_t> wishedOfferIDsFrom(const JSON& list) {
     return ids;
 }
 
-void replaceWishedOfferIDs(const JSON& list) { KOZWishManager::wishedOfferIDs().set(wishedOfferIDsFrom(list)); }
+void replaceWishedOfferIDs(const JSON& list) { wishedOfferIDsStore().set(wishedOfferIDsFrom(list)); }
+
+Variable<std::vector<std::int64_t>>& wishedOfferIDsStore() {
+    // Never destroyed: observers may still dispose during process exit.
+    static auto* ids = new Variable<std::vector<std::int64_t>>();
+    return *ids;
+}

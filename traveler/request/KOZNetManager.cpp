@@ -4,14 +4,13 @@
 #include "platform/net/HTTPTypes.h"
 #include "platform/text/PercentEncoding.h"
 #include "traveler/config/KOZGlobals.h"
-#include "traveler/app/Util.h"
-#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/extensions/Util.h"
 #include "traveler/config/Constants.h"
-#include "traveler/config/KOZAlert.h"
+#include "traveler/extensions/KOZAlert.h"
 #include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/extensions/DictionaryExtensions.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/URL.h"
 #include "platform/ui/UIApplication.h"
@@ -155,7 +154,7 @@ KOZErrorData KOZNetManager::process(KOZErrorData error, const std::string& path,
             auto confirm = std::make_shared<UIAlertAction>(
                 std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
                     KOZUserDefault::removeValue(KOZKeys::authJSON);
-                    KOZAuthManager::logout();
+                    if (const auto& logout = sessionEndHandlers().forceLogout) logout();
                 });
             showAlert(std::nullopt, error.message, {confirm});
             error.setCommon(true);
@@ -165,7 +164,7 @@ KOZErrorData KOZNetManager::process(KOZErrorData error, const std::string& path,
             std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
                 // The store and keychain commit each write before returning,
                 // so nothing cleared here is lost when the process ends.
-                KOZAuthManager::updateLocalAuth(nullptr);
+                if (const auto& clear = sessionEndHandlers().clearLocalAuth) clear();
                 terminator()(0);
             });
         showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.", {confirm});
@@ -212,6 +211,15 @@ std::function<void(int)>& KOZNetManager::terminator() {
 
 void KOZNetManager::setTerminator(std::function<void(int)> terminator) {
     KOZNetManager::terminator() = terminator ? std::move(terminator) : [](int status) { std::exit(status); };
+}
+
+KOZNetManager::SessionEndHandlers& KOZNetManager::sessionEndHandlers() {
+    static SessionEndHandlers handlers;
+    return handlers;
+}
+
+void KOZNetManager::setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth) {
+    sessionEndHandlers() = {std::move(forceLogout), std::move(clearLocalAuth)};
 }
 
 void KOZNetManager::answerFromResource(const std::string& filename, double requestLatency,

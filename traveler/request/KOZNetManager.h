@@ -136,7 +136,20 @@ public:
     // a recorder in its place. An empty function restores std::exit.
     static void setTerminator(std::function<void(int status)> terminator);
 
+    // What the two login-ending alerts do on their button, beyond what this
+    // layer does itself: `forceLogout` ends the login on the server (401),
+    // `clearLocalAuth` clears the local login before the process ends (406).
+    // Both belong to the account service, which sits above the request
+    // layer: start-up installs them (traveler/app's wiring). An empty
+    // function does nothing.
+    static void setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth);
+
 private:
+    struct SessionEndHandlers {
+        std::function<void()> forceLogout;
+        std::function<void()> clearLocalAuth;
+    };
+    static SessionEndHandlers& sessionEndHandlers();
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::optional<Parameters> parameters,
                                                         JSONCompletion complete);

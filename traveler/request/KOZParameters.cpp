@@ -2,7 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/text/UnicodeText.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/extensions/DictionaryExtensions.h"
 #include "traveler/extensions/StringExtensions.h"
 #include "traveler/models/KOZCity.h"

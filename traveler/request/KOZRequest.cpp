@@ -1,11 +1,11 @@
 #include "traveler/request/KOZRequest.h"
 
 #include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/models/KOZPopulars.h"
 #include "traveler/models/KOZWishList.h"
 #include "traveler/request/KOZEndpoint.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include <cstdlib>
 

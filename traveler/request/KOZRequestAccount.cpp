@@ -1,6 +1,6 @@
 #include "traveler/request/KOZRequestAccount.h"
 
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZAuth.h"
 #include "traveler/request/KOZEndpoint.h"
 #include "traveler/request/Param.h"
 

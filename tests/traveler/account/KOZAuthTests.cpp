@@ -1,5 +1,5 @@
-#include "traveler/auth/KOZApiClient.h"
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZApiClient.h"
+#include "traveler/models/KOZAuth.h"
 #include "traveler/models/KOZGuide.h"
 #include "traveler/models/common/KOZUser.h"
 

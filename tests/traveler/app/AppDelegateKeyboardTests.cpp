@@ -2,7 +2,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/traveler/ui_kit/ToastTestSupport.h"
-#include "traveler/config/KOZToast.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "traveler/app/Util.h"
+#include "traveler/extensions/Util.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/UIApplication.h"

@@ -1,4 +1,4 @@
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/models/KOZCity.h"
 #include "traveler/models/KOZClassification.h"
 #include "traveler/models/KOZCountry.h"

@@ -1,4 +1,4 @@
-#include "traveler/config/KOZAlert.h"
+#include "traveler/extensions/KOZAlert.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/UIApplication.h"

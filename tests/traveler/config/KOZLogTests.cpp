@@ -1,4 +1,4 @@
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 
 #include "platform/foundation/Variant.h"
 

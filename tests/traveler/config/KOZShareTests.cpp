@@ -1,4 +1,4 @@
-#include "traveler/config/KOZShare.h"
+#include "traveler/ui/kit/KOZShare.h"
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/UIWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/config/ShareButtonTag.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"

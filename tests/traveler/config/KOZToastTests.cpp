@@ -1,4 +1,4 @@
-#include "traveler/config/KOZToast.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/traveler/ui_kit/ToastTestSupport.h"

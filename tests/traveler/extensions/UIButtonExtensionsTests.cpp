@@ -2,7 +2,7 @@
 
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <gtest/gtest.h>
 

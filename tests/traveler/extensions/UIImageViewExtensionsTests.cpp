@@ -6,7 +6,7 @@
 #include "platform/ui/UIImageView.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <gtest/gtest.h>
 

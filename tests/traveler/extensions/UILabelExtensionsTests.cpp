@@ -3,7 +3,7 @@
 #include "platform/ui/NSMutableAttributedString.h"
 #include "platform/ui/UILabel.h"
 #include "traveler/extensions/KOZLabel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <gtest/gtest.h>
 

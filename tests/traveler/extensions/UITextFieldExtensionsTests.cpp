@@ -2,7 +2,7 @@
 
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "traveler/models/KOZDeeplinkable.h"
 
-#include "traveler/config/KOZGlobals.h"
+#include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/Navigator.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ TEST(KOZDeeplinkable, LinksMatchingNoRouteShowNothing) {
     const std::string links[] = {"", "koz://nowhere", "not a link"};
     for (const auto& text : links) {
         Link link(text);
-        link.open();
-        link.push();
-        link.present();
+        open(link);
+        push(link);
+        present(link);
         EXPECT_FALSE(navigator().open(link)) << text;
         EXPECT_EQ(navigator().push(link), nullptr) << text;
         EXPECT_EQ(navigator().present(link), nullptr) << text;

@@ -4,6 +4,7 @@
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/common/KOZPagination.h"
+#include "traveler/navigator/Navigator.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,13 @@ TEST(KOZTheme, MakeFromIdAlone) {
 TEST(KOZTheme, OpeningLinksThatMatchNoRouteShowsNothing) {
     // No route is registered here; the calls must simply come back.
     auto theme = KOZTheme::make(1);
-    theme->open();
-    theme->push();
-    theme->present();
+    open(*theme);
+    push(*theme);
+    present(*theme);
     auto banner = makeModel<KOZBanner>(parse(R"({"id": 1})"));
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->deeplink(), "");
-    banner->open();
+    open(*banner);
     const KOZDeeplinkable& asLink = *banner;
     EXPECT_EQ(asLink.deeplink(), "");
 }

@@ -4,8 +4,8 @@
 // getter from a full fixture, from one without the key, and from one where the
 // key holds a value of another kind.
 #include "ModelTestSupport.h"
-#include "traveler/auth/KOZApiClient.h"
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZApiClient.h"
+#include "traveler/models/KOZAuth.h"
 #include "traveler/models/KOZContactInfo.h"
 #include "traveler/models/KOZGuide.h"
 #include "traveler/models/KOZLandscape.h"

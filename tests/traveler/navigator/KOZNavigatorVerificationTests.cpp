@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZGlobals.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,9 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/config/NotificationName.h"
 #include "traveler/models/KOZPopulars.h"
 #include "traveler/models/KOZWishList.h"
@@ -42,6 +44,9 @@ class CommonFailureTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
+        // The login-ending buttons reach the account service through what
+        // start-up installs.
+        wireApplication();
         UIApplication::shared().resetForTesting();
         window_ = std::make_shared<UIWindow>(UIWindow::screenBounds());
         screen_ = std::make_shared<UIViewController>();

@@ -2,7 +2,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/EndpointTables.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/models/KOZNewExistsServerNotifications.h"
 #include "traveler/models/KOZRoom.h"
 #include "traveler/models/KOZRooms.h"

@@ -1,7 +1,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/models/KOZHotelsSearch.h"
 #include "traveler/models/KOZReservation.h"
 #include "traveler/models/KOZReservations.h"

@@ -4,7 +4,7 @@
 #include "traveler/extensions/UITableViewExtensions.h"
 #include "traveler/ui/base/KOZNewOfferDetailTableViewCell.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include <gtest/gtest.h>
 

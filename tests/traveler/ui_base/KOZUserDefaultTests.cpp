@@ -1,4 +1,4 @@
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/KOZUserDefault.h"
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/json/JSON.h"

@@ -1,4 +1,4 @@
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ColorName.h"
 
 #include "platform/ui/UIColor.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIView.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"

@@ -3,7 +3,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UILabel.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "traveler/ui/kit/ToastWindow.h"
 
 #include <limits>

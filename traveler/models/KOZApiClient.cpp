@@ -1,6 +1,6 @@
-#include "traveler/auth/KOZApiClient.h"
+#include "traveler/models/KOZApiClient.h"
 
-#include "traveler/auth/KOZPushSettings.h"
+#include "traveler/models/KOZPushSettings.h"
 
 std::optional<std::string> KOZApiClientProtocol::token() const { return json()["token"].optString(); }
 

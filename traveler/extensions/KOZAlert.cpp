@@ -1,7 +1,7 @@
-#include "traveler/config/KOZAlert.h"
+#include "traveler/extensions/KOZAlert.h"
 
 #include "platform/ui/UIViewController.h"
-#include "traveler/app/Util.h"
+#include "traveler/extensions/Util.h"
 
 void showAlert(const std::shared_ptr<UIViewController>& viewController, std::optional<std::string> title,
                std::optional<std::string> message, UIAlertControllerStyle style,

@@ -1,4 +1,4 @@
-#include "traveler/config/KOZShare.h"
+#include "traveler/ui/kit/KOZShare.h"
 
 #include "platform/foundation/URL.h"
 #include "platform/sdk/FBSDKShareDialog.h"
@@ -9,9 +9,9 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIViewController.h"
-#include "traveler/config/KOZAlert.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/config/KOZToast.h"
+#include "traveler/extensions/KOZAlert.h"
+#include "traveler/extensions/KOZLog.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 namespace {
 

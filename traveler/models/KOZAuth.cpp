@@ -1,6 +1,6 @@
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/KOZAuth.h"
 
-#include "traveler/auth/KOZApiClient.h"
+#include "traveler/models/KOZApiClient.h"
 #include "traveler/models/KOZGuide.h"
 #include "traveler/models/common/KOZUser.h"
 

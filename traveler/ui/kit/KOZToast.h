@@ -13,7 +13,8 @@
 // Creating one sets the portrait bottom offset of every toast view shown
 // from then on (ToastView::appearance()): the given offset, or when it is -1
 // 30 points above the keyboard the application delegate last saw (30 with no
-// keyboard, 33 when the delegate is not the application's AppDelegate). The
+// keyboard, 33 when the delegate keeps no keyboard height: it is not the
+// application's AppDelegate, a KOZKeyboardFrameSource). The
 // last toast created, or the last keyboard change, decides.
 //
 // The completion handler runs exactly once, on the main thread: when the

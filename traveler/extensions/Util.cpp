@@ -1,9 +1,9 @@
-#include "traveler/app/Util.h"
+#include "traveler/extensions/Util.h"
 
 #include "platform/foundation/Bundle.h"
 #include "platform/json/JSON.h"
 #include "platform/text/UnicodeText.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/KOZLog.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITabBarController.h"

@@ -1,7 +1,7 @@
-#include "traveler/config/KOZToast.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include "platform/ui/UIApplication.h"
-#include "traveler/app/AppDelegate.h"
+#include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 #include "traveler/ui/kit/ToastView.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 constexpr CGFloat kToastGap = 30;
 
 CGFloat automaticBottomOffset() {
-    auto delegate = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate());
+    auto delegate = std::dynamic_pointer_cast<KOZKeyboardFrameSource>(UIApplication::shared().delegate());
     if (!delegate) return kToastGap + 3;
     return kToastGap + std::max<CGFloat>(0, delegate->keyboardFrameHeight);
 }

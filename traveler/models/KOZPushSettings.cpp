@@ -1,3 +1,3 @@
-#include "traveler/auth/KOZPushSettings.h"
+#include "traveler/models/KOZPushSettings.h"
 
 bool KOZPushSettingsProtocol::event() const { return json()["event"].boolValue(); }
