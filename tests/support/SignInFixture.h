@@ -9,9 +9,9 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZUserDefault.h"
-#include "traveler/models/KOZResponse.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZUser.h"
 
 #include <gtest/gtest.h>

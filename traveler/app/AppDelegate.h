@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/ui/UIResponder.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/views/UIResponder.h"
 #include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 
 struct Notification;

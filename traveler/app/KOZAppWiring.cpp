@@ -1,7 +1,7 @@
 #include "traveler/app/KOZAppWiring.h"
 
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/request/KOZNetManager.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/services/KOZInvitation.h"
 #include "traveler/ui/kit/KOZToast.h"
 

@@ -1,16 +1,16 @@
 #include "traveler/auth/KOZAuthManager.h"
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/json/KeyedArchiver.h"
-#include "traveler/models/KOZAuth.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/extensions/KOZLog.h"
-#include "traveler/config/NotificationName.h"
-#include "traveler/request/KOZRequestAccount.h"
-#include "traveler/config/KOZUserDefault.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/endpoints/KOZRequestAccount.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 
 void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& record) {
     if (!record) {

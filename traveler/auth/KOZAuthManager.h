@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/request/KOZErrorData.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <functional>
 #include <memory>

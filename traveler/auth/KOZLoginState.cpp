@@ -1,15 +1,15 @@
 #include "traveler/auth/KOZLoginState.h"
 
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZUserDefault.h"
-#include "traveler/config/SNSProvider.h"
-#include "traveler/models/KOZApiClient.h"
-#include "traveler/models/KOZPushSettings.h"
-#include "traveler/models/KOZSubscriptionSettings.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/SNSProvider.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/account/KOZPushSettings.h"
+#include "traveler/models/account/KOZSubscriptionSettings.h"
 #include "traveler/models/common/KOZSNSProvider.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/request/KOZNetManager.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 #include "traveler/auth/KOZWishManager.h"
 
-#include "traveler/models/KOZWishedOfferIDs.h"
+#include "traveler/models/wishlist/KOZWishedOfferIDs.h"
 
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }

@@ -1,15 +1,15 @@
 #include "traveler/services/KOZBadges.h"
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/config/NotificationName.h"
-#include "traveler/models/KOZNewExistsServerNotifications.h"
-#include "traveler/models/KOZRoom.h"
-#include "traveler/models/KOZRoomMember.h"
-#include "traveler/models/KOZRooms.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/models/messaging/KOZRooms.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/request/KOZRequestMessenger.h"
-#include "traveler/request/KOZRequestRewards.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
 
 namespace {
 

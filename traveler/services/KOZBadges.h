@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/config/TabBarMenu.h"
+#include "traveler/config/vocabulary/TabBarMenu.h"
 
 #include <optional>
 

@@ -1,15 +1,15 @@
 #include "traveler/services/KOZInvitation.h"
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZUserDefault.h"
-#include "traveler/config/NotificationName.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/common/KOZInviteEvent.h"
-#include "traveler/request/KOZErrorData.h"
-#include "traveler/request/KOZNetManager.h"
-#include "traveler/request/KOZNetworkError.h"
-#include "traveler/request/KOZRequestRewards.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "tests/support/SignInFixture.h"
-#include "traveler/models/KOZApiClient.h"
+#include "traveler/models/account/KOZApiClient.h"
 
 #include <gtest/gtest.h>
 

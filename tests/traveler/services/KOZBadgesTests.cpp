@@ -1,8 +1,8 @@
 #include "traveler/services/KOZBadges.h"
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/SignInFixture.h"
-#include "traveler/config/NotificationName.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 
 #include <gtest/gtest.h>
 

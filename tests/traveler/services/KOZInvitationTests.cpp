@@ -1,10 +1,10 @@
 #include "traveler/services/KOZInvitation.h"
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/app/KOZAppWiring.h"
-#include "traveler/config/NotificationName.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 

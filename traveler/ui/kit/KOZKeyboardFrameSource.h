@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
+#include "platform/foundation/values/Geometry.h"
 
 // The keyboard height the application delegate keeps for the toasts. The
 // delegate lives in traveler/app, above every UI kit, so the toasts find it

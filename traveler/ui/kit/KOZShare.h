@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Object.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZGlobals.h"
+#include "platform/foundation/values/Object.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/settings/KOZGlobals.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/KOZToast.h"
 
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/app/UIApplication.h"
 #include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 #include "traveler/ui/kit/ToastView.h"
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/ToastView.h"
 
 #include "platform/text/NumberText.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/KOZLog.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/kit/ToastWindow.h"
 
 #include <limits>

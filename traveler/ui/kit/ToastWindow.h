@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <memory>
 

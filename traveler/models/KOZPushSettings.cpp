@@ -1,3 +1,0 @@
-#include "traveler/models/KOZPushSettings.h"
-
-bool KOZPushSettingsProtocol::event() const { return json()["event"].boolValue(); }
