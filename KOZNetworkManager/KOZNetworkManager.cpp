@@ -1,9 +1,9 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Device.h"
-#include "platform/foundation/TimeZone.h"
-#include "platform/foundation/URL.h"
+#include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/system/Device.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/url/URL.h"
 #include "platform/net/HTTPSession.h"
 #include "platform/net/NetworkReachabilityManager.h"
 

@@ -3,9 +3,9 @@
 #include "KOZNetworkManager/KOZExport.h"
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "KOZNetworkManager/KOZNetworkModel.h"
-#include "platform/foundation/Data.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/values/Variant.h"
 
 #include <cstdint>
 #include <map>

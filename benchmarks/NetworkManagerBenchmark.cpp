@@ -4,7 +4,7 @@
 // through one reused curl easy handle. The ratio of the two per-request times
 // is printed at the end.
 #include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/net/NetworkReachabilityManager.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // One page of 1,000 offers: parsed and read card by card through the model
 // protocols, beside a bare nlohmann-json parse of the same bytes.
 #include "platform/json/JSON.h"
-#include "traveler/models/KOZOffer.h"
-#include "traveler/models/KOZOffers.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/catalogue/KOZOffers.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZPrice.h"

@@ -1,6 +1,6 @@
 #include "platform/net/HTTPSession.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 
 #include <curl/curl.h>
 

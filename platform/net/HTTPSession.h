@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Object.h"
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/foundation/values/Variant.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPTypes.h"
 

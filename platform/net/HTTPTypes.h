@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Data.h"
-#include "platform/foundation/URL.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/url/URL.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/net/NetworkReachabilityManager.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>

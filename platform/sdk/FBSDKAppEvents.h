@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Variant.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "platform/sdk/FBSDKLoginManager.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 
 namespace {
 

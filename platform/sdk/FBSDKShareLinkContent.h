@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/URL.h"
+#include "platform/foundation/url/URL.h"
 
 #include <optional>
 #include <string>

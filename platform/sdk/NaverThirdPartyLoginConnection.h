@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sdk/SDKError.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <memory>
 #include <optional>

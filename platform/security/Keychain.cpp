@@ -1,6 +1,6 @@
 #include "platform/security/Keychain.h"
 
-#include "platform/foundation/DataDirectory.h"
+#include "platform/foundation/system/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/NSRange.h"
+#include "platform/foundation/values/NSRange.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/ui/CGContext.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <algorithm>
 #include <cmath>

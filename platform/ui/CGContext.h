@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/foundation/Object.h"
-#include "platform/ui/UIBezierPath.h"
-#include "platform/ui/UIColor.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/drawing/UIColor.h"
 
 #include <array>
 #include <cstdint>

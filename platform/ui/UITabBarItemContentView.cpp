@@ -1,7 +1,7 @@
 #include "platform/ui/UITabBarItemContentView.h"
 
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UITabBarItem.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/views/UIView.h"
 
 #include <functional>
 #include <memory>

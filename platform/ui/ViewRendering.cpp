@@ -1,7 +1,7 @@
 #include "platform/ui/ViewRendering.h"
 
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/views/UIView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/TimeZone.h"
+#include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/dates/TimeZone.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Device.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/TimeZone.h"
+#include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/system/Device.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/dates/TimeZone.h"
 #include "tests/support/TestSupport.h"
 
 

@@ -2,13 +2,13 @@
 
 #include "tests/support/ApiTestServer.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/models/Requestable.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/request/KOZNetManager.h"
-#include "traveler/request/KOZNetworkError.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ImageLoader.h"
+#include "platform/ui/images/ImageLoader.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tests/support/TestSupport.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/dates/Clock.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/system/UserDefaults.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "traveler/app/AppDelegate.h"
 
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/ui/UIResponder.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/views/UIResponder.h"
+#include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 
 struct Notification;
 
@@ -15,12 +16,9 @@ struct Notification;
 // will-hide. They keep keyboardFrameHeight and keep toasts 30 points above
 // the keyboard: the offset for toasts shown later, and the position of the
 // toast on screen now. A notification without an end frame changes nothing.
-class AppDelegate : public UIResponder {
+class AppDelegate : public UIResponder, public KOZKeyboardFrameSource {
 public:
     AppDelegate() = default;
-
-    // The height of the keyboard on screen; 0 when none.
-    CGFloat keyboardFrameHeight = 0;
 
     virtual void keyboardWillShow(const Notification& notification);
     virtual void keyboardWillHide(const Notification& notification);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/Data.h"
-#include "platform/foundation/Variant.h"
-#include "traveler/config/SNSProvider.h"
-#include "traveler/config/SignUpType.h"
-#include "traveler/models/Requestable.h"
-#include "traveler/request/KOZErrorData.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/values/Variant.h"
+#include "traveler/config/vocabulary/SNSProvider.h"
+#include "traveler/config/vocabulary/SignUpType.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
 #include <functional>

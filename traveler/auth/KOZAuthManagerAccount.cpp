@@ -1,15 +1,16 @@
 #include "traveler/auth/KOZAuthManager.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "traveler/auth/KOZAuth.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthSupport.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/config/NotificationName.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/request/KOZNetManager.h"
-#include "traveler/request/KOZRequestAccount.h"
-#include "traveler/request/Param.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestAccount.h"
+#include "traveler/request/core/Param.h"
+#include "traveler/auth/KOZLoginState.h"
 
 // Password, linked social accounts and the rest of the account's upkeep.
 

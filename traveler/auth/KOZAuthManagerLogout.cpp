@@ -1,15 +1,16 @@
 #include "traveler/auth/KOZAuthManager.h"
 
 #include "traveler/analytics/statistics/KOZStatistics.h"
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthSupport.h"
 #include "traveler/auth/KOZWishManager.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/config/NotificationName.h"
-#include "traveler/request/KOZRequestAccount.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/endpoints/KOZRequestAccount.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/auth/KOZLoginState.h"
 
 void KOZAuthManager::logout(Completion completion) {
     if (!isLogin()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/config/SignUpType.h"
+#include "traveler/config/vocabulary/SignUpType.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,19 +1,20 @@
 #include "traveler/auth/KOZAuthSupport.h"
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/FIRAnalytics.h"
-#include "platform/ui/UIAlertController.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIViewController.h"
-#include "traveler/auth/KOZAuth.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZAlert.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/config/KOZToast.h"
-#include "traveler/extensions/DictionaryExtensions.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/KOZServiceToast.h"
+#include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/auth/KOZLoginState.h"
 
 namespace koz_auth {
 
@@ -64,7 +65,7 @@ std::string summary(const KOZErrorData& error) {
            error.message.value_or("");
 }
 
-void toast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
+void toast(std::optional<std::string> text) { showServiceToast(std::move(text)); }
 
 std::string displayMessage(const KOZErrorData& error) {
     std::string message = error.message.value_or("");

@@ -2,9 +2,9 @@
 
 // Helpers shared by the account service's sources; not for other areas.
 
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Variant.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/request/KOZErrorData.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <functional>
 #include <memory>

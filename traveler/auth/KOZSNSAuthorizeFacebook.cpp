@@ -3,8 +3,8 @@
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZAuthSupport.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 namespace {
 void failureToast() { koz_auth::toast(std::string(Constants::StringValue::message2)); }

@@ -1,12 +1,12 @@
 #include "traveler/auth/KOZSNSAuthorizeNaver.h"
 
-#include "platform/foundation/URL.h"
+#include "platform/foundation/url/URL.h"
 #include "platform/net/HTTPSession.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZAuthSupport.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/config/NotificationName.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 
 #include <cstdlib>
 

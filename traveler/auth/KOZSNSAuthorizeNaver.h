@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "traveler/auth/KOZSNSLoginResult.h"
 

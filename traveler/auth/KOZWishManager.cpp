@@ -3,22 +3,24 @@
 #include "platform/sdk/FBSDKAppEvents.h"
 #include "platform/text/RegularExpression.h"
 #include "platform/text/UnicodeText.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZAuthSupport.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZKeys.h"
-#include "traveler/config/NotificationName.h"
-#include "traveler/extensions/CoreExtensions.h"
-#include "traveler/extensions/StringExtensions.h"
-#include "traveler/models/KOZOffer.h"
-#include "traveler/models/KOZWishList.h"
-#include "traveler/request/KOZNetManager.h"
-#include "traveler/request/KOZRequestWishList.h"
-#include "traveler/ui/base/KOZUserDefault.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/wishlist/KOZWishList.h"
+#include "traveler/models/wishlist/KOZWishedOfferIDs.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestWishList.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/auth/KOZLoginState.h"
 
 namespace {
 
@@ -67,11 +69,8 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
 
 }  // namespace
 
-Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() {
-    // Never destroyed: observers may still dispose during process exit.
-    static auto* ids = new Variable<std::vector<std::int64_t>>();
-    return *ids;
-}
+// The list itself lives with the models, which read it without depending on this service.
+Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }
 
 bool KOZWishManager::isProcessing() { return processing(); }
 

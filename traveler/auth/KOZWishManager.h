@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rx/Variable.h"
-#include "traveler/models/Requestable.h"
+#include "traveler/models/core/Requestable.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "traveler/config/KOZCommonFunctions.h"
 
-#include "platform/foundation/Date.h"
-#include "platform/foundation/DateFormatter.h"
-#include "platform/foundation/URL.h"
-#include "platform/ui/UIApplication.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/foundation/dates/Date.h"
+#include "platform/foundation/dates/DateFormatter.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/app/UIApplication.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 std::string getFormattedDateString(long long dateInt) {
     if (dateInt <= 0) return "";

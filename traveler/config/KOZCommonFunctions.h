@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextStyle.h"
+#include "platform/ui/text/TextStyle.h"
 
 #include <functional>
 #include <optional>

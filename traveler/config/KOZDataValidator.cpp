@@ -1,7 +1,7 @@
 #include "traveler/config/KOZDataValidator.h"
 
 #include "platform/text/UnicodeText.h"
-#include "traveler/config/Constants.h"
+#include "traveler/config/vocabulary/Constants.h"
 
 std::optional<std::string> KOZDataValidator::userName(std::string_view text) {
     const std::string name = text::trimming(text, text::CharacterSet::whitespacesAndNewlines);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIStoryboard.h"
-#include "platform/ui/UIViewController.h"
-#include "traveler/extensions/TypeName.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "traveler/extensions/foundation/TypeName.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,9 @@
 #include "traveler/navigator/Navigator.h"
 
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/routes/KOZNavigatorVerification.h"
+
 bool Navigator::open(const KOZDeeplinkable&, std::any) { return false; }
 
 std::shared_ptr<UIViewController> Navigator::push(const KOZDeeplinkable&, std::shared_ptr<UINavigationController>,
@@ -11,4 +15,23 @@ std::shared_ptr<UIViewController> Navigator::present(const KOZDeeplinkable&, Nav
                                                      std::shared_ptr<UIViewController>, bool,
                                                      std::function<void()>) {
     return nullptr;
+}
+
+Navigator& navigator() {
+    static Navigator* const instance = new Navigator();  // never destroyed: outlives every screen
+    return *instance;
+}
+
+void open(const KOZDeeplinkable& value) { navigator().open(value); }
+
+void push(const KOZDeeplinkable& value) { navigator().push(value); }
+
+// An empty wrapper is the platform's navigation controller.
+void present(const KOZDeeplinkable& value) { navigator().present(value); }
+
+void showPhoneVerification() {
+    const auto& user = loginUser();
+    if (!user || user->phoneVerified()) return;
+    KOZNavigatorVerification route(KOZNavigatorVerification::ViewType::verify);
+    navigator().present(route);
 }

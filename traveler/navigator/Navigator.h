@@ -40,3 +40,17 @@ public:
                                                       std::shared_ptr<UIViewController> from = nullptr,
                                                       bool animated = true, std::function<void()> completion = {});
 };
+
+// The application's one router; start-up registers the routes on it.
+Navigator& navigator();
+
+// A value's own screen: hands the value to the global navigator with the
+// router's defaults and drops what it answers; a link that matches no route
+// shows nothing and reports nothing. Main thread only.
+void open(const KOZDeeplinkable& value);
+void push(const KOZDeeplinkable& value);
+void present(const KOZDeeplinkable& value);
+
+// Presents the phone-verification route through the router when a user is
+// signed in whose phone number is not verified; otherwise does nothing.
+void showPhoneVerification();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/Date.h"
-#include "platform/foundation/Locale.h"
-#include "platform/foundation/TimeZone.h"
+#include "platform/foundation/dates/Calendar.h"
+#include "platform/foundation/dates/Date.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/FBSDKShareDialog.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/sdk/KLKTalkLinkCenter.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

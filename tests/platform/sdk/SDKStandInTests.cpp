@@ -1,4 +1,4 @@
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/Answers.h"
 #include "platform/sdk/AppsFlyerTracker.h"
 #include "platform/sdk/FBSDKAppEvents.h"

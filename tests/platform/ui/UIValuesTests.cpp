@@ -1,10 +1,10 @@
-#include "platform/ui/CGAffineTransform.h"
-#include "platform/ui/UIActivityIndicatorView.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIPageControl.h"
-#include "platform/ui/UISwitch.h"
+#include "platform/ui/drawing/CGAffineTransform.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/controls/UIPageControl.h"
+#include "platform/ui/controls/UISwitch.h"
 #include "tests/platform/ui/GeometryPrinters.h"
 
 #include <gtest/gtest.h>

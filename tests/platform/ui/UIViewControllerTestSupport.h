@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIViewController.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "traveler/app/AppDelegate.h"
 
-#include "platform/foundation/NotificationCenter.h"
-#include "tests/traveler/ui_kit/ToastTestSupport.h"
-#include "traveler/config/KOZToast.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/traveler/ui/kit/ToastTestSupport.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include <gtest/gtest.h>
 

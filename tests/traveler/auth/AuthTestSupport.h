@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "tests/support/ApiTestEnvironment.h"
-#include "traveler/auth/KOZAuth.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZWishManager.h"
-#include "traveler/config/NotificationName.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
-#include "platform/ui/UIAlertController.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIViewController.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/app/KOZAppWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,7 @@ class AuthTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
+        wireApplication();
         KOZAuthScreens::reset();
         loginUser() = nullptr;
         guideUser() = nullptr;

@@ -1,6 +1,7 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/auth/KOZLoginState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/auth/KOZLoginState.h"
 
 #include <gtest/gtest.h>
 

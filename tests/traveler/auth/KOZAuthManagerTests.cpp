@@ -1,12 +1,13 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
-#include "platform/foundation/Device.h"
+#include "platform/foundation/system/Device.h"
 #include "platform/json/KeyedArchiver.h"
-#include "traveler/auth/KOZApiClient.h"
-#include "traveler/auth/KOZPushSettings.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/extensions/UUIDClass.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/account/KOZPushSettings.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/auth/KOZLoginState.h"
 
 #include <gtest/gtest.h>
 

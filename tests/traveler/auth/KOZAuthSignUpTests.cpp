@@ -1,4 +1,5 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
+#include "traveler/auth/KOZLoginState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "platform/sdk/FBSDKAppEvents.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 #include <gtest/gtest.h>
 

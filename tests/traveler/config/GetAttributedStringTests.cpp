@@ -1,7 +1,7 @@
 #include "traveler/config/KOZCommonFunctions.h"
 
-#include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

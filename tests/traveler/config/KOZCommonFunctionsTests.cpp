@@ -1,6 +1,6 @@
 #include "traveler/config/KOZCommonFunctions.h"
 
-#include "platform/foundation/TimeZone.h"
+#include "platform/foundation/dates/TimeZone.h"
 
 #include <gtest/gtest.h>
 

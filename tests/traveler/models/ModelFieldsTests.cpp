@@ -1,17 +1,17 @@
 // Every getter of the shared mix-ins and the small shared records, read from
 // a full fixture, from one without the key, and from one where the key holds
 // a value of another kind. One row per getter.
-#include "ModelTestSupport.h"
+#include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/common/KOZBanner.h"
-#include "traveler/models/KOZCouponCode.h"
+#include "traveler/models/rewards/KOZCouponCode.h"
 #include "traveler/models/common/KOZEvent.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/common/KOZPhone.h"
 #include "traveler/models/common/KOZPhoto.h"
-#include "traveler/models/KOZPoint.h"
-#include "traveler/models/KOZReservation.h"
+#include "traveler/models/rewards/KOZPoint.h"
+#include "traveler/models/trips/KOZReservation.h"
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/models/common/KOZUseSharedProtocol.h"
 #include "traveler/models/common/KOZVideo.h"

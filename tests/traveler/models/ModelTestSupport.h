@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/json/JSON.h"
-#include "traveler/models/KOZResponse.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZPagination.h"
 
 #include <gtest/gtest.h>

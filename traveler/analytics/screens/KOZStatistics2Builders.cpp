@@ -1,8 +1,8 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 
-#include "platform/foundation/URL.h"
+#include "platform/foundation/url/URL.h"
 #include "traveler/analytics/screens/StatPropertyKey.h"
-#include "traveler/extensions/URLExtensions.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "platform/sdk/FIRAnalytics.h"
 #include "traveler/analytics/screens/StatPropertyKey.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 #include "platform/sdk/AppsFlyerTracker.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
-#include "traveler/config/Constants.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZCountry.h"
-#include "traveler/models/KOZFlight.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/trips/KOZFlight.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 namespace {
 

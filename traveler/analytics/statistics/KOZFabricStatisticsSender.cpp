@@ -4,11 +4,11 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
-#include "traveler/config/Constants.h"
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZCountry.h"
-#include "traveler/models/KOZOffer.h"
-#include "traveler/models/KOZWishList.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/models/common/KOZTheme.h"
 
 namespace koz_statistics {

@@ -2,7 +2,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
-#include "traveler/models/KOZFlight.h"
+#include "traveler/models/trips/KOZFlight.h"
 
 #include <sstream>
 

@@ -4,12 +4,12 @@
 #include "platform/sdk/SDKError.h"
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/extensions/CoreExtensions.h"
-#include "traveler/extensions/DictionaryExtensions.h"
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZCountry.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
+#include "traveler/extensions/foundation/DictionaryExtensions.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 // The collector's mapping of clicks: one event per click, or none for the
 // clicks it does not report.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Variant.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
-#include "traveler/config/SignUpType.h"
+#include "traveler/config/vocabulary/SignUpType.h"
 
 #include <array>
 #include <cstdint>

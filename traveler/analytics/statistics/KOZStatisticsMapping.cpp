@@ -1,8 +1,8 @@
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
 
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZCountry.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPrice.h"
 
 namespace koz_statistics {

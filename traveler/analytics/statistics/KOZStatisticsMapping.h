@@ -3,7 +3,7 @@
 // Helpers the first-generation senders share when they turn a value into
 // their own vocabulary; not for other areas.
 
-#include "platform/foundation/Variant.h"
+#include "platform/foundation/values/Variant.h"
 
 #include <memory>
 #include <optional>

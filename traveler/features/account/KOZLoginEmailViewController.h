@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <optional>
 #include <string>

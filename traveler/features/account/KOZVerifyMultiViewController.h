@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIViewController.h"
-#include "traveler/config/SignUpType.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "traveler/config/vocabulary/SignUpType.h"
 
 #include <cstdint>
 #include <optional>

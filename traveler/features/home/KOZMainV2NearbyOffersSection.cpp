@@ -1,7 +1,7 @@
 #include "traveler/features/home/KOZMainV2NearbyOffersSection.h"
 
-#include "traveler/models/KOZMainV2.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 KOZMainV2NearbyOffersSection nearbyOffersSection(
     KOZMainV2Protocol& feed, const std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>>& offers,

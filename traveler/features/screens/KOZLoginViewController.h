@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 // The login prompt (Facebook, Naver and e-mail login, sign-up), as far as the
 // wish service opens it.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "traveler/models/KOZDeeplinkable.h"
-#include "traveler/models/KOZMainV2SelectableItem.h"
-#include "traveler/models/KOZResponse.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/catalogue/KOZMainV2SelectableItem.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZUseSharedProtocol.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "traveler/models/KOZContactInfo.h"
-#include "traveler/models/KOZResponse.h"
+#include "traveler/models/account/KOZContactInfo.h"
+#include "traveler/models/core/KOZResponse.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/models/KOZResponse.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZUseSharedProtocol.h"
 
 #include <cstdint>

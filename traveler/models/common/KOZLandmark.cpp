@@ -1,7 +1,7 @@
 #include "traveler/models/common/KOZLandmark.h"
 
-#include "traveler/models/KOZLandscape.h"
-#include "traveler/models/KOZOffersParent.h"
+#include "traveler/models/places/KOZLandscape.h"
+#include "traveler/models/catalogue/KOZOffersParent.h"
 
 std::string KOZLandmarkProtocol::keyName() const { return json()["key_name"].stringValue(); }
 

@@ -1,6 +1,6 @@
 #include "traveler/models/common/KOZTheme.h"
 
-#include "traveler/config/Constants.h"
+#include "traveler/config/vocabulary/Constants.h"
 
 std::optional<std::string> KOZThemeProtocol::subTitle() const { return json()["subtitle"].optString(); }
 

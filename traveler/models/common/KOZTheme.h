@@ -1,7 +1,7 @@
 #pragma once
 
-#include "traveler/models/KOZDeeplinkable.h"
-#include "traveler/models/KOZResponse.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZUseSharedProtocol.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/models/KOZResponseProtocol.h"
+#include "traveler/models/core/KOZResponseProtocol.h"
 
 #include <cstdint>
 #include <memory>

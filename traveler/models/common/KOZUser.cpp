@@ -1,7 +1,7 @@
 #include "traveler/models/common/KOZUser.h"
 
 #include "traveler/models/common/KOZSNSProvider.h"
-#include "traveler/models/KOZSubscriptionSettings.h"
+#include "traveler/models/account/KOZSubscriptionSettings.h"
 
 std::vector<std::shared_ptr<KOZSNSProviderProtocol>> KOZUserProtocol::oauthProviders() const {
     return makeModelList<KOZSNSProvider, KOZSNSProviderProtocol>(json()["oauth_providers"]);

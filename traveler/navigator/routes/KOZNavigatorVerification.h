@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/models/KOZDeeplinkable.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Object.h"
-#include "traveler/config/RequestState.h"
+#include "platform/foundation/values/Object.h"
+#include "traveler/config/vocabulary/RequestState.h"
 
 #include <functional>
 #include <memory>

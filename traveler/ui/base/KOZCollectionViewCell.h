@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 
 #include <memory>
 

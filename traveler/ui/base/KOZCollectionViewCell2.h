@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UICollectionViewCell.h"
-#include "traveler/extensions/ReusableView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 // The base of the application's collection cells: the platform's cell with
 // its identity by class name (ext::reuseIdentifier<T>(), ext::nibName<T>()).

@@ -1,6 +1,6 @@
 #include "traveler/ui/base/KOZModalViewController.h"
 
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 KOZModalViewController::~KOZModalViewController() { KOZLog("### " + logName() + " deinit called"); }
 

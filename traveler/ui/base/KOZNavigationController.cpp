@@ -1,11 +1,11 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UIView.h"
-#include "platform/ui/UIWindow.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/views/UIView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationController.h"
 
 #include <cstdint>
 #include <memory>

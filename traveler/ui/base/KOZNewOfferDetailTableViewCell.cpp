@@ -1,6 +1,6 @@
 #include "traveler/ui/base/KOZNewOfferDetailTableViewCell.h"
 
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 void KOZNewOfferDetailTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UITableViewCell.h"
-#include "traveler/extensions/ReusableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UITapGestureRecognizer.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 CGRect defaultLine() { return CGRect{20, 0, SCREEN_WIDTH() - 40, 0.5}; }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UITableViewCell.h"
-#include "traveler/extensions/ReusableView.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <memory>
 #include <optional>

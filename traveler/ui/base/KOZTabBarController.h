@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/UITabBarController.h"
-#include "platform/ui/UIViewControllerTransitioning.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "traveler/ui/base/EmptyTabbarMenu.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "traveler/ui/base/KOZTabBarItemContentView.h"
 
-#include "platform/ui/CAAnimation.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/animation/CAAnimation.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/UITabBarItemContentView.h"
-#include "traveler/ui/base/TabBarMenu.h"
+#include "traveler/config/vocabulary/TabBarMenu.h"
 
 // One item of the root tab bar: grey 600 title and blue 500 when selected,
 // icons in their own colours, a 10-point semibold title after every layout,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UIView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/views/UIView.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
 #include <any>

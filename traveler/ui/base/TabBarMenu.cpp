@@ -1,6 +1,6 @@
-#include "traveler/ui/base/TabBarMenu.h"
+#include "traveler/config/vocabulary/TabBarMenu.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/ui/base/KOZTabBarItemContentView.h"
 
 namespace {

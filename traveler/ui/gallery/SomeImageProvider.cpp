@@ -1,6 +1,6 @@
 #include "traveler/ui/gallery/SomeImageProvider.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 void SomeImageProvider::provideImage(const std::function<void(std::shared_ptr<UIImage>)>& completion) {
     completion(UIImage::named("image_big"));

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/KitSupport.h"
 
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UINib.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/controllers/UINib.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Object.h"
-#include "platform/ui/UIControl.h"
-#include "platform/ui/UIView.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/views/UIView.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/Toast.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UIView.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/ui/kit/ToastWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Operation.h"
+#include "platform/foundation/runtime/Operation.h"
 
 #include <memory>
 #include <optional>

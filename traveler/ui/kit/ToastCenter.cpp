@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/ToastCenter.h"
 
-#include "platform/foundation/Operation.h"
+#include "platform/foundation/runtime/Operation.h"
 #include "platform/ui/UIInterfaceOrientation.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastView.h"

@@ -1,10 +1,10 @@
 #include "traveler/ui/kit/ToastView.h"
 
 #include "platform/text/NumberText.h"
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/UIInterfaceOrientation.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/config/KOZLog.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/kit/ToastWindow.h"
 
 #include <limits>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIView.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UIView.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/UIInterfaceOrientation.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <memory>
 #include <vector>

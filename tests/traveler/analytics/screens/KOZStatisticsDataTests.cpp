@@ -1,11 +1,11 @@
 #include "traveler/analytics/screens/KOZStatisticsData.h"
 
 #include "platform/sdk/FIRAnalytics.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/extensions/UIViewControllerExtensions.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
 
 #include <gtest/gtest.h>
 

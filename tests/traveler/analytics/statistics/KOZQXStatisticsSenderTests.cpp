@@ -1,7 +1,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZQXStatisticsSender.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZCountry.h"
-#include "traveler/models/KOZFlight.h"
-#include "traveler/models/KOZOffer.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/trips/KOZFlight.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "traveler/ui/base/KOZCollectionViewCell.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/CellModelTableDataSource.h"
-#include "platform/ui/UITableView.h"
-#include "platform/ui/UITapGestureRecognizer.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "traveler/ui/base/KOZModalViewController.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UITextField.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <gtest/gtest.h>
 

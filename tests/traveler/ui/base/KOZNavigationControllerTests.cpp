@@ -1,9 +1,9 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UINavigationBar.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

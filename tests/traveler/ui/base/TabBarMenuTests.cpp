@@ -1,13 +1,13 @@
-#include "traveler/ui/base/TabBarMenu.h"
+#include "traveler/config/vocabulary/TabBarMenu.h"
 
-#include "platform/ui/CAAnimation.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/animation/CAAnimation.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/base/KOZTabBarItemContentView.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/banner/KOZFloatingBannerView.h"
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UITapGestureRecognizer.h"
-#include "traveler/extensions/UIImageViewExtensions.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"

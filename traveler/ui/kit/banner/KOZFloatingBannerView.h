@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Object.h"
-#include "platform/ui/UIView.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/ui/views/UIView.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/banner/KOZMoreAccommodationView.h"
 
-#include "platform/ui/UIButton.h"
+#include "platform/ui/controls/UIButton.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 namespace {

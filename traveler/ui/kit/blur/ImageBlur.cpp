@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/blur/ImageBlur.h"
 
 #include "platform/ui/BoxConvolution.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
+#include "platform/foundation/values/Geometry.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIColor.h"
+#include "platform/ui/drawing/UIColor.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/blur/LiveBlurView.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UIImage.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/ViewRendering.h"
 #include "traveler/ui/kit/blur/ImageBlur.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/views/UIView.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "traveler/ui/kit/calendar/CellView.h"
 
-#include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/dates/DateFormatter.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIBezierPath.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UINib.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controllers/UINib.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 
 #include <numbers>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Date.h"
-#include "platform/ui/MonthCalendarView.h"
-#include "platform/ui/UIColor.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/foundation/dates/Date.h"
+#include "platform/ui/views/MonthCalendarView.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/chart/KOZLineChartView.h"
 
-#include "platform/ui/CAShapeLayer.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/CAShapeLayer.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIBezierPath.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/views/UIView.h"
 
 #include <cstdint>
 #include <memory>

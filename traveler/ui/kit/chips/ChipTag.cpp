@@ -1,10 +1,10 @@
 #include "traveler/ui/kit/chips/ChipTag.h"
 
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 std::shared_ptr<ChipTag> ChipTag::make(const CGRect& frame) {
     auto chip = std::make_shared<ChipTag>(frame);

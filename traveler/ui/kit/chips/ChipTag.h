@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIButton.h"
+#include "platform/ui/controls/UIButton.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "traveler/ui/kit/chips/ChipTagView.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <algorithm>
 

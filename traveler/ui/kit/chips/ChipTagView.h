@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/ui/kit/chips/ChipTag.h"
 
 #include <memory>

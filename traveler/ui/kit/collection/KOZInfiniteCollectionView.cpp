@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/collection/KOZInfiniteCollectionView.h"
 
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <cmath>
 

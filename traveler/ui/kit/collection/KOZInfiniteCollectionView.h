@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITextField.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controls/UITextField.h"
 
 // A text field whose text and editing area sit insetX points in from the
 // left and right and insetY points in from the top and bottom (6 each by

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UILabelExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UILabelExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 const std::string kKOZEmptyBackgroundView = "KOZEmptyBackgroundView";

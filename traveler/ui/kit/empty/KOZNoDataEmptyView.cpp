@@ -1,12 +1,12 @@
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
-#include "platform/ui/NSLayoutAnchor.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UIStackView.h"
-#include "traveler/extensions/UILabelExtensions.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
+#include "traveler/extensions/ui/UILabelExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 namespace {

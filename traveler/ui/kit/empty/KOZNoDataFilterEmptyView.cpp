@@ -1,10 +1,10 @@
 #include "traveler/ui/kit/empty/KOZNoDataFilterEmptyView.h"
 
-#include "platform/ui/NSLayoutAnchor.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UILabelExtensions.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UILabelExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "traveler/ui/kit/loader/Loader.h"
 
-#include "platform/ui/CAGradientLayer.h"
-#include "platform/ui/CATransaction.h"
+#include "platform/ui/drawing/CAGradientLayer.h"
+#include "platform/ui/animation/CATransaction.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UICollectionViewCell.h"
-#include "platform/ui/UITableView.h"
-#include "platform/ui/UITableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <limits>
 #include <map>

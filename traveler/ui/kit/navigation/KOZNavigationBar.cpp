@@ -1,12 +1,12 @@
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UINib.h"
-#include "platform/ui/UITapGestureRecognizer.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 #include <vector>

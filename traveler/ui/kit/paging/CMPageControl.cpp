@@ -1,8 +1,8 @@
 #include "traveler/ui/kit/paging/CMPageControl.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImageView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <algorithm>
 

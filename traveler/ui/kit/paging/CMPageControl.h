@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIControl.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/controls/UIControl.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/picker/KOZPickerViewController.h"
 
-#include "platform/ui/NSLayoutAnchor.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "traveler/models/KOZCity.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "traveler/models/places/KOZCity.h"
 
 const std::string kKOZPickerViewController = "KOZPickerViewController";
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIPickerView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/lists/UIPickerView.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <memory>
 #include <optional>

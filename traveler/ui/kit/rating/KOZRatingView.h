@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIView.h"
+#include "platform/ui/views/UIView.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UIImage.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIControl.h"
+#include "platform/ui/controls/UIControl.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "traveler/ui/kit/text/FoldingTextView.h"
 
 #include "platform/text/UnicodeText.h"
-#include "platform/ui/NSLayoutManager.h"
-#include "platform/ui/NSMutableAttributedString.h"
-#include "platform/ui/NSTextContainer.h"
-#include "platform/ui/NSTextStorage.h"
+#include "platform/ui/text/NSLayoutManager.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/text/NSTextStorage.h"
 
 #include <algorithm>
 #include <cmath>

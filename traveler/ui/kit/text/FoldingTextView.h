@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/NSRange.h"
-#include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UITextView.h"
+#include "platform/foundation/values/NSRange.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/controls/UITextView.h"
 
 #include <functional>
 #include <memory>

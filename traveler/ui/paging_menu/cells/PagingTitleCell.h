@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/ui/paging_menu/cells/PagingCell.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UICollectionView.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 PagingView::PagingView(std::shared_ptr<PagingOptions> options, std::shared_ptr<UICollectionView> collectionView,

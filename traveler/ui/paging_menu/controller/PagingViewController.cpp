@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
 
-#include "platform/ui/UISwipeGestureRecognizer.h"
+#include "platform/ui/controls/UISwipeGestureRecognizer.h"
 #include "platform/ui/UIViewControllerTransitionCoordinator.h"
 #include "traveler/ui/paging_menu/PagingProgrammingError.h"
 #include "traveler/ui/paging_menu/cells/PagingCell.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingViewControllerProtocols.h"
 #include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/items/PagingItems.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIScrollView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 #include <functional>
 #include <memory>

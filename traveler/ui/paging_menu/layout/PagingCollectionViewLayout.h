@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UICollectionViewLayout.h"
+#include "platform/ui/lists/UICollectionViewLayout.h"
 #include "traveler/ui/paging_menu/items/PagingItems.h"
 #include "traveler/ui/paging_menu/layout/PagingIndicatorAndBorder.h"
 #include "traveler/ui/paging_menu/state/PagingEvent.h"

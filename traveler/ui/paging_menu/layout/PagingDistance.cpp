@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/PagingDistance.h"
 
-#include "platform/ui/UIScrollView.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
 #include "traveler/ui/paging_menu/layout/ScrollViewEdge.h"

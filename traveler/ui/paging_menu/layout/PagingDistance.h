@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
+#include "platform/ui/lists/IndexPath.h"
 #include "traveler/ui/paging_menu/items/PagingItems.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UICollectionViewCell.h"
-#include "platform/ui/UICollectionViewLayout.h"
-#include "platform/ui/UIColor.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewLayout.h"
+#include "platform/ui/drawing/UIColor.h"
 
 #include <memory>
 #include <optional>

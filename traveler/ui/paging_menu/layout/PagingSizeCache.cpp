@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
 
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/app/UIApplication.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 PagingSizeCache::PagingSizeCache(std::shared_ptr<PagingOptions> options) : options_(std::move(options)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/ui/paging_menu/items/PagingItem.h"
 
 #include <functional>

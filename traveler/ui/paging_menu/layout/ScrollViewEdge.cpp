@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/ScrollViewEdge.h"
 
-#include "platform/ui/UIScrollView.h"
+#include "platform/ui/views/UIScrollView.h"
 
 bool ext::near(const UIScrollView& scrollView, Edge edge, CGFloat clearance) {
     const CGPoint offset = scrollView.contentOffset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
+#include "platform/foundation/values/Geometry.h"
 
 class UIScrollView;
 

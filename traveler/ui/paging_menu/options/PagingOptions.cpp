@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
-#include "platform/ui/UICollectionView.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "traveler/ui/paging_menu/cells/PagingTitleCell.h"
 #include "traveler/ui/paging_menu/layout/PagingIndicatorAndBorder.h"
 

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/blur/ImageBlur.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "traveler/ui/kit/blur/LiveBlurView.h"
 
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <gtest/gtest.h>
 

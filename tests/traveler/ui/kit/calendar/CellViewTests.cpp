@@ -1,12 +1,12 @@
 #include "traveler/ui/kit/calendar/CellView.h"
 
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/dates/Clock.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UINib.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controllers/UINib.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/extensions/UIFontExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

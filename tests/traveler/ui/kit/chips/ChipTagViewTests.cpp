@@ -1,8 +1,8 @@
 #include "traveler/ui/kit/chips/ChipTagView.h"
 
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <gtest/gtest.h>
 

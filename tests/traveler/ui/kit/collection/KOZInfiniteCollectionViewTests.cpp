@@ -1,8 +1,8 @@
 #include "traveler/ui/kit/collection/KOZInfiniteCollectionView.h"
 
-#include "platform/ui/UICollectionViewCell.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/config/KOZLog.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <gtest/gtest.h>
 

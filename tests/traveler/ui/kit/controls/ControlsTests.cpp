@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/CatchExceptionBridge.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <gtest/gtest.h>
 

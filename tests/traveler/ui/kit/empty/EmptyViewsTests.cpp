@@ -5,12 +5,12 @@
 #include "traveler/ui/kit/empty/KOZNoDataFilterEmptyView.h"
 
 #include "platform/json/JSON.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/models/common/KOZBanner.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/loader/Loader.h"
 
-#include "platform/ui/CAGradientLayer.h"
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CAGradientLayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/CGContext.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

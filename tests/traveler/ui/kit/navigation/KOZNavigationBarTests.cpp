@@ -1,11 +1,11 @@
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/config/KOZLog.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/paging/CMPageControl.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <gtest/gtest.h>
 

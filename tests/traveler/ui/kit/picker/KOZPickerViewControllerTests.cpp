@@ -2,10 +2,10 @@
 #include "traveler/ui/kit/rating/KOZRatingView.h"
 
 #include "platform/json/JSON.h"
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "traveler/models/KOZCity.h"
-#include "traveler/models/KOZResponse.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/core/KOZResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 #include "platform/ui/CGContext.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/images/UIImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/kit/text/FoldingTextView.h"
 
 #include "platform/text/UnicodeText.h"
-#include "platform/ui/NSLayoutManager.h"
-#include "platform/ui/NSTextContainer.h"
-#include "platform/ui/NSTextStorage.h"
+#include "platform/ui/text/NSLayoutManager.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/text/NSTextStorage.h"
 
 #include <gtest/gtest.h>
 

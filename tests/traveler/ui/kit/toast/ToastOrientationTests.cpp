@@ -1,10 +1,10 @@
-#include "tests/traveler/ui_kit/ToastTestSupport.h"
+#include "tests/traveler/ui/kit/ToastTestSupport.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/CGAffineTransform.h"
+#include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/drawing/CGAffineTransform.h"
 #include "platform/ui/UIInterfaceOrientation.h"
-#include "platform/ui/UIWindow.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <gtest/gtest.h>
 

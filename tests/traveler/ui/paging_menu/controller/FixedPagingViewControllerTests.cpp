@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/controller/FixedPagingViewController.h"
 
-#include "platform/ui/NSLayoutConstraint.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 #include "traveler/ui/paging_menu/items/PagingIndexItem.h"

@@ -1,7 +1,7 @@
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
 
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/UISwipeGestureRecognizer.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controls/UISwipeGestureRecognizer.h"
 #include "platform/ui/UIViewControllerTransitionCoordinator.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"

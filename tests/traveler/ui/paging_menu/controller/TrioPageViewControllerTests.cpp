@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 
 #include <gtest/gtest.h>

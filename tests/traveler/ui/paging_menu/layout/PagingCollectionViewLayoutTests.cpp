@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"
 
-#include "platform/ui/UICollectionView.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"

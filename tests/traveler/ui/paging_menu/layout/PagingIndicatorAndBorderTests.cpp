@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/PagingIndicatorAndBorder.h"
 
-#include "platform/ui/NSLayoutConstraint.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 #include <gtest/gtest.h>

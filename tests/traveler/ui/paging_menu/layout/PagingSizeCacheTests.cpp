@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
 
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/app/UIApplication.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 

@@ -1,6 +1,6 @@
 #include "traveler/ui/paging_menu/state/PagingEvent.h"
 
-#include "platform/ui/UIScrollView.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"

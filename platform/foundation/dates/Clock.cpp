@@ -1,0 +1,31 @@
+#include "platform/foundation/dates/Clock.h"
+
+#include "platform/foundation/dates/Date.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+namespace {
+std::mutex gClockMutex;
+std::shared_ptr<Clock> gInstalled;
+SystemClock gSystemClock;
+}  // namespace
+
+Clock& Clock::current() {
+    std::lock_guard lock(gClockMutex);
+    if (gInstalled) return *gInstalled;
+    return gSystemClock;
+}
+
+void Clock::install(std::shared_ptr<Clock> clock) {
+    std::lock_guard lock(gClockMutex);
+    gInstalled = std::move(clock);
+}
+
+double SystemClock::now() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+Date Date::now() { return Date(Clock::current().now()); }

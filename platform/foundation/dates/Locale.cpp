@@ -1,0 +1,25 @@
+#include "platform/foundation/dates/Locale.h"
+
+#include <unicode/locid.h>
+
+#include <mutex>
+
+namespace {
+std::mutex gLocaleMutex;
+std::optional<Locale> gInstalled;
+}  // namespace
+
+Locale Locale::current() {
+    {
+        std::lock_guard lock(gLocaleMutex);
+        if (gInstalled) return *gInstalled;
+    }
+    const icu::Locale& host = icu::Locale::getDefault();
+    const char* name = host.getName();
+    return Locale(name && *name ? name : "en_US_POSIX");
+}
+
+void Locale::setCurrent(std::optional<Locale> locale) {
+    std::lock_guard lock(gLocaleMutex);
+    gInstalled = std::move(locale);
+}

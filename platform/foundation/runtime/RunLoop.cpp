@@ -1,0 +1,348 @@
+#include "platform/foundation/runtime/RunLoop.h"
+
+#include "platform/foundation/dates/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+std::thread::id gMainThread;
+
+struct PendingPerform {
+    const void* target;
+    std::string selector;
+    std::weak_ptr<Timer> timer;
+};
+}  // namespace
+
+struct RunLoop::State {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> work;
+    std::map<std::pair<double, std::uint64_t>, std::shared_ptr<Timer>> timers;
+    std::vector<PendingPerform> performs;
+    std::uint64_t nextSequence = 1;
+    bool stopped = false;
+    // Bumped by every enqueue, so a waiting loop can notice new work without the lock.
+    std::atomic<std::uint64_t> enqueued{0};
+};
+
+// MARK: Timer
+
+Timer::Timer(double interval, bool repeats, Block block)
+    : interval_(interval), repeats_(repeats), block_(std::move(block)) {}
+
+std::shared_ptr<Timer> Timer::scheduledTimer(double interval, bool repeats, Block block) {
+    auto timer = std::make_shared<Timer>(interval, repeats, std::move(block));
+    RunLoop::main().add(timer);
+    return timer;
+}
+
+void Timer::invalidate() {
+    if (!valid_) return;
+    valid_ = false;
+    if (scheduled_) RunLoop::main().remove(*this);
+    // Drop what the block captured, as the phone releases a timer's target.
+    block_ = nullptr;
+}
+
+void Timer::fire() {
+    if (!valid_) return;
+    auto keepAlive = std::static_pointer_cast<Timer>(shared_from_this());
+    if (auto block = block_) block(*this);
+    if (!repeats_) invalidate();
+}
+
+// MARK: RunLoop
+
+RunLoop::RunLoop() : state_(std::make_unique<State>()) {}
+RunLoop::~RunLoop() = default;
+
+RunLoop& RunLoop::main() {
+    static RunLoop* loop = [] {
+        gMainThread = std::this_thread::get_id();
+        return new RunLoop();  // lives for the whole process
+    }();
+    return *loop;
+}
+
+// The thread that loads this library (the program's own thread, before main()
+// runs) is the main thread, so a worker can never claim it by touching the
+// run loop first.
+namespace {
+[[maybe_unused]] const bool gMainThreadClaimed = (RunLoop::main(), true);
+}  // namespace
+
+bool RunLoop::isMainThread() {
+    main();
+    return std::this_thread::get_id() == gMainThread;
+}
+
+void RunLoop::enqueue(std::function<void()> work) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->work.push_back(std::move(work));
+    }
+    state_->enqueued.fetch_add(1, std::memory_order_release);
+    state_->wake.notify_all();
+}
+
+void RunLoop::add(const std::shared_ptr<Timer>& timer) {
+    if (!timer || !timer->valid_) return;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (timer->scheduled_) state_->timers.erase({timer->fireAt_, timer->sequence_});
+        timer->fireAt_ = Clock::current().now() + std::max(0.0, timer->interval_);
+        timer->sequence_ = state_->nextSequence++;
+        timer->scheduled_ = true;
+        state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+    }
+    state_->wake.notify_all();
+}
+
+void RunLoop::remove(Timer& timer) {
+    std::shared_ptr<Timer> released;  // destroyed outside the lock
+    std::lock_guard lock(state_->mutex);
+    if (!timer.scheduled_) return;
+    timer.scheduled_ = false;
+    auto it = state_->timers.find({timer.fireAt_, timer.sequence_});
+    if (it != state_->timers.end()) {
+        released = std::move(it->second);
+        state_->timers.erase(it);
+    }
+}
+
+void RunLoop::schedule(double delay, std::function<void()> work) {
+    auto timer = std::make_shared<Timer>(delay, false, [work = std::move(work)](Timer&) { work(); });
+    add(timer);
+}
+
+void RunLoop::perform(const void* target, std::string selector, double delay, std::function<void()> work) {
+    auto timer = std::make_shared<Timer>(delay, false, [work = std::move(work)](Timer&) { work(); });
+    {
+        std::lock_guard lock(state_->mutex);
+        std::erase_if(state_->performs, [](const PendingPerform& p) { return p.timer.expired(); });
+        state_->performs.push_back({target, std::move(selector), timer});
+    }
+    add(timer);
+}
+
+void RunLoop::cancelPreviousPerformRequests(const void* target, std::string_view selector) {
+    std::vector<std::shared_ptr<Timer>> cancelled;
+    {
+        std::lock_guard lock(state_->mutex);
+        std::erase_if(state_->performs, [&](const PendingPerform& p) {
+            if (p.target != target || (!selector.empty() && p.selector != selector)) return false;
+            if (auto t = p.timer.lock()) cancelled.push_back(std::move(t));
+            return true;
+        });
+    }
+    for (auto& t : cancelled) t->invalidate();
+}
+
+std::size_t RunLoop::runOnce() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(state_->mutex);
+        batch.swap(state_->work);
+    }
+    std::size_t ran = 0;
+    for (auto& work : batch) {
+        work();
+        ++ran;
+    }
+    // Timers due at the start of this phase; a timer scheduled by a firing
+    // timer waits for the next turn even when its delay is zero.
+    const double now = Clock::current().now();
+    std::vector<std::shared_ptr<Timer>> due;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (auto it = state_->timers.begin(); it != state_->timers.end() && it->first.first <= now;) {
+            due.push_back(it->second);
+            it->second->scheduled_ = false;
+            it = state_->timers.erase(it);
+        }
+    }
+    for (auto& timer : due) {
+        if (!timer->valid_) continue;
+        if (timer->repeats_) {
+            // Reschedule before firing so the block may invalidate it.
+            std::lock_guard lock(state_->mutex);
+            double next = timer->fireAt_ + std::max(timer->interval_, 1e-4);
+            while (next <= now) next += std::max(timer->interval_, 1e-4);
+            timer->fireAt_ = next;
+            timer->sequence_ = state_->nextSequence++;
+            timer->scheduled_ = true;
+            state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+        }
+        timer->fire();
+        ++ran;
+    }
+    return ran;
+}
+
+void RunLoop::drain() {
+    while (runOnce() > 0) {
+    }
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds));
+    // Watch briefly only after activity, so an idle loop sleeps instead of
+    // spinning at every wake-up.
+    bool watch = true;
+    while (true) {
+        if (condition()) return true;
+        if (runOnce() > 0) {
+            watch = true;
+            continue;
+        }
+        if (condition()) return true;
+        if (steady_clock::now() >= deadline) return false;
+        if (watch) {
+            // A completion from a transfer thread usually follows within
+            // microseconds; watching for it briefly is cheaper than a sleep
+            // and a wake-up, which cost tens of microseconds each.
+            watch = false;
+            const auto seen = state_->enqueued.load(std::memory_order_acquire);
+            const auto spinEnd = steady_clock::now() + microseconds(200);
+            while (state_->enqueued.load(std::memory_order_acquire) == seen && steady_clock::now() < spinEnd) {
+                std::this_thread::yield();
+            }
+            if (state_->enqueued.load(std::memory_order_acquire) != seen) continue;
+        }
+        std::unique_lock lock(state_->mutex);
+        auto wait = milliseconds(10);
+        if (!state_->timers.empty() && dynamic_cast<SystemClock*>(&Clock::current())) {
+            const double untilDue = state_->timers.begin()->first.first - Clock::current().now();
+            wait = std::min(wait, duration_cast<milliseconds>(duration<double>(std::max(0.0, untilDue))));
+        }
+        state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });
+    }
+}
+
+void RunLoop::advance(double seconds) {
+    auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
+    if (!manual) throw std::logic_error("RunLoop::advance needs a ManualClock installed");
+    const double target = manual->now() + seconds;
+    drain();
+    while (true) {
+        double nextDue;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->timers.empty() || state_->timers.begin()->first.first > target) break;
+            nextDue = state_->timers.begin()->first.first;
+        }
+        if (nextDue > manual->now()) manual->set(nextDue);
+        drain();
+    }
+    manual->set(target);
+    drain();
+}
+
+void RunLoop::run() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = false;
+    }
+    runUntil([this] {
+        std::lock_guard lock(state_->mutex);
+        return state_->stopped;
+    }, 1e12);
+}
+
+void RunLoop::stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+    }
+    state_->wake.notify_all();
+}
+
+std::size_t RunLoop::pendingCount() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->work.size() + state_->timers.size();
+}
+
+// MARK: DispatchQueue
+
+namespace {
+// A small pool for DispatchQueue::global(); work never touches main-thread state
+// directly and hands results back with DispatchQueue::main().async.
+class WorkerPool {
+public:
+    WorkerPool() {
+        for (int i = 0; i < 2; ++i) threads_.emplace_back([this] { loop(); });
+        for (auto& t : threads_) t.detach();
+    }
+    void post(std::function<void()> work) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        cv_.notify_one();
+    }
+
+private:
+    void loop() {
+        while (true) {
+            std::function<void()> work;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [this] { return !work_.empty(); });
+                work = std::move(work_.front());
+                work_.pop_front();
+            }
+            work();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> work_;
+    std::vector<std::thread> threads_;
+};
+
+WorkerPool& pool() {
+    static WorkerPool* p = new WorkerPool();  // workers run until the process ends
+    return *p;
+}
+}  // namespace
+
+DispatchQueue& DispatchQueue::main() {
+    static DispatchQueue queue(true);
+    RunLoop::main();
+    return queue;
+}
+
+DispatchQueue& DispatchQueue::global() {
+    static DispatchQueue queue(false);
+    return queue;
+}
+
+void DispatchQueue::async(std::function<void()> work) {
+    if (isMain_) {
+        RunLoop::main().enqueue(std::move(work));
+    } else {
+        pool().post(std::move(work));
+    }
+}
+
+void DispatchQueue::asyncAfter(double delay, std::function<void()> work) {
+    if (isMain_) {
+        RunLoop::main().schedule(delay, std::move(work));
+    } else {
+        pool().post([delay, work = std::move(work)] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+            work();
+        });
+    }
+}

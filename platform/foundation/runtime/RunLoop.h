@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/foundation/dates/Date.h"
+#include "platform/foundation/values/Object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class RunLoop;
+
+// A timer on the main run loop. A scheduled timer is kept alive by the run
+// loop (and with it whatever its block captures) until it is invalidated, or,
+// for a one-shot timer, until it has fired. Blocks run on the main thread.
+class Timer : public Object {
+public:
+    using Block = std::function<void(Timer&)>;
+
+    // Makes a timer and schedules it on the main run loop; it first fires
+    // `interval` seconds from now on the injectable clock.
+    static std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats, Block block);
+
+    void invalidate();
+    bool isValid() const { return valid_; }
+    // Runs the block now; a one-shot timer is invalidated by it, a repeating
+    // timer keeps its schedule.
+    void fire();
+    double timeInterval() const { return interval_; }
+    bool repeats() const { return repeats_; }
+    Date fireDate() const { return Date(fireAt_); }
+
+    Timer(double interval, bool repeats, Block block);
+
+private:
+    friend class RunLoop;
+    double interval_;
+    bool repeats_;
+    Block block_;
+    bool valid_ = true;
+    double fireAt_ = 0;
+    std::uint64_t sequence_ = 0;
+    bool scheduled_ = false;
+};
+
+// The main thread's run loop: a FIFO of work items and a schedule of timers,
+// both read against the injectable clock. Work queued from any thread runs on
+// the thread that drives the loop. Everything here is driven explicitly: the
+// application calls run(); tests call runOnce(), drain(), runUntil() or
+// advance().
+class RunLoop {
+public:
+    static RunLoop& main();
+
+    // Queues work for the next turn. Safe from any thread.
+    void enqueue(std::function<void()> work);
+    // Runs `work` once `delay` seconds have passed (at the earliest on the next
+    // turn, also for a delay of zero). Safe from any thread.
+    void schedule(double delay, std::function<void()> work);
+    void add(const std::shared_ptr<Timer>& timer);
+
+    // Delayed performs that can be cancelled by their target and selector,
+    // like the phone's perform(_:afterDelay:).
+    void perform(const void* target, std::string selector, double delay, std::function<void()> work);
+    // Cancels the pending performs of `target`; an empty selector cancels all of them.
+    void cancelPreviousPerformRequests(const void* target, std::string_view selector = {});
+
+    // One turn: the work queued before the turn started, then the timers that
+    // are due. Returns how many items ran.
+    std::size_t runOnce();
+    // Turns until nothing is queued and no timer is due (time does not move).
+    void drain();
+    // Turns until `condition` holds, waiting for work from other threads and
+    // for timers on the system clock. Gives up after `timeoutSeconds` of real
+    // time and returns false.
+    bool runUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);
+    // Moves a ManualClock forward by `seconds`, firing every timer that falls
+    // due on the way at its own time, in order. Requires a ManualClock.
+    void advance(double seconds);
+    // Runs until stop() is called.
+    void run();
+    void stop();
+
+    // True on the program's main thread (the one that loaded the platform).
+    static bool isMainThread();
+
+    // Number of queued work items and scheduled timers; for tests.
+    std::size_t pendingCount() const;
+
+    RunLoop();
+    ~RunLoop();
+
+private:
+    friend class Timer;
+    void remove(Timer& timer);
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The phone's dispatch queues: main() hands work to the main run loop,
+// global() runs it on a background worker.
+class DispatchQueue {
+public:
+    static DispatchQueue& main();
+    static DispatchQueue& global();
+
+    void async(std::function<void()> work);
+    // Main queue only: work after `delay` seconds on the injectable clock. On
+    // the global queue the delay is real time.
+    void asyncAfter(double delay, std::function<void()> work);
+
+    bool isMain() const { return isMain_; }
+
+private:
+    explicit DispatchQueue(bool isMain) : isMain_(isMain) {}
+    bool isMain_;
+};

@@ -1,0 +1,125 @@
+#include "platform/foundation/system/DataDirectory.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kFolderName = "kozuna-traveler";
+
+std::optional<std::string> env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::string> homeFolder() {
+    if (auto home = env("HOME")) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir) {
+        return std::string(found->pw_dir);
+    }
+    return std::nullopt;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// mkdir -p, each missing level made private.
+bool makeFolders(const std::filesystem::path& target, std::string& error) {
+    std::filesystem::path prefix;
+    for (const auto& part : target) {
+        prefix /= part;
+        const std::string p = prefix.string();
+        if (p.empty() || isDirectory(p)) continue;
+        if (::mkdir(p.c_str(), 0700) != 0 && !(errno == EEXIST && isDirectory(p))) {
+            error = p + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> DataDirectory::path() {
+    if (auto home = env("KOZ_HOME")) return home;
+    if (auto xdg = env("XDG_DATA_HOME"); xdg && xdg->front() == '/') {
+        return (std::filesystem::path(*xdg) / kFolderName).string();
+    }
+    if (auto home = homeFolder()) {
+        return (std::filesystem::path(*home) / ".local" / "share" / kFolderName).string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDirectory::create() {
+    auto folder = path();
+    if (!folder) {
+        std::fprintf(stderr, "DataDirectory: no home folder is known; there is nowhere to keep data\n");
+        return std::nullopt;
+    }
+    std::string error;
+    if (!makeFolders(*folder, error)) {
+        std::fprintf(stderr, "DataDirectory: cannot make the data folder %s\n", error.c_str());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+std::optional<std::string> DataDirectory::file(std::string_view name) {
+    auto folder = create();
+    if (!folder) return std::nullopt;
+    return (std::filesystem::path(*folder) / name).string();
+}
+
+bool DataDirectory::writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself is only durable once the folder's entry is on disk.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}

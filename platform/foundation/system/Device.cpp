@@ -1,0 +1,72 @@
+#include "platform/foundation/system/Device.h"
+
+#include "platform/foundation/system/DataDirectory.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace {
+void readEnv(const char* name, std::string& into) {
+    if (const char* v = std::getenv(name); v && *v) into = v;
+}
+
+// The 8-4-4-4-12 hexadecimal form, upper-cased; nothing for any other text.
+std::optional<std::string> uuidText(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (text.size() != 36) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (dash ? c != '-' : !std::isxdigit(c)) return std::nullopt;
+        text[i] = static_cast<char>(std::toupper(c));
+    }
+    return text;
+}
+
+std::string randomUUID() {
+    std::random_device source;
+    unsigned char bytes[16];
+    for (auto& b : bytes) b = static_cast<unsigned char>(source() & 0xff);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
+    char out[37];
+    std::snprintf(out, sizeof out, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return out;
+}
+}  // namespace
+
+UIDevice::UIDevice() {
+    readEnv("KOZ_DEVICE_MODEL", model_);
+    readEnv("KOZ_DEVICE_MODEL_NAME", modelName_);
+    readEnv("KOZ_OS_VERSION", systemVersion_);
+}
+
+UIDevice& UIDevice::current() {
+    static UIDevice device;
+    return device;
+}
+
+std::optional<std::string> UIDevice::identifierForVendor() const {
+    if (!identifierForVendorAvailable_) return std::nullopt;
+    auto file = DataDirectory::file("identifierForVendor");
+    if (!file) return std::nullopt;
+    // Read anew each time: it is asked for rarely, and a test that moves the
+    // data folder must see that folder's identifier.
+    if (std::ifstream in(*file, std::ios::binary); in) {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto stored = uuidText(std::move(text))) return stored;
+        std::fprintf(stderr, "UIDevice: the kept vendor identifier is unreadable; making a new one\n");
+    }
+    std::string fresh = randomUUID();
+    if (!DataDirectory::writeFileAtomically(*file, fresh, 0600)) {
+        std::fprintf(stderr, "UIDevice: cannot keep the vendor identifier in %s\n", file->c_str());
+        return std::nullopt;
+    }
+    return fresh;
+}

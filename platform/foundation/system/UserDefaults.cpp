@@ -1,0 +1,480 @@
+#include "platform/foundation/system/UserDefaults.h"
+
+#include "platform/foundation/system/DataDirectory.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Stored form of a value: one tag byte, then the payload. Numbers are 8 bytes
+// little-endian (reals and dates by their IEEE bits); texts, data and keys are
+// a 4-byte length and the bytes; lists and maps a 4-byte count and their
+// elements (a map's as key then value). A decoder that finds anything else
+// refuses the whole value.
+enum Tag : std::uint8_t {
+    kFlag = 'b',
+    kInteger = 'i',
+    kReal = 'r',
+    kText = 's',
+    kData = 'x',
+    kDate = 't',
+    kList = 'l',
+    kMap = 'm',
+};
+
+// Deep enough for any settings value, shallow enough that a hostile file
+// cannot exhaust the stack while decoding.
+constexpr int kMaxDepth = 64;
+
+void putU64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+bool putLength(std::string& out, std::size_t n) {
+    if (n > std::numeric_limits<std::uint32_t>::max()) return false;
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+    return true;
+}
+
+bool putBytes(std::string& out, const void* bytes, std::size_t n) {
+    if (!putLength(out, n)) return false;
+    out.append(static_cast<const char*>(bytes), n);
+    return true;
+}
+
+bool encode(const Variant& v, std::string& out, int depth) {
+    if (depth > kMaxDepth) return false;
+    switch (v.kind()) {
+    case Variant::Kind::boolean:
+        out.push_back(kFlag);
+        out.push_back(*v.optBool() ? 1 : 0);
+        return true;
+    case Variant::Kind::integer:
+        out.push_back(kInteger);
+        putU64(out, static_cast<std::uint64_t>(*v.optInt()));
+        return true;
+    case Variant::Kind::real:
+        out.push_back(kReal);
+        putU64(out, std::bit_cast<std::uint64_t>(*v.optDouble()));
+        return true;
+    case Variant::Kind::date:
+        out.push_back(kDate);
+        putU64(out, std::bit_cast<std::uint64_t>(v.date()->timeIntervalSince1970()));
+        return true;
+    case Variant::Kind::text:
+        out.push_back(kText);
+        return putBytes(out, v.text()->data(), v.text()->size());
+    case Variant::Kind::data:
+        out.push_back(kData);
+        return putBytes(out, v.data()->data(), v.data()->size());
+    case Variant::Kind::list:
+        out.push_back(kList);
+        if (!putLength(out, v.list()->size())) return false;
+        for (const auto& element : *v.list()) {
+            if (!encode(element, out, depth + 1)) return false;
+        }
+        return true;
+    case Variant::Kind::map:
+        out.push_back(kMap);
+        if (!putLength(out, v.map()->size())) return false;
+        for (const auto& [key, element] : *v.map()) {
+            if (!putBytes(out, key.data(), key.size()) || !encode(element, out, depth + 1)) return false;
+        }
+        return true;
+    case Variant::Kind::null:
+    case Variant::Kind::object:
+    case Variant::Kind::rect:
+        return false;
+    }
+    return false;
+}
+
+class Reader {
+public:
+    Reader(const std::uint8_t* bytes, std::size_t size) : at_(bytes), end_(bytes + size) {}
+
+    bool atEnd() const { return at_ == end_; }
+
+    std::optional<Variant> value(int depth) {
+        if (depth > kMaxDepth || at_ == end_) return std::nullopt;
+        switch (*at_++) {
+        case kFlag: {
+            if (at_ == end_ || *at_ > 1) return std::nullopt;
+            return Variant(*at_++ == 1);
+        }
+        case kInteger:
+            if (auto v = u64()) return Variant(static_cast<std::int64_t>(*v));
+            return std::nullopt;
+        case kReal:
+            if (auto v = u64()) return Variant(std::bit_cast<double>(*v));
+            return std::nullopt;
+        case kDate:
+            if (auto v = u64()) return Variant(Date(std::bit_cast<double>(*v)));
+            return std::nullopt;
+        case kText:
+            if (auto v = bytes()) return Variant(std::string(v->begin(), v->end()));
+            return std::nullopt;
+        case kData:
+            if (auto v = bytes()) return Variant(Data(v->begin(), v->end()));
+            return std::nullopt;
+        case kList: {
+            auto count = length();
+            if (!count) return std::nullopt;
+            Variant::List list;
+            for (std::uint32_t i = 0; i < *count; ++i) {
+                auto element = value(depth + 1);
+                if (!element) return std::nullopt;
+                list.push_back(std::move(*element));
+            }
+            return Variant(std::move(list));
+        }
+        case kMap: {
+            auto count = length();
+            if (!count) return std::nullopt;
+            Variant::Map map;
+            for (std::uint32_t i = 0; i < *count; ++i) {
+                auto key = bytes();
+                if (!key) return std::nullopt;
+                auto element = value(depth + 1);
+                if (!element) return std::nullopt;
+                map.insert_or_assign(std::string(key->begin(), key->end()), std::move(*element));
+            }
+            return Variant(std::move(map));
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+
+    std::optional<std::uint64_t> u64() {
+        if (left() < 8) return std::nullopt;
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(at_[i]) << (8 * i);
+        at_ += 8;
+        return v;
+    }
+
+    std::optional<std::uint32_t> length() {
+        if (left() < 4) return std::nullopt;
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at_[i]) << (8 * i);
+        at_ += 4;
+        return v;
+    }
+
+    std::optional<std::basic_string_view<std::uint8_t>> bytes() {
+        auto n = length();
+        if (!n || left() < *n) return std::nullopt;
+        std::basic_string_view<std::uint8_t> out(at_, *n);
+        at_ += *n;
+        return out;
+    }
+
+    const std::uint8_t* at_;
+    const std::uint8_t* end_;
+};
+
+std::optional<Variant> decode(const void* bytes, int size) {
+    if (!bytes || size <= 0) return std::nullopt;
+    Reader reader(static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size));
+    auto value = reader.value(0);
+    if (!value || !reader.atEnd()) return std::nullopt;
+    return value;
+}
+
+// The number bridging described in the header.
+std::optional<std::int64_t> integerOf(const Variant& v) {
+    if (auto i = v.optInt()) return i;
+    if (auto b = v.optBool()) return *b ? 1 : 0;
+    if (v.isReal()) {
+        double x = *v.optDouble();
+        // [-2^63, 2^63): both bounds are exact doubles.
+        if (std::isfinite(x) && x == std::trunc(x) && x >= -9223372036854775808.0 && x < 9223372036854775808.0) {
+            return static_cast<std::int64_t>(x);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> doubleOf(const Variant& v) {
+    if (v.isReal()) return v.optDouble();
+    if (auto b = v.optBool()) return *b ? 1.0 : 0.0;
+    if (auto i = v.optInt()) {
+        double d = static_cast<double>(*i);
+        if (d < 9223372036854775808.0 && static_cast<std::int64_t>(d) == *i) return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> booleanOf(const Variant& v) {
+    if (auto b = v.optBool()) return b;
+    if (v.isNumber()) {
+        double x = *v.optDouble();
+        if (v.isInteger()) {
+            if (*v.optInt() == 1) return true;
+            if (*v.optInt() == 0) return false;
+            return std::nullopt;
+        }
+        if (x == 1.0) return true;
+        if (x == 0.0) return false;
+    }
+    return std::nullopt;
+}
+
+constexpr const char* kFileName = "UserDefaults.sqlite";
+
+}  // namespace
+
+struct UserDefaults::Impl {
+    mutable std::mutex lock;
+    std::string path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    Variant::Map values;
+
+    ~Impl() { close(); }
+
+    void close() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        sqlite3_close_v2(db);
+        upsert = erase = nullptr;
+        db = nullptr;
+    }
+
+    void open() {
+        if (path.empty()) {
+            std::fprintf(stderr, "UserDefaults: no data folder; values are kept in memory only\n");
+            return;
+        }
+        // Made private before SQLite sees it; its journal files inherit the mode.
+        if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+
+        std::string error;
+        if (!openDatabase(error)) {
+            std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
+                         path.c_str(), error.c_str());
+            close();
+            values.clear();
+        }
+    }
+
+    bool openDatabase(std::string& error) {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            return false;
+        }
+        sqlite3_busy_timeout(db, 2000);
+        const char* setup =
+            "PRAGMA journal_mode=WAL;"
+            "PRAGMA synchronous=FULL;"
+            "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
+        if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            int keySize = sqlite3_column_bytes(select, 0);
+            const void* blob = sqlite3_column_blob(select, 1);
+            auto value = decode(blob, sqlite3_column_bytes(select, 1));
+            if (!key || !value) {
+                std::fprintf(stderr, "UserDefaults: skipped an unreadable value in %s\n", path.c_str());
+                continue;
+            }
+            values.insert_or_assign(std::string(key, static_cast<std::size_t>(keySize)), std::move(*value));
+        }
+        sqlite3_finalize(select);
+        if (rc != SQLITE_DONE) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO defaults (key, value) VALUES (?1, ?2)", -1, &upsert,
+                               nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "DELETE FROM defaults WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+        return true;
+    }
+
+    bool run(sqlite3_stmt* statement, std::string_view key, const std::string* blob) {
+        if (!db) return true;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (blob) sqlite3_bind_blob(statement, 2, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
+        int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc != SQLITE_DONE) {
+            std::fprintf(stderr, "UserDefaults: cannot write %s (%s); the change is kept in memory only\n",
+                         path.c_str(), sqlite3_errmsg(db));
+            return false;
+        }
+        return true;
+    }
+
+    const Variant* find(std::string_view key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+};
+
+namespace {
+struct Standard {
+    std::mutex lock;
+    std::unique_ptr<UserDefaults> store;
+};
+Standard& standardSlot() {
+    static Standard slot;
+    return slot;
+}
+}  // namespace
+
+UserDefaults& UserDefaults::standard() {
+    auto& slot = standardSlot();
+    std::lock_guard guard(slot.lock);
+    if (!slot.store) {
+        auto file = DataDirectory::file(kFileName);
+        slot.store = std::make_unique<UserDefaults>(file.value_or(std::string()));
+    }
+    return *slot.store;
+}
+
+void UserDefaults::reopenStandard() {
+    auto& slot = standardSlot();
+    std::lock_guard guard(slot.lock);
+    slot.store.reset();
+}
+
+UserDefaults::UserDefaults(const std::string& filePath) : impl_(std::make_unique<Impl>()) {
+    impl_->path = filePath;
+    impl_->open();
+}
+
+UserDefaults::~UserDefaults() = default;
+
+Variant UserDefaults::object(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    return v ? *v : Variant();
+}
+
+std::optional<std::string> UserDefaults::string(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    if (!v || !v->text()) return std::nullopt;
+    return *v->text();
+}
+
+std::optional<bool> UserDefaults::boolean(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    return v ? booleanOf(*v) : std::nullopt;
+}
+
+std::optional<std::int64_t> UserDefaults::integer(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    return v ? integerOf(*v) : std::nullopt;
+}
+
+std::optional<double> UserDefaults::doubleValue(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    return v ? doubleOf(*v) : std::nullopt;
+}
+
+std::optional<Date> UserDefaults::date(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    return v ? v->date() : std::nullopt;
+}
+
+std::optional<Data> UserDefaults::data(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    if (!v || !v->data()) return std::nullopt;
+    return *v->data();
+}
+
+std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    if (!v || !v->list()) return std::nullopt;
+    std::vector<std::string> out;
+    for (const auto& element : *v->list()) {
+        if (!element.text()) return std::nullopt;
+        out.push_back(*element.text());
+    }
+    return out;
+}
+
+std::optional<Variant::List> UserDefaults::array(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    if (!v || !v->list()) return std::nullopt;
+    return *v->list();
+}
+
+std::optional<Variant::Map> UserDefaults::dictionary(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    const Variant* v = impl_->find(key);
+    if (!v || !v->map()) return std::nullopt;
+    return *v->map();
+}
+
+bool UserDefaults::hasKey(std::string_view key) const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->find(key) != nullptr;
+}
+
+Variant::Map UserDefaults::dictionaryRepresentation() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->values;
+}
+
+bool UserDefaults::set(std::string_view key, const Variant& value) {
+    if (value.isNull()) return remove(key);
+    std::string blob;
+    if (!encode(value, blob, 0)) {
+        std::fprintf(stderr, "UserDefaults: refused a value for \"%.*s\" that is not a property-list value\n",
+                     static_cast<int>(key.size()), key.data());
+        return false;
+    }
+    std::lock_guard guard(impl_->lock);
+    impl_->values.insert_or_assign(std::string(key), value);
+    return impl_->run(impl_->upsert, key, &blob);
+}
+
+bool UserDefaults::remove(std::string_view key) {
+    std::lock_guard guard(impl_->lock);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return true;
+    impl_->values.erase(it);
+    return impl_->run(impl_->erase, key, nullptr);
+}
+
+bool UserDefaults::isPersistent() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->db != nullptr;
+}

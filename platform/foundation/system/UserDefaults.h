@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/foundation/values/Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The per-application key-value store: property-list values (text, integer,
+// real, flag, date, data, and lists and maps of these) kept under text keys in
+// a SQLite file, each with its kind, so a flag written reads back as a flag and
+// 5 as an integer, never as "5".
+//
+// Durability: every set or remove is its own committed transaction in a WAL
+// journal with synchronous=FULL, so once the call returns the value is on disk
+// and survives a crash of the process or of the machine. The writes are few
+// (a handful per launch), so the extra sync per commit costs nothing anyone
+// can see, and NORMAL would let a power cut take back the last settings.
+// Reads come from an in-memory copy loaded when the store is opened.
+//
+// Typed reads give nothing when the key holds nothing or a value of another
+// kind; nothing is parsed (the text "5" is never the integer 5, and 5 is never
+// the text "5"). Numbers and flags bridge among themselves as the phone's store
+// bridges them, and callers rely on it (a launch counter read as an integer,
+// a flag written by old code read back as a flag):
+//
+//   stored        integer()          doubleValue()         boolean()
+//   integer n     n                  n when a double holds true for 1, false for 0,
+//                                    it exactly            else nothing
+//   real x        x when whole and   x                     true for 1.0, false for
+//                 within int64                             0.0 (or -0.0), else nothing
+//   flag b        1 or 0             1.0 or 0.0            b
+//
+// So boolean() is tri-state: a key never written is nothing, not false.
+//
+// Bad input: a file that is not a store (garbage, another program's file) or
+// cannot be read gives one line on stderr and an empty store kept only in
+// memory for the life of the object; the file is left as it was and nothing
+// crashes. A value that is not a property-list value (an object, a rectangle,
+// a null inside a list or map) is refused with a line on stderr and stores
+// nothing. A row that cannot be decoded is skipped when loading.
+//
+// Owned by whoever made it; standard() is the process-wide store in the data
+// folder. Calls may come from any thread (one lock inside); the application
+// uses it from the main thread.
+class UserDefaults {
+public:
+    // The store in the application's data folder ("UserDefaults.sqlite").
+    // Opened on first use.
+    static UserDefaults& standard();
+    // Closes standard() so the next use opens it again from the data folder
+    // of that moment. Tests call it after pointing KOZ_HOME elsewhere, while
+    // no one holds on to the old store.
+    static void reopenStandard();
+
+    // A store kept in the SQLite file at `filePath`, created when absent.
+    explicit UserDefaults(const std::string& filePath);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
+
+    // The value stored under `key` as stored; the null value when missing.
+    Variant object(std::string_view key) const;
+    std::optional<std::string> string(std::string_view key) const;
+    std::optional<bool> boolean(std::string_view key) const;
+    std::optional<std::int64_t> integer(std::string_view key) const;
+    std::optional<double> doubleValue(std::string_view key) const;
+    std::optional<Date> date(std::string_view key) const;
+    std::optional<Data> data(std::string_view key) const;
+    // A list whose elements are all texts; nothing for any other list.
+    std::optional<std::vector<std::string>> stringArray(std::string_view key) const;
+    std::optional<Variant::List> array(std::string_view key) const;
+    std::optional<Variant::Map> dictionary(std::string_view key) const;
+    // True when a value of any kind is stored under `key`.
+    bool hasKey(std::string_view key) const;
+    // Every key with its value.
+    Variant::Map dictionaryRepresentation() const;
+
+    // Stores `value` under `key`, replacing a value of any kind; the null
+    // value removes the key. True once the value is stored (and on disk when
+    // the store has a file); false when refused or when the disk write failed
+    // (the value is then still served from memory until the store closes).
+    bool set(std::string_view key, const Variant& value);
+    bool setInteger(std::string_view key, std::int64_t value) { return set(key, Variant(value)); }
+    bool setBool(std::string_view key, bool value) { return set(key, Variant(value)); }
+    // Removes the key; nothing happens when it holds nothing.
+    bool remove(std::string_view key);
+
+    // False when the file could not be opened and values live only in memory.
+    bool isPersistent() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,9 +1,0 @@
-#include "platform/ui/UIProgressView.h"
-
-#include <algorithm>
-#include <cmath>
-
-void UIProgressView::setProgress(float progress, bool animated) {
-    progress_ = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
-    lastAnimated_ = animated;
-}

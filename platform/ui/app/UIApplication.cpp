@@ -1,0 +1,141 @@
+#include "platform/ui/app/UIApplication.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/views/UIWindow.h"
+
+#include <algorithm>
+
+namespace {
+
+std::set<std::string> defaultSchemes() { return {"http", "https", "tel", "mailto", "app-settings"}; }
+
+}  // namespace
+
+UIApplication::UIApplication() : schemes_(defaultSchemes()) {}
+
+UIApplication& UIApplication::shared() {
+    static const std::shared_ptr<UIApplication> application = std::make_shared<UIApplication>();
+    return *application;
+}
+
+bool UIApplication::canOpenURL(const URL& url) const {
+    const auto& scheme = url.scheme();
+    if (!scheme) return false;
+    std::string lower = *scheme;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return schemes_.contains(lower);
+}
+
+void UIApplication::open(const URL& url, std::function<void(bool)> completion) {
+    opened_.push_back(url);
+    const bool ok = canOpenURL(url);
+    if (completion) DispatchQueue::main().async([completion = std::move(completion), ok] { completion(ok); });
+}
+
+void UIApplication::setStatusBarStyle(UIStatusBarStyle style, bool animated) {
+    (void)animated;
+    statusBarStyle_ = style;
+}
+
+CGRect UIApplication::statusBarFrame() const {
+    if (statusBarHidden_) return {};
+    return {0, 0, UIWindow::screenBounds().size.width, 20};
+}
+
+std::shared_ptr<UIViewController> UIApplication::topMost(std::shared_ptr<UIViewController> from) {
+    auto current = std::move(from);
+    for (int guard = 0; current && guard < 1000; ++guard) {
+        if (auto presented = current->presentedViewController(); presented && presented != current) {
+            current = presented;
+        } else if (auto tab = std::dynamic_pointer_cast<UITabBarController>(current); tab && tab->selectedViewController()) {
+            current = tab->selectedViewController();
+        } else if (auto nav = std::dynamic_pointer_cast<UINavigationController>(current); nav && nav->topViewController()) {
+            current = nav->topViewController();
+        } else {
+            break;
+        }
+    }
+    return current;
+}
+
+std::shared_ptr<UIViewController> UIApplication::topMostViewController() {
+    auto key = shared().keyWindow();
+    if (!key) return nullptr;
+    return topMost(key->rootViewController());
+}
+
+void UIApplication::statusBarAppearanceMayHaveChanged() {
+    if (auto top = topMostViewController()) statusBarStyle_ = top->preferredStatusBarStyle();
+}
+
+void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window) { keyWindow_ = window; }
+
+void UIApplication::windowDidShow(const std::shared_ptr<UIWindow>& window) {
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+}
+
+void UIApplication::windowDidHide(const std::shared_ptr<UIWindow>& window) {
+    std::erase(windows_, window);
+    if (keyWindow_.lock() == window) keyWindow_.reset();
+}
+
+void UIApplication::simulateKeyboardShow(const CGRect& endFrame, double duration) {
+    const CGRect begin{endFrame.origin.x, UIWindow::screenBounds().size.height, endFrame.size.width,
+                       endFrame.size.height};
+    Variant::Map info{{std::string(UIKeyboardFrameBeginUserInfoKey), begin},
+                      {std::string(UIKeyboardFrameEndUserInfoKey), endFrame},
+                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
+                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
+    center.post(UIKeyboardWillShowNotification, nullptr, info);
+    center.post(UIKeyboardDidShowNotification, nullptr, info);
+}
+
+void UIApplication::simulateKeyboardHide(double duration) {
+    const CGRect screen = UIWindow::screenBounds();
+    const CGRect end{0, screen.size.height, screen.size.width, 0};
+    Variant::Map info{{std::string(UIKeyboardFrameEndUserInfoKey), end},
+                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
+                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
+    center.post(UIKeyboardWillHideNotification, nullptr, info);
+    center.post(UIKeyboardDidHideNotification, nullptr, info);
+}
+
+void UIApplication::simulateState(UIApplicationState state) {
+    auto& center = NotificationCenter::defaultCenter();
+    using S = UIApplicationState;
+    if (state == state_) return;
+    if (state_ == S::active) center.post(UIApplicationWillResignActiveNotification);
+    if (state == S::background) {
+        state_ = S::background;
+        center.post(UIApplicationDidEnterBackgroundNotification);
+        return;
+    }
+    if (state_ == S::background) center.post(UIApplicationWillEnterForegroundNotification);
+    state_ = state;
+    if (state == S::active) center.post(UIApplicationDidBecomeActiveNotification);
+}
+
+void UIApplication::resetForTesting() {
+    auto windows = windows_;
+    for (auto& w : windows) {
+        w->setHidden(true);
+        w->setRootViewController(nullptr);
+    }
+    windows_.clear();
+    keyWindow_.reset();
+    delegate_.reset();
+    schemes_ = defaultSchemes();
+    opened_.clear();
+    applicationIconBadgeNumber = 0;
+    isNetworkActivityIndicatorVisible = false;
+    state_ = UIApplicationState::active;
+    statusBarStyle_ = UIStatusBarStyle::default_;
+    statusBarHidden_ = false;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/views/UIResponder.h"
+#include "platform/ui/controllers/UIViewController.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIWindow;
+
+enum class UIApplicationState { active, inactive, background };
+
+// Keyboard notifications, with the phone's names; user information carries
+// the end (and begin) frame as a CGRect and the duration in seconds.
+inline constexpr std::string_view UIKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
+inline constexpr std::string_view UIKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
+inline constexpr std::string_view UIKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
+inline constexpr std::string_view UIKeyboardDidHideNotification = "UIKeyboardDidHideNotification";
+inline constexpr std::string_view UIKeyboardWillChangeFrameNotification = "UIKeyboardWillChangeFrameNotification";
+inline constexpr std::string_view UIKeyboardFrameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey";
+inline constexpr std::string_view UIKeyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
+inline constexpr std::string_view UIKeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
+inline constexpr std::string_view UIKeyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
+
+// Application life-cycle notifications, posted by the state harness.
+inline constexpr std::string_view UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
+inline constexpr std::string_view UIApplicationWillResignActiveNotification =
+    "UIApplicationWillResignActiveNotification";
+inline constexpr std::string_view UIApplicationDidEnterBackgroundNotification =
+    "UIApplicationDidEnterBackgroundNotification";
+inline constexpr std::string_view UIApplicationWillEnterForegroundNotification =
+    "UIApplicationWillEnterForegroundNotification";
+inline constexpr std::string_view UIApplicationDidReceiveMemoryWarningNotification =
+    "UIApplicationDidReceiveMemoryWarningNotification";
+
+// The running application: its windows and key window, its delegate, the
+// addresses it asked the system to open, and process-wide flags (icon
+// badge, network activity, status bar). One per process, made on first use.
+//
+// Opening an address is recorded; it succeeds when canOpenURL says so,
+// which is true exactly for schemes in the installed set (by default http,
+// https, tel, mailto and app-settings; the harness sets it). The completion
+// runs on the main queue, never inside the call.
+//
+// The status-bar style follows the top-most screen's preferred style each
+// time a screen asks for an appearance update or the screens on top change;
+// setStatusBarStyle sets it until then.
+//
+// Main thread only. resetForTesting() puts everything back as at launch.
+class UIApplication : public UIResponder {
+public:
+    static UIApplication& shared();
+
+    // Visible windows, in the order they were shown.
+    std::vector<std::shared_ptr<UIWindow>> windows() const { return windows_; }
+    std::shared_ptr<UIWindow> keyWindow() const { return keyWindow_.lock(); }
+
+    void setDelegate(const AnyObject& delegate) { delegate_ = delegate; }
+    AnyObject delegate() const { return delegate_.lock(); }
+
+    bool canOpenURL(const URL& url) const;
+    void open(const URL& url, std::function<void(bool success)> completion = nullptr);
+    const std::vector<URL>& openedURLs() const { return opened_; }
+    void setInstalledSchemes(std::set<std::string> schemes) { schemes_ = std::move(schemes); }
+    void addInstalledScheme(std::string scheme) { schemes_.insert(std::move(scheme)); }
+
+    int applicationIconBadgeNumber = 0;
+    bool isNetworkActivityIndicatorVisible = false;
+    UIApplicationState applicationState() const { return state_; }
+
+    UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(UIStatusBarStyle style, bool animated = false);
+    bool isStatusBarHidden() const { return statusBarHidden_; }
+    void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
+    CGRect statusBarFrame() const;
+
+    // The screen on top: from the key window's root, through whatever is
+    // presented, a tab bar controller's selected tab and a navigation
+    // controller's top screen, until none of these leads further.
+    static std::shared_ptr<UIViewController> topMostViewController();
+    // The same walk from any controller.
+    static std::shared_ptr<UIViewController> topMost(std::shared_ptr<UIViewController> from);
+
+    // --- harness
+    // Posts will-show (or will-hide) then did-show (did-hide) with the
+    // keyboard's end frame and animation duration.
+    void simulateKeyboardShow(const CGRect& endFrame, double duration = 0.25);
+    void simulateKeyboardHide(double duration = 0.25);
+    // Moves the application to `state`, posting the notifications the phone
+    // posts on the way.
+    void simulateState(UIApplicationState state);
+    void resetForTesting();
+
+    // Called by windows and controllers.
+    void setKeyWindow(const std::shared_ptr<UIWindow>& window);
+    void windowDidShow(const std::shared_ptr<UIWindow>& window);
+    void windowDidHide(const std::shared_ptr<UIWindow>& window);
+    void statusBarAppearanceMayHaveChanged();
+
+    UIApplication();
+
+private:
+    std::vector<std::shared_ptr<UIWindow>> windows_;
+    std::weak_ptr<UIWindow> keyWindow_;
+    WeakObject delegate_;
+    std::set<std::string> schemes_;
+    std::vector<URL> opened_;
+    UIApplicationState state_ = UIApplicationState::active;
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
+    bool statusBarHidden_ = false;
+};

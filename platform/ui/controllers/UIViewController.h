@@ -1,0 +1,239 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/views/UIResponder.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIView;
+class UINavigationItem;
+class UITabBarItem;
+class UINavigationController;
+class UITabBarController;
+class UIStoryboardSegue;
+class UIViewControllerTransitioningDelegate;
+class UIViewControllerContextTransitioning;
+class UILayoutSupport;
+class UIViewControllerTransitionCoordinator;
+
+enum class UIModalPresentationStyle {
+    fullScreen, pageSheet, formSheet, currentContext, custom, overFullScreen, overCurrentContext, popover, none,
+};
+enum class UIModalTransitionStyle { coverVertical, flipHorizontal, crossDissolve, partialCurl };
+// `default_` is the phone's `.default` (dark content), renamed because
+// `default` is a C++ keyword.
+enum class UIStatusBarStyle { default_, lightContent };
+
+// Where a controller stands in its appearance cycle.
+enum class UIViewControllerAppearance { disappeared, appearing, appeared, disappearing };
+
+// A screen: a lazily loaded root view, the view life cycle, containment and
+// modal presentation.
+//
+// View: `view()` loads on first use through the overridable loadView (a
+// plain view the size of the screen) and then viewDidLoad. Constructors do
+// nothing that needs shared_from_this; set-up belongs in viewDidLoad.
+//
+// Appearance: viewWillAppear/viewDidAppear/viewWillDisappear/viewDidDisappear
+// are driven by beginAppearanceTransition/endAppearanceTransition, which
+// keep a state so no call comes twice in a row (a will-appear on a screen
+// already appearing is dropped). Becoming a window's root, being pushed or
+// popped, a tab selection and presentation all drive them. A controller
+// passes its own transitions on to the children it shows (all children by
+// default; a navigation controller its top, a tab bar controller its
+// selected tab). viewWillLayoutSubviews, a layout pass of the view and
+// viewDidLayoutSubviews run between will-appear and did-appear, and on
+// layoutView().
+//
+// Transitions complete within the call: every appearance call has run
+// when present, dismiss, push or pop return. Only completion handlers are
+// later: they are queued on the main queue, so they run in call order and
+// never inside the call.
+//
+// Presentation: the presenting controller is the root-most ancestor of the
+// caller (for the current-context styles, the nearest ancestor that defines
+// a presentation context), as on the phone. Presenting while that
+// controller already presents something, or presenting a controller that is
+// already presented or contained, is ignored and its completion never runs.
+// For full-screen, current-context, page-sheet and form-sheet styles the
+// screen behind disappears and reappears on dismissal; for the over-styles,
+// custom and popover it gets no calls. dismiss dismisses what this
+// controller (or the container it sits in) presents, with everything
+// presented on top of it; with nothing presented it dismisses this screen,
+// or the presented container it sits in; with neither it does nothing and
+// its completion never runs.
+//
+// Custom transitions: when the presented controller has a
+// transitioningDelegate (held weakly) that answers an animator, present and
+// dismiss hand the move to it (UIViewControllerTransitioning.h). Will-appear
+// and will-disappear run at the start; the presentation lands, with the
+// did-calls and the completion, only when the animator calls
+// completeTransition(true). completeTransition(false) rolls it back: a
+// presentation is undone (the screens get the reverse calls, the completion
+// never runs); a dismissal leaves the screen presented. While one is in
+// flight the presenter ignores further presents and dismisses. With no
+// delegate, or no animator, the system transition runs as above.
+//
+// Segues: performSegue looks the identifier up among the factories
+// registered for this controller's class or storyboard (UIStoryboardSegue.h),
+// calls prepare, then pushes the destination when this controller sits in a
+// navigation controller and presents it otherwise. An unknown identifier is
+// a programming error: std::logic_error naming it.
+//
+// Main thread only.
+class UIViewController : public UIResponder {
+public:
+    UIViewController() = default;
+    explicit UIViewController(std::optional<std::string> nibName) : nibName_(std::move(nibName)) {}
+    ~UIViewController() override;
+
+    std::shared_ptr<UIViewController> sharedController() {
+        return std::static_pointer_cast<UIViewController>(shared_from_this());
+    }
+
+    // --- view
+    std::shared_ptr<UIView> view();
+    void setView(std::shared_ptr<UIView> view);
+    std::shared_ptr<UIView> viewIfLoaded() const { return view_; }
+    bool isViewLoaded() const { return view_ != nullptr; }
+    void loadViewIfNeeded();
+    const std::optional<std::string>& nibName() const { return nibName_; }
+    // The storyboard this controller was made from, when it was.
+    const std::optional<std::string>& storyboardName() const { return storyboardName_; }
+    void setStoryboardName(std::string name) { storyboardName_ = std::move(name); }
+
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { (void)animated; }
+    virtual void viewDidAppear(bool animated) { (void)animated; }
+    virtual void viewWillDisappear(bool animated) { (void)animated; }
+    virtual void viewDidDisappear(bool animated) { (void)animated; }
+    virtual void viewWillLayoutSubviews() {}
+    virtual void viewDidLayoutSubviews() {}
+    virtual void awakeFromNib() {}
+    virtual void didReceiveMemoryWarning() {}
+    // The view is about to take `size` (a rotation or a window resize,
+    // told by the harness or a container).
+    virtual void viewWillTransition(CGSize size, UIViewControllerTransitionCoordinator& coordinator) {
+        (void)size, (void)coordinator;
+    }
+    // viewWillLayoutSubviews, the view's layoutIfNeeded, viewDidLayoutSubviews.
+    void layoutView();
+
+    // --- appearance
+    void beginAppearanceTransition(bool isAppearing, bool animated);
+    void endAppearanceTransition();
+    UIViewControllerAppearance appearance() const { return appearance_; }
+    bool isOnScreen() const {
+        return appearance_ == UIViewControllerAppearance::appeared ||
+               appearance_ == UIViewControllerAppearance::appearing;
+    }
+    virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
+
+    // --- items
+    std::optional<std::string> title() const { return title_; }
+    virtual void setTitle(std::optional<std::string> title);
+    std::shared_ptr<UINavigationItem> navigationItem();
+    std::shared_ptr<UITabBarItem> tabBarItem();
+    void setTabBarItem(std::shared_ptr<UITabBarItem> item) { tabBarItem_ = std::move(item); }
+
+    // --- containment
+    // Adds the child (moving it from another parent); calls willMove first.
+    void addChild(const std::shared_ptr<UIViewController>& child);
+    // Calls didMove(nullptr) only when the caller called willMove(nullptr)
+    // first, as on the phone; this implementation calls neither itself.
+    void removeFromParent();
+    virtual void willMove(const std::shared_ptr<UIViewController>& toParent) { (void)toParent; }
+    // The base brings the child on screen when its new parent is on screen;
+    // overrides call it.
+    virtual void didMove(const std::shared_ptr<UIViewController>& toParent);
+    const std::vector<std::shared_ptr<UIViewController>>& children() const { return children_; }
+    std::shared_ptr<UIViewController> parent() const;
+
+    // --- presentation
+    virtual void present(const std::shared_ptr<UIViewController>& viewController, bool animated,
+                         std::function<void()> completion = nullptr);
+    virtual void dismiss(bool animated, std::function<void()> completion = nullptr);
+    // What this controller, or the nearest ancestor presenting, presents.
+    std::shared_ptr<UIViewController> presentedViewController() const;
+    // Who presented this controller, or the nearest presented ancestor.
+    std::shared_ptr<UIViewController> presentingViewController() const;
+    bool isBeingPresentedModally() const { return presentingViewController() != nullptr; }
+    UIModalPresentationStyle modalPresentationStyle = UIModalPresentationStyle::fullScreen;
+    UIModalTransitionStyle modalTransitionStyle = UIModalTransitionStyle::coverVertical;
+    bool definesPresentationContext = false;
+    CGSize preferredContentSize;
+    std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate;
+    // Whether a custom presentation or dismissal this controller hosts is in flight.
+    bool isHostingTransition() const { return transition_ != nullptr; }
+
+    // --- segues
+    void performSegue(const std::string& identifier, const std::any& sender = {});
+    virtual void prepare(UIStoryboardSegue& segue, const std::any& sender) { (void)segue, (void)sender; }
+
+    // --- lookups
+    std::shared_ptr<UINavigationController> navigationController() const;
+    std::shared_ptr<UITabBarController> tabBarController() const;
+    bool hidesBottomBarWhenPushed = false;
+    bool extendedLayoutIncludesOpaqueBars = false;
+    bool automaticallyAdjustsScrollViewInsets = true;
+    // The bars over this controller's view at the top and bottom (UILayoutSupport.h).
+    std::shared_ptr<UILayoutSupport> topLayoutGuide();
+    std::shared_ptr<UILayoutSupport> bottomLayoutGuide();
+
+    // --- status bar
+    virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::default_; }
+    virtual bool prefersStatusBarHidden() const { return false; }
+    // Counted; the application's status bar takes the top-most screen's style.
+    void setNeedsStatusBarAppearanceUpdate();
+    int statusBarAppearanceUpdateCount() const { return statusBarUpdates_; }
+
+    std::shared_ptr<UIResponder> next() const override;
+
+protected:
+    // Containers adopt and release children without the containment hooks,
+    // calling them themselves in the order their transitions need. Adopting
+    // is allowed in a constructor (init with a root): the child finds its
+    // parent as soon as the parent is owned by a shared_ptr.
+    void attachChild(const std::shared_ptr<UIViewController>& child);
+    void detachChild(const UIViewController& child);
+    // Puts the children in the given order; entries that are not children are skipped.
+    void orderChildren(const std::vector<std::shared_ptr<UIViewController>>& order);
+    // The children this controller's own appearance transitions reach.
+    virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const;
+
+private:
+    friend class UIWindow;
+    std::shared_ptr<UIViewController> presentationHost(UIModalPresentationStyle style);
+    void dismissPresented(bool animated, std::function<void()> completion);
+    void landDismissal(const std::vector<std::shared_ptr<UIViewController>>& chain, bool hostReturns,
+                       std::function<void()> completion);
+
+    std::shared_ptr<UIView> view_;
+    bool loadingView_ = false;
+    std::optional<std::string> nibName_;
+    std::optional<std::string> storyboardName_;
+    std::optional<std::string> title_;
+    std::shared_ptr<UINavigationItem> navigationItem_;
+    std::shared_ptr<UITabBarItem> tabBarItem_;
+    std::vector<std::shared_ptr<UIViewController>> children_;
+    std::weak_ptr<UIViewController> parent_;
+    // A parent that adopted this controller in its constructor, before it
+    // could hand out a weak reference to itself; cleared by both sides.
+    UIViewController* pendingParent_ = nullptr;
+    std::shared_ptr<UIViewController> presented_;
+    std::weak_ptr<UIViewController> presenting_;
+    // Whether this controller's presentation took its presenter off screen.
+    bool coveredPresenter_ = false;
+    UIViewControllerAppearance appearance_ = UIViewControllerAppearance::disappeared;
+    bool appearanceAnimated_ = false;
+    int statusBarUpdates_ = 0;
+    // The custom transition in flight with this controller as presenter.
+    std::shared_ptr<UIViewControllerContextTransitioning> transition_;
+    std::shared_ptr<UILayoutSupport> topGuide_, bottomGuide_;
+};

@@ -1,0 +1,203 @@
+#include "platform/ui/controls/UITextField.h"
+
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
+#include "platform/ui/text/TextMeasurer.h"
+
+#include <cmath>
+
+namespace {
+NSAttributes fieldAttributes(const std::optional<UIFont>& font, const std::optional<UIColor>& color) {
+    NSAttributes attrs;
+    if (font) attrs.emplace(NSAttributedStringKey::font, *font);
+    if (color) attrs.emplace(NSAttributedStringKey::foregroundColor, *color);
+    return attrs;
+}
+
+std::int64_t utf16Size(const std::string& s) { return static_cast<std::int64_t>(text::utf16Length(s)); }
+}  // namespace
+
+void UITextField::setText(std::optional<std::string> text) {
+    text_ = text.value_or("");
+    attributed_.reset();
+    selected_ = {utf16Size(text_), 0};
+    invalidateIntrinsicContentSize();
+}
+
+NSAttributedString UITextField::attributedText() const {
+    if (attributed_) return *attributed_;
+    return NSAttributedString(text_, fieldAttributes(font, textColor));
+}
+
+void UITextField::setAttributedText(std::optional<NSAttributedString> text) {
+    attributed_ = std::move(text);
+    text_ = attributed_ ? attributed_->string() : std::string();
+    if (attributed_ && attributed_->empty()) attributed_.reset();
+    selected_ = {utf16Size(text_), 0};
+    invalidateIntrinsicContentSize();
+}
+
+void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
+    placeholder_ = std::move(placeholder);
+    attributedPlaceholder_.reset();
+}
+
+std::optional<NSAttributedString> UITextField::attributedPlaceholder() const {
+    if (attributedPlaceholder_) return attributedPlaceholder_;
+    if (!placeholder_) return std::nullopt;
+    // Placeholders show in light grey unless given their own colour.
+    NSAttributes attrs = fieldAttributes(font, UIColor::lightGray());
+    return NSAttributedString(*placeholder_, attrs);
+}
+
+void UITextField::setAttributedPlaceholder(std::optional<NSAttributedString> placeholder) {
+    attributedPlaceholder_ = std::move(placeholder);
+    placeholder_ = attributedPlaceholder_ ? std::optional<std::string>(attributedPlaceholder_->string()) : std::nullopt;
+}
+
+void UITextField::setLeftView(std::shared_ptr<UIView> view) {
+    if (leftView_ == view) return;
+    if (leftView_) leftView_->removeFromSuperview();
+    leftView_ = std::move(view);
+    if (leftView_) addSubview(leftView_);
+    setNeedsLayout();
+}
+
+void UITextField::setRightView(std::shared_ptr<UIView> view) {
+    if (rightView_ == view) return;
+    if (rightView_) rightView_->removeFromSuperview();
+    rightView_ = std::move(view);
+    if (rightView_) addSubview(rightView_);
+    setNeedsLayout();
+}
+
+namespace {
+bool shown(UITextFieldViewMode mode, bool editing) {
+    switch (mode) {
+        case UITextFieldViewMode::never: return false;
+        case UITextFieldViewMode::whileEditing: return editing;
+        case UITextFieldViewMode::unlessEditing: return !editing;
+        case UITextFieldViewMode::always: return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool UITextField::isLeftViewShown() const { return leftView_ && shown(leftViewMode, editing_); }
+bool UITextField::isRightViewShown() const { return rightView_ && shown(rightViewMode, editing_); }
+
+void UITextField::setSelectedRange(NSRange range) {
+    const std::int64_t n = utf16Size(text_);
+    const std::int64_t start = std::clamp<std::int64_t>(range.location, 0, n);
+    selected_ = {start, std::clamp<std::int64_t>(range.length, 0, n - start)};
+}
+
+CGRect UITextField::leftViewRect(const CGRect& bounds) const {
+    if (!leftView_) return {};
+    const CGSize s = leftView_->frame().size;
+    return {bounds.minX(), bounds.minY() + (bounds.height() - s.height) / 2, s.width, s.height};
+}
+
+CGRect UITextField::rightViewRect(const CGRect& bounds) const {
+    if (!rightView_) return {};
+    const CGSize s = rightView_->frame().size;
+    return {bounds.maxX() - s.width, bounds.minY() + (bounds.height() - s.height) / 2, s.width, s.height};
+}
+
+CGRect UITextField::textRect(const CGRect& bounds) const {
+    CGFloat left = isLeftViewShown() ? leftViewRect(bounds).width() : 0;
+    CGFloat right = isRightViewShown() ? rightViewRect(bounds).width() : 0;
+    // Bordered fields keep their text off the border.
+    if (borderStyle != UITextBorderStyle::none) {
+        left = std::max<CGFloat>(left, 7);
+        right = std::max<CGFloat>(right, 7);
+    }
+    return {bounds.minX() + left, bounds.minY(), std::max<CGFloat>(0, bounds.width() - left - right), bounds.height()};
+}
+
+void UITextField::layoutSubviews() {
+    if (leftView_) {
+        leftView_->setHidden(!isLeftViewShown());
+        leftView_->setFrame(leftViewRect(bounds()));
+    }
+    if (rightView_) {
+        rightView_->setHidden(!isRightViewShown());
+        rightView_->setFrame(rightViewRect(bounds()));
+    }
+}
+
+CGSize UITextField::intrinsicContentSize() const {
+    const UIFont f = font.value_or(UIFont::systemFont(17));
+    const auto layout = TextMeasurer::layout(attributedText(), 0, 1, {f, NSLineBreakMode::byClipping});
+    CGFloat width = std::ceil(layout.size.width);
+    if (isLeftViewShown()) width += leftView_->frame().width();
+    if (isRightViewShown()) width += rightView_->frame().width();
+    return {width, std::max(std::ceil(layout.size.height), f.lineHeight())};
+}
+
+bool UITextField::canBecomeFirstResponder() const { return isEnabled() && isUserInteractionEnabled(); }
+
+bool UITextField::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (auto d = delegate(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    if (!takeFirstResponder()) return false;
+    editing_ = true;
+    if (clearsOnBeginEditing) setText(std::string());
+    selected_ = {utf16Size(text_), 0};
+    setNeedsLayout();
+    if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
+    sendActions(UIControlEvents::editingDidBegin);
+    return true;
+}
+
+bool UITextField::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    if (auto d = delegate(); d && !d->textFieldShouldEndEditing(*this)) return false;
+    giveUpFirstResponder();
+    editing_ = false;
+    setNeedsLayout();
+    if (auto d = delegate()) d->textFieldDidEndEditing(*this);
+    sendActions(UIControlEvents::editingDidEnd);
+    return true;
+}
+
+bool UITextField::simulateTyping(const std::string& typed) {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    return replace(selected_, typed);
+}
+
+bool UITextField::replace(NSRange range, const std::string& replacement) {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    auto changed = text::replacingCharacters(text_, range, replacement);
+    if (!changed) return false;
+    if (auto d = delegate(); d && !d->shouldChangeCharactersIn(*this, range, replacement)) return false;
+    // The delegate may have set the text itself; the keyboard's edit then
+    // applies to that text, as on the phone only when it still fits.
+    changed = text::replacingCharacters(text_, range, replacement);
+    if (!changed) return false;
+    if (attributed_) {
+        NSMutableAttributedString copy(*attributed_);
+        copy.replaceCharacters(range, replacement);
+        attributed_ = copy;
+    }
+    text_ = std::move(*changed);
+    selected_ = {range.location + utf16Size(replacement), 0};
+    invalidateIntrinsicContentSize();
+    sendActions(UIControlEvents::editingChanged);
+    return true;
+}
+
+bool UITextField::simulateReturn() {
+    if (auto d = delegate(); d && !d->textFieldShouldReturn(*this)) return false;
+    sendActions(UIControlEvents::editingDidEndOnExit);
+    return true;
+}
+
+bool UITextField::simulateClear() {
+    if (auto d = delegate(); d && !d->textFieldShouldClear(*this)) return false;
+    if (text_.empty()) return true;
+    setText(std::string());
+    sendActions(UIControlEvents::editingChanged);
+    return true;
+}

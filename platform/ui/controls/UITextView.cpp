@@ -1,0 +1,170 @@
+#include "platform/ui/controls/UITextView.h"
+
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/text/NSLayoutManager.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/text/NSTextStorage.h"
+#include "platform/ui/text/TextMeasurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+std::int64_t utf16Size(const std::string& s) { return static_cast<std::int64_t>(text::utf16Length(s)); }
+}  // namespace
+
+UITextView::UITextView() : UITextView(CGRect::zero(), nullptr) {}
+
+UITextView::UITextView(const CGRect& frame) : UITextView(frame, nullptr) {}
+
+UITextView::UITextView(const CGRect& frame, std::shared_ptr<NSTextContainer> textContainer)
+    : UIScrollView(frame), container_(std::move(textContainer)) {
+    ownsContainer_ = !container_;
+    if (!container_) container_ = std::make_shared<NSTextContainer>();
+    manager_ = container_->layoutManager();
+    if (!manager_) {
+        manager_ = std::make_shared<NSLayoutManager>();
+        manager_->addTextContainer(container_);
+    }
+    storage_ = manager_->textStorage();
+    if (!storage_) {
+        storage_ = std::make_shared<NSTextStorage>();
+        storage_->addLayoutManager(manager_);
+    }
+    plainEdit_ = storage_->length() == 0 ? std::optional<int>(storage_->editCount()) : std::nullopt;
+    trackWidth();
+}
+
+UITextView::~UITextView() = default;
+
+NSLayoutManager& UITextView::layoutManager() const {
+    refreshPlainText();
+    return *manager_;
+}
+
+NSTextStorage& UITextView::textStorage() const {
+    refreshPlainText();
+    return *storage_;
+}
+
+void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
+    inset_ = inset;
+    trackWidth();
+}
+
+void UITextView::boundsDidChange(const CGRect& old) {
+    UIScrollView::boundsDidChange(old);
+    trackWidth();
+}
+
+void UITextView::trackWidth() {
+    if (!ownsContainer_) return;
+    const CGFloat width = std::max<CGFloat>(0, bounds().size.width - inset_.left - inset_.right);
+    if (container_->size().width == width) return;
+    container_->setSize({width, std::numeric_limits<CGFloat>::max()});
+}
+
+std::int64_t UITextView::length() const { return storage_->length(); }
+
+std::string UITextView::text() const { return storage_->string(); }
+
+// Plain text follows the view's font and colour, whenever they were set.
+void UITextView::refreshPlainText() const {
+    if (!plainEdit_ || *plainEdit_ != storage_->editCount() || storage_->length() == 0) return;
+    NSAttributes attrs;
+    if (font) attrs.emplace(NSAttributedStringKey::font, *font);
+    if (textColor) attrs.emplace(NSAttributedStringKey::foregroundColor, *textColor);
+    if (storage_->attributes(0) == attrs && storage_->attributedString().runs().size() == 1) return;
+    storage_->setAttributes(attrs, {0, storage_->length()});
+    plainEdit_ = storage_->editCount();
+}
+
+void UITextView::setDelegate(std::weak_ptr<UITextViewDelegate> delegate) {
+    textDelegate_ = delegate;
+    UIScrollView::setDelegate(std::weak_ptr<UIScrollViewDelegate>(delegate.lock()));
+}
+
+void UITextView::setText(std::optional<std::string> text) {
+    storage_->setAttributedString(NSAttributedString(text.value_or("")));
+    plainEdit_ = storage_->editCount();
+    refreshPlainText();
+    selected_ = {length(), 0};
+    setNeedsDisplay();
+}
+
+NSAttributedString UITextView::attributedText() const {
+    refreshPlainText();
+    return storage_->attributedString();
+}
+
+void UITextView::setAttributedText(std::optional<NSAttributedString> text) {
+    storage_->setAttributedString(text.value_or(NSAttributedString()));
+    plainEdit_ = text ? std::nullopt : std::optional<int>(storage_->editCount());
+    selected_ = {length(), 0};
+    setNeedsDisplay();
+}
+
+void UITextView::setSelectedRange(NSRange range) {
+    const std::int64_t n = length();
+    const std::int64_t start = std::clamp<std::int64_t>(range.location, 0, n);
+    const NSRange clamped{start, std::clamp<std::int64_t>(range.length, 0, n - start)};
+    if (clamped == selected_) return;
+    selected_ = clamped;
+    if (auto d = delegate()) d->textViewDidChangeSelection(*this);
+}
+
+bool UITextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (auto d = delegate(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    if (!takeFirstResponder()) return false;
+    editing_ = true;
+    if (auto d = delegate()) d->textViewDidBeginEditing(*this);
+    return true;
+}
+
+bool UITextView::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    if (auto d = delegate(); d && !d->textViewShouldEndEditing(*this)) return false;
+    giveUpFirstResponder();
+    editing_ = false;
+    if (auto d = delegate()) d->textViewDidEndEditing(*this);
+    return true;
+}
+
+bool UITextView::simulateTyping(const std::string& typed) {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    return replace(selected_, typed);
+}
+
+bool UITextView::replace(NSRange range, const std::string& replacement) {
+    if (!isEditable) return false;
+    if (!editing_ && !becomeFirstResponder()) return false;
+    const std::string current = text();
+    if (!text::replacingCharacters(current, range, replacement)) return false;
+    if (auto d = delegate(); d && !d->shouldChangeTextIn(*this, range, replacement)) return false;
+    if (!text::replacingCharacters(text(), range, replacement)) return false;
+    const bool plain = plainEdit_ && *plainEdit_ == storage_->editCount();
+    storage_->replaceCharacters(range, replacement);
+    if (plain) {
+        plainEdit_ = storage_->editCount();
+        refreshPlainText();
+    }
+    selected_ = {range.location + utf16Size(replacement), 0};
+    if (auto d = delegate()) d->textViewDidChange(*this);
+    return true;
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) const {
+    const CGFloat chrome = inset_.left + inset_.right + 2 * container_->lineFragmentPadding();
+    const CGFloat width = size.width > 0 ? std::max<CGFloat>(0, size.width - chrome) : 0;
+    const UIFont f = font.value_or(UIFont::systemFont(12));
+    const auto layout = TextMeasurer::layout(attributedText(), width, container_->maximumNumberOfLines(),
+                                             {f, container_->lineBreakMode()});
+    // An empty text view is still one line tall.
+    const CGFloat height = std::max(std::ceil(layout.size.height), layout.lines.empty() ? f.lineHeight() : 0.0);
+    const CGFloat w = size.width > 0 ? size.width : std::ceil(layout.size.width) + chrome;
+    return {w, height + inset_.top + inset_.bottom};
+}

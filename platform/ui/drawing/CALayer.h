@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "platform/foundation/values/Object.h"
+#include "platform/ui/animation/CAAnimation.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/drawing/UIColor.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIView;
+
+// The drawing attributes of a view, or a free-standing layer. A view's own
+// layer reads and writes frame, bounds, position, background, hidden and
+// opacity through its view, so the two never disagree; a free-standing layer
+// keeps them itself. Sublayers are owned by their superlayer; the mask is
+// owned by its layer. Made with std::make_shared (a view makes its own).
+// Animations are recorded by key and nothing is interpolated, but each one
+// runs on the injectable clock so that its delegate hears of it: started on
+// the next main-queue turn, stopped with finished = true once beginTime plus
+// its active duration has passed (then taken off the layer unless
+// isRemovedOnCompletion is false), or with finished = false on the turn
+// after it is removed or replaced under its key. Every animation added while
+// a CATransaction is open holds that transaction's completion back until it
+// stops. Main thread only.
+class CALayer : public Object {
+public:
+    CALayer() = default;
+    ~CALayer() override;
+
+    CGRect frame() const;
+    void setFrame(const CGRect& frame);
+    CGRect bounds() const;
+    void setBounds(const CGRect& bounds);
+    CGPoint position() const;
+    void setPosition(CGPoint position);
+    std::optional<UIColor> backgroundColor() const;
+    void setBackgroundColor(std::optional<UIColor> color);
+    bool isHidden() const;
+    void setHidden(bool hidden);
+    float opacity() const;
+    void setOpacity(float opacity);
+
+    CGFloat cornerRadius = 0;
+    bool masksToBounds = false;
+    CGFloat borderWidth = 0;
+    std::optional<UIColor> borderColor = UIColor::black();
+    std::optional<UIColor> shadowColor = UIColor::black();
+    float shadowOpacity = 0;
+    CGSize shadowOffset{0, -3};
+    CGFloat shadowRadius = 3;
+    std::optional<UIBezierPath> shadowPath;
+    bool shouldRasterize = false;
+    CGFloat rasterizationScale = 1;
+    CGFloat contentsScale = 1;
+    CGRect contentsRect{0, 0, 1, 1};
+    AnyObject contents;
+    CGFloat zPosition = 0;
+    std::shared_ptr<CALayer> mask;
+
+    // The view this layer draws, if it is a view's own layer.
+    UIView* delegate() const { return view_; }
+
+    std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
+    const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
+    // Adding a layer that is elsewhere moves it; adding one of its own
+    // ancestors (or itself) does nothing.
+    void addSublayer(const std::shared_ptr<CALayer>& layer);
+    void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    void removeFromSuperlayer();
+
+    // Replaces an animation of the same key; an empty key records it under a
+    // generated key; a CATransition always goes under "transition".
+    void add(const std::shared_ptr<CAAnimation>& animation, std::string_view key);
+    std::shared_ptr<CAAnimation> animation(std::string_view key) const;
+    void removeAnimation(std::string_view key);
+    void removeAllAnimations();
+    // Keys in the order they were first added.
+    std::vector<std::string> animationKeys() const;
+
+    // The copy of this layer as on screen. No render server runs here, so no
+    // layer is ever on screen and this is always null; callers fall back to
+    // the layer itself, as they must on the phone before the first frame.
+    std::shared_ptr<CALayer> presentation() const { return nullptr; }
+
+private:
+    friend class UIView;
+    bool isAncestorOrSelf(const CALayer* other) const;
+
+    UIView* view_ = nullptr;  // set and cleared by the owning view
+    CGRect bounds_;
+    CGPoint position_;
+    std::optional<UIColor> background_;
+    bool hidden_ = false;
+    float opacity_ = 1;
+    std::weak_ptr<CALayer> superlayer_;
+    std::vector<std::shared_ptr<CALayer>> sublayers_;
+    struct Running;
+    void stopped(const std::shared_ptr<Running>& run, bool finished);
+    std::vector<std::pair<std::string, std::shared_ptr<CAAnimation>>> animations_;
+    std::vector<std::shared_ptr<Running>> running_;  // parallel to animations_
+    int generatedKeys_ = 0;
+};

@@ -1,0 +1,189 @@
+#include "platform/ui/images/ImageCache.h"
+
+#include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/runtime/RunLoop.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint32_t bigEndian(const Data& bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+std::optional<CGSize> pngSize(const Data& bytes) {
+    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < sizeof signature || !std::equal(std::begin(signature), std::end(signature), bytes.begin()))
+        return std::nullopt;
+    // The first chunk must be IHDR: length, type, then width and height.
+    if (bytes.size() < 24 || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' || bytes[15] != 'R')
+        return CGSize{};
+    return CGSize{static_cast<CGFloat>(bigEndian(bytes, 16, 4)), static_cast<CGFloat>(bigEndian(bytes, 20, 4))};
+}
+
+std::optional<CGSize> jpegSize(const Data& bytes) {
+    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return std::nullopt;
+    std::size_t i = 2;
+    while (i + 1 < bytes.size()) {
+        if (bytes[i] != 0xFF) break;
+        std::uint8_t marker = bytes[i + 1];
+        if (marker == 0xFF) {  // fill byte before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length field
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) break;  // image data began before any frame header
+        if (i + 4 > bytes.size()) break;
+        std::size_t length = bigEndian(bytes, i + 2, 2);
+        if (length < 2) break;
+        bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (i + 9 > bytes.size()) break;
+            return CGSize{static_cast<CGFloat>(bigEndian(bytes, i + 7, 2)), static_cast<CGFloat>(bigEndian(bytes, i + 5, 2))};
+        }
+        i += 2 + length;
+    }
+    return CGSize{};
+}
+
+std::optional<fs::path> diskFolder(bool create) {
+    auto base = create ? DataDirectory::create() : DataDirectory::path();
+    if (!base) return std::nullopt;
+    fs::path folder = fs::path(*base) / "ImageCache";
+    if (create) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) return std::nullopt;
+    }
+    return folder;
+}
+
+// FNV-1a: file names only need to spread; the URL line inside each file
+// settles which URL it holds.
+std::string fileName(const std::string& key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : key) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string name(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) name[static_cast<std::size_t>(i)] = digits[hash & 0xF];
+    return name;
+}
+
+}  // namespace
+
+WebImage::WebImage(URL url, std::size_t byteCount, CGSize pixelSize)
+    : UIImage(url.absoluteString(), pixelSize, 1.0), url_(std::move(url)), byteCount_(byteCount) {}
+
+std::optional<CGSize> WebImage::headerSize(const Data& bytes) {
+    if (auto size = pngSize(bytes)) return size;
+    return jpegSize(bytes);
+}
+
+std::shared_ptr<WebImage> WebImage::decode(const URL& url, const Data& bytes) {
+    return std::make_shared<WebImage>(url, bytes.size(), headerSize(bytes).value_or(CGSize{}));
+}
+
+ImageCache& ImageCache::shared() {
+    static ImageCache cache;
+    return cache;
+}
+
+ImageCache::ImageCache(std::size_t memoryBudgetBytes) : budget_(memoryBudgetBytes) {}
+
+std::shared_ptr<WebImage> ImageCache::imageFromMemory(const std::string& key) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    recency_.splice(recency_.begin(), recency_, found->second.order);
+    return found->second.image;
+}
+
+std::shared_ptr<WebImage> ImageCache::imageFromDisk(const URL& url) {
+    auto folder = diskFolder(false);
+    if (!folder) return nullptr;
+    std::ifstream in(*folder / fileName(url.absoluteString()), std::ios::binary);
+    if (!in) return nullptr;
+    std::string storedURL;
+    if (!std::getline(in, storedURL) || storedURL != url.absoluteString()) return nullptr;
+    Data bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return nullptr;
+    auto image = WebImage::decode(url, bytes);
+    remember(url.absoluteString(), image);
+    return image;
+}
+
+void ImageCache::store(const std::shared_ptr<WebImage>& image, const Data* bytes) {
+    if (!image) return;
+    const std::string& key = image->url().absoluteString();
+    remember(key, image);
+    if (!bytes) return;
+    auto folder = diskFolder(true);
+    if (!folder) return;
+    std::string contents = key + "\n";
+    contents.append(bytes->begin(), bytes->end());
+    // A cache file that fails to write is simply not there next time.
+    (void)DataDirectory::writeFileAtomically((*folder / fileName(key)).string(), contents, 0600);
+}
+
+void ImageCache::remember(const std::string& key, const std::shared_ptr<WebImage>& image) {
+    if (auto found = entries_.find(key); found != entries_.end()) {
+        cost_ -= found->second.image->byteCount();
+        recency_.erase(found->second.order);
+        entries_.erase(found);
+    }
+    // An image larger than the whole budget would only push everything else out.
+    if (image->byteCount() > budget_) return;
+    recency_.push_front(key);
+    entries_.emplace(key, Entry{image, recency_.begin()});
+    cost_ += image->byteCount();
+    while (cost_ > budget_ && !recency_.empty()) {
+        auto last = entries_.find(recency_.back());
+        cost_ -= last->second.image->byteCount();
+        entries_.erase(last);
+        recency_.pop_back();
+    }
+}
+
+void ImageCache::clearMemory() {
+    entries_.clear();
+    recency_.clear();
+    cost_ = 0;
+}
+
+void ImageCache::calculateSize(std::function<void(std::size_t, std::uint64_t)> completion) const {
+    std::size_t count = 0;
+    std::uint64_t total = 0;
+    if (auto folder = diskFolder(false)) {
+        std::error_code error;
+        for (fs::directory_iterator it(*folder, error), end; !error && it != end; it.increment(error)) {
+            std::error_code sizeError;
+            if (!it->is_regular_file(sizeError)) continue;
+            auto size = it->file_size(sizeError);
+            if (sizeError) continue;
+            ++count;
+            total += size;
+        }
+    }
+    if (!completion) return;
+    DispatchQueue::main().async([completion = std::move(completion), count, total] { completion(count, total); });
+}
+
+void ImageCache::clearDisk(std::function<void()> completion) {
+    if (auto folder = diskFolder(false)) {
+        std::error_code error;
+        fs::remove_all(*folder, error);
+    }
+    if (completion) DispatchQueue::main().async(std::move(completion));
+}

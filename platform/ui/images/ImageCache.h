@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/images/UIImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+// Where a loaded image came from, as the image loader reports it.
+enum class ImageCacheType { none, memory, disk };
+
+// An image that came over the network. There are no pixels: it keeps the
+// URL it came from and how many bytes it had. When the bytes start with a
+// PNG or JPEG signature the header's width and height give its size (in
+// points at scale 1); any other body, or a header cut short, gives size zero
+// rather than a failure, since nothing here ever draws it.
+class WebImage : public UIImage {
+public:
+    WebImage(URL url, std::size_t byteCount, CGSize pixelSize);
+
+    static std::shared_ptr<WebImage> decode(const URL& url, const Data& bytes);
+    // The pixel size read from a PNG or JPEG header; nothing for anything else.
+    static std::optional<CGSize> headerSize(const Data& bytes);
+
+    const URL& url() const { return url_; }
+    std::size_t byteCount() const { return byteCount_; }
+
+private:
+    URL url_;
+    std::size_t byteCount_;
+};
+
+// The memory-and-disk cache behind the image loader, keyed by the URL's
+// absolute text. The memory side keeps the most recently used images up to
+// a byte budget (the images' byte counts) and drops the least recently used
+// beyond it. The disk side keeps each body in its own file under
+// "ImageCache" in the data folder (worked out on every call, so a test that
+// moves KOZ_HOME is followed), each file starting with its URL on one line
+// so that two URLs can never be confused. A file that cannot be read or
+// written is treated as absent: the cache never fails its caller.
+// Main thread only; the size and clearing answers come later on the main
+// queue, never inside the call.
+class ImageCache {
+public:
+    static constexpr std::size_t defaultMemoryBudget = 64u * 1024 * 1024;
+
+    // The cache the application's image views share.
+    static ImageCache& shared();
+
+    explicit ImageCache(std::size_t memoryBudgetBytes = defaultMemoryBudget);
+
+    std::shared_ptr<WebImage> imageFromMemory(const std::string& key);
+    // Reads and decodes the stored body; it then also sits in memory.
+    std::shared_ptr<WebImage> imageFromDisk(const URL& url);
+    // Keeps the image in memory and, when `bytes` is given, its body on disk.
+    void store(const std::shared_ptr<WebImage>& image, const Data* bytes);
+
+    std::size_t memoryCount() const { return entries_.size(); }
+    std::size_t memoryCost() const { return cost_; }
+    void clearMemory();
+
+    // The disk side's file count and total bytes, handed to `completion` on
+    // the main queue.
+    void calculateSize(std::function<void(std::size_t fileCount, std::uint64_t totalBytes)> completion) const;
+    // Removes every stored file, then calls `completion` (if any) on the main queue.
+    void clearDisk(std::function<void()> completion = nullptr);
+
+private:
+    void remember(const std::string& key, const std::shared_ptr<WebImage>& image);
+
+    struct Entry {
+        std::shared_ptr<WebImage> image;
+        std::list<std::string>::iterator order;
+    };
+    std::size_t budget_;
+    std::size_t cost_ = 0;
+    std::list<std::string> recency_;  // most recent first
+    std::unordered_map<std::string, Entry> entries_;
+};

@@ -1,0 +1,172 @@
+#include "platform/ui/images/ImageLoader.h"
+
+#include "platform/foundation/values/Object.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/net/HTTPSession.h"
+#include "platform/ui/views/UIImageView.h"
+
+#include <utility>
+
+// One load of one image view. Only the view's `imageLoadTask` holds it, so
+// while it is alive its view is alive too: the raw pointer stays valid, and a
+// replaced or destroyed load simply no longer locks.
+struct ImageLoader::Operation : Object {
+    UIImageView* view = nullptr;
+    URL url;
+    bool animated = true;
+    Completion completion;
+    Cancel cancel;
+
+    Operation(UIImageView* view, URL url, bool animated, Completion completion)
+        : view(view), url(std::move(url)), animated(animated), completion(std::move(completion)) {}
+    ~Operation() override {
+        if (cancel) cancel();
+    }
+
+    bool isCurrent() const { return view->imageLoadTask.get() == this; }
+    // Ends the load: the view's slot is emptied without cancelling a transfer
+    // that is already over.
+    void finish() {
+        cancel = nullptr;
+        view->imageLoadTask.reset();
+    }
+};
+
+namespace {
+
+bool isFetchable(const std::optional<URL>& url) {
+    return url && url->isHTTP() && url->host() && !url->host()->empty();
+}
+
+void showImage(UIImageView& view, std::shared_ptr<UIImage> image, bool fade) {
+    auto shared = std::dynamic_pointer_cast<UIView>(view.weak_from_this().lock());
+    if (!fade || !shared) {
+        view.setImage(std::move(image));
+        return;
+    }
+    UIView::transition(shared, ImageLoader::fadeDuration, UIViewAnimationOptions::transitionCrossDissolve,
+                       [&view, image = std::move(image)] { view.setImage(image); });
+}
+
+}  // namespace
+
+ImageLoader& ImageLoader::shared() {
+    static ImageLoader loader(ImageCache::shared());
+    return loader;
+}
+
+ImageLoader::ImageLoader(ImageCache& cache, Fetch fetch, std::size_t maximumBytes)
+    : cache_(cache), maximumBytes_(maximumBytes), alive_(std::make_shared<bool>(true)) {
+    setFetch(std::move(fetch));
+}
+
+ImageLoader::~ImageLoader() = default;
+
+void ImageLoader::setFetch(Fetch fetch) { fetch_ = fetch ? std::move(fetch) : httpFetch(); }
+
+ImageLoader::Fetch ImageLoader::httpFetch() {
+    // One session per fetch function, made on the first request so that a
+    // loader nobody uses starts no transfer thread.
+    struct SessionHolder {
+        std::shared_ptr<HTTPSession> session;
+    };
+    auto holder = std::make_shared<SessionHolder>();
+    return [holder](const URL& url, std::size_t maximumBytes, FetchCompletion completion) -> Cancel {
+        if (!holder->session) {
+            HTTPSessionConfiguration configuration;
+            configuration.timeoutIntervalForRequest = 15;
+            configuration.maximumBodyBytes = maximumBytes;
+            holder->session = HTTPSession::make(configuration);
+        }
+        auto request = holder->session->request(url, HTTPMethod::GET, std::nullopt, HTTPHeaders{});
+        request->validateStatus();
+        request->responseData([completion = std::move(completion)](const DataResponse& response) {
+            if (!response.result) return completion(std::unexpected(response.result.error()));
+            completion(response.data);
+        });
+        std::weak_ptr<HTTPTask> task = request->task();
+        return [task] {
+            if (auto running = task.lock()) running->cancel();
+        };
+    };
+}
+
+void ImageLoader::cancel(UIImageView& view) {
+    if (std::dynamic_pointer_cast<Operation>(view.imageLoadTask)) view.imageLoadTask.reset();
+}
+
+void ImageLoader::load(UIImageView& view, const std::optional<URL>& url, std::shared_ptr<UIImage> placeholder,
+                       bool animated, Completion completion) {
+    cancel(view);
+    if (!isFetchable(url)) {
+        view.setImage(std::move(placeholder));
+        return;
+    }
+
+    auto operation = std::make_shared<Operation>(&view, *url, animated, std::move(completion));
+    std::weak_ptr<Operation> weak = operation;
+
+    if (auto image = cache_.imageFromMemory(url->absoluteString())) {
+        view.setImage(image);
+        if (!operation->completion) return;
+        view.imageLoadTask = operation;
+        DispatchQueue::main().async([weak, image] {
+            auto current = weak.lock();
+            if (!current || !current->isCurrent()) return;
+            auto handler = std::move(current->completion);
+            URL loaded = current->url;
+            current->finish();
+            handler(image, std::nullopt, ImageCacheType::memory, loaded);
+        });
+        return;
+    }
+
+    view.setImage(std::move(placeholder));
+    view.imageLoadTask = operation;
+
+    if (auto image = cache_.imageFromDisk(*url)) {
+        DispatchQueue::main().async([weak, image] {
+            auto current = weak.lock();
+            if (!current || !current->isCurrent()) return;
+            auto handler = std::move(current->completion);
+            URL loaded = current->url;
+            UIImageView& target = *current->view;
+            current->finish();
+            target.setImage(image);
+            if (handler) handler(image, std::nullopt, ImageCacheType::disk, loaded);
+        });
+        return;
+    }
+
+    std::weak_ptr<bool> alive = alive_;
+    auto cancelTransfer = fetch_(*url, maximumBytes_, [this, weak, alive](FetchResult result) {
+        if (alive.expired()) return;
+        auto current = weak.lock();
+        if (!current || !current->isCurrent()) return;
+        deliver(current, std::move(result));
+    });
+    // A fake may have answered inside the call; the load is then over.
+    if (auto current = weak.lock(); current && current->isCurrent()) current->cancel = std::move(cancelTransfer);
+}
+
+void ImageLoader::deliver(const std::shared_ptr<Operation>& operation, FetchResult result) {
+    if (result && result->size() > maximumBytes_) {
+        result = std::unexpected(HTTPError::urlError(HTTPError::dataLengthExceedsMaximum,
+                                                     "The image is larger than the loader accepts.",
+                                                     operation->url.absoluteString()));
+    }
+    auto handler = std::move(operation->completion);
+    URL url = operation->url;
+    bool animated = operation->animated;
+    UIImageView& view = *operation->view;
+    operation->finish();
+
+    if (!result) {
+        if (handler) handler(nullptr, result.error(), ImageCacheType::none, url);
+        return;
+    }
+    auto image = WebImage::decode(url, *result);
+    cache_.store(image, &*result);
+    showImage(view, image, animated);
+    if (handler) handler(image, std::nullopt, ImageCacheType::none, url);
+}

@@ -1,0 +1,77 @@
+#include "platform/ui/layout/NSLayoutConstraint.h"
+
+#include "platform/ui/layout/UILayoutGuide.h"
+#include "platform/ui/views/UIView.h"
+
+#include <vector>
+
+namespace {
+
+// The view an item stands for in the hierarchy: itself, or a guide's owner.
+std::shared_ptr<UIView> viewOf(const AnyObject& item) {
+    if (auto view = std::dynamic_pointer_cast<UIView>(item)) return view;
+    if (auto guide = std::dynamic_pointer_cast<UILayoutGuide>(item)) return guide->owningView();
+    return nullptr;
+}
+
+bool sameObject(const std::weak_ptr<Object>& a, const std::weak_ptr<Object>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+NSLayoutConstraint::NSLayoutConstraint(const AnyObject& firstItem, NSLayoutAttribute firstAttribute,
+                                       NSLayoutRelation relation, const AnyObject& secondItem,
+                                       NSLayoutAttribute secondAttribute, CGFloat multiplier, CGFloat constant)
+    : firstItem_(firstItem), secondItem_(secondItem), firstAttribute_(firstAttribute),
+      secondAttribute_(secondItem ? secondAttribute : NSLayoutAttribute::notAnAttribute), relation_(relation),
+      multiplier_(multiplier), constant_(constant) {}
+
+std::shared_ptr<UIView> NSLayoutConstraint::installationView(const AnyObject& firstItem,
+                                                             const AnyObject& secondItem) {
+    auto first = viewOf(firstItem);
+    if (!first) return nullptr;
+    if (!secondItem) return first;
+    auto second = viewOf(secondItem);
+    if (!second) return nullptr;
+    std::vector<UIView*> chain;
+    for (auto v = first; v; v = v->superview()) chain.push_back(v.get());
+    for (auto v = second; v; v = v->superview()) {
+        for (UIView* candidate : chain) {
+            if (candidate == v.get()) return v;
+        }
+    }
+    return nullptr;
+}
+
+void NSLayoutConstraint::setActive(bool active) {
+    auto self = std::static_pointer_cast<NSLayoutConstraint>(weak_from_this().lock());
+    if (!self) return;  // not owned by a shared_ptr: nothing can hold it
+    if (!active) {
+        if (auto view = holder()) view->removeConstraint(self);
+        return;
+    }
+    if (isActive()) return;
+    auto secondItem = this->secondItem();
+    // A second item that is gone cannot be installed anywhere.
+    if (!secondItem && !sameObject(secondItem_, {})) return;
+    if (auto view = installationView(firstItem(), secondItem)) view->addConstraint(self);
+}
+
+void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {
+    for (const auto& c : list) {
+        if (c) c->setActive(true);
+    }
+}
+
+void NSLayoutConstraint::deactivate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {
+    for (const auto& c : list) {
+        if (c) c->setActive(false);
+    }
+}
+
+bool NSLayoutConstraint::matches(const NSLayoutConstraint& other) const {
+    return sameObject(firstItem_, other.firstItem_) && sameObject(secondItem_, other.secondItem_) &&
+           firstAttribute_ == other.firstAttribute_ && secondAttribute_ == other.secondAttribute_ &&
+           relation_ == other.relation_ && multiplier_ == other.multiplier_ && priority_ == other.priority_;
+}

@@ -1,0 +1,113 @@
+#include "platform/ui/views/UILabel.h"
+
+#include "platform/ui/text/NSMutableAttributedString.h"
+#include "platform/ui/text/TextMeasurer.h"
+
+#include <cmath>
+#include <limits>
+
+void UILabel::setText(std::optional<std::string> text) {
+    text_ = std::move(text);
+    if (!text_) {
+        attributed_.reset();
+    } else {
+        NSParagraphStyle style;
+        style.alignment = alignment_;
+        style.lineBreakMode = lineBreakMode_;
+        NSAttributes attrs{{std::string(NSAttributedStringKey::font), font_},
+                           {std::string(NSAttributedStringKey::foregroundColor), textColor_}};
+        if (alignment_ != NSTextAlignment::natural) attrs.emplace(NSAttributedStringKey::paragraphStyle, style);
+        attributed_ = NSAttributedString(*text_, attrs);
+    }
+    textChanged();
+}
+
+void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
+    attributed_ = std::move(text);
+    if (attributed_) {
+        text_ = attributed_->string();
+    } else {
+        text_.reset();
+    }
+    textChanged();
+}
+
+void UILabel::textChanged() {
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void UILabel::setFont(const UIFont& font) {
+    font_ = font;
+    if (attributed_ && !attributed_->empty()) {
+        NSMutableAttributedString copy(*attributed_);
+        copy.addAttribute(NSAttributedStringKey::font, font, copy.fullRange());
+        attributed_ = copy;
+    }
+    textChanged();
+}
+
+void UILabel::setTextColor(const UIColor& color) {
+    textColor_ = color;
+    if (attributed_ && !attributed_->empty()) {
+        NSMutableAttributedString copy(*attributed_);
+        copy.addAttribute(NSAttributedStringKey::foregroundColor, color, copy.fullRange());
+        attributed_ = copy;
+    }
+    setNeedsDisplay();
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    alignment_ = alignment;
+    if (attributed_ && !attributed_->empty()) {
+        // Each paragraph keeps its other settings.
+        NSMutableAttributedString copy(*attributed_);
+        std::vector<std::pair<NSRange, NSParagraphStyle>> edits;
+        copy.enumerateAttribute(NSAttributedStringKey::paragraphStyle, copy.fullRange(),
+                                [&](const NSAttributeValue* value, NSRange range) {
+                                    const auto* p = value ? std::get_if<NSParagraphStyle>(value) : nullptr;
+                                    NSParagraphStyle style = p ? *p : NSParagraphStyle{};
+                                    style.alignment = alignment;
+                                    edits.emplace_back(range, style);
+                                });
+        for (const auto& [range, style] : edits) copy.addAttribute(NSAttributedStringKey::paragraphStyle, style, range);
+        attributed_ = copy;
+    }
+    setNeedsDisplay();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+    numberOfLines_ = lines < 0 ? 0 : lines;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+    preferredMaxLayoutWidth_ = width;
+    invalidateIntrinsicContentSize();
+}
+
+NSAttributedString UILabel::textForLayout() const { return attributed_ ? *attributed_ : NSAttributedString(); }
+
+CGRect UILabel::textRect(const CGRect& bounds, int limitedToNumberOfLines) const {
+    TextMeasurer::Defaults defaults{font_, lineBreakMode_};
+    // A one-line label does not wrap: its line is the whole text, cut at the width.
+    const CGFloat wrapWidth = limitedToNumberOfLines == 1 ? 0 : bounds.size.width;
+    const auto layout = TextMeasurer::layout(textForLayout(), wrapWidth, limitedToNumberOfLines, defaults);
+    CGFloat w = std::ceil(layout.size.width), h = std::ceil(layout.size.height);
+    if (bounds.size.width > 0) w = std::min(w, bounds.size.width);
+    if (bounds.size.height > 0) h = std::min(h, bounds.size.height);
+    return {bounds.origin.x, bounds.origin.y, w, h};
+}
+
+void UILabel::drawText(const CGRect& rect) { lastDrawn_ = rect; }
+
+CGSize UILabel::sizeThatFits(CGSize size) const {
+    const CGFloat width = size.width > 0 ? size.width : std::numeric_limits<CGFloat>::infinity();
+    const CGRect r = textRect({0, 0, width, std::numeric_limits<CGFloat>::infinity()}, numberOfLines_);
+    return r.size;
+}
+
+CGSize UILabel::intrinsicContentSize() const {
+    const CGFloat width = (numberOfLines_ != 1 && preferredMaxLayoutWidth_ > 0) ? preferredMaxLayoutWidth_ : 0;
+    return sizeThatFits({width, 0});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/views/UIView.h"
+
+#include <optional>
+#include <string>
+
+// A text label. The plain text and the attributed text are one: setting the
+// text makes an attributed text in the label's font, colour and alignment;
+// setting an attributed text sets the plain text to its characters; reading
+// either gives none when none was set. Setting the font, colour or
+// alignment on a label with attributed text applies it over the whole text,
+// as on the phone. Sizes come from the text measurer (TextMeasurer.h) and
+// depend on numberOfLines (0 = unlimited) and preferredMaxLayoutWidth.
+// Main thread only.
+class UILabel : public UIView {
+public:
+    using UIView::UIView;
+
+    const std::optional<std::string>& text() const { return text_; }
+    void setText(std::optional<std::string> text);
+    const std::optional<NSAttributedString>& attributedText() const { return attributed_; }
+    void setAttributedText(std::optional<NSAttributedString> text);
+
+    const UIFont& font() const { return font_; }
+    void setFont(const UIFont& font);
+    const UIColor& textColor() const { return textColor_; }
+    void setTextColor(const UIColor& color);
+    NSTextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(NSTextAlignment alignment);
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines);
+    NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
+    CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
+    void setPreferredMaxLayoutWidth(CGFloat width);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    const std::optional<UIColor>& highlightedTextColor() const { return highlightedTextColor_; }
+    void setHighlightedTextColor(std::optional<UIColor> color) { highlightedTextColor_ = std::move(color); }
+    bool adjustsFontSizeToFitWidth = false;
+    CGFloat minimumScaleFactor = 0;
+
+    // The text as it would be laid out: the attributed text, or an empty one.
+    NSAttributedString textForLayout() const;
+    // The rectangle the text occupies inside `bounds`, at most `lines` lines
+    // (0 = unlimited), its origin at the bounds' origin.
+    virtual CGRect textRect(const CGRect& bounds, int limitedToNumberOfLines) const;
+    // Where the text would be drawn; recorded for tests (lastDrawnTextRect).
+    virtual void drawText(const CGRect& rect);
+    std::optional<CGRect> lastDrawnTextRect() const { return lastDrawn_; }
+    void draw(const CGRect& rect) override { drawText(rect); }
+
+    CGSize sizeThatFits(CGSize size) const override;
+    CGSize intrinsicContentSize() const override;
+
+private:
+    void textChanged();
+
+    std::optional<std::string> text_;
+    std::optional<NSAttributedString> attributed_;
+    UIFont font_ = UIFont::systemFont(17);
+    UIColor textColor_ = UIColor::darkText();
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
+    int numberOfLines_ = 1;
+    NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
+    CGFloat preferredMaxLayoutWidth_ = 0;
+    bool enabled_ = true;
+    bool highlighted_ = false;
+    std::optional<UIColor> highlightedTextColor_;
+    std::optional<CGRect> lastDrawn_;
+};

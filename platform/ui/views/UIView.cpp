@@ -1,0 +1,474 @@
+#include "platform/ui/views/UIView.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UIAppearance.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct AnimationState {
+    bool enabled = true;
+    int withoutAnimationDepth = 0;
+    std::vector<double> durations;  // stack of running animation blocks
+    std::optional<UIViewAnimationRecord> last;
+    int count = 0;
+    int unfinishedToReport = 0;
+};
+
+AnimationState& animationState() {
+    static AnimationState state;
+    return state;
+}
+
+void runAnimation(const UIViewAnimationRecord& record, const UIView::Animations& animations,
+                  UIView::Completion completion) {
+    auto& state = animationState();
+    state.last = record;
+    ++state.count;
+    const bool animated = state.enabled && state.withoutAnimationDepth == 0;
+    state.durations.push_back(animated ? record.duration : 0.0);
+    if (animations) animations();
+    state.durations.pop_back();
+    if (!completion) return;
+    bool finished = true;
+    if (state.unfinishedToReport > 0) {
+        --state.unfinishedToReport;
+        finished = false;
+    }
+    const double wait = animated ? std::max(0.0, record.delay) + std::max(0.0, record.duration) : 0.0;
+    RunLoop::main().schedule(wait, [completion = std::move(completion), finished] { completion(finished); });
+}
+
+}  // namespace
+
+UIView::UIView(const CGRect& frame) { setFrame(frame); }
+
+UIView::~UIView() {
+    if (layer_) layer_->view_ = nullptr;
+}
+
+std::shared_ptr<CALayer> UIView::makeLayer() {
+    auto layer = std::make_shared<CALayer>();
+    layer->view_ = this;
+    return layer;
+}
+
+// --- geometry
+
+CGRect UIView::frame() const {
+    const CGRect local{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width, bounds_.size.height};
+    const CGRect box = transform_.isIdentity() ? local : transform_.apply(local);
+    return box.offsetBy(center_.x, center_.y);
+}
+
+void UIView::setFrame(const CGRect& frame) {
+    center_ = {frame.midX(), frame.midY()};
+    CGRect b = bounds_;
+    b.size = {frame.width(), frame.height()};
+    setBounds(b);
+}
+
+void UIView::setBounds(const CGRect& bounds) {
+    const CGRect old = bounds_;
+    bounds_ = bounds;
+    if (old.size != bounds.size) {
+        setNeedsLayout();
+        boundsDidChange(old);
+    } else if (old.origin != bounds.origin) {
+        setNeedsLayout();
+        boundsDidChange(old);
+    }
+}
+
+void UIView::setCenter(CGPoint center) { center_ = center; }
+
+void UIView::setTransform(const CGAffineTransform& transform) { transform_ = transform; }
+
+// --- appearance
+
+void UIView::setAlpha(CGFloat alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+
+void UIView::setHidden(bool hidden) {
+    if (hidden_ == hidden) return;
+    hidden_ = hidden;
+    // Containers that arrange by visibility (stack views) lay out again.
+    if (auto sup = superview_.lock()) sup->setNeedsLayout();
+}
+
+void UIView::setBackgroundColor(std::optional<UIColor> color) { backgroundColor_ = std::move(color); }
+
+UIColor UIView::tintColor() const {
+    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+        if (v->tintColor_) return *v->tintColor_;
+    }
+    return UIColor::systemBlue();
+}
+
+void UIView::setTintColor(std::optional<UIColor> color) {
+    const UIColor before = tintColor();
+    tintColor_ = std::move(color);
+    if (tintColor() != before) notifyTintChange();
+}
+
+void UIView::notifyTintChange() {
+    tintColorDidChange();
+    for (auto& sub : subviews_) {
+        if (!sub->tintColor_) sub->notifyTintChange();
+    }
+}
+
+bool UIView::clipsToBounds() const { return layer_->masksToBounds; }
+void UIView::setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
+
+// --- hierarchy
+
+UIView* UIView::root() const {
+    const UIView* v = this;
+    while (auto s = v->superview_.lock()) v = s.get();
+    return const_cast<UIView*>(v);
+}
+
+std::shared_ptr<UIView> UIView::window() const {
+    UIView* r = root();
+    if (!r->isWindow()) return nullptr;
+    return r->sharedView();
+}
+
+bool UIView::isDescendant(const UIView& of) const {
+    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+        if (v == &of) return true;
+    }
+    return false;
+}
+
+void UIView::notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
+                                bool will) {
+    if (will) {
+        // Appearance values reach a view as it enters a window, before it hears of the move.
+        if (newWindow && !oldWindow) UIAppearanceBase::applyAll(*this);
+        willMoveToWindow(newWindow);
+    } else {
+        didMoveToWindow();
+    }
+    // A copy: a hook may change the subviews.
+    const auto subs = subviews_;
+    for (auto& sub : subs) sub->notifyWindowChange(oldWindow, newWindow, will);
+}
+
+void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    // A view not owned by a shared_ptr cannot be anyone's superview.
+    if (!view || view.get() == this || isDescendant(*view) || weak_from_this().expired()) return;
+    auto self = sharedView();
+    auto old = view->superview();
+    if (old.get() == this) {
+        auto it = std::find(subviews_.begin(), subviews_.end(), view);
+        const std::size_t from = static_cast<std::size_t>(it - subviews_.begin());
+        subviews_.erase(it);
+        if (index > from) --index;
+        subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+        return;
+    }
+    const auto oldWindow = view->window();
+    const auto newWindow = window();
+    const bool windowChanges = oldWindow != newWindow;
+    const bool tintChanges = !view->tintColor_ && view->tintColor() != tintColor();
+    view->willMoveToSuperview(self);
+    if (windowChanges) view->notifyWindowChange(oldWindow, newWindow, true);
+    if (old) {
+        old->willRemoveSubview(view);
+        auto& list = old->subviews_;
+        list.erase(std::remove(list.begin(), list.end(), view), list.end());
+    }
+    view->superview_ = self;
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+    view->setNeedsLayout();
+    didAddSubview(view);
+    view->didMoveToSuperview();
+    if (windowChanges) view->notifyWindowChange(oldWindow, newWindow, false);
+    if (tintChanges) view->notifyTintChange();
+}
+
+void UIView::addSubview(const std::shared_ptr<UIView>& view) { moveSubview(view, subviews_.size()); }
+
+void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) { moveSubview(view, index); }
+
+void UIView::insertSubview(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling, bool above) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    if (it == subviews_.end()) {
+        moveSubview(view, above ? subviews_.size() : 0);
+        return;
+    }
+    std::size_t index = static_cast<std::size_t>(it - subviews_.begin());
+    moveSubview(view, above ? index + 1 : index);
+}
+
+void UIView::removeFromSuperview() {
+    auto old = superview();
+    if (!old) return;
+    auto self = sharedView();  // keeps this alive until the hooks are done
+    const auto oldWindow = window();
+    const bool windowChanges = oldWindow != nullptr;
+    const bool tintChanges = !tintColor_ && old->tintColor() != UIColor::systemBlue();
+    if (auto responder = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+        responder && responder->isDescendant(*this)) {
+        responder->resignFirstResponder();
+    }
+    willMoveToSuperview(nullptr);
+    if (windowChanges) notifyWindowChange(oldWindow, nullptr, true);
+    old->willRemoveSubview(self);
+    auto& list = old->subviews_;
+    list.erase(std::remove(list.begin(), list.end(), self), list.end());
+    superview_.reset();
+    didMoveToSuperview();
+    if (windowChanges) notifyWindowChange(oldWindow, nullptr, false);
+    if (tintChanges) notifyTintChange();
+}
+
+void UIView::bringSubviewToFront(const std::shared_ptr<UIView>& view) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), view);
+    if (it == subviews_.end()) return;
+    subviews_.erase(it);
+    subviews_.push_back(view);
+}
+
+void UIView::sendSubviewToBack(const std::shared_ptr<UIView>& view) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), view);
+    if (it == subviews_.end()) return;
+    subviews_.erase(it);
+    subviews_.insert(subviews_.begin(), view);
+}
+
+std::shared_ptr<UIView> UIView::viewWithTag(std::int64_t tag) {
+    if (tag_ == tag) return sharedView();
+    for (auto& sub : subviews_) {
+        if (auto found = sub->viewWithTag(tag)) return found;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UIResponder> UIView::next() const {
+    if (auto controller = controller_.lock()) return controller;
+    return superview_.lock();
+}
+
+bool UIView::endEditing(bool force) {
+    auto responder = UIResponder::currentFirstResponder();
+    auto view = std::dynamic_pointer_cast<UIView>(responder);
+    if (!view || !view->isDescendant(*this)) return true;
+    if (view->resignFirstResponder()) return true;
+    if (!force) return false;
+    giveUpFirstResponder();
+    return true;
+}
+
+std::shared_ptr<UIView> UIView::findFirstResponder() {
+    if (isFirstResponder()) return sharedView();
+    for (auto& sub : subviews_) {
+        if (auto found = sub->findFirstResponder()) return found;
+    }
+    return nullptr;
+}
+
+// --- insets
+
+UIEdgeInsets UIView::safeAreaInsets() const {
+    if (safeAreaInsets_) return *safeAreaInsets_;
+    auto sup = superview_.lock();
+    if (!sup) return {};
+    const UIEdgeInsets outer = sup->safeAreaInsets();
+    const CGRect inner = sup->bounds();
+    const CGRect f = frame().offsetBy(-inner.origin.x, -inner.origin.y);
+    return {
+        std::max(0.0, outer.top - f.minY()),
+        std::max(0.0, outer.left - f.minX()),
+        std::max(0.0, f.maxY() - (inner.height() - outer.bottom)),
+        std::max(0.0, f.maxX() - (inner.width() - outer.right)),
+    };
+}
+
+void UIView::setSafeAreaInsets(std::optional<UIEdgeInsets> insets) {
+    safeAreaInsets_ = insets;
+    safeAreaInsetsDidChange();
+}
+
+// --- coordinates
+
+CGPoint UIView::toSuperview(CGPoint p) const {
+    const CGPoint local{p.x - bounds_.origin.x - bounds_.size.width / 2, p.y - bounds_.origin.y - bounds_.size.height / 2};
+    const CGPoint moved = transform_.apply(local);
+    return {moved.x + center_.x, moved.y + center_.y};
+}
+
+CGPoint UIView::fromSuperview(CGPoint p) const {
+    const CGPoint rel{p.x - center_.x, p.y - center_.y};
+    const CGPoint local = transform_.inverted().apply(rel);
+    return {local.x + bounds_.origin.x + bounds_.size.width / 2, local.y + bounds_.origin.y + bounds_.size.height / 2};
+}
+
+CGPoint UIView::toRoot(CGPoint p) const {
+    const UIView* v = this;
+    while (auto s = v->superview_.lock()) {
+        p = v->toSuperview(p);
+        v = s.get();
+    }
+    // The root's own frame places it on the screen.
+    return v->toSuperview(p);
+}
+
+CGPoint UIView::fromRoot(CGPoint p) const {
+    std::vector<const UIView*> chain;
+    for (const UIView* v = this; v; v = v->superview_.lock().get()) chain.push_back(v);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->fromSuperview(p);
+    return p;
+}
+
+CGPoint UIView::convert(CGPoint point, const UIView* to) const {
+    if (to == this) return point;
+    const CGPoint screen = toRoot(point);
+    if (!to) return root()->fromSuperview(screen);
+    return to->fromRoot(screen);
+}
+
+CGPoint UIView::convertFrom(CGPoint point, const UIView* from) const {
+    if (from == this) return point;
+    const CGPoint screen = from ? from->toRoot(point) : root()->toSuperview(point);
+    return fromRoot(screen);
+}
+
+namespace {
+template <class F>
+CGRect boxOfCorners(const CGRect& r, F map) {
+    const CGPoint corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
+    CGFloat x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const auto& c : corners) {
+        const CGPoint p = map(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+CGRect UIView::convert(const CGRect& rect, const UIView* to) const {
+    return boxOfCorners(rect, [&](CGPoint p) { return convert(p, to); });
+}
+
+CGRect UIView::convertFrom(const CGRect& rect, const UIView* from) const {
+    return boxOfCorners(rect, [&](CGPoint p) { return convertFrom(p, from); });
+}
+
+bool UIView::pointInside(CGPoint point) const { return bounds_.contains(point); }
+
+std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
+    if (!pointInside(point)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        auto sub = *it;
+        if (auto hit = sub->hitTest(sub->fromSuperview(point))) return hit;
+    }
+    return sharedView();
+}
+
+// --- layout
+
+void UIView::layoutIfNeeded() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    const auto subs = subviews_;
+    for (auto& sub : subs) sub->layoutIfNeeded();
+}
+
+CGSize UIView::sizeThatFits(CGSize size) const {
+    (void)size;
+    return bounds_.size;
+}
+
+void UIView::sizeToFit() {
+    const CGSize fitted = sizeThatFits(bounds_.size);
+    CGRect f = frame();
+    f.size = fitted;
+    setFrame(f);
+}
+
+void UIView::updateConstraintsIfNeeded() {
+    if (!needsUpdateConstraints_) return;
+    needsUpdateConstraints_ = false;
+    updateConstraints();
+}
+
+// --- gestures
+
+void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (!recognizer) return;
+    if (auto old = recognizer->view(); old && old.get() != this) old->removeGestureRecognizer(recognizer);
+    if (std::find(gestures_.begin(), gestures_.end(), recognizer) != gestures_.end()) return;
+    gestures_.push_back(recognizer);
+    recognizer->view_ = sharedView();
+}
+
+void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    auto it = std::find(gestures_.begin(), gestures_.end(), recognizer);
+    if (it == gestures_.end()) return;
+    (*it)->view_.reset();
+    gestures_.erase(it);
+}
+
+// --- animation
+
+void UIView::animate(double duration, double delay, unsigned options, const Animations& animations,
+                     Completion completion) {
+    runAnimation({duration, delay, options, false, 0, 0, false}, animations, std::move(completion));
+}
+
+void UIView::animate(double duration, const Animations& animations, Completion completion) {
+    animate(duration, 0, UIViewAnimationOptions::none, animations, std::move(completion));
+}
+
+void UIView::animate(double duration, double delay, double dampingRatio, double initialVelocity, unsigned options,
+                     const Animations& animations, Completion completion) {
+    runAnimation({duration, delay, options, true, dampingRatio, initialVelocity, false}, animations,
+                 std::move(completion));
+}
+
+void UIView::transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
+                        const Animations& animations, Completion completion) {
+    (void)view;
+    runAnimation({duration, 0, options, false, 0, 0, true}, animations, std::move(completion));
+}
+
+void UIView::performWithoutAnimation(const Animations& actions) {
+    auto& state = animationState();
+    ++state.withoutAnimationDepth;
+    state.durations.push_back(0.0);
+    if (actions) actions();
+    state.durations.pop_back();
+    --state.withoutAnimationDepth;
+}
+
+void UIView::setAnimationsEnabled(bool enabled) { animationState().enabled = enabled; }
+bool UIView::areAnimationsEnabled() { return animationState().enabled; }
+
+double UIView::inheritedAnimationDuration() {
+    const auto& state = animationState();
+    return state.durations.empty() ? 0.0 : state.durations.back();
+}
+
+std::optional<UIViewAnimationRecord> UIView::lastAnimation() { return animationState().last; }
+int UIView::animationCount() { return animationState().count; }
+void UIView::reportNextAnimationsUnfinished(int count) { animationState().unfinishedToReport = std::max(0, count); }
+
+void UIView::resetAnimationRecords() {
+    auto& state = animationState();
+    state.last.reset();
+    state.count = 0;
+    state.unfinishedToReport = 0;
+    state.enabled = true;
+}

@@ -1,0 +1,342 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "platform/ui/drawing/CGAffineTransform.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/views/UIResponder.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CALayer;
+class UIGestureRecognizer;
+class NSLayoutConstraint;
+class NSLayoutXAxisAnchor;
+class NSLayoutYAxisAnchor;
+class NSLayoutDimension;
+class UILayoutGuide;
+class Constraint;
+
+enum class UIViewContentMode {
+    scaleToFill, scaleAspectFit, scaleAspectFill, redraw, center, top, bottom, left, right,
+    topLeft, topRight, bottomLeft, bottomRight,
+};
+
+enum class UISemanticContentAttribute { unspecified, playback, spatial, forceLeftToRight, forceRightToLeft };
+
+// Bit set of UIViewAutoresizing; recorded, not applied.
+using UIViewAutoresizing = unsigned;
+
+// Options of UIView::animate, a bit set as on the phone; recorded only.
+namespace UIViewAnimationOptions {
+inline constexpr unsigned none = 0;
+inline constexpr unsigned allowUserInteraction = 1u << 1;
+inline constexpr unsigned beginFromCurrentState = 1u << 2;
+inline constexpr unsigned repeat = 1u << 3;
+inline constexpr unsigned autoreverse = 1u << 4;
+inline constexpr unsigned curveEaseInOut = 0u << 16;
+inline constexpr unsigned curveEaseIn = 1u << 16;
+inline constexpr unsigned curveEaseOut = 2u << 16;
+inline constexpr unsigned curveLinear = 3u << 16;
+inline constexpr unsigned transitionCrossDissolve = 5u << 20;
+}  // namespace UIViewAnimationOptions
+
+// What UIView::animate recorded about the last animation it started.
+struct UIViewAnimationRecord {
+    double duration = 0;
+    double delay = 0;
+    unsigned options = 0;
+    bool spring = false;
+    double damping = 0;
+    double initialVelocity = 0;
+    bool transition = false;
+};
+
+// A view without pixels: geometry, hierarchy, appearance attributes and the
+// hooks subclasses override. It keeps what the application sets and behaves
+// as the application relies on; nothing is drawn.
+//
+// Making views: every view is owned by a std::shared_ptr and made with
+// std::make_shared<T>(frame) (or no argument for a zero frame). Constructors
+// never hand out `this` (no shared_from_this in a constructor), so subviews a
+// class always has are made and added lazily on first use (a button's
+// titleLabel()) or by the class's own set-up after construction.
+//
+// Ownership: a view owns its subviews; its superview is a weak reference. A
+// view owns its layer. Removing a view from its superview releases the
+// superview's reference to it.
+//
+// Geometry: center, bounds and transform are stored; frame is derived from
+// them (the bounding box of the transformed bounds about the centre).
+// Setting the frame of a transformed view sets the centre and the bounds
+// size from it. Conversions between views honour every transform on the way.
+//
+// Timing: everything runs on the main thread. Layout is explicit:
+// setNeedsLayout marks, layoutIfNeeded runs layoutSubviews on marked views of
+// the subtree; a change of bounds size marks the view. UIView::animate
+// applies the end values at once and calls its completion later on the main
+// run loop, after delay + duration on the injectable clock.
+//
+// Bad input: adding a view to itself or to one of its descendants, or
+// inserting at an out-of-range index, is clamped or ignored, never a crash.
+class UIView : public UIResponder {
+public:
+    // The intrinsic size a view reports when it has none along an axis.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+
+    UIView() = default;
+    explicit UIView(const CGRect& frame);
+    ~UIView() override;
+
+    // This view as a shared pointer; null for a view not owned by one.
+    std::shared_ptr<UIView> sharedView() { return std::static_pointer_cast<UIView>(weak_from_this().lock()); }
+
+    // --- geometry
+    CGRect frame() const;
+    virtual void setFrame(const CGRect& frame);
+    CGRect bounds() const { return bounds_; }
+    virtual void setBounds(const CGRect& bounds);
+    CGPoint center() const { return center_; }
+    void setCenter(CGPoint center);
+    const CGAffineTransform& transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform);
+
+    // --- appearance
+    CGFloat alpha() const { return alpha_; }
+    void setAlpha(CGFloat alpha);
+    bool isHidden() const { return hidden_; }
+    virtual void setHidden(bool hidden);
+    std::int64_t tag() const { return tag_; }
+    void setTag(std::int64_t tag) { tag_ = tag; }
+    const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(std::optional<UIColor> color);
+    // The own tint, else the nearest ancestor's, else the system blue.
+    UIColor tintColor() const;
+    void setTintColor(std::optional<UIColor> color);
+    // Called on this view and the descendants that inherit, when the tint they see changes.
+    virtual void tintColorDidChange() {}
+    bool clipsToBounds() const;
+    void setClipsToBounds(bool clips);
+    UIViewContentMode contentMode() const { return contentMode_; }
+    void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    bool isExclusiveTouch() const { return exclusiveTouch_; }
+    void setExclusiveTouch(bool exclusive) { exclusiveTouch_ = exclusive; }
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier) { accessibilityIdentifier_ = std::move(identifier); }
+    UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizing_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool value) { translatesAutoresizing_ = value; }
+    UISemanticContentAttribute semanticContentAttribute() const { return semantic_; }
+    void setSemanticContentAttribute(UISemanticContentAttribute value) { semantic_ = value; }
+    CALayer& layer() const { return *layer_; }
+    const std::shared_ptr<CALayer>& layerPointer() const { return layer_; }
+
+    // --- hierarchy
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    // Adding a view that has another superview moves it; adding one already
+    // here moves it to the front.
+    void addSubview(const std::shared_ptr<UIView>& view);
+    // An index past the end appends.
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void insertSubview(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& above, bool aboveIt);
+    void removeFromSuperview();
+    void bringSubviewToFront(const std::shared_ptr<UIView>& view);
+    void sendSubviewToBack(const std::shared_ptr<UIView>& view);
+    bool isDescendant(const UIView& of) const;
+    // This view if its tag matches, else the first match depth-first through
+    // the subviews in order.
+    std::shared_ptr<UIView> viewWithTag(std::int64_t tag);
+
+    // Hooks around hierarchy changes; the base versions do nothing.
+    virtual void willMoveToSuperview(const std::shared_ptr<UIView>& newSuperview) { (void)newSuperview; }
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(const std::shared_ptr<UIView>& newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(const std::shared_ptr<UIView>& subview) { (void)subview; }
+    virtual void willRemoveSubview(const std::shared_ptr<UIView>& subview) { (void)subview; }
+
+    // The window at the root of this view's tree, if the root is one.
+    virtual std::shared_ptr<UIView> window() const;
+    // True for windows; the root of a tree is a window only if it says so.
+    virtual bool isWindow() const { return false; }
+
+    // The view controller whose root view this is; set by the controller.
+    void setViewControllerResponder(std::weak_ptr<UIResponder> controller) { controller_ = std::move(controller); }
+    std::shared_ptr<UIResponder> viewControllerResponder() const { return controller_.lock(); }
+    std::shared_ptr<UIResponder> next() const override;
+
+    // Resigns the first responder if it is this view or inside it. Without
+    // `force` a refusal is kept; with it the responder is let go regardless.
+    bool endEditing(bool force);
+    // This view if it is first responder, else the first found depth-first.
+    std::shared_ptr<UIView> findFirstResponder();
+
+    // --- insets
+    // A root view's own insets (a window's, set by the harness); any other
+    // view's are the part of its superview's safe area that it overlaps,
+    // unless set explicitly.
+    UIEdgeInsets safeAreaInsets() const;
+    void setSafeAreaInsets(std::optional<UIEdgeInsets> insets);
+    virtual void safeAreaInsetsDidChange() {}
+    const UIEdgeInsets& layoutMargins() const { return layoutMargins_; }
+    void setLayoutMargins(const UIEdgeInsets& margins) { layoutMargins_ = margins; }
+
+    // --- coordinates. A null view means the window (the root of this tree).
+    // Views in different trees are converted through their roots, as if
+    // the roots (windows) shared one screen.
+    CGPoint convert(CGPoint point, const UIView* to) const;
+    CGPoint convertFrom(CGPoint point, const UIView* from) const;
+    CGRect convert(const CGRect& rect, const UIView* to) const;
+    CGRect convertFrom(const CGRect& rect, const UIView* from) const;
+    CGPoint convert(CGPoint point, const std::shared_ptr<UIView>& to) const { return convert(point, to.get()); }
+    CGPoint convertFrom(CGPoint point, const std::shared_ptr<UIView>& from) const { return convertFrom(point, from.get()); }
+    CGRect convert(const CGRect& rect, const std::shared_ptr<UIView>& to) const { return convert(rect, to.get()); }
+    CGRect convertFrom(const CGRect& rect, const std::shared_ptr<UIView>& from) const { return convertFrom(rect, from.get()); }
+    // The deepest visible, interactive view containing the point (in this
+    // view's coordinates), front-most subviews first.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point);
+    virtual bool pointInside(CGPoint point) const;
+
+    // --- layout and sizing
+    virtual void layoutSubviews() {}
+    void setNeedsLayout() { needsLayout_ = true; }
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+    virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    void invalidateIntrinsicContentSize() { ++intrinsicInvalidations_; }
+    int intrinsicContentSizeInvalidationCount() const { return intrinsicInvalidations_; }
+    // The size the view would like within `size`; the current size by default.
+    virtual CGSize sizeThatFits(CGSize size) const;
+    void sizeToFit();
+    // The smallest size the recorded constraints allow, by a fixed rule
+    // rather than a solver (docs/CONVENTIONS.md, "Views and controllers"):
+    // width from an own width constraint, else the bounds, else the
+    // intrinsic width; height from an own height constraint, else the
+    // intrinsic height at that width (sizeThatFits), else the subviews
+    // stacked by their top and bottom pins; own >= and <= constraints clamp.
+    static constexpr CGSize layoutFittingCompressedSize{0, 0};
+    CGSize systemLayoutSizeFitting(CGSize targetSize) const;
+    virtual void updateConstraints() {}
+    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
+    void updateConstraintsIfNeeded();
+    virtual void draw(const CGRect& rect) { (void)rect; }
+    void setNeedsDisplay() { ++displayRequests_; }
+    int setNeedsDisplayCount() const { return displayRequests_; }
+    virtual void awakeFromNib() {}
+
+    // --- layout constraints: recorded, never solved (NSLayoutConstraint.h).
+    // The constraints installed on this view, in the order they were added.
+    // Adding one held by another view moves it here; removing one not held
+    // here does nothing. These members need views owned by a shared_ptr.
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
+    void addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list);
+    void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list);
+    // Anchors of this view (NSLayoutAnchor.h); include that header to use them.
+    NSLayoutXAxisAnchor leadingAnchor();
+    NSLayoutXAxisAnchor trailingAnchor();
+    NSLayoutXAxisAnchor leftAnchor();
+    NSLayoutXAxisAnchor rightAnchor();
+    NSLayoutXAxisAnchor centerXAnchor();
+    NSLayoutYAxisAnchor topAnchor();
+    NSLayoutYAxisAnchor bottomAnchor();
+    NSLayoutYAxisAnchor centerYAnchor();
+    NSLayoutDimension widthAnchor();
+    NSLayoutDimension heightAnchor();
+    // Guides made on first use and kept for the view's life (UILayoutGuide.h).
+    std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide();
+    std::shared_ptr<UILayoutGuide> layoutMarginsGuide();
+    // The handles the constraint builder made for this view (ConstraintMaker.h),
+    // kept so that update and remake find them.
+    std::vector<std::shared_ptr<Constraint>>& builderConstraints() { return builderConstraints_; }
+
+    // --- gestures
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestures_; }
+
+    // --- animation. End values are applied at once; the completion runs on
+    // the main run loop after delay + duration on the injectable clock, with
+    // finished = true unless the harness asked otherwise. A completion is
+    // always called later, never inside the call.
+    using Animations = std::function<void()>;
+    using Completion = std::function<void(bool finished)>;
+    static void animate(double duration, double delay, unsigned options, const Animations& animations,
+                        Completion completion = nullptr);
+    static void animate(double duration, const Animations& animations, Completion completion = nullptr);
+    static void animate(double duration, double delay, double dampingRatio, double initialVelocity,
+                        unsigned options, const Animations& animations, Completion completion = nullptr);
+    static void transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
+                           const Animations& animations, Completion completion = nullptr);
+    static void performWithoutAnimation(const Animations& actions);
+    static void setAnimationsEnabled(bool enabled);
+    static bool areAnimationsEnabled();
+    // The duration of the animation block being run, 0 outside one (or
+    // inside performWithoutAnimation).
+    static double inheritedAnimationDuration();
+
+    // Harness: what the last animate call recorded, how many ran, and a
+    // switch making the next `count` completions report finished = false.
+    static std::optional<UIViewAnimationRecord> lastAnimation();
+    static int animationCount();
+    static void reportNextAnimationsUnfinished(int count);
+    static void resetAnimationRecords();
+
+protected:
+    // For subclasses reacting to size changes before layout.
+    virtual void boundsDidChange(const CGRect& old) { (void)old; }
+
+private:
+    friend class CALayer;
+    void moveSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void notifyTintChange();
+    void notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
+                            bool will);
+    UIView* root() const;
+    CGPoint toSuperview(CGPoint p) const;
+    CGPoint fromSuperview(CGPoint p) const;
+    CGPoint toRoot(CGPoint p) const;
+    CGPoint fromRoot(CGPoint p) const;
+
+    CGPoint center_;
+    CGRect bounds_;
+    CGAffineTransform transform_;
+    CGFloat alpha_ = 1;
+    bool hidden_ = false;
+    std::int64_t tag_ = 0;
+    std::optional<UIColor> backgroundColor_;
+    std::optional<UIColor> tintColor_;
+    UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
+    bool userInteractionEnabled_ = true;
+    bool exclusiveTouch_ = false;
+    std::string accessibilityIdentifier_;
+    UIViewAutoresizing autoresizingMask_ = 0;
+    bool translatesAutoresizing_ = true;
+    UISemanticContentAttribute semantic_ = UISemanticContentAttribute::unspecified;
+    std::shared_ptr<CALayer> layer_ = makeLayer();
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::weak_ptr<UIResponder> controller_;
+    std::optional<UIEdgeInsets> safeAreaInsets_;
+    UIEdgeInsets layoutMargins_{8, 8, 8, 8};
+    bool needsLayout_ = true;
+    bool needsUpdateConstraints_ = false;
+    int intrinsicInvalidations_ = 0;
+    int displayRequests_ = 0;
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestures_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
+    std::vector<std::shared_ptr<Constraint>> builderConstraints_;
+    std::shared_ptr<UILayoutGuide> safeAreaGuide_;
+    std::shared_ptr<UILayoutGuide> marginsGuide_;
+
+    std::shared_ptr<CALayer> makeLayer();
+};

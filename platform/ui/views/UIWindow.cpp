@@ -1,0 +1,51 @@
+#include "platform/ui/views/UIWindow.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIViewController.h"
+
+UIWindow::UIWindow() : UIWindow(screenBounds()) {}
+
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) { UIView::setHidden(true); }
+
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    if (controller == root_) return;
+    auto old = root_;
+    root_ = std::move(controller);
+    const bool visible = !isHidden();
+    if (root_) root_->loadViewIfNeeded();
+    if (old && visible) old->beginAppearanceTransition(false, false);
+    if (root_) {
+        auto view = root_->view();
+        view->setFrame(bounds());
+        addSubview(view);
+        if (visible) root_->beginAppearanceTransition(true, false);
+    }
+    if (old) {
+        if (auto v = old->viewIfLoaded(); v && v->superview().get() == this) v->removeFromSuperview();
+        if (visible) old->endAppearanceTransition();
+    }
+    if (root_ && visible) root_->endAppearanceTransition();
+    UIApplication::shared().statusBarAppearanceMayHaveChanged();
+}
+
+void UIWindow::makeKeyAndVisible() {
+    makeKey();
+    setHidden(false);
+}
+
+void UIWindow::makeKey() {
+    UIApplication::shared().setKeyWindow(std::static_pointer_cast<UIWindow>(sharedView()));
+}
+
+bool UIWindow::isKeyWindow() const { return UIApplication::shared().keyWindow().get() == this; }
+
+void UIWindow::setHidden(bool hidden) {
+    if (hidden == isHidden()) return;
+    UIView::setHidden(hidden);
+    auto self = std::static_pointer_cast<UIWindow>(sharedView());
+    if (hidden) UIApplication::shared().windowDidHide(self);
+    else UIApplication::shared().windowDidShow(self);
+    if (!root_) return;
+    root_->beginAppearanceTransition(!hidden, false);
+    root_->endAppearanceTransition();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/views/UIView.h"
+
+#include <memory>
+
+class UIViewController;
+
+using UIWindowLevel = CGFloat;
+inline constexpr UIWindowLevel UIWindowLevelNormal = 0;
+inline constexpr UIWindowLevel UIWindowLevelStatusBar = 1000;
+inline constexpr UIWindowLevel UIWindowLevelAlert = 2000;
+
+// The root of a view tree on the (imaginary) screen. A window starts hidden,
+// as on the phone. While it is visible its root view controller is on
+// screen: showing the window brings the root on (will/did appear), hiding
+// it takes the root off, and replacing the root while visible takes the old
+// one off and brings the new one on. The root's view fills the window. A
+// visible window is listed by UIApplication::shared(), which keeps it alive
+// until it is hidden. Main thread only.
+class UIWindow : public UIView {
+public:
+    // The screen of the device this stand-in pretends to be, in points.
+    static CGRect screenBounds() { return {0, 0, 375, 667}; }
+    // Pixels per point of that screen; layers rasterise at it.
+    static CGFloat screenScale() { return 2.0; }
+
+    UIWindow();
+    explicit UIWindow(const CGRect& frame);
+
+    bool isWindow() const override { return true; }
+
+    std::shared_ptr<UIViewController> rootViewController() const { return root_; }
+    void setRootViewController(std::shared_ptr<UIViewController> controller);
+
+    void makeKeyAndVisible();
+    void makeKey();
+    bool isKeyWindow() const;
+    UIWindowLevel windowLevel = UIWindowLevelNormal;
+
+    void setHidden(bool hidden) override;
+
+private:
+    std::shared_ptr<UIViewController> root_;
+};

@@ -1,0 +1,84 @@
+#include "platform/foundation/dates/Clock.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+TEST(RunLoop, AsyncRunsOnLaterTurnsInOrderAndZeroDelayStillWaits) {
+    ScopedManualClock clock;
+    std::string trace;
+    DispatchQueue::main().async([&] {
+        trace += "a";
+        // Work queued from inside a turn waits for the next turn.
+        DispatchQueue::main().async([&] { trace += "c"; });
+    });
+    DispatchQueue::main().asyncAfter(0, [&] { trace += "z"; });
+    DispatchQueue::main().async([&] { trace += "b"; });
+    EXPECT_EQ(trace, "");
+    RunLoop::main().runOnce();
+    EXPECT_EQ(trace, "abz");
+    RunLoop::main().runOnce();
+    EXPECT_EQ(trace, "abzc");
+}
+
+TEST(RunLoop, AdvanceFiresTimersAtTheirOwnTimesInOrder) {
+    ScopedManualClock clock;
+    std::vector<std::pair<std::string, double>> fired;
+    const double start = clock.clock().now();
+    DispatchQueue::main().asyncAfter(1.5, [&] { fired.emplace_back("late", Date::now().timeIntervalSince(Date(start))); });
+    DispatchQueue::main().asyncAfter(0.5, [&] { fired.emplace_back("early", Date::now().timeIntervalSince(Date(start))); });
+    RunLoop::main().advance(1.0);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].first, "early");
+    EXPECT_DOUBLE_EQ(fired[0].second, 0.5);
+    RunLoop::main().advance(1.0);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[1].first, "late");
+    EXPECT_DOUBLE_EQ(fired[1].second, 1.5);
+}
+
+TEST(RunLoop, RepeatingTimerFiresEachIntervalUntilInvalidatedAndReleasesItsCapture) {
+    ScopedManualClock clock;
+    int count = 0;
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    auto timer = Timer::scheduledTimer(3.0, true, [&count, captured](Timer&) { ++count; });
+    captured.reset();
+    RunLoop::main().advance(9.5);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(watch.expired()) << "a scheduled timer keeps its block alive";
+    timer->invalidate();
+    EXPECT_TRUE(watch.expired());
+    RunLoop::main().advance(10);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(RunLoop::main().pendingCount(), 0u);
+}
+
+TEST(RunLoop, CancelPreviousPerformRequestsCancelsOnlyThatTargetAndSelector) {
+    ScopedManualClock clock;
+    int a = 0, b = 0, other = 0;
+    int targetA, targetB;
+    RunLoop::main().perform(&targetA, "search", 1.1, [&] { ++a; });
+    RunLoop::main().perform(&targetA, "other", 1.1, [&] { ++other; });
+    RunLoop::main().perform(&targetB, "search", 1.1, [&] { ++b; });
+    RunLoop::main().cancelPreviousPerformRequests(&targetA, "search");
+    RunLoop::main().advance(2);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(RunLoop, RunUntilPicksUpWorkFromOtherThreadsAndGivesUpAtItsBound) {
+    bool done = false;
+    std::thread worker([&] { DispatchQueue::main().async([&] { done = true; }); });
+    EXPECT_TRUE(runMainUntil([&] { return done; }, 5));
+    worker.join();
+    EXPECT_FALSE(runMainUntil([] { return false; }, 0.05));
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+#include "platform/foundation/system/UserDefaults.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class UserDefaultsTest : public testing::Test {
+protected:
+    std::string storePath() const { return home_.path() + "/store.sqlite"; }
+    ScopedTempHome home_;
+};
+
+// ---- Every value kind survives a set and a reopen from disk, kind included.
+
+struct RoundTripCase {
+    const char* name;
+    Variant value;
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserDefaultsRoundTrip : public UserDefaultsTest, public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(UserDefaultsRoundTrip, ReadsBackTheSameValueAndKindAfterReopening) {
+    const auto& c = GetParam();
+    {
+        UserDefaults store(storePath());
+        ASSERT_TRUE(store.isPersistent());
+        ASSERT_TRUE(store.set("key", c.value));
+        EXPECT_EQ(store.object("key"), c.value);
+    }
+    UserDefaults reopened(storePath());
+    const Variant back = reopened.object("key");
+    EXPECT_EQ(back.kind(), c.value.kind());
+    EXPECT_EQ(back, c.value) << back.describe();
+}
+
+const RoundTripCase kRoundTripCases[] = {
+    {"text", Variant("abc")},
+    {"emptyText", Variant("")},
+    {"hangulText", Variant("모두 지우기")},
+    {"textWithNul", Variant(std::string("a\0b", 3))},
+    {"integer", Variant(5)},
+    {"integerMin", Variant(std::numeric_limits<std::int64_t>::min())},
+    {"real", Variant(2.5)},
+    {"wholeRealStaysReal", Variant(3.0)},
+    {"flagTrue", Variant(true)},
+    {"flagFalse", Variant(false)},
+    {"date", Variant(Date(1'700'000'000.125))},
+    {"data", Variant(Data{0x00, 0xff, 0x10, 0x00})},
+    {"emptyData", Variant(Data{})},
+    {"emptyList", Variant(Variant::List{})},
+    {"stringList", Variant(Variant::List{"C", "A", "B"})},
+    {"mixedList", Variant(Variant::List{1, 2.5, true, "x", Date(3), Data{1}})},
+    {"emptyMap", Variant(Variant::Map{})},
+    {"hotelConditions",
+     Variant(Variant::Map{{"checkIn", "2024-05-01"}, {"checkOut", "2024-05-03"}, {"adultCount", 2},
+                          {"childCount", 0}, {"roomCount", 1}})},
+    {"listOfMaps", Variant(Variant::List{Variant::Map{{"name", "서울"}, {"label", "도시"}},
+                                         Variant::Map{{"nested", Variant::List{Variant::Map{}}}}})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultsRoundTrip, testing::ValuesIn(kRoundTripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Typed reads: which getters answer for which stored value.
+
+std::string number(double v) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : "?";
+}
+
+// One line naming what every typed getter gives, "-" for nothing.
+std::string typedReads(const UserDefaults& store, std::string_view key) {
+    std::string out;
+    auto field = [&](const char* name, const std::optional<std::string>& value) {
+        if (!out.empty()) out += ' ';
+        out += name;
+        out += ':';
+        out += value.value_or("-");
+    };
+    field("text", store.string(key));
+    auto i = store.integer(key);
+    field("int", i ? std::optional(std::to_string(*i)) : std::nullopt);
+    auto d = store.doubleValue(key);
+    field("real", d ? std::optional(number(*d)) : std::nullopt);
+    auto b = store.boolean(key);
+    field("flag", b ? std::optional<std::string>(*b ? "true" : "false") : std::nullopt);
+    auto date = store.date(key);
+    field("date", date ? std::optional(number(date->timeIntervalSince1970())) : std::nullopt);
+    auto data = store.data(key);
+    field("data", data ? std::optional(std::to_string(data->size())) : std::nullopt);
+    std::optional<std::string> strings;
+    if (auto list = store.stringArray(key)) {
+        strings = "[";
+        for (const auto& s : *list) *strings += (strings->size() > 1 ? "," : "") + s;
+        *strings += "]";
+    }
+    field("strings", strings);
+    auto list = store.array(key);
+    field("list", list ? std::optional(std::to_string(list->size())) : std::nullopt);
+    auto map = store.dictionary(key);
+    field("map", map ? std::optional(std::to_string(map->size())) : std::nullopt);
+    return out;
+}
+
+struct TypedReadCase {
+    const char* name;
+    Variant stored;  // null: nothing stored
+    const char* reads;
+    friend void PrintTo(const TypedReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserDefaultsTypedReads : public UserDefaultsTest, public testing::WithParamInterface<TypedReadCase> {};
+
+TEST_P(UserDefaultsTypedReads, GiveNothingForOtherKindsAndBridgeOnlyNumbers) {
+    const auto& c = GetParam();
+    UserDefaults store(storePath());
+    if (!c.stored.isNull()) {
+        ASSERT_TRUE(store.set("key", c.stored));
+    }
+    EXPECT_EQ(typedReads(store, "key"), c.reads);
+    EXPECT_EQ(store.hasKey("key"), !c.stored.isNull());
+}
+
+// Nothing is parsed or printed: texts never become numbers or flags, numbers
+// never become texts, and a list is a string list only when every element is
+// a text.
+const TypedReadCase kMismatchCases[] = {
+    {"missing", Variant(), "text:- int:- real:- flag:- date:- data:- strings:- list:- map:-"},
+    {"numericText", Variant("5"), "text:5 int:- real:- flag:- date:- data:- strings:- list:- map:-"},
+    {"trueText", Variant("true"), "text:true int:- real:- flag:- date:- data:- strings:- list:- map:-"},
+    {"date", Variant(Date(86400)), "text:- int:- real:- flag:- date:86400 data:- strings:- list:- map:-"},
+    {"data", Variant(Data{1, 2}), "text:- int:- real:- flag:- date:- data:2 strings:- list:- map:-"},
+    {"stringList", Variant(Variant::List{"a", "b"}),
+     "text:- int:- real:- flag:- date:- data:- strings:[a,b] list:2 map:-"},
+    {"emptyList", Variant(Variant::List{}), "text:- int:- real:- flag:- date:- data:- strings:[] list:0 map:-"},
+    {"mixedList", Variant(Variant::List{"a", 1}),
+     "text:- int:- real:- flag:- date:- data:- strings:- list:2 map:-"},
+    {"map", Variant(Variant::Map{{"a", 1}}), "text:- int:- real:- flag:- date:- data:- strings:- list:- map:1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mismatch, UserDefaultsTypedReads, testing::ValuesIn(kMismatchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Integers, reals and flags read as one another when the value is exact in the
+// wanted type; a flag only from exactly 0 or 1.
+const TypedReadCase kBridgingCases[] = {
+    {"integerOne", Variant(1), "text:- int:1 real:1 flag:true date:- data:- strings:- list:- map:-"},
+    {"integerZero", Variant(0), "text:- int:0 real:0 flag:false date:- data:- strings:- list:- map:-"},
+    {"integerTwo", Variant(2), "text:- int:2 real:2 flag:- date:- data:- strings:- list:- map:-"},
+    {"integerMinusOne", Variant(-1), "text:- int:-1 real:-1 flag:- date:- data:- strings:- list:- map:-"},
+    {"integerTwoPow60", Variant(std::int64_t{1} << 60),
+     "text:- int:1152921504606846976 real:1152921504606846976 flag:- date:- data:- strings:- list:- map:-"},
+    {"integerInexactAsReal", Variant((std::int64_t{1} << 53) + 1),
+     "text:- int:9007199254740993 real:- flag:- date:- data:- strings:- list:- map:-"},
+    {"integerMax", Variant(std::numeric_limits<std::int64_t>::max()),
+     "text:- int:9223372036854775807 real:- flag:- date:- data:- strings:- list:- map:-"},
+    {"realWhole", Variant(2.0), "text:- int:2 real:2 flag:- date:- data:- strings:- list:- map:-"},
+    {"realOne", Variant(1.0), "text:- int:1 real:1 flag:true date:- data:- strings:- list:- map:-"},
+    {"realZero", Variant(0.0), "text:- int:0 real:0 flag:false date:- data:- strings:- list:- map:-"},
+    {"realMinusZero", Variant(-0.0), "text:- int:0 real:-0 flag:false date:- data:- strings:- list:- map:-"},
+    {"realFraction", Variant(2.5), "text:- int:- real:2.5 flag:- date:- data:- strings:- list:- map:-"},
+    {"realAlmostOne", Variant(0.9999999), "text:- int:- real:0.9999999 flag:- date:- data:- strings:- list:- map:-"},
+    {"realPastInt64", Variant(1e19), "text:- int:- real:1e+19 flag:- date:- data:- strings:- list:- map:-"},
+    {"realInt64Min", Variant(-9223372036854775808.0),
+     "text:- int:-9223372036854775808 real:-9223372036854775808 flag:- date:- data:- strings:- list:- map:-"},
+    {"realInfinity", Variant(std::numeric_limits<double>::infinity()),
+     "text:- int:- real:inf flag:- date:- data:- strings:- list:- map:-"},
+    {"realNaN", Variant(std::nan("")), "text:- int:- real:nan flag:- date:- data:- strings:- list:- map:-"},
+    {"flagTrue", Variant(true), "text:- int:1 real:1 flag:true date:- data:- strings:- list:- map:-"},
+    {"flagFalse", Variant(false), "text:- int:0 real:0 flag:false date:- data:- strings:- list:- map:-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NumberBridging, UserDefaultsTypedReads, testing::ValuesIn(kBridgingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Writes.
+
+TEST_F(UserDefaultsTest, AWriteReplacesAValueOfAnyKindAndRemovalClearsOnlyItsKey) {
+    UserDefaults store(storePath());
+    store.set("wishlistOrderType", "cities");
+    store.setInteger("LaunchCount", 5);
+    store.setBool("ShowedTutorial", false);
+
+    store.set("wishlistOrderType", 7);
+    EXPECT_EQ(store.string("wishlistOrderType"), std::nullopt);
+    EXPECT_EQ(store.integer("wishlistOrderType"), 7);
+
+    EXPECT_TRUE(store.remove("LaunchCount"));
+    EXPECT_TRUE(store.set("ShowedTutorial", Variant()));  // the null value removes too
+    EXPECT_TRUE(store.remove("neverWritten"));
+    EXPECT_FALSE(store.hasKey("LaunchCount"));
+    EXPECT_FALSE(store.hasKey("ShowedTutorial"));
+    EXPECT_EQ(store.boolean("ShowedTutorial"), std::nullopt);  // gone is not false
+    EXPECT_EQ(store.dictionaryRepresentation(), (Variant::Map{{"wishlistOrderType", 7}}));
+
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.dictionaryRepresentation(), (Variant::Map{{"wishlistOrderType", 7}}));
+}
+
+TEST_F(UserDefaultsTest, RefusesValuesThatAreNotPropertyListsAndKeepsTheOldValue) {
+    struct Thing : Object {};
+    const Variant refused[] = {
+        Variant(std::make_shared<Thing>()),
+        Variant(CGRect{}),
+        Variant(Variant::List{"a", nullptr}),
+        Variant(Variant::Map{{"deep", Variant::Map{{"thing", std::make_shared<Thing>()}}}}),
+    };
+    UserDefaults store(storePath());
+    store.set("key", "kept");
+    for (const auto& value : refused) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.set("key", value)) << value.describe();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("not a property-list value"), std::string::npos);
+        EXPECT_EQ(store.string("key"), "kept");
+    }
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.string("key"), "kept");
+}
+
+// A process that dies right after set returns, without closing anything, has
+// still put the value on disk.
+TEST_F(UserDefaultsTest, AValueSetSurvivesAProcessThatDiesRightAfter) {
+    {
+        UserDefaults store(storePath());
+        store.set("recentlySearches", Variant::List{"C", "A", "B"});
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefaults store(storePath());
+        bool ok = store.setInteger("LaunchCount", 42) && store.set("recentlySearches", Variant::List{"D", "C", "A"});
+        std::_Exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.integer("LaunchCount"), 42);
+    EXPECT_EQ(reopened.stringArray("recentlySearches"), (std::vector<std::string>{"D", "C", "A"}));
+}
+
+// ---- Files that are not a store.
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string contents;
+    friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserDefaultsBadFile : public UserDefaultsTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(UserDefaultsBadFile, StartsEmptyInMemoryWithOneLineAndLeavesTheFileAlone) {
+    const auto& c = GetParam();
+    {
+        std::ofstream out(storePath(), std::ios::binary);
+        out << c.contents;
+    }
+    testing::internal::CaptureStderr();
+    {
+        UserDefaults store(storePath());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(storePath()), std::string::npos) << log;
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_TRUE(store.dictionaryRepresentation().empty());
+
+        EXPECT_TRUE(store.set("LaunchCount", 1));
+        EXPECT_EQ(store.integer("LaunchCount"), 1);
+    }
+    EXPECT_EQ(readFile(storePath()), c.contents);
+}
+
+template <std::size_t N>
+std::string bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
+const BadFileCase kBadFileCases[] = {
+    {"garbage", bytes("this is not a database, just some text that is long enough to look like a page\n")},
+    {"binaryNoise", bytes("\x00\xff\x13\x37\x00\x00\x10\x00 noise noise noise noise noise noise noise")},
+    {"brokenSQLiteHeader", bytes("SQLite format 3\0\xff\xff garbage after the magic bytes")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserDefaultsBadFile, testing::ValuesIn(kBadFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsAnUnusableStoreNotACrash) {
+    std::filesystem::create_directory(storePath());
+    testing::internal::CaptureStderr();
+    UserDefaults store(storePath());
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(store.set("key", "memory only"));
+    EXPECT_EQ(store.string("key"), "memory only");
+}
+
+// ---- The process-wide store.
+
+class StandardUserDefaults : public testing::Test {
+protected:
+    void SetUp() override { UserDefaults::reopenStandard(); }
+    void TearDown() override { UserDefaults::reopenStandard(); }
+};
+
+TEST_F(StandardUserDefaults, LivesInTheDataFolderPrivatelyAndFollowsItWhenReopened) {
+    ScopedTempHome first;
+    UserDefaults::standard().set("debugHost", "dev.example.com");
+    const std::string file = first.path() + "/UserDefaults.sqlite";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    UserDefaults::reopenStandard();
+    EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
+
+    {
+        ScopedTempHome second;
+        UserDefaults::reopenStandard();
+        EXPECT_FALSE(UserDefaults::standard().hasKey("debugHost"));
+        UserDefaults::reopenStandard();
+    }
+    UserDefaults::reopenStandard();
+    EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "platform/foundation/url/URL.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct URLCase {
+    const char* name;
+    const char* text;
+    bool parses;
+    const char* scheme = nullptr;
+    const char* host = nullptr;
+    const char* path = nullptr;
+    const char* query = nullptr;
+};
+
+class URLParsing : public testing::TestWithParam<URLCase> {};
+
+TEST_P(URLParsing, MatchesThePhoneParser) {
+    const auto& c = GetParam();
+    auto url = URL::fromString(c.text);
+    ASSERT_EQ(url.has_value(), c.parses);
+    if (!url) return;
+    EXPECT_EQ(url->absoluteString(), c.text);
+    EXPECT_EQ(url->scheme().value_or("<none>"), c.scheme ? c.scheme : "<none>");
+    EXPECT_EQ(url->host().value_or("<none>"), c.host ? c.host : "<none>");
+    if (c.path) {
+        EXPECT_EQ(url->path(), c.path);
+    }
+    EXPECT_EQ(url->query().value_or("<none>"), c.query ? c.query : "<none>");
+}
+
+const URLCase kURLCases[] = {
+    {"empty", "", false},
+    {"space", "https://a.com/x y", false},
+    {"trailingSpace", "https://a.com/x ", false},
+    {"hangul", "https://a.com/서울", false},
+    {"brokenEscape", "https://a.com/%zz", false},
+    {"truncatedEscape", "https://a.com/%4", false},
+    {"bareWord", "offers", true, nullptr, nullptr, "offers"},
+    {"full", "https://API.Kozuna.com:8443/v2/invite_friends?a=1&b=%20#top", true, "https", "api.kozuna.com",
+     "/v2/invite_friends", "a=1&b=%20"},
+    {"decodedPath", "http://h/a%20b", true, "http", "h", "/a b"},
+    {"appScheme", "koz://offers/12", true, "koz", "offers", "/12"},
+    {"ipv6", "http://[::1]:80/x", true, "http", "[::1]", "/x"},
+    {"loopback", "http://127.0.0.1:1234", true, "http", "127.0.0.1", ""},
+    {"badPort", "http://h:99999/", false},
+    {"bracketInQuery", "koz://hotels?tags[]=pool", true, "koz", "hotels", "", "tags[]=pool"},
+    {"bracketInPath", "http://h/a[1]", false},
+    {"colonInFirstSegment", "a:b:c/d", true, "a"},
+    {"doubleFragment", "http://h/#a#b", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, URLParsing, testing::ValuesIn(kURLCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(URL, PortAndLastPathComponent) {
+    auto url = URL::fromString("http://127.0.0.1:8080/v2/offers/12/");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->port(), 8080);
+    EXPECT_EQ(url->lastPathComponent(), "12");
+    EXPECT_TRUE(url->isHTTP());
+}
+
+}  // namespace

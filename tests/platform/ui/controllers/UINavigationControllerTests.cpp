@@ -1,0 +1,160 @@
+#include "platform/ui/controllers/UINavigationController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UIPanGestureRecognizer.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "tests/platform/ui/UIViewControllerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using UINavigationControllerTest = ControllerTest;
+
+TEST_F(UINavigationControllerTest, RootKnowsItsNavigationControllerAsSoonAsItIsMade) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    EXPECT_EQ(root->navigationController(), nav);
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(UINavigationControllerTest, PopOnTheRootDoesNothingAndPopToRootPopsTheRest) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    EXPECT_EQ(nav->popViewController(true), nullptr);
+    EXPECT_EQ(takeTrace(), "");
+    auto b = screen("B");
+    auto c = screen("C");
+    nav->pushViewController(b, false);
+    nav->pushViewController(c, false);
+    takeTrace();
+    auto popped = nav->popToRootViewController(true);
+    EXPECT_EQ(popped, (std::vector<std::shared_ptr<UIViewController>>{b, c}));
+    // Only the leaving top and the arriving root change appearance.
+    EXPECT_EQ(takeTrace(), "C.willDisappear Root.willAppear C.didDisappear Root.didAppear");
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(c->navigationController(), nullptr);
+    EXPECT_TRUE(nav->popToRootViewController(false).empty());
+}
+
+TEST_F(UINavigationControllerTest, PushOfAScreenAlreadyInAStackIsIgnoredAndCompletionRunsLater) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    nav->pushViewController(root, false);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    bool done = false;
+    nav->pushViewController(screen("B"), true, [&] { done = true; });
+    EXPECT_FALSE(done);
+    RunLoop::main().drain();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(UINavigationControllerTest, SetViewControllersChangesTopWithAppearanceCalls) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    auto x = screen("X");
+    auto y = screen("Y");
+    nav->setViewControllers({x, y});
+    EXPECT_EQ(takeTrace(), "Y.load Root.willDisappear Y.willAppear Root.didDisappear Y.didAppear");
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(x->navigationController(), nav);
+    EXPECT_FALSE(x->isViewLoaded()) << "screens below the top load when shown";
+    EXPECT_EQ(nav->navigationBar()->items().size(), 2u);
+    EXPECT_EQ(nav->navigationBar()->topItem(), y->navigationItem());
+}
+
+TEST_F(UINavigationControllerTest, VisibleViewControllerCountsAPresentedScreen) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    EXPECT_EQ(nav->visibleViewController(), root);
+    auto modal = screen("Modal");
+    root->present(modal, false);
+    EXPECT_EQ(nav->visibleViewController(), modal);
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(UINavigationControllerTest, BarKeepsItsLookAndHides) {
+    auto nav = std::make_shared<UINavigationController>(screen("Root"));
+    auto bar = nav->navigationBar();
+    bar->isTranslucent = false;
+    bar->barTintColor = UIColor::white();
+    bar->titleTextAttributes = NSAttributes{{std::string(NSAttributedStringKey::foregroundColor), UIColor::red()}};
+    nav->setNavigationBarHidden(true, true);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(nav->navigationBar(), bar);
+    ASSERT_TRUE(bar->titleTextAttributes);
+    EXPECT_EQ(*attributeValue<UIColor>(*bar->titleTextAttributes, NSAttributedStringKey::foregroundColor), UIColor::red());
+}
+
+TEST_F(UINavigationControllerTest, BarButtonItemTapsRunTheActionOnlyWhenEnabled) {
+    int taps = 0;
+    auto item = std::make_shared<UIBarButtonItem>(std::optional<std::string>("닫기"), UIBarButtonItemStyle::plain,
+                                                  [&](UIBarButtonItem&) { ++taps; });
+    auto root = screen("Root");
+    root->navigationItem()->setRightBarButtonItem(item);
+    EXPECT_EQ(root->navigationItem()->rightBarButtonItem(), item);
+    EXPECT_TRUE(item->tap());
+    item->isEnabled = false;
+    EXPECT_FALSE(item->tap());
+    auto custom = std::make_shared<UIBarButtonItem>(std::make_shared<UIView>());
+    EXPECT_FALSE(custom->tap()) << "a custom view handles its own touches";
+    EXPECT_EQ(taps, 1);
+}
+
+struct RefusingDelegate : UIGestureRecognizerDelegate {
+    bool allow = true;
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer&) override { return allow; }
+};
+
+TEST_F(UINavigationControllerTest, InteractivePopGesturePopsUnlessRefusedOrDisabled) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    nav->pushViewController(screen("B"), false);
+    auto gesture = std::dynamic_pointer_cast<UIPanGestureRecognizer>(nav->interactivePopGestureRecognizer());
+    ASSERT_NE(gesture, nullptr);
+    auto delegate = std::make_shared<RefusingDelegate>();
+    gesture->setDelegate(delegate);
+    auto swipe = [&] {
+        gesture->drag(UIGestureRecognizer::State::began, {10, 0});
+        gesture->drag(UIGestureRecognizer::State::ended, {200, 0});
+    };
+    delegate->allow = false;
+    swipe();
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    delegate->allow = true;
+    gesture->setEnabled(false);
+    swipe();
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    gesture->setEnabled(true);
+    swipe();
+    EXPECT_EQ(nav->topViewController(), root);
+    swipe();
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(UINavigationControllerTest, PushingAScreenThatHidesTheBottomBarHidesTheTabBar) {
+    auto nav = std::make_shared<UINavigationController>(screen("Root"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto detail = screen("Detail");
+    detail->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(detail, false);
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+    nav->popViewController(false);
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "platform/ui/controllers/UIPageViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "tests/platform/ui/UIViewControllerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pages A, B, C in order; hears the pager's callbacks into the shared trace.
+class Pages : public UIPageViewControllerDataSource, public UIPageViewControllerDelegate, public UIScrollViewDelegate {
+public:
+    explicit Pages(std::shared_ptr<std::string> trace) : trace_(std::move(trace)) {}
+
+    std::shared_ptr<UIViewController> viewControllerBefore(UIPageViewController&, UIViewController& vc) override {
+        const auto i = indexOf(vc);
+        return i > 0 ? pages[i - 1] : nullptr;
+    }
+    std::shared_ptr<UIViewController> viewControllerAfter(UIPageViewController&, UIViewController& vc) override {
+        const auto i = indexOf(vc);
+        return i >= 0 && i + 1 < static_cast<int>(pages.size()) ? pages[i + 1] : nullptr;
+    }
+    void willTransitionTo(UIPageViewController&, const std::vector<std::shared_ptr<UIViewController>>& pending) override {
+        note("will:" + name(*pending.front()));
+    }
+    void didFinishAnimating(UIPageViewController&, bool finished,
+                            const std::vector<std::shared_ptr<UIViewController>>& previous, bool completed) override {
+        note("finish:" + name(*previous.front()) + (finished ? ":finished" : "") + (completed ? ":completed" : ""));
+    }
+    void scrollViewDidScroll(UIScrollView& scrollView) override {
+        maxOffset = std::max(maxOffset, scrollView.contentOffset().x);
+        minOffset = std::min(minOffset, scrollView.contentOffset().x);
+    }
+
+    int indexOf(UIViewController& vc) const {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].get() == &vc) return static_cast<int>(i);
+        return -1;
+    }
+    static std::string name(UIViewController& vc) { return dynamic_cast<TracingController&>(vc).name(); }
+    void note(const std::string& event) {
+        if (!trace_->empty()) *trace_ += ' ';
+        *trace_ += event;
+    }
+
+    std::vector<std::shared_ptr<UIViewController>> pages;
+    CGFloat maxOffset = -1e9, minOffset = 1e9;
+
+private:
+    std::shared_ptr<std::string> trace_;
+};
+
+class PageViewControllerTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        for (const char* n : {"A", "B", "C"}) pages->pages.push_back(screen(n));
+        pager->dataSource = pages;
+        pager->delegate = pages;
+        pager->pagingScrollView()->setDelegate(pages);
+        pager->setViewControllers({pages->pages[0]}, UIPageViewControllerNavigationDirection::forward, false);
+        show(pager);
+        RunLoop::main().drain();
+        takeTrace();
+    }
+
+    std::shared_ptr<Pages> pages = std::make_shared<Pages>(trace);
+    std::shared_ptr<UIPageViewController> pager = std::make_shared<UIPageViewController>(
+        UIPageViewControllerTransitionStyle::scroll, UIPageViewControllerNavigationOrientation::horizontal);
+};
+
+TEST_F(PageViewControllerTest, ScrollViewIsTheFirstSubviewRestingOnePageIn) {
+    auto scroll = pager->pagingScrollView();
+    ASSERT_FALSE(pager->view()->subviews().empty());
+    EXPECT_EQ(pager->view()->subviews().front(), scroll);
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().x, scroll->bounds().size.width);
+    EXPECT_EQ(pages->pages[0]->view()->superview(), scroll);
+    EXPECT_EQ(pages->pages[0]->parent(), pager);
+}
+
+struct SwipeCase {
+    const char* name;
+    int startPage;
+    UIPageViewControllerNavigationDirection direction;
+    bool completes;
+    bool turns;
+    const char* trace;
+    const char* pageAfter;
+};
+
+const SwipeCase kSwipeCases[] = {
+    {"ForwardCompletes", 0, UIPageViewControllerNavigationDirection::forward, true, true,
+     "B.load will:B B.willAppear A.willDisappear A.didDisappear B.didAppear finish:A:finished:completed", "B"},
+    {"BackCompletes", 1, UIPageViewControllerNavigationDirection::reverse, true, true,
+     "will:A A.willAppear B.willDisappear B.didDisappear A.didAppear finish:B:finished:completed", "A"},
+    {"ForwardFallsBack", 0, UIPageViewControllerNavigationDirection::forward, false, true,
+     "B.load will:B B.willAppear A.willDisappear B.willDisappear A.willAppear A.didAppear B.didDisappear "
+     "finish:A:finished",
+     "A"},
+    {"NothingBeforeFirst", 0, UIPageViewControllerNavigationDirection::reverse, true, false, "", "A"},
+    {"NothingAfterLast", 2, UIPageViewControllerNavigationDirection::forward, true, false, "", "C"},
+};
+
+class PageSwipe : public PageViewControllerTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
+    const auto& c = GetParam();
+    if (c.startPage != 0) {
+        pager->setViewControllers({pages->pages[c.startPage]}, UIPageViewControllerNavigationDirection::forward, false);
+        RunLoop::main().drain();
+        takeTrace();
+    }
+    auto before = pager->viewControllers().front();
+    EXPECT_EQ(pager->simulateSwipe(c.direction, c.completes), c.turns);
+    EXPECT_EQ(takeTrace(), c.trace);
+    ASSERT_EQ(pager->viewControllers().size(), 1u);
+    auto after = pager->viewControllers().front();
+    EXPECT_EQ(Pages::name(*after), c.pageAfter);
+    EXPECT_EQ(pager->children(), std::vector<std::shared_ptr<UIViewController>>{after}) << "only the page is a child";
+    if (after != before) {
+        EXPECT_EQ(before->parent(), nullptr);
+    }
+    const CGFloat page = pager->pagingScrollView()->bounds().size.width;
+    EXPECT_DOUBLE_EQ(pager->pagingScrollView()->contentOffset().x, page) << "the scroll view recentres";
+    if (c.turns && c.completes) {
+        const bool forward = c.direction == UIPageViewControllerNavigationDirection::forward;
+        EXPECT_DOUBLE_EQ(forward ? pages->maxOffset : pages->minOffset, forward ? 2 * page : 0)
+            << "the drag reaches the neighbour's slot";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageSwipe, ::testing::ValuesIn(kSwipeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageViewControllerTest, SetViewControllersSwapsAppearanceSilentlyAndCompletesLater) {
+    std::vector<bool> completions;
+    pager->setViewControllers({pages->pages[2]}, UIPageViewControllerNavigationDirection::forward, true,
+                              [&](bool finished) { completions.push_back(finished); });
+    EXPECT_EQ(takeTrace(), "C.load A.willDisappear C.willAppear A.didDisappear C.didAppear");
+    EXPECT_TRUE(completions.empty());
+    RunLoop::main().advance(UIScrollView::scrollAnimationDuration - 0.01);
+    EXPECT_TRUE(completions.empty()) << "animated: after the scroll animation";
+    RunLoop::main().advance(0.02);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+
+    pager->setViewControllers({}, UIPageViewControllerNavigationDirection::reverse, false,
+                              [&](bool finished) { completions.push_back(finished); });
+    RunLoop::main().drain();
+    EXPECT_EQ(completions, (std::vector<bool>{true, false})) << "an empty list is refused";
+    EXPECT_EQ(Pages::name(*pager->viewControllers().front()), "C");
+}
+
+TEST(PageViewControllerOptions, InterPageSpacingWidensThePages) {
+    ScopedManualClock clock;
+    auto plain = std::make_shared<UIPageViewController>();
+    auto spaced = std::make_shared<UIPageViewController>(
+        UIPageViewControllerTransitionStyle::scroll, UIPageViewControllerNavigationOrientation::vertical,
+        UIPageViewController::Options{{std::string(UIPageViewControllerOptionInterPageSpacingKey), 8.0}});
+    EXPECT_DOUBLE_EQ(plain->interPageSpacing(), 0);
+    EXPECT_DOUBLE_EQ(spaced->interPageSpacing(), 8);
+    const CGSize view = spaced->view()->bounds().size;
+    EXPECT_DOUBLE_EQ(spaced->pagingScrollView()->bounds().size.height, view.height + 8);
+    EXPECT_DOUBLE_EQ(spaced->pagingScrollView()->contentSize().height, 3 * (view.height + 8));
+    EXPECT_DOUBLE_EQ(spaced->pagingScrollView()->contentOffset().y, view.height + 8);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include "platform/ui/controllers/UIViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/views/UIView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/platform/ui/UIViewControllerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using UIViewControllerTest = ControllerTest;
+
+TEST_F(UIViewControllerTest, ViewLoadsLazilyOnceThroughLoadViewThenViewDidLoad) {
+    struct Custom : UIViewController {
+        int loads = 0, didLoads = 0;
+        void loadView() override {
+            ++loads;
+            setView(std::make_shared<UIView>(CGRect{0, 0, 10, 10}));
+        }
+        void viewDidLoad() override {
+            ++didLoads;
+            EXPECT_TRUE(isViewLoaded());
+        }
+    };
+    auto vc = std::make_shared<Custom>();
+    EXPECT_FALSE(vc->isViewLoaded());
+    EXPECT_EQ(vc->viewIfLoaded(), nullptr);
+    auto v = vc->view();
+    vc->loadViewIfNeeded();
+    EXPECT_EQ(vc->view(), v);
+    EXPECT_EQ(v->frame().size.width, 10);
+    EXPECT_EQ(vc->loads, 1);
+    EXPECT_EQ(vc->didLoads, 1);
+    // The view's next responder is its controller.
+    EXPECT_EQ(v->next(), vc);
+}
+
+TEST_F(UIViewControllerTest, LifeCycleOrderAcrossPushPresentDismissAndPop) {
+    auto a = screen("A");
+    auto nav = std::make_shared<UINavigationController>(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(takeTrace(), "A.load A.willAppear A.didAppear");
+
+    auto b = screen("B");
+    nav->pushViewController(b, true);
+    EXPECT_EQ(takeTrace(), "B.load A.willDisappear B.willAppear A.didDisappear B.didAppear");
+
+    auto c = screen("C");
+    b->present(c, true);
+    // Presented from a pushed screen, the whole stack is the presenter.
+    EXPECT_EQ(c->presentingViewController(), nav);
+    EXPECT_EQ(b->presentedViewController(), c);
+    EXPECT_EQ(takeTrace(), "C.load B.willDisappear C.willAppear C.didAppear B.didDisappear");
+
+    c->dismiss(true);
+    EXPECT_EQ(takeTrace(), "C.willDisappear B.willAppear B.didAppear C.didDisappear");
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
+
+    nav->popViewController(true);
+    EXPECT_EQ(takeTrace(), "B.willDisappear A.willAppear B.didDisappear A.didAppear");
+}
+
+TEST_F(UIViewControllerTest, OverStylesLeaveTheScreenBehindWithoutAppearanceCalls) {
+    for (auto style : {UIModalPresentationStyle::overFullScreen, UIModalPresentationStyle::overCurrentContext,
+                       UIModalPresentationStyle::custom}) {
+        auto a = screen("A");
+        show(a);
+        auto b = screen("B");
+        b->modalPresentationStyle = style;
+        a->present(b, false);
+        EXPECT_EQ(takeTrace(), "B.load B.willAppear B.didAppear");
+        EXPECT_EQ(a->appearance(), UIViewControllerAppearance::appeared);
+        b->dismiss(false);
+        EXPECT_EQ(takeTrace(), "B.willDisappear B.didDisappear");
+    }
+}
+
+TEST_F(UIViewControllerTest, CompletionsRunLaterOnTheMainQueueInCallOrder) {
+    auto a = screen("A");
+    show(a);
+    std::string order;
+    auto b = screen("B");
+    a->present(b, true, [&] { order += "presented "; });
+    b->dismiss(true, [&] { order += "dismissed"; });
+    EXPECT_EQ(order, "") << "a completion never runs inside the call";
+    RunLoop::main().drain();
+    EXPECT_EQ(order, "presented dismissed");
+}
+
+TEST_F(UIViewControllerTest, DismissWithNothingPresentedDismissesItselfAndARepeatDoesNothing) {
+    auto a = screen("A");
+    show(a);
+    auto b = screen("B");
+    a->present(b, false);
+    int completions = 0;
+    b->dismiss(false, [&] { ++completions; });
+    b->dismiss(false, [&] { ++completions; });
+    a->dismiss(false, [&] { ++completions; });  // a window root presents nothing and is not presented
+    RunLoop::main().drain();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_EQ(b->presentingViewController(), nullptr);
+}
+
+TEST_F(UIViewControllerTest, DismissInsideAPresentedStackDismissesTheStack) {
+    auto a = screen("A");
+    show(a);
+    auto inner = screen("Inner");
+    auto modalNav = std::make_shared<UINavigationController>(inner);
+    a->present(modalNav, false);
+    auto deeper = screen("Deeper");
+    modalNav->pushViewController(deeper, false);
+    takeTrace();
+    deeper->dismiss(false);
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_EQ(takeTrace(), "Deeper.willDisappear A.willAppear A.didAppear Deeper.didDisappear");
+}
+
+TEST_F(UIViewControllerTest, DismissOnAPushedScreenRemovesEveryPresentedScreenAbove) {
+    auto a = screen("A");
+    auto nav = std::make_shared<UINavigationController>(a);
+    show(nav);
+    auto b = screen("B");
+    nav->pushViewController(b, false);
+    auto c = screen("C");
+    auto d = screen("D");
+    b->present(c, false);
+    c->present(d, false);
+    takeTrace();
+    b->dismiss(false);
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
+    EXPECT_EQ(c->presentedViewController(), nullptr);
+    // C sat covered under D: only the screen on top leaves visibly.
+    EXPECT_EQ(takeTrace(), "D.willDisappear B.willAppear B.didAppear D.didDisappear");
+}
+
+TEST_F(UIViewControllerTest, PresentingWhileAlreadyPresentingIsIgnored) {
+    auto a = screen("A");
+    show(a);
+    a->present(screen("B"), false);
+    bool ran = false;
+    auto other = screen("Other");
+    a->present(other, false, [&] { ran = true; });
+    RunLoop::main().drain();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(other->presentingViewController(), nullptr);
+    EXPECT_FALSE(other->isViewLoaded());
+}
+
+TEST_F(UIViewControllerTest, ChildAddedToAScreenOnScreenAppearsAndFindsItsContainers) {
+    auto a = screen("A");
+    auto nav = std::make_shared<UINavigationController>(a);
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto child = screen("Child");
+    a->addChild(child);
+    a->view()->addSubview(child->view());
+    child->didMove(a);
+    EXPECT_EQ(takeTrace(), "Child.load Child.willAppear Child.didAppear");
+    EXPECT_EQ(child->parent(), a);
+    EXPECT_EQ(child->navigationController(), nav);
+    EXPECT_EQ(child->tabBarController(), tabs);
+    // A parent's later transitions reach its children.
+    nav->pushViewController(screen("B"), false);
+    EXPECT_EQ(takeTrace(), "B.load A.willDisappear Child.willDisappear B.willAppear A.didDisappear "
+                           "Child.didDisappear B.didAppear");
+    child->willMove(nullptr);
+    child->removeFromParent();
+    EXPECT_TRUE(a->children().empty());
+    EXPECT_EQ(child->navigationController(), nullptr);
+}
+
+TEST_F(UIViewControllerTest, StatusBarUpdatesAreCountedAndTheTopScreenSetsTheStyle) {
+    struct Light : UIViewController {
+        UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+    };
+    auto a = screen("A");
+    show(a);
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::default_);
+    auto light = std::make_shared<Light>();
+    a->present(light, false);
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::lightContent);
+    light->setNeedsStatusBarAppearanceUpdate();
+    light->setNeedsStatusBarAppearanceUpdate();
+    EXPECT_EQ(light->statusBarAppearanceUpdateCount(), 2);
+    light->dismiss(false);
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::default_);
+}
+
+// --- the top-most walk
+
+struct WalkCase {
+    const char* name;
+    // Builds the screens under a tab bar controller of two tabs and returns the expected top.
+    std::function<std::shared_ptr<UIViewController>(UITabBarController&, UINavigationController& first,
+                                                    UINavigationController& second)>
+        arrange;
+};
+
+class TopMostWalkTest : public ControllerTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(TopMostWalkTest, FindsTheScreenOnTop) {
+    auto firstRoot = screen("FirstRoot");
+    auto secondRoot = screen("SecondRoot");
+    auto first = std::make_shared<UINavigationController>(firstRoot);
+    auto second = std::make_shared<UINavigationController>(secondRoot);
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({first, second});
+    show(tabs);
+    auto expected = GetParam().arrange(*tabs, *first, *second);
+    EXPECT_EQ(UIApplication::topMostViewController(), expected);
+}
+
+const WalkCase kWalkCases[] = {
+    {"SelectedTabRoot", [](UITabBarController&, UINavigationController& first,
+                           UINavigationController&) { return first.topViewController(); }},
+    {"PushedScreenOfSecondTab",
+     [](UITabBarController& tabs, UINavigationController&, UINavigationController& second) {
+         tabs.setSelectedIndex(1);
+         auto pushed = std::make_shared<UIViewController>();
+         second.pushViewController(pushed, false);
+         return std::static_pointer_cast<UIViewController>(pushed);
+     }},
+    {"PresentedOverTabs",
+     [](UITabBarController&, UINavigationController& first, UINavigationController&) {
+         auto modal = std::make_shared<UIViewController>();
+         first.topViewController()->present(modal, false);
+         return modal;
+     }},
+    {"PushedInsidePresentedStack",
+     [](UITabBarController&, UINavigationController& first, UINavigationController&) {
+         auto modalRoot = std::make_shared<UIViewController>();
+         auto modalNav = std::make_shared<UINavigationController>(modalRoot);
+         first.topViewController()->present(modalNav, false);
+         auto deeper = std::make_shared<UIViewController>();
+         modalNav->pushViewController(deeper, false);
+         return deeper;
+     }},
+    {"PresentedOnPresented",
+     [](UITabBarController&, UINavigationController& first, UINavigationController&) {
+         auto one = std::make_shared<UIViewController>();
+         auto two = std::make_shared<UIViewController>();
+         first.topViewController()->present(one, false);
+         one->present(two, false);
+         return two;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, TopMostWalkTest, ::testing::ValuesIn(kWalkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIViewControllerTest, TopMostIsNullWithoutKeyWindow) {
+    UIApplication::shared().resetForTesting();
+    EXPECT_EQ(UIApplication::topMostViewController(), nullptr);
+}
+
+}  // namespace

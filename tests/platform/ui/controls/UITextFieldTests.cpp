@@ -1,0 +1,141 @@
+#include "platform/ui/controls/UITextField.h"
+
+#include "platform/ui/controls/UITextView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A delegate for a 4-digit code field: digits only, at most four UTF-16 units.
+struct CodeDelegate : UITextFieldDelegate {
+    std::vector<std::string> log;
+    bool allowBegin = true, allowEnd = true;
+    bool textFieldShouldBeginEditing(UITextField&) override {
+        log.push_back("shouldBegin");
+        return allowBegin;
+    }
+    void textFieldDidBeginEditing(UITextField&) override { log.push_back("didBegin"); }
+    bool textFieldShouldEndEditing(UITextField&) override {
+        log.push_back("shouldEnd");
+        return allowEnd;
+    }
+    void textFieldDidEndEditing(UITextField&) override { log.push_back("didEnd"); }
+    bool shouldChangeCharactersIn(UITextField& field, NSRange range, const std::string& replacement) override {
+        log.push_back("change@" + std::to_string(range.location) + "+" + std::to_string(range.length) + ":" + replacement);
+        for (char c : replacement) {
+            if (c < '0' || c > '9') return false;
+        }
+        const auto current = static_cast<std::int64_t>(field.text().size());
+        return current - range.length + static_cast<std::int64_t>(replacement.size()) <= 4;
+    }
+    bool textFieldShouldReturn(UITextField&) override {
+        log.push_back("return");
+        return false;
+    }
+};
+
+class UITextFieldEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        field = std::make_shared<UITextField>();
+        delegate = std::make_shared<CodeDelegate>();
+        field->setDelegate(delegate);
+        field->addTarget([this](UIControl&) { events.push_back("changed:" + field->text()); },
+                         UIControlEvents::editingChanged);
+        field->addTarget([this](UIControl&) { events.push_back("began"); }, UIControlEvents::editingDidBegin);
+        field->addTarget([this](UIControl&) { events.push_back("ended"); }, UIControlEvents::editingDidEnd);
+    }
+    void TearDown() override { field->resignFirstResponder(); }
+    std::shared_ptr<UITextField> field;
+    std::shared_ptr<CodeDelegate> delegate;
+    std::vector<std::string> events;
+};
+
+TEST_F(UITextFieldEditing, TheDelegateRefusesAChangeAndNothingIsApplied) {
+    EXPECT_TRUE(field->simulateTyping("12"));
+    EXPECT_FALSE(field->simulateTyping("a"));
+    EXPECT_FALSE(field->simulateTyping("345"));  // would make five
+    EXPECT_TRUE(field->simulateTyping("34"));
+    EXPECT_EQ(field->text(), "1234");
+    EXPECT_TRUE(field->replace({1, 2}, ""));  // a delete
+    EXPECT_EQ(field->text(), "14");
+    EXPECT_FALSE(field->replace({5, 1}, "9"));  // past the end: refused before asking
+
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"shouldBegin", "didBegin", "change@0+0:12", "change@2+0:a",
+                                                       "change@2+0:345", "change@2+0:34", "change@1+2:"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "changed:12", "changed:1234", "changed:14"}));
+}
+
+TEST_F(UITextFieldEditing, BeginAndEndAreAskedAndCodeChangesAreSilent) {
+    delegate->allowBegin = false;
+    EXPECT_FALSE(field->becomeFirstResponder());
+    EXPECT_FALSE(field->simulateTyping("1"));  // the keyboard never came up
+    EXPECT_FALSE(field->isEditing());
+
+    delegate->allowBegin = true;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->isEditing());
+    field->setText("99");  // code, not the keyboard
+    delegate->allowEnd = false;
+    EXPECT_FALSE(field->resignFirstResponder());
+    EXPECT_TRUE(field->isFirstResponder());
+    delegate->allowEnd = true;
+    EXPECT_FALSE(field->simulateReturn());
+    EXPECT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"shouldBegin", "shouldBegin", "shouldBegin", "didBegin", "shouldEnd", "return",
+                                                       "shouldEnd", "didEnd"}));
+}
+
+TEST(UITextFieldRanges, RangesCountUTF16Units) {
+    auto field = std::make_shared<UITextField>();
+    field->setText("가😀");  // 1 + 2 units
+    EXPECT_EQ(field->selectedRange(), (NSRange{3, 0}));
+    EXPECT_FALSE(field->replace({2, 1}, ""));  // inside the surrogate pair
+    EXPECT_TRUE(field->replace({1, 2}, "나"));
+    EXPECT_EQ(field->text(), "가나");
+    field->resignFirstResponder();
+}
+
+TEST(UITextFieldAccessories, ViewModesFollowEditing) {
+    auto field = std::make_shared<UITextField>(CGRect{0, 0, 200, 40});
+    auto padding = std::make_shared<UIView>(CGRect{0, 0, 12, 40});
+    auto clear = std::make_shared<UIView>(CGRect{0, 0, 30, 30});
+    field->setLeftView(padding);
+    field->leftViewMode = UITextFieldViewMode::always;
+    field->setRightView(clear);
+    field->rightViewMode = UITextFieldViewMode::whileEditing;
+    EXPECT_EQ(padding->superview(), field);
+    EXPECT_EQ(field->textRect(field->bounds()), (CGRect{12, 0, 188, 40}));
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->isRightViewShown());
+    EXPECT_EQ(field->textRect(field->bounds()), (CGRect{12, 0, 158, 40}));
+    field->resignFirstResponder();
+    field->layoutIfNeeded();
+    EXPECT_TRUE(clear->isHidden());
+}
+
+struct NoteDelegate : UITextViewDelegate {
+    std::vector<std::string> log;
+    bool shouldChangeTextIn(UITextView&, NSRange, const std::string& text) override {
+        log.push_back("should:" + text);
+        return text != "\n";
+    }
+    void textViewDidChange(UITextView& view) override { log.push_back("did:" + view.text()); }
+    void scrollViewDidScroll(UIScrollView&) override { log.push_back("scrolled"); }
+};
+
+TEST(UITextViewEditing, AsksBeforeEachChangeAndTellsAfter) {
+    auto view = std::make_shared<UITextView>(CGRect{0, 0, 100, 100});
+    auto delegate = std::make_shared<NoteDelegate>();
+    view->setDelegate(delegate);
+    EXPECT_TRUE(view->simulateTyping("hi"));
+    EXPECT_FALSE(view->simulateTyping("\n"));
+    view->setContentOffset({0, 5});  // the same delegate hears scrolling
+    view->isEditable = false;
+    EXPECT_FALSE(view->simulateTyping("x"));
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"should:hi", "did:hi", "should:\n", "scrolled"}));
+    view->resignFirstResponder();
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "platform/ui/lists/UITableView.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/lists/UITableViewRowAction.h"
+#include "tests/platform/ui/UIViewControllerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Four rows; odd rows may be edited and offer "Mute" and " 삭제 ".
+class Rooms : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    int numberOfRowsInSection(UITableView&, int) override { return 4; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& p) override {
+        return table.dequeueReusableCell("room", p);
+    }
+    bool canEditRowAt(UITableView&, const IndexPath& p) override { return p.row % 2 == 1; }
+    std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> editActionsForRowAt(UITableView&,
+                                                                                       const IndexPath&) override {
+        auto record = [this](UITableViewRowAction& action, const IndexPath& p) {
+            pressed.push_back(action.title.value_or("") + "@" + std::to_string(p.row));
+        };
+        auto mute = std::make_shared<UITableViewRowAction>(UITableViewRowActionStyle::normal, "Mute", record);
+        auto remove = std::make_shared<UITableViewRowAction>(UITableViewRowActionStyle::default_, " 삭제 ", record);
+        remove->backgroundColor = UIColor::red();
+        return std::vector{mute, remove};
+    }
+    std::vector<std::string> pressed;
+};
+
+struct RowActionCase {
+    const char* name;
+    int row;
+    std::size_t action;
+    bool pressed;
+    const char* record;
+};
+
+const RowActionCase kRowActionCases[] = {
+    {"SecondActionOfEditableRow", 1, 1, true, " 삭제 @1"},
+    {"FirstActionOfEditableRow", 3, 0, true, "Mute@3"},
+    {"RowThatCannotBeEdited", 2, 0, false, ""},
+    {"ActionPastTheEnd", 1, 2, false, ""},
+    {"RowPastTheEnd", 5, 0, false, ""},
+    {"NegativeRow", -1, 0, false, ""},
+};
+
+class TableRowActions : public ::testing::TestWithParam<RowActionCase> {
+protected:
+    void SetUp() override {
+        table->registerClass<UITableViewCell>("room");
+        table->setDataSource(rooms);
+        table->setDelegate(rooms);
+        table->reloadData();
+    }
+    ScopedManualClock clock;
+    std::shared_ptr<Rooms> rooms = std::make_shared<Rooms>();
+    std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 320, 480});
+};
+
+TEST_P(TableRowActions, PressingAnOfferedActionCallsItsHandlerWithTheRow) {
+    const auto& c = GetParam();
+    EXPECT_EQ(table->userTriggerRowAction(IndexPath(c.row, 0), c.action), c.pressed);
+    EXPECT_EQ(rooms->pressed.empty() ? std::string() : rooms->pressed.front(), c.record);
+    EXPECT_LE(rooms->pressed.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableRowActions, ::testing::ValuesIn(kRowActionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScrollViewRefreshControl, PullSendsValueChangedOncePerRefresh) {
+    auto scroll = std::make_shared<UIScrollView>(CGRect{0, 0, 320, 480});
+    EXPECT_FALSE(scroll->simulatePullToRefresh());
+    auto control = std::make_shared<UIRefreshControl>();
+    int changes = 0;
+    control->addTarget([&](UIControl&) { ++changes; }, UIControlEvents::valueChanged);
+    scroll->setRefreshControl(control);
+    EXPECT_EQ(control->superview(), scroll);
+    EXPECT_TRUE(scroll->simulatePullToRefresh());
+    EXPECT_FALSE(scroll->simulatePullToRefresh()) << "already refreshing";
+    control->endRefreshing();
+    EXPECT_TRUE(scroll->simulatePullToRefresh());
+    EXPECT_EQ(changes, 2);
+    scroll->setRefreshControl(nullptr);
+    EXPECT_EQ(control->superview(), nullptr);
+}
+
+struct GuideCase {
+    const char* name;
+    bool inNavigation;
+    bool barHidden;
+    bool statusBarHidden;
+    CGFloat top;
+};
+
+const GuideCase kGuideCases[] = {
+    {"BareScreen", false, false, false, 20},
+    {"UnderNavigationBar", true, false, false, 64},
+    {"NavigationBarHidden", true, true, false, 20},
+    {"StatusBarHidden", true, false, true, 44},
+};
+
+class TopLayoutGuide : public ControllerTest, public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
+    const auto& c = GetParam();
+    auto page = screen("page");
+    if (c.inNavigation) {
+        auto nav = std::make_shared<UINavigationController>(page);
+        nav->setNavigationBarHidden(c.barHidden);
+        show(nav);
+    } else {
+        show(page);
+    }
+    UIApplication::shared().setStatusBarHidden(c.statusBarHidden);
+    EXPECT_DOUBLE_EQ(page->topLayoutGuide()->length(), c.top);
+    EXPECT_DOUBLE_EQ(page->bottomLayoutGuide()->length(), 0);
+    EXPECT_EQ(page->topLayoutGuide(), page->topLayoutGuide()) << "one guide per controller";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TopLayoutGuide, ::testing::ValuesIn(kGuideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "platform/ui/lists/UICollectionView.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct ReuseCell : UICollectionViewCell {
+    int prepared = 0;
+    void prepareForReuse() override {
+        UICollectionViewCell::prepareForReuse();
+        ++prepared;
+    }
+};
+
+struct Header : UICollectionReusableView {};
+
+struct Source : UICollectionViewDataSource, UICollectionViewDelegate {
+    std::vector<int> counts{30};
+    std::vector<IndexPath> asked;
+    std::vector<std::string> events;
+    bool refuse = false;
+    int numberOfSections(UICollectionView&) override { return static_cast<int>(counts.size()); }
+    int numberOfItemsInSection(UICollectionView&, int section) override { return counts.at(section); }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& cv, const IndexPath& path) override {
+        asked.push_back(path);
+        return cv.dequeueReusableCell("Cell", path);
+    }
+    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& cv,
+                                                                                std::string_view kind,
+                                                                                const IndexPath& path) override {
+        return cv.dequeueReusableSupplementaryView(kind, "Header", path);
+    }
+    bool shouldSelectItemAt(UICollectionView&, const IndexPath&) override { return !refuse; }
+    void didSelectItemAt(UICollectionView&, const IndexPath& p) override { events.push_back("did" + p.description()); }
+    void didDeselectItemAt(UICollectionView&, const IndexPath& p) override {
+        events.push_back("undid" + p.description());
+    }
+};
+
+class UICollectionViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->itemSize = {100, 100};
+        layout->minimumLineSpacing = 0;
+        layout->minimumInteritemSpacing = 0;
+        cv = std::make_shared<UICollectionView>(CGRect{0, 0, 300, 250}, layout);
+        cv->registerClass<ReuseCell>("Cell");
+        source = std::make_shared<Source>();
+        cv->setDataSource(source);
+        cv->setDelegate(source);
+    }
+    ScopedManualClock clock;
+    std::shared_ptr<UICollectionViewFlowLayout> layout;
+    std::shared_ptr<UICollectionView> cv;
+    std::shared_ptr<Source> source;
+};
+
+TEST_F(UICollectionViewTest, ReloadAsksForTheVisibleItemsOnly) {
+    cv->reloadData();
+    // Three columns, and rows at 0, 100 and 200 meet a viewport 250 high.
+    EXPECT_EQ(source->asked.size(), 9u);
+    EXPECT_EQ(cv->indexPathsForVisibleItems().size(), 9u);
+    EXPECT_EQ(cv->numberOfItems(0), 30);
+    EXPECT_NE(cv->cellForItem(IndexPath(8, 0)), nullptr);
+    EXPECT_EQ(cv->cellForItem(IndexPath(9, 0)), nullptr);
+    EXPECT_EQ(cv->cellForItem(IndexPath(4, 0))->frame(), (CGRect{100, 100, 100, 100}));
+    EXPECT_EQ(cv->indexPath(*cv->cellForItem(IndexPath(4, 0))), IndexPath(4, 0));
+    EXPECT_EQ(cv->contentSize(), (CGSize{300, 1000}));
+}
+
+TEST_F(UICollectionViewTest, ScrollingReusesCellsAndScrollToItemRejectsUnknownItems) {
+    cv->reloadData();
+    auto first = std::static_pointer_cast<ReuseCell>(cv->cellForItem(IndexPath(0, 0)));
+    cv->scrollToItem(IndexPath(15, 0), UICollectionViewScrollPosition::top, false);
+    EXPECT_EQ(cv->contentOffset().y, 500);
+    EXPECT_EQ(cv->cellForItem(IndexPath(0, 0)), nullptr);
+    EXPECT_EQ(first->prepared, 1) << "a cell that scrolled out was handed out again";
+    EXPECT_NE(cv->indexPath(*first), std::nullopt);
+    EXPECT_THROW(cv->scrollToItem(IndexPath(30, 0), UICollectionViewScrollPosition::top, false), std::out_of_range);
+}
+
+TEST_F(UICollectionViewTest, UnregisteredIdentifiersFailNamingThem) {
+    try {
+        cv->dequeueReusableCell("KOZMissingItem", IndexPath(0, 0));
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("KOZMissingItem"), std::string::npos);
+    }
+    EXPECT_THROW(cv->dequeueReusableSupplementaryView(UICollectionElementKindSectionHeader, "Nope", IndexPath(0, 0)),
+                 std::logic_error);
+}
+
+TEST_F(UICollectionViewTest, SupplementaryHeadersAreAskedForAndPlaced) {
+    layout->headerReferenceSize = {0, 30};
+    cv->registerSupplementary([] { return std::make_shared<Header>(); }, UICollectionElementKindSectionHeader,
+                              "Header");
+    cv->reloadData();
+    auto header = cv->supplementaryView(UICollectionElementKindSectionHeader, IndexPath(0, 0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->frame(), (CGRect{0, 0, 300, 30}));
+    EXPECT_EQ(cv->cellForItem(IndexPath(0, 0))->frame().origin.y, 30);
+}
+
+TEST_F(UICollectionViewTest, UserSelectionAsksTheDelegateAndBoundsChecks) {
+    cv->reloadData();
+    EXPECT_TRUE(cv->userSelectItem(IndexPath(1, 0)));
+    EXPECT_TRUE(cv->userSelectItem(IndexPath(2, 0)));
+    EXPECT_TRUE(cv->cellForItem(IndexPath(2, 0))->isSelected());
+    EXPECT_FALSE(cv->cellForItem(IndexPath(1, 0))->isSelected());
+    EXPECT_FALSE(cv->userSelectItem(IndexPath(99, 0)));
+    source->refuse = true;
+    EXPECT_FALSE(cv->userSelectItem(IndexPath(3, 0)));
+    EXPECT_EQ(source->events, (std::vector<std::string>{"did[0, 1]", "undid[0, 1]", "did[0, 2]"}));
+    cv->selectItem(IndexPath(5, 0), false, UICollectionViewScrollPosition::none);
+    EXPECT_EQ(cv->indexPathsForSelectedItems(), (std::vector<IndexPath>{IndexPath(5, 0)}));
+    cv->deselectItem(IndexPath(5, 0), false);
+    EXPECT_TRUE(cv->indexPathsForSelectedItems().empty());
+}
+
+TEST_F(UICollectionViewTest, InsertItemsIsCheckedAgainstTheNewCount) {
+    cv->reloadData();
+    source->counts = {32};
+    bool done = false;
+    cv->performBatchUpdates([&] { cv->insertItems({IndexPath(30, 0), IndexPath(31, 0)}); },
+                            [&](bool finished) { done = finished; });
+    EXPECT_EQ(cv->numberOfItems(0), 32);
+    RunLoop::main().drain();
+    EXPECT_TRUE(done);
+    source->counts = {40};
+    EXPECT_THROW(cv->insertItems({IndexPath(0, 0)}), std::logic_error);
+    EXPECT_EQ(cv->numberOfItems(0), 32);
+    EXPECT_EQ(cv->reloadDataCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "platform/ui/views/UIStackView.h"
+
+#include "tests/platform/ui/GeometryPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A view with a fixed intrinsic size (negative: none).
+struct Sized : UIView {
+    CGSize size;
+    explicit Sized(CGSize s) : size(s) {}
+    CGSize intrinsicContentSize() const override { return size; }
+};
+
+std::string frames(const UIStackView& stack) {
+    std::string out;
+    for (const auto& v : stack.arrangedSubviews()) {
+        if (v->isHidden()) continue;
+        const CGRect f = v->frame();
+        if (!out.empty()) out += " ";
+        out += std::to_string(static_cast<int>(f.minX())) + "," + std::to_string(static_cast<int>(f.minY())) + "," +
+               std::to_string(static_cast<int>(f.width())) + "x" + std::to_string(static_cast<int>(f.height()));
+    }
+    return out;
+}
+
+struct StackCase {
+    const char* name;
+    UILayoutConstraintAxis axis;
+    UIStackView::Distribution distribution;
+    UIStackView::Alignment alignment;
+    bool hideMiddle;
+    const char* expected;
+};
+
+// Three views of 20×10, 40×10 (hideable) and 30×20 in a 200×50 stack, spacing 10.
+const StackCase kStackCases[] = {
+    {"FillGivesTheRestToTheLast", UILayoutConstraintAxis::horizontal, UIStackView::Distribution::fill,
+     UIStackView::Alignment::fill, false, "0,0,20x50 30,0,40x50 80,0,120x50"},
+    {"HiddenCollapsesWithItsSpacing", UILayoutConstraintAxis::horizontal, UIStackView::Distribution::fill,
+     UIStackView::Alignment::fill, true, "0,0,20x50 30,0,170x50"},
+    {"FillEqually", UILayoutConstraintAxis::horizontal, UIStackView::Distribution::fillEqually,
+     UIStackView::Alignment::center, false, "0,20,60x10 70,20,60x10 140,15,60x20"},
+    {"FillEquallyWithoutTheHidden", UILayoutConstraintAxis::horizontal, UIStackView::Distribution::fillEqually,
+     UIStackView::Alignment::top, true, "0,0,95x10 105,0,95x20"},
+    {"EqualSpacing", UILayoutConstraintAxis::horizontal, UIStackView::Distribution::equalSpacing,
+     UIStackView::Alignment::bottom, false, "0,40,20x10 75,40,40x10 170,30,30x20"},
+    {"VerticalFillProportionally", UILayoutConstraintAxis::vertical, UIStackView::Distribution::fillProportionally,
+     UIStackView::Alignment::leading, true, "0,0,20x10 0,20,30x20"},
+};
+
+class UIStackViewLayout : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(UIStackViewLayout, LaysOutVisibleViewsAlongTheAxis) {
+    const auto& c = GetParam();
+    const bool vertical = c.axis == UILayoutConstraintAxis::vertical;
+    auto stack = std::make_shared<UIStackView>(vertical ? CGRect{0, 0, 50, 40} : CGRect{0, 0, 200, 50});
+    stack->setAxis(c.axis);
+    stack->setDistribution(c.distribution);
+    stack->setAlignment(c.alignment);
+    stack->setSpacing(10);
+    auto middle = std::make_shared<Sized>(CGSize{40, 10});
+    stack->addArrangedSubview(std::make_shared<Sized>(CGSize{20, 10}));
+    stack->addArrangedSubview(middle);
+    stack->addArrangedSubview(std::make_shared<Sized>(CGSize{30, 20}));
+    stack->layoutIfNeeded();
+    middle->setHidden(c.hideMiddle);  // hiding after a layout lays out again
+    stack->layoutIfNeeded();
+    EXPECT_EQ(frames(*stack), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIStackViewLayout, ::testing::ValuesIn(kStackCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UIStackViewArranged, IntrinsicSizeSkipsHiddenViewsAndRemovalKeepsTheSubview) {
+    auto stack = std::make_shared<UIStackView>();
+    stack->setAxis(UILayoutConstraintAxis::vertical);
+    stack->setSpacing(8);
+    auto a = std::make_shared<Sized>(CGSize{100, 20});
+    auto b = std::make_shared<Sized>(CGSize{60, 30});
+    stack->addArrangedSubview(a);
+    stack->addArrangedSubview(b);
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{100, 58}));
+    a->setHidden(true);
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{60, 30}));
+    stack->removeArrangedSubview(b);
+    EXPECT_EQ(b->superview(), stack);
+    EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
+    a->removeFromSuperview();
+    EXPECT_TRUE(stack->arrangedSubviews().empty());
+}
+
+}  // namespace

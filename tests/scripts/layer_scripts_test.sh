@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree and fails, naming file and line, on a
+# planted include against the table; fix-includes repoints an include whose
+# file moved. Runs on a temporary copy of the sources; the tree is never
+# touched.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$root/scripts/check-layers" --root "$root" >"$work/out.txt" 2>&1 || fail "the tree breaks its own layers: $(cat "$work/out.txt")"
+
+fresh_copy() {
+  rm -rf "$work/tree"
+  mkdir -p "$work/tree"
+  cp -r "$root/platform" "$root/KOZNetworkManager" "$root/traveler" "$root/scripts" "$work/tree/"
+}
+
+# Each case: the file to plant in, the include, and whether the check fails.
+expect_failure() {
+  local file="$1" include="$2"
+  fresh_copy
+  mkdir -p "$(dirname "$work/tree/$file")"
+  printf '#include "%s"\n' "$include" >>"$work/tree/$file"
+  local line
+  line=$(wc -l <"$work/tree/$file")
+  if "$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1; then
+    fail "$file including $include passed the check"
+  elif ! grep -q "^$file:$line: " "$work/out.txt"; then
+    fail "$file including $include: the report does not name $file:$line: $(cat "$work/out.txt")"
+  fi
+}
+
+expect_failure traveler/models/core/KOZResponse.h traveler/ui/kit/Toast.h          # upward
+expect_failure traveler/config/settings/KOZGlobals.cpp traveler/request/core/KOZNetManager.h
+expect_failure traveler/features/alpha/Alpha.h traveler/features/home/KOZMainV2NearbyOffersSection.h
+expect_failure platform/ui/views/UIView.cpp traveler/config/settings/KOZKeys.h     # platform knows no app
+expect_failure platform/net/HTTPSession.h KOZNetworkManager/KOZNetworkManager.h
+expect_failure KOZNetworkManager/KOZNetworkManager.cpp traveler/models/core/KOZResponse.h
+expect_failure traveler/unknown/Thing.cpp traveler/models/core/KOZResponse.h        # no such area
+
+# Allowed directions stay quiet: a feature on the UI kit and the models, the
+# app on a feature, a new area that already has a line in the table.
+fresh_copy
+mkdir -p "$work/tree/traveler/features/alpha" "$work/tree/traveler/analytics"
+printf '#include "traveler/ui/kit/Toast.h"\n#include "traveler/models/core/KOZResponse.h"\n' \
+  >"$work/tree/traveler/features/alpha/Alpha.h"
+printf '#include "traveler/features/alpha/Alpha.h"\n' >>"$work/tree/traveler/app/AppDelegate.cpp"
+printf '#include "traveler/request/core/KOZNetManager.h"\n' >"$work/tree/traveler/analytics/Tracker.h"
+"$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1 || fail "allowed includes refused: $(cat "$work/out.txt")"
+
+# fix-includes: an include of a file's old place is rewritten to its new one;
+# a name that exists nowhere is reported and left alone.
+fresh_copy
+printf '#include "traveler/models/KOZResponse.h"\n#include "traveler/models/NoSuchModel.h"\n' \
+  >"$work/tree/traveler/app/Moved.cpp"
+if "$work/tree/scripts/fix-includes" traveler/app/Moved.cpp >"$work/out.txt" 2>&1; then
+  fail "fix-includes did not report the missing header"
+fi
+grep -q '^#include "traveler/models/core/KOZResponse.h"$' "$work/tree/traveler/app/Moved.cpp" ||
+  fail "fix-includes did not repoint the moved header: $(cat "$work/tree/traveler/app/Moved.cpp")"
+grep -q 'traveler/app/Moved.cpp:2: traveler/models/NoSuchModel.h: missing' "$work/out.txt" ||
+  fail "fix-includes did not name the missing header: $(cat "$work/out.txt")"
+
+if ((failures)); then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "layer scripts: every case passed"

@@ -1,0 +1,154 @@
+#include "traveler/extensions/ui/Util.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using VC = std::shared_ptr<UIViewController>;
+
+// Builds a screen tree on the key window and names the screen the walk must
+// find.
+struct TopCase {
+    const char* name;
+    std::function<VC(const std::shared_ptr<UIWindow>&)> build;
+};
+
+VC named(const char* title) {
+    auto vc = std::make_shared<UIViewController>();
+    vc->setTitle(title);
+    return vc;
+}
+
+const TopCase kTopCases[] = {
+    {"PlainRoot",
+     [](const auto& window) {
+         auto root = named("root");
+         window->setRootViewController(root);
+         return root;
+     }},
+    {"TabWithNavigationGivesItsVisibleScreen",
+     [](const auto& window) {
+         auto detail = named("detail");
+         auto navigation = std::make_shared<UINavigationController>(named("list"));
+         auto tabs = std::make_shared<UITabBarController>();
+         tabs->setViewControllers({navigation, named("other")});
+         window->setRootViewController(tabs);
+         navigation->pushViewController(detail, false);
+         return detail;
+     }},
+    {"TabWithPlainScreen",
+     [](const auto& window) {
+         auto second = named("second");
+         auto tabs = std::make_shared<UITabBarController>();
+         tabs->setViewControllers({named("first"), second});
+         tabs->setSelectedIndex(1);
+         window->setRootViewController(tabs);
+         return second;
+     }},
+    {"EmptyNavigationGivesItself",
+     [](const auto& window) {
+         auto navigation = std::make_shared<UINavigationController>();
+         window->setRootViewController(navigation);
+         return std::static_pointer_cast<UIViewController>(navigation);
+     }},
+    {"ModalOverTabsWins",
+     [](const auto& window) {
+         auto tabs = std::make_shared<UITabBarController>();
+         tabs->setViewControllers({std::make_shared<UINavigationController>(named("list"))});
+         window->setRootViewController(tabs);
+         auto modal = named("modal");
+         tabs->present(modal, false);
+         return modal;
+     }},
+    {"ModalNavigationIsLookedInto",
+     [](const auto& window) {
+         auto root = named("root");
+         window->setRootViewController(root);
+         auto form = named("form");
+         root->present(std::make_shared<UINavigationController>(form), false);
+         return form;
+     }},
+    {"ChainOfModalsToItsEnd",
+     [](const auto& window) {
+         auto root = named("root");
+         window->setRootViewController(root);
+         auto first = named("first");
+         auto second = named("second");
+         root->present(first, false);
+         first->present(second, false);
+         return second;
+     }},
+};
+
+class TopViewControllerBTest : public ::testing::TestWithParam<TopCase> {
+protected:
+    void SetUp() override { UIApplication::shared().resetForTesting(); }
+    void TearDown() override { UIApplication::shared().resetForTesting(); }
+    ScopedManualClock clock;
+};
+
+TEST_P(TopViewControllerBTest, FindsTheScreenOnTop) {
+    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+    const VC expected = GetParam().build(window);
+    RunLoop::main().advance(1);
+    const VC found = Util::topViewControllerB();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found, expected) << "found " << found->title().value_or("(untitled)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, TopViewControllerBTest, ::testing::ValuesIn(kTopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TopViewControllerBEdgeTest, NoKeyWindowOrRootGivesNothing) {
+    UIApplication::shared().resetForTesting();
+    EXPECT_EQ(Util::topViewControllerB(), nullptr);
+    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+    EXPECT_EQ(Util::topViewControllerB(), nullptr);
+    UIApplication::shared().resetForTesting();
+}
+
+struct CaseCompare {
+    const char* name;
+    std::optional<std::string> text;
+    const char* compare;
+    bool equal;
+};
+
+const CaseCompare kCaseCompares[] = {
+    {"SameText", "facebook", "facebook", true},
+    {"DiffersInCase", "FaceBook", "facebook", true},
+    {"AbsentText", std::nullopt, "facebook", false},
+    {"AbsentVersusEmpty", std::nullopt, "", false},
+    {"BothEmpty", "", "", true},
+    {"DifferentText", "kakao", "naver", false},
+    {"Prefix", "face", "facebook", false},
+    {"GreekFinalSigma", "ΟΔΟΣ", "οδος", true},
+    {"SharpSFullMapping", "straße", "STRASSE", true},
+    {"HangulUnchanged", "한글", "한글", true},
+};
+
+class EqualsIgnoreCaseTest : public ::testing::TestWithParam<CaseCompare> {};
+
+TEST_P(EqualsIgnoreCaseTest, ComparesWithoutLetterCase) {
+    EXPECT_EQ(Util::equalsIgnoreCase(GetParam().text, GetParam().compare), GetParam().equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EqualsIgnoreCaseTest, ::testing::ValuesIn(kCaseCompares),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,503 @@
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/EndpointTables.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/catalogue/KOZPopulars.h"
+#include "traveler/models/wishlist/KOZWishList.h"
+#include "traveler/models/common/KOZInviteEvent.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZRequest.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string body(int status, std::optional<std::string> message, int code, const std::string& data = "{}") {
+    std::string result = R"({"status":)" + std::to_string(status) + R"(,"code":)" + std::to_string(code);
+    if (message) result += R"(,"message":")" + *message + "\"";
+    return R"({"result":)" + result + R"(},"data":)" + data + "}";
+}
+
+// Screens to show alerts on, and a recorder in place of the process end.
+class CommonFailureTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        // The login-ending buttons reach the account service through what
+        // start-up installs.
+        wireApplication();
+        UIApplication::shared().resetForTesting();
+        window_ = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        screen_ = std::make_shared<UIViewController>();
+        window_->setRootViewController(screen_);
+        window_->makeKeyAndVisible();
+        RunLoop::main().drain();
+        KOZNetManager::setTerminator([this](int status) { endedWith_.push_back(status); });
+    }
+    void TearDown() override {
+        KOZNetManager::setTerminator(nullptr);
+        loginUser() = nullptr;
+        UIApplication::shared().resetForTesting();
+    }
+
+    std::shared_ptr<UIAlertController> shownAlert() const {
+        return std::dynamic_pointer_cast<UIAlertController>(screen_->presentedViewController());
+    }
+    void dismissAlert() {
+        if (screen_->presentedViewController()) screen_->dismiss(false);
+        RunLoop::main().drain();
+    }
+    // Answers GET /v2/cities/popular with `reply` and waits for the outcome.
+    Outcome popularAnswered(ApiTestServer::Reply reply) {
+        apiServer().setReply("GET /v2/cities/popular", std::move(reply));
+        Outcome outcome;
+        KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
+        EXPECT_TRUE(waitFor(outcome));
+        return outcome;
+    }
+    void logIn() {
+        KOZUserDefault::setValue(KOZKeys::token, std::string("client-token"));
+        loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":7})"));
+    }
+
+    std::shared_ptr<UIWindow> window_;
+    std::shared_ptr<UIViewController> screen_;
+    std::vector<int> endedWith_;
+};
+
+// ---- The shared handling of failure statuses ----------------------------------
+
+struct StatusCase {
+    const char* name;
+    enum Road { popular, invite, inviteLonger } road;
+    int status;
+    int code;
+    std::optional<std::string> message;
+    // The alert of the shared handling, when one is shown.
+    bool alert;
+    std::optional<std::string> alertTitle;
+    std::optional<std::string> alertMessage;
+    const char* button;
+    UIAlertActionStyle buttonStyle;
+    bool isCommon;
+    // What the caller's own standard alert then does.
+    bool callerAlert;
+    const char* callerMessage;
+};
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+const StatusCase kStatusCases[] = {
+    {"ForcedLogoutShowsServerText", StatusCase::popular, 401, 3, "다시 로그인", true, std::nullopt, "다시 로그인",
+     "확인", UIAlertActionStyle::cancel, true, false, ""},
+    {"ForcedLogoutWithoutMessage", StatusCase::popular, 401, 3, std::nullopt, true, std::nullopt, std::nullopt,
+     "확인", UIAlertActionStyle::cancel, true, false, ""},
+    {"UnauthorisedWithCodeZeroIsOrdinary", StatusCase::popular, 401, 0, "권한 없음", false, {}, {}, "", {}, false,
+     true, "권한 없음"},
+    {"RefusedClientToken", StatusCase::popular, 406, 1, "x", true, std::nullopt,
+     "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.", "확인", UIAlertActionStyle::cancel, true, false,
+     ""},
+    {"ForcedUpdate", StatusCase::popular, 426, 1, "x", true, "안내", "새로운 업데이트 버전이 있습니다.\n앱스토어로 이동합니다.",
+     "이동", UIAlertActionStyle::default_, true, false, ""},
+    {"ServerErrorShowsItsMessage", StatusCase::popular, 503, 1, "정기 점검", true, std::nullopt, "정기 점검", "확인",
+     UIAlertActionStyle::default_, true, false, ""},
+    {"ServerErrorWithoutMessage", StatusCase::popular, 503, 1, std::nullopt, true, std::nullopt, "점검중입니다.", "확인",
+     UIAlertActionStyle::default_, true, false, ""},
+    {"LastServerError", StatusCase::popular, 599, 1, "m", true, std::nullopt, "m", "확인",
+     UIAlertActionStyle::default_, true, false, ""},
+    {"SixHundredIsNotAServerError", StatusCase::popular, 600, 1, "육백", false, {}, {}, "", {}, false, true, "육백"},
+    {"OtherStatusReachesTheCaller", StatusCase::popular, 404, 1, std::nullopt, false, {}, {}, "", {}, false, true,
+     "서버요청에 실패하였습니다."},
+    {"InvitationIsExemptFromLogout", StatusCase::invite, 401, 3, "no", false, {}, {}, "", {}, true, false, ""},
+    {"InvitationIsExemptFromServerError", StatusCase::invite, 500, 1, "no", false, {}, {}, "", {}, true, false, ""},
+    {"LongerInvitationPathIsNotExempt", StatusCase::inviteLonger, 401, 3, "out", true, std::nullopt, "out", "확인",
+     UIAlertActionStyle::cancel, true, false, ""},
+};
+
+class StatusTest : public CommonFailureTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTest, SharedHandlingThenCallerAlert) {
+    const StatusCase& c = GetParam();
+    ApiTestServer::Reply reply{200, body(c.status, c.message, c.code)};
+    Outcome outcome;
+    if (c.road == StatusCase::popular) {
+        outcome = popularAnswered(reply);
+    } else {
+        apiServer().setReply(c.road == StatusCase::invite ? "POST /v2/invite_friends" : "POST /v2/invite_friends/x",
+                             reply);
+        KOZRequest::inviteFriend::post(c.road == StatusCase::invite ? std::nullopt : std::optional<std::string>("/x"),
+                                       std::nullopt, std::nullopt, recordInto<KOZInviteEventProtocol>(outcome));
+        ASSERT_TRUE(waitFor(outcome));
+    }
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->statusCode, c.status);
+    EXPECT_EQ(outcome.failure->code, c.code);
+    EXPECT_EQ(outcome.failure->isCommon, c.isCommon);
+
+    auto alert = shownAlert();
+    ASSERT_EQ(alert != nullptr, c.alert);
+    if (alert) {
+        EXPECT_EQ(alert->title(), c.alertTitle);
+        EXPECT_EQ(alert->message(), c.alertMessage);
+        ASSERT_EQ(alert->actions().size(), 1u);
+        EXPECT_EQ(alert->actions()[0]->title(), std::optional<std::string>(c.button));
+        EXPECT_EQ(alert->actions()[0]->style(), c.buttonStyle);
+        dismissAlert();
+    }
+
+    EXPECT_EQ(KOZNetManager::showErrorAlertIfNeeded(outcome.failure), c.callerAlert);
+    auto callerAlert = shownAlert();
+    ASSERT_EQ(callerAlert != nullptr, c.callerAlert);
+    if (callerAlert) {
+        EXPECT_EQ(callerAlert->message(), std::optional<std::string>(c.callerMessage));
+        ASSERT_EQ(callerAlert->actions().size(), 1u);
+        EXPECT_EQ(callerAlert->actions()[0]->title(), std::optional<std::string>("확인"));
+    }
+    EXPECT_TRUE(endedWith_.empty()) << "no button was pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, StatusTest, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommonFailureTest, ForcedLogoutButtonDropsTheRecordAndEndsTheSession) {
+    logIn();
+    KOZUserDefault::setValue(KOZKeys::authJSON, Variant(std::string("stored")));
+    popularAnswered({200, body(401, "세션 만료", 2)});
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(KOZUserDefault::hasKey(KOZKeys::authJSON)) << "nothing changes before the tap";
+
+    bool announced = false;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successLogout, [&](const Notification&) { announced = true; });
+    apiServer().setReply("DELETE /v2/users/session",
+                         ApiTestServer::envelope(200, "", R"({"api_client":{"token":"anonymous-token"}})"));
+    ASSERT_TRUE(alert->tapAction(0));
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON));
+    ASSERT_TRUE(runMainUntil([&] { return announced; }));
+    NotificationCenter::defaultCenter().removeObserver(token);
+
+    auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "DELETE");
+    EXPECT_EQ(requests[1].path, "/v2/users/session");
+    EXPECT_EQ(loginUser(), nullptr) << "the answer's record has no user";
+    EXPECT_TRUE(endedWith_.empty());
+}
+
+TEST_F(CommonFailureTest, RefusedClientButtonClearsTheLoginThenEndsTheProcess) {
+    logIn();
+    KOZUserDefault::setValue(KOZKeys::authJSON, Variant(std::string("stored")));
+    popularAnswered({200, body(406, "x", 1)});
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->tapAction(0));
+    EXPECT_EQ(endedWith_, std::vector<int>{0});
+    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON));
+    EXPECT_EQ(loginUser(), nullptr);
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "no log-out request";
+}
+
+TEST_F(CommonFailureTest, ForcedUpdateButtonOpensTheStorePageEachTime) {
+    for (int round = 0; round < 2; ++round) {
+        popularAnswered({200, body(426, "x", 1)});
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(alert->tapAction(0));
+        dismissAlert();
+    }
+    const auto& opened = UIApplication::shared().openedURLs();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].absoluteString(), Constants::Url::appStoreUrl);
+    EXPECT_TRUE(endedWith_.empty());
+}
+
+TEST_F(CommonFailureTest, CallerAlertStaysSilentForCancelledAndUnknownFailures) {
+    struct Row {
+        const char* name;
+        std::optional<KOZErrorData> error;
+        bool shown;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"none", std::nullopt, false, ""},
+        {"timedOut", KOZErrorData::from(KOZError::timedOut()), false, ""},
+        {"cancelled", KOZErrorData::from(KOZError::cancelled()), false, ""},
+        {"unknown", KOZErrorData::from(KOZError::unknown()), false, ""},
+        {"notReachable", KOZErrorData::from(KOZError::notReachable()), true, "네트워크가 원활하지 않습니다."},
+        {"noEnvelope", KOZErrorData::from(KOZError::resultIsNil(502)), true, "응답 오류입니다."},
+        {"common", KOZErrorData(500, "m", 1, std::nullopt, std::nullopt, true), false, ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(KOZNetManager::showErrorAlertIfNeeded(row.error), row.shown) << row.name;
+        auto alert = shownAlert();
+        ASSERT_EQ(alert != nullptr, row.shown) << row.name;
+        if (alert) {
+            EXPECT_EQ(alert->message(), std::optional<std::string>(row.message)) << row.name;
+        }
+        dismissAlert();
+    }
+}
+
+TEST_F(CommonFailureTest, CallerAlertButtonRunsTheHandler) {
+    int touched = 0;
+    KOZErrorData error(404, std::nullopt);
+    ASSERT_TRUE(KOZNetManager::showErrorAlertIfNeeded(error, [&] { ++touched; }));
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("서버요청에 실패하였습니다."));
+    ASSERT_TRUE(alert->tapAction(0));
+    EXPECT_EQ(touched, 1);
+}
+
+// ---- Addresses, answers and the worked endpoints -----------------------------
+
+const WireCase kCityWireCases[] = {
+    {"PopularCities", [](Outcome& o) { KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(o)); }, "GET",
+     "/v2/cities/popular", {}},
+    {"CitiesWithoutSubPath",
+     [](Outcome& o) { KOZRequest::cities::get(std::nullopt, std::nullopt, recordInto<KOZPopularsProtocol>(o)); },
+     "GET", "/v2/cities", {}},
+    {"SubPathWithoutSlashJoinsDirectly",
+     [](Outcome& o) { KOZRequest::cities::get("popular", std::nullopt, recordInto<KOZPopularsProtocol>(o)); }, "GET",
+     "/v2/citiespopular", {}},
+    {"QuestionMarkStaysInThePath",
+     [](Outcome& o) { KOZRequest::cities::get("/a?b=1", std::nullopt, recordInto<KOZPopularsProtocol>(o)); }, "GET",
+     "/v2/cities/a?b=1", {}},
+    {"SaveTravelPlan",
+     [](Outcome& o) {
+         KOZRequest::cities::travelDates::put("/12",
+                                              KOZRequestParameters{{"start_date", "2026-12-24"},
+                                                                   {"end_date", "2026-12-24"}},
+                                              std::nullopt, recordInto<KOZWishlistTravelDateProtocol>(o));
+     },
+     "PUT", "/v2/traveler/plans/12", {}, {{"end_date", "2026-12-24"}, {"start_date", "2026-12-24"}}},
+    {"ClearTravelPlan",
+     [](Outcome& o) {
+         KOZRequest::cities::travelDates::delete_("/12", std::nullopt, recordInto<KOZWishlistTravelDateProtocol>(o));
+     },
+     "DELETE", "/v2/traveler/plans/12", {}},
+};
+
+using CityWireTest = WireTest<>;
+TEST_P(CityWireTest, ServerSeesMethodPathAndForm) { expectWire(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Cities, CityWireTest, ::testing::ValuesIn(kCityWireCases), CaseName());
+
+TEST_F(RequestTest, PopularCitiesArriveThroughTheirProtocol) {
+    apiServer().setReply("GET /v2/cities/popular",
+                         ApiTestServer::envelope(200, "", R"({"city_infos":[{"key_name":"seoul"},{},{"key_name":"busan"}]})"));
+    Outcome outcome;
+    std::shared_ptr<KOZPopularsProtocol> populars;
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome, &populars));
+    ASSERT_TRUE(waitFor(outcome));
+    ASSERT_TRUE(populars);
+    EXPECT_FALSE(populars->json()["city_infos"].isNull());
+}
+
+// The framework folds the envelope's "result" into an object "data", so an
+// empty object still builds a model (with nothing in it); only an answer
+// without data, or with null data, builds none.
+TEST_F(RequestTest, EmptyDataStillBuildsAModelButMissingDataDoesNot) {
+    struct Row {
+        const char* name;
+        std::string reply;
+        bool model;
+    };
+    const Row rows[] = {
+        {"emptyObject", body(200, "", 0, "{}"), true},
+        {"null", body(200, "", 0, "null"), false},
+        {"missing", R"({"result":{"status":200,"code":0}})", false},
+    };
+    for (const Row& row : rows) {
+        apiServer().setReply("GET /v2/cities/popular", {200, row.reply});
+        Outcome outcome;
+        std::shared_ptr<KOZPopularsProtocol> populars;
+        KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome, &populars));
+        ASSERT_TRUE(waitFor(outcome)) << row.name;
+        EXPECT_TRUE(outcome.success) << row.name;
+        EXPECT_EQ(populars != nullptr, row.model) << row.name;
+    }
+}
+
+TEST_F(RequestTest, PathThatCannotBeEncodedFailsInsideTheCall) {
+    ScopedKOZLogCapture log;
+    Outcome outcome;
+    KOZRequest::cities::get(std::string("/\xff"), std::nullopt, recordInto<KOZPopularsProtocol>(outcome));
+    expectRefusedInsideTheCall(outcome);
+    EXPECT_TRUE(log.lines().empty());
+    RunLoop::main().drain();
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+// ---- The request log -----------------------------------------------------------
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST_F(RequestTest, LogMasksEverySecretButKeepsTheRest) {
+    netManager().set("tok-SECRET-1");
+    apiServer().setReply("POST /v2/users",
+                         ApiTestServer::envelope(200, "", R"({"api_client":{"token":"SECRET-answer-token"}})"));
+    ScopedKOZLogCapture log;
+    Outcome outcome;
+    netManager().post<KOZUser>("/users",
+                               Variant::Map{{"password", "SECRET-pw"},
+                                            {"email", "SECRET@mail.example"},
+                                            {"device_key", "SECRET-device"},
+                                            {"push_token", "SECRET-push"},
+                                            {"user[verify_code]", "SECRET-code"},
+                                            {"bank_code", "SECRET-bank"},
+                                            {"account_number", "SECRET-acct"},
+                                            {"receiver_name", "SECRET-name"},
+                                            {"email_subscription", "true"},
+                                            {"username", "홍길동"}},
+                               std::nullopt, [&](const KOZNetManager::Result<KOZUser>&) { outcome.done = true; });
+    ASSERT_TRUE(waitFor(outcome));
+    const std::string all = joined(log.lines());
+    EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
+    EXPECT_NE(all.find("email_subscription=true"), std::string::npos) << all;
+    EXPECT_NE(all.find("username=홍길동"), std::string::npos) << all;
+    EXPECT_NE(all.find("KOZ-API-Auth-Token=****(12)"), std::string::npos) << all;
+    EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;
+}
+
+TEST_F(RequestTest, AnswerIsLoggedBeforeTheModelForGetAndAfterTheCallerOtherwise) {
+    struct Row {
+        const char* method;
+        bool answerFirst;
+    };
+    for (const Row& row : {Row{"GET", true}, Row{"PUT", false}, Row{"DELETE", false}}) {
+        apiServer().setReply(std::string(row.method) + " /v2/cities/order", ApiTestServer::envelope(200, "", R"({"mark":"ANSWER"})"));
+        ScopedKOZLogCapture log;
+        Outcome outcome;
+        auto completion = [&](const KOZRequestResult<KOZPopularsProtocol>& result) {
+            KOZLog("CALLER");
+            recordInto<KOZPopularsProtocol>(outcome)(result);
+        };
+        if (row.method == std::string("GET")) KOZRequest::cities::get("/order", std::nullopt, completion);
+        else if (row.method == std::string("PUT")) netManager().put<KOZPopulars>("/cities/order", std::nullopt, std::nullopt, [&](const auto& r) { KOZLog("CALLER"); outcome.done = r.has_value(); });
+        else netManager().delete_<KOZPopulars>("/cities/order", std::nullopt, [&](const auto& r) { KOZLog("CALLER"); outcome.done = r.has_value(); });
+        ASSERT_TRUE(waitFor(outcome)) << row.method;
+        const std::string all = joined(log.lines());
+        const auto answer = all.find("ANSWER");
+        const auto caller = all.find("CALLER");
+        ASSERT_NE(answer, std::string::npos) << row.method;
+        ASSERT_NE(caller, std::string::npos) << row.method;
+        EXPECT_EQ(answer < caller, row.answerFirst) << row.method << "\n" << all;
+        EXPECT_NE(all.rfind("**************************************\"]"), std::string::npos);
+    }
+}
+
+// ---- Answers from bundled fixtures ----------------------------------------------
+
+class FixtureTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("koz-fixtures-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const char* previous = std::getenv("KOZ_RESOURCES");
+        previous_ = previous ? std::optional<std::string>(previous) : std::nullopt;
+        setenv("KOZ_RESOURCES", folder_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (previous_) setenv("KOZ_RESOURCES", previous_->c_str(), 1);
+        else unsetenv("KOZ_RESOURCES");
+        std::filesystem::remove_all(folder_);
+    }
+    void write(const std::string& name, const std::string& content) {
+        std::ofstream(folder_ / (name + ".json")) << content;
+    }
+
+    ScopedManualClock clock_;
+    std::filesystem::path folder_;
+    std::optional<std::string> previous_;
+};
+
+TEST_F(FixtureTest, AnswersFromTheFileAfterItsLatency) {
+    write("popular", R"({"data":{"city_infos":[{"key_name":"jeju"}]}})");
+    Outcome outcome;
+    std::shared_ptr<KOZPopulars> model;
+    netManager().getTest<KOZPopulars>("popular", 1.5, [&](const KOZNetManager::Result<KOZPopulars>& result) {
+        outcome.done = true;
+        if (result) model = *result;
+    });
+    RunLoop::main().advance(1.4);
+    EXPECT_FALSE(outcome.done);
+    RunLoop::main().advance(0.2);
+    ASSERT_TRUE(outcome.done);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->json()["city_infos"][0]["key_name"].stringValue(), "jeju");
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+TEST_F(FixtureTest, FileCasesThatAnswerNothingOrNoModel) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> content;  // none: no file
+        bool answers;
+        bool model;
+    };
+    const Row rows[] = {
+        {"missing", std::nullopt, false, false},
+        {"broken", "{not json", false, false},
+        {"array", "[1,2]", false, false},
+        {"noData", R"({"other":1})", true, false},
+        {"emptyData", R"({"data":{}})", true, false},
+    };
+    for (const Row& row : rows) {
+        if (row.content) write(row.name, *row.content);
+        bool answered = false;
+        bool model = false;
+        netManager().getTest<KOZPopulars>(row.name, 0.0, [&](const KOZNetManager::Result<KOZPopulars>& result) {
+            answered = true;
+            model = result && *result;
+        });
+        EXPECT_FALSE(answered) << row.name << ": never inside the call";
+        RunLoop::main().advance(0.01);
+        EXPECT_EQ(answered, row.answers) << row.name;
+        EXPECT_EQ(model, row.model) << row.name;
+    }
+}
+
+// ---- Development token --------------------------------------------------------------
+
+TEST_F(RequestTest, DummyTokenSwitchesBetweenSettingAndStoredToken) {
+    KOZUserDefault::setValue(KOZKeys::token, std::string("stored-token"));
+    setenv("KOZ_DUMMY_API_TOKEN", "0f8fad5b-d9cb-469f-a165-70867728950e", 1);
+    KOZRequest::setDummyToken(true);
+    EXPECT_EQ(KOZNetworkManager::shared()->header().at("KOZ-API-Auth-Token"), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    KOZRequest::setDummyToken(false);
+    EXPECT_EQ(KOZNetworkManager::shared()->header().at("KOZ-API-Auth-Token"), "stored-token");
+
+    unsetenv("KOZ_DUMMY_API_TOKEN");
+    KOZRequest::setDummyToken(true);
+    EXPECT_EQ(KOZNetworkManager::shared()->header().at("KOZ-API-Auth-Token"), "stored-token")
+        << "nothing configured: the header stays";
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "traveler/services/KOZInvitation.h"
+
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/SignInFixture.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace signin_fixture;
+
+// ---- Friend-invitation reward -------------------------------------------------
+
+struct InviteCase {
+    const char* name;
+    int status;
+    const char* message;
+    bool isPending;
+    const char* toast;  // nullptr: none shown
+    bool codeKept;
+    bool refreshes;  // coupon list and login record asked to reload
+};
+void PrintTo(const InviteCase& c, std::ostream* os) { *os << c.name; }
+
+const InviteCase kInviteCases[] = {
+    {"SuccessShowsServerWelcome", 200, "환영!", false, "환영!", false, true},
+    {"SuccessWithoutMessageShowsBuiltInWelcome", 200, "", false,
+     "환영해요, 나의 진짜 여행을 떠나봐요 쿠폰함에 선물도 잊지말고 확인하세요!", false, true},
+    {"ServerRefusalShowsMessageAndKeepsCode", 500, "서버 오류", false, "서버 오류", true, false},
+    {"PendingForcedLogoutIsSilentAndGivesUpCode", 401, "로그인", true, nullptr, false, false},
+    {"ExpiredTokenGivesUpCode", 406, "x", false, "x", false, false},
+    {"PendingRejectionIsSilentAndKeepsCode", 422, "used", true, nullptr, true, false},
+};
+
+class InviteTest : public GlobalsTest, public ::testing::WithParamInterface<InviteCase> {
+protected:
+    // The services' toasts are drawn by what start-up installs.
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        wireApplication();
+    }
+};
+
+TEST_P(InviteTest, OutcomeDecidesCodeAndRefresh) {
+    const InviteCase& c = GetParam();
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string("CODE1"));
+    apiServer().setReply("POST /v2/invite_friends", ApiTestServer::envelope(c.status, c.message));
+    std::vector<std::string> posts;
+    auto& center = NotificationCenter::defaultCenter();
+    NotificationToken coupon = center.addObserver(ext::NotificationName::profileUpdateCouponList,
+                                                  [&](const Notification&) { posts.push_back("coupons"); });
+    NotificationToken auth = center.addObserver(ext::NotificationName::getAuth,
+                                                [&](const Notification&) { posts.push_back("auth"); });
+
+    ToastCenter::default_().cancelAll();
+    putInviteFriendInfo("CODE1", c.isPending);
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 1 && (!c.refreshes || posts.size() == 2); }));
+    runMainUntil([] { return false; }, 0.2);
+
+    auto requests = apiServer().requests();
+    EXPECT_EQ(requests[0].form, (std::map<std::string, std::string>{{"invite_friend_code", "CODE1"}}));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), c.codeKept ? "CODE1" : "");
+    const std::vector<std::string> refreshes{"coupons", "auth"};
+    EXPECT_EQ(posts, c.refreshes ? refreshes : std::vector<std::string>{});
+    if (c.refreshes) {
+        EXPECT_EQ(KOZNetworkManager::shared()->inviteFriendSuccessMessage(), "");
+    }
+    auto toast = ToastCenter::default_().currentToast();
+    if (c.toast) {
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->text(), std::optional<std::string>(c.toast));
+    } else {
+        EXPECT_FALSE(toast);
+    }
+    ToastCenter::default_().cancelAll();
+    center.removeObserver(coupon);
+    center.removeObserver(auth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InviteTest, ::testing::ValuesIn(kInviteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

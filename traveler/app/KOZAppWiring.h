@@ -1,0 +1,7 @@
+#pragma once
+
+// Connects the lower areas to what sits above them, once at start-up: the
+// request layer's login-ending alerts to the account service, and the
+// services' toasts to the application's bottom toast. Calling it again
+// installs the same things again. Main thread only.
+void wireApplication();

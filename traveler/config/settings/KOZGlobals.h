@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIImage;
+class KOZCityProtocol;
+class KOZBannerProtocol;
+
+// The application's configuration and its plain process-wide UI state, read
+// directly by screens, services, the router and the request layer. The
+// sign-in state lives in traveler/auth/KOZLoginState.h, the badges and the
+// invitation reward in traveler/services, the router in
+// traveler/navigator/Navigator.h.
+//
+// Every value is made on first use (once, thread-safely) and lives until the
+// process ends. Plain state is a function returning a mutable reference;
+// state whose assignment has an effect has a getter and a set<Name> setter.
+// Everything else runs on the main thread.
+
+// ---- Servers ---------------------------------------------------------------
+
+inline constexpr std::string_view KOZUNA_URL_SCHEME = "https";
+inline constexpr std::string_view API_VERSION = "v2";
+
+// The host in effect for the API, the web site and the flights site: the
+// development override stored under KOZKeys::debugHost / debugWebHost /
+// debugFlightHost when it is a host name or address with an optional port
+// ("api.example.com", "10.0.0.2:8443", "[::1]:8443"), else the built-in host.
+// An empty override counts as none; anything else (a scheme, a path, a user,
+// a query, spaces) is ignored with a log line, so a stored value can change
+// only the host and port of a request. Read from the store on every call.
+std::string getAPIUrlHost();
+std::string getWEBUrlHost();
+std::string getFlightUrlHost();
+
+// The base texts, composed once at their first read from the host in effect
+// then and kept for the process: a later override takes effect at the next
+// start. MAIN_DOMAIN is the versioned API base every endpoint path is
+// appended to.
+const std::string& API_DOMAIN_STRING();      // "https://<api host>/v2"
+const std::string& MAIN_DOMAIN();            // the same text as API_DOMAIN_STRING
+const std::string& API_DOMAIN_PURE_STRING(); // "https://<api host>"
+const std::string& WEB_DOMAIN_STRING();      // "https://<web host>"
+
+// ---- Outside services --------------------------------------------------------
+
+// Keys and ids of the outside services, read once from the environment at
+// their first use and never written in the source; empty when not set:
+// KOZ_GOOGLE_MAPS_API_KEY, KOZ_APPSFLYER_DEV_KEY, KOZ_APPSFLYER_APP_ID,
+// KOZ_PUSHER_API_KEY, KOZ_FACEBOOK_APP_ID, KOZ_NAVER_CONSUMER_KEY (which is
+// also NAVER_APP_ID) and KOZ_NAVER_CONSUMER_SECRET.
+const std::string& kGoogleMapsAPI();
+const std::string& kAppsFlyerDevKey();
+const std::string& kAppsFlyerKOZAppID();
+const std::string& kPusherAPIKey();
+const std::string& FACEBOOK_APP_ID();
+const std::string& NAVER_APP_ID();
+const std::string& kConsumerKey();
+const std::string& kConsumerSecret();
+inline constexpr std::string_view kServiceAppUrlScheme = "koznaver";
+
+// ---- Images and screen -------------------------------------------------------
+
+// Profile placeholders by asset name ("default_profile_l", and
+// "default_profile_m" for both medium and small); nullptr when the asset is
+// missing. blankImage is an empty image, never nullptr.
+const std::shared_ptr<UIImage>& PLACEHOLDER_PROFILE_BIG();
+const std::shared_ptr<UIImage>& PLACEHOLDER_PROFILE_MEDIUM();
+const std::shared_ptr<UIImage>& PLACEHOLDER_PROFILE_SMALL();
+const std::shared_ptr<UIImage>& blankImage();
+
+// ---- Invitation ------------------------------------------------------------
+
+// A friend-invitation code other than "" waits in the store.
+bool isStatusInviteFriend();
+
+// ---- Shared state ----------------------------------------------------------
+
+// The chat room on screen. Every assignment writes a debug line with the id.
+const std::optional<std::string>& currentShowingRoomID();
+void setCurrentShowingRoomID(std::optional<std::string> roomID);
+
+std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities();
+std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner();
+bool& isShownSplashView();
+bool& shouldShowSplashImage();
+bool& shouldUseTutorial();
+bool& shouldOpenSuggestReviewCellForTravelerMenu();
+bool& isShowErrorCode();

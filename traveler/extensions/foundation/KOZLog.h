@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/foundation/values/Variant.h"
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// The developer's debug log: KOZLog(a, b, ...) writes one line to standard
+// output, the arguments printed as one array: ["text", 42, 30.0, true].
+// Texts are quoted (with \" \\ \n \r \t escaped), whole numbers and flags as
+// they are, reals in their shortest form with ".0" for whole values, an
+// absent optional or null pointer as nil, lists as nested arrays, Variants and
+// any type with a describe() member through that. No levels, no time stamps:
+// every call prints, in every build.
+//
+// Secrets never reach the line: a value that follows a key naming a token,
+// password, secret, verification code, device key, e-mail address or bank
+// field (`token: "…"`,
+// `"password":"…"`, `accessToken=…&`) is replaced with <redacted>, in texts
+// and in printed maps alike. A secret passed bare, with no key before it,
+// cannot be recognised: callers log the key with it or not at all.
+//
+// Main thread by convention; the write itself is safe from any thread.
+namespace koz_log {
+
+std::string quotedText(std::string_view text);
+std::string real(double value);
+// True for a key whose value is a credential or personal secret: tokens,
+// passwords, verification codes, device and push keys, e-mail addresses,
+// bank-account fields and authorisation values.
+bool isSecretKey(std::string_view key);
+// Masks values of secret-named keys; exposed for the request tracer's own lines.
+std::string redacted(std::string_view line);
+void write(const std::vector<std::string>& elements);
+
+template <class T>
+concept Describable = requires(const T& value) {
+    { value.describe() } -> std::convertible_to<std::string>;
+};
+
+inline std::string element(std::string_view v) { return quotedText(v); }
+inline std::string element(const std::string& v) { return quotedText(v); }
+inline std::string element(const char* v) { return v ? quotedText(v) : std::string("nil"); }
+inline std::string element(bool v) { return v ? "true" : "false"; }
+inline std::string element(std::nullptr_t) { return "nil"; }
+inline std::string element(const Variant& v) { return v.isNull() ? std::string("nil") : v.describe(); }
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string element(T v) {
+    if constexpr (std::is_signed_v<T>) return std::to_string(static_cast<std::int64_t>(v));
+    else return std::to_string(static_cast<std::uint64_t>(v));
+}
+template <std::floating_point T>
+std::string element(T v) { return real(static_cast<double>(v)); }
+template <Describable T>
+std::string element(const T& v) { return v.describe(); }
+template <class T>
+std::string element(const std::optional<T>& v) { return v ? element(*v) : std::string("nil"); }
+template <class T>
+std::string element(const std::shared_ptr<T>& v) { return v ? element(*v) : std::string("nil"); }
+template <class T>
+std::string element(const std::vector<T>& list) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ", ";
+        out += element(list[i]);
+    }
+    return out + "]";
+}
+
+}  // namespace koz_log
+
+template <class... Args>
+void KOZLog(const Args&... args) {
+    koz_log::write(std::vector<std::string>{koz_log::element(args)...});
+}
+
+// Where KOZLog lines go instead of standard output (one call per line, without
+// the line end); an empty sink puts standard output back. Returns the sink it
+// replaced.
+using KOZLogSink = std::function<void(const std::string& line)>;
+KOZLogSink setKOZLogSink(KOZLogSink sink);
+
+// Collects the KOZLog lines written during its life (for tests), then puts
+// the previous sink back.
+class ScopedKOZLogCapture {
+public:
+    ScopedKOZLogCapture();
+    ~ScopedKOZLogCapture();
+    ScopedKOZLogCapture(const ScopedKOZLogCapture&) = delete;
+    ScopedKOZLogCapture& operator=(const ScopedKOZLogCapture&) = delete;
+    const std::vector<std::string>& lines() const { return *lines_; }
+
+private:
+    std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
+    KOZLogSink previous_;
+};

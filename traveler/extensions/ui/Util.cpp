@@ -1,0 +1,60 @@
+#include "traveler/extensions/ui/Util.h"
+
+#include "platform/foundation/system/Bundle.h"
+#include "platform/json/JSON.h"
+#include "platform/text/UnicodeText.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
+
+#include <fstream>
+#include <sstream>
+
+std::shared_ptr<UIViewController> Util::topViewController() {
+    auto window = UIApplication::shared().keyWindow();
+    if (!window) return nullptr;
+    auto top = window->rootViewController();
+    if (!top) return nullptr;
+    while (auto presented = top->presentedViewController()) top = presented;
+
+    if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
+        if (auto selected = tabs->selectedViewController()) {
+            if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(selected)) {
+                auto visible = navigation->visibleViewController();
+                return visible ? visible : navigation;
+            }
+            return selected;
+        }
+    }
+    if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) {
+        auto visible = navigation->visibleViewController();
+        return visible ? visible : navigation;
+    }
+    return top;
+}
+
+std::shared_ptr<UIViewController> Util::topViewControllerB() { return topViewController(); }
+
+bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare) {
+    if (!text) return false;
+    return text::equalsIgnoringCase(*text, compare);
+}
+
+std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
+    std::ifstream file(Bundle::main().resourcePath() + "/" + filename + ".json", std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    auto json = JSON::parse(content.str());
+    if (!json) {
+        KOZLog("Error!! Unable to parse  " + filename + ".json");
+        return std::nullopt;
+    }
+    if (!json->isObject()) return std::nullopt;
+    const Variant value = json->toVariant();
+    if (const Variant::Map* map = value.map()) return *map;
+    return std::nullopt;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/foundation/values/Variant.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class UIViewController;
+
+// Shared helpers for code that has no screen of its own to start from.
+// Stateless; main thread only.
+class Util {
+public:
+    // The screen on top, from the key window's root: the end of the chain
+    // of presented screens; then a tab bar controller's selected screen (for
+    // a navigation controller, its visible screen, or the navigation
+    // controller when it shows none); else a navigation controller's visible
+    // screen (or the navigation controller). Null when there is no key
+    // window or it has no root.
+    static std::shared_ptr<UIViewController> topViewController();
+    // The same walk; paging containers, once the application has them, are
+    // looked into as well.
+    static std::shared_ptr<UIViewController> topViewControllerB();
+
+    // True when `text` is present and equals `compare` once both are
+    // upper-cased (full Unicode case mapping: "straße" equals "STRASSE").
+    // The bundled resource <filename>.json read as an object; none when the
+    // file is missing or is not a JSON object (a parse failure also writes a
+    // debug line naming the file).
+    static std::optional<Variant::Map> loadJson(const std::string& filename);
+
+    static bool equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare);
+};

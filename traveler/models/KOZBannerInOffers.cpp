@@ -1,5 +1,0 @@
-#include "traveler/models/KOZBannerInOffers.h"
-
-std::int64_t KOZBannerInOffersProtocol::firstOccurrence() const { return json()["first_occurrence"].intValue(); }
-
-bool KOZBannerInOffersProtocol::repeated() const { return json()["repeated"].boolValue(); }

@@ -1,3 +1,0 @@
-#include "traveler/models/KOZNewExistsServerNotifications.h"
-
-bool KOZNewExistsServerNotificationsProtocol::newExists() const { return json()["new_exists"].boolValue(); }

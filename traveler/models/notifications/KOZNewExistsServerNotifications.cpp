@@ -1,0 +1,3 @@
+#include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
+
+bool KOZNewExistsServerNotificationsProtocol::newExists() const { return json()["new_exists"].boolValue(); }

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZNetManager.h"
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// What the endpoint definitions (the .cpp files of the request layer) share:
+// the verbs that send through netManager() and hand the answer model on as
+// the endpoint's protocol, and the checked sub-paths built from identifiers.
+// Not for screens: they call the endpoints' service and verb functions.
+namespace koz_endpoint {
+
+// The network manager's answer of the model class, handed on as the
+// endpoint's protocol; a failure passes unchanged, a missing model stays a
+// success with none.
+template <class Model, class Protocol>
+KOZNetManager::Completion<Model> handler(KOZRequestCompletion<Protocol> completionHandler) {
+    return [completionHandler = std::move(completionHandler)](const KOZNetManager::Result<Model>& result) {
+        if (!completionHandler) return;
+        if (!result) {
+            completionHandler(std::unexpected(result.error()));
+            return;
+        }
+        completionHandler(KOZRequestResult<Protocol>(std::shared_ptr<Protocol>(*result)));
+    };
+}
+
+template <class Model, class Protocol>
+void get(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+         KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().get<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+// GET to a complete address (the server's search templates).
+template <class Model, class Protocol>
+void getWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
+                   KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().getWithDomain<Model>(pathWithDomain, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void delete_(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+             KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().delete_<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void post(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+          const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().post<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+template <class Model, class Protocol>
+void put(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+         const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
+    netManager().put<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+}
+
+// "/" + the id in decimal + suffix: digits are always one safe segment.
+std::string idPath(std::int64_t id, std::string_view suffix = {});
+
+// True when `id` can stand as one path segment: not empty, not "." or "..",
+// and without "/", "?" or "#". Anything else could make the request reach
+// another resource than the one asked for.
+bool isSafePathID(std::string_view id);
+
+// "/" + id + suffix (suffix begins with "/" or is empty), or none when the id
+// is not a safe segment.
+std::optional<std::string> subPath(std::string_view id, std::string_view suffix = {});
+
+// The failure a refused identifier completes with, before anything is sent
+// (inside the call, as an address that cannot be formed does).
+KOZErrorData refusedPathError();
+
+template <class Protocol>
+void refuse(const KOZRequestCompletion<Protocol>& completionHandler) {
+    if (completionHandler) completionHandler(std::unexpected(refusedPathError()));
+}
+
+}  // namespace koz_endpoint
+
+// The standard verbs of traveler/models/Requestable.h. Instantiated in the
+// endpoint family's .cpp, after the endpoint and with its model complete; the
+// checks below then hold the endpoint to the verb's contract.
+namespace koz_endpoint {
+
+template <class Endpoint, class Model, class Protocol>
+constexpr bool answersAs() {
+    static_assert(std::same_as<Protocol, typename Endpoint::DataType>, "the verb must complete with the DataType");
+    static_assert(std::derived_from<Model, Protocol>, "the model must be seen as the DataType");
+    return true;
+}
+
+}  // namespace koz_endpoint
+
+template <class Endpoint, class Model, class Protocol>
+void GetVerb<Endpoint, Model, Protocol>::get(std::optional<std::string> path,
+                                             std::optional<KOZRequestParameters> parameters,
+                                             KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && GettableEndpoint<Endpoint>);
+    koz_endpoint::get<Model>(Endpoint::getPath(path), parameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void PostVerb<Endpoint, Model, Protocol>::post(std::optional<std::string> path,
+                                               std::optional<KOZRequestParameters> parameters,
+                                               std::optional<KOZImageParameters> imageParameters,
+                                               KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PostableEndpoint<Endpoint>);
+    koz_endpoint::post<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void PutVerb<Endpoint, Model, Protocol>::put(std::optional<std::string> path,
+                                             std::optional<KOZRequestParameters> parameters,
+                                             std::optional<KOZImageParameters> imageParameters,
+                                             KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PuttableEndpoint<Endpoint>);
+    koz_endpoint::put<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+}
+
+template <class Endpoint, class Model, class Protocol>
+void DeleteVerb<Endpoint, Model, Protocol>::delete_(std::optional<std::string> path,
+                                                    std::optional<KOZRequestParameters> parameters,
+                                                    KOZRequestCompletion<Protocol> completionHandler) {
+    static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && DeletableEndpoint<Endpoint>);
+    koz_endpoint::delete_<Model>(Endpoint::getPath(path), parameters, std::move(completionHandler));
+}

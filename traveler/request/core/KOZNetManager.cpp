@@ -1,0 +1,261 @@
+#include "traveler/request/core/KOZNetManager.h"
+
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/net/HTTPTypes.h"
+#include "platform/text/PercentEncoding.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/DictionaryExtensions.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/app/UIApplication.h"
+#include "traveler/request/core/KOZNetworkError.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kStars = "**************************************";
+
+// Shows that a secret was there without showing any of it.
+std::string masked(std::string_view secret) { return "****(" + std::to_string(secret.size()) + ")"; }
+
+// The parameters with every secret value replaced by its masked form.
+Variant::Map maskedParameters(const Variant::Map& parameters) {
+    Variant::Map shown;
+    for (const auto& [key, value] : parameters) {
+        if (!koz_log::isSecretKey(key)) {
+            shown.emplace(key, value);
+            continue;
+        }
+        const std::string* text = value.text();
+        shown.emplace(key, Variant(masked(text ? *text : JSON::fromVariant(value).rawString())));
+    }
+    return shown;
+}
+
+// A failed address without its query, where a GET's parameters travel.
+std::string withoutQuery(const std::optional<std::string>& url) {
+    if (!url) return "-";
+    return url->substr(0, url->find_first_of("?#"));
+}
+
+}  // namespace
+
+KOZNetManager& KOZNetManager::shared() {
+    static KOZNetManager* const instance = new KOZNetManager();  // lives as long as the process
+    return *instance;
+}
+
+KOZNetManager& netManager() { return KOZNetManager::shared(); }
+
+KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {}
+
+HTTPMethod KOZNetManager::methodGET() { return HTTPMethod::GET; }
+HTTPMethod KOZNetManager::methodDELETE() { return HTTPMethod::DELETE; }
+HTTPMethod KOZNetManager::methodPOST() { return HTTPMethod::POST; }
+HTTPMethod KOZNetManager::methodPUT() { return HTTPMethod::PUT; }
+
+void KOZNetManager::set(const std::optional<std::string>& token) {
+    KOZLog("api-token : " + (token ? masked(*token) : std::string("null")));
+    netManager_->setHeader(token, "traveler");
+}
+
+namespace {
+
+// The framework may report a pending request twice (lost network, then the
+// cancelled task); callers hear of it once.
+KOZNetManager::JSONCompletion once(KOZNetManager::JSONCompletion completionHandler) {
+    auto done = std::make_shared<bool>(false);
+    return [done, completionHandler = std::move(completionHandler)](const KOZNetManager::JSONResult& result) {
+        if (*done) return;
+        *done = true;
+        if (completionHandler) completionHandler(result);
+    };
+}
+
+}  // namespace
+
+void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+                         const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler) {
+    auto complete = once(std::move(completionHandler));
+    auto encoded = text::addingPercentEncoding(path, text::URLCharacterSet::urlPathAllowed);
+    if (!encoded) {
+        complete(std::unexpected(process(KOZErrorData::urlNil(), path, httpMethodName(method))));
+        return;
+    }
+    const std::string url = MAIN_DOMAIN() + *encoded;
+    auto handler = answerHandler(method, path, url, parameters, std::move(complete));
+    switch (method) {
+        case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
+        case HTTPMethod::POST: netManager_->POST(url, parameters, imageParameter, std::move(handler)); break;
+        case HTTPMethod::PUT: netManager_->PUT(url, parameters, imageParameter, std::move(handler)); break;
+        default: netManager_->GET(url, parameters, std::move(handler)); break;
+    }
+}
+
+void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                                   JSONCompletion completionHandler) {
+    auto handler = answerHandler(HTTPMethod::GET, "", pathWithDomain, parameters, once(std::move(completionHandler)));
+    netManager_->GET(pathWithDomain, parameters, std::move(handler));
+}
+
+std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
+                                                                  std::string url,
+                                                                  std::optional<Parameters> parameters,
+                                                                  JSONCompletion complete) {
+    return [this, method, path = std::move(path), url = std::move(url), parameters = std::move(parameters),
+            complete = std::move(complete)](const KOZResult& result) {
+        const std::string_view name = httpMethodName(method);
+        printInfomation(name, url, parameters);
+        if (!result) {
+            printError(result.error());
+            complete(std::unexpected(process(result.error(), path, name)));
+            KOZLog(std::string(kStars));
+            return;
+        }
+        // An answer without data still completes, as a success with none:
+        // a caller waiting for it must not wait for ever.
+        const bool logFirst = method == HTTPMethod::GET && !path.empty();
+        if (*result && logFirst) KOZLog((*result)->rawString());
+        complete(JSONResult(*result));
+        if (*result && !logFirst) KOZLog((*result)->rawString());
+        KOZLog(std::string(kStars));
+    };
+}
+
+bool KOZNetManager::exceptionAPI(const std::string& path, std::string_view method) const {
+    return path == "/invite_friends" && method == "POST";
+}
+
+KOZErrorData KOZNetManager::process(const KOZError& error, const std::string& path, std::string_view method) {
+    return process(KOZErrorData::from(error), path, method);
+}
+
+KOZErrorData KOZNetManager::process(KOZErrorData error, const std::string& path, std::string_view method) {
+    if (exceptionAPI(path, method)) {
+        error.setCommon(true);
+        return error;
+    }
+    using External = KOZNetworkError::External;
+    const std::int64_t status = error.statusCode;
+    if (status == External::forceLogout) {
+        // A 401 with code 0 is the server refusing this one request, not
+        // ending the login: the caller shows it as any other failure.
+        if (error.code != 0) {
+            auto confirm = std::make_shared<UIAlertAction>(
+                std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
+                    KOZUserDefault::removeValue(KOZKeys::authJSON);
+                    if (const auto& logout = sessionEndHandlers().forceLogout) logout();
+                });
+            showAlert(std::nullopt, error.message, {confirm});
+            error.setCommon(true);
+        }
+    } else if (status == External::tokenExpired) {
+        auto confirm = std::make_shared<UIAlertAction>(
+            std::string(Constants::StringValue::confirm), UIAlertActionStyle::cancel, [](UIAlertAction&) {
+                // The store and keychain commit each write before returning,
+                // so nothing cleared here is lost when the process ends.
+                if (const auto& clear = sessionEndHandlers().clearLocalAuth) clear();
+                terminator()(0);
+            });
+        showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.", {confirm});
+        error.setCommon(true);
+    } else if (status == External::forceUpdate) {
+        auto move = std::make_shared<UIAlertAction>("이동", UIAlertActionStyle::default_, [](UIAlertAction&) {
+            if (auto store = URL::fromString(Constants::Url::appStoreUrl)) UIApplication::shared().open(*store);
+        });
+        showAlert("안내", "새로운 업데이트 버전이 있습니다.\n앱스토어로 이동합니다.", {move});
+        error.setCommon(true);
+    } else if (status >= External::serverErrorFrom && status < External::serverErrorTo) {
+        auto confirm = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                       UIAlertActionStyle::default_);
+        showAlert(std::nullopt, error.message.value_or("점검중입니다."), {confirm});
+        error.setCommon(true);
+    }
+    return error;
+}
+
+bool KOZNetManager::showErrorAlertIfNeeded(const KOZErrorData* error, std::function<void()> alertTouchHandler) {
+    if (!error || error->isCommon) return false;
+    if (error->statusCode == KOZNetworkError::Internal::unknown ||
+        error->statusCode == KOZNetworkError::Internal::timeout) {
+        return false;
+    }
+    auto confirm = std::make_shared<UIAlertAction>(
+        std::string(Constants::StringValue::confirm), UIAlertActionStyle::default_,
+        [alertTouchHandler = std::move(alertTouchHandler)](UIAlertAction&) {
+            if (alertTouchHandler) alertTouchHandler();
+        });
+    showAlert(std::nullopt, error->message.value_or("서버요청에 실패하였습니다."), {confirm});
+    return true;
+}
+
+bool KOZNetManager::showErrorAlertIfNeeded(const std::optional<KOZErrorData>& error,
+                                           std::function<void()> alertTouchHandler) {
+    return showErrorAlertIfNeeded(error ? &*error : nullptr, std::move(alertTouchHandler));
+}
+
+std::function<void(int)>& KOZNetManager::terminator() {
+    static std::function<void(int)> end = [](int status) { std::exit(status); };
+    return end;
+}
+
+void KOZNetManager::setTerminator(std::function<void(int)> terminator) {
+    KOZNetManager::terminator() = terminator ? std::move(terminator) : [](int status) { std::exit(status); };
+}
+
+KOZNetManager::SessionEndHandlers& KOZNetManager::sessionEndHandlers() {
+    static SessionEndHandlers handlers;
+    return handlers;
+}
+
+void KOZNetManager::setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth) {
+    sessionEndHandlers() = {std::move(forceLogout), std::move(clearLocalAuth)};
+}
+
+void KOZNetManager::answerFromResource(const std::string& filename, double requestLatency,
+                                       std::function<void(const std::optional<JSON>& data)> deliver) {
+    DispatchQueue::main().asyncAfter(requestLatency, [filename, deliver = std::move(deliver)] {
+        auto file = Util::loadJson(filename);
+        // A missing or unreadable fixture answers nothing at all.
+        if (!file) return;
+        deliver(JSON::fromVariant(Variant(*file))["data"]);
+    });
+}
+
+void KOZNetManager::printInfomation(std::string_view method, const std::string& address,
+                                    const std::optional<Parameters>& parameters) {
+    KOZLog("[REQUEST SUCCESS] " + std::string(kStars));
+    KOZLog("[" + std::string(method) + "] " + address);
+    Variant::Map headers;
+    for (const auto& [name, value] : netManager_->header()) headers.emplace(name, Variant(value));
+    KOZLog("header: { " + ext::parameterString(maskedParameters(headers)) + " }");
+    KOZLog("parameters: { " + (parameters ? ext::parameterString(maskedParameters(*parameters)) : std::string()) + " }");
+}
+
+void KOZNetManager::printError(const KOZError& error) {
+    KOZLog("[REQUEST ERROR] " + std::string(kStars));
+    switch (error.kind()) {
+        case KOZError::Kind::resultError:
+            KOZLog("kozError.error : " + std::to_string(error.errorCode()));
+            KOZLog("kozError.code : " + std::to_string(error.code()));
+            KOZLog("kozError.reason : " + (error.reason() ? "Optional(\"" + *error.reason() + "\")" : std::string("nil")));
+            KOZLog("kozError.failureURL : " + withoutQuery(error.failureURL()));
+            break;
+        case KOZError::Kind::httpError:
+            KOZLog("kozError.error : " + std::to_string(error.errorCode()));
+            KOZLog("kozError.code : -");
+            KOZLog("kozError.reason : " + error.reason().value_or("-"));
+            break;
+        default: KOZLog("kozError. " + std::string(error.kindName())); break;
+    }
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "KOZNetworkManager/KOZNetworkModel.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/values/Variant.h"
+#include "platform/json/JSON.h"
+#include "traveler/models/core/KOZResponse.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <concepts>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class KOZError;
+class KOZNetworkManager;
+enum class HTTPMethod;
+
+// The application's door to the marketplace API. A request names a path
+// below the versioned API base (MAIN_DOMAIN); the manager percent-encodes the
+// path, sends it through the framework's shared client, logs the exchange
+// with the token and secret parameters masked, builds the caller's model
+// from the envelope's `data` and turns every failure into a KOZErrorData.
+//
+// Owned process-wide (shared(), and the global netManager()); holds no
+// per-request state. Main thread only. Every completion runs exactly once:
+// on the main queue, or inside the call when the address cannot be formed
+// (a path that does not encode fails with KOZNetworkError::Internal::urlNil
+// and nothing is sent). An answer whose data builds no model is a success
+// with nullptr.
+class KOZNetManager {
+public:
+    using Parameters = Variant::Map;
+    using ImageParameter = std::map<std::string, Data>;
+    using JSONResult = std::expected<std::optional<JSON>, KOZErrorData>;
+    using JSONCompletion = std::function<void(const JSONResult&)>;
+    template <class T>
+    using Result = std::expected<std::shared_ptr<T>, KOZErrorData>;
+    template <class T>
+    using Completion = std::function<void(const Result<T>&)>;
+
+    static KOZNetManager& shared();
+
+    KOZNetManager();
+    virtual ~KOZNetManager() = default;
+    KOZNetManager(const KOZNetManager&) = delete;
+    KOZNetManager& operator=(const KOZNetManager&) = delete;
+
+    // The framework's shared client, taken at creation.
+    const std::shared_ptr<KOZNetworkManager>& netManager() const { return netManager_; }
+
+    // Hands the token (none removes the header) and the app name "traveler"
+    // to the framework's headers; the log line shows the token masked.
+    virtual void set(const std::optional<std::string>& token);
+
+    // Sends `method` to MAIN_DOMAIN + the encoded path and completes with the
+    // envelope's data. Parameters go into the query for GET and DELETE and
+    // into the form body for POST and PUT (multipart when images are given).
+    virtual void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+                      const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler);
+    virtual void sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                                JSONCompletion completionHandler);
+
+    template <std::derived_from<KOZResponse> T>
+    void get(const std::string& path, const std::optional<Parameters>& parameters, Completion<T> completionHandler) {
+        sendFor<T>(methodGET(), path, parameters, std::nullopt, std::move(completionHandler));
+    }
+    // GET to a complete address the server supplied (search templates): the
+    // address is used as it is, and failures are handled with the empty path.
+    template <std::derived_from<KOZResponse> T>
+    void getWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                       Completion<T> completionHandler) {
+        sendWithDomain(pathWithDomain, parameters, [completionHandler](const JSONResult& result) {
+            deliver<T>(completionHandler, result);
+        });
+    }
+    template <std::derived_from<KOZResponse> T>
+    void delete_(const std::string& path, const std::optional<Parameters>& parameters, Completion<T> completionHandler) {
+        sendFor<T>(methodDELETE(), path, parameters, std::nullopt, std::move(completionHandler));
+    }
+    template <std::derived_from<KOZResponse> T>
+    void post(const std::string& path, const std::optional<Parameters>& parameters,
+              const std::optional<ImageParameter>& imageParameter, Completion<T> completionHandler) {
+        sendFor<T>(methodPOST(), path, parameters, imageParameter, std::move(completionHandler));
+    }
+    template <std::derived_from<KOZResponse> T>
+    void put(const std::string& path, const std::optional<Parameters>& parameters,
+             const std::optional<ImageParameter>& imageParameter, Completion<T> completionHandler) {
+        sendFor<T>(methodPUT(), path, parameters, imageParameter, std::move(completionHandler));
+    }
+
+    // Development aid: answers from the bundled resource <filename>.json
+    // after `requestLatency` seconds on the main queue (never inside the
+    // call), building T from the file's "data". A missing or unparsable file
+    // answers nothing; this road never fails and logs nothing.
+    template <std::derived_from<KOZResponse> T>
+    void getTest(const std::string& filename, double requestLatency, Completion<T> completionHandler) {
+        answerFromResource(filename, requestLatency, [completionHandler](const std::optional<JSON>& data) {
+            if (completionHandler) completionHandler(Result<T>(makeModel<T>(data)));
+        });
+    }
+
+    // The framework's failure as a KOZErrorData after the failures every
+    // screen shares are dealt with: 401 (code not 0) offers the log-out, 406
+    // clears the local login and ends the process, 426 sends to the store
+    // page, 500-599 show the server's text; each shows its alert and comes
+    // back marked common. POST "/invite_friends" is only marked common.
+    KOZErrorData process(const KOZError& error, const std::string& path, std::string_view method);
+    KOZErrorData process(KOZErrorData error, const std::string& path, std::string_view method);
+    // True exactly for POST "/invite_friends": its caller reads the failure
+    // itself.
+    bool exceptionAPI(const std::string& path, std::string_view method) const;
+
+    // The request lines of one answer: marker, method and address, headers
+    // (token masked), parameters (secret values masked).
+    // `address` is the complete address asked for.
+    virtual void printInfomation(std::string_view method, const std::string& address,
+                                 const std::optional<Parameters>& parameters);
+    virtual void printError(const KOZError& error);
+
+    // The caller's standard alert for a failed request: shows the failure's
+    // message (or a fixed text) with a "확인" button running
+    // `alertTouchHandler`, and returns true; stays silent (false) for no
+    // error, a failure already dealt with (isCommon), and unknown, timed-out
+    // or cancelled requests.
+    static bool showErrorAlertIfNeeded(const KOZErrorData* error = nullptr,
+                                       std::function<void()> alertTouchHandler = nullptr);
+    static bool showErrorAlertIfNeeded(const std::optional<KOZErrorData>& error,
+                                       std::function<void()> alertTouchHandler = nullptr);
+
+    // How the process ends after the refused-client alert (406); tests put
+    // a recorder in its place. An empty function restores std::exit.
+    static void setTerminator(std::function<void(int status)> terminator);
+
+    // What the two login-ending alerts do on their button, beyond what this
+    // layer does itself: `forceLogout` ends the login on the server (401),
+    // `clearLocalAuth` clears the local login before the process ends (406).
+    // Both belong to the account service, which sits above the request
+    // layer: start-up installs them (traveler/app's wiring). An empty
+    // function does nothing.
+    static void setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth);
+
+private:
+    struct SessionEndHandlers {
+        std::function<void()> forceLogout;
+        std::function<void()> clearLocalAuth;
+    };
+    static SessionEndHandlers& sessionEndHandlers();
+    std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
+                                                        std::optional<Parameters> parameters,
+                                                        JSONCompletion complete);
+    void answerFromResource(const std::string& filename, double requestLatency,
+                            std::function<void(const std::optional<JSON>& data)> deliver);
+    static std::function<void(int)>& terminator();
+    static HTTPMethod methodGET();
+    static HTTPMethod methodDELETE();
+    static HTTPMethod methodPOST();
+    static HTTPMethod methodPUT();
+
+    template <class T>
+    void sendFor(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+                 const std::optional<ImageParameter>& imageParameter, Completion<T> completionHandler) {
+        send(method, path, parameters, imageParameter, [completionHandler](const JSONResult& result) {
+            deliver<T>(completionHandler, result);
+        });
+    }
+
+    template <class T>
+    static void deliver(const Completion<T>& completionHandler, const JSONResult& result) {
+        if (!completionHandler) return;
+        if (!result) {
+            completionHandler(std::unexpected(result.error()));
+            return;
+        }
+        completionHandler(Result<T>(*result ? makeModel<T>(**result) : nullptr));
+    }
+
+    std::shared_ptr<KOZNetworkManager> netManager_;
+};
+
+// The shared KOZNetManager, through which every endpoint and token setter
+// reaches the API.
+KOZNetManager& netManager();

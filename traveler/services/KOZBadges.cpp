@@ -1,0 +1,93 @@
+#include "traveler/services/KOZBadges.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/models/messaging/KOZRooms.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
+
+namespace {
+
+void postBadge(bool badge, int index) {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::updateBadge, nullptr,
+                                             Variant::Map{{"badge", badge}, {"index", index}});
+}
+
+void checkMessages() {
+    KOZRequest::messenger::rooms::list(std::nullopt, [](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        if (!result || !*result) {
+            setNewMessage(false);
+            return;
+        }
+        const auto& user = loginUser();
+        bool unread = false;
+        for (const auto& room : (*result)->rooms()) {
+            auto members = room ? room->members() : std::nullopt;
+            if (!members || !user) continue;
+            for (const auto& member : *members) {
+                auto memberUser = member ? member->user() : nullptr;
+                if (memberUser && memberUser->ID() == user->ID() && member->hasNewMessage()) unread = true;
+            }
+        }
+        setNewMessage(unread);
+    });
+}
+
+void checkNotifications() {
+    KOZRequest::newExistsNotification::get([](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
+        setNewNotification(result && *result && (*result)->newExists());
+    });
+}
+
+}  // namespace
+
+namespace {
+bool& newMessageSlot() {
+    static bool value = false;
+    return value;
+}
+bool& newNotificationSlot() {
+    static bool value = false;
+    return value;
+}
+}  // namespace
+
+bool newMessage() { return newMessageSlot(); }
+
+void setNewMessage(bool value) {
+    newMessageSlot() = value;
+    postBadge(value, TabBarMenu::ask.rawValue());
+}
+
+bool newNotification() { return newNotificationSlot(); }
+
+void setNewNotification(bool value) {
+    newNotificationSlot() = value;
+    postBadge(value, TabBarMenu::profile.rawValue());
+}
+
+void updateTabBarIconForNotification(TabBarMenu tabBar, std::optional<bool> isOn) {
+    if (!isLogin()) {
+        setNewMessage(false);
+        setNewNotification(false);
+        return;
+    }
+    if (isOn) {
+        postBadge(*isOn, tabBar.rawValue());
+        return;
+    }
+    if (tabBar == TabBarMenu::ask) {
+        checkMessages();
+    } else if (tabBar == TabBarMenu::profile) {
+        checkNotifications();
+    } else {
+        checkMessages();
+        checkNotifications();
+    }
+}
+

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Claims the friend-invitation reward for `inviteFriendCode`. Success: the
+// stored code is emptied, the server's welcome text (or a built-in one) is
+// shown as a toast, and the coupon list and login record are refreshed.
+// Failure: a toast with the failure's message unless `isPending`; the stored
+// code is given up only when the failure says it can never succeed (401,
+// 406, a bad address, an answer without envelope, an unknown failure) and
+// kept for a later try otherwise. Main thread only.
+void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending);
