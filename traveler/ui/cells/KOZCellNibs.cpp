@@ -1,0 +1,4 @@
+#include "traveler/ui/cells/contract/CellNib.h"
+
+void registerCellNibs() {
+}
