@@ -6,6 +6,8 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/ConstraintMaker.h"
+#include "platform/ui/NSLayoutConstraint.h"
 #include "platform/ui/UINib.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
@@ -17,6 +19,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+
+// The constant of the active builder-made constraint of `view` on
+// `attribute`, or none.
+inline std::optional<CGFloat> pin(const std::shared_ptr<UIView>& view, NSLayoutAttribute attribute) {
+    if (!view) return std::nullopt;
+    std::optional<CGFloat> found;
+    for (const auto& line : view->builderConstraints())
+        for (const auto& made : line->layoutConstraints())
+            if (made->isActive() && made->firstAttribute() == attribute) found = made->constant();
+    return found;
+}
+
+// How many active constraints the builder made for `view`.
+inline std::size_t builderConstraintCount(const std::shared_ptr<UIView>& view) {
+    std::size_t count = 0;
+    for (const auto& line : view->builderConstraints())
+        for (const auto& made : line->layoutConstraints()) count += made->isActive() ? 1 : 0;
+    return count;
+}
+
+// The inset the view's four edge pins express (trailing pins count inwards).
+inline UIEdgeInsets pinnedInsets(const std::shared_ptr<UIView>& view) {
+    return {pin(view, NSLayoutAttribute::top).value_or(-1), pin(view, NSLayoutAttribute::left).value_or(-1),
+            -pin(view, NSLayoutAttribute::bottom).value_or(1), -pin(view, NSLayoutAttribute::right).value_or(1)};
+}
 
 // A screen-wide table and collection view fed by the kit's data sources,
 // with every cell nib of the kit registered. A test registers the cells it
