@@ -2,8 +2,10 @@
 
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
     registerCellNib<KOZInsetableLabelTableViewCell>();
+    registerCellNib<KOZReviewInformationTableViewCell>();
 }
