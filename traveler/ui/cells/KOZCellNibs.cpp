@@ -2,10 +2,12 @@
 
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
     registerCellNib<KOZInsetableLabelTableViewCell>();
+    registerCellNib<KOZInsetableOneButtonTableViewCell>();
     registerCellNib<KOZReviewInformationTableViewCell>();
 }
