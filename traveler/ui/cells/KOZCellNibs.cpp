@@ -1,5 +1,6 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 
+#include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
@@ -7,6 +8,7 @@
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
     registerCellNib<KOZInsetableLabelTableViewCell>();
     registerCellNib<KOZInsetableOneButtonTableViewCell>();
     registerCellNib<KOZReviewInformationTableViewCell>();
