@@ -1,6 +1,7 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
@@ -8,6 +9,7 @@
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZCardHeaderTableViewCell>();
     registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
     registerCellNib<KOZInsetableLabelTableViewCell>();
     registerCellNib<KOZInsetableOneButtonTableViewCell>();
