@@ -3,12 +3,14 @@
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZProductTopBannerTableViewCell>();
     registerCellNib<KOZCardHeaderTableViewCell>();
     registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
     registerCellNib<KOZInsetableLabelTableViewCell>();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UICollectionView.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -20,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The constant of the active builder-made constraint of `view` on
 // `attribute`, or none.
@@ -59,10 +62,16 @@ protected:
         collection = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 2000},
                                                         std::make_shared<UICollectionViewFlowLayout>());
         collectionData = CollectionViewDataSource::make(collection);
+        // Remote images are recorded, never fetched.
+        ImageLoader::shared().setFetch([this](const URL& url, std::size_t, ImageLoader::FetchCompletion) {
+            fetched.push_back(url.absoluteString());
+            return ImageLoader::Cancel{};
+        });
     }
     void TearDown() override {
         UINib::unregisterAll();
         UIImage::removeAllAssets();
+        ImageLoader::shared().setFetch(nullptr);
     }
 
     // The models as the rows of one section; the table reloads and the cell
@@ -101,4 +110,5 @@ protected:
     std::shared_ptr<TableViewDataSource> tableData;
     std::shared_ptr<UICollectionView> collection;
     std::shared_ptr<CollectionViewDataSource> collectionData;
+    std::vector<std::string> fetched;
 };
