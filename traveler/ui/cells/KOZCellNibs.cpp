@@ -2,6 +2,7 @@
 
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
@@ -10,6 +11,7 @@
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZDefaultTableViewCell>();
     registerCellNib<KOZProductTopBannerTableViewCell>();
     registerCellNib<KOZCardHeaderTableViewCell>();
     registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
