@@ -3,6 +3,7 @@
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableView2Cell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
@@ -11,6 +12,7 @@
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZDefaultTableView2Cell>();
     registerCellNib<KOZDefaultTableViewCell>();
     registerCellNib<KOZProductTopBannerTableViewCell>();
     registerCellNib<KOZCardHeaderTableViewCell>();
