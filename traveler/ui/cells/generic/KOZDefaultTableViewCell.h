@@ -17,23 +17,23 @@ class KOZDefaultTableViewCell;
 
 // The settings row model's initialiser's arguments, in order, with their defaults.
 struct KOZDefaultTableModelArguments {
-    std::optional<std::string> reuseIdentifier;  // none: the cell's class name
+    std::optional<std::string> reuseIdentifier{};  // none: the cell's class name
     std::optional<std::string> title = std::string();
-    std::optional<UIFont> titleFont;
-    std::optional<UIColor> titleColor;
+    std::optional<UIFont> titleFont{};
+    std::optional<UIColor> titleColor{};
     NSTextAlignment titleTextAlignment = NSTextAlignment::left;
-    std::optional<NSAttributedString> titleAttributedString;
-    std::optional<std::string> detailText;
-    std::optional<UIFont> detailTextFont;
-    std::optional<UIColor> detailTextColor;
-    std::optional<NSAttributedString> detailTextAttributedString;
-    std::shared_ptr<UIImage> image;
+    std::optional<NSAttributedString> titleAttributedString{};
+    std::optional<std::string> detailText{};
+    std::optional<UIFont> detailTextFont{};
+    std::optional<UIColor> detailTextColor{};
+    std::optional<NSAttributedString> detailTextAttributedString{};
+    std::shared_ptr<UIImage> image{};
     UITableViewCellAccessoryType accessoryType = UITableViewCellAccessoryType::none;
-    std::shared_ptr<KOZSeparatorView> topSeparatorView;
-    std::shared_ptr<KOZSeparatorView> bottomSeparatorView;
+    std::shared_ptr<KOZSeparatorView> topSeparatorView{};
+    std::shared_ptr<KOZSeparatorView> bottomSeparatorView{};
     bool isSelectable = true;
-    std::function<void(bool)> switchHandler;
-    std::function<void()> dequeueCellHandler;
+    std::function<void(bool)> switchHandler{};
+    std::function<void()> dequeueCellHandler{};
 };
 
 

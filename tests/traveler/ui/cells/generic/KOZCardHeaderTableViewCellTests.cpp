@@ -52,7 +52,9 @@ TEST_F(CardHeaderRow, TheLayoutFollowsSubtitleAndButtonAsATable) {
         EXPECT_EQ(constant(cell->rightButtonConstraintWidth), c.buttonColumn ? 50 + w : 16);
         EXPECT_EQ(constant(cell->titleLabelConstraintWidth), c.buttonColumn ? S - (50 + w + c.margin) : S - 32);
         EXPECT_EQ(constant(cell->subtitleLabelConstraintWidth), c.buttonColumn ? S - (50 + w + c.margin) : S - 32);
-        if (c.buttonTitle && !c.buttonTitle->empty()) EXPECT_GT(w, 0);
+        if (c.buttonTitle && !c.buttonTitle->empty()) {
+            EXPECT_GT(w, 0);
+        }
         EXPECT_FALSE(cell->isShowBottomLine());
     }
 }
