@@ -2,6 +2,7 @@
 
 #include "platform/ui/UICollectionView.h"
 #include "traveler/ui/cells/contract/CellModel.h"
+#include "traveler/ui/cells/contract/SortedSections.h"
 
 #include <memory>
 #include <vector>
@@ -30,14 +31,14 @@ public:
 
     std::shared_ptr<UICollectionView> collectionView() const { return collectionView_.lock(); }
 
-    const std::vector<std::shared_ptr<CollectionViewSection>>& sections() const { return sections_; }
-    std::shared_ptr<CollectionViewSection> addSection(std::shared_ptr<CollectionViewSection> section);
+    const std::vector<std::shared_ptr<CollectionViewSection>>& sections() const { return sections_.all(); }
+    std::shared_ptr<CollectionViewSection> addSection(std::shared_ptr<CollectionViewSection> section) { return sections_.add(std::move(section)); }
     std::shared_ptr<CollectionViewSection> addSection(int sortOrder) {
         return addSection(std::make_shared<CollectionViewSection>(sortOrder));
     }
-    std::shared_ptr<CollectionViewSection> section(int index) const;
+    std::shared_ptr<CollectionViewSection> section(int index) const { return sections_.at(index); }
     void removeAllSections() { sections_.clear(); }
-    std::shared_ptr<CollectionViewCellModel> item(const IndexPath& indexPath) const;
+    std::shared_ptr<CollectionViewCellModel> item(const IndexPath& indexPath) const { return sections_.item(indexPath); }
     void reloadData() const;
 
     int numberOfSections(UICollectionView& collectionView) override;
@@ -47,5 +48,5 @@ public:
 
 private:
     std::weak_ptr<UICollectionView> collectionView_;
-    std::vector<std::shared_ptr<CollectionViewSection>> sections_;
+    SortedSections<CollectionViewSection> sections_;
 };

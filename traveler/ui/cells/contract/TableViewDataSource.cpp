@@ -2,32 +2,11 @@
 
 #include "platform/ui/UITableViewCell.h"
 
-#include <algorithm>
-
 std::shared_ptr<TableViewDataSource> TableViewDataSource::make(const std::shared_ptr<UITableView>& tableView) {
     auto dataSource = std::make_shared<TableViewDataSource>();
     dataSource->tableView_ = tableView;
     if (tableView) tableView->setDataSource(dataSource);
     return dataSource;
-}
-
-std::shared_ptr<TableViewSection> TableViewDataSource::addSection(std::shared_ptr<TableViewSection> section) {
-    if (!section) return nullptr;
-    auto at = std::upper_bound(sections_.begin(), sections_.end(), section->sortOrder,
-                               [](int order, const auto& other) { return order < other->sortOrder; });
-    sections_.insert(at, section);
-    return section;
-}
-
-std::shared_ptr<TableViewSection> TableViewDataSource::section(int index) const {
-    if (index < 0 || index >= static_cast<int>(sections_.size())) return nullptr;
-    return sections_[static_cast<std::size_t>(index)];
-}
-
-std::shared_ptr<TableViewCellModel> TableViewDataSource::item(const IndexPath& indexPath) const {
-    auto found = section(indexPath.section);
-    if (!found || indexPath.row < 0 || indexPath.row >= static_cast<int>(found->items.size())) return nullptr;
-    return found->items[static_cast<std::size_t>(indexPath.row)];
 }
 
 void TableViewDataSource::reloadData() const {
@@ -44,12 +23,9 @@ void TableViewDataSource::cancelPrefetchingRows(const std::vector<IndexPath>& in
         if (auto model = item(indexPath)) model->cancelPrefetch();
 }
 
-int TableViewDataSource::numberOfSections(UITableView&) { return static_cast<int>(sections_.size()); }
+int TableViewDataSource::numberOfSections(UITableView&) { return sections_.count(); }
 
-int TableViewDataSource::numberOfRowsInSection(UITableView&, int index) {
-    auto found = section(index);
-    return found ? static_cast<int>(found->items.size()) : 0;
-}
+int TableViewDataSource::numberOfRowsInSection(UITableView&, int index) { return sections_.itemCount(index); }
 
 std::shared_ptr<UITableViewCell> TableViewDataSource::cellForRowAt(UITableView& tableView, const IndexPath& indexPath) {
     if (auto model = item(indexPath)) return model->cellForTableView(tableView, indexPath);

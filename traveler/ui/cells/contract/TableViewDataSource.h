@@ -2,6 +2,7 @@
 
 #include "platform/ui/UITableView.h"
 #include "traveler/ui/cells/contract/CellModel.h"
+#include "traveler/ui/cells/contract/SortedSections.h"
 
 #include <memory>
 #include <optional>
@@ -44,22 +45,22 @@ public:
 
     std::shared_ptr<UITableView> tableView() const { return tableView_.lock(); }
 
-    const std::vector<std::shared_ptr<TableViewSection>>& sections() const { return sections_; }
+    const std::vector<std::shared_ptr<TableViewSection>>& sections() const { return sections_.all(); }
     // Inserts after every section of the same or a lower sort order.
-    std::shared_ptr<TableViewSection> addSection(std::shared_ptr<TableViewSection> section);
+    std::shared_ptr<TableViewSection> addSection(std::shared_ptr<TableViewSection> section) { return sections_.add(std::move(section)); }
     std::shared_ptr<TableViewSection> addSection(int sortOrder) {
         return addSection(std::make_shared<TableViewSection>(sortOrder));
     }
     // The section at that position, or null.
-    std::shared_ptr<TableViewSection> section(int index) const;
+    std::shared_ptr<TableViewSection> section(int index) const { return sections_.at(index); }
     void removeAllSections() { sections_.clear(); }
 
     // The model at the index path, or null.
-    std::shared_ptr<TableViewCellModel> item(const IndexPath& indexPath) const;
+    std::shared_ptr<TableViewCellModel> item(const IndexPath& indexPath) const { return sections_.item(indexPath); }
     // The first model of type T in section order, or null.
     template <class T>
     std::shared_ptr<T> firstItem() const {
-        for (const auto& section : sections_)
+        for (const auto& section : sections_.all())
             for (const auto& item : section->items)
                 if (auto found = std::dynamic_pointer_cast<T>(item)) return found;
         return nullptr;
@@ -82,5 +83,5 @@ public:
 
 private:
     std::weak_ptr<UITableView> tableView_;
-    std::vector<std::shared_ptr<TableViewSection>> sections_;
+    SortedSections<TableViewSection> sections_;
 };
