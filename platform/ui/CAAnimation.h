@@ -24,8 +24,10 @@ public:
     virtual void animationDidStop(CAAnimation& animation, bool finished) { (void)animation, (void)finished; }
 };
 
-// A value an animation moves between.
-using CAAnimationValue = std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CGAffineTransform, UIColor>;
+// A value an animation moves between (a list of numbers for properties
+// such as a gradient's locations).
+using CAAnimationValue =
+    std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CGAffineTransform, UIColor, std::vector<double>>;
 
 // Layer animations are descriptions: a layer keeps them by key for a test
 // to read, nothing is interpolated. Made with std::make_shared and handed to

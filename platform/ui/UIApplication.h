@@ -37,6 +37,8 @@ inline constexpr std::string_view UIApplicationDidEnterBackgroundNotification =
     "UIApplicationDidEnterBackgroundNotification";
 inline constexpr std::string_view UIApplicationWillEnterForegroundNotification =
     "UIApplicationWillEnterForegroundNotification";
+inline constexpr std::string_view UIApplicationDidReceiveMemoryWarningNotification =
+    "UIApplicationDidReceiveMemoryWarningNotification";
 
 // The running application: its windows and key window, its delegate, the
 // addresses it asked the system to open, and process-wide flags (icon

@@ -1,5 +1,7 @@
 #include "platform/ui/UIImage.h"
 
+#include "platform/ui/CGContext.h"
+
 #include <algorithm>
 #include <map>
 
@@ -31,10 +33,24 @@ UIImage::UIImage(std::string name, CGSize size, CGFloat scale, RenderingMode mod
     : name_(std::move(name)), size_(size), scale_(scale > 0 ? scale : 1.0), renderingMode_(mode),
       alpha_(std::clamp(alpha, 0.0, 1.0)) {}
 
+UIImage::UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation)
+    : scale_(scale > 0 ? scale : 1.0), renderingMode_(RenderingMode::automatic), alpha_(1.0),
+      cgImage_(std::move(cgImage)), orientation_(orientation) {
+    if (cgImage_) {
+        size_ = {static_cast<CGFloat>(cgImage_->width()) / scale_, static_cast<CGFloat>(cgImage_->height()) / scale_};
+    }
+}
+
 std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode mode) const {
-    return std::make_shared<UIImage>(name_, size_, scale_, mode, alpha_);
+    auto made = std::make_shared<UIImage>(name_, size_, scale_, mode, alpha_);
+    made->cgImage_ = cgImage_;
+    made->orientation_ = orientation_;
+    return made;
 }
 
 std::shared_ptr<UIImage> UIImage::withAlpha(CGFloat alpha) const {
-    return std::make_shared<UIImage>(name_, size_, scale_, renderingMode_, alpha);
+    auto made = std::make_shared<UIImage>(name_, size_, scale_, renderingMode_, alpha);
+    made->cgImage_ = cgImage_;
+    made->orientation_ = orientation_;
+    return made;
 }

@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
-// An image is a name, a size in points and a scale; there are no pixels.
+class CGImage;
+
+// An image is a name, a size in points and a scale; there are no pixels,
+// except for images made over a bitmap (CGContext.h), which is how the few
+// callers that transform pixels (blurring a capture) get them.
 // Named images come from the asset list the application registers at start
 // (name → size); an unknown name gives nullptr, as the phone's
 // UIImage(named:) gives nil. Images are immutable and shared; "copies" with
@@ -16,6 +20,7 @@
 class UIImage : public Object {
 public:
     enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+    enum class Orientation { up, down, left, right, upMirrored, downMirrored, leftMirrored, rightMirrored };
 
     // The registered asset of that name, or nullptr.
     static std::shared_ptr<UIImage> named(std::string_view name);
@@ -26,7 +31,13 @@ public:
     UIImage(std::string name, CGSize size, CGFloat scale = 2.0, RenderingMode mode = RenderingMode::automatic,
             CGFloat alpha = 1.0);
 
+    // An image over a bitmap: its size in points is the pixel size ÷ scale.
+    UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation = Orientation::up);
+
     const std::string& name() const { return name_; }
+    // The bitmap, for images made over one; null for named assets.
+    const std::shared_ptr<CGImage>& cgImage() const { return cgImage_; }
+    Orientation imageOrientation() const { return orientation_; }
     CGSize size() const { return size_; }
     CGFloat scale() const { return scale_; }
     RenderingMode renderingMode() const { return renderingMode_; }
@@ -42,4 +53,6 @@ private:
     CGFloat scale_;
     RenderingMode renderingMode_;
     CGFloat alpha_;
+    std::shared_ptr<CGImage> cgImage_;
+    Orientation orientation_ = Orientation::up;
 };

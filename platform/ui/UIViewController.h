@@ -19,6 +19,7 @@ class UIStoryboardSegue;
 class UIViewControllerTransitioningDelegate;
 class UIViewControllerContextTransitioning;
 class UILayoutSupport;
+class UIViewControllerTransitionCoordinator;
 
 enum class UIModalPresentationStyle {
     fullScreen, pageSheet, formSheet, currentContext, custom, overFullScreen, overCurrentContext, popover, none,
@@ -116,6 +117,11 @@ public:
     virtual void viewDidLayoutSubviews() {}
     virtual void awakeFromNib() {}
     virtual void didReceiveMemoryWarning() {}
+    // The view is about to take `size` (a rotation or a window resize,
+    // told by the harness or a container).
+    virtual void viewWillTransition(CGSize size, UIViewControllerTransitionCoordinator& coordinator) {
+        (void)size, (void)coordinator;
+    }
     // viewWillLayoutSubviews, the view's layoutIfNeeded, viewDidLayoutSubviews.
     void layoutView();
 

@@ -213,3 +213,23 @@ TEST_F(KOZUserDefaultCredentialTest, RemovingClearsKeychainAndStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Storing "nothing" removes the key, for plain settings and credentials alike.
+TEST_F(KOZUserDefaultTest, AbsentValueRemovesTheKey) {
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::optional<std::string>("CODE"));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "CODE");
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::optional<std::string>());
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::inviteFriendCode));
+
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 3);
+    KOZUserDefault::setValue(KOZKeys::launchCount, Variant());
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::launchCount));
+
+    KOZUserDefault::setValue(KOZKeys::token, Variant("t"));
+    KOZUserDefault::setValue(KOZKeys::token, std::optional<std::string>());
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::token));
+}
+
+}  // namespace

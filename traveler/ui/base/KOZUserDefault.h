@@ -67,6 +67,13 @@ public:
 
     // Stores a property-list value, replacing any earlier value of any type.
     static void setValue(const StringRepresentable& key, const Variant& value);
+    // An optional value: stored when present; an absent one removes the key,
+    // so a caller clearing a setting with "nothing" never leaves a null behind.
+    template <class T>
+    static void setValue(const StringRepresentable& key, const std::optional<T>& value) {
+        if (value) setValue(key, Variant(*value));
+        else removeValue(key);
+    }
     static void setInteger(const StringRepresentable& key, std::int64_t value);
     // Clears this one key, as removeValue() does.
     static void setValueClear(const StringRepresentable& key);

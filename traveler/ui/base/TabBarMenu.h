@@ -1,10 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+
+class UIImage;
+class UITabBarItem;
 
 // The five tabs of the root tab bar, by their index, and `all` (-1) for
 // "every tab" where a badge or a move names no single one. fromRawValue()
 // gives nothing for any other integer. A plain value; compares by case.
+//
+// Each tab has a title and two icons, drawn in their own colours (grey 600
+// normal, blue 500 selected): tabBar() gives them, item() a new bar item
+// drawn by a new KOZTabBarItemContentView. `all` has the empty title and two
+// empty images. A missing icon asset gives no image rather than stopping.
 class TabBarMenu {
 public:
     enum class Case : int { all = -1, main, wishlist, ask, reservation, profile };
@@ -23,6 +33,15 @@ public:
         if (raw < -1 || raw > 4) return std::nullopt;
         return TabBarMenu(static_cast<Case>(raw));
     }
+
+    struct TabBarParts {
+        std::shared_ptr<UIImage> image;
+        std::shared_ptr<UIImage> selectedImage;
+        std::string title;
+    };
+    // Made anew at every read.
+    TabBarParts tabBar() const;
+    std::shared_ptr<UITabBarItem> item() const;
 
     friend constexpr bool operator==(TabBarMenu a, TabBarMenu b) { return a.case_ == b.case_; }
 

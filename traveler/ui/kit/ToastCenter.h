@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/NotificationCenter.h"
+
 #include <memory>
 
 class OperationQueue;
@@ -7,7 +9,9 @@ class Toast;
 
 // The one process-wide queue of toasts: serial, so one toast runs at a time
 // in the order shown. Made on first use (the first show() or currentToast()
-// read) and kept for the life of the process. Main thread only.
+// read) and kept for the life of the process; from then on a turn of the
+// device asks the first queued toast's bubble to lay itself out again.
+// Main thread only.
 class ToastCenter {
 public:
     // `default` is a C++ keyword, hence the trailing underscore.
@@ -28,6 +32,9 @@ public:
     ToastCenter(const ToastCenter&) = delete;
     ToastCenter& operator=(const ToastCenter&) = delete;
 
+    void deviceOrientationDidChange();
+
 private:
     std::unique_ptr<OperationQueue> queue_;
+    NotificationToken orientationToken_;
 };

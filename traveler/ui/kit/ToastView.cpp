@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/UIInterfaceOrientation.h"
 #include "platform/ui/UILabel.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/ui/kit/ToastWindow.h"
@@ -15,7 +16,11 @@ ToastView::ToastView()
     backgroundView_->layer().masksToBounds = true;
     textLabel_->setTextColor(UIColor::white());
     textLabel_->setBackgroundColor(UIColor::clear());
-    textLabel_->setFont(UIFont::systemFont(12));
+    const auto idiom = UIOrientationState::current().idiom;
+    const bool pad = idiom == UIUserInterfaceIdiom::pad, tv = idiom == UIUserInterfaceIdiom::tv;
+    bottomOffsetPortrait = pad ? 60 : tv ? 90 : 30;
+    bottomOffsetLandscape = pad ? 40 : tv ? 60 : 20;
+    textLabel_->setFont(UIFont::systemFont(pad ? 16 : tv ? 20 : 12));
     textLabel_->setNumberOfLines(0);
     textLabel_->setTextAlignment(NSTextAlignment::center);
     setUserInteractionEnabled(false);
@@ -72,8 +77,14 @@ void ToastView::layoutSubviews() {
                         fitted.height + textInsets.top + textInsets.bottom};
     backgroundView_->setFrame({0, 0, bubble.width, bubble.height});
 
-    const CGFloat x = (container.width - bubble.width) * 0.5;
-    const CGFloat y = container.height - (bubble.height + bottomOffsetPortrait);
+    // Upright unless the status bar lies sideways in a window turned by hand.
+    const bool upright = isPortrait(UIOrientationState::current().statusBarOrientation) ||
+                         !ToastWindow::shared()->shouldRotateManually();
+    const CGFloat width = upright ? container.width : container.height;
+    const CGFloat height = upright ? container.height : container.width;
+    const CGFloat offset = upright ? bottomOffsetPortrait : bottomOffsetLandscape;
+    const CGFloat x = (width - bubble.width) * 0.5;
+    const CGFloat y = height - (bubble.height + offset);
     setFrame({x, y, bubble.width, bubble.height});
 
     const CGFloat proxyOffset = appearance().bottomOffsetPortrait.value_or(30);

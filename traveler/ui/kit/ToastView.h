@@ -32,8 +32,10 @@ struct ToastViewAppearance {
 // testing gives nothing unless user interaction was switched on, and never a
 // subview. Layout (layoutSubviews) measures the text for 7/8 of the toast
 // window's width, adds the insets, and places the view; setting a style
-// value takes effect at the next layout. This stand-in has no rotation, so
-// the upright rule always applies. Main thread only.
+// value takes effect at the next layout. Sideways (status bar in landscape
+// while the toast window turns by hand) the window's width and height swap
+// and bottomOffsetLandscape applies. Offsets and font size default by the
+// device's idiom. Main thread only.
 class ToastView : public UIView {
 public:
     ToastView();

@@ -1,0 +1,6 @@
+#include "platform/ui/UIInterfaceOrientation.h"
+
+UIOrientationState& UIOrientationState::current() {
+    static UIOrientationState state;
+    return state;
+}

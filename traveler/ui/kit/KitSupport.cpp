@@ -1,0 +1,26 @@
+#include "traveler/ui/kit/KitSupport.h"
+
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UINib.h"
+
+namespace kit {
+
+std::shared_ptr<UIView> loadNib(UIView& owner, const std::string& nibName,
+                                const std::function<std::shared_ptr<UIView>(const AnyObject&)>& factory) {
+    if (!UINib::isRegistered(nibName)) UINib::registerNib(nibName, factory);
+    return UINib(nibName).instantiate(owner.sharedView());
+}
+
+void installContent(UIView& host, const std::shared_ptr<UIView>& content, bool flexible) {
+    if (!content) return;
+    content->setFrame(host.bounds());
+    if (flexible) content->setAutoresizingMask(kFlexibleSize);
+    host.addSubview(content);
+}
+
+std::shared_ptr<UIImage> assetImage(const std::string& name) {
+    if (auto image = UIImage::named(name)) return image;
+    return std::make_shared<UIImage>(name, CGSize{});
+}
+
+}  // namespace kit

@@ -1,0 +1,158 @@
+#include "traveler/ui/kit/calendar/CellView.h"
+
+#include "platform/foundation/DateFormatter.h"
+#include "platform/ui/CGContext.h"
+#include "platform/ui/UIBezierPath.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINib.h"
+#include "traveler/extensions/UIFontExtensions.h"
+
+#include <numbers>
+
+const std::string kCellView = "CellView";
+const std::string kCalendarHeaderView = "CalendarHeaderView";
+
+std::shared_ptr<CellView> CellView::make(const CGRect& frame) {
+    auto cell = std::make_shared<CellView>(frame);
+    cell->setUp();
+    return cell;
+}
+
+void CellView::setUp() {
+    auto label = std::make_shared<UILabel>(contentView()->bounds());
+    label->setTextAlignment(NSTextAlignment::center);
+    label->setAutoresizingMask(18);  // flexible width and height
+    contentView()->addSubview(label);
+    dayLabel_ = label;
+}
+
+std::shared_ptr<CalendarHeaderView> CalendarHeaderView::make(const CGRect& frame) {
+    auto header = std::make_shared<CalendarHeaderView>(frame);
+    auto label = std::make_shared<UILabel>(CGRect{16, 0, frame.size.width - 16, frame.size.height});
+    header->addSubview(label);
+    header->titleLabel_ = label;
+    return header;
+}
+
+void CellView::registerNibs() {
+    UINib::registerNib(kCellView, [](const AnyObject&) -> std::shared_ptr<UIView> { return CellView::make(); });
+    UINib::registerNib(kCalendarHeaderView,
+                       [](const AnyObject&) -> std::shared_ptr<UIView> { return CalendarHeaderView::make(); });
+}
+
+void CellView::setupCellBeforeDisplay(const CellState& cellState, Date date, std::optional<Date> firstDate,
+                                      std::optional<Date> lastDate, bool holiday, bool isReservation) {
+    (void)date, (void)isReservation;
+    if (auto label = dayLabel()) label->setText(cellState.text);
+    isHoliday = holiday;
+    configureTextColor(cellState, holiday);
+    configueViewIntoBubbleView(cellState, false, firstDate, lastDate);
+    configureVisibility(cellState);
+}
+
+void CellView::configureVisibility(const CellState& cellState) {
+    setHidden(cellState.dateBelongsTo != DateOwner::thisMonth);
+}
+
+void CellView::configureTextColor(const CellState& cellState, bool holiday) {
+    auto label = dayLabel();
+    if (!label) return;
+    DateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd");
+    const Date now = Date::now();
+    const bool isToday = formatter.string(now) == formatter.string(cellState.date);
+    label->setFont(ext::font::regular(16));
+    if (cellState.isSelected) {
+        label->setTextColor(textSelectedColor);
+    } else if (isToday) {
+        label->setTextColor(holiday ? previousMonthTextColor : textDeselectedColor);
+        label->setFont(ext::font::bold(16));
+    } else if (holiday || cellState.dateBelongsTo != DateOwner::thisMonth || cellState.date < now) {
+        label->setTextColor(previousMonthTextColor);
+    } else {
+        label->setTextColor(textDeselectedColor);
+    }
+}
+
+void CellView::cellSelectionChanged(const CellState& cellState, bool wasSetting, std::optional<Date> firstDate,
+                                    std::optional<Date> lastDate) {
+    (void)wasSetting;
+    configueViewIntoBubbleView(cellState, true, firstDate, lastDate);
+}
+
+void CellView::configueViewIntoBubbleView(const CellState& cellState, bool animateDeselection,
+                                          std::optional<Date> firstDate, std::optional<Date> lastDate) {
+    (void)animateDeselection, (void)firstDate, (void)lastDate;
+    switch (cellState.selectedPosition) {
+    case SelectionRangePosition::left: drawType = DrawType::left; break;
+    case SelectionRangePosition::middle: drawType = DrawType::center; break;
+    case SelectionRangePosition::right: drawType = DrawType::right; break;
+    case SelectionRangePosition::full: drawType = DrawType::circle; break;
+    case SelectionRangePosition::none: drawType = DrawType::none; break;
+    }
+    setNeedsDisplay();
+}
+
+void CellView::draw(const CGRect& rect) {
+    CGContext* context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    context->setFillColor(UIColor::white());
+    context->fill(CGRect{-0.5, -0.5, rect.size.width + 1, rect.size.height + 1});
+    switch (drawType) {
+    case DrawType::none: break;
+    case DrawType::left: drawLeft(rect); break;
+    case DrawType::center: drawCenterRect(rect); break;
+    case DrawType::right: drawRight(rect); break;
+    case DrawType::circle: drawCircle(rect); break;
+    }
+}
+
+namespace {
+// The band: 70 % of the height, vertically centred.
+CGRect band(const CGRect& rect, CGFloat x, CGFloat width) {
+    const CGFloat h = rect.size.height;
+    return {x, (h - 0.7 * h) / 2, width, 0.7 * h};
+}
+}  // namespace
+
+void CellView::drawLeft(const CGRect& rect) {
+    drawSlice(rect, 25, 75, std::nullopt, false);
+    const CGFloat w = rect.size.width;
+    if (auto* context = UIGraphicsGetCurrentContext()) {
+        context->setFillColor(ColorName::blue400.color());
+        context->fill(band(rect, w / 2 - 1, w / 2 + 1));
+    }
+}
+
+void CellView::drawRight(const CGRect& rect) {
+    drawSlice(rect, 25, 75, std::nullopt, true);
+    if (auto* context = UIGraphicsGetCurrentContext()) {
+        context->setFillColor(ColorName::blue400.color());
+        context->fill(band(rect, 0, rect.size.width / 2 + 1));
+    }
+}
+
+void CellView::drawCircle(const CGRect& rect) { drawSlice(rect, 0, 100); }
+
+void CellView::drawCenterRect(const CGRect& rect) {
+    if (auto* context = UIGraphicsGetCurrentContext()) {
+        context->setFillColor(ColorName::blue400.color());
+        context->fill(band(rect, 0, rect.size.width));
+    }
+}
+
+void CellView::drawSlice(const CGRect& rect, CGFloat startPercent, CGFloat endPercent, std::optional<UIColor> color,
+                         bool clockwise) {
+    CGContext* context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    const CGPoint centre{rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
+    const CGFloat radius = rect.size.height * 0.7 / 2;
+    const CGFloat start = startPercent / 100 * 2 * std::numbers::pi - std::numbers::pi;
+    const CGFloat end = endPercent / 100 * 2 * std::numbers::pi - std::numbers::pi;
+    UIBezierPath path;
+    path.move(centre);
+    path.addArc(centre, radius, start, end, clockwise);
+    path.close();
+    context->setFillColor(color.value_or(ColorName::blue400.color()));
+    context->fill(path);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/foundation/Date.h"
+#include "platform/ui/MonthCalendarView.h"
+#include "platform/ui/UIColor.h"
+#include "traveler/ui/kit/ColorName.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class NSLayoutConstraint;
+class UILabel;
+
+// Reuse identifier and nib name of the day cell and of the month header.
+extern const std::string kCellView;
+extern const std::string kCalendarHeaderView;
+
+// The day cell of the date pickers (booking options, offer-list dates,
+// travel dates). It shows the day number coloured by the day's state and
+// paints the selection behind it: a disc for a single date, half discs with
+// a band at the ends of a range and a band between them, so that
+// neighbouring cells join into one pill along a week row.
+//
+// The calendar view creates and reuses the cells (the nib kCellView,
+// registered by registerNibs()); nothing resets itself on reuse, so every
+// display goes through setupCellBeforeDisplay, which sets text, colour,
+// font, shape and visibility each time. The cell renders only the state it
+// is handed: which dates are selected and how a range runs is the
+// calendar's. Main thread only.
+class CellView : public MonthCalendarDayCell {
+public:
+    enum class DrawType { none, left, center, right, circle };
+
+    // A cell with its day label, as the nib builds it.
+    static std::shared_ptr<CellView> make(const CGRect& frame = {});
+    // Registers the nibs kCellView and kCalendarHeaderView (idempotent).
+    static void registerNibs();
+
+    using MonthCalendarDayCell::MonthCalendarDayCell;
+
+    std::shared_ptr<UILabel> dayLabel() const { return dayLabel_.lock(); }
+    const UIColor textSelectedColor = ColorName::white.color();
+    const UIColor textDeselectedColor = ColorName::gray700.color();
+    // Every greyed date: unavailable, outside the shown month, past.
+    const UIColor previousMonthTextColor = ColorName::gray400.color();
+    bool isHoliday = false;
+    DrawType drawType = DrawType::none;
+
+    // `date`, `firstDate`, `lastDate` and `isReservation` are accepted for
+    // the callers' sake and change nothing: the cell reads the cell state.
+    virtual void setupCellBeforeDisplay(const CellState& cellState, Date date, std::optional<Date> firstDate,
+                                        std::optional<Date> lastDate, bool isHoliday = false,
+                                        bool isReservation = false);
+    virtual void configureVisibility(const CellState& cellState);
+    virtual void configureTextColor(const CellState& cellState, bool isHoliday = false);
+    virtual void cellSelectionChanged(const CellState& cellState, bool wasSetting = false,
+                                      std::optional<Date> firstDate = std::nullopt,
+                                      std::optional<Date> lastDate = std::nullopt);
+    virtual void configueViewIntoBubbleView(const CellState& cellState, bool animateDeselection = false,
+                                            std::optional<Date> firstDate = std::nullopt,
+                                            std::optional<Date> lastDate = std::nullopt);
+
+    // Paints into the current graphics context (CGContext.h).
+    void draw(const CGRect& rect) override;
+    virtual void drawLeft(const CGRect& rect);
+    virtual void drawRight(const CGRect& rect);
+    virtual void drawCircle(const CGRect& rect);
+    virtual void drawCenterRect(const CGRect& rect);
+    virtual void drawSlice(const CGRect& rect, CGFloat startPercent, CGFloat endPercent,
+                           std::optional<UIColor> color = std::nullopt, bool clockwise = true);
+
+private:
+    void setUp();
+    std::weak_ptr<UILabel> dayLabel_;
+};
+
+// The month title above each month of the calendar; the screens fill
+// titleLabel with "yyyy년 M월".
+class CalendarHeaderView : public MonthCalendarHeaderView {
+public:
+    static std::shared_ptr<CalendarHeaderView> make(const CGRect& frame = {});
+    using MonthCalendarHeaderView::MonthCalendarHeaderView;
+
+    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
+    std::shared_ptr<NSLayoutConstraint> titleLabelLeadingSpaceConstraint;
+
+private:
+    std::weak_ptr<UILabel> titleLabel_;
+};
+
+// Kept beside the cell for its three effects, which do nothing (the
+// completions are not called either). Nothing creates it.
+class AnimationView : public UIView {
+public:
+    using UIView::UIView;
+    void animateWithFlipEffect(std::function<void()> completion = nullptr) { (void)completion; }
+    void animateWithBounceEffect(std::function<void()> completion = nullptr) { (void)completion; }
+    void animateWithFadeEffect(std::function<void()> completion = nullptr) { (void)completion; }
+};

@@ -1,0 +1,59 @@
+#include "traveler/ui/kit/empty/KOZNoDataFilterEmptyView.h"
+
+#include "platform/ui/NSLayoutAnchor.h"
+#include "platform/ui/NSLayoutConstraint.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "traveler/extensions/UILabelExtensions.h"
+#include "traveler/ui/kit/KitSupport.h"
+
+namespace {
+
+std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+    auto container = std::make_shared<UIView>();
+    auto label = std::make_shared<UILabel>();
+    label->setNumberOfLines(0);
+    label->setTextAlignment(NSTextAlignment::center);
+    auto button = std::make_shared<UIButton>();
+    container->addSubview(label);
+    container->addSubview(button);
+    auto top = label->topAnchor().constraintEqualTo(container->topAnchor(), 40);
+    NSLayoutConstraint::activate({top});
+    if (auto view = std::dynamic_pointer_cast<KOZNoDataFilterEmptyView>(owner)) {
+        view->infoLabelTopConstraint = top;
+        view->infoLabel = label;
+        view->resetButton = button;
+        kit::connectAction(*button, view, &KOZNoDataFilterEmptyView::resetAction);
+    }
+    return container;
+}
+
+}  // namespace
+
+std::shared_ptr<KOZNoDataFilterEmptyView> KOZNoDataFilterEmptyView::make(const CGRect& frame) {
+    auto view = std::make_shared<KOZNoDataFilterEmptyView>(frame);
+    view->xibSetup();
+    view->updateView();
+    return view;
+}
+
+std::shared_ptr<UIView> KOZNoDataFilterEmptyView::loadViewFromNib() {
+    return kit::loadNib(*this, "KOZNoDataFilterEmptyView", buildContent);
+}
+
+void KOZNoDataFilterEmptyView::xibSetup() {
+    contentView = loadViewFromNib();
+    kit::installContent(*this, contentView);
+}
+
+void KOZNoDataFilterEmptyView::updateView(const std::string& infoText, const std::string& buttonText,
+                                          std::function<void()> handler) {
+    if (auto label = infoLabel.lock()) ext::setAttributedString(*label, infoText, 3.5f, 0);
+    if (auto button = resetButton.lock()) button->setTitle(buttonText, UIControlState::normal);
+    touchHandler = std::move(handler);
+}
+
+void KOZNoDataFilterEmptyView::resetAction(const AnyObject& sender) {
+    (void)sender;
+    if (touchHandler) touchHandler();
+}
