@@ -75,7 +75,7 @@ void KOZCardHeaderTableViewCell::buildInterface() {
 void KOZCardHeaderTableViewCell::awakeFromNib() {
     KOZSeparatorTableViewCell::awakeFromNib();
     selectionStyle = UITableViewCellSelectionStyle::none;
-    setShowBottomLine(false);
+    setIsShowBottomLine(false);
 }
 
 void KOZCardHeaderTableViewCell::configureWithModel(const KOZCardHeaderTableViewCellModel& model) {

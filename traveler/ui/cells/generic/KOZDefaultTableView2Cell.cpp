@@ -52,7 +52,8 @@ void KOZDefaultTableView2Cell::configureWithModel(std::shared_ptr<KOZDefaultTabl
     accessoryType = model->accessoryType;
     title->setBackgroundColor(ColorName::clear.color());
     if (detail) detail->setBackgroundColor(ColorName::clear.color());
-    applySeparatorViews(*this, model->topSeparatorView, model->bottomSeparatorView);
+    applyTop(model->topSeparatorView);
+    applyBottom(model->bottomSeparatorView);
     if (model->switchHandler) addSwitch();
     else setAccessoryView(nullptr);
     layoutIfNeeded();

@@ -2,7 +2,7 @@
 
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/cells/support/CellFormData.h"
-#include "traveler/ui/cells/support/KOZSeparatorTableViewCell.h"
+#include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -28,26 +28,6 @@ std::shared_ptr<UITableViewCell> KOZDefaultTableModel::cellForTableView(UITableV
     return produced;
 }
 
-void applySeparatorViews(KOZSeparatorTableViewCell& cell, const std::shared_ptr<KOZSeparatorView>& top,
-                         const std::shared_ptr<KOZSeparatorView>& bottom) {
-    if (top) {
-        cell.setShowTopLine(top->isShow);
-        if (top->frame) cell.topSeparatorFrame = *top->frame;
-        if (top->color) cell.topBorder()->setBackgroundColor(*top->color);
-    } else {
-        cell.topSeparatorFrame = CGRect::zero();
-        cell.setShowTopLine(false);
-    }
-    if (bottom) {
-        cell.setShowBottomLine(bottom->isShow);
-        if (bottom->frame) cell.bottomSeparatorFrame = *bottom->frame;
-        if (bottom->color) cell.bottomBorder()->setBackgroundColor(*bottom->color);
-    } else {
-        cell.bottomSeparatorFrame = CGRect::zero();
-        cell.setShowBottomLine(false);
-    }
-}
-
 KOZDefaultTableViewCell::KOZDefaultTableViewCell()
     : KOZSeparatorTableViewCell(UITableViewCellStyle::value1, ext::reuseIdentifier<KOZDefaultTableViewCell>()) {}
 
@@ -71,7 +51,8 @@ void KOZDefaultTableViewCell::configureWithModel(std::shared_ptr<KOZDefaultTable
     if (detail) detail->setBackgroundColor(ColorName::clear.color());
     if (model->titleAttributedString) title->setAttributedText(model->titleAttributedString);
     if (model->detailTextAttributedString && detail) detail->setAttributedText(model->detailTextAttributedString);
-    applySeparatorViews(*this, model->topSeparatorView, model->bottomSeparatorView);
+    applyTop(model->topSeparatorView);
+    applyBottom(model->bottomSeparatorView);
     if (model->switchHandler) addSwitch();
     else removeSwitch();
     selectionStyle = model->isSelectable ? UITableViewCellSelectionStyle::default_ : UITableViewCellSelectionStyle::none;

@@ -3,7 +3,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIFont.h"
 #include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/cells/support/KOZSeparatorTableViewCell.h"
+#include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include <functional>
 #include <memory>
@@ -77,12 +77,6 @@ public:
 private:
     std::weak_ptr<KOZDefaultTableViewCell> cell_;
 };
-
-// Sets a cell's top and bottom lines from two line descriptions: a present
-// one shows or hides its line and, where given, moves and colours it; an
-// absent one hides its line and zeroes its frame.
-void applySeparatorViews(KOZSeparatorTableViewCell& cell, const std::shared_ptr<KOZSeparatorView>& top,
-                         const std::shared_ptr<KOZSeparatorView>& bottom);
 
 // The settings row's cell, drawn with the platform cell's own title label,
 // detail label, image view and accessory. Every configure sets everything

@@ -41,7 +41,7 @@ void KOZMoreTableViewCell::awakeFromNib() {
         loader->startAnimating();
     }
     selectionStyle = UITableViewCellSelectionStyle::none;
-    setShowBottomLine(false);
+    setIsShowBottomLine(false);
 }
 
 void KOZMoreTableViewCell::configureWithModel(std::shared_ptr<KOZMoreTableViewModel> newModel) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/cells/support/KOZSeparatorTableViewCell.h"
+#include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include <functional>
 #include <memory>

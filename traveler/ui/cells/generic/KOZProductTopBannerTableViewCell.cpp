@@ -42,7 +42,7 @@ void KOZProductTopBannerTableViewCell::buildInterface() {
 
 void KOZProductTopBannerTableViewCell::awakeFromNib() {
     KOZSeparatorTableViewCell::awakeFromNib();
-    setShowBottomLine(false);
+    setIsShowBottomLine(false);
 }
 
 void KOZProductTopBannerTableViewCell::configureWithModel(const KOZProductTopBannerTableViewCellModel& model) {

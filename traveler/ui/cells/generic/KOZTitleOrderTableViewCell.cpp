@@ -72,7 +72,7 @@ void KOZTitleOrderTableViewCell::buildInterface() {
 void KOZTitleOrderTableViewCell::awakeFromNib() {
     KOZSeparatorTableViewCell::awakeFromNib();
     selectionStyle = UITableViewCellSelectionStyle::none;
-    setShowBottomLine(false);
+    setIsShowBottomLine(false);
 }
 
 void KOZTitleOrderTableViewCell::configureWithModel(std::shared_ptr<KOZTitleOrderTableViewCellModel> newModel) {

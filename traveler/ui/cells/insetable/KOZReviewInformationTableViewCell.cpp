@@ -5,7 +5,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableView.h"
-#include "traveler/ui/cells/support/StarRatingView.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 
 KOZReviewInformationTableViewCellModel::StarImages KOZReviewInformationTableViewCellModel::image(ReviewType type) {
     const bool kozuna = type == ReviewType::kozuna;
@@ -32,7 +32,7 @@ std::shared_ptr<UITableViewCell> KOZReviewInformationTableViewCellModel::cellFor
 
 void KOZReviewInformationTableViewCell::buildInterface() {
     auto main = std::make_shared<UIView>();
-    auto stars = std::make_shared<StarRatingView>();
+    auto stars = StarRatingView::make();
     auto name = std::make_shared<UILabel>();
     auto description = std::make_shared<UILabel>();
     description->setNumberOfLines(0);

@@ -107,7 +107,7 @@ TEST_F(SettingsRow, LinesFollowTheirDescriptionsAndTheModelNeverKeepsItsCell) {
                       .bottomSeparatorView = std::make_shared<KOZSeparatorView>(std::nullopt, std::nullopt, false)});
     EXPECT_TRUE(cell->isShowTopLine());
     EXPECT_EQ(cell->topSeparatorFrame, (CGRect{16, 0, 300, 1}));
-    EXPECT_EQ(cell->topBorder()->backgroundColor(), red);
+    EXPECT_EQ(cell->topBorder->backgroundColor(), red);
     EXPECT_FALSE(cell->isShowBottomLine());
     EXPECT_EQ(cell->bottomSeparatorFrame, (CGRect{20, 0, 335, 0.5}));  // kept: no frame given
 

@@ -43,7 +43,7 @@ TEST_F(LoadMoreRow, TheHandlerRunsOnlyWhileMorePagesRemainAndTheLoaderFollows) {
         EXPECT_EQ(loader->color, ColorName::blue400.color());
         EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyle::none);
         EXPECT_FALSE(cell->isShowBottomLine());
-        EXPECT_TRUE(cell->bottomBorder()->isHidden());
+        EXPECT_TRUE(cell->bottomBorder->isHidden());
     }
     EXPECT_EQ(kKOZMoreTableViewCell(), "KOZMoreTableViewCell");
     EXPECT_EQ(KOZMoreTableViewModel().reuseIdentifier, ext::reuseIdentifier<KOZMoreTableViewCell>());

@@ -1,7 +1,7 @@
 #include "../CellTestSupport.h"
 
 #include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
-#include "traveler/ui/cells/support/StarRatingView.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(ReviewSnippetRow, TheSourceChoosesTheStarColoursAndNothingElse) {
         EXPECT_EQ(stars->halfStarImage()->name(), c.half);
         EXPECT_EQ(stars->filledStarImage()->name(), c.filled);
         EXPECT_DOUBLE_EQ(stars->value(), 4.5);
-        EXPECT_FALSE(stars->isUserInteractionEnabled());
+        EXPECT_FALSE(stars->isEnabled());
         EXPECT_EQ(cell->reviewerNameLabel.lock()->attributedText()->string(), "김여행");
         EXPECT_EQ(cell->reviewDescriptionLabel.lock()->attributedText()->string(), "좋았어요");
         EXPECT_EQ(cell->model()->reuseIdentifier, "KOZReviewInformationTableViewCell");
@@ -70,10 +70,10 @@ TEST_F(ReviewSnippetRow, ADeeperInsetMovesTheMainViewByItsOwnConstraints) {
 }
 
 TEST_F(ReviewSnippetRow, TheStarViewClampsTheScore) {
-    StarRatingView stars;
+    auto stars = StarRatingView::make();
     for (auto [given, shown] : std::vector<std::pair<CGFloat, CGFloat>>{{-1, 0}, {2.5, 2.5}, {7, 5}}) {
-        stars.setValue(given);
-        EXPECT_DOUBLE_EQ(stars.value(), shown);
+        stars->setValue(given);
+        EXPECT_DOUBLE_EQ(stars->value(), shown);
     }
 }
 
