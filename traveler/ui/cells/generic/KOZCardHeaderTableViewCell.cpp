@@ -7,6 +7,7 @@
 #include "platform/ui/UITableView.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/ui/cells/support/CellActions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 KOZCardHeaderTableViewCellModel::KOZCardHeaderTableViewCellModel(float topMargin, std::string title,
                                                                  std::string subTitle,
@@ -27,18 +28,8 @@ std::shared_ptr<UITableViewCell> KOZCardHeaderTableViewCellModel::cellForTableVi
 
 namespace {
 using A = NSLayoutAttribute;
-
-std::shared_ptr<NSLayoutConstraint> relate(const AnyObject& first, A firstAttribute, const AnyObject& second,
-                                           A secondAttribute, CGFloat constant) {
-    auto made = std::make_shared<NSLayoutConstraint>(first, firstAttribute, NSLayoutRelation::equal, second,
-                                                     secondAttribute, 1, constant);
-    NSLayoutConstraint::activate({made});
-    return made;
-}
-
-std::shared_ptr<NSLayoutConstraint> size(const AnyObject& view, A attribute, CGFloat constant) {
-    return relate(view, attribute, nullptr, A::notAnAttribute, constant);
-}
+constexpr auto relate = pinConstraint;
+constexpr auto size = sizeConstraint;
 }  // namespace
 
 void KOZCardHeaderTableViewCell::buildInterface() {
@@ -80,9 +71,7 @@ void KOZCardHeaderTableViewCell::awakeFromNib() {
 
 void KOZCardHeaderTableViewCell::configureWithModel(const KOZCardHeaderTableViewCellModel& model) {
     model_ = model;
-    auto set = [](const std::weak_ptr<NSLayoutConstraint>& outlet, CGFloat constant) {
-        if (auto constraint = outlet.lock()) constraint->setConstant(constant);
-    };
+    const auto set = setConstant;
     const bool noSubtitle = model.subTitle.empty();
     const bool noTitle = !model.rightButtonTitle || model.rightButtonTitle->empty();
     const bool noButton = noTitle && !model.rightButtonSelectHandler;
