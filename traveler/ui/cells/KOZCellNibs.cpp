@@ -1,0 +1,53 @@
+#include "traveler/ui/cells/contract/CellNib.h"
+
+#include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableView2Cell.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZMoreAccommodationCollectionViewCell.h"
+#include "traveler/ui/cells/generic/KOZRadioTitleTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZSelectCellTopTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
+#include "traveler/ui/cells/generic/KOZVerticalImageTextCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZFullButtonCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableFullImageTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableLabelCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableReadMoreTextTableViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
+
+void registerCellNibs() {
+    registerCellNib<KOZMoreTableViewCell>();
+    registerCellNib<KOZTitleOrderTableViewCell>();
+    registerCellNib<KOZDefaultTableView2Cell>();
+    registerCellNib<KOZDefaultTableViewCell>();
+    registerCellNib<KOZProductTopBannerTableViewCell>();
+    registerCellNib<KOZCardHeaderTableViewCell>();
+    registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
+    registerCellNib<KOZInsetableLabelTableViewCell>();
+    registerCellNib<KOZInsetableOneButtonTableViewCell>();
+    registerCellNib<KOZReviewInformationTableViewCell>();
+    registerCellNib<KOZFullLabelCollectionViewCell>();
+    registerCellNib<KOZRadioTitleTableViewCell>();
+    registerCellNib<KOZSelectTableViewCell>();
+    registerCellNib<KOZSelectCellTopTableViewCell>();
+    registerCellNib<KOZVerticalIconTextCollectionViewCell>();
+    registerCellNib<KOZFullButtonCollectionViewCell>();
+    registerCellNib<KOZInsetableLabelCollectionViewCell>();
+    registerCellNib<KOZInsetableVerticalLabelWithImageCollectionViewCell>();
+    registerCellNib<KOZAlignCenterLabelTableViewCell>();
+    registerCellNib<KOZReviewSummaryTableViewCell>();
+    registerCellNib<KOZInsetableReadMoreTextTableViewCell>();
+    registerCellNib<KOZInsetableFullImageTableViewCell>();
+    registerCellNib<KOZVerticalImageTextCollectionViewCell>();
+    registerCellNib<KOZMoreAccommodationCollectionViewCell>();
+}

@@ -1,0 +1,15 @@
+#include "traveler/ui/cells/contract/CellModel.h"
+
+#include "platform/ui/UICollectionView.h"
+#include "platform/ui/UICollectionViewCell.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
+
+std::shared_ptr<UITableViewCell> TableViewCellModel::cell(UITableView& tableView, const IndexPath& indexPath) const {
+    return tableView.dequeueReusableCell(reuseIdentifier, indexPath);
+}
+
+std::shared_ptr<UICollectionViewCell> CollectionViewCellModel::cell(UICollectionView& collectionView,
+                                                                    const IndexPath& indexPath) const {
+    return collectionView.dequeueReusableCell(reuseIdentifier, indexPath);
+}

@@ -1,0 +1,55 @@
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+
+#include "platform/ui/ConstraintMaker.h"
+#include "platform/ui/UIActivityIndicatorView.h"
+#include "platform/ui/UITableView.h"
+#include "traveler/ui/kit/ColorName.h"
+
+const std::string& kKOZMoreTableViewCell() {
+    static const std::string identifier = "KOZMoreTableViewCell";
+    return identifier;
+}
+
+KOZMoreTableViewModel::KOZMoreTableViewModel(bool more, std::function<void()> moreHandler,
+                                             std::function<bool()> isLoading)
+    : TableViewCellModel(kKOZMoreTableViewCell()), moreHandler(std::move(moreHandler)), more(more),
+      isLoading(std::move(isLoading)) {}
+
+std::shared_ptr<UITableViewCell> KOZMoreTableViewModel::cellForTableView(UITableView& tableView,
+                                                                         const IndexPath& indexPath) {
+    if (more && moreHandler && !(isLoading && isLoading())) moreHandler();
+    auto cell = dequeue<KOZMoreTableViewCell>(tableView, indexPath);
+    cell->configureWithModel(sharedSelf<KOZMoreTableViewModel>());
+    return cell;
+}
+
+void KOZMoreTableViewCell::buildInterface() {
+    auto loader = std::make_shared<UIActivityIndicatorView>(CGRect{0, 0, 30, 30});
+    loader->setHidesWhenStopped(false);
+    contentView()->addSubview(loader);
+    makeConstraints(loader, [](ConstraintMaker& make) {
+        make.center.equalToSuperview();
+        make.size.equalTo(CGSize{30, 30});
+    });
+    indicator = loader;
+}
+
+void KOZMoreTableViewCell::awakeFromNib() {
+    KOZSeparatorTableViewCell::awakeFromNib();
+    if (auto loader = indicator.lock()) {
+        loader->color = ColorName::blue400.color();
+        loader->startAnimating();
+    }
+    selectionStyle = UITableViewCellSelectionStyle::none;
+    setIsShowBottomLine(false);
+}
+
+void KOZMoreTableViewCell::configureWithModel(std::shared_ptr<KOZMoreTableViewModel> newModel) {
+    model = std::move(newModel);
+    if (!model) return;
+    if (auto loader = indicator.lock()) {
+        // The platform's start shows the spinner, so hide after starting.
+        loader->startAnimating();
+        loader->setHidden(!model->more);
+    }
+}
