@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/contract/CellModel.h"
 
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UICollectionViewCell.h"
-#include "platform/ui/UITableView.h"
-#include "platform/ui/UITableViewCell.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
 
 std::shared_ptr<UITableViewCell> TableViewCellModel::cell(UITableView& tableView, const IndexPath& indexPath) const {
     return tableView.dequeueReusableCell(reuseIdentifier, indexPath);

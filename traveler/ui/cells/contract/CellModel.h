@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Geometry.h"
-#include "platform/foundation/Variant.h"
-#include "platform/ui/IndexPath.h"
+#include "platform/foundation/values/Geometry.h"
+#include "platform/foundation/values/Variant.h"
+#include "platform/ui/lists/IndexPath.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UINib.h"
-#include "traveler/extensions/ReusableView.h"
+#include "platform/ui/controllers/UINib.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <memory>
 

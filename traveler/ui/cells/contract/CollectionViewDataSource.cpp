@@ -1,6 +1,6 @@
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 
-#include "platform/ui/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 
 std::shared_ptr<CollectionViewDataSource> CollectionViewDataSource::make(
     const std::shared_ptr<UICollectionView>& collectionView) {

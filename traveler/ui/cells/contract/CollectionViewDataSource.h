@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UICollectionView.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/cells/contract/SortedSections.h"
 

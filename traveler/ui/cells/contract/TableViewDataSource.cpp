@@ -1,6 +1,6 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
-#include "platform/ui/UITableViewCell.h"
+#include "platform/ui/lists/UITableViewCell.h"
 
 std::shared_ptr<TableViewDataSource> TableViewDataSource::make(const std::shared_ptr<UITableView>& tableView) {
     auto dataSource = std::make_shared<TableViewDataSource>();

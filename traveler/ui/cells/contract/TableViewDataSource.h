@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UITableView.h"
+#include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/cells/contract/SortedSections.h"
 

@@ -1,7 +1,7 @@
 #include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
 
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 
 KOZAlignCenterLabelTableViewCellModel::KOZAlignCenterLabelTableViewCellModel(NSAttributedString title,

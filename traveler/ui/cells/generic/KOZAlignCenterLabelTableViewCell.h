@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 

@@ -1,11 +1,11 @@
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UIStackView.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/config/KOZGlobals.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 

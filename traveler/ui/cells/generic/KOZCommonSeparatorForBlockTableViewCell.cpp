@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 
-#include "platform/ui/NSLayoutConstraint.h"
-#include "platform/ui/UITableView.h"
-#include "platform/ui/UIWindow.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 CGFloat devicePixel() { return 1.0 / UIWindow::screenScale(); }

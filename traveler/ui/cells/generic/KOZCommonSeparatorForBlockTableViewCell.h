@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIColor.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 

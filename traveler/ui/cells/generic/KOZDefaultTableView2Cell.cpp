@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/generic/KOZDefaultTableView2Cell.h"
 
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UISwitch.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 #include "traveler/ui/cells/support/CellActions.h"
 

@@ -1,12 +1,12 @@
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UISwitch.h"
-#include "platform/ui/UITableView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/cells/support/CellActions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 KOZDefaultTableModel::KOZDefaultTableModel(Arguments a)
     : TableViewCellModel(a.reuseIdentifier.value_or(ext::reuseIdentifier<KOZDefaultTableViewCell>())),

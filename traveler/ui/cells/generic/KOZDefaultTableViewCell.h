@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIFont.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/text/UIFont.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 

@@ -1,6 +1,6 @@
 #include "traveler/ui/cells/generic/KOZMoreAccommodationCollectionViewCell.h"
 
-#include "platform/ui/UICollectionView.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/banner/KOZMoreAccommodationView.h"
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UIActivityIndicatorView.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 const std::string& kKOZMoreTableViewCell() {
     static const std::string identifier = "KOZMoreTableViewCell";

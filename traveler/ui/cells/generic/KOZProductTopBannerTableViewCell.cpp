@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/extensions/UIImageViewExtensions.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZTheme.h"

@@ -1,12 +1,12 @@
 #include "traveler/ui/cells/generic/KOZRadioTitleTableViewCell.h"
 
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/models/KOZClassification.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 KOZCountryCityFilterTableViewModel::KOZCountryCityFilterTableViewModel(
     std::shared_ptr<KOZClassificationProtocol> category, bool isLast)

@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/generic/KOZSelectCellTopTableViewCell.h"
 
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 KOZSelectCellTopTableViewCellModel::KOZSelectCellTopTableViewCellModel(const std::string& title,
                                                                        const std::string& subTitle)

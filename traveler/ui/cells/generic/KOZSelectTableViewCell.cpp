@@ -1,12 +1,12 @@
 #include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/config/KOZGlobals.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 bool KOZSelectTableViewCellProtocol::selectedFlag() const {

@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/extensions/CoreExtensions.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/cells/support/ModalTransitionAnimator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/request/KOZParameters.h"
+#include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 

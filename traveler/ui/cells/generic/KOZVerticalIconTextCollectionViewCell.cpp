@@ -1,11 +1,11 @@
 #include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
 
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UILabel.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 KOZCountryCityThingsTodoCollectionViewModel::KOZCountryCityThingsTodoCollectionViewModel(
     std::shared_ptr<UIImage> icon, std::string title)

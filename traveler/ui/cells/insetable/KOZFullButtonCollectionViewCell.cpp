@@ -1,13 +1,13 @@
 #include "traveler/ui/cells/insetable/KOZFullButtonCollectionViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/TextStyle.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UICollectionView.h"
-#include "traveler/extensions/TextStyleExtensions.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/text/TextStyle.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "traveler/extensions/ui/TextStyleExtensions.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 KOZFullButtonCollectionViewCellModel::KOZFullButtonCollectionViewCellModel(std::string title,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 

@@ -1,11 +1,11 @@
 #include "traveler/ui/cells/insetable/KOZInsetableFullImageTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/extensions/UIImageViewExtensions.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "traveler/ui/cells/insetable/KOZInsetableLabelCollectionViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UICollectionView.h"
-#include "traveler/extensions/KOZLabel.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "traveler/extensions/ui/KOZLabel.h"
 
 KOZInsetableLabelCollectionViewCellModel::KOZInsetableLabelCollectionViewCellModel(
     NSAttributedString attributedText, InsetableLabelCollectionViewCellAttributes cellAttributes,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 #include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/extensions/KOZLabel.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/KOZLabel.h"
 
 KOZInsetableLabelTableViewCellModel::KOZInsetableLabelTableViewCellModel(NSAttributedString attributedString,
                                                                          int numberOfLines,

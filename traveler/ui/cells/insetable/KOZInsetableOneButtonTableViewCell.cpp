@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UITableView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/cells/support/CellActions.h"
 
 KOZInsetableOneButtonTableViewCellModel::KOZInsetableOneButtonTableViewCellModel(ButtonAttributes buttonAttributes,

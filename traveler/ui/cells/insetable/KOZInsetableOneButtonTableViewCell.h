@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <functional>
 #include <memory>

@@ -1,14 +1,14 @@
 #include "traveler/ui/cells/insetable/KOZInsetableReadMoreTextTableViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/NSLayoutAnchor.h"
-#include "platform/ui/NSTextContainer.h"
-#include "platform/ui/UIBezierPath.h"
-#include "platform/ui/UIImageView.h"
-#include "platform/ui/UITableView.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/extensions/UIImageViewExtensions.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/ui/kit/text/FoldingTextView.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/UICollectionView.h"
-#include "platform/ui/UIImageView.h"
-#include "traveler/extensions/KOZLabel.h"
-#include "traveler/extensions/UIImageViewExtensions.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/views/UIImageView.h"
+#include "traveler/extensions/ui/KOZLabel.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 constexpr CGFloat kInitialHeight = 44;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIStackView.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 #include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
 
-#include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/NSLayoutAnchor.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
+#include "platform/ui/layout/ConstraintMaker.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 KOZReviewInformationTableViewCellModel::StarImages KOZReviewInformationTableViewCellModel::image(ReviewType type) {

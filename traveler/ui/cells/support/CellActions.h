@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIControl.h"
-#include "platform/ui/UIView.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/views/UIView.h"
 
 #include <memory>
 

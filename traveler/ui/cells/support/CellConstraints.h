@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NSLayoutConstraint.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 
 #include <memory>
 

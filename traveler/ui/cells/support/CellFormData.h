@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIImage.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/images/UIImage.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 #include <memory>
 #include <optional>

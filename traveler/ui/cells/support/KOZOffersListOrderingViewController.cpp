@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
-#include "platform/ui/UITableViewCell.h"
-#include "platform/ui/UIWindow.h"
-#include "traveler/extensions/TypeName.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/foundation/TypeName.h"
 
 class OrderingRows : public UITableViewDataSource, public UITableViewDelegate {
 public:

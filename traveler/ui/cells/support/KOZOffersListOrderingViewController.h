@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIViewController.h"
-#include "traveler/request/KOZParameters.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "traveler/request/core/KOZParameters.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "traveler/ui/cells/support/ModalTransitionAnimator.h"
 
-#include "platform/ui/UIPanGestureRecognizer.h"
-#include "platform/ui/UIScrollView.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/ui/controls/UIPanGestureRecognizer.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/controllers/UIViewController.h"
 
 ModalTransitionAnimator::ModalTransitionAnimator(const std::shared_ptr<UIViewController>& modalViewController)
     : modal_(modalViewController) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/UIGestureRecognizer.h"
-#include "platform/ui/UIViewControllerTransitioning.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/controllers/UIViewControllerTransitioning.h"
 
 #include <memory>
 

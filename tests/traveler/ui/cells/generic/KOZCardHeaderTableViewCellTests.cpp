@@ -1,6 +1,6 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/UIStackView.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 
 namespace {

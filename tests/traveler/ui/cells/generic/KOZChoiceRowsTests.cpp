@@ -1,14 +1,14 @@
 #include "../CellTestSupport.h"
 
 #include "platform/json/JSON.h"
-#include "platform/ui/CALayer.h"
-#include "traveler/config/KOZGlobals.h"
-#include "traveler/models/KOZClassification.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZRadioTitleTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZSelectCellTopTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "../CellTestSupport.h"
 
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

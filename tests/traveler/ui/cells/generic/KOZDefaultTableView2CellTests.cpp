@@ -1,7 +1,7 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/UISwitch.h"
-#include "traveler/extensions/UIFontExtensions.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableView2Cell.h"
 
 namespace {

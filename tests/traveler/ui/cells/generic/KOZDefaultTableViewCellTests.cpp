@@ -1,9 +1,9 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UISwitch.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controls/UISwitch.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

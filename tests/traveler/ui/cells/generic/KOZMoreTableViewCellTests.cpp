@@ -1,9 +1,9 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIActivityIndicatorView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "../CellTestSupport.h"
 
-#include "platform/foundation/Locale.h"
-#include "platform/ui/UIPanGestureRecognizer.h"
-#include "platform/ui/UIViewController.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/ui/controls/UIPanGestureRecognizer.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/cells/support/ModalTransitionAnimator.h"

@@ -1,13 +1,13 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIStackView.h"
-#include "traveler/extensions/KOZLabel.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UIStackView.h"
+#include "traveler/extensions/ui/KOZLabel.h"
 #include "traveler/ui/cells/insetable/KOZFullButtonCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 
 namespace {
 

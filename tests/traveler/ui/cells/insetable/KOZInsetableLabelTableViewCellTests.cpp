@@ -1,6 +1,6 @@
 #include "../CellTestSupport.h"
 
-#include "traveler/extensions/KOZLabel.h"
+#include "traveler/extensions/ui/KOZLabel.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/CALayer.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "../CellTestSupport.h"
 
-#include "platform/ui/NSLayoutManager.h"
-#include "platform/ui/NSTextContainer.h"
-#include "platform/ui/NSTextStorage.h"
+#include "platform/ui/text/NSLayoutManager.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/text/NSTextStorage.h"
 #include "traveler/ui/cells/insetable/KOZInsetableReadMoreTextTableViewCell.h"
 #include "traveler/ui/kit/text/FoldingTextView.h"
 

@@ -1,12 +1,12 @@
 #include "../CellTestSupport.h"
 
-#include "platform/foundation/Locale.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/NSTextContainer.h"
-#include "platform/ui/UIStackView.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/text/NSTextContainer.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/cells/insetable/KOZInsetableFullImageTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
-#include "traveler/ui/kit/ColorName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/chart/KOZLineChartView.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
