@@ -38,6 +38,7 @@ namespace QxType {
 
 // Property keys.
 namespace QxProp {
+inline constexpr std::string_view COUNTRY = "country";
 }  // namespace QxProp
 
 // Channel values.
