@@ -113,6 +113,8 @@ void KOZBaseCollectionViewTableViewCell::configureWithModel(
     model->setupCollectionView(*strip);
     model->updateSection();
     model->updateModel();
+    // The strip shows the new data source's items.
+    strip->reloadData();
     updateCollectionViewLayout(*model);
     if (model->refreshed) {
         strip->setContentOffset(CGPoint{}, false);
@@ -127,7 +129,9 @@ void KOZBaseCollectionViewTableViewCell::configureWithModel(
         setIsShowBottomLine(false);
     }
     // Stop a strip still gliding; a reused cell keeps its offset, but never
-    // past the end of the content it shows now.
+    // past the end of the content it shows now. A strip its model keeps
+    // still stays still.
+    const bool scrolls = strip->isScrollEnabled;
     strip->isScrollEnabled = false;
     strip->setNeedsLayout();
     strip->layoutIfNeeded();
@@ -139,7 +143,7 @@ void KOZBaseCollectionViewTableViewCell::configureWithModel(
     const CGFloat maxX = std::max(minX, content.width + inset.right - visible.width);
     const CGFloat maxY = std::max(minY, content.height + inset.bottom - visible.height);
     strip->setContentOffset(CGPoint{std::clamp(offset.x, minX, maxX), std::clamp(offset.y, minY, maxY)}, false);
-    strip->isScrollEnabled = true;
+    strip->isScrollEnabled = scrolls;
 }
 
 void KOZBaseCollectionViewTableViewCell::updateCollectionViewLayout(

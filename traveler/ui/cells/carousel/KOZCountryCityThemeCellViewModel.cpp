@@ -9,7 +9,6 @@
 #include "traveler/ui/kit/ColorName.h"
 
 #include <cmath>
-#include <sstream>
 
 KOZCountryCityThemeCellViewModel::KOZCountryCityThemeCellViewModel(Themes themes, SelectHandler selectHandler)
     : KOZBaseCollectionViewTableViewCellProtocol(carouselIdentifier<KOZCountryCityThemeCellViewModel>()),
@@ -79,8 +78,7 @@ void KOZCountryCityThemeCellViewModel::scrollViewWillEndDragging(UIScrollView& s
     if (newPage >= itemCount) return;
     currentPage = newPage;
     const CGPoint point{static_cast<CGFloat>(pageWidth * page), targetContentOffset.y};
-    std::ostringstream line;
-    line << "page = " << currentPage << ", point=(" << point.x << ", " << point.y << ")";
-    KOZLog(line.str());
+    KOZLog("page = " + std::to_string(currentPage) + ", point=(" + koz_log::real(point.x) + ", " +
+           koz_log::real(point.y) + ")");
     targetContentOffset = point;
 }
