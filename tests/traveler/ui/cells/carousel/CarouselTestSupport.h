@@ -4,6 +4,7 @@
 #include "platform/ui/UICollectionViewFlowLayout.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/ui/ConstraintMaker.h"
+#include "tests/traveler/ui/cells/CellTestSupport.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/NSLayoutConstraint.h"
 #include "platform/ui/UIImage.h"
@@ -33,33 +34,9 @@ std::shared_ptr<T> model(const std::string& json) {
     return makeModel<T>(*JSON::parse(json));
 }
 
-// The constant of the active builder-made constraint of `view` on
-// `attribute`, or none.
-inline std::optional<CGFloat> pin(const std::shared_ptr<UIView>& view, NSLayoutAttribute attribute) {
-    if (!view) return std::nullopt;
-    std::optional<CGFloat> found;
-    for (const auto& line : view->builderConstraints())
-        for (const auto& made : line->layoutConstraints())
-            if (made->isActive() && made->firstAttribute() == attribute) found = made->constant();
-    return found;
-}
-
-inline std::size_t builderConstraintCount(const std::shared_ptr<UIView>& view) {
-    std::size_t count = 0;
-    for (const auto& line : view->builderConstraints())
-        for (const auto& made : line->layoutConstraints()) count += made->isActive() ? 1 : 0;
-    return count;
-}
-
-// The inset the view's four edge pins express (trailing pins count inwards).
-inline UIEdgeInsets pinnedInsets(const std::shared_ptr<UIView>& view) {
-    return {pin(view, NSLayoutAttribute::top).value_or(-1), pin(view, NSLayoutAttribute::left).value_or(-1),
-            -pin(view, NSLayoutAttribute::bottom).value_or(1), -pin(view, NSLayoutAttribute::right).value_or(1)};
-}
-
-// A table as wide as the screen fed by the kit's data source, and a
-// collection view, with the carousel nibs registered; remote images are
-// recorded, never fetched. showCarousel registers the model's identifier on
+// CellTest's table and collection view, with the carousel nibs registered
+// instead of the kit's (the kit's nibs would bring in cells this folder does
+// not use); remote images are recorded, never fetched. showCarousel registers the model's identifier on
 // the table, shows the model as row `row` and hands back the carousel cell.
 class CarouselTest : public ::testing::Test {
 protected:
