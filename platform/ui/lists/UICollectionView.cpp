@@ -477,6 +477,10 @@ bool UICollectionView::userSelectItem(const IndexPath& indexPath) {
     if (!allowsSelection || !validItem(indexPath)) return false;
     auto d = delegate();
     if (d && !d->shouldHighlightItemAt(*this, indexPath)) return false;
+    if (auto cell = cellForItem(indexPath)) cell->setHighlighted(true);
+    if (d) d->didHighlightItemAt(*this, indexPath);
+    if (auto cell = cellForItem(indexPath)) cell->setHighlighted(false);
+    if (d) d->didUnhighlightItemAt(*this, indexPath);
     if (allowsMultipleSelection && selected_.contains(indexPath)) {
         if (d && !d->shouldDeselectItemAt(*this, indexPath)) return false;
         deselectItem(indexPath, false);

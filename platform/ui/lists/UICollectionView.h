@@ -57,6 +57,14 @@ public:
         (void)collectionView, (void)indexPath;
         return true;
     }
+    // A finger went down on the item (after should-highlight agreed) and
+    // lifted again.
+    virtual void didHighlightItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
+        (void)collectionView, (void)indexPath;
+    }
+    virtual void didUnhighlightItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
+        (void)collectionView, (void)indexPath;
+    }
     virtual bool shouldSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
         (void)collectionView, (void)indexPath;
         return true;
@@ -166,7 +174,8 @@ public:
     // item that does not exist is ignored.
     void selectItem(const std::optional<IndexPath>& indexPath, bool animated, UICollectionViewScrollPosition position);
     void deselectItem(const IndexPath& indexPath, bool animated);
-    // Harness: the user taps the item (should-highlight, should-select,
+    // Harness: the user taps the item (should-highlight, did-highlight and
+    // did-unhighlight, should-select,
     // deselection of the previous item, selection, did-select; a tap on a
     // selected item of a multiple-selection view deselects it). False when
     // nothing was selected or deselected.

@@ -3,6 +3,23 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIViewController.h"
 
+#include <cstdlib>
+
+namespace {
+CGFloat screenSide(const char* name, CGFloat fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return end && *end == '\0' && value > 0 && value < 100000 ? value : fallback;
+}
+}  // namespace
+
+CGRect UIWindow::screenBounds() {
+    static const CGRect bounds{0, 0, screenSide("KOZ_SCREEN_WIDTH", 375), screenSide("KOZ_SCREEN_HEIGHT", 667)};
+    return bounds;
+}
+
 UIWindow::UIWindow() : UIWindow(screenBounds()) {}
 
 UIWindow::UIWindow(const CGRect& frame) : UIView(frame) { UIView::setHidden(true); }

@@ -20,8 +20,11 @@ inline constexpr UIWindowLevel UIWindowLevelAlert = 2000;
 // until it is hidden. Main thread only.
 class UIWindow : public UIView {
 public:
-    // The screen of the device this stand-in pretends to be, in points.
-    static CGRect screenBounds() { return {0, 0, 375, 667}; }
+    // The screen of the device this stand-in pretends to be, in points:
+    // 375 by 667 unless KOZ_SCREEN_WIDTH / KOZ_SCREEN_HEIGHT name another
+    // size (positive numbers). Read once, at first use, and fixed for the
+    // rest of the process, as a phone's screen is.
+    static CGRect screenBounds();
     // Pixels per point of that screen; layers rasterise at it.
     static CGFloat screenScale() { return 2.0; }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZPhotoProtocol;
+class KOZReviewProtocol;
+
+// What the review-photo viewer is opened with: where its further reviews
+// come from (a country, an offer or a guide), what it starts with and where.
+struct KOZPhotoDetailSetup {
+    std::optional<std::string> countryKeyName;
+    std::optional<std::string> countryName;
+    std::optional<std::int64_t> offerID;
+    std::optional<std::int64_t> guideID;
+    std::optional<std::string> guideName;
+    std::optional<std::vector<std::shared_ptr<KOZReviewProtocol>>> reviews;
+    std::optional<std::vector<std::shared_ptr<KOZPhotoProtocol>>> photos;
+    int index = 0;
+    int totalCount = 0;
+    std::optional<std::string> query;
+};
+
+// The review-photo viewer as the rows that open it see it. The viewer is a
+// screen of the reviews feature, registered by the application in the
+// "Common" storyboard under "KOZPhotoDetailViewController"; rows instantiate
+// it there and configure it through this contract before presenting it, so
+// no row includes the feature. Main thread only.
+class KOZPhotoDetailScreen {
+public:
+    static constexpr const char* storyboardIdentifier = "KOZPhotoDetailViewController";
+
+    virtual ~KOZPhotoDetailScreen() = default;
+    virtual void setupData(const KOZPhotoDetailSetup& setup) = 0;
+};

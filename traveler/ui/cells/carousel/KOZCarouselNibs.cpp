@@ -1,0 +1,29 @@
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+
+#include "traveler/ui/cells/cards/KOZSmallHotelType1CollectionViewCell.h"
+#include "traveler/ui/cells/cards/KOZSmallLoadCollectionViewCell.h"
+#include "traveler/ui/cells/cards/KOZSmallOfferType1CollectionViewCell.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
+#include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityThemeCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZGuideSmallCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZPhotoThumbnailCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
+
+void registerCarouselCellNibs() {
+    registerCellNib<KOZBaseCollectionViewTableViewCell>();
+    registerCellNib<KOZSmallProductCollectionViewCell>();
+    registerCellNib<KOZCountryCityThemeCollectionViewCell>();
+    registerCellNib<KOZGuideSmallCollectionViewCell>();
+    registerCellNib<KOZPhotoThumbnailCollectionViewCell>();
+    registerCellNib<KOZLandmarkCollectionViewCell>();
+    registerCellNib<KOZSmallOfferType1CollectionViewCell>();
+    registerCellNib<KOZSmallHotelType1CollectionViewCell>();
+    registerCellNib<KOZSmallOfferLoadCollectionViewCell>();
+    registerCellNib<KOZSmallHotelLoadCollectionViewCell>();
+    registerCellNib<KOZVerticalIconTextCollectionViewCell>();
+    registerCellNib<KOZFullLabelCollectionViewCell>();
+}
