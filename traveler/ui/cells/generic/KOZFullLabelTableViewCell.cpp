@@ -6,20 +6,13 @@
 #include "traveler/ui/cells/support/CellConstraints.h"
 
 void KOZFullLabelTableViewCell::buildInterface() {
-    using A = NSLayoutAttribute;
-    auto content = contentView();
     auto label = std::make_shared<UILabel>();
     label->setFont(ext::font::regular(14));
     label->setTextColor(ColorName::gray800.color());
     label->setTextAlignment(NSTextAlignment::left);
     label->setLineBreakMode(NSLineBreakMode::byTruncatingTail);
     label->setNumberOfLines(0);
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(label);
-    pinConstraint(label, A::top, content, A::top);
-    pinConstraint(label, A::leading, content, A::leading);
-    pinConstraint(content, A::bottom, label, A::bottom);
-    pinConstraint(content, A::trailing, label, A::trailing);
+    addFilling(contentView(), label);
     titleLabel = label;
 }
 
