@@ -4,6 +4,7 @@
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableView2Cell.h"
+#include "traveler/ui/cells/generic/KOZFullLabelTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
@@ -50,4 +51,5 @@ void registerCellNibs() {
     registerCellNib<KOZInsetableFullImageTableViewCell>();
     registerCellNib<KOZVerticalImageTextCollectionViewCell>();
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
+    registerCellNib<KOZFullLabelTableViewCell>();
 }

@@ -21,12 +21,7 @@ void KOZAlignCenterLabelTableViewCell::buildInterface() {
     auto content = contentView();
     auto text = std::make_shared<UILabel>();
     text->setTextAlignment(NSTextAlignment::center);
-    text->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(text);
-    pinConstraint(text, A::top, content, A::top);
-    pinConstraint(text, A::left, content, A::left);
-    pinConstraint(content, A::right, text, A::right);
-    pinConstraint(content, A::bottom, text, A::bottom);
+    addFilling(content, text);
     labelHeightConstraint = sizeConstraint(text, A::height, 44);
     label = text;
 }

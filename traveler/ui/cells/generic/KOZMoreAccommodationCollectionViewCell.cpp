@@ -17,15 +17,9 @@ std::shared_ptr<UICollectionViewCell> KOZMoreAccommodationCollectionViewCellMode
 }
 
 void KOZMoreAccommodationCollectionViewCell::buildInterface() {
-    using A = NSLayoutAttribute;
     auto content = contentView();
     auto view = KOZMoreAccommodationView::make();
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(view);
-    pinConstraint(view, A::top, content, A::top);
-    pinConstraint(view, A::left, content, A::left);
-    pinConstraint(content, A::right, view, A::right);
-    pinConstraint(content, A::bottom, view, A::bottom);
+    addFilling(content, view);
     moreAccommodationView = view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIView.h"
 
 #include <memory>
 
@@ -25,4 +26,16 @@ inline std::shared_ptr<NSLayoutConstraint> sizeConstraint(const AnyObject& view,
 // Sets the constant of a constraint outlet that is still there.
 inline void setConstant(const std::weak_ptr<NSLayoutConstraint>& outlet, CGFloat constant) {
     if (auto constraint = outlet.lock()) constraint->setConstant(constant);
+}
+
+// Adds `view` to `container` and pins its four edges to the container's,
+// as an interface file lays out a view that fills its cell.
+inline void addFilling(const std::shared_ptr<UIView>& container, const std::shared_ptr<UIView>& view) {
+    using A = NSLayoutAttribute;
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(view);
+    pinConstraint(view, A::top, container, A::top);
+    pinConstraint(view, A::left, container, A::left);
+    pinConstraint(container, A::right, view, A::right);
+    pinConstraint(container, A::bottom, view, A::bottom);
 }
