@@ -1,25 +1,25 @@
 #include "platform/sdk/FIRAnalytics.h"
 
 namespace {
-struct State {
+struct AnalyticsState {
     std::optional<std::string> userID;
     std::vector<FIRAnalytics::LoggedEvent> events;
 };
 
-State& state() {
-    static State s;
+AnalyticsState& analyticsState() {
+    static AnalyticsState s;
     return s;
 }
 }  // namespace
 
 void FIRAnalytics::logEvent(const std::string& name, const Variant::Map& parameters) {
-    state().events.push_back({name, parameters});
+    analyticsState().events.push_back({name, parameters});
 }
 
-void FIRAnalytics::setUserID(const std::optional<std::string>& userID) { state().userID = userID; }
+void FIRAnalytics::setUserID(const std::optional<std::string>& userID) { analyticsState().userID = userID; }
 
-const std::optional<std::string>& FIRAnalytics::userIDForTesting() { return state().userID; }
+const std::optional<std::string>& FIRAnalytics::userIDForTesting() { return analyticsState().userID; }
 
-const std::vector<FIRAnalytics::LoggedEvent>& FIRAnalytics::loggedEventsForTesting() { return state().events; }
+const std::vector<FIRAnalytics::LoggedEvent>& FIRAnalytics::loggedEventsForTesting() { return analyticsState().events; }
 
-void FIRAnalytics::resetForTesting() { state() = State{}; }
+void FIRAnalytics::resetForTesting() { analyticsState() = AnalyticsState{}; }

@@ -5,31 +5,31 @@
 #include <utility>
 
 namespace {
-struct State {
+struct CollectorState {
     std::optional<std::string> userId;
     std::vector<QxEvent> sent;
     std::optional<std::string> raise;
 };
 
-State& state() {
-    static State s;
+CollectorState& collectorState() {
+    static CollectorState s;
     return s;
 }
 }  // namespace
 
 void Tallyra::send(const QxEvent& event) {
-    if (auto name = std::exchange(state().raise, std::nullopt)) {
+    if (auto name = std::exchange(collectorState().raise, std::nullopt)) {
         throw SDKException(*name, "the collector refused the event " + event.name);
     }
-    state().sent.push_back(event);
+    collectorState().sent.push_back(event);
 }
 
-void Tallyra::raiseOnNextSendForTesting(std::string exceptionName) { state().raise = std::move(exceptionName); }
+void Tallyra::raiseOnNextSendForTesting(std::string exceptionName) { collectorState().raise = std::move(exceptionName); }
 
-void Tallyra::setUserId(const std::optional<std::string>& userId) { state().userId = userId; }
+void Tallyra::setUserId(const std::optional<std::string>& userId) { collectorState().userId = userId; }
 
-const std::optional<std::string>& Tallyra::userIdForTesting() { return state().userId; }
+const std::optional<std::string>& Tallyra::userIdForTesting() { return collectorState().userId; }
 
-const std::vector<QxEvent>& Tallyra::sentForTesting() { return state().sent; }
+const std::vector<QxEvent>& Tallyra::sentForTesting() { return collectorState().sent; }
 
-void Tallyra::resetForTesting() { state() = State{}; }
+void Tallyra::resetForTesting() { collectorState() = CollectorState{}; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,8 @@ std::string insert(std::string_view text, std::string_view insertion, std::size_
 // --- UTF-16 ------------------------------------------------------------------
 
 std::size_t utf16Length(std::string_view text);
+// The same count as a signed offset, the form text ranges use.
+inline std::int64_t utf16Count(std::string_view text) { return static_cast<std::int64_t>(utf16Length(text)); }
 // Byte offset of the UTF-16 offset; nothing past the end or inside a pair.
 std::optional<std::size_t> byteOffset(std::string_view text, std::size_t utf16Offset);
 // UTF-16 offset of a byte offset; nothing past the end or inside a UTF-8

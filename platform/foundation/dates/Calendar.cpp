@@ -1,5 +1,7 @@
 #include "platform/foundation/dates/Calendar.h"
 
+#include "platform/foundation/dates/IcuSupport.h"
+
 #include "platform/foundation/dates/Locale.h"
 
 #include <unicode/gregocal.h>
@@ -14,17 +16,10 @@
 #include <tuple>
 
 namespace {
+using icu_support::makeIcuZone;
 std::mutex gCalendarMutex;
-std::optional<Calendar> gInstalled;
+std::optional<Calendar> gInstalledCalendar;
 
-// ICU's view of one of our zones: a zone ICU knows by name, else a fixed
-// offset under the zone's own identifier.
-icu::TimeZone* makeIcuZone(const TimeZone& zone) {
-    if (auto named = TimeZone::named(zone.identifier()); named && *named == zone) {
-        return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.identifier()));
-    }
-    return new icu::SimpleTimeZone(zone.secondsFromGMT() * 1000, icu::UnicodeString::fromUTF8(zone.identifier()));
-}
 
 UCalendarDateFields fieldOf(Calendar::Component component) {
     switch (component) {
@@ -131,7 +126,7 @@ Calendar::Calendar(Identifier identifier) : identifier_(identifier), timeZone_(T
 Calendar Calendar::current() {
     {
         std::lock_guard lock(gCalendarMutex);
-        if (gInstalled) return *gInstalled;
+        if (gInstalledCalendar) return *gInstalledCalendar;
     }
     Calendar calendar;
     UErrorCode status = U_ZERO_ERROR;
@@ -145,7 +140,7 @@ Calendar Calendar::current() {
 
 void Calendar::setCurrent(std::optional<Calendar> calendar) {
     std::lock_guard lock(gCalendarMutex);
-    gInstalled = std::move(calendar);
+    gInstalledCalendar = std::move(calendar);
 }
 
 void Calendar::setFirstWeekday(int weekday) {

@@ -8,19 +8,19 @@
 
 namespace {
 std::mutex gClockMutex;
-std::shared_ptr<Clock> gInstalled;
+std::shared_ptr<Clock> gInstalledClock;
 SystemClock gSystemClock;
 }  // namespace
 
 Clock& Clock::current() {
     std::lock_guard lock(gClockMutex);
-    if (gInstalled) return *gInstalled;
+    if (gInstalledClock) return *gInstalledClock;
     return gSystemClock;
 }
 
 void Clock::install(std::shared_ptr<Clock> clock) {
     std::lock_guard lock(gClockMutex);
-    gInstalled = std::move(clock);
+    gInstalledClock = std::move(clock);
 }
 
 double SystemClock::now() const {

@@ -1,5 +1,7 @@
 #include "platform/foundation/dates/DateFormatter.h"
 
+#include "platform/foundation/dates/IcuSupport.h"
+
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -13,18 +15,11 @@
 #include <tuple>
 
 namespace {
+using icu_support::isNamedZone;
+using icu_support::makeIcuZone;
+using icu_support::utf8;
 
-// A zone ICU knows by name is used by name; any other (a fixed-offset zone)
-// is rebuilt from its offset.
-bool isNamedZone(const TimeZone& zone) {
-    auto named = TimeZone::named(zone.identifier());
-    return named && *named == zone;
-}
 
-icu::TimeZone* makeIcuZone(const TimeZone& zone) {
-    if (isNamedZone(zone)) return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.identifier()));
-    return new icu::SimpleTimeZone(zone.secondsFromGMT() * 1000, icu::UnicodeString::fromUTF8(zone.identifier()));
-}
 
 using FormatKey = std::tuple<std::string, std::string, std::string, int, int, int, bool>;
 
@@ -67,11 +62,6 @@ icu::SimpleDateFormat* cachedFormat(const std::string& pattern, const Locale& lo
     return cache.emplace(std::move(key), std::move(format)).first->second.get();
 }
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 std::string amPm(const Locale& locale, int index) {
     UErrorCode status = U_ZERO_ERROR;

@@ -6,13 +6,13 @@
 
 namespace {
 std::mutex gLocaleMutex;
-std::optional<Locale> gInstalled;
+std::optional<Locale> gInstalledLocale;
 }  // namespace
 
 Locale Locale::current() {
     {
         std::lock_guard lock(gLocaleMutex);
-        if (gInstalled) return *gInstalled;
+        if (gInstalledLocale) return *gInstalledLocale;
     }
     const icu::Locale& host = icu::Locale::getDefault();
     const char* name = host.getName();
@@ -21,5 +21,5 @@ Locale Locale::current() {
 
 void Locale::setCurrent(std::optional<Locale> locale) {
     std::lock_guard lock(gLocaleMutex);
-    gInstalled = std::move(locale);
+    gInstalledLocale = std::move(locale);
 }

@@ -1,5 +1,7 @@
 #include "platform/foundation/dates/NumberFormatter.h"
 
+#include "platform/foundation/dates/IcuSupport.h"
+
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -12,6 +14,7 @@
 #include <tuple>
 
 namespace {
+using icu_support::utf8;
 using Key = std::tuple<std::string, int, int, int, bool>;
 
 UNumberFormatRoundingMode icuMode(NumberFormatter::RoundingMode mode) {
@@ -41,11 +44,6 @@ const icu::number::LocalizedNumberFormatter& formatterFor(const Key& key) {
     return cache.emplace(key, std::move(formatter)).first->second;
 }
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 }  // namespace
 
 NumberFormatter::NumberFormatter() : locale_(Locale::current()) {}

@@ -9,7 +9,7 @@
 
 namespace {
 std::mutex gZoneMutex;
-std::optional<TimeZone> gInstalled;
+std::optional<TimeZone> gInstalledTimeZone;
 
 std::unique_ptr<icu::TimeZone> icuZone(const std::string& identifier) {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
@@ -21,7 +21,7 @@ std::unique_ptr<icu::TimeZone> icuZone(const std::string& identifier) {
 TimeZone TimeZone::current() {
     {
         std::lock_guard lock(gZoneMutex);
-        if (gInstalled) return *gInstalled;
+        if (gInstalledTimeZone) return *gInstalledTimeZone;
     }
     std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
     std::string id = "UTC";
@@ -36,7 +36,7 @@ TimeZone TimeZone::current() {
 
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
     std::lock_guard lock(gZoneMutex);
-    gInstalled = std::move(zone);
+    gInstalledTimeZone = std::move(zone);
 }
 
 std::optional<TimeZone> TimeZone::named(std::string_view identifier) {

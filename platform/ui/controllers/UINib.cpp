@@ -7,7 +7,7 @@
 
 namespace {
 
-std::map<std::string, UINib::Factory>& registry() {
+std::map<std::string, UINib::Factory>& nibRegistry() {
     static std::map<std::string, UINib::Factory> nibs;
     return nibs;
 }
@@ -21,17 +21,17 @@ void wake(UIView& view) {
 }  // namespace
 
 void UINib::registerNib(const std::string& name, Factory factory) {
-    if (factory) registry()[name] = std::move(factory);
-    else registry().erase(name);
+    if (factory) nibRegistry()[name] = std::move(factory);
+    else nibRegistry().erase(name);
 }
 
-bool UINib::isRegistered(const std::string& name) { return registry().contains(name); }
+bool UINib::isRegistered(const std::string& name) { return nibRegistry().contains(name); }
 
-void UINib::unregisterAll() { registry().clear(); }
+void UINib::unregisterAll() { nibRegistry().clear(); }
 
 std::shared_ptr<UIView> UINib::instantiate(const AnyObject& owner) const {
-    auto it = registry().find(name_);
-    if (it == registry().end()) throw std::logic_error("Could not load NIB in bundle with name '" + name_ + "'");
+    auto it = nibRegistry().find(name_);
+    if (it == nibRegistry().end()) throw std::logic_error("Could not load NIB in bundle with name '" + name_ + "'");
     auto view = it->second(owner);
     if (!view) throw std::logic_error("the nib '" + name_ + "' built no top-level view");
     wake(*view);

@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Registry {
+struct StoryboardRegistry {
     std::map<std::pair<std::string, std::string>, UIStoryboard::Factory> scenes;
     std::map<std::string, UIStoryboard::Factory> initial;
 };
 
-Registry& registry() {
-    static Registry r;
+StoryboardRegistry& storyboardRegistry() {
+    static StoryboardRegistry r;
     return r;
 }
 
@@ -29,27 +29,27 @@ std::shared_ptr<UIViewController> build(const UIStoryboard::Factory& factory, co
 }  // namespace
 
 void UIStoryboard::registerScene(const std::string& storyboard, const std::string& identifier, Factory factory) {
-    if (factory) registry().scenes[{storyboard, identifier}] = std::move(factory);
-    else registry().scenes.erase({storyboard, identifier});
+    if (factory) storyboardRegistry().scenes[{storyboard, identifier}] = std::move(factory);
+    else storyboardRegistry().scenes.erase({storyboard, identifier});
 }
 
 void UIStoryboard::registerInitialScene(const std::string& storyboard, Factory factory) {
-    if (factory) registry().initial[storyboard] = std::move(factory);
-    else registry().initial.erase(storyboard);
+    if (factory) storyboardRegistry().initial[storyboard] = std::move(factory);
+    else storyboardRegistry().initial.erase(storyboard);
 }
 
 bool UIStoryboard::hasScene(const std::string& storyboard, const std::string& identifier) {
-    return registry().scenes.contains({storyboard, identifier});
+    return storyboardRegistry().scenes.contains({storyboard, identifier});
 }
 
 void UIStoryboard::unregisterAll() {
-    registry().scenes.clear();
-    registry().initial.clear();
+    storyboardRegistry().scenes.clear();
+    storyboardRegistry().initial.clear();
 }
 
 std::shared_ptr<UIViewController> UIStoryboard::instantiateViewController(const std::string& identifier) const {
-    auto it = registry().scenes.find({name_, identifier});
-    if (it == registry().scenes.end())
+    auto it = storyboardRegistry().scenes.find({name_, identifier});
+    if (it == storyboardRegistry().scenes.end())
         throw std::logic_error("Storyboard (" + name_ + ") doesn't contain a view controller with identifier '" +
                                identifier + "'");
     auto vc = build(it->second, name_);
@@ -58,7 +58,7 @@ std::shared_ptr<UIViewController> UIStoryboard::instantiateViewController(const 
 }
 
 std::shared_ptr<UIViewController> UIStoryboard::instantiateInitialViewController() const {
-    auto it = registry().initial.find(name_);
-    if (it == registry().initial.end()) return nullptr;
+    auto it = storyboardRegistry().initial.find(name_);
+    if (it == storyboardRegistry().initial.end()) return nullptr;
     return build(it->second, name_);
 }

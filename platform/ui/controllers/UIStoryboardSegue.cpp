@@ -9,18 +9,18 @@
 
 namespace {
 
-struct Registry {
+struct SegueRegistry {
     std::map<std::pair<std::type_index, std::string>, UIStoryboardSegue::Factory> byClass;
     std::map<std::pair<std::string, std::string>, UIStoryboardSegue::Factory> byStoryboard;
 };
 
-Registry& registry() {
-    static Registry r;
+SegueRegistry& segueRegistry() {
+    static SegueRegistry r;
     return r;
 }
 
 const UIStoryboardSegue::Factory* find(const UIViewController& source, const std::string& identifier) {
-    auto& r = registry();
+    auto& r = segueRegistry();
     if (auto it = r.byClass.find({std::type_index(typeid(source)), identifier}); it != r.byClass.end())
         return &it->second;
     if (const auto& storyboard = source.storyboardName())
@@ -52,12 +52,12 @@ void UIStoryboardSegue::perform() {
 }
 
 void UIStoryboardSegue::registerSegue(std::type_index sourceClass, const std::string& identifier, Factory factory) {
-    registry().byClass[{sourceClass, identifier}] = std::move(factory);
+    segueRegistry().byClass[{sourceClass, identifier}] = std::move(factory);
 }
 
 void UIStoryboardSegue::registerStoryboardSegue(const std::string& storyboard, const std::string& identifier,
                                                 Factory factory) {
-    registry().byStoryboard[{storyboard, identifier}] = std::move(factory);
+    segueRegistry().byStoryboard[{storyboard, identifier}] = std::move(factory);
 }
 
 bool UIStoryboardSegue::hasSegue(const UIViewController& source, const std::string& identifier) {
@@ -65,8 +65,8 @@ bool UIStoryboardSegue::hasSegue(const UIViewController& source, const std::stri
 }
 
 void UIStoryboardSegue::unregisterAll() {
-    registry().byClass.clear();
-    registry().byStoryboard.clear();
+    segueRegistry().byClass.clear();
+    segueRegistry().byStoryboard.clear();
 }
 
 std::unique_ptr<UIStoryboardSegue> UIStoryboardSegue::make(const std::shared_ptr<UIViewController>& source,

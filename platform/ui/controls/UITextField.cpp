@@ -14,13 +14,12 @@ NSAttributes fieldAttributes(const std::optional<UIFont>& font, const std::optio
     return attrs;
 }
 
-std::int64_t utf16Size(const std::string& s) { return static_cast<std::int64_t>(text::utf16Length(s)); }
 }  // namespace
 
 void UITextField::setText(std::optional<std::string> text) {
     text_ = text.value_or("");
     attributed_.reset();
-    selected_ = {utf16Size(text_), 0};
+    selected_ = {text::utf16Count(text_), 0};
     invalidateIntrinsicContentSize();
 }
 
@@ -33,7 +32,7 @@ void UITextField::setAttributedText(std::optional<NSAttributedString> text) {
     attributed_ = std::move(text);
     text_ = attributed_ ? attributed_->string() : std::string();
     if (attributed_ && attributed_->empty()) attributed_.reset();
-    selected_ = {utf16Size(text_), 0};
+    selected_ = {text::utf16Count(text_), 0};
     invalidateIntrinsicContentSize();
 }
 
@@ -87,7 +86,7 @@ bool UITextField::isLeftViewShown() const { return leftView_ && shown(leftViewMo
 bool UITextField::isRightViewShown() const { return rightView_ && shown(rightViewMode, editing_); }
 
 void UITextField::setSelectedRange(NSRange range) {
-    const std::int64_t n = utf16Size(text_);
+    const std::int64_t n = text::utf16Count(text_);
     const std::int64_t start = std::clamp<std::int64_t>(range.location, 0, n);
     selected_ = {start, std::clamp<std::int64_t>(range.length, 0, n - start)};
 }
@@ -144,7 +143,7 @@ bool UITextField::becomeFirstResponder() {
     if (!takeFirstResponder()) return false;
     editing_ = true;
     if (clearsOnBeginEditing) setText(std::string());
-    selected_ = {utf16Size(text_), 0};
+    selected_ = {text::utf16Count(text_), 0};
     setNeedsLayout();
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActions(UIControlEvents::editingDidBegin);
@@ -182,7 +181,7 @@ bool UITextField::replace(NSRange range, const std::string& replacement) {
         attributed_ = copy;
     }
     text_ = std::move(*changed);
-    selected_ = {range.location + utf16Size(replacement), 0};
+    selected_ = {range.location + text::utf16Count(replacement), 0};
     invalidateIntrinsicContentSize();
     sendActions(UIControlEvents::editingChanged);
     return true;

@@ -12,7 +12,6 @@
 #include <limits>
 
 namespace {
-std::int64_t utf16Size(const std::string& s) { return static_cast<std::int64_t>(text::utf16Length(s)); }
 }  // namespace
 
 UITextView::UITextView() : UITextView(CGRect::zero(), nullptr) {}
@@ -152,7 +151,7 @@ bool UITextView::replace(NSRange range, const std::string& replacement) {
         plainEdit_ = storage_->editCount();
         refreshPlainText();
     }
-    selected_ = {range.location + utf16Size(replacement), 0};
+    selected_ = {range.location + text::utf16Count(replacement), 0};
     if (auto d = delegate()) d->textViewDidChange(*this);
     return true;
 }

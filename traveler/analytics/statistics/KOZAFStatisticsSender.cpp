@@ -22,11 +22,8 @@ std::string priceText(const KOZOfferLeastProtocol& offer) {
     return amount ? std::to_string(*amount) : std::string("0");
 }
 
-std::string currency(const KOZOfferLeastProtocol& offer) {
-    return koz_statistics::priceCurrency(offer).value_or(std::string(Constants::Currency::krw));
-}
 
-MappedEvent mapEvent(const event& value) {
+MappedEvent mapAttributionEvent(const event& value) {
     using E = event;
     return std::visit(
         KOZOverloaded{
@@ -40,7 +37,7 @@ MappedEvent mapEvent(const event& value) {
                     props.set("af_content_id", c.offer->ID())
                         .set("af_content_type", c.offer->type())
                         .set("af_price", priceText(*c.offer))
-                        .set("af_currency", currency(*c.offer));
+                        .set("af_currency", koz_statistics::priceCurrencyOrKRW(*c.offer));
                 }
                 props.set("af_quantity", 1).set("af_channel", c.channel.rawValue());
                 return mapped("af_add_to_wishlist", std::move(props));
@@ -66,7 +63,7 @@ MappedEvent mapEvent(const event& value) {
                     props.set("af_content_type", c.offer->type())
                         .set("af_content_id", c.offer->ID())
                         .set("af_price", priceText(*c.offer))
-                        .set("af_currency", currency(*c.offer))
+                        .set("af_currency", koz_statistics::priceCurrencyOrKRW(*c.offer))
                         .opt("af_city", koz_statistics::cityKey(*c.offer))
                         .opt("af_country", koz_statistics::countryKey(*c.offer));
                 }
@@ -89,7 +86,7 @@ MappedEvent mapEvent(const event& value) {
                     props.set("af_price", priceText(*c.offer))
                         .set("af_content_id", c.offer->ID())
                         .set("af_content_type", c.offer->type())
-                        .set("af_currency", currency(*c.offer))
+                        .set("af_currency", koz_statistics::priceCurrencyOrKRW(*c.offer))
                         .opt("af_city", koz_statistics::cityKey(*c.offer))
                         .opt("af_country", koz_statistics::countryKey(*c.offer));
                 }
@@ -189,7 +186,7 @@ MappedEvent mapClick(const click& value) {
 
 void KOZAFStatisticsSender::send(const KOZStatisticsManagerProtocol& value) {
     if (const auto* e = dynamic_cast<const event*>(&value)) {
-        if (auto mapped = mapEvent(*e)) send(mapped->first, mapped->second.map());
+        if (auto mapped = mapAttributionEvent(*e)) send(mapped->first, mapped->second.map());
     }
     if (const auto* c = dynamic_cast<const click*>(&value)) {
         if (auto mapped = mapClick(*c)) send(mapped->first, mapped->second.map());

@@ -21,9 +21,6 @@ using namespace KOZStatistics;
 using koz_statistics::Props;
 namespace P = QxProp;
 
-std::string currency(const KOZOfferLeastProtocol& offer) {
-    return koz_statistics::priceCurrency(offer).value_or(std::string(Constants::Currency::krw));
-}
 
 Variant ids(const std::vector<std::int64_t>& offerIDs) {
     Variant::List list;
@@ -144,13 +141,13 @@ void sendEvent(const event& value) {
             [](const E::addToWishlist& c) {
                 if (!c.offer) return;
                 Answers::logAddToCart(static_cast<double>(koz_statistics::priceAmount(*c.offer).value_or(0)),
-                                      currency(*c.offer), c.offer->title(), c.offer->type(),
+                                      koz_statistics::priceCurrencyOrKRW(*c.offer), c.offer->title(), c.offer->type(),
                                       std::to_string(c.offer->ID()));
             },
             [](const E::offerListView& c) { offerListView(c); },
             [](const E::purchase& c) {
                 if (!c.offer) return;
-                Answers::logPurchase(c.price, currency(*c.offer), true, c.offer->title(), c.offer->type(),
+                Answers::logPurchase(c.price, koz_statistics::priceCurrencyOrKRW(*c.offer), true, c.offer->title(), c.offer->type(),
                                      std::to_string(c.offer->ID()),
                                      Props()
                                          .set("quantity", c.quantity)

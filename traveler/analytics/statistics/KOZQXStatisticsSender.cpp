@@ -71,7 +71,7 @@ Event offerListView(const event::OfferListType& type) {
         type.value);
 }
 
-Event searchQx(const event::SearchTypeQx& type) {
+Event searchEventQx(const event::SearchTypeQx& type) {
     using S = event::SearchTypeQx;
     return std::visit(
         KOZOverloaded{
@@ -148,7 +148,7 @@ Event mapEvent(const event& value) {
                 return mapped(T::SHARE_OFFER,
                             Props().set(P::ID, c.offer ? c.offer->ID() : 0).set(P::TO, shareTarget(c.provider)));
             },
-            [](const E::searchQx& c) { return searchQx(c.type); },
+            [](const E::searchQx& c) { return searchEventQx(c.type); },
             [](const E::searchHotels& c) {
                 return mapped(T::SEARCH_HOTELS, Props()
                                                   .set(P::CHANNEL, c.channel)

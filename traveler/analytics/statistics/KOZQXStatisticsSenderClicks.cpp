@@ -124,7 +124,7 @@ Event offerDetail(const click::OfferDetailType& type) {
         type.value);
 }
 
-Event searchQx(const click::SearchTypeQx& type) {
+Event searchClickQx(const click::SearchTypeQx& type) {
     using S = click::SearchTypeQx;
     return std::visit(KOZOverloaded{
                           [](const S::hotels& c) {
@@ -347,7 +347,7 @@ MappedEvent collectorClick(const KOZStatistics::click& value) {
             },
             [](const K::offerListView& c) { return offerListView(c.type); },
             [](const K::offerDetail& c) { return offerDetail(c.type); },
-            [](const K::searchQx& c) { return searchQx(c.type); },
+            [](const K::searchQx& c) { return searchClickQx(c.type); },
             [](const K::verification&) -> Event { return std::nullopt; },
             [](const K::notificationCenter& c) { return notificationCenter(c); },
             [](const K::review& c) { return review(c.type); },

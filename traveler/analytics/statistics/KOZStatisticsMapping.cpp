@@ -1,5 +1,7 @@
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
 
+#include "traveler/config/vocabulary/Constants.h"
+
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -41,6 +43,10 @@ std::optional<std::int64_t> priceAmount(const KOZOfferLeastProtocol& offer) {
 std::optional<std::string> priceCurrency(const KOZOfferLeastProtocol& offer) {
     auto price = offer.mainPrice();
     return price ? price->currencyCode() : std::nullopt;
+}
+
+std::string priceCurrencyOrKRW(const KOZOfferLeastProtocol& offer) {
+    return priceCurrency(offer).value_or(std::string(Constants::Currency::krw));
 }
 
 std::optional<std::string> cityKey(const KOZOfferLeastProtocol& offer) {

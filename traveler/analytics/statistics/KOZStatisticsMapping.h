@@ -52,6 +52,8 @@ std::string foldJoin(const std::vector<std::string>& texts);
 // name; each none when a record on the way is missing.
 std::optional<std::int64_t> priceAmount(const KOZOfferLeastProtocol& offer);
 std::optional<std::string> priceCurrency(const KOZOfferLeastProtocol& offer);
+// The offer's currency, "KRW" when its price names none.
+std::string priceCurrencyOrKRW(const KOZOfferLeastProtocol& offer);
 std::optional<std::string> cityKey(const KOZOfferLeastProtocol& offer);
 std::optional<std::string> countryKey(const KOZOfferLeastProtocol& offer);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+std::shared_ptr<UIView> buildFloatingBannerContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto image = std::make_shared<UIImageView>();
     image->setAutoresizingMask(kit::kFlexibleSize);
@@ -36,7 +36,7 @@ std::shared_ptr<KOZFloatingBannerView> KOZFloatingBannerView::make(const CGRect&
 }
 
 std::shared_ptr<UIView> KOZFloatingBannerView::loadViewFromNib() {
-    return kit::loadNib(*this, "KOZFloatingBannerView", buildContent);
+    return kit::loadNib(*this, "KOZFloatingBannerView", buildFloatingBannerContent);
 }
 
 void KOZFloatingBannerView::xibSetup() {

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+std::shared_ptr<UIView> buildMoreAccommodationContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto button = std::make_shared<UIButton>();
     button->setAutoresizingMask(kit::kFlexibleSize);
@@ -27,7 +27,7 @@ std::shared_ptr<KOZMoreAccommodationView> KOZMoreAccommodationView::make(const C
 }
 
 std::shared_ptr<UIView> KOZMoreAccommodationView::loadViewFromNib() {
-    return kit::loadNib(*this, "KOZMoreAccommodationView", buildContent);
+    return kit::loadNib(*this, "KOZMoreAccommodationView", buildMoreAccommodationContent);
 }
 
 void KOZMoreAccommodationView::xibSetup() {

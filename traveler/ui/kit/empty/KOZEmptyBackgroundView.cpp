@@ -10,7 +10,7 @@ const std::string kKOZEmptyBackgroundView = "KOZEmptyBackgroundView";
 
 namespace {
 
-std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+std::shared_ptr<UIView> buildEmptyBackgroundContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     container->setAutoresizingMask(kit::kFlexibleSize);
     auto icon = std::make_shared<UIImageView>(kit::assetImage("ic_reservation_empty"));
@@ -57,7 +57,7 @@ std::shared_ptr<KOZEmptyBackgroundView> KOZEmptyBackgroundView::make(const CGRec
 }
 
 std::shared_ptr<UIView> KOZEmptyBackgroundView::loadViewFromNib() {
-    return kit::loadNib(*this, kKOZEmptyBackgroundView, buildContent);
+    return kit::loadNib(*this, kKOZEmptyBackgroundView, buildEmptyBackgroundContent);
 }
 
 void KOZEmptyBackgroundView::setType(ListType type) {

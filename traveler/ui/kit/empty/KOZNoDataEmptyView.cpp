@@ -11,9 +11,9 @@
 
 namespace {
 
-const char* const kNibName = "KOZNoDataEmptyView";
+const char* const kNoDataNibName = "KOZNoDataEmptyView";
 
-std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+std::shared_ptr<UIView> buildNoDataContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto stack = std::make_shared<UIStackView>();
     stack->setAxis(UILayoutConstraintAxis::vertical);
@@ -83,7 +83,7 @@ std::shared_ptr<KOZNoDataEmptyView> KOZNoDataEmptyView::make(const CGRect& frame
     return view;
 }
 
-std::shared_ptr<UIView> KOZNoDataEmptyView::loadViewFromNib() { return kit::loadNib(*this, kNibName, buildContent); }
+std::shared_ptr<UIView> KOZNoDataEmptyView::loadViewFromNib() { return kit::loadNib(*this, kNoDataNibName, buildNoDataContent); }
 
 void KOZNoDataEmptyView::xibSetup() {
     contentView = loadViewFromNib();

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<UIView> buildContent(const AnyObject& owner) {
+std::shared_ptr<UIView> buildNoDataFilterContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto label = std::make_shared<UILabel>();
     label->setNumberOfLines(0);
@@ -38,7 +38,7 @@ std::shared_ptr<KOZNoDataFilterEmptyView> KOZNoDataFilterEmptyView::make(const C
 }
 
 std::shared_ptr<UIView> KOZNoDataFilterEmptyView::loadViewFromNib() {
-    return kit::loadNib(*this, "KOZNoDataFilterEmptyView", buildContent);
+    return kit::loadNib(*this, "KOZNoDataFilterEmptyView", buildNoDataFilterContent);
 }
 
 void KOZNoDataFilterEmptyView::xibSetup() {

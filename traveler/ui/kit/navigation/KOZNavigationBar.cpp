@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kNibName = "KOZNavigationBarTitleView";
+const char* const kTitleViewNibName = "KOZNavigationBarTitleView";
 
 std::shared_ptr<UILabel> taggedLabel(UIView& parent, int tag) {
     auto label = std::make_shared<UILabel>();
@@ -69,8 +69,8 @@ int KOZNavigationBar::indexForXib(const ViewType& type) {
 }
 
 std::shared_ptr<UIView> KOZNavigationBar::loadView(const ViewType& type) const {
-    if (!UINib::isRegistered(kNibName)) UINib::registerNib(kNibName, buildDesigns);
-    auto designs = UINib(kNibName).instantiate();
+    if (!UINib::isRegistered(kTitleViewNibName)) UINib::registerNib(kTitleViewNibName, buildDesigns);
+    auto designs = UINib(kTitleViewNibName).instantiate();
     auto titleView = designs->subviews().at(static_cast<std::size_t>(indexForXib(type)));
     titleView->removeFromSuperview();
 
