@@ -13,6 +13,18 @@
 #include <fstream>
 #include <sstream>
 
+std::shared_ptr<UIViewController> Util::topViewController() {
+    auto window = UIApplication::shared().keyWindow();
+    if (!window) return nullptr;
+    auto top = window->rootViewController();
+    if (!top) return nullptr;
+    while (auto presented = top->presentedViewController()) top = presented;
+    if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
+        if (auto selected = tabs->selectedViewController()) return selected;
+    }
+    return top;
+}
+
 std::shared_ptr<UIViewController> Util::topViewControllerB() {
     auto window = UIApplication::shared().keyWindow();
     if (!window) return nullptr;
