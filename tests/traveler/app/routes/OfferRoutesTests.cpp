@@ -67,7 +67,9 @@ TEST_P(OfferListLinks, PickTheirList) {
     KOZNavigatorOffers registered;
     auto screen = registered.viewControllerFactory(URLConvertible(GetParam().link), {}, {});
     EXPECT_EQ(describeList(screen), GetParam().list);
-    if (screen) EXPECT_TRUE(screen->hidesBottomBarWhenPushed);
+    if (screen) {
+        EXPECT_TRUE(screen->hidesBottomBarWhenPushed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, OfferListLinks, ::testing::ValuesIn(kLists),
