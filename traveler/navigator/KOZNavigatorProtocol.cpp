@@ -18,12 +18,17 @@ bool KOZNavigatorProtocol::handlerFactory(const URLConvertible& url, const URLMa
     auto screen = viewControllerFactory(url, values, context);
     if (!screen) return false;
     auto top = router.topViewControllerLookup ? router.topViewControllerLookup() : Navigator::topMost();
-    if (!top) return false;
+    return presentInNavigationController(screen, top);
+}
+
+bool presentInNavigationController(const std::shared_ptr<UIViewController>& screen,
+                                   const std::shared_ptr<UIViewController>& from) {
+    if (!screen || !from) return false;
     std::shared_ptr<UIViewController> shown = screen;
     if (!std::dynamic_pointer_cast<UINavigationController>(screen)) {
         shown = std::make_shared<UINavigationController>(screen);
     }
-    top->present(shown, true);
+    from->present(shown, true);
     return true;
 }
 

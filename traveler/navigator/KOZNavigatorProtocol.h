@@ -73,6 +73,11 @@ std::shared_ptr<T> routeContextModel(const std::any& context) {
     return std::dynamic_pointer_cast<T>(shared);
 }
 
+// `screen` inside a new navigation controller (unless it is one already),
+// presented animated by `from`; false when either is missing.
+bool presentInNavigationController(const std::shared_ptr<UIViewController>& screen,
+                                   const std::shared_ptr<UIViewController>& from);
+
 // An invite-a-friend link that arrived while logged out waits for the login
 // it started; the post-login step leaves itself out meanwhile.
 bool& isDeeplinkFromInviteFriend();

@@ -22,6 +22,21 @@ void refuseToProfile(const char* text) {
     navigator().openURL(URLConvertible("koz://user"));
 }
 
+// A signed-in user with a verified phone (or, where an e-mail will do, a
+// verified e-mail); anyone else gets the notice and the profile tab.
+bool passesRewardGate(bool emailWillDo) {
+    if (!isLogin()) {
+        refuseToProfile(kLoginNeeded);
+        return false;
+    }
+    const auto& user = loginUser();
+    if (!user || !(user->phoneVerified() || (emailWillDo && user->emailVerified()))) {
+        refuseToProfile(kVerificationNeeded);
+        return false;
+    }
+    return true;
+}
+
 template <class Screen>
 std::shared_ptr<Screen> profileScreen() {
     auto screen = std::make_shared<Screen>();
@@ -39,15 +54,7 @@ bool KOZNavigatorUser::handlerFactory(const URLConvertible&, const URLMatchValue
 std::shared_ptr<UIViewController> KOZNavigatorPoint::viewControllerFactory(const URLConvertible&,
                                                                            const URLMatchValues&,
                                                                            const std::any&) const {
-    if (!isLogin()) {
-        refuseToProfile(kLoginNeeded);
-        return nullptr;
-    }
-    const auto& user = loginUser();
-    if (!user || !user->phoneVerified()) {
-        refuseToProfile(kVerificationNeeded);
-        return nullptr;
-    }
+    if (!passesRewardGate(false)) return nullptr;
     return profileScreen<KOZProfilePointViewController>();
 }
 
@@ -58,15 +65,7 @@ std::string KOZNavigatorCoupons::deeplink() const {
 std::shared_ptr<UIViewController> KOZNavigatorCoupons::viewControllerFactory(const URLConvertible& url,
                                                                              const URLMatchValues&,
                                                                              const std::any&) const {
-    if (!isLogin()) {
-        refuseToProfile(kLoginNeeded);
-        return nullptr;
-    }
-    const auto& user = loginUser();
-    if (!user || (!user->phoneVerified() && !user->emailVerified())) {
-        refuseToProfile(kVerificationNeeded);
-        return nullptr;
-    }
+    if (!passesRewardGate(true)) return nullptr;
     auto screen = profileScreen<KOZProfileCouponViewController>();
     auto query = url.queryParameters();
     if (auto it = query.find("code"); it != query.end()) screen->code = it->second;

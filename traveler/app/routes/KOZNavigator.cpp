@@ -1,6 +1,7 @@
 #include "traveler/app/routes/KOZNavigator.h"
 
 #include "platform/foundation/URL.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIView.h"
@@ -213,14 +214,7 @@ bool KOZNavigator::canNavigate(const URL& url) {
     std::string path = url.path();
     while (!path.empty() && path.front() == '/') path.erase(path.begin());
     while (!path.empty() && path.back() == '/') path.pop_back();
-    if (ext::equalsIgnoreCase(host, "reservations")) {
-        std::size_t start = (!path.empty() && (path[0] == '+' || path[0] == '-')) ? 1 : 0;
-        if (start == path.size()) return false;
-        for (std::size_t i = start; i < path.size(); ++i) {
-            if (path[i] < '0' || path[i] > '9') return false;
-        }
-        return true;
-    }
+    if (ext::equalsIgnoreCase(host, "reservations")) return text::parseInt(path).has_value();
     if (ext::equalsIgnoreCase(host, "offers")) return !path.empty() || url.query().has_value();
     return true;
 }

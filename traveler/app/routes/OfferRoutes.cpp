@@ -1,5 +1,6 @@
 #include "traveler/app/routes/OfferRoutes.h"
 
+#include "platform/text/NumberText.h"
 #include "traveler/extensions/DictionaryExtensions.h"
 #include "traveler/extensions/StringExtensions.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -11,8 +12,6 @@
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/common/KOZTheme.h"
 
-#include <charconv>
-#include <cstdlib>
 
 namespace {
 
@@ -20,27 +19,6 @@ Variant::Map toVariantMap(const std::map<std::string, std::string>& query) {
     Variant::Map map;
     for (const auto& [key, value] : query) map.emplace(key, Variant(value));
     return map;
-}
-
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
-    std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    if (start == text.size()) return std::nullopt;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> decimalNumber(const std::string& text) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::shared_ptr<KOZOfferListContainerViewController> listScreen(Parameters::OfferList::ListType type,
@@ -65,7 +43,7 @@ std::shared_ptr<UIViewController> KOZNavigatorOffers::viewControllerFactory(cons
     using ListType = Parameters::OfferList::ListType;
 
     if (auto theme = query.find("theme_id"); theme != query.end()) {
-        if (auto id = wholeNumber(*theme->second.text())) {
+        if (auto id = text::parseInt(*theme->second.text())) {
             auto screen = std::make_shared<KOZOfferListV3ViewController>();
             screen->viewParam.emplace(ListType::themeOfferList{KOZTheme::make(*id), query});
             screen->hidesBottomBarWhenPushed = true;
@@ -76,8 +54,8 @@ std::shared_ptr<UIViewController> KOZNavigatorOffers::viewControllerFactory(cons
     auto lat = query.find("lat");
     auto lng = query.find("lng");
     if (lat != query.end() && lng != query.end()) {
-        auto latitude = decimalNumber(*lat->second.text());
-        auto longitude = decimalNumber(*lng->second.text());
+        auto latitude = text::parseDouble(*lat->second.text());
+        auto longitude = text::parseDouble(*lng->second.text());
         if (latitude && longitude) return listScreen(ListType::nearby{*latitude, *longitude, query}, query);
     }
 

@@ -1,10 +1,10 @@
 #include "traveler/app/routes/RouteSupport.h"
 
 #include "platform/ui/UIApplication.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 #include "traveler/app/Util.h"
 #include "traveler/config/KOZToast.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 
 namespace route_support {
@@ -24,15 +24,7 @@ bool moveToTab(TabBarMenu tab) {
 void notice(const std::string& text) { std::make_shared<KOZToast>(text)->show(); }
 
 bool presentOnTop(const std::shared_ptr<UIViewController>& screen) {
-    if (!screen) return false;
-    auto top = Util::topViewController();
-    if (!top) return false;
-    std::shared_ptr<UIViewController> shown = screen;
-    if (!std::dynamic_pointer_cast<UINavigationController>(screen)) {
-        shown = std::make_shared<UINavigationController>(screen);
-    }
-    top->present(shown, true);
-    return true;
+    return presentInNavigationController(screen, Util::topViewController());
 }
 
 }  // namespace route_support

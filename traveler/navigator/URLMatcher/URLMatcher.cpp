@@ -1,7 +1,8 @@
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
 
+#include "platform/text/NumberText.h"
+
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,17 +43,8 @@ bool isUnsafePathValue(std::string_view piece) {
 }
 
 std::optional<URLMatchValue> convertInt(const std::vector<std::string>& pieces, std::size_t index) {
-    const std::string& text = pieces[index];
-    std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    if (start == text.size()) return std::nullopt;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        if (!isDigit(text[i])) return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if (auto number = text::parseInt(pieces[index])) return *number;
+    return std::nullopt;
 }
 
 std::optional<URLMatchValue> convertFloat(const std::vector<std::string>& pieces, std::size_t index) {
