@@ -307,6 +307,26 @@ TEST_F(RouteTest, RouteObjectsReachTheirFactoriesThroughLinkAndContext) {
     EXPECT_EQ(fromRoute->viewParam->country->keyName(), "japan");
 }
 
+TEST_F(RouteTest, WebLinksOnTheFlightsHostOpenTheFlightsView) {
+    std::string host = getFlightUrlHost();
+    ASSERT_FALSE(host.empty());
+    EXPECT_TRUE(navigator().openURL("koz://web?url=https://" + host + "/search"));
+    EXPECT_EQ(state(), "tab:3 presented:nav(KOZFlightWebViewController)");
+    auto flights = std::dynamic_pointer_cast<KOZFlightWebViewController>(shownScreen());
+    ASSERT_TRUE(flights);
+    EXPECT_EQ(std::get<FlightWebViewPage::custom>(flights->page.value()).urlString, "https://" + host + "/search");
+    tabs->dismiss(false);
+
+    // Host names are compared whole (letter case does not make another host).
+    std::string upper = host;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(navigator().openURL("koz://web?url=https://" + upper + "/search"));
+    EXPECT_EQ(state(), "tab:3 presented:nav(KOZFlightWebViewController)");
+    tabs->dismiss(false);
+    EXPECT_TRUE(navigator().openURL("koz://web?url=https://" + host + ".example.net/search"));
+    EXPECT_EQ(state(), "tab:3 presented:nav(KOZWebViewController)");
+}
+
 TEST_F(RouteTest, DeepLinksAreBuiltFromTheObjectsValues) {
     const std::pair<std::string, const char*> cases[] = {
         {KOZNavigatorOfferDetail(123).deeplink(), "koz://offers/123"},
