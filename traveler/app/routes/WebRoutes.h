@@ -9,9 +9,9 @@
 
 // An in-app web page, "koz://web?url=<address>" (the address unescaped in
 // the link; percent-decoded when read back). An address on the flights web
-// host (the whole host name, in any case) opens the flights web view; any other opens the in-app web view, on
-// the context route's own page kind when a route object was pushed or
-// presented. Links are outside input: only http and https addresses load;
+// host (the whole host name, in any case) opens the flights web view; any
+// other opens the in-app web view, on the context route's own page kind
+// when a route object was pushed or presented. Links are outside input: only http and https addresses load;
 // anything else gives no screen.
 class KOZNavigatorWeb : public KOZNavigatorProtocol {
 public:
