@@ -3,6 +3,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIWindow.h"
+#include "traveler/models/KOZMainV2.h"
+#include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"
@@ -40,4 +42,10 @@ void AppDelegate::keyboardWillHide(const Notification&) {
     keyboardFrameHeight = 0;
     ToastView::appearance().bottomOffsetPortrait = kToastGap;
     moveCurrentToastBottomTo(kToastGap);
+}
+
+void AppDelegate::changeApplicationWindowToMain() {
+    auto window = UIApplication::shared().keyWindow();
+    auto tabs = std::dynamic_pointer_cast<KOZTabBarController>(window ? window->rootViewController() : nullptr);
+    if (tabs && tabs->presentedViewController()) tabs->dismiss(true);
 }

@@ -3,7 +3,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/ui/UIResponder.h"
 
+#include <memory>
+
 struct Notification;
+class KOZMainV2Protocol;
 
 // The application delegate: the one object the platform reports launch,
 // links, pushes and life-cycle changes to, and the holder of the state these
@@ -21,6 +24,14 @@ public:
 
     // The height of the keyboard on screen; 0 when none.
     CGFloat keyboardFrameHeight = 0;
+
+    // Home content fetched ahead of the home screen; a link opened through
+    // a route's default handler drops it.
+    std::shared_ptr<KOZMainV2Protocol> mainV2Protocol;
+
+    // Brings the main tab bar back on top: for now, when the key window's
+    // root is the tab bar, whatever it presents is dismissed.
+    virtual void changeApplicationWindowToMain();
 
     virtual void keyboardWillShow(const Notification& notification);
     virtual void keyboardWillHide(const Notification& notification);

@@ -13,12 +13,31 @@
 #include <fstream>
 #include <sstream>
 
-std::shared_ptr<UIViewController> Util::topViewControllerB() {
+namespace {
+
+// The key window's root, then to the end of the chain of presented screens.
+std::shared_ptr<UIViewController> lastPresented() {
     auto window = UIApplication::shared().keyWindow();
-    if (!window) return nullptr;
-    auto top = window->rootViewController();
+    auto top = window ? window->rootViewController() : nullptr;
     if (!top) return nullptr;
     while (auto presented = top->presentedViewController()) top = presented;
+    return top;
+}
+
+}  // namespace
+
+std::shared_ptr<UIViewController> Util::topViewController() {
+    auto top = lastPresented();
+    if (!top) return nullptr;
+    if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
+        if (auto selected = tabs->selectedViewController()) return selected;
+    }
+    return top;
+}
+
+std::shared_ptr<UIViewController> Util::topViewControllerB() {
+    auto top = lastPresented();
+    if (!top) return nullptr;
 
     if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
         if (auto selected = tabs->selectedViewController()) {

@@ -13,6 +13,12 @@ class UIViewController;
 // Stateless; main thread only.
 class Util {
 public:
+    // The screen on top, from the key window's root: the end of the chain of
+    // presented screens; a tab bar controller there gives its selected
+    // screen itself (a selected navigation controller, not its top). Null
+    // when there is no key window or it has no root.
+    static std::shared_ptr<UIViewController> topViewController();
+
     // The screen on top, from the key window's root: the end of the chain
     // of presented screens; then a tab bar controller's selected screen (for
     // a navigation controller, its visible screen, or the navigation
