@@ -37,17 +37,20 @@ protected:
         window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         window->makeKeyAndVisible();
         tabs = std::make_shared<KOZTabBarController>();
-        std::vector<std::shared_ptr<UIViewController>> stacks;
-        for (int i = 0; i < 5; ++i) {
-            auto navigation = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
+        // The real tab bar builds its five navigation stacks as its view
+        // loads (as the root of the key window); only then can a screen be
+        // pushed on each and a tab chosen, or loading would replace them.
+        window->setRootViewController(tabs);
+        tabs->loadViewIfNeeded();
+        ASSERT_EQ(tabs->viewControllers().size(), 5u);
+        for (const auto& tab : tabs->viewControllers()) {
+            auto navigation = std::dynamic_pointer_cast<UINavigationController>(tab);
+            ASSERT_TRUE(navigation);
             auto stale = std::make_shared<UIViewController>();
             stale->setTitle("stale");
             navigation->pushViewController(stale, false);
-            stacks.push_back(navigation);
         }
-        tabs->setViewControllers(stacks);
         tabs->setSelectedIndex(3);
-        window->setRootViewController(tabs);
         NavigationMap::initialize(navigator());
     }
 
