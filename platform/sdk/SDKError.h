@@ -16,3 +16,16 @@ struct SDKError {
 
     friend bool operator==(const SDKError&, const SDKError&) = default;
 };
+
+#include <map>
+#include <stdexcept>
+
+// An exception an outside library raises from a call (the platform's own
+// kind, not an error value): its name, the reason and its user information.
+// Callers that must not be stopped by a library catch exactly this type.
+struct SDKException : std::runtime_error {
+    SDKException(std::string exceptionName, std::string reason, std::map<std::string, std::string> info = {})
+        : std::runtime_error(reason), name(std::move(exceptionName)), userInfo(std::move(info)) {}
+    std::string name;
+    std::map<std::string, std::string> userInfo;
+};

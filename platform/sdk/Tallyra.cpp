@@ -1,9 +1,14 @@
 #include "platform/sdk/Tallyra.h"
 
+#include "platform/sdk/SDKError.h"
+
+#include <utility>
+
 namespace {
 struct State {
     std::optional<std::string> userId;
     std::vector<QxEvent> sent;
+    std::optional<std::string> raise;
 };
 
 State& state() {
@@ -12,7 +17,14 @@ State& state() {
 }
 }  // namespace
 
-void Tallyra::send(const QxEvent& event) { state().sent.push_back(event); }
+void Tallyra::send(const QxEvent& event) {
+    if (auto name = std::exchange(state().raise, std::nullopt)) {
+        throw SDKException(*name, "the collector refused the event " + event.name);
+    }
+    state().sent.push_back(event);
+}
+
+void Tallyra::raiseOnNextSendForTesting(std::string exceptionName) { state().raise = std::move(exceptionName); }
 
 void Tallyra::setUserId(const std::optional<std::string>& userId) { state().userId = userId; }
 

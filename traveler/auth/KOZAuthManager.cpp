@@ -1,15 +1,56 @@
 #include "traveler/auth/KOZAuthManager.h"
 
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/json/KeyedArchiver.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/sdk/Tallyra.h"
 #include "traveler/auth/KOZAuth.h"
-#include "traveler/auth/KOZWishManager.h"
+#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/auth/KOZAuthSupport.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/config/KOZKeys.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/config/NotificationName.h"
+#include "traveler/extensions/CoreExtensions.h"
+#include "traveler/extensions/UUIDClass.h"
+#include "traveler/models/KOZSubscriptionSettings.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/KOZNetManager.h"
 #include "traveler/request/KOZRequestAccount.h"
+#include "traveler/request/KOZRequestRewards.h"
+#include "traveler/request/Param.h"
 #include "traveler/ui/base/KOZUserDefault.h"
+
+namespace {
+
+using Completion = KOZAuthManager::Completion;
+namespace names = ext::NotificationName;
+
+using koz_auth::complete;
+
+// After a record is in place: a dormant user is sent to the wake-up route
+// and told false; anybody else gets SuccessGetAuth and true.
+void finishGetAuth(const Completion& completion) {
+    const auto& user = loginUser();
+    if (user && user->resting()) {
+        if (KOZAuthScreens::presentWakeUp()) KOZAuthScreens::presentWakeUp()();
+        complete(completion, false);
+        return;
+    }
+    koz_auth::post(names::successGetAuth);
+    complete(completion, true);
+}
+
+void fetchAuth(Completion completion) {
+    KOZRequest::auth::get(std::nullopt, std::nullopt,
+                          koz_auth::storingAnswer("getAuth", names::successGetAuth, names::failureGetAuth,
+                                                  std::move(completion), finishGetAuth));
+}
+
+bool hasStoredToken() { return KOZUserDefault::string(KOZKeys::token).has_value(); }
+
+}  // namespace
+
+// ---- The record -------------------------------------------------------------
 
 void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& record) {
     if (!record) {
@@ -17,36 +58,126 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
         guideUser() = nullptr;
         KOZUserDefault::removeValue(KOZKeys::token);
         KOZUserDefault::removeValue(KOZKeys::authJSON);
+        // No later request may carry the token of the user who just left.
+        netManager().set(std::nullopt);
+        FIRAnalytics::setUserID(std::nullopt);
+        Tallyra::setUserId(std::nullopt);
         return;
     }
+    auto user = record->user();
+    std::optional<std::string> userID;
+    if (user) userID = std::to_string(user->ID());
+    Tallyra::setUserId(userID);
+    FIRAnalytics::setUserID(userID);
     setApiClient(record->apiClient());
-    loginUser() = record->user();
+    loginUser() = user;
     guideUser() = record->guide();
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));
     if (isLogin()) KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
 }
 
-void KOZAuthManager::logout(LogoutCompletion completion) {
-    if (!isLogin()) return;
-    KOZRequest::session::delete_(
-        std::nullopt, std::nullopt,
-        [completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
-            if (!result) {
-                KOZLog("logout failure " + result.error().message.value_or(""));
-                NotificationCenter::defaultCenter().post(ext::NotificationName::failureLogout);
-                if (completion) completion(false, result.error());
-                return;
-            }
-            const auto& record = *result;
-            if (!record) return;
-            KOZLog("logout success " + record->json().rawString());
-            updateLocalAuth(record);
-            KOZWishManager::wishedOfferIDs().set({});
-            KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(false));
-            KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string()));
-            NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
-            if (completion) completion(true, std::nullopt);
-        });
+std::shared_ptr<KOZAuthProtocol> KOZAuthManager::storedAuth() {
+    auto bytes = KOZUserDefault::data(KOZKeys::authJSON);
+    if (!bytes) return nullptr;
+    auto json = KeyedArchiver::unarchive(*bytes);
+    if (!json) return nullptr;
+    return makeModel<KOZAuth>(*json);
 }
 
-void KOZAuthManager::logoutProcess() { updateLocalAuth(nullptr); }
+// ---- Registration and refresh ---------------------------------------------------
+
+void KOZAuthManager::postAuth(Completion completeHandler) {
+    auto deviceKey = UUIDClass::getUUID();
+    if (!deviceKey) {
+        complete(completeHandler, false);
+        return;
+    }
+    // The device key is a secret of this device: the log names the step only.
+    KOZLog("device_key : <redacted>");
+    Parameters param{{std::string(Param::device_key), Variant(*deviceKey)},
+                     {std::string(Param::platform), Variant("ios")}};
+    if (auto pushToken = KOZUserDefault::string(KOZKeys::pushToken)) {
+        param[std::string(Param::push_token)] = Variant(*pushToken);
+    }
+    KOZRequest::auth::post(std::nullopt, param, std::nullopt,
+                           koz_auth::storingAnswer("postAuth", names::successPostAuth, names::failurePostAuth,
+                                         std::move(completeHandler)));
+}
+
+void KOZAuthManager::getAuth(bool refreshed, Completion completeHandler) {
+    if (!hasStoredToken()) {
+        postAuth([refreshed, completeHandler](bool success, const std::optional<KOZErrorData>& error) {
+            // Registration stores a token; without one a second round would
+            // only register again, so the failure is reported instead.
+            if (!success || !hasStoredToken()) {
+                complete(completeHandler, false, error);
+                return;
+            }
+            getAuth(refreshed, completeHandler);
+        });
+        return;
+    }
+    if (refreshed || !KOZUserDefault::data(KOZKeys::authJSON)) {
+        fetchAuth(std::move(completeHandler));
+        return;
+    }
+    auto bytes = KOZUserDefault::data(KOZKeys::authJSON);
+    auto json = KeyedArchiver::unarchive(*bytes);
+    if (!json) {
+        complete(completeHandler, false);
+        return;
+    }
+    updateLocalAuth(makeModel<KOZAuth>(*json));
+    finishGetAuth(completeHandler);
+}
+
+void KOZAuthManager::launch(Completion completeHandler) {
+    KOZRequest::Launch::put(std::nullopt, std::nullopt, std::nullopt,
+                            koz_auth::storingAnswer("launch", names::successGetAuth, names::failureGetAuth,
+                                          std::move(completeHandler)));
+}
+
+void KOZAuthManager::putAuth(std::optional<Parameters> param, Completion completeHandler) {
+    KOZRequest::auth::put(std::nullopt, std::move(param), std::nullopt,
+                          koz_auth::storingAnswer("putAuth", names::successPutAuth, names::failurePutAuth,
+                                        std::move(completeHandler)));
+}
+
+void KOZAuthManager::setPushToken(const std::string& pushToken, Completion completeHandler) {
+    putAuth(Parameters{{std::string(Param::push_token), Variant(pushToken)}}, std::move(completeHandler));
+}
+
+void KOZAuthManager::setPushSettings(std::optional<bool> event, std::optional<bool> reservation,
+                                     std::optional<bool> messenger, Completion completeHandler) {
+    Parameters param;
+    if (event) param["push_settings[event]"] = Variant(ext::stringValue(*event));
+    if (reservation) param["push_settings[reservation]"] = Variant(ext::stringValue(*reservation));
+    if (messenger) param["push_settings[messenger]"] = Variant(ext::stringValue(*messenger));
+    putAuth(std::move(param), std::move(completeHandler));
+}
+
+void KOZAuthManager::setMKTPushSettings(bool event, Completion completeHandler) {
+    if (!isLogin()) {
+        setPushSettings(event, std::nullopt, std::nullopt, std::move(completeHandler));
+        return;
+    }
+    KOZRequest::subscription::put(
+        std::nullopt, Parameters{{std::string(Param::push), Variant(ext::stringValue(event))}}, std::nullopt,
+        [completeHandler = std::move(completeHandler)](
+            const KOZRequestResult<KOZSubscriptionSettingsProtocol>& result) {
+            if (!result) {
+                KOZLog("putAuth failure " + koz_auth::summary(result.error()));
+                koz_auth::post(names::failurePutAuth);
+                complete(completeHandler, false, result.error());
+                return;
+            }
+            if (const auto& settings = *result) {
+                if (auto record = settings->auth()) {
+                    KOZLog("putAuth success " + koz_auth::summary(record));
+                    updateLocalAuth(record);
+                }
+            }
+            koz_auth::post(names::successPutAuth);
+            complete(completeHandler, true);
+        });
+}

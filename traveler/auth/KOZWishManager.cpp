@@ -1,7 +1,184 @@
 #include "traveler/auth/KOZWishManager.h"
 
+#include "platform/sdk/FBSDKAppEvents.h"
+#include "platform/text/RegularExpression.h"
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIWindow.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/config/Constants.h"
+#include "traveler/config/KOZGlobals.h"
+#include "traveler/config/KOZKeys.h"
+#include "traveler/config/NotificationName.h"
+#include "traveler/extensions/CoreExtensions.h"
+#include "traveler/extensions/StringExtensions.h"
+#include "traveler/models/KOZOffer.h"
+#include "traveler/models/KOZWishList.h"
+#include "traveler/request/KOZNetManager.h"
+#include "traveler/request/KOZRequestWishList.h"
+#include "traveler/ui/base/KOZUserDefault.h"
+
+namespace {
+
+bool& processing() {
+    static bool value = false;
+    return value;
+}
+
+void complete(const KOZWishManager::Completion& completion, bool success) {
+    if (completion) completion(success);
+}
+
+// Not logged in: the sign-in route instead, and the caller hears false.
+bool sentToSignIn(const KOZWishManager::Completion& completion) {
+    if (isLogin()) return false;
+    if (KOZAuthScreens::presentSignin()) KOZAuthScreens::presentSignin()();
+    complete(completion, false);
+    return true;
+}
+
+// The answer of an add or a remove: the flag is cleared first; success
+// changes the list through `change` and posts the result, failure shows the
+// standard alert.
+template <class Model>
+KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
+                                       std::function<void(std::vector<std::int64_t>&)> change,
+                                       KOZWishManager::Completion completion) {
+    return [offerID, wished, change = std::move(change), completion = std::move(completion)](
+               const KOZRequestResult<Model>& result) {
+        processing() = false;
+        if (!result) {
+            KOZNetManager::showErrorAlertIfNeeded(result.error());
+            complete(completion, false);
+            return;
+        }
+        if (change) {
+            auto ids = KOZWishManager::wishedOfferIDs().value();
+            change(ids);
+            KOZWishManager::wishedOfferIDs().set(std::move(ids));
+            koz_auth::post(ext::NotificationName::wishResult,
+                           {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+        }
+        complete(completion, true);
+    };
+}
+
+}  // namespace
+
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() {
     // Never destroyed: observers may still dispose during process exit.
     static auto* ids = new Variable<std::vector<std::int64_t>>();
     return *ids;
+}
+
+bool KOZWishManager::isProcessing() { return processing(); }
+
+void KOZWishManager::get(std::int64_t page, KOZRequestCompletion<KOZWishListProtocol> completeHandler) {
+    KOZRequest::wishlists::list(page, [completeHandler = std::move(completeHandler)](
+                                          const KOZRequestResult<KOZWishListProtocol>& result) {
+        if (completeHandler) completeHandler(result);
+    });
+}
+
+void KOZWishManager::add(const std::shared_ptr<KOZOfferLeastProtocol>& offer, Completion completeHandler) {
+    if (!offer) {
+        complete(completeHandler, false);
+        return;
+    }
+    // A flag never stored reads as neither true nor false: only a stored
+    // false counts.
+    if (KOZUserDefault::boolean(KOZKeys::haveEverBeenWish) == std::optional<bool>(false) &&
+        KOZUserDefault::boolean(KOZKeys::shouldShowToastViewForWishList) == std::optional<bool>(false)) {
+        KOZUserDefault::setValue(KOZKeys::shouldShowToastViewForWishList, Variant(true));
+    }
+    KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(true));
+    if (sentToSignIn(completeHandler)) return;
+
+    const std::int64_t offerID = offer->ID();
+    FBSDKAppEvents::logEvent(std::string(FBSDKAppEventNameAddedToCart), 1.0,
+                             {{std::string(FBSDKAppEventParameterNameCurrency), Variant(Constants::Currency::krw)},
+                              {std::string(FBSDKAppEventParameterNameContentType), Variant("product")},
+                              {std::string(FBSDKAppEventParameterNameContentID), Variant(std::to_string(offerID))}});
+    KOZStatistics::event(KOZStatistics::event::addToWishlist{offer, KOZStatistics::event::Channel::Case::offer}).post();
+
+    if (processing()) {
+        complete(completeHandler, false);
+        return;
+    }
+    processing() = true;
+    KOZRequest::wishlists::add({offerID}, wishAnswer<KOZWishListProtocol>(
+                                              offerID, true, [offerID](auto& ids) { ids.push_back(offerID); },
+                                              std::move(completeHandler)));
+}
+
+void KOZWishManager::remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler) {
+    if (!offer) {
+        complete(completeHandler, false);
+        return;
+    }
+    if (sentToSignIn(completeHandler)) return;
+    if (processing()) {
+        complete(completeHandler, false);
+        return;
+    }
+    processing() = true;
+    const std::int64_t offerID = offer->ID();
+    KOZRequest::wishlists::delete_({offerID}, wishAnswer<KOZWishListProtocol>(
+                                                  offerID, false, [offerID](auto& ids) { ext::removeObject(ids, offerID); },
+                                                  std::move(completeHandler)));
+}
+
+void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion completeHandler) {
+    if (!isLogin()) {
+        auto window = UIApplication::shared().keyWindow();
+        auto root = window ? window->rootViewController() : nullptr;
+        if (root && KOZAuthScreens::makeLogin()) koz_auth::presentWrapped(root, KOZAuthScreens::makeLogin()());
+        complete(completeHandler, false);
+        return;
+    }
+    if (processing()) {
+        complete(completeHandler, false);
+        return;
+    }
+    processing() = true;
+    KOZRequest::wishlistsCities::specificCityWishlist::delete_(
+        "/" + std::to_string(offerID), std::nullopt,
+        wishAnswer<KOZWishListOffersProtocol>(offerID, false, nullptr, std::move(completeHandler)));
+}
+
+// ---- Sign-up entries --------------------------------------------------------
+
+std::optional<std::string> KOZWishManager::userName(const std::optional<std::string>& text) {
+    if (!text) return std::string(Constants::StringValue::inputName);
+    std::string trimmed = ext::trimWhiteSpaceAndNewLine(*text);
+    if (trimmed.empty()) return std::string(Constants::StringValue::inputName);
+    if (text::graphemeCount(trimmed) == 1) return std::string(Constants::StringValue::inputNameMinCount);
+    return std::nullopt;
+}
+
+std::optional<std::string> KOZWishManager::email(const std::optional<std::string>& text) {
+    const std::string message(Constants::StringValue::inputEmail);
+    if (!text) return message;
+    std::string trimmed = ext::trimWhiteSpaceAndNewLine(*text);
+    if (trimmed.empty()) return message;
+    static const auto pattern = RegularExpression::make(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
+    if (!pattern || !pattern->matchesEntireString(trimmed)) return message;
+    return std::nullopt;
+}
+
+std::optional<std::string> KOZWishManager::password(const std::optional<std::string>& text) {
+    if (!text) return std::string(Constants::StringValue::inputPassword);
+    std::string trimmed = ext::trimWhiteSpaceAndNewLine(*text);
+    if (trimmed.empty()) return std::string(Constants::StringValue::inputPassword);
+    if (text::graphemeCount(trimmed) <= 5) return std::string(Constants::StringValue::inputPasswordMinCount);
+    return std::nullopt;
+}
+
+std::optional<std::string> KOZWishManager::passwordCheck(const std::optional<std::string>& text,
+                                                         const std::optional<std::string>& reText) {
+    if (!text || !reText) return std::string(Constants::StringValue::inputPassword);
+    if (!text::canonicallyEqual(*text, *reText)) return std::string("입력하신 비밀번호와 일치하지 않습니다.");
+    return std::nullopt;
 }

@@ -1,19 +1,58 @@
 #pragma once
 
 #include "platform/rx/Variable.h"
+#include "traveler/models/Requestable.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-// The wish service. For now it holds the one process-wide list of the ids of
-// the offers the signed-in user has wished for, as the last answer that
-// carried them gave it: order and repeats kept, nothing merged. Heart marks
-// subscribe to it; the answers that carry wished ids replace it while they
-// are built. Made empty on first use and kept until the process ends.
-// Main thread only.
+class KOZOfferBasicProtocol;
+class KOZOfferLeastProtocol;
+class KOZWishListProtocol;
+
+// The wish service: the process-wide list of the ids of the offers the user
+// has wished (heart marks subscribe to it; answers that carry wished ids
+// replace it while they are built; login and logout empty it), adding and
+// removing one wish, removing a city's wishes and reading a page of the
+// list. One request at a time: a second add, remove or city removal while
+// one is waiting completes with false at once, without a request. A user
+// who is not logged in is sent to sign in instead; the completion then gets
+// false. Completions run once, on the main queue.
+//
+// Beside it, the checks of the sign-up form's entries: each gives the
+// message to show, or none when the entry is valid.
+//
+// Static members only; main thread only.
 class KOZWishManager {
 public:
     KOZWishManager() = delete;
 
+    using Completion = std::function<void(bool success)>;
+
     static Variable<std::vector<std::int64_t>>& wishedOfferIDs();
+    // Whether an add, remove or city removal is waiting for its answer.
+    static bool isProcessing();
+
+    // GET /wishlists with "page"; the result is handed on unchanged.
+    static void get(std::int64_t page, KOZRequestCompletion<KOZWishListProtocol> completeHandler = nullptr);
+    // POST /wishlists with the offer's id. Sets the first-wish flags, logs the
+    // added-to-cart app event and posts the addToWishlist analytics event
+    // before anything else (also when refused as busy). Success appends the
+    // id and posts "WishResult" {"offerID", "wished": true}.
+    static void add(const std::shared_ptr<KOZOfferLeastProtocol>& offer, Completion completeHandler = nullptr);
+    // DELETE /wishlists with the offer's id. Success takes out its first
+    // occurrence and posts "WishResult" {"offerID", "wished": false}.
+    static void remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler = nullptr);
+    // DELETE /wishlists/cities/<id>: every wish of that city.
+    static void removeItemsInCity(std::int64_t offerID, Completion completeHandler = nullptr);
+
+    static std::optional<std::string> userName(const std::optional<std::string>& text);
+    static std::optional<std::string> email(const std::optional<std::string>& text);
+    static std::optional<std::string> password(const std::optional<std::string>& text);
+    static std::optional<std::string> passwordCheck(const std::optional<std::string>& text,
+                                                    const std::optional<std::string>& reText);
 };

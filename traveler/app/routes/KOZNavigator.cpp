@@ -193,8 +193,8 @@ void KOZNavigator::presentSignupSNS(SignUpType signupType, std::optional<std::st
                                     std::optional<std::string> email, std::string token) {
     auto screen = std::make_shared<KOZSignUpViewController>();
     screen->viewModel->type = signupType;
-    if (name) screen->viewModel->name = std::move(name);
-    if (email) screen->viewModel->email = std::move(email);
+    if (name) screen->viewModel->name = std::move(*name);
+    if (email) screen->viewModel->email = std::move(*email);
     screen->viewModel->token = std::move(token);
     presentWrapped(screen);
 }

@@ -5,21 +5,21 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-// What the sign-up screen offers and who it signs up.
+// The sign-up screen's view model: the kind of account and the entries it
+// starts from (a social sign-up brings the name, e-mail and token).
 class KOZSignUpViewModel {
 public:
     SignUpType type = SignUpType::email;
-    std::optional<std::string> name;
-    std::optional<std::string> email;
+    std::string name;
+    std::string email;
     std::string token;
     // Run after a successful sign-up request.
     std::function<void()> didFinishSignUpHandler;
 };
 
-// The sign-up screen. Least form: its view model, made with it.
+// The sign-up screen. Least form: it owns its view model from creation on.
 class KOZSignUpViewController : public KOZViewController {
 public:
     KOZSignUpViewController() = default;

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// The login prompt. Least form: the step run after a successful login.
+// The login prompt (Facebook, Naver and e-mail login, sign-up). Least form:
+// the step run after a successful login.
 class KOZLoginViewController : public KOZViewController {
 public:
     KOZLoginViewController() : KOZViewController(std::string("KOZLoginViewController")) {}

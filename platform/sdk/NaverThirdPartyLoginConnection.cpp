@@ -1,0 +1,46 @@
+#include "platform/sdk/NaverThirdPartyLoginConnection.h"
+
+namespace {
+bool& available() {
+    static bool value = true;
+    return value;
+}
+}  // namespace
+
+std::shared_ptr<NaverThirdPartyLoginConnection> NaverThirdPartyLoginConnection::getSharedInstance() {
+    static auto shared = std::make_shared<NaverThirdPartyLoginConnection>();
+    return available() ? shared : nullptr;
+}
+
+void NaverThirdPartyLoginConnection::resetToken() {
+    ++resets_;
+    tokenType_.reset();
+    accessToken_.reset();
+}
+
+void NaverThirdPartyLoginConnection::requestThirdPartyLogin() { ++loginRequests_; }
+
+void NaverThirdPartyLoginConnection::setAvailableForTesting(bool isAvailable) { available() = isAvailable; }
+
+void NaverThirdPartyLoginConnection::finishLoginForTesting(std::optional<std::string> tokenType,
+                                                           std::optional<std::string> accessToken) {
+    tokenType_ = std::move(tokenType);
+    accessToken_ = std::move(accessToken);
+    if (auto listener = delegate.lock()) listener->oauth20ConnectionDidFinishRequestACTokenWithAuthCode();
+}
+
+void NaverThirdPartyLoginConnection::failLoginForTesting(const SDKError& error) {
+    if (auto listener = delegate.lock()) listener->oauth20ConnectionDidFailWithError(*this, error);
+}
+
+void NaverThirdPartyLoginConnection::askForInAppBrowserForTesting(const std::string& request) {
+    if (auto listener = delegate.lock()) listener->oauth20ConnectionDidOpenInAppBrowser(request);
+}
+
+void NaverThirdPartyLoginConnection::resetForTesting() {
+    tokenType_.reset();
+    accessToken_.reset();
+    loginRequests_ = 0;
+    resets_ = 0;
+    delegate.reset();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/sdk/SDKError.h"
+#include "platform/ui/UIViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class NaverThirdPartyLoginConnection;
+
+// What the Naver login tells its delegate (held weakly).
+class NaverThirdPartyLoginConnectionDelegate {
+public:
+    virtual ~NaverThirdPartyLoginConnectionDelegate() = default;
+    virtual void oauth20ConnectionDidOpenInAppBrowser(const std::string& request) = 0;
+    virtual void oauth20ConnectionDidFinishRequestACTokenWithAuthCode() = 0;
+    virtual void oauth20ConnectionDidFinishRequestACTokenWithRefreshToken() = 0;
+    virtual void oauth20ConnectionDidFailWithError(NaverThirdPartyLoginConnection& connection, const SDKError& error) = 0;
+    virtual void oauth20ConnectionDidFinishDeleteToken() = 0;
+    virtual void oauth20ConnectionDidFinishAuthorizationWithResult(NaverThirdPartyLoginConnection& connection,
+                                                                   int result) = 0;
+    virtual void oauth20ConnectionDidFailAuthorizationWithRecieveType(NaverThirdPartyLoginConnection& connection,
+                                                                      int receiveType) = 0;
+};
+
+// The Naver login stand-in: the shared connection keeps the token a login
+// brought and records what it is asked. A test plays the Naver side: it
+// hands a token over (finishLoginForTesting) or a failure, and the delegate
+// hears of it as from the real service. Nothing leaves the process. Main
+// thread only.
+class NaverThirdPartyLoginConnection {
+public:
+    // The shared connection; nullptr while the harness says there is none.
+    static std::shared_ptr<NaverThirdPartyLoginConnection> getSharedInstance();
+
+    void resetToken();
+    void requestThirdPartyLogin();
+    std::weak_ptr<NaverThirdPartyLoginConnectionDelegate> delegate;
+    const std::optional<std::string>& tokenType() const { return tokenType_; }
+    const std::optional<std::string>& accessToken() const { return accessToken_; }
+
+    // --- harness
+    static void setAvailableForTesting(bool available);
+    // Stores the token and tells the delegate it arrived by authorisation code.
+    void finishLoginForTesting(std::optional<std::string> tokenType, std::optional<std::string> accessToken);
+    void failLoginForTesting(const SDKError& error);
+    void askForInAppBrowserForTesting(const std::string& request);
+    int loginRequestsForTesting() const { return loginRequests_; }
+    int resetsForTesting() const { return resets_; }
+    void resetForTesting();
+
+private:
+    std::optional<std::string> tokenType_;
+    std::optional<std::string> accessToken_;
+    int loginRequests_ = 0;
+    int resets_ = 0;
+};
+
+// The in-app login page the Naver login asks for.
+class NLoginThirdPartyOAuth20InAppBrowserViewController : public UIViewController {
+public:
+    explicit NLoginThirdPartyOAuth20InAppBrowserViewController(std::string request) : request_(std::move(request)) {}
+    const std::string& request() const { return request_; }
+
+private:
+    std::string request_;
+};

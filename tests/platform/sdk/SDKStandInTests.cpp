@@ -1,0 +1,101 @@
+#include "platform/foundation/RunLoop.h"
+#include "platform/sdk/Answers.h"
+#include "platform/sdk/AppsFlyerTracker.h"
+#include "platform/sdk/FBSDKAppEvents.h"
+#include "platform/sdk/FBSDKLoginManager.h"
+#include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "platform/sdk/Tallyra.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FBSDKLoginManagerTest, AnswersLaterWithTheScriptedResult) {
+    FBSDKLoginManager::resetForTesting();
+    FBSDKLoginManager::setAnswerForTesting({FBSDKLoginManagerLoginResult{true, std::nullopt}, std::nullopt});
+    int calls = 0;
+    bool cancelled = false;
+    FBSDKLoginManager().logIn({"email"}, nullptr, [&](const auto& result, const auto&) {
+        ++calls;
+        cancelled = result && result->isCancelled;
+    });
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(runMainUntil([&] { return calls > 0; }));
+    EXPECT_TRUE(cancelled);
+    FBSDKLoginManager().logOut();
+    EXPECT_EQ(FBSDKLoginManager::logOutsForTesting(), 1);
+    FBSDKLoginManager::resetForTesting();
+}
+
+TEST(FBSDKGraphRequestTest, AnswersByMethodAndPathAndRecordsTheRequest) {
+    FBSDKGraphRequest::resetForTesting();
+    FBSDKGraphRequest::setAnswerForTesting("GET me", {Variant(Variant::Map{{"name", Variant("Kim")}}), std::nullopt});
+    std::string name;
+    FBSDKGraphRequest("me", {{"fields", "name"}}, "tk", std::nullopt, "GET")
+        .start([&](const void*, const Variant& result, const auto&) { name = result["name"].text() ? *result["name"].text() : "?"; });
+    ASSERT_TRUE(runMainUntil([&] { return !name.empty(); }));
+    EXPECT_EQ(name, "Kim");
+    ASSERT_EQ(FBSDKGraphRequest::startedForTesting().size(), 1u);
+    EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].tokenString(), std::optional<std::string>("tk"));
+    FBSDKGraphRequest::resetForTesting();
+}
+
+TEST(SDKRecordersTest, KeepEveryCallInOrder) {
+    Answers::resetForTesting();
+    Answers::logSearch(std::nullopt, Variant::Map{{"k", Variant(1)}});
+    Answers::logCustomEvent("x");
+    ASSERT_EQ(Answers::callsForTesting().size(), 2u);
+    EXPECT_TRUE(Answers::callsForTesting()[0].arguments.empty());
+    EXPECT_FALSE(Answers::callsForTesting()[1].attributes);
+
+    AppsFlyerTracker::sharedTracker().resetForTesting();
+    AppsFlyerTracker::sharedTracker().trackEvent("af_login", {});
+    EXPECT_EQ(AppsFlyerTracker::sharedTracker().trackedForTesting().size(), 1u);
+
+    FBSDKAppEvents::resetForTesting();
+    FBSDKAppEvents::logEvent(std::string(FBSDKAppEventNameAddedToCart), 1.0, {});
+    EXPECT_EQ(FBSDKAppEvents::loggedForTesting().at(0).name, "fb_mobile_add_to_cart");
+
+    Tallyra::resetForTesting();
+    Tallyra::raiseOnNextSendForTesting("Refused");
+    EXPECT_THROW(Tallyra::send(QxEvent("a")), SDKException);
+    Tallyra::send(QxEvent("b"));
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "b");
+    EXPECT_EQ(QxType::START_APP, "start_app");
+    EXPECT_EQ(QxChannel::OFFER_RECOMMEND, "offer_recommend");
+}
+
+struct NaverListener : NaverThirdPartyLoginConnectionDelegate {
+    std::vector<std::string> heard;
+    void oauth20ConnectionDidOpenInAppBrowser(const std::string& request) override { heard.push_back("browser " + request); }
+    void oauth20ConnectionDidFinishRequestACTokenWithAuthCode() override { heard.push_back("token"); }
+    void oauth20ConnectionDidFinishRequestACTokenWithRefreshToken() override { heard.push_back("refresh"); }
+    void oauth20ConnectionDidFailWithError(NaverThirdPartyLoginConnection&, const SDKError& e) override {
+        heard.push_back("failed " + e.domain);
+    }
+    void oauth20ConnectionDidFinishDeleteToken() override {}
+    void oauth20ConnectionDidFinishAuthorizationWithResult(NaverThirdPartyLoginConnection&, int) override {}
+    void oauth20ConnectionDidFailAuthorizationWithRecieveType(NaverThirdPartyLoginConnection&, int) override {}
+};
+
+TEST(NaverConnectionTest, KeepsTheTokenAndTellsItsDelegate) {
+    auto connection = NaverThirdPartyLoginConnection::getSharedInstance();
+    ASSERT_TRUE(connection);
+    connection->resetForTesting();
+    auto listener = std::make_shared<NaverListener>();
+    connection->delegate = listener;
+    connection->finishLoginForTesting("bearer", "tk");
+    connection->failLoginForTesting(SDKError{"naver", 1, ""});
+    EXPECT_EQ(connection->accessToken(), std::optional<std::string>("tk"));
+    connection->resetToken();
+    EXPECT_FALSE(connection->accessToken());
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"token", "failed naver"}));
+    NaverThirdPartyLoginConnection::setAvailableForTesting(false);
+    EXPECT_FALSE(NaverThirdPartyLoginConnection::getSharedInstance());
+    NaverThirdPartyLoginConnection::setAvailableForTesting(true);
+    connection->resetForTesting();
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/sdk/FBSDKLoginManager.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/app/KOZAccountScreens.h"
+#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/config/NotificationName.h"
+#include "traveler/features/account/KOZLoginEmailViewController.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/account/KOZVerifyMultiViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override { installAccountScreens(); }
+    void TearDown() override { KOZAuthScreens::reset(); }
+    ScopedTempHome home_;
+};
+
+TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
+    auto signUp = std::dynamic_pointer_cast<KOZSignUpViewController>(
+        KOZAuthScreens::makeSignUp()(SignUpType::naver, "Lee", std::nullopt, "tk"));
+    ASSERT_TRUE(signUp);
+    EXPECT_EQ(signUp->viewModel->type, SignUpType::naver);
+    EXPECT_EQ(signUp->viewModel->name, "Lee");
+    EXPECT_EQ(signUp->viewModel->email, "");
+    EXPECT_EQ(signUp->viewModel->token, "tk");
+    EXPECT_TRUE(KOZAuthScreens::isSignUpScreen()(*signUp));
+
+    auto email = std::dynamic_pointer_cast<KOZLoginEmailViewController>(KOZAuthScreens::makeLoginEmail()("a@b.c"));
+    ASSERT_TRUE(email);
+    EXPECT_EQ(email->emailString, std::optional<std::string>("a@b.c"));
+    EXPECT_FALSE(KOZAuthScreens::isSignUpScreen()(*email));
+
+    auto verify = std::dynamic_pointer_cast<KOZVerifyMultiViewController>(
+        KOZAuthScreens::makeVerifyMulti()(KOZVerificationInput{"a@b.c", std::nullopt, 9, SignUpType::facebook, {}}));
+    ASSERT_TRUE(verify && verify->viewParam);
+    EXPECT_EQ(verify->viewParam->mode, KOZVerifyMultiViewModel::Mode::phoneNumberMulti);
+    EXPECT_EQ(verify->viewParam->userId, std::optional<std::int64_t>(9));
+    EXPECT_EQ(verify->viewParam->signUpType, SignUpType::facebook);
+}
+
+TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnce) {
+    installAccountScreens();  // a second install replaces, never doubles
+    FBSDKGraphRequest::resetForTesting();
+    FBSDKLoginManager::resetForTesting();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    ASSERT_TRUE(runMainUntil([] { return FBSDKLoginManager::logOutsForTesting() > 0; }));
+    EXPECT_EQ(FBSDKGraphRequest::startedForTesting().size(), 1u);
+    EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].graphPath(), "/me/permissions");
+    FBSDKGraphRequest::resetForTesting();
+    FBSDKLoginManager::resetForTesting();
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "tests/traveler/auth/AuthTestSupport.h"
+
+#include "traveler/models/common/KOZUser.h"
+
+#include <gtest/gtest.h>
+
+using namespace auth_test;
+
+namespace {
+
+class LoginTest : public ScreensTest {};
+
+TEST_F(LoginTest, EmailLoginSendsTheTwoKeysAndAnnouncesTheStoredLogin) {
+    apiServer().setReply("POST /v2/users/session", reply(200, record("user-tk", 11)));
+    KOZWishManager::wishedOfferIDs().set({1, 2});
+    std::vector<std::string> order;
+    auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin, [&](const Notification&) {
+        order.push_back(std::string("notified, logged in: ") + (isLogin() ? "yes" : "no") +
+                        ", wishes: " + std::to_string(KOZWishManager::wishedOfferIDs().value().size()));
+    });
+    bool done = false;
+    KOZAuthManager::login("a@b.c", "secret", true, true, [&](bool ok, const std::optional<KOZErrorData>&) {
+        order.push_back(std::string("called back ") + (ok ? "true" : "false"));
+        done = true;
+    });
+    ASSERT_TRUE(wait(done));
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(only("POST", "/v2/users/session").form,
+              (std::map<std::string, std::string>{{"email", "a@b.c"}, {"password", "secret"}}));
+    EXPECT_EQ(order, (std::vector<std::string>{"notified, logged in: yes, wishes: 0", "called back true"}));
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{R"(SuccessLogin {"noVerifyPhoneNumber": true})"});
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::hasLoginRecord), std::optional<bool>(true));
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "success_login");
+    EXPECT_EQ(Tallyra::userIdForTesting(), std::optional<std::string>("11"));
+}
+
+TEST_F(LoginTest, SocialLoginsSendTheirKeysAndAnnounceWithoutUserInfo) {
+    struct Case {
+        const char* name;
+        SNSProvider provider;
+        std::map<std::string, std::string> form;
+    } cases[] = {
+        {"Facebook", SNSProvider::facebook,
+         {{"access_token", "tok"}, {"facebook_access_token", "tok"}, {"provider", "facebook"}}},
+        {"Naver", SNSProvider::naver, {{"access_token", "tok"}, {"provider", "naver"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        notifications_.entries.clear();
+        apiServer().setReply("POST /v2/users/session", reply(200, record("user-tk", 3)));
+        Result done;
+        KOZAuthManager::login(c.provider, "Kim", "k@m.co", "tok", done.completion());
+        ASSERT_TRUE(wait(done.done));
+        EXPECT_TRUE(done.success);
+        EXPECT_EQ(only("POST", "/v2/users/session").form, c.form);
+        EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogin"});
+    }
+}
+
+TEST_F(LoginTest, ADormantAccountGoesToWakeUpWithoutTheLoginNotification) {
+    apiServer().setReply("POST /v2/users/session", reply(200, record("user-tk", 3, true)));
+    Result done;
+    KOZAuthManager::login("a@b.c", "pw", false, true, done.completion());
+    ASSERT_TRUE(wait(done.done));
+    EXPECT_TRUE(done.success);
+    EXPECT_EQ(opened_, std::vector<std::string>{"wakeup"});
+    EXPECT_TRUE(notifications_.entries.empty());
+    EXPECT_EQ(Tallyra::sentForTesting().size(), 1u);
+}
+
+TEST_F(LoginTest, ASuccessWithoutRecordStoresNothingAndAnswersFalse) {
+    apiServer().setReply("POST /v2/users/session", reply(200, "null"));
+    Result done;
+    KOZAuthManager::login("a@b.c", "pw", false, true, done.completion());
+    ASSERT_TRUE(wait(done.done));
+    EXPECT_FALSE(done.success);
+    EXPECT_FALSE(isLogin());
+    EXPECT_TRUE(notifications_.entries.empty());
+}
+
+TEST_F(LoginTest, AFailureWithoutErrorProcessingIsOnlyHandedBack) {
+    apiServer().setReply("POST /v2/users/session", reply(409, "{}", 4, "잠김"));
+    Result done;
+    KOZAuthManager::login("a@b.c", "pw", true, false, done.completion());
+    ASSERT_TRUE(wait(done.done));
+    drain(0.1);
+    EXPECT_FALSE(done.success);
+    ASSERT_TRUE(done.error);
+    EXPECT_EQ(done.error->code, 4);
+    EXPECT_TRUE(notifications_.entries.empty());
+    EXPECT_FALSE(toastText());
+    EXPECT_TRUE(Tallyra::sentForTesting().empty());
+}
+
+// What a failed login leads to, by status, code and kind of account: the
+// alert, toast or screen on top, and what "확인" of an alert opens.
+struct LoginFailureCase {
+    const char* name;
+    int status;
+    int code;
+    std::optional<SNSProvider> provider;  // none: e-mail login
+    const char* data;
+    const char* shown;       // the top of the app after the answer (and 0.5 s)
+    const char* toast;       // the toast, "" for none
+    const char* confirmed;   // the top after "확인", "" when there is no alert
+};
+void PrintTo(const LoginFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginFailureTest : public LoginTest, public ::testing::WithParamInterface<LoginFailureCase> {};
+
+TEST_P(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
+    const auto& c = GetParam();
+    apiServer().setReply("POST /v2/users/session", reply(c.status, c.data, c.code, "서버 메시지"));
+    Result done;
+    if (c.provider) {
+        KOZAuthManager::login(*c.provider, "Kim", "k@m.co", "tok", done.completion());
+    } else {
+        KOZAuthManager::login("a@b.c", "pw", false, true, done.completion());
+    }
+    ASSERT_TRUE(wait(done.done));
+    drain(0.7);
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"FailureLogin"});
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "fail_login");
+    EXPECT_EQ(shown(), c.shown);
+    EXPECT_EQ(toastText().value_or(""), c.toast);
+    if (*c.confirmed) {
+        ASSERT_TRUE(tap("확인"));
+        EXPECT_EQ(shown(), c.confirmed);
+    }
+}
+
+const LoginFailureCase kLoginFailures[] = {
+    {"Unverified401Code0", 401, 0, std::nullopt, R"({"verification_user_id":9})", "verify a@b.c pw 9 email",
+     "서버 메시지", ""},
+    {"Unverified401WithoutUserId", 401, 0, SNSProvider::naver, "{}", "verify k@m.co - - naver", "서버 메시지", ""},
+    {"EmailTaken409Code1", 409, 1, std::nullopt, "{}", "alert 서버 메시지", "", "loginEmail a@b.c"},
+    {"Toast409Code4", 409, 4, std::nullopt, "{}", "root", "서버 메시지", ""},
+    {"Toast409Code6", 409, 6, SNSProvider::naver, "{}", "root", "서버 메시지", ""},
+    {"Toast403Code3", 403, 3, std::nullopt, "{}", "root", "서버 메시지", ""},
+    {"NoMemberFacebookOffersSignUp", 404, 2, SNSProvider::facebook, "{}", "alert 서버 메시지", "",
+     "signUp facebook Kim k@m.co tok"},
+    {"NoMemberNaverOffersSignUp", 404, 2, SNSProvider::naver, "{}", "alert 서버 메시지", "",
+     "signUp naver Kim k@m.co tok"},
+    {"NoMemberEmailCannotBeHandled", 404, 2, std::nullopt, "{}", "alert 서버 메시지", "", "root"},
+    {"OtherFacebookGetsTheStandardAlertLater", 409, 2, SNSProvider::facebook, "{}", "alert 서버 메시지", "", ""},
+    {"OtherNaverGetsTheServersMessage", 409, 2, SNSProvider::naver, "{}", "root", "서버 메시지", ""},
+    // The request layer's own alert for a 401 comes first; the toast follows.
+    {"OtherEmailGetsTheServersMessage", 401, 1, std::nullopt, "{}", "alert 서버 메시지", "서버 메시지", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, LoginFailureTest, ::testing::ValuesIn(kLoginFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, NoMemberEmailConfirmationShowsItsOwnToast) {
+    apiServer().setReply("POST /v2/users/session", reply(404, "{}", 2, "없음"));
+    Result done;
+    KOZAuthManager::login("a@b.c", "pw", false, true, done.completion());
+    ASSERT_TRUE(wait(done.done));
+    ToastCenter::default_().cancelAll();
+    ASSERT_TRUE(tap("확인"));
+    EXPECT_EQ(toastText(), std::optional<std::string>("처리될 수 없습니다."));
+}
+
+TEST_F(LoginTest, TheErrorCodePrefixShowsOnListedRowsOnly) {
+    isShowErrorCode() = true;
+    apiServer().setReply("POST /v2/users/session", reply(409, "{}", 4, "잠김"));
+    Result first;
+    KOZAuthManager::login("a@b.c", "pw", false, true, first.completion());
+    ASSERT_TRUE(wait(first.done));
+    EXPECT_EQ(toastText(), std::optional<std::string>("[409 | 4] 잠김"));
+    ToastCenter::default_().cancelAll();
+    apiServer().setReply("POST /v2/users/session", reply(409, "{}", 2, "다른"));
+    Result second;
+    KOZAuthManager::login("a@b.c", "pw", false, true, second.completion());
+    ASSERT_TRUE(wait(second.done));
+    isShowErrorCode() = false;
+    EXPECT_EQ(toastText(), std::optional<std::string>("다른"));
+}
+
+// ---- Logout ------------------------------------------------------------------------
+
+TEST_F(LoginTest, LogoutStoresTheAnonymousRecordAndResetsTheUsersSettings) {
+    logIn(4);
+    KOZWishManager::wishedOfferIDs().set({1});
+    KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(true));
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant("INV"));
+    apiServer().setReply("DELETE /v2/users/session", reply(200, record("anon")));
+    Result done;
+    KOZAuthManager::logout(done.completion());
+    ASSERT_TRUE(wait(done.done));
+    EXPECT_TRUE(done.success);
+    EXPECT_FALSE(isLogin());
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("anon"));
+    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedFirstVerifyPhoneNumber), std::optional<bool>(false));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), std::optional<std::string>(""));
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"});
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "success_logout");
+}
+
+TEST_F(LoginTest, AFailedLogoutKeepsTheUserLoggedIn) {
+    logIn(4);
+    apiServer().setReply("DELETE /v2/users/session", reply(409, "{}", 1, "no"));
+    Result done;
+    KOZAuthManager::logout(done.completion());
+    ASSERT_TRUE(wait(done.done));
+    EXPECT_FALSE(done.success);
+    EXPECT_TRUE(done.error);
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"FailureLogout"});
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "fail_logout");
+}
+
+TEST_F(LoginTest, LogoutWhileLoggedOutSendsNothingButCallsBack) {
+    Result done;
+    KOZAuthManager::logout(done.completion());
+    ASSERT_TRUE(done.done);
+    EXPECT_FALSE(done.success);
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+TEST_F(LoginTest, LogoutProcessClearsAtOnceAndPostsNothing) {
+    logIn(4);
+    KOZAuthManager::logoutProcess();
+    EXPECT_FALSE(isLogin());
+    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
+    EXPECT_TRUE(notifications_.entries.empty());
+}
+
+// ---- Social sign-up start ------------------------------------------------------------
+
+TEST_F(LoginTest, SocialSignUpStartPushesThePrefilledScreen) {
+    KOZAuthManager::startFacebookSignup(std::nullopt, std::nullopt, "tk");
+    EXPECT_EQ(shown(), "signUp facebook - - tk");
+    KOZAuthManager::startNaverSignup("Lee", "l@e.e", "tk2");
+    EXPECT_EQ(shown(), "signUp naver Lee l@e.e tk2");
+}
+
+TEST_F(LoginTest, SocialSignUpStartWithoutNavigationShowsNothing) {
+    KOZAuthScreens::topViewControllerB() = [] { return std::make_shared<NamedScreen>("loose"); };
+    KOZAuthManager::startNaverSignup("Lee", "l@e.e", "tk2");
+    EXPECT_EQ(shown(), "root");
+}
+
+}  // namespace

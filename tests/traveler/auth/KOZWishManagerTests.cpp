@@ -1,0 +1,189 @@
+#include "tests/traveler/auth/AuthTestSupport.h"
+
+#include "platform/sdk/FBSDKAppEvents.h"
+#include "traveler/models/KOZOffer.h"
+
+#include <gtest/gtest.h>
+
+using namespace auth_test;
+
+namespace {
+
+std::shared_ptr<KOZOffer> offer(int id) {
+    return makeModel<KOZOffer>(JSON::parse(R"({"id":)" + std::to_string(id) + R"(,"type":"tour"})").value_or(JSON()));
+}
+
+struct WishResult {
+    bool done = false;
+    bool success = false;
+    KOZWishManager::Completion completion() {
+        return [this](bool ok) {
+            EXPECT_FALSE(done) << "completion called twice";
+            done = true;
+            success = ok;
+        };
+    }
+};
+
+class WishTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        FBSDKAppEvents::resetForTesting();
+        Tallyra::resetForTesting();
+    }
+};
+
+TEST_F(WishTest, AddSendsTheIdAppendsItAndPostsTheResult) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({3});
+    WishResult done;
+    KOZWishManager::add(offer(3), done.completion());
+    EXPECT_TRUE(KOZWishManager::isProcessing());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_TRUE(done.success);
+    EXPECT_FALSE(KOZWishManager::isProcessing());
+    EXPECT_EQ(only("POST", "/v2/wishlists").formItems,
+              (std::vector<std::pair<std::string, std::string>>{{"offer_ids[]", "3"}}));
+    // An id already wished is appended again.
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{3, 3}));
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{R"(WishResult {"offerID": 3, "wished": true})"});
+    ASSERT_EQ(FBSDKAppEvents::loggedForTesting().size(), 1u);
+    const auto& appEvent = FBSDKAppEvents::loggedForTesting()[0];
+    EXPECT_EQ(appEvent.name, "fb_mobile_add_to_cart");
+    EXPECT_EQ(appEvent.valueToSum, 1.0);
+    EXPECT_EQ(Variant(appEvent.parameters).describe(),
+              R"({"fb_content_id": "3", "fb_content_type": "product", "fb_currency": "KRW"})");
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "add_to_wishlist");
+}
+
+TEST_F(WishTest, RemoveTakesOutOneOccurrenceAndPostsEvenWhenAbsent) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({4, 9, 4});
+    WishResult first;
+    KOZWishManager::remove(offer(4), first.completion());
+    ASSERT_TRUE(runMainUntil([&] { return first.done; }));
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{9, 4}));
+    WishResult second;
+    KOZWishManager::remove(offer(7), second.completion());
+    ASSERT_TRUE(runMainUntil([&] { return second.done; }));
+    EXPECT_TRUE(second.success);
+    EXPECT_EQ(apiServer().requests().back().method, "DELETE");
+    EXPECT_EQ(apiServer().requests().back().query.at("offer_ids[]"), "7");
+    EXPECT_EQ(notifications_.entries, (std::vector<std::string>{R"(WishResult {"offerID": 4, "wished": false})",
+                                                                R"(WishResult {"offerID": 7, "wished": false})"}));
+}
+
+TEST_F(WishTest, ASecondPressWhileBusyIsRefusedButItsAnalyticsGoOut) {
+    logIn();
+    WishResult first, second;
+    KOZWishManager::add(offer(1), first.completion());
+    KOZWishManager::add(offer(2), second.completion());
+    ASSERT_TRUE(second.done);
+    EXPECT_FALSE(second.success);
+    ASSERT_TRUE(runMainUntil([&] { return first.done; }));
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(FBSDKAppEvents::loggedForTesting().size(), 2u);
+    EXPECT_EQ(Tallyra::sentForTesting().size(), 2u);
+}
+
+TEST_F(WishTest, AFailureLeavesTheListAndAlerts) {
+    logIn();
+    apiServer().setReply("POST /v2/wishlists", reply(409, "{}", 3, "가득 찼습니다"));
+    WishResult done;
+    KOZWishManager::add(offer(8), done.completion());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_FALSE(done.success);
+    EXPECT_FALSE(KOZWishManager::isProcessing());
+    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+    EXPECT_TRUE(notifications_.entries.empty());
+    EXPECT_EQ(shown(), "alert 가득 찼습니다");
+}
+
+TEST_F(WishTest, LoggedOutAddKeepsTheFirstWishFlagsAndSendsToSignIn) {
+    KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(false));
+    KOZUserDefault::setValue(KOZKeys::shouldShowToastViewForWishList, Variant(false));
+    WishResult add, remove;
+    KOZWishManager::add(offer(1), add.completion());
+    KOZWishManager::remove(offer(1), remove.completion());
+    EXPECT_TRUE(add.done && remove.done);
+    EXPECT_FALSE(add.success || remove.success);
+    EXPECT_EQ(opened_, (std::vector<std::string>{"signin", "signin"}));
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::haveEverBeenWish), std::optional<bool>(true));
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::shouldShowToastViewForWishList), std::optional<bool>(true));
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(FBSDKAppEvents::loggedForTesting().empty());
+}
+
+TEST_F(WishTest, LaterAddsLeaveTheGuidanceFlagAsTheWishListLeftIt) {
+    KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(true));
+    KOZUserDefault::setValue(KOZKeys::shouldShowToastViewForWishList, Variant(false));
+    KOZWishManager::add(offer(1));
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::shouldShowToastViewForWishList), std::optional<bool>(false));
+}
+
+TEST_F(WishTest, RemovingACityDeletesItsPathAndKeepsTheList) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({5});
+    WishResult done;
+    KOZWishManager::removeItemsInCity(12, done.completion());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_TRUE(done.success);
+    auto request = only("DELETE", "/v2/wishlists/cities/12");
+    EXPECT_TRUE(request.query.empty());
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), std::vector<std::int64_t>{5});
+    EXPECT_TRUE(notifications_.entries.empty());
+}
+
+TEST_F(WishTest, RemovingACityWhileLoggedOutShowsTheLoginPrompt) {
+    WishResult done;
+    KOZWishManager::removeItemsInCity(12, done.completion());
+    EXPECT_TRUE(done.done);
+    EXPECT_EQ(shown(), "login");
+}
+
+TEST_F(WishTest, APageOfTheListIsHandedOnUnchanged) {
+    Outcome outcome;
+    KOZWishManager::get(2, recordInto<KOZWishListProtocol>(outcome));
+    ASSERT_TRUE(waitFor(outcome));
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(only("GET", "/v2/wishlists").query.at("page"), "2");
+}
+
+// ---- The sign-up entries' checks ----------------------------------------------------
+
+TEST(SignUpValidatorsTest, GiveTheKoreanMessageOfTheFirstFailedRule) {
+    using V = KOZWishManager;
+    const std::optional<std::string> none;
+    auto s = [](const char* text) { return std::optional<std::string>(text); };
+    struct Case {
+        const char* name;
+        std::optional<std::string> message;
+        const char* expected;  // "" when valid
+    } cases[] = {
+        {"NameAbsent", V::userName(none), "이름을 입력해주세요."},
+        {"NameSpacesOnly", V::userName(s("  \n ")), "이름을 입력해주세요."},
+        {"NameOneSyllableWithSpaces", V::userName(s(" 김 ")), "이름은 2자 이상 입력해 주세요."},
+        {"NameTwoSyllables", V::userName(s("김철")), ""},
+        {"EmailAbsent", V::email(none), "이메일 주소를 입력해 주세요."},
+        {"EmailWithSpacesAround", V::email(s("  a@b.co ")), ""},
+        {"EmailOneLetterEnding", V::email(s("a@b.c")), "이메일 주소를 입력해 주세요."},
+        {"EmailTwoAtSigns", V::email(s("a@b@c.com")), "이메일 주소를 입력해 주세요."},
+        {"EmailDotsPlusAndLabels", V::email(s("first.last+tag@mail.example.co.kr")), ""},
+        {"PasswordAbsent", V::password(none), "비밀번호를 확인해 주세요."},
+        {"PasswordFiveDigits", V::password(s("12345")), "비밀번호를 6자 이상 입력해 주세요."},
+        {"PasswordFiveDigitsWithSpaces", V::password(s(" 12345 ")), "비밀번호를 6자 이상 입력해 주세요."},
+        {"PasswordSixDigits", V::password(s("123456")), ""},
+        {"CheckFirstAbsent", V::passwordCheck(none, s("a")), "비밀번호를 확인해 주세요."},
+        {"CheckSecondAbsent", V::passwordCheck(s("a"), none), "비밀번호를 확인해 주세요."},
+        {"CheckTrailingSpaceDiffers", V::passwordCheck(s("123456"), s("123456 ")), "입력하신 비밀번호와 일치하지 않습니다."},
+        {"CheckCanonicallyEqual", V::passwordCheck(s("caf\u00e9123"), s("cafe\u0301123")), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.message.value_or(""), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "traveler/app/KOZAccountScreens.h"
+
+#include "platform/foundation/NotificationCenter.h"
+#include "traveler/app/Util.h"
+#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/auth/KOZSNSAuthorizeFacebook.h"
+#include "traveler/auth/KOZSNSAuthorizeNaver.h"
+#include "traveler/config/KOZGlobals.h"
+#include "traveler/config/KOZToast.h"
+#include "traveler/config/NotificationName.h"
+#include "traveler/features/account/KOZLoginEmailViewController.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/account/KOZVerifyMultiViewController.h"
+#include "traveler/features/screens/KOZLoginViewController.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/app/routes/SignInRoutes.h"
+
+void installAccountScreens() {
+    KOZAuthScreens::topViewController() = [] { return Util::topViewController(); };
+    KOZAuthScreens::topViewControllerB() = [] { return Util::topViewControllerB(); };
+    KOZAuthScreens::presentWakeUp() = [] { navigator().present(KOZNavigatorWakeUp()); };
+    KOZAuthScreens::presentSignin() = [] { navigator().present(KOZNavigatorSignin()); };
+    KOZAuthScreens::makeLogin() = [] { return std::make_shared<KOZLoginViewController>(); };
+    KOZAuthScreens::makeLoginEmail() = [](const std::optional<std::string>& email) {
+        auto screen = std::make_shared<KOZLoginEmailViewController>();
+        screen->emailString = email;
+        return screen;
+    };
+    KOZAuthScreens::makeSignUp() = [](SignUpType type, const std::optional<std::string>& name,
+                                      const std::optional<std::string>& email, const std::string& token) {
+        auto screen = std::make_shared<KOZSignUpViewController>();
+        screen->viewModel->type = type;
+        if (name) screen->viewModel->name = *name;
+        if (email) screen->viewModel->email = *email;
+        screen->viewModel->token = token;
+        return screen;
+    };
+    KOZAuthScreens::makeVerifyMulti() = [](const KOZVerificationInput& input) {
+        auto screen = std::make_shared<KOZVerifyMultiViewController>();
+        screen->viewParam = KOZVerifyMultiViewParam{KOZVerifyMultiViewModel::Mode::phoneNumberMulti, input.email,
+                                                    input.password, input.userId, input.signUpType, input.token};
+        return screen;
+    };
+    KOZAuthScreens::isSignUpScreen() = [](const UIViewController& screen) {
+        return dynamic_cast<const KOZSignUpViewController*>(&screen) != nullptr;
+    };
+
+    static NotificationToken logoutObserver;
+    NotificationCenter::defaultCenter().removeObserver(logoutObserver);
+    logoutObserver = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogout,
+                                                                     [](const Notification&) {
+        KOZSNSAuthorizeFacebook::sharedInstance()->logout();
+        KOZSNSAuthorizeNaver::sharedInstance()->logout();
+        std::make_shared<KOZToast>(std::string("로그아웃 되었습니다."))->show();
+    });
+}

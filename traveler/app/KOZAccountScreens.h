@@ -1,0 +1,8 @@
+#pragma once
+
+// Hands the account service the screens and routes it opens (sign-in and
+// wake-up routes, login prompt, e-mail login, sign-up, verification, the
+// top-most screen finders), and after every successful logout logs the
+// Facebook and Naver logins out and shows "로그아웃 되었습니다.". Called once
+// at start-up; calling it again replaces the same hooks. Main thread only.
+void installAccountScreens();

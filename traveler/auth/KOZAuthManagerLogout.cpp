@@ -1,0 +1,46 @@
+#include "traveler/auth/KOZAuthManager.h"
+
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/auth/KOZAuth.h"
+#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/KOZWishManager.h"
+#include "traveler/config/KOZGlobals.h"
+#include "traveler/config/KOZKeys.h"
+#include "traveler/config/KOZLog.h"
+#include "traveler/config/NotificationName.h"
+#include "traveler/request/KOZRequestAccount.h"
+#include "traveler/ui/base/KOZUserDefault.h"
+
+void KOZAuthManager::logout(Completion completion) {
+    if (!isLogin()) {
+        // Nobody to log out: the caller still hears back, with nothing done.
+        if (completion) completion(false, std::nullopt);
+        return;
+    }
+    KOZRequest::session::delete_(
+        std::nullopt, std::nullopt,
+        [completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
+            if (!result) {
+                KOZLog("logout failure " + koz_auth::summary(result.error()));
+                koz_auth::post(ext::NotificationName::failureLogout);
+                KOZStatistics::event(KOZStatistics::event::failLogout{koz_auth::summary(result.error())}).post();
+                if (completion) completion(false, result.error());
+                return;
+            }
+            const auto& record = *result;
+            if (!record) {
+                if (completion) completion(false, std::nullopt);
+                return;
+            }
+            KOZLog("logout success " + koz_auth::summary(record));
+            updateLocalAuth(record);
+            KOZWishManager::wishedOfferIDs().set({});
+            KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(false));
+            KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string()));
+            koz_auth::post(ext::NotificationName::successLogout);
+            KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
+            if (completion) completion(true, std::nullopt);
+        });
+}
+
+void KOZAuthManager::logoutProcess() { updateLocalAuth(nullptr); }
