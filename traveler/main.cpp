@@ -1,7 +1,9 @@
-#include <cstdio>
+#include "traveler/app/console/ApplicationMain.h"
 
-int main() {
-    std::puts("KozunaTraveler: the application's start-up is not built yet; the platform layer, the KOZNetworkManager "
-              "library and the application's foundations exist, with their tests. Run scripts/test to exercise them.");
-    return 0;
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    const auto options = ApplicationOptions::parse(argc, argv);
+    return runApplication(options, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
 }

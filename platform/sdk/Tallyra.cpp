@@ -9,6 +9,7 @@ struct State {
     std::optional<std::string> userId;
     std::vector<QxEvent> sent;
     std::optional<std::string> raise;
+    std::optional<Tallyra::Setup> setup;
 };
 
 State& state() {
@@ -27,6 +28,17 @@ void Tallyra::send(const QxEvent& event) {
 void Tallyra::raiseOnNextSendForTesting(std::string exceptionName) { state().raise = std::move(exceptionName); }
 
 void Tallyra::setUserId(const std::optional<std::string>& userId) { state().userId = userId; }
+
+void Tallyra::setup(const std::string& serviceName, const std::optional<std::string>& deviceId) {
+    state().setup = Setup{serviceName, deviceId, state().setup ? state().setup->enabled : false};
+}
+
+void Tallyra::setEnabled(bool enabled) {
+    if (!state().setup) state().setup = Setup{};
+    state().setup->enabled = enabled;
+}
+
+const std::optional<Tallyra::Setup>& Tallyra::setupForTesting() { return state().setup; }
 
 const std::optional<std::string>& Tallyra::userIdForTesting() { return state().userId; }
 

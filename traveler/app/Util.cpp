@@ -1,7 +1,9 @@
 #include "traveler/app/Util.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/text/UnicodeText.h"
 #include "traveler/config/KOZLog.h"
 #include "platform/ui/UIApplication.h"
@@ -74,4 +76,25 @@ std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
     const Variant value = json->toVariant();
     if (const Variant::Map* map = value.map()) return *map;
     return std::nullopt;
+}
+
+void Util::downloadImage(const std::string& imageURL,
+                         std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block) {
+    auto url = URL::fromString(imageURL);
+    const bool web = url && (url->scheme() == std::optional<std::string>("http") ||
+                             url->scheme() == std::optional<std::string>("https"));
+    if (!web) {
+        DispatchQueue::main().async([block = std::move(block)] {
+            if (block) block(nullptr, std::nullopt);
+        });
+        return;
+    }
+    static const auto session = HTTPSession::make();
+    session->request(*url, HTTPMethod::GET, std::nullopt, HTTPHeaders())
+        ->validateStatus()
+        .responseData([block = std::move(block)](const DataResponse& response) {
+            if (!block) return;
+            if (response.data.empty()) block(nullptr, std::nullopt);
+            else block(nullptr, response.data);
+        });
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/foundation/Data.h"
 #include "platform/foundation/Variant.h"
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class UIImage;
 class UIViewController;
 
 // Shared helpers for code that has no screen of its own to start from.
@@ -35,4 +39,12 @@ public:
     static std::optional<Variant::Map> loadJson(const std::string& filename);
 
     static bool equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare);
+
+    // One GET of `imageURL` through the plain HTTP client (never with the
+    // API's headers); `block` runs once on the main queue with the bytes
+    // that arrived (none when none did, whatever the status) and the image
+    // made of them (none here: images stay names and bytes). A text that is
+    // not an http or https address calls back with neither.
+    static void downloadImage(const std::string& imageURL,
+                              std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block);
 };
