@@ -30,6 +30,7 @@
 #include "traveler/config/KOZAlert.h"
 #include "traveler/config/KOZGlobals.h"
 #include "traveler/config/KOZKeys.h"
+#include "traveler/config/KOZLaunchDefaults.h"
 #include "traveler/config/KOZLog.h"
 #include "traveler/config/KOZToast.h"
 #include "traveler/config/NotificationName.h"
@@ -253,36 +254,7 @@ void AppDelegate::changeApplicationWindowToNewSearch() {
     window->makeKeyAndVisible();
 }
 
-void AppDelegate::userDefaultSettings() {
-    auto boolDefault = [](const KOZKeys& key, bool value) {
-        if (!KOZUserDefault::boolean(key)) KOZUserDefault::setValue(key, Variant(value));
-    };
-    auto textDefault = [](const KOZKeys& key, std::string value) {
-        if (!KOZUserDefault::string(key)) KOZUserDefault::setValue(key, Variant(std::move(value)));
-    };
-    boolDefault(KOZKeys::haveUnReadMessage, false);
-    boolDefault(KOZKeys::haveEverBeenWish, false);
-    boolDefault(KOZKeys::shouldShowToastViewForWishList, true);
-    boolDefault(KOZKeys::shouldShowToastViewForFilter, true);
-    boolDefault(KOZKeys::showedEventAllowMessage, false);
-    boolDefault(KOZKeys::showedEventAlert, false);
-    boolDefault(KOZKeys::showedTutorial, false);
-    boolDefault(KOZKeys::showedOfferListInstantBookingTutorial, false);
-    boolDefault(KOZKeys::showedAccessPermision, false);
-    boolDefault(KOZKeys::showedFirstVerifyPhoneNumber, false);
-    textDefault(KOZKeys::debugHost, "");
-    textDefault(KOZKeys::debugWebHost, "");
-    textDefault(KOZKeys::debugFlightHost, "");
-    textDefault(KOZKeys::inviteFriendCode, "");
-    textDefault(KOZKeys::wishlistOrderType, "cities");
-    textDefault(KOZKeys::lastestShownAccommodationTab, "");
-    boolDefault(KOZKeys::hasLoginRecord, false);
-    if (!KOZUserDefault::date(KOZKeys::lastCloseMainPopupBannerDate)) {
-        KOZUserDefault::setValue(KOZKeys::lastCloseMainPopupBannerDate,
-                                 Variant(Date::now().addingTimeInterval(-14.0 * 24 * 60 * 60)));
-    }
-    KOZUserDefault::setInteger(KOZKeys::launchCount, KOZUserDefault::integer(KOZKeys::launchCount).value_or(0));
-}
+void AppDelegate::userDefaultSettings() { writeKOZLaunchDefaults(); }
 
 bool AppDelegate::isStagingBundle() {
     const Variant& name = Bundle::main().object("CFBundleName");

@@ -45,6 +45,8 @@ struct OpenCase {
     bool deferred;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
 class URLEntry : public EntryTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(URLEntry, EveryURLReachesItsOneHandler) {
@@ -160,6 +162,8 @@ struct PushCase {
     const char* presented;
     bool banner;
 };
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 class PushRouting : public EntryTest, public ::testing::WithParamInterface<PushCase> {};
 

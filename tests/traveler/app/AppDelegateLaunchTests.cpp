@@ -85,6 +85,8 @@ struct RestoreCase {
     bool pushRegistration;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
 class LaunchRestore : public AppDelegateTest, public ::testing::WithParamInterface<RestoreCase> {};
 
 TEST_P(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
