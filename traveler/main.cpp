@@ -1,10 +1,9 @@
-#include "traveler/app/KOZAppWiring.h"
+#include "traveler/app/console/ApplicationMain.h"
 
-#include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
-int main() {
-    wireApplication();
-    std::puts("KozunaTraveler: the application's start-up is not built yet; the platform layer, the KOZNetworkManager "
-              "library and the application's foundations exist, with their tests. Run scripts/test to exercise them.");
-    return 0;
+int main(int argc, char** argv) {
+    const auto options = ApplicationOptions::parse(argc, argv);
+    return runApplication(options, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
 }

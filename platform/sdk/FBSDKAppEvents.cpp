@@ -5,7 +5,15 @@ std::vector<FBSDKAppEvents::Logged>& logged() {
     static std::vector<FBSDKAppEvents::Logged> events;
     return events;
 }
+int& activations() {
+    static int count = 0;
+    return count;
+}
 }  // namespace
+
+void FBSDKAppEvents::activateApp() { ++activations(); }
+
+int FBSDKAppEvents::activationsForTesting() { return activations(); }
 
 void FBSDKAppEvents::logEvent(const std::string& name, double valueToSum, const Variant::Map& parameters) {
     logged().push_back({name, valueToSum, parameters});
@@ -13,4 +21,7 @@ void FBSDKAppEvents::logEvent(const std::string& name, double valueToSum, const 
 
 const std::vector<FBSDKAppEvents::Logged>& FBSDKAppEvents::loggedForTesting() { return logged(); }
 
-void FBSDKAppEvents::resetForTesting() { logged().clear(); }
+void FBSDKAppEvents::resetForTesting() {
+    logged().clear();
+    activations() = 0;
+}

@@ -23,6 +23,9 @@ public:
 
     static void logEvent(const std::string& name, double valueToSum, const Variant::Map& parameters);
 
+    // The application became active.
+    static void activateApp();
+    static int activationsForTesting();
     static const std::vector<Logged>& loggedForTesting();
     static void resetForTesting();
 };

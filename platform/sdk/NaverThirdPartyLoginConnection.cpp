@@ -43,4 +43,11 @@ void NaverThirdPartyLoginConnection::resetForTesting() {
     loginRequests_ = 0;
     resets_ = 0;
     delegate.reset();
+    receiveCode_ = 0;
+    received_.clear();
+}
+
+std::uint32_t NaverThirdPartyLoginConnection::receiveAccessToken(const std::string& url) {
+    received_.push_back(url);
+    return receiveCode_;
 }

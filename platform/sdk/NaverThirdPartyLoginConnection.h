@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class NaverThirdPartyLoginConnection;
 
@@ -35,6 +37,21 @@ public:
     static std::shared_ptr<NaverThirdPartyLoginConnection> getSharedInstance();
 
     void resetToken();
+
+    // Set-up, as the application gives it at launch.
+    bool isNaverAppOauthEnable = false;
+    bool isInAppOauthEnable = false;
+    bool onlyPortraitSupportInIphone = false;
+    std::string appName;
+    std::string serviceUrlScheme;
+    std::string consumerKey;
+    std::string consumerSecret;
+
+    // The login's return to the application ("<scheme>://...") handed back;
+    // answers the receive code the harness set (0, success, by default).
+    std::uint32_t receiveAccessToken(const std::string& url);
+    void setReceiveCodeForTesting(std::uint32_t code) { receiveCode_ = code; }
+    const std::vector<std::string>& receivedURLsForTesting() const { return received_; }
     void requestThirdPartyLogin();
     std::weak_ptr<NaverThirdPartyLoginConnectionDelegate> delegate;
     const std::optional<std::string>& tokenType() const { return tokenType_; }
@@ -55,6 +72,8 @@ private:
     std::optional<std::string> accessToken_;
     int loginRequests_ = 0;
     int resets_ = 0;
+    std::uint32_t receiveCode_ = 0;
+    std::vector<std::string> received_;
 };
 
 // The in-app login page the Naver login asks for.

@@ -9,6 +9,7 @@ struct CollectorState {
     std::optional<std::string> userId;
     std::vector<QxEvent> sent;
     std::optional<std::string> raise;
+    std::optional<Tallyra::Setup> setup;
 };
 
 CollectorState& collectorState() {
@@ -27,6 +28,17 @@ void Tallyra::send(const QxEvent& event) {
 void Tallyra::raiseOnNextSendForTesting(std::string exceptionName) { collectorState().raise = std::move(exceptionName); }
 
 void Tallyra::setUserId(const std::optional<std::string>& userId) { collectorState().userId = userId; }
+
+void Tallyra::setup(const std::string& serviceName, const std::optional<std::string>& deviceId) {
+    collectorState().setup = Setup{serviceName, deviceId, collectorState().setup ? collectorState().setup->enabled : false};
+}
+
+void Tallyra::setEnabled(bool enabled) {
+    if (!collectorState().setup) collectorState().setup = Setup{};
+    collectorState().setup->enabled = enabled;
+}
+
+const std::optional<Tallyra::Setup>& Tallyra::setupForTesting() { return collectorState().setup; }
 
 const std::optional<std::string>& Tallyra::userIdForTesting() { return collectorState().userId; }
 

@@ -26,6 +26,15 @@ class Tallyra {
 public:
     static void send(const QxEvent& event);
     static void setUserId(const std::optional<std::string>& userId);
+    // Class-level set-up at launch: the service's name and the device.
+    static void setup(const std::string& serviceName, const std::optional<std::string>& deviceId);
+    static void setEnabled(bool enabled);
+    struct Setup {
+        std::string serviceName;
+        std::optional<std::string> deviceId;
+        bool enabled = false;
+    };
+    static const std::optional<Setup>& setupForTesting();
 
     static const std::optional<std::string>& userIdForTesting();
     static const std::vector<QxEvent>& sentForTesting();

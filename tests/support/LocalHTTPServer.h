@@ -1,44 +1,4 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
-namespace httplib {
-class Server;
-}
-
-// A cpp-httplib server on 127.0.0.1 and an ephemeral port, running on its own
-// thread for the life of the object. Register handlers on server() before
-// calling start(). With TLS, a fresh CA and a server certificate for
-// 127.0.0.1/localhost are made in a temporary folder; caFile() is the CA to
-// trust.
-class LocalHTTPServer {
-public:
-    enum class Scheme { http, https };
-
-    explicit LocalHTTPServer(Scheme scheme = Scheme::http);
-    ~LocalHTTPServer();
-    LocalHTTPServer(const LocalHTTPServer&) = delete;
-    LocalHTTPServer& operator=(const LocalHTTPServer&) = delete;
-
-    httplib::Server& server() { return *server_; }
-    // Binds and starts serving; returns false when that failed.
-    bool start();
-    void stop();
-
-    int port() const { return port_; }
-    // "http://127.0.0.1:<port>" (or https).
-    std::string baseURL() const;
-    std::string url(const std::string& path) const { return baseURL() + path; }
-    // The PEM file of the CA that signed the server certificate (https only).
-    const std::string& caFile() const { return caFile_; }
-
-private:
-    Scheme scheme_;
-    std::string folder_;
-    std::string caFile_;
-    std::unique_ptr<httplib::Server> server_;
-    std::unique_ptr<struct ServerThread> thread_;
-    int port_ = 0;
-};
+// The loopback servers live in tools/loopback, shared with the fixture server.
+#include "tools/loopback/LocalHTTPServer.h"

@@ -3,15 +3,70 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
+#include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/json/KeyedArchiver.h"
+#include "platform/sdk/FBSDKAppEvents.h"
+#include "platform/sdk/LaunchServices.h"
+#include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/text/PercentEncoding.h"
+#include "platform/ui/animation/CATransaction.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/app/KOZAccountScreens.h"
+#include "traveler/app/KOZRemoteConfig.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/app/routes/NavigationMap.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZSNSAuthorizeNaver.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZLaunchDefaults.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/config/vocabulary/SignUpType.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/foundation/UUIDClass.h"
+#include "traveler/features/account/KOZVerifyMultiViewController.h"
+#include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/features/onboarding/KOZTutorialViewController.h"
+#include "traveler/features/screens/KOZSplashViewController.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestCatalogue.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/services/KOZBadges.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr CGFloat kToastGap = 30;
+constexpr std::string_view kStagingBundleName = "KozunaTraveler-staging";
+constexpr std::string_view kStagingServiceFile = "GoogleService-Info-Staging";
+constexpr std::string_view kTallyraService = "ios/traveler";
+constexpr std::string_view kNaverAppName = "코주나";
+const std::string kRule(63, '*');
 
 CGFloat screenHeight() { return UIWindow::screenBounds().size.height; }
 
@@ -24,7 +79,533 @@ void moveCurrentToastBottomTo(CGFloat bottomFromScreenBottom) {
     view->setFrame(frame);
 }
 
+// The length of a secret for the log: never the secret itself.
+std::string lengthOrDash(const std::optional<std::string>& secret) {
+    return secret ? std::to_string(secret->size()) : std::string("-");
+}
+
+bool flagIn(const Variant::Map& info, const char* key) {
+    auto it = info.find(key);
+    return it != info.end() && it->second.optBool() == std::optional<bool>(true);
+}
+
+std::shared_ptr<KOZTabBarController> rootTabBar() {
+    auto window = UIApplication::shared().keyWindow();
+    return std::dynamic_pointer_cast<KOZTabBarController>(window ? window->rootViewController() : nullptr);
+}
+
+void openWithNavigator(const URL& url) { navigator().openURL(URLConvertible(url)); }
+
+bool isDevelopmentBuild() {
+#ifdef NDEBUG
+    // A release build is a development one only when asked to be.
+    return std::getenv("KOZ_DEVELOPMENT") != nullptr;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
+
+AppDelegate::AppDelegate() : noticeViewController(std::make_shared<KOZRemoteNotificationNoticeViewController>()) {}
+
+std::shared_ptr<AppDelegate> AppDelegate::shared() {
+    return std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate());
+}
+
+std::shared_ptr<AppDelegate> AppDelegate::self() {
+    return std::dynamic_pointer_cast<AppDelegate>(shared_from_this());
+}
+
+std::function<std::shared_ptr<UIViewController>()>& AppDelegate::mainInterface() {
+    static std::function<std::shared_ptr<UIViewController>()> make = [] {
+        return std::make_shared<KOZTabBarController>();
+    };
+    return make;
+}
+
+// ---- Launch ----------------------------------------------------------------------------
+
+bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map>& launchOptions) {
+    KOZLog("didFinishLaunchingWithOptions");
+    _launchOptions = launchOptions;
+    netManager().set(KOZUserDefault::string(KOZKeys::token));
+
+    auto& center = NotificationCenter::defaultCenter();
+    std::weak_ptr<AppDelegate> weak = self();
+    auto onKeyboard = [weak](bool show) {
+        return [weak, show](const Notification& note) {
+            auto delegate = weak.lock();
+            if (!delegate) return;
+            if (show) delegate->keyboardWillShow(note);
+            else delegate->keyboardWillHide(note);
+        };
+    };
+    // The delegate lives as long as the process: the tokens are never removed.
+    center.addObserver(UIKeyboardWillShowNotification, onKeyboard(true));
+    center.addObserver(UIKeyboardWillHideNotification, onKeyboard(false));
+    center.addObserver(UIKeyboardWillChangeFrameNotification, onKeyboard(true));
+
+    userDefaultSettings();
+    NavigationMap::initialize(navigator());
+    customSettings();
+
+    // The archived record: none (or an empty one) clears the local
+    // authentication and the token, so the device registers anew; bytes that
+    // do not unarchive leave everything as it is.
+    if (auto bytes = KOZUserDefault::data(KOZKeys::authJSON)) {
+        if (auto json = KeyedArchiver::unarchive(*bytes)) KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*json));
+    } else {
+        KOZAuthManager::updateLocalAuth(nullptr);
+    }
+
+    if (KOZUserDefault::boolean(KOZKeys::showedTutorial) == std::optional<bool>(false) && shouldUseTutorial()) {
+        changeApplicationWindowToTutorial();
+    }
+
+    if (KOZUserDefault::string(KOZKeys::token)) {
+        automaticLoginProcess();
+    } else {
+        auto delegate = self();
+        KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>&) {
+            if (success) {
+                if (auto link = std::exchange(delegate->deferredDeeplinkURL, std::nullopt)) openWithNavigator(*link);
+                delegate->requestMain();
+                return;
+            }
+            showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.",
+                      {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                       UIAlertActionStyle::cancel,
+                                                       [](UIAlertAction&) { KOZAuthManager::updateLocalAuth(nullptr); })});
+        });
+    }
+
+    const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
+    if (launchCount == 0) KOZStatistics2::Event::make.first_open().post();
+    KOZUserDefault::setInteger(KOZKeys::launchCount, launchCount + 1);
+    KOZStatistics2::Event::make.app_start().post();
+    KOZStatistics::event(KOZStatistics::event::startApp{}).post();
+
+    if (_launchOptions && _launchOptions->contains(std::string(UIApplicationLaunchOptionsRemoteNotificationKey))) {
+        updateTabBarIconForNotification();
+    }
+
+    if (isDevelopmentBuild() && getAPIUrlHost().find("staging") == std::string::npos && !std::getenv("KOZ_TEST")) {
+        DispatchQueue::main().asyncAfter(1.0, [] {
+            showAlert(std::nullopt, "테스트버전이지만 실서버를 바라보고 있습니다. 구매테스트 등을 진행 시 유의해주세요.",
+                      {std::make_shared<UIAlertAction>(std::string("확인"), UIAlertActionStyle::default_)});
+        });
+    }
+    return true;
+}
+
+void AppDelegate::automaticLoginProcess() {
+    const auto& client = apiClient();
+    KOZLog(kRule);
+    KOZLog("********* apiClient.token: " + lengthOrDash(client ? client->token() : std::nullopt));
+    KOZLog("********* local token: " + lengthOrDash(KOZUserDefault::string(KOZKeys::token)));
+    KOZLog("********* apiClient.pushToken: " + lengthOrDash(client ? client->pushToken() : std::nullopt));
+    KOZLog(kRule);
+    if (client) {
+        registRemoteNotification();
+        return;
+    }
+    auto delegate = self();
+    auto then = [delegate](bool success, const std::optional<KOZErrorData>&) {
+        if (success) delegate->registRemoteNotification();
+    };
+    if (KOZUserDefault::string(KOZKeys::token)) KOZAuthManager::launch(then);
+    else KOZAuthManager::postAuth(then);
+}
+
+void AppDelegate::requestMain() {
+    std::weak_ptr<AppDelegate> weak = self();
+    KOZRequest::mainV2(std::nullopt, std::nullopt, false,
+                       [weak](const std::expected<std::shared_ptr<KOZMainV2Protocol>, KOZErrorData>& result) {
+                           auto delegate = weak.lock();
+                           if (result && delegate) delegate->mainV2Protocol = *result;
+                       });
+}
+
+void AppDelegate::showSplashView() {
+    window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->setRootViewController(std::make_shared<KOZSplashViewController>());
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::changeApplicationWindowToTutorial() {
+    window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    auto tutorial = std::make_shared<KOZTutorialViewController>();
+    std::weak_ptr<AppDelegate> weak = self();
+    tutorial->startHandler = [weak] {
+        if (auto delegate = weak.lock()) delegate->changeApplicationWindowToMain();
+    };
+    window->setRootViewController(std::make_shared<KOZNavigationController>(tutorial));
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::changeApplicationWindowToEvent() {
+    // The push-consent screen is not part of this build: the window stays
+    // without root, as with a storyboard that yields no screen.
+    window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::changeApplicationWindowToNewSearch() {
+    window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::userDefaultSettings() { writeKOZLaunchDefaults(); }
+
+bool AppDelegate::isStagingBundle() {
+    const Variant& name = Bundle::main().object("CFBundleName");
+    const std::string* text = name.text();
+    return Util::equalsIgnoreCase(text ? std::optional<std::string>(*text) : std::nullopt, kStagingBundleName);
+}
+
+void AppDelegate::customSettings() {
+    noticeViewController->delegate = self();
+    ToastView::appearance().font = ext::font::regular(14);
+    UNUserNotificationCenter::setDelegatePresent(true);
+
+    std::weak_ptr<AppDelegate> weak = self();
+    NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
+                                                    [weak](const Notification& note) {
+                                                        if (auto delegate = weak.lock()) delegate->didSuccessLogin(note);
+                                                    });
+    // The logout's observer (social logouts and the toast) comes with the
+    // account screens the service opens.
+    installAccountScreens();
+
+    const bool staging = isStagingBundle();
+    if (staging) {
+        FIRApp::configure(std::string(kStagingServiceFile) + ".plist");
+        KOZLog("Your instance ID token is " +
+               (FIRApp::instanceIDToken() ? std::to_string(FIRApp::instanceIDToken()->size()) : std::string("n/a")));
+    } else {
+        FIRApp::configure();
+    }
+    KOZRemoteConfig::sharedInstance();
+    GMSServices::provideAPIKey(kGoogleMapsAPI());
+    Fabric::setDebug(true);
+    if (staging) Fabric::with({"Crashlytics", "Answers"});
+
+    const auto deviceId = UUIDClass::getUUID();
+    Tallyra::setup(std::string(kTallyraService), deviceId);
+    Tallyra::setEnabled(true);
+
+    auto& tracker = AppsFlyerTracker::sharedTracker();
+    tracker.appsFlyerDevKey = kAppsFlyerDevKey();
+    tracker.appleAppID = kAppsFlyerKOZAppID();
+    tracker.customerUserID = deviceId;
+    tracker.delegate = self();
+    tracker.isDebug = true;
+
+    if (!_launchOptions || !_launchOptions->contains(std::string(UIApplicationLaunchOptionsURLKey))) {
+        FBSDKAppLinkUtility::fetchDeferredAppLink([](const std::optional<URL>& url, const std::optional<std::string>& error) {
+            if (error) {
+                KOZLog("Received error while fetching deferred app link " + *error);
+                return;
+            }
+            if (!url) return;
+            KOZLog("Facebook SDK: Received fetching deferred app link " + url->absoluteString());
+            if (auto delegate = AppDelegate::shared()) delegate->openURL(*url);
+        });
+    }
+    FBSDKApplicationDelegate::didFinishLaunching(_launchOptions);
+
+    if (auto naver = NaverThirdPartyLoginConnection::getSharedInstance()) {
+        naver->isNaverAppOauthEnable = true;
+        naver->isInAppOauthEnable = true;
+        naver->onlyPortraitSupportInIphone = true;
+        naver->appName = std::string(kNaverAppName);
+        naver->serviceUrlScheme = std::string(kServiceAppUrlScheme);
+        naver->consumerKey = kConsumerKey();
+        naver->consumerSecret = kConsumerSecret();
+    }
+}
+
+// ---- Main window and login observers ---------------------------------------------------
+
+void AppDelegate::changeApplicationWindowToMain() {
+    if (auto tabs = rootTabBar()) {
+        if (auto top = Util::topViewController()) top->dismiss(true);
+        updateTabBarIconForNotification();
+        tabs->moveRootViewController(0);
+        if (auto top = Util::topViewController()) {
+            if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) {
+                navigation->popToRootViewController(false);
+            } else if (auto stack = top->navigationController()) {
+                stack->popToRootViewController(false);
+            }
+        }
+    } else if (window) {
+        if (auto main = mainInterface() ? mainInterface()() : nullptr) window->setRootViewController(main);
+        window->makeKeyAndVisible();
+    }
+    registRemoteNotification();
+}
+
+void AppDelegate::didSuccessLogin(const Notification& notification) {
+    const Variant::Map info = notification.userInfo;
+    if (flagIn(info, "signup")) {
+        DispatchQueue::main().asyncAfter(0.5, [info] {
+            if (!rootTabBar()) return;
+            updateTabBarIconForNotification();
+            CATransaction::begin();
+            CATransaction::setCompletionBlock([info] {
+                DispatchQueue::main().asyncAfter(1.0, [info] {
+                    auto screen = std::make_shared<KOZVerifyMultiViewController>();
+                    auto typeEntry = info.find("signupType");
+                    const std::string* typeText = typeEntry == info.end() ? nullptr : typeEntry->second.text();
+                    const SignUpType type =
+                        SignUpType::fromRawValue(typeText ? *typeText : std::string("email")).value_or(SignUpType::email);
+                    const auto& user = loginUser();
+                    screen->viewParam = KOZVerifyMultiViewParam{KOZVerifyMultiViewModel::Mode::phoneNumberSingle,
+                                                                user ? user->email().value_or("") : std::string(),
+                                                                std::nullopt, std::nullopt, type, std::nullopt};
+                    if (auto top = Util::topViewControllerB()) {
+                        top->present(std::make_shared<UINavigationController>(screen), true);
+                    }
+                });
+            });
+            if (auto top = Util::topViewController()) {
+                if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) {
+                    navigation->popToRootViewController(false);
+                }
+            }
+            CATransaction::commit();
+        });
+        return;
+    }
+    if (flagIn(info, "noVerifyPhoneNumber")) return;
+    if (isDeeplinkFromInviteFriend()) return;
+    DispatchQueue::main().asyncAfter(1.5, [] { showPhoneVerification(); });
+}
+
+// ---- URLs --------------------------------------------------------------------------------
+
+bool AppDelegate::openURL(const URL& url, const Variant::Map& options) {
+    AppsFlyerTracker::sharedTracker().handleOpenUrl(url, options);
+    callByNicePaymentApp(url);
+    if (url.scheme() && Util::equalsIgnoreCase(*url.scheme(), kServiceAppUrlScheme)) {
+        if (auto naver = NaverThirdPartyLoginConnection::getSharedInstance()) {
+            const std::uint32_t code = naver->receiveAccessToken(url.absoluteString());
+            const bool retry = code == 7 || code == 10 || code == 11;
+            const bool failed = code == 2 || (code >= 4 && code <= 11);
+            if (retry) std::make_shared<KOZToast>(std::string("다시 시도해주세요."))->show();
+            if (failed) KOZSNSAuthorizeNaver::sharedInstance()->canceled();
+        }
+        return true;
+    }
+    if (FBSDKApplicationDelegate::openURL(url, options)) return true;
+    return handleOpenURL(url);
+}
+
+bool AppDelegate::handleOpenURL(const URL& url) {
+    KOZLog("installData in handleOpen : " + url.absoluteString());
+    if (KOZUserDefault::string(KOZKeys::token)) {
+        openWithNavigator(url);
+    } else {
+        deferredDeeplinkURL = url;
+    }
+    return true;
+}
+
+bool AppDelegate::continueUserActivity(
+    const NSUserActivity& activity,
+    const std::function<void(const std::optional<std::vector<AnyObject>>&)>& restoration) {
+    AppsFlyerTracker::sharedTracker().continueUserActivity(
+        activity, [restoration](const std::optional<std::vector<AnyObject>>& objects) {
+            if (restoration) restoration(objects);
+        });
+    return true;
+}
+
+void AppDelegate::callByNicePaymentApp(const URL& url) {
+    auto tabs = rootTabBar();
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(tabs ? tabs->selectedViewController() : nullptr);
+    auto web = std::dynamic_pointer_cast<KOZWebViewController>(navigation ? navigation->visibleViewController() : nullptr);
+    // Only a payment page that is waiting for a return takes one.
+    if (!web || !web->isWaitingForPaymentReturn()) return;
+    if (url.scheme() != std::optional<std::string>(std::string(KOZUNA_SCHEME))) return;
+    if (url.query() && url.query()->find("bankpaycode") != std::string::npos) {
+        web->requestBankPayResult(*url.query());
+        return;
+    }
+    if (url.host() && url.host()->find("ISPCancel") != std::string::npos) {
+        KOZLog("결제 취소");
+        web->dismiss(true);
+        return;
+    }
+    const std::string& text = url.absoluteString();
+    if (text.find("ispResult") == std::string::npos) return;
+    const auto start = text.find("https://");
+    if (start == std::string::npos) return;
+    const std::string key = text.substr(start);
+    KOZLog("urlKeyString :" + key);
+    web->requestIspPayResult(key);
+}
+
+void AppDelegate::onConversionDataReceived(const Variant::Map& installData) {
+    KOZLog("installData in onConversionDataReceived : " + Variant(installData).describe());
+    const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
+    KOZLog("onConversionDataReceived : " + std::to_string(launchCount));
+    if (!isOnConversionDataReceived && launchCount <= 1) {
+        auto status = installData.find("af_status");
+        auto link = installData.find("af_sub1");
+        const std::string* linkText = link == installData.end() ? nullptr : link->second.text();
+        if (status != installData.end() && status->second.text() && linkText) {
+            if (auto decoded = text::removingPercentEncoding(*linkText)) {
+                if (auto url = URL::fromString(*decoded)) {
+                    DispatchQueue::main().async([url = *url] { openWithNavigator(url); });
+                }
+            }
+        }
+    }
+    isOnConversionDataReceived = true;
+}
+
+void AppDelegate::onAppOpenAttribution(const Variant::Map&) {}
+
+// ---- Push --------------------------------------------------------------------------------
+
+void AppDelegate::registRemoteNotification() {
+    isRegistRemoteNotification = true;
+    UNUserNotificationCenter::requestAuthorization(true, true, true);
+    UNUserNotificationCenter::registerForRemoteNotifications();
+    _launchOptions.reset();
+}
+
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const Data& deviceToken) {
+    const std::string token = ext::hexadecimalString(deviceToken);
+    const auto& client = apiClient();
+    const auto stored = KOZUserDefault::string(KOZKeys::pushToken);
+    // The token is a device secret: the log carries lengths only.
+    KOZLog("APNS registration OK in didRegisterForRemoteNotificationsWithDeviceToken. deviceToken = " +
+           std::to_string(deviceToken.size()) + " bytes");
+    KOZLog(kRule);
+    KOZLog("********* apiClient.pushToken: " + lengthOrDash(client ? client->pushToken() : std::nullopt));
+    KOZLog("********* deviceToken: " + std::to_string(token.size()));
+    KOZLog("********* local Token: " + lengthOrDash(stored));
+    KOZLog(kRule);
+    if (isAPNSregistration) return;
+    isAPNSregistration = true;
+    auto upload = [&token] {
+        KOZUserDefault::setValue(KOZKeys::pushToken, Variant(token));
+        KOZAuthManager::putAuth(KOZAuthManager::Parameters{{"push_token", Variant(token)}});
+    };
+    if (!stored) {
+        upload();
+        return;
+    }
+    const std::string known = client ? client->pushToken().value_or("") : std::string();
+    if (token != known) upload();
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const std::string& error) {
+    KOZLog("APNS registration Failed in didFailToRegisterForRemoteNotificationsWithError. error = " + error);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::homeRefresh);
+}
+
+void AppDelegate::didReceiveRemoteNotification(const Variant::Map& userInfo,
+                                               const std::function<void(UIBackgroundFetchResult)>& completionHandler) {
+    auto complete = [&completionHandler](UIBackgroundFetchResult result) {
+        if (completionHandler) completionHandler(result);
+    };
+    KOZLog("didReceiveRemoteNotification:fetchCompletionHandler:");
+    KOZStatistics::event(KOZStatistics::event::openedPushNotification{}).post();
+    updateTabBarIconForNotification();
+
+    auto apsEntry = userInfo.find("aps");
+    const Variant::Map* aps = apsEntry == userInfo.end() ? nullptr : apsEntry->second.map();
+    auto pathEntry = aps ? aps->find("path") : Variant::Map::const_iterator{};
+    const std::string* path = aps && pathEntry != aps->end() ? pathEntry->second.text() : nullptr;
+    if (!aps || !path) {
+        complete(UIBackgroundFetchResult::noData);
+        return;
+    }
+    auto alertEntry = aps->find("alert");
+    const std::string* alertText = alertEntry == aps->end() ? nullptr : alertEntry->second.text();
+    const std::optional<std::string> alert = alertText ? std::optional<std::string>(*alertText) : std::nullopt;
+
+    switch (UIApplication::shared().applicationState()) {
+    case UIApplicationState::inactive:
+        KOZLog("InActive");
+        processRemoteNotification(alert, *path);
+        complete(UIBackgroundFetchResult::newData);
+        break;
+    case UIApplicationState::background:
+        KOZLog("Background");
+        processRemoteNotification(alert, *path);
+        complete(UIBackgroundFetchResult::newData);
+        break;
+    case UIApplicationState::active:
+        KOZLog("Active");
+        processRemoteNotificationInForeground(*aps);
+        complete(UIBackgroundFetchResult::noData);
+        break;
+    }
+}
+
+void AppDelegate::processRemoteNotification(const std::optional<std::string>&, const std::string& urlString) {
+    shouldUseTutorial() = false;
+    KOZLog(urlString);
+    auto url = URL::fromString(urlString);
+    if (!url) return;
+    if (apiClient()) {
+        openWithNavigator(*url);
+        return;
+    }
+    KOZAuthManager::getAuth(false, [url = *url](bool, const std::optional<KOZErrorData>&) { openWithNavigator(url); });
+}
+
+void AppDelegate::processRemoteNotificationInForeground(const Variant::Map& aps) {
+    if (loginUser()) {
+        noticeViewController->updateView(aps);
+        return;
+    }
+    auto banner = noticeViewController;
+    KOZAuthManager::getAuth(false, [banner, aps](bool, const std::optional<KOZErrorData>&) { banner->updateView(aps); });
+}
+
+void AppDelegate::didTouchView(const URL& url) { openWithNavigator(url); }
+
+// ---- Life cycle and keyboard -------------------------------------------------------------
+
+void AppDelegate::applicationWillResignActive() { KOZLog("applicationWillResignActive"); }
+
+void AppDelegate::applicationDidEnterBackground() { KOZLog("applicationDidEnterBackground"); }
+
+void AppDelegate::applicationWillEnterForeground() {
+    KOZLog("applicationWillEnterForeground");
+    if (!apiClient()) {
+        auto bytes = KOZUserDefault::data(KOZKeys::authJSON);
+        auto json = bytes ? KeyedArchiver::unarchive(*bytes) : std::nullopt;
+        if (!json) return;
+        auto auth = makeModel<KOZAuth>(*json);
+        loginUser() = auth ? auth->user() : nullptr;
+        setApiClient(auth ? auth->apiClient() : nullptr);
+        return;
+    }
+    if (!currentShowingRoomID()) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::messageUpdateRoomList);
+    }
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    KOZLog("applicationDidBecomeActive");
+    UIApplication::shared().applicationIconBadgeNumber = 0;
+    FBSDKAppEvents::activateApp();
+    AppsFlyerTracker::sharedTracker().trackAppLaunch();
+    if (apiClient()) updateTabBarIconForNotification();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    KOZLog("applicationWillTerminate");
+    KOZStatistics::event(KOZStatistics::event::terminateApp{}).post();
+}
 
 void AppDelegate::keyboardWillShow(const Notification& notification) {
     auto it = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);

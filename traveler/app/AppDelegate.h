@@ -3,23 +3,142 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/ui/views/UIResponder.h"
 #include "traveler/ui/kit/KOZKeyboardFrameSource.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/foundation/values/Variant.h"
+#include "platform/sdk/AppsFlyerTracker.h"
+#include "traveler/features/screens/KOZRemoteNotificationNoticeViewController.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 struct Notification;
+class KOZMainV2Protocol;
+class UIWindow;
+
+// Launch-option keys the application reads.
+inline constexpr std::string_view UIApplicationLaunchOptionsURLKey = "UIApplicationLaunchOptionsURLKey";
+inline constexpr std::string_view UIApplicationLaunchOptionsRemoteNotificationKey =
+    "UIApplicationLaunchOptionsRemoteNotificationKey";
+
+// What the application tells the platform about a background fetch.
+enum class UIBackgroundFetchResult { newData, noData, failed };
 
 // The application delegate: the one object the platform reports launch,
 // links, pushes and life-cycle changes to, and the holder of the state these
-// share. One instance, set as UIApplication::shared()'s delegate at launch;
-// others reach it by casting that delegate. Main thread only.
+// share. One instance, made with std::make_shared and set as
+// UIApplication::shared()'s delegate before the launch; others reach it by
+// casting that delegate (AppDelegate::shared()). Main thread only.
 //
-// Keyboard: the launch sequence registers keyboardWillShow for the
-// will-show and will-change-frame notifications and keyboardWillHide for
-// will-hide. They keep keyboardFrameHeight and keep toasts 30 points above
-// the keyboard: the offset for toasts shown later, and the position of the
-// toast on screen now. A notification without an end frame changes nothing.
-class AppDelegate : public UIResponder, public KOZKeyboardFrameSource {
+// Launch (didFinishLaunchingWithOptions), in order: the stored client token
+// into the request headers; keyboard observers; missing key-value defaults;
+// the thirty routes; the observers and outside services; the archived
+// authentication restored (none stored, or empty: the local authentication
+// and the token are cleared, so the device is registered anew); the
+// tutorial window on a first start; automatic login with a token, else
+// device registration (success opens a waiting deep link, then prefetches
+// the home content; failure shows the service-unavailable alert); the launch
+// counted ("first_open" whenever the stored count reads 0), "app_start" and
+// startApp posted; badges refreshed when a push started the application.
+//
+// Entries from outside: an opened URL reaches the attribution service and
+// the payment-return check first; "koznaver" goes to the Naver login, the
+// Facebook SDK may claim it, anything else is a deep link, opened at once
+// when a client token is stored, else kept until the registration succeeds
+// (the last one wins). A payment application's return goes only to the
+// in-app web view on top of the selected tab while it waits for one. A push
+// opens its "aps" → "path" link at once when the application is not in
+// front (restoring the authentication first when no API client is set), or
+// shows the in-app banner. Push tokens are logged only by length.
+//
+// Keyboard: keyboardWillShow for will-show and will-change-frame,
+// keyboardWillHide for will-hide. They keep keyboardFrameHeight and keep
+// toasts 30 points above the keyboard: the offset for toasts shown later,
+// and the position of the toast on screen now.
+class AppDelegate : public UIResponder,
+                    public KOZKeyboardFrameSource,
+                    public AppsFlyerTrackerDelegate,
+                    public KOZRemoteNotificationNoticeViewControllerDelegate {
 public:
-    AppDelegate() = default;
+    AppDelegate();
 
+    // The instance set as the shared application's delegate, or null.
+    static std::shared_ptr<AppDelegate> shared();
+
+    // ---- State shared by the entries -------------------------------------------
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZRemoteNotificationNoticeViewController> noticeViewController;
+    std::optional<Variant::Map> _launchOptions;
+    bool isAPNSregistration = false;
+    bool isOnConversionDataReceived = false;
+    bool isRegistRemoteNotification = false;
+    std::optional<URL> deferredDeeplinkURL;
+    // Home content fetched ahead of the home screen; a link opened through
+    // a route's default handler drops it.
+    std::shared_ptr<KOZMainV2Protocol> mainV2Protocol;
+
+    // ---- Launch ------------------------------------------------------------------
+    virtual bool didFinishLaunchingWithOptions(const std::optional<Variant::Map>& launchOptions);
+    virtual void automaticLoginProcess();
+    virtual void requestMain();
+    virtual void showSplashView();
+    void changeApplicationWindowToTutorial();
+    void changeApplicationWindowToEvent();
+    void changeApplicationWindowToNewSearch();
+
+    // Writes every missing key-value default; the launch count always.
+    void userDefaultSettings();
+    // Observers, delegates and the outside services, in their fixed order.
+    void customSettings();
+    // The staging build is told apart by its bundle name, whatever its case.
+    static bool isStagingBundle();
+
+    // ---- Main window and login observers -----------------------------------------
+    // Brings the main tab bar back on top: with the tab bar as the key
+    // window's root, what it presents is dismissed, the badges refreshed and
+    // the home tab shown at its root; otherwise a new tab bar becomes the
+    // window's root. Either way push registration is asked for.
+    virtual void changeApplicationWindowToMain();
+    // A sign-up login opens the phone verification (after the pop to the
+    // root, 0.5 s then 1 s later); another login proposes it 1.5 s later
+    // unless the caller or an invitation link said not to. The logout's
+    // observer is the account screens' (installAccountScreens).
+    void didSuccessLogin(const Notification& notification);
+
+    // ---- URLs ----------------------------------------------------------------------
+    virtual bool openURL(const URL& url, const Variant::Map& options = {});
+    virtual bool handleOpenURL(const URL& url);
+    bool continueUserActivity(const NSUserActivity& activity,
+                              const std::function<void(const std::optional<std::vector<AnyObject>>&)>& restoration);
+    void callByNicePaymentApp(const URL& url);
+    void onConversionDataReceived(const Variant::Map& installData) override;
+    void onAppOpenAttribution(const Variant::Map& attributionData) override;
+
+    // ---- Push --------------------------------------------------------------------
+    void registRemoteNotification();
+    void didRegisterForRemoteNotificationsWithDeviceToken(const Data& deviceToken);
+    void didFailToRegisterForRemoteNotificationsWithError(const std::string& error);
+    void didReceiveRemoteNotification(const Variant::Map& userInfo,
+                                      const std::function<void(UIBackgroundFetchResult)>& completionHandler);
+    void processRemoteNotification(const std::optional<std::string>& alert, const std::string& urlString);
+    void processRemoteNotificationInForeground(const Variant::Map& aps);
+    void didTouchView(const URL& url) override;
+
+    // ---- Life cycle and keyboard ---------------------------------------------------
+    virtual void applicationWillResignActive();
+    virtual void applicationDidEnterBackground();
+    virtual void applicationWillEnterForeground();
+    virtual void applicationDidBecomeActive();
+    virtual void applicationWillTerminate();
     virtual void keyboardWillShow(const Notification& notification);
     virtual void keyboardWillHide(const Notification& notification);
+
+    // How the main tab bar is made for the window (the application's main
+    // interface); replaceable by the application's wiring.
+    static std::function<std::shared_ptr<class UIViewController>()>& mainInterface();
+
+private:
+    std::shared_ptr<AppDelegate> self();
 };

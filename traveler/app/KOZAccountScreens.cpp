@@ -13,8 +13,7 @@
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/screens/KOZLoginViewController.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/navigator/routes/KOZNavigatorSignin.h"
-#include "traveler/navigator/routes/KOZNavigatorWakeUp.h"
+#include "traveler/app/routes/SignInRoutes.h"
 
 void installAccountScreens() {
     KOZAuthScreens::topViewController() = [] { return Util::topViewController(); };

@@ -1,7 +1,9 @@
 #include "traveler/extensions/ui/Util.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/text/UnicodeText.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "platform/ui/app/UIApplication.h"
@@ -13,12 +15,31 @@
 #include <fstream>
 #include <sstream>
 
-std::shared_ptr<UIViewController> Util::topViewController() {
+namespace {
+
+// The key window's root, then to the end of the chain of presented screens.
+std::shared_ptr<UIViewController> lastPresented() {
     auto window = UIApplication::shared().keyWindow();
-    if (!window) return nullptr;
-    auto top = window->rootViewController();
+    auto top = window ? window->rootViewController() : nullptr;
     if (!top) return nullptr;
     while (auto presented = top->presentedViewController()) top = presented;
+    return top;
+}
+
+}  // namespace
+
+std::shared_ptr<UIViewController> Util::topViewController() {
+    auto top = lastPresented();
+    if (!top) return nullptr;
+    if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
+        if (auto selected = tabs->selectedViewController()) return selected;
+    }
+    return top;
+}
+
+std::shared_ptr<UIViewController> Util::topViewControllerB() {
+    auto top = lastPresented();
+    if (!top) return nullptr;
 
     if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
         if (auto selected = tabs->selectedViewController()) {
@@ -35,8 +56,6 @@ std::shared_ptr<UIViewController> Util::topViewController() {
     }
     return top;
 }
-
-std::shared_ptr<UIViewController> Util::topViewControllerB() { return topViewController(); }
 
 bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare) {
     if (!text) return false;
@@ -57,4 +76,25 @@ std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
     const Variant value = json->toVariant();
     if (const Variant::Map* map = value.map()) return *map;
     return std::nullopt;
+}
+
+void Util::downloadImage(const std::string& imageURL,
+                         std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block) {
+    auto url = URL::fromString(imageURL);
+    const bool web = url && (url->scheme() == std::optional<std::string>("http") ||
+                             url->scheme() == std::optional<std::string>("https"));
+    if (!web) {
+        DispatchQueue::main().async([block = std::move(block)] {
+            if (block) block(nullptr, std::nullopt);
+        });
+        return;
+    }
+    static const auto session = HTTPSession::make();
+    session->request(*url, HTTPMethod::GET, std::nullopt, HTTPHeaders())
+        ->validateStatus()
+        .responseData([block = std::move(block)](const DataResponse& response) {
+            if (!block) return;
+            if (response.data.empty()) block(nullptr, std::nullopt);
+            else block(nullptr, response.data);
+        });
 }

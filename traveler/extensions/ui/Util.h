@@ -1,27 +1,34 @@
 #pragma once
 
 #include "platform/foundation/values/Variant.h"
+#include "platform/foundation/values/Data.h"
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class UIImage;
 class UIViewController;
 
 // Shared helpers for code that has no screen of its own to start from.
 // Stateless; main thread only.
 class Util {
 public:
+    // The screen on top, from the key window's root: the end of the chain of
+    // presented screens; a tab bar controller there gives its selected
+    // screen itself (a selected navigation controller, not its top). Null
+    // when there is no key window or it has no root.
+    static std::shared_ptr<UIViewController> topViewController();
+
     // The screen on top, from the key window's root: the end of the chain
     // of presented screens; then a tab bar controller's selected screen (for
     // a navigation controller, its visible screen, or the navigation
     // controller when it shows none); else a navigation controller's visible
     // screen (or the navigation controller). Null when there is no key
     // window or it has no root.
-    static std::shared_ptr<UIViewController> topViewController();
-    // The same walk; paging containers, once the application has them, are
-    // looked into as well.
     static std::shared_ptr<UIViewController> topViewControllerB();
 
     // True when `text` is present and equals `compare` once both are
@@ -32,4 +39,12 @@ public:
     static std::optional<Variant::Map> loadJson(const std::string& filename);
 
     static bool equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare);
+
+    // One GET of `imageURL` through the plain HTTP client (never with the
+    // API's headers); `block` runs once on the main queue with the bytes
+    // that arrived (none when none did, whatever the status) and the image
+    // made of them (none here: images stay names and bytes). A text that is
+    // not an http or https address calls back with neither.
+    static void downloadImage(const std::string& imageURL,
+                              std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block);
 };

@@ -2,7 +2,9 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/config/vocabulary/SignUpType.h"
+#include "traveler/ui/base/KOZViewController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,12 +16,13 @@ public:
     std::string name;
     std::string email;
     std::string token;
+    // Run after a successful sign-up request.
+    std::function<void()> didFinishSignUpHandler;
 };
 
-// The sign-up screen, as far as the account service opens it: it owns its
-// view model from creation on.
-class KOZSignUpViewController : public UIViewController {
+// The sign-up screen. Least form: it owns its view model from creation on.
+class KOZSignUpViewController : public KOZViewController {
 public:
-    KOZSignUpViewController() : viewModel(std::make_shared<KOZSignUpViewModel>()) {}
-    const std::shared_ptr<KOZSignUpViewModel> viewModel;
+    KOZSignUpViewController() = default;
+    const std::shared_ptr<KOZSignUpViewModel> viewModel = std::make_shared<KOZSignUpViewModel>();
 };

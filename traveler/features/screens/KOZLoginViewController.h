@@ -1,7 +1,14 @@
 #pragma once
 
 #include "platform/ui/controllers/UIViewController.h"
+#include "traveler/ui/base/KOZViewController.h"
 
-// The login prompt (Facebook, Naver and e-mail login, sign-up), as far as the
-// wish service opens it.
-class KOZLoginViewController : public UIViewController {};
+#include <functional>
+
+// The login prompt (Facebook, Naver and e-mail login, sign-up). Least form:
+// the step run after a successful login.
+class KOZLoginViewController : public KOZViewController {
+public:
+    KOZLoginViewController() : KOZViewController(std::string("KOZLoginViewController")) {}
+    std::function<void()> completeHandler;
+};

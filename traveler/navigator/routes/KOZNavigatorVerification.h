@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
 
 #include <string_view>
 
@@ -11,12 +12,14 @@ enum class KOZVerifyInputPhoneNumberViewType { verify, verifyInviteFriend, modif
 
 // The route of the phone-verification screen, "koz://verification". The kind
 // of screen is not part of the link: it travels inside the route object,
-// which the navigator's present hands on as the context. Main thread only.
-class KOZNavigatorVerification : public KOZDeeplinkable {
+// which the navigator's present hands on as the context; the link alone
+// gives a plain verification. The screen factory is the application's (it
+// names the screen); opening uses the default handler. Main thread only.
+class KOZNavigatorVerification : public KOZNavigatorProtocol {
 public:
     using ViewType = KOZVerifyInputPhoneNumberViewType;
 
-    static constexpr std::string_view deeplinkPattern = "koz://verification";
+    static constexpr std::string_view pattern = "koz://verification";
 
     KOZNavigatorVerification() = default;
     explicit KOZNavigatorVerification(ViewType type) : type_(type) {}
@@ -24,7 +27,13 @@ public:
     ViewType type() const { return type_; }
     void setType(ViewType type) { type_ = type; }
 
-    std::string deeplink() const override { return std::string(deeplinkPattern); }
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+
+    // The verification screen of the context route's kind (else `verify`);
+    // finishing it closes the keyboard of the screen on top now and has that
+    // screen dismiss what it presents.
+    std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                            const std::any& context) const override;
 
 private:
     ViewType type_ = ViewType::verify;

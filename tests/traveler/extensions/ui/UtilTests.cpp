@@ -122,6 +122,26 @@ TEST(TopViewControllerBEdgeTest, NoKeyWindowOrRootGivesNothing) {
     UIApplication::shared().resetForTesting();
 }
 
+// The first lookup stops at a tab's own screen: routes present on it.
+TEST(TopViewControllerTest, GivesTheSelectedTabItselfOrTheLastModal) {
+    UIApplication::shared().resetForTesting();
+    ScopedManualClock clock;
+    EXPECT_EQ(Util::topViewController(), nullptr);
+    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+    auto navigation = std::make_shared<UINavigationController>(named("list"));
+    navigation->pushViewController(named("detail"), false);
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({navigation, named("other")});
+    window->setRootViewController(tabs);
+    EXPECT_EQ(Util::topViewController(), navigation);
+    auto modal = std::make_shared<UINavigationController>(named("form"));
+    tabs->present(modal, false);
+    EXPECT_EQ(Util::topViewController(), modal);
+    RunLoop::main().advance(1);
+    UIApplication::shared().resetForTesting();
+}
+
 struct CaseCompare {
     const char* name;
     std::optional<std::string> text;

@@ -1,4 +1,4 @@
-#include "tests/support/RecordingServer.h"
+#include "tools/loopback/RecordingServer.h"
 
 #include <httplib.h>
 
@@ -144,7 +144,10 @@ std::vector<RecordedRequest> RecordingServer::requests() const {
     return requests_;
 }
 
+void RecordingServer::setRecording(bool recording) { recording_ = recording; }
+
 void RecordingServer::record(RecordedRequest request) {
+    if (!recording_) return;
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(request));
 }
@@ -153,5 +156,11 @@ RecordingServer::Reply RecordingServer::replyFor(const std::string& method, cons
     std::lock_guard lock(mutex_);
     if (auto it = replies_.find(method + " " + path); it != replies_.end()) return it->second;
     if (auto it = replies_.find(path); it != replies_.end()) return it->second;
+    // "METHOD /a/*" stands for any one last segment under /a.
+    if (auto slash = path.rfind('/'); slash != std::string::npos && slash + 1 < path.size()) {
+        const std::string any = path.substr(0, slash + 1) + "*";
+        if (auto it = replies_.find(method + " " + any); it != replies_.end()) return it->second;
+        if (auto it = replies_.find(any); it != replies_.end()) return it->second;
+    }
     return defaultReply_;
 }

@@ -1,4 +1,4 @@
-#include "tests/support/LocalHTTPServer.h"
+#include "tools/loopback/LocalHTTPServer.h"
 
 #include <httplib.h>
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End to end: KozunaTraveler against the fixture API, driven by a command
+# script; the printed home screen and a deep link's screen are checked.
+#   home_screen.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+work="$(mktemp -d)"
+server_pid=""
+cleanup() {
+  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
+server_pid=$!
+for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
+[[ -s "$work/api.env" ]] || { cat "$work/api.err"; echo "fixture API did not start"; exit 1; }
+source "$work/api.env"
+export KOZ_EXTRA_CA_FILE KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
+mkdir -p "$KOZ_HOME"
+
+printf '%s\n' 'open koz://offers/101' screen back 'tap 위시리스트' screen 'tap nothing-like-this' quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+
+expect() {
+  grep -qF -- "$1" "$work/out" || { echo "MISSING: $1"; exit 1; }
+}
+# The home screen first: the home tab's screen with its tab bar.
+head -1 "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' || { echo "the home screen is not printed first"; exit 1; }
+expect 'tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
+expect 'KOZNewOfferDetailViewController'
+expect 'tabs: 홈 | [위시리스트] | 메시지 | 예약내역 | 프로필'
+expect 'tap: nothing on screen matches "nothing-like-this"'
+# The launch registered the device and fetched the home content from the fixtures.
+grep -qF '[POST] https://'"$KOZ_API_HOST"'/v2/auth' "$work/traveler.log" || { echo "no device registration"; exit 1; }
+grep -qF '[GET] https://'"$KOZ_API_HOST"'/v2/main/content' "$work/traveler.log" || { echo "no home content"; exit 1; }
+# Secrets stay out of the log.
+if grep -qF 'fixture-client-token' "$work/traveler.log"; then echo "the client token reached the log"; exit 1; fi
+echo "end-to-end: ok"

@@ -1,0 +1,254 @@
+#include "tests/traveler/app/AppDelegateTestSupport.h"
+
+#include "traveler/app/routes/NavigationMap.h"
+#include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/ui/kit/Toast.h"
+
+#include <algorithm>
+
+using app_test::clientRecord;
+using app_test::ok;
+
+// The entries once the application runs: routes registered, the main
+// window showing the tab bar.
+class EntryTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        NavigationMap::initialize(navigator());
+        delegate->customSettings();
+        LaunchServices::resetForTesting();
+    }
+
+    std::string presentedRoot() const {
+        auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
+        if (!presented || presented->viewControllers().empty()) return "";
+        return ext::unqualifiedTypeName(typeid(*presented->viewControllers().front()));
+    }
+
+    int facebookAsked() const {
+        const auto& calls = LaunchServices::calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "FBSDKApplicationDelegate.openURL"));
+    }
+};
+
+// Who takes an opened URL: attribution always first, then the Naver return
+// (any letter case), then Facebook, then the navigator.
+struct OpenCase {
+    const char* name;
+    const char* url;
+    bool tokenStored;
+    bool naverReceived;
+    int facebookAsked;
+    const char* presented;  // root of the screen presented, "" for none
+    bool deferred;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class URLEntry : public EntryTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(URLEntry, EveryURLReachesItsOneHandler) {
+    const OpenCase& c = GetParam();
+    if (c.tokenStored) KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+    auto url = URL::fromString(c.url);
+    ASSERT_TRUE(url);
+    EXPECT_TRUE(delegate->openURL(*url));
+    ASSERT_EQ(AppsFlyerTracker::sharedTracker().openedURLsForTesting().size(), 1u);
+    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    EXPECT_EQ(!naver->receivedURLsForTesting().empty(), c.naverReceived);
+    EXPECT_EQ(facebookAsked(), c.facebookAsked);
+    EXPECT_EQ(presentedRoot(), c.presented);
+    EXPECT_EQ(delegate->deferredDeeplinkURL.has_value(), c.deferred);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, URLEntry,
+    ::testing::Values(
+        OpenCase{"NaverReturnInAnyCase", "KozNaver://thirdPartyLoginResult?code=0", true, true, 0, "", false},
+        OpenCase{"FacebookClaimsItsOwn", "fb123456://authorize", true, false, 1, "", false},
+        OpenCase{"LinkWithTokenOpensAtOnce", "koz://offers/12", true, false, 1, "KOZNewOfferDetailViewController",
+                 false},
+        OpenCase{"LinkWithoutTokenWaits", "koz://offers/12", false, false, 1, "", true},
+        OpenCase{"UnknownLinkOpensNothing", "koz://nowhere/1", true, false, 1, "", false},
+        OpenCase{"PathValueCannotLeaveItsPlace", "koz://rooms/..%2F..", true, false, 1, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Receive codes that end the Naver login: a retry toast for 7, 10 and 11.
+TEST_F(EntryTest, NaverReceiveCodesThatFailShowTheRetryToastWhereAsked) {
+    for (std::uint32_t code : {0u, 2u, 7u}) {
+        SCOPED_TRACE(code);
+        ToastCenter::default_().cancelAll();
+        NaverThirdPartyLoginConnection::getSharedInstance()->setReceiveCodeForTesting(code);
+        EXPECT_TRUE(delegate->openURL(*URL::fromString("koznaver://result")));
+        auto toast = ToastCenter::default_().currentToast();
+        EXPECT_EQ(toast ? toast->text() : std::nullopt,
+                  code == 7 ? std::optional<std::string>("다시 시도해주세요.") : std::nullopt);
+    }
+}
+
+// Two links before the registration: only the last one waits.
+TEST_F(EntryTest, TheLastLinkBeforeRegistrationWins) {
+    delegate->handleOpenURL(*URL::fromString("koz://offers/1"));
+    delegate->handleOpenURL(*URL::fromString("koz://offers/2"));
+    ASSERT_TRUE(delegate->deferredDeeplinkURL);
+    EXPECT_EQ(delegate->deferredDeeplinkURL->absoluteString(), "koz://offers/2");
+}
+
+// A payment application's return reaches only the in-app web view on top of
+// the selected tab, and only while it waits for one.
+TEST_F(EntryTest, PaymentReturnsGoOnlyToAWaitingPaymentPage) {
+    auto web = std::make_shared<KOZWebViewController>();
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+    ASSERT_TRUE(stack);
+    stack->pushViewController(web, false);
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+
+    delegate->openURL(*URL::fromString("koz://pay?bankpaycode=000&x=1"));
+    EXPECT_TRUE(web->bankPayResults.empty()) << "not waiting: dropped";
+
+    web->bankPayUrlString = "https://bank.example.com/result";
+    delegate->openURL(*URL::fromString("koz://ISPCancel?bankpaycode=000&x=1"));
+    EXPECT_EQ(web->bankPayResults, (std::vector<std::string>{"bankpaycode=000&x=1"})) << "bank transfer wins";
+
+    web->isWaitingForIspResult = true;
+    delegate->openURL(*URL::fromString("koz://card?ispResult=1&next=https://pay.example.com/r?a=1"));
+    EXPECT_EQ(web->ispPayResults, (std::vector<std::string>{"https://pay.example.com/r?a=1"}));
+
+    delegate->openURL(*URL::fromString("other://x?bankpaycode=1"));
+    EXPECT_EQ(web->bankPayResults.size(), 1u) << "another scheme is never a payment return";
+}
+
+// The install's deferred deep link opens once, on the first launch only.
+TEST_F(EntryTest, ConversionDataOpensTheDeferredLinkOnceOnTheFirstLaunch) {
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 1);
+    const Variant::Map data{{"af_status", Variant("Non-organic")}, {"af_sub1", Variant("koz%3A%2F%2Foffers%2F123")}};
+    delegate->onConversionDataReceived(data);
+    EXPECT_EQ(presentedRoot(), "") << "opened after the callback returns";
+    RunLoop::main().drain();
+    EXPECT_EQ(presentedRoot(), "KOZNewOfferDetailViewController");
+    tabs->dismiss(false);
+    RunLoop::main().drain();
+    delegate->onConversionDataReceived(data);
+    RunLoop::main().drain();
+    EXPECT_EQ(presentedRoot(), "") << "a second callback opens nothing";
+}
+
+TEST_F(EntryTest, ConversionDataNeedsATextStatusAndTheFirstLaunch) {
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 1);
+    delegate->onConversionDataReceived({{"af_status", Variant(1)}, {"af_sub1", Variant("koz://offers/1")}});
+    RunLoop::main().drain();
+    EXPECT_EQ(presentedRoot(), "");
+    EXPECT_TRUE(delegate->isOnConversionDataReceived);
+
+    auto later = std::make_shared<AppDelegate>();
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 2);
+    later->onConversionDataReceived({{"af_status", Variant("x")}, {"af_sub1", Variant("koz://offers/1")}});
+    RunLoop::main().drain();
+    EXPECT_EQ(presentedRoot(), "");
+}
+
+// ---- Push --------------------------------------------------------------------------------
+
+// Where a push's link goes, by the application's state and sign-in.
+struct PushCase {
+    const char* name;
+    UIApplicationState state;
+    Variant::Map payload;
+    UIBackgroundFetchResult result;
+    const char* presented;
+    bool banner;
+};
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
+
+class PushRouting : public EntryTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushRouting, ThePayloadIsOpenedOrBanneredByState) {
+    const PushCase& c = GetParam();
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
+    loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":1})"));
+    UIApplication::shared().simulateState(c.state);
+    std::vector<UIBackgroundFetchResult> results;
+    delegate->didReceiveRemoteNotification(c.payload, [&](UIBackgroundFetchResult r) { results.push_back(r); });
+    ASSERT_EQ(results.size(), 1u) << "the platform's handler is called exactly once";
+    EXPECT_EQ(results.front(), c.result);
+    EXPECT_EQ(presentedRoot(), c.presented);
+    EXPECT_EQ(delegate->noticeViewController->isShowing(), c.banner);
+}
+
+const Variant::Map kOfferPush{{"aps", Variant(Variant::Map{{"alert", Variant("특가!")}, {"path", Variant("koz://offers/12")}})}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PushRouting,
+    ::testing::Values(
+        PushCase{"OpenedFromTheLockScreen", UIApplicationState::inactive, kOfferPush, UIBackgroundFetchResult::newData,
+                 "KOZNewOfferDetailViewController", false},
+        PushCase{"InTheBackground", UIApplicationState::background, kOfferPush, UIBackgroundFetchResult::newData,
+                 "KOZNewOfferDetailViewController", false},
+        PushCase{"InFrontShowsTheBanner", UIApplicationState::active, kOfferPush, UIBackgroundFetchResult::noData, "",
+                 true},
+        PushCase{"WithoutPath", UIApplicationState::inactive, Variant::Map{{"aps", Variant(Variant::Map{})}},
+                 UIBackgroundFetchResult::noData, "", false},
+        PushCase{"WithoutAps", UIApplicationState::inactive, Variant::Map{{"path", Variant("koz://offers/1")}},
+                 UIBackgroundFetchResult::noData, "", false},
+        PushCase{"UnknownHostShowsNoBanner", UIApplicationState::active,
+                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz://elsewhere/1")}})}},
+                 UIBackgroundFetchResult::noData, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The banner opens its link only when tapped.
+TEST_F(EntryTest, TheBannerOpensItsLinkWhenTapped) {
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
+    loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":1})"));
+    delegate->didReceiveRemoteNotification(kOfferPush, nullptr);
+    EXPECT_EQ(presentedRoot(), "");
+    delegate->noticeViewController->touch();
+    EXPECT_EQ(presentedRoot(), "KOZNewOfferDetailViewController");
+}
+
+// A push opened while no API client is set restores the authentication
+// first, then opens the link whatever the answer.
+TEST_F(EntryTest, APushWithoutClientRestoresTheAuthenticationFirst) {
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+    apiServer().setReply("GET /v2/auth", ok(clientRecord("restored")));
+    UIApplication::shared().simulateState(UIApplicationState::inactive);
+    delegate->didReceiveRemoteNotification(kOfferPush, nullptr);
+    EXPECT_EQ(presentedRoot(), "");
+    ASSERT_TRUE(runMainUntil([&] { return !presentedRoot().empty(); }));
+    EXPECT_EQ(presentedRoot(), "KOZNewOfferDetailViewController");
+    EXPECT_FALSE(shouldUseTutorial());
+}
+
+// Device tokens: the first of a run is stored and uploaded when nothing is
+// stored or the API's record differs; a second token of the run is ignored.
+TEST_F(EntryTest, TheDeviceTokenIsUploadedWhenTheApiDoesNotHaveIt) {
+    const Data token{0xAB, 0x01, 0xFF};
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T","push_token":"ab01ff"})")));
+    delegate->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::pushToken), "ab01ff");
+    ASSERT_TRUE(waitForRequests(1)) << "nothing stored: uploaded even though the API has it";
+    EXPECT_EQ(apiServer().requests()[0].method + " " + apiServer().requests()[0].path, "PUT /v2/auth");
+    EXPECT_EQ(apiServer().requests()[0].form.at("push_token"), "ab01ff");
+
+    delegate->didRegisterForRemoteNotificationsWithDeviceToken(Data{0x01});
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "a second token of the run is ignored";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::pushToken), "ab01ff");
+
+    apiServer().reset();
+    auto nextRun = std::make_shared<AppDelegate>();
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T","push_token":"old"})")));
+    nextRun->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    ASSERT_TRUE(waitForRequests(1)) << "stored, but the API's record differs: uploaded again";
+
+    apiServer().reset();
+    auto thirdRun = std::make_shared<AppDelegate>();
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T","push_token":"ab01ff"})")));
+    thirdRun->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(apiServer().requests().empty());
+}

@@ -1,0 +1,187 @@
+#include "tests/traveler/app/AppDelegateTestSupport.h"
+
+#include "platform/foundation/system/Bundle.h"
+#include "traveler/features/onboarding/KOZTutorialViewController.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+
+#include <algorithm>
+
+using app_test::clientRecord;
+using app_test::ok;
+
+namespace {
+
+std::ptrdiff_t indexOf(const std::vector<std::string>& list, const std::string& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    return it == list.end() ? -1 : it - list.begin();
+}
+
+}  // namespace
+
+// A first start: nothing stored. Defaults are written, the routes are
+// registered, the tutorial window comes up, the device registers, the home
+// content is prefetched with the new token, and the launch is counted.
+TEST_F(AppDelegateTest, FirstStartRegistersTheDevicePrefetchesHomeAndCountsTheLaunch) {
+    launch();
+
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::haveUnReadMessage), false);
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::shouldShowToastViewForWishList), true);
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::wishlistOrderType), "cities");
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::debugFlightHost), "");
+    EXPECT_TRUE(KOZUserDefault::date(KOZKeys::lastCloseMainPopupBannerDate));
+    EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 1);
+    EXPECT_TRUE(navigator().viewController(URLConvertible("koz://offers/7"))) << "routes registered at launch";
+
+    auto root = std::dynamic_pointer_cast<UINavigationController>(delegate->window->rootViewController());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZTutorialViewController>(root->viewControllers().front()));
+
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth", "GET /v2/main/content"}));
+    EXPECT_EQ(apiServer().requests()[1].header("KOZ-API-Auth-Token"), "registered");
+    EXPECT_TRUE(delegate->mainV2Protocol);
+
+    const auto events = analyticsEvents();
+    ASSERT_NE(indexOf(events, "first_open"), -1);
+    EXPECT_LT(indexOf(events, "first_open"), indexOf(events, "app_start"));
+    ASSERT_FALSE(Tallyra::sentForTesting().empty());
+    EXPECT_EQ(Tallyra::sentForTesting().back().name, "start_app");
+}
+
+// Defaults fill only what is missing or of the wrong kind; a stored count
+// above 0 posts no first_open and is counted on.
+TEST_F(AppDelegateTest, DefaultsAreWrittenOnlyWhereMissing) {
+    KOZUserDefault::setValue(KOZKeys::haveUnReadMessage, Variant(true));
+    KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(std::string("yes")));
+    KOZUserDefault::setValue(KOZKeys::wishlistOrderType, Variant(std::string("offers")));
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 5);
+    launch();
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::haveUnReadMessage), true);
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::haveEverBeenWish), false) << "a text is no flag: replaced";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::wishlistOrderType), "offers");
+    EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 6);
+    EXPECT_EQ(indexOf(analyticsEvents(), "first_open"), -1);
+    EXPECT_NE(indexOf(analyticsEvents(), "app_start"), -1);
+    EXPECT_EQ(delegate->window->rootViewController(), tabs) << "no tutorial once it was shown";
+}
+
+// A stored count of 0 reads as a first open again.
+TEST_F(AppDelegateTest, AStoredLaunchCountOfZeroPostsFirstOpenAgain) {
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 0);
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    launch();
+    EXPECT_NE(indexOf(analyticsEvents(), "first_open"), -1);
+    EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 1);
+}
+
+// How the stored token and archived record decide between registration,
+// the launch report and no request at all.
+struct RestoreCase {
+    const char* name;
+    bool token;
+    enum class Archive { none, valid, garbage } archive;
+    std::vector<std::string> requests;
+    bool pushRegistration;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class LaunchRestore : public AppDelegateTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
+    const RestoreCase& c = GetParam();
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (c.token) KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("stored")));
+    if (c.archive == RestoreCase::Archive::valid) storeRecord(clientRecord("archived"));
+    if (c.archive == RestoreCase::Archive::garbage) {
+        KOZUserDefault::setValue(KOZKeys::authJSON, Variant(dataFromString("not an archive")));
+    }
+    launch();
+    if (!c.requests.empty()) ASSERT_TRUE(waitForRequests(c.requests.size()));
+    else runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(requestLines(), c.requests);
+    EXPECT_EQ(UNUserNotificationCenter::registrationsForTesting() > 0, c.pushRegistration);
+    EXPECT_EQ(delegate->isRegistRemoteNotification, c.pushRegistration);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaunchRestore,
+    ::testing::Values(
+        RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
+                    {"POST /v2/auth", "GET /v2/main/content"}, false},
+        RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
+                    {"POST /v2/auth", "GET /v2/main/content"}, false},
+        RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
+        RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
+                    {"PUT /v2/launch"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A failed registration says so; the button clears the local authentication
+// and nothing is retried.
+TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlert) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    apiServer().setReply("POST /v2/auth", ApiTestServer::envelope(404, ""));
+    launch();
+    std::shared_ptr<UIAlertController> alert;
+    ASSERT_TRUE(runMainUntil([&] {
+        alert = std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+        return alert != nullptr;
+    }));
+    EXPECT_EQ(alert->message(), "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.");
+    EXPECT_TRUE(alert->tapAction("확인"));
+    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth"}));
+    EXPECT_FALSE(delegate->mainV2Protocol);
+}
+
+// A link that arrived before the device had a token opens once the
+// registration succeeds, before the home content is asked for.
+TEST_F(AppDelegateTest, AWaitingDeepLinkOpensAfterTheRegistration) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    launch();
+    EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString("koz://offers/101")));
+    EXPECT_TRUE(delegate->deferredDeeplinkURL);
+    EXPECT_FALSE(tabs->presentedViewController());
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_FALSE(delegate->deferredDeeplinkURL);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_EQ(ext::unqualifiedTypeName(typeid(*presented->viewControllers().front())), "KOZNewOfferDetailViewController");
+}
+
+// The outside services are configured in their fixed order, with the
+// staging kits only under the staging bundle name (whatever its case).
+TEST_F(AppDelegateTest, OutsideServicesAreConfiguredInOrder) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    Bundle::main().setInfo("CFBundleName", Variant(std::string("kozunatraveler-STAGING")));
+    launch();
+    Bundle::main().removeInfo("CFBundleName");
+    const auto& calls = LaunchServices::calls();
+    const std::vector<std::string> expected{"UNUserNotificationCenter.delegate:set",
+                                            "FIRApp.configure:GoogleService-Info-Staging.plist",
+                                            "GMSServices.provideAPIKey:<empty>",
+                                            "Fabric.debug:true",
+                                            "Fabric.with:Crashlytics,Answers",
+                                            "FBSDKAppLinkUtility.fetchDeferredAppLink",
+                                            "FBSDKApplicationDelegate.didFinishLaunching:none"};
+    ASSERT_GE(calls.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected);
+    ASSERT_TRUE(Tallyra::setupForTesting());
+    EXPECT_EQ(Tallyra::setupForTesting()->serviceName, "ios/traveler");
+    EXPECT_TRUE(Tallyra::setupForTesting()->enabled);
+    EXPECT_EQ(AppsFlyerTracker::sharedTracker().delegate.lock(), delegate);
+    EXPECT_EQ(AppsFlyerTracker::sharedTracker().customerUserID, Tallyra::setupForTesting()->deviceId);
+    EXPECT_EQ(NaverThirdPartyLoginConnection::getSharedInstance()->serviceUrlScheme, "koznaver");
+}
+
+// Started by a URL: the deferred app link is not fetched; the plain
+// production bundle starts no crash-reporting kits.
+TEST_F(AppDelegateTest, StartedByAURLFetchesNoDeferredAppLink) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    launch(Variant::Map{{std::string(UIApplicationLaunchOptionsURLKey), Variant(std::string("koz://main"))}});
+    const auto& calls = LaunchServices::calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FBSDKAppLinkUtility.fetchDeferredAppLink"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FIRApp.configure"), 1);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("Fabric.with"); }), 0);
+}

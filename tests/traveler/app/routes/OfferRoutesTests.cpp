@@ -1,0 +1,118 @@
+#include "tests/traveler/app/routes/RouteTestSupport.h"
+
+#include "traveler/app/routes/OfferRoutes.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
+#include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
+#include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZLandmark.h"
+
+namespace {
+
+using ListType = Parameters::OfferList::ListType;
+
+// The kind of list a screen got and its parameters, in short.
+std::string describeList(const std::shared_ptr<UIViewController>& screen) {
+    const ListType* type = nullptr;
+    std::optional<Variant::Map> parameter;
+    if (auto page = std::dynamic_pointer_cast<KOZOfferListV3ViewController>(screen); page && page->viewParam) {
+        type = &page->viewParam->type;
+    } else if (auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen);
+               list && list->viewParam) {
+        type = &list->viewParam->offerListType;
+    }
+    if (!type) return "none";
+    parameter = type->parameter();
+    std::string kind = std::visit(
+        [](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, ListType::themeOfferList>) return "theme";
+            if constexpr (std::is_same_v<T, ListType::nearby>) return "nearby";
+            if constexpr (std::is_same_v<T, ListType::offerListLandmark>) return "landmark";
+            if constexpr (std::is_same_v<T, ListType::offerListHotdeal>) return "hotdeal";
+            if constexpr (std::is_same_v<T, ListType::offerListTab>) return "tab";
+            return "other";
+        },
+        type->value());
+    std::string text = kind;
+    for (const auto& [key, value] : parameter.value_or(Variant::Map{})) {
+        text += " " + key + "=" + (value.text() ? *value.text() : std::string("<object>"));
+    }
+    return text;
+}
+
+struct ListCase {
+    const char* name;
+    const char* link;
+    const char* list;
+};
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+const ListCase kLists[] = {
+    {"ThemeWins", "koz://offers?theme_id=12&country=japan", "theme country=japan theme_id=12"},
+    {"BadThemeFallsToCountry", "koz://offers?theme_id=abc&country=japan", "tab theme_id=abc"},
+    {"Nearby", "koz://offers?lat=37.5&lng=127.0&country=japan", "nearby country=japan lat=37.5 lng=127.0"},
+    {"HalfACoordinateFallsToCountry", "koz://offers?lat=37.5&country=japan", "tab lat=37.5"},
+    {"BadCoordinateFallsToCountry", "koz://offers?lat=37.5&lng=east&country=japan", "tab lat=37.5 lng=east"},
+    {"HotDealGroupAnyCase", "koz://offers?country=japan&city=tokyo&group=HOT_DEAL", "hotdeal group=HOT_DEAL"},
+    {"OtherGroupIsTheTab", "koz://offers?country=japan&group=tour", "tab group=tour"},
+    {"NoCountryNoList", "koz://offers?city=tokyo", "none"},
+    {"EmptyQueryNoList", "koz://offers?", "none"},
+};
+
+class OfferListLinks : public RouteTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(OfferListLinks, PickTheirList) {
+    KOZNavigatorOffers registered;
+    auto screen = registered.viewControllerFactory(URLConvertible(GetParam().link), {}, {});
+    EXPECT_EQ(describeList(screen), GetParam().list);
+    if (screen) {
+        EXPECT_TRUE(screen->hidesBottomBarWhenPushed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferListLinks, ::testing::ValuesIn(kLists),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RouteTest, LandmarkListComesOnlyFromThePushedObject) {
+    auto landmark = makeModel<KOZLandmark>(*JSON::parse(R"({"id":3,"key_name":"shibuya"})"));
+    ASSERT_TRUE(landmark);
+    KOZNavigatorOffers route(Variant::Map{{"country", Variant("japan")},
+                                          {"city", Variant("tokyo")},
+                                          {"landmark", Variant(AnyObject(landmark))},
+                                          {"category", Variant("x")}});
+    auto pushed = navigator().push(route);
+    EXPECT_EQ(describeList(pushed), "landmark category=x landmark=<object>");
+    // Opened, only the link's text reaches the factory: a country list.
+    EXPECT_TRUE(navigator().open(route));
+    auto opened = shownScreen();
+    std::string list = describeList(opened);
+    EXPECT_EQ(list.rfind("tab category=x landmark=", 0), 0u) << list;
+
+    KOZNavigatorOffers numberCountry(Variant::Map{{"country", Variant(std::int64_t{5})},
+                                                  {"landmark", Variant(AnyObject(landmark))}});
+    auto fallback = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(
+        navigator().push(numberCountry));
+    ASSERT_TRUE(fallback);
+    const auto* tab = std::get_if<ListType::offerListTab>(&fallback->viewParam->offerListType.value());
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(std::dynamic_pointer_cast<KOZCountry>(tab->country)->keyName(), "5");
+}
+
+TEST_F(RouteTest, OfferDetailShowsAPushedOfferAtOnce) {
+    auto offer = makeModel<KOZOffer>(*JSON::parse(R"({"id":8,"title":"t"})"));
+    ASSERT_TRUE(offer);
+    auto screen = std::dynamic_pointer_cast<KOZNewOfferDetailViewController>(navigator().push(*offer));
+    ASSERT_TRUE(screen && screen->offerInformation);
+    const auto* shown = std::get_if<KOZNewOfferDetailViewController::Offer>(&*screen->offerInformation);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->offer, std::dynamic_pointer_cast<KOZOfferLeastProtocol>(offer));
+
+    auto byRoute = std::dynamic_pointer_cast<KOZNewOfferDetailViewController>(
+        navigator().push(KOZNavigatorOfferDetail(*offer)));
+    ASSERT_TRUE(byRoute && byRoute->offerInformation);
+    EXPECT_EQ(std::get<KOZNewOfferDetailViewController::OfferWithID>(*byRoute->offerInformation).ID, 8);
+}
+
+}  // namespace

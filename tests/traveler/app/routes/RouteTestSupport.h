@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/app/routes/NavigationMap.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+#include "traveler/auth/KOZLoginState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// Who is signed in for a case.
+enum class Login { out, verified, unverified, emailOnly };
+
+// The main window as the application shows it: the five-tab bar as the key
+// window's root, each tab a navigation stack of a root screen with an old
+// screen pushed on it, the reservations tab selected; the routes registered
+// on the global navigator; a fresh data folder and clock.
+class RouteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UIApplication::shared().resetForTesting();
+        ToastCenter::default_().cancelAll();
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->makeKeyAndVisible();
+        tabs = std::make_shared<KOZTabBarController>();
+        // The real tab bar builds its five navigation stacks as its view
+        // loads (as the root of the key window); only then can a screen be
+        // pushed on each and a tab chosen, or loading would replace them.
+        window->setRootViewController(tabs);
+        tabs->loadViewIfNeeded();
+        ASSERT_EQ(tabs->viewControllers().size(), 5u);
+        for (const auto& tab : tabs->viewControllers()) {
+            auto navigation = std::dynamic_pointer_cast<UINavigationController>(tab);
+            ASSERT_TRUE(navigation);
+            auto stale = std::make_shared<UIViewController>();
+            stale->setTitle("stale");
+            navigation->pushViewController(stale, false);
+        }
+        tabs->setSelectedIndex(3);
+        NavigationMap::initialize(navigator());
+    }
+
+    void TearDown() override {
+        RunLoop::main().advance(1);
+        ToastCenter::default_().cancelAll();
+        loginUser() = nullptr;
+        UIApplication::shared().resetForTesting();
+    }
+
+    void signIn(Login login) {
+        if (login == Login::out) {
+            loginUser() = nullptr;
+            return;
+        }
+        KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
+        const char* json = login == Login::verified     ? R"({"id":1,"phone_verified":true,"email":"a@b.c"})"
+                           : login == Login::emailOnly ? R"({"id":1,"phone_verified":false,"email_verified":true})"
+                                                       : R"({"id":1,"phone_verified":false})";
+        loginUser() = makeModel<KOZUser>(*JSON::parse(json));
+    }
+
+    std::shared_ptr<UINavigationController> selectedStack() const {
+        return std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+    }
+
+    // The screen the action brought up: the root of a presented navigation
+    // controller, a presented screen, or a pushed screen.
+    std::shared_ptr<UIViewController> shownScreen() const {
+        if (auto presented = tabs->presentedViewController()) {
+            auto navigation = std::dynamic_pointer_cast<UINavigationController>(presented);
+            return navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front()
+                                                                         : presented;
+        }
+        auto stack = selectedStack();
+        auto top = stack ? stack->topViewController() : nullptr;
+        return top && top->title() != "stale" && stack->viewControllers().size() > 1 ? top : nullptr;
+    }
+
+    // What is on screen, in short: the tab (and "root" once it was reset),
+    // what is pushed on it, what the tab bar presents, what went outside.
+    std::string state() const {
+        std::string text = "tab:" + std::to_string(tabs->selectedIndex());
+        auto stack = selectedStack();
+        if (stack && stack->viewControllers().size() == 1) text += " root";
+        auto top = stack ? stack->topViewController() : nullptr;
+        if (top && top->title() != "stale" && stack->viewControllers().size() > 1) {
+            text += " pushed:" + ext::unqualifiedTypeName(typeid(*top));
+        }
+        if (auto presented = tabs->presentedViewController()) {
+            auto navigation = std::dynamic_pointer_cast<UINavigationController>(presented);
+            if (navigation && !navigation->viewControllers().empty()) {
+                auto root = navigation->viewControllers().front();
+                text += " presented:nav(" + ext::unqualifiedTypeName(typeid(*root)) + ")";
+            } else {
+                text += " presented:" + ext::unqualifiedTypeName(typeid(*presented));
+            }
+        }
+        for (const URL& url : UIApplication::shared().openedURLs()) text += " external:" + url.absoluteString();
+        return text;
+    }
+
+    std::optional<std::string> toastText() const {
+        auto toast = ToastCenter::default_().currentToast();
+        return toast ? toast->text() : std::nullopt;
+    }
+
+    ScopedTempHome home;
+    ScopedManualClock clock;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZTabBarController> tabs;
+};

@@ -1,0 +1,135 @@
+#include "traveler/app/console/ApplicationMain.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/app/AppDelegate.h"
+#include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/auth/KOZLoginState.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
+    ApplicationOptions options;
+    if (const char* host = std::getenv("KOZ_API_HOST"); host && *host) options.apiHost = host;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--api-host") {
+            if (i + 1 >= argc) {
+                options.error = "--api-host needs a host, e.g. --api-host 127.0.0.1:8443";
+                return options;
+            }
+            options.apiHost = argv[++i];
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--skip-tutorial") {
+            options.skipTutorial = true;
+        } else if (argument.starts_with("--")) {
+            options.error = "unknown option " + argument;
+            return options;
+        } else {
+            options.commands.push_back(argument);
+        }
+    }
+    return options;
+}
+
+namespace {
+
+// What tells that the launch has settled, from the notifications and state
+// the launch leaves behind.
+struct LaunchWatch {
+    bool answered = false;
+    std::vector<NotificationToken> tokens;
+
+    LaunchWatch() {
+        auto& center = NotificationCenter::defaultCenter();
+        for (auto name : {ext::NotificationName::successGetAuth, ext::NotificationName::failureGetAuth}) {
+            tokens.push_back(center.addObserver(name, [this](const Notification&) { answered = true; }));
+        }
+    }
+    ~LaunchWatch() {
+        for (const auto& token : tokens) NotificationCenter::defaultCenter().removeObserver(token);
+    }
+
+    bool settled(const AppDelegate& delegate) const {
+        if (delegate.mainV2Protocol || answered) return true;
+        auto top = ScreenPrinter::topScreen();
+        return top && std::dynamic_pointer_cast<UIAlertController>(top) != nullptr;
+    }
+};
+
+}  // namespace
+
+bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
+    if (options.apiHost) KOZUserDefault::setValue(KOZKeys::debugHost, Variant(*options.apiHost));
+    if (options.skipTutorial) KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+
+    auto delegate = std::make_shared<AppDelegate>();
+    // The platform keeps its delegate for the life of the process.
+    static std::shared_ptr<AppDelegate> keep;
+    keep = delegate;
+    UIApplication::shared().setDelegate(delegate);
+
+    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    if (auto& make = AppDelegate::mainInterface()) window->setRootViewController(make());
+    window->makeKeyAndVisible();
+    delegate->window = window;
+
+    LaunchWatch watch;
+    delegate->didFinishLaunchingWithOptions(std::nullopt);
+    delegate->applicationDidBecomeActive();
+    // A restored record needs no answer: the launch is settled at once.
+    if (apiClient() && !delegate->mainV2Protocol) return true;
+    return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
+}
+
+int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
+                   double launchTimeout) {
+    if (!options.error.empty()) {
+        out << options.error << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--verbose] [command ...]\n";
+        return 2;
+    }
+    if (options.verbose) {
+        setKOZLogSink([](const std::string& line) { std::cerr << line << "\n"; });
+    } else if (const char* file = std::getenv("KOZ_LOG_FILE"); file && *file) {
+        auto log = std::make_shared<std::ofstream>(file, std::ios::app);
+        setKOZLogSink([log](const std::string& line) { *log << line << "\n" << std::flush; });
+    } else {
+        setKOZLogSink([](const std::string&) {});
+    }
+    if (!launchApplication(options, launchTimeout)) {
+        out << "the launch did not settle within " << launchTimeout << " s (is the API at " << getAPIUrlHost()
+            << " reachable?)\n";
+    }
+    AppConsole console(out);
+    console.execute("screen");
+    bool running = true;
+    for (const auto& command : options.commands) {
+        if (!running) break;
+        out << "> " << command << "\n";
+        running = console.execute(command);
+    }
+    if (running && options.commands.empty()) {
+        if (interactive) out << "Type help for the commands.\n> " << std::flush;
+        std::string line;
+        while (running && std::getline(in, line)) {
+            if (!interactive) out << "> " << line << "\n";
+            running = console.execute(line);
+            if (running && interactive) out << "> " << std::flush;
+        }
+    }
+    if (auto delegate = AppDelegate::shared()) delegate->applicationWillTerminate();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How the executable was asked to run.
+struct ApplicationOptions {
+    // The development override of the API host ("127.0.0.1:8443"), stored
+    // before launch as a developer would store it; also KOZ_API_HOST.
+    std::optional<std::string> apiHost;
+    // Marks the onboarding as seen, so the launch shows the main window.
+    bool skipTutorial = false;
+    // Debug log lines go to standard error; otherwise to the file named by
+    // KOZ_LOG_FILE, else nowhere, so they never mix with the screens printed.
+    bool verbose = false;
+    // Commands to run instead of reading standard input.
+    std::vector<std::string> commands;
+    // A line that could not be read as an option; empty when all were fine.
+    std::string error;
+
+    static ApplicationOptions parse(int argc, const char* const* argv);
+};
+
+// Starts the application on the headless platform as the phone would (the
+// delegate, the main window with the tab bar, the launch), waits until the
+// launch has settled (the home content arrived, the automatic login
+// answered, or an alert is up; at most `launchTimeout` seconds), prints the
+// screen on top, then runs the commands (or reads them from `in`, with a
+// prompt when `interactive`). Returns the process's exit status.
+int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
+                   double launchTimeout = 15.0);
+
+// The launch alone, up to the settled first screen; true when it settled
+// in time. For the launch benchmark and tests.
+bool launchApplication(const ApplicationOptions& options, double launchTimeout = 15.0);

@@ -1,0 +1,230 @@
+#include "traveler/app/console/ScreenPrinter.h"
+
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/foundation/TypeName.h"
+
+#include <sstream>
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? ' ' : c;
+    return "\"" + line + "\"";
+}
+
+bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
+
+// The texts of the labels inside a cell, in view order.
+void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::string>& texts) {
+    if (!view || !isShown(*view)) return;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+        if (label->text() && !label->text()->empty()) texts.push_back(*label->text());
+        return;
+    }
+    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+        if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
+        return;
+    }
+    for (const auto& child : view->subviews()) collectTexts(child, texts);
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string line;
+    for (const auto& text : texts) line += (line.empty() ? "" : " · ") + text;
+    return line;
+}
+
+std::string screenTitle(const UIViewController& screen) {
+    if (auto title = screen.title(); title && !title->empty()) return *title;
+    auto& mutableScreen = const_cast<UIViewController&>(screen);
+    if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
+    if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
+    if (auto stack = screen.navigationController()) {
+        if (auto tab = stack->tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
+    }
+    return "";
+}
+
+// Walks the view tree once, for printing and for tapping alike.
+struct Walker {
+    std::ostringstream* out = nullptr;
+    std::vector<Tappable>* taps = nullptr;
+
+    void line(int depth, const std::string& text) const {
+        if (out) *out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << "\n";
+    }
+    void tappable(Tappable tap) const {
+        if (taps) taps->push_back(std::move(tap));
+    }
+
+    void view(const std::shared_ptr<UIView>& node, int depth) const {
+        if (!node || !isShown(*node)) return;
+        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
+        const std::string& id = node->accessibilityIdentifier();
+        const std::string idNote = id.empty() ? "" : " #" + id;
+        if (auto label = std::dynamic_pointer_cast<UILabel>(node)) {
+            if (label->text() && !label->text()->empty()) line(depth, "label " + quoted(*label->text()) + idNote);
+            return;
+        }
+        if (auto button = std::dynamic_pointer_cast<UIButton>(node)) {
+            const std::string title = button->currentTitle().value_or("");
+            if (title.empty() && id.empty()) return;
+            line(depth, "button " + quoted(title) + idNote + (button->isEnabled() ? "" : " (disabled)"));
+            std::weak_ptr<UIButton> weak = button;
+            tappable({"button", title.empty() ? id : title, id, [weak] {
+                          auto target = weak.lock();
+                          return target && target->simulateTap();
+                      }});
+            return;
+        }
+        if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
+            const std::string shown = !field->text().empty() ? field->text() : field->placeholder().value_or("");
+            line(depth, "field " + quoted(shown) + idNote);
+            return;
+        }
+        for (const auto& child : node->subviews()) view(child, depth);
+    }
+
+    void tableRows(const std::shared_ptr<UITableView>& table, int depth) const {
+        for (const auto& cell : table->visibleCells()) {
+            auto path = table->indexPath(*cell);
+            if (!path) continue;
+            std::vector<std::string> texts;
+            collectTexts(cell, texts);
+            const std::string text = joined(texts);
+            line(depth, "row " + std::to_string(path->section) + "." + std::to_string(path->row) + " " + quoted(text));
+            std::weak_ptr<UITableView> weak = table;
+            const IndexPath at = *path;
+            tappable({"row", text, cell->accessibilityIdentifier(), [weak, at] {
+                          auto target = weak.lock();
+                          return target && target->userSelectRow(at);
+                      }});
+        }
+    }
+
+    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth) const {
+        for (const auto& cell : collection->visibleCells()) {
+            auto path = collection->indexPath(*cell);
+            if (!path) continue;
+            std::vector<std::string> texts;
+            collectTexts(cell, texts);
+            const std::string text = joined(texts);
+            line(depth,
+                 "item " + std::to_string(path->section) + "." + std::to_string(path->item()) + " " + quoted(text));
+            std::weak_ptr<UICollectionView> weak = collection;
+            const IndexPath at = *path;
+            tappable({"item", text, cell->accessibilityIdentifier(), [weak, at] {
+                          auto target = weak.lock();
+                          return target && target->userSelectItem(at);
+                      }});
+        }
+    }
+
+    void barItems(const std::shared_ptr<UIViewController>& screen, int depth) const {
+        auto item = screen->navigationItem();
+        if (!item) return;
+        auto one = [&](const std::shared_ptr<UIBarButtonItem>& bar, const char* side) {
+            if (!bar || !bar->title || bar->title->empty()) return;
+            line(depth, std::string("bar button ") + quoted(*bar->title) + " (" + side + ")");
+            std::weak_ptr<UIBarButtonItem> weak = bar;
+            tappable({"bar button", *bar->title, "", [weak] {
+                          auto target = weak.lock();
+                          if (!target || !target->isEnabled || !target->action) return false;
+                          target->action(*target);
+                          return true;
+                      }});
+        };
+        for (const auto& bar : item->leftBarButtonItems()) one(bar, "left");
+        for (const auto& bar : item->rightBarButtonItems()) one(bar, "right");
+    }
+
+    void tabs(const std::shared_ptr<UIViewController>& screen, int depth) const {
+        auto tabBar = screen->tabBarController();
+        if (!tabBar && screen->navigationController()) tabBar = screen->navigationController()->tabBarController();
+        if (!tabBar || tabBar->presentedViewController()) return;
+        std::string row;
+        const auto controllers = tabBar->viewControllers();
+        for (std::size_t i = 0; i < controllers.size(); ++i) {
+            auto item = controllers[i]->tabBarItem();
+            const std::string title = item && item->title ? *item->title : "tab " + std::to_string(i);
+            const bool selected = static_cast<int>(i) == tabBar->selectedIndex();
+            row += (row.empty() ? "" : " | ") + (selected ? "[" + title + "]" : title);
+            std::weak_ptr<UITabBarController> weak = tabBar;
+            const int index = static_cast<int>(i);
+            tappable({"tab", title, "", [weak, index] {
+                          auto target = weak.lock();
+                          return target && target->userSelect(index);
+                      }});
+        }
+        line(depth, "tabs: " + row);
+    }
+
+    void screen(const std::shared_ptr<UIViewController>& screen) const {
+        const std::string title = screenTitle(*screen);
+        line(0, ext::unqualifiedTypeName(typeid(*screen)) + (title.empty() ? "" : " " + quoted(title)));
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen)) {
+            if (alert->message()) line(1, "message " + quoted(*alert->message()));
+            for (const auto& action : alert->actions()) {
+                const std::string actionTitle = action->title().value_or("");
+                line(1, "button " + quoted(actionTitle));
+                std::weak_ptr<UIAlertController> weak = alert;
+                tappable({"alert button", actionTitle, "", [weak, actionTitle] {
+                              auto target = weak.lock();
+                              return target && target->tapAction(actionTitle);
+                          }});
+            }
+            return;
+        }
+        barItems(screen, 1);
+        tabs(screen, 1);
+        if (screen->isViewLoaded()) view(screen->view(), 1);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
+    auto window = UIApplication::shared().keyWindow();
+    auto top = window ? window->rootViewController() : nullptr;
+    if (!top) return nullptr;
+    for (;;) {
+        if (auto presented = top->presentedViewController()) {
+            top = presented;
+        } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top); tabs && tabs->selectedViewController()) {
+            top = tabs->selectedViewController();
+        } else if (auto stack = std::dynamic_pointer_cast<UINavigationController>(top); stack && stack->topViewController()) {
+            top = stack->topViewController();
+        } else {
+            return top;
+        }
+    }
+}
+
+std::string ScreenPrinter::print(const std::shared_ptr<UIViewController>& screen) {
+    if (!screen) return "(no screen)\n";
+    std::ostringstream out;
+    Walker{&out, nullptr}.screen(screen);
+    return out.str();
+}
+
+std::vector<Tappable> ScreenPrinter::tappables(const std::shared_ptr<UIViewController>& screen) {
+    std::vector<Tappable> taps;
+    if (screen) Walker{nullptr, &taps}.screen(screen);
+    return taps;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/foundation/values/Variant.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class KOZOfferBasicProtocol;
+
+// An offer list. The link carries the list's parameters as its query
+// ("koz://offers?country=japan&city=tokyo"), pairs unescaped in the map's
+// order; the screen is, by the first that applies: the theme list page of a
+// whole-number "theme_id"; the nearby list of decimal "lat" and "lng"; the
+// landmark list of a pushed or presented route object whose parameters hold
+// a landmark object and a "country" text; the country list (hot deals when
+// "group" is "hot_deal" in any case) of a "country". Otherwise no screen.
+class KOZNavigatorOffers : public KOZNavigatorProtocol {
+public:
+    static constexpr std::string_view pattern = "koz://offers";
+
+    KOZNavigatorOffers() = default;
+    explicit KOZNavigatorOffers(Variant::Map parameter) : parameter_(std::move(parameter)) {}
+
+    const std::optional<Variant::Map>& parameter() const { return parameter_; }
+
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+    std::string deeplink() const override;
+    std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                            const std::any& context) const override;
+
+private:
+    std::optional<Variant::Map> parameter_;
+};
+
+// An offer's detail, "koz://offers/<id>". The screen shows a list-card
+// offer given as the context at once, else loads the context offer's id,
+// else the link's id.
+class KOZNavigatorOfferDetail : public KOZNavigatorProtocol {
+public:
+    static constexpr std::string_view pattern = "koz://offers/<int:id>";
+
+    KOZNavigatorOfferDetail() = default;
+    explicit KOZNavigatorOfferDetail(std::int64_t id) : id_(id) {}
+    explicit KOZNavigatorOfferDetail(const KOZOfferBasicProtocol& offer);
+
+    const std::optional<std::int64_t>& id() const { return id_; }
+
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+    // "koz://offers" without an id: a link that opens nothing.
+    std::string deeplink() const override;
+    std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                            const std::any& context) const override;
+
+private:
+    std::optional<std::int64_t> id_;
+};

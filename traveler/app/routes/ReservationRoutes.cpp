@@ -1,0 +1,90 @@
+#include "traveler/app/routes/ReservationRoutes.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/app/routes/RouteSupport.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/auth/KOZLoginState.h"
+
+namespace {
+
+void presentLogin() {
+    navigator().presentURL(URLConvertible("koz://signin"), {}, Navigator::navigationController());
+}
+
+// Signed in: the route's screen over the top screen, else the reservations tab.
+bool openSignedIn(const KOZNavigatorProtocol& route, const URLConvertible& url, const URLMatchValues& values,
+                  const std::any& context) {
+    if (route_support::presentOnTop(route.viewControllerFactory(url, values, context))) return true;
+    route_support::moveToTab(TabBarMenu::reservation);
+    return false;
+}
+
+}  // namespace
+
+bool KOZNavigatorReservations::handlerFactory(const URLConvertible&, const URLMatchValues&,
+                                              const std::any&) const {
+    if (!isLogin()) {
+        presentLogin();
+        return false;
+    }
+    return route_support::moveToTab(TabBarMenu::reservation);
+}
+
+KOZNavigatorReservationsDetail::KOZNavigatorReservationsDetail(const KOZReservationLeastProtocol& reservation)
+    : id_(reservation.ID()) {}
+
+std::string KOZNavigatorReservationsDetail::deeplink() const {
+    return id_ ? "koz://reservations/" + std::to_string(*id_) : "koz://reservations";
+}
+
+bool KOZNavigatorReservationsDetail::handlerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                    const std::any& context) const {
+    if (!isLogin()) {
+        // A visitor cannot see a reservation: ask for the login that would let them.
+        presentLogin();
+        return true;
+    }
+    return openSignedIn(*this, url, values, context);
+}
+
+std::shared_ptr<UIViewController> KOZNavigatorReservationsDetail::viewControllerFactory(const URLConvertible&,
+                                                                                        const URLMatchValues& values,
+                                                                                        const std::any&) const {
+    auto id = matchInteger(values, "id");
+    if (!id) return nullptr;
+    auto screen = std::make_shared<KOZReservationDetailViewController>();
+    screen->reservationID = *id;
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsUpdateList);
+    return screen;
+}
+
+KOZNavigatorReservationsCreateReview::KOZNavigatorReservationsCreateReview(
+    const KOZReservationLeastProtocol& reservation)
+    : id_(reservation.ID()) {}
+
+std::string KOZNavigatorReservationsCreateReview::deeplink() const {
+    return id_ ? "koz://reservations/" + std::to_string(*id_) + "/reviews/create" : "koz://reservations";
+}
+
+bool KOZNavigatorReservationsCreateReview::handlerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                          const std::any& context) const {
+    if (!isLogin()) {
+        presentLogin();
+        return false;
+    }
+    return openSignedIn(*this, url, values, context);
+}
+
+std::shared_ptr<UIViewController> KOZNavigatorReservationsCreateReview::viewControllerFactory(
+    const URLConvertible&, const URLMatchValues& values, const std::any&) const {
+    auto id = matchInteger(values, "id");
+    if (!id) return nullptr;
+    auto screen = std::make_shared<KOZRegistReviewViewController>();
+    screen->viewModel->reservationID = *id;
+    return screen;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "traveler/features/booking/KOZFlightWebViewController.h"
+#include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+
+#include <string>
+#include <string_view>
+
+// An in-app web page, "koz://web?url=<address>" (the address unescaped in
+// the link; percent-decoded when read back). An address on the flights web
+// host (the whole host name, in any case) opens the flights web view; any
+// other opens the in-app web view, on the context route's own page kind
+// when a route object was pushed or presented. Links are outside input: only http and https addresses load;
+// anything else gives no screen.
+class KOZNavigatorWeb : public KOZNavigatorProtocol {
+public:
+    static constexpr std::string_view pattern = "koz://web";
+
+    KOZNavigatorWeb() = default;
+    explicit KOZNavigatorWeb(WebViewType type) : type(std::move(type)) {}
+
+    WebViewType type;
+
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+    // The pattern alone for a kind without an address.
+    std::string deeplink() const override;
+    std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                            const std::any& context) const override;
+};
+
+// A page opened outside the application, "koz://externalweb?url=<address>".
+// Only http and https addresses are handed to the platform (true); a
+// missing, unreadable or other address answers false. No screen.
+class KOZNavigatorExternalWeb : public KOZNavigatorProtocol {
+public:
+    static constexpr std::string_view pattern = "koz://externalweb";
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+    bool handlerFactory(const URLConvertible& url, const URLMatchValues& values,
+                        const std::any& context) const override;
+};
+
+// The flights web view, "koz://flights", on the context route's page, else
+// its home; the link's own query is not read.
+class KOZNavigatorFlights : public KOZNavigatorProtocol {
+public:
+    static constexpr std::string_view pattern = "koz://flights";
+
+    KOZNavigatorFlights() = default;
+    explicit KOZNavigatorFlights(FlightWebViewPage page) : page(std::move(page)) {}
+
+    FlightWebViewPage page;
+
+    std::string deeplinkPattern() const override { return std::string(pattern); }
+    std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
+                                                            const std::any& context) const override;
+};
