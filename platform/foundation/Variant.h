@@ -77,8 +77,8 @@ public:
     // Member of a map; the null value when missing or not a map.
     const Variant& operator[](std::string_view key) const;
 
-    // A one-line text for logs: maps as {key: value}, lists as [a, b], texts
-    // quoted.
+    // A one-line text for logs: maps as {"key": value}, lists as [a, b], texts
+    // and keys quoted and escaped as JSON writes them.
     std::string describe() const;
 
     friend bool operator==(const Variant& a, const Variant& b);
