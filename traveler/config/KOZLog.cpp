@@ -34,23 +34,18 @@ std::string lowerWithoutSeparators(std::string_view key) {
     return out;
 }
 
-// "****(<digits>)" at the start: a value the request log masked already.
-bool isMaskedForm(std::string_view text) {
-    if (!text.starts_with("****(")) return false;
-    std::size_t i = 5;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i > 5 && i < text.size() && text[i] == ')';
-}
 
 
 constexpr std::string_view kMask = "<redacted>";
 
-// "null" or "nil" as the whole value: there is no secret to hide.
-bool isNoValue(std::string_view value) {
-    for (std::string_view word : {std::string_view("null"), std::string_view("nil")}) {
-        if (value.starts_with(word) && (value.size() == word.size() || !isKeyChar(value[word.size()]))) return true;
+// A value masked already, whole: "<redacted>" or the request log's "****(12)".
+bool isMask(std::string_view value) {
+    if (value == kMask) return true;
+    if (!value.starts_with("****(") || !value.ends_with(')') || value.size() < 7) return false;
+    for (char c : value.substr(5, value.size() - 6)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     }
-    return false;
+    return true;
 }
 
 std::size_t backslashRun(std::string_view text, std::size_t from) {
@@ -240,18 +235,14 @@ std::string redacted(std::string_view line) {
         out.append(line.substr(i, j - i));
         i = j;
 
-        const std::string_view value = line.substr(j);
-        // Masked already (by the request log, or here) and the words that say
-        // there is no secret at all stay as they are.
-        if (isMaskedForm(value) || value.starts_with(kMask) || isNoValue(value)) continue;
-
         // A quoted value: up to its closing quote, read by the escapes of
         // every quoting level it sits in.
-        if (auto opening = openingQuote(value)) {
-            out.append(value.substr(0, opening->length));
-            const std::size_t end = quotedValueEnd(line, j + opening->length, opening->level, opening->quote);
-            const std::string_view content = line.substr(j + opening->length, end - j - opening->length);
-            if (isMaskedForm(content) || content == kMask) out.append(content);
+        if (auto opening = openingQuote(line.substr(j))) {
+            out.append(line.substr(j, opening->length));
+            const std::size_t start = j + opening->length;
+            const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
+            const std::string_view content = line.substr(start, end - start);
+            if (isMask(content)) out.append(content);
             else if (!content.empty()) out += kMask;
             i = end;
             continue;
@@ -264,14 +255,18 @@ std::string redacted(std::string_view line) {
             while (end < line.size() && isScalarChar(line[end])) ++end;
             const bool scalar = isJSONScalar(line.substr(j, end - j)) &&
                                 (end == line.size() || std::string_view(",}] \t\r\n\\\"").find(line[end]) != std::string_view::npos);
-            if (!scalar) end = lineEnd(line, j);
+            if (!scalar && line.substr(j, end - j) != "null") end = lineEnd(line, j);
         } else if (assignment == '=') {
             // Form syntax: pairs are split by "&", which a value holds only encoded.
             while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
         } else {
             end = lineEnd(line, j);
         }
-        if (end > j) out += kMask;
+        const std::string_view value = line.substr(j, end - j);
+        // A mask already made (by the request log, or here) and the words
+        // that say there is no secret at all stay as they are.
+        if (isMask(value) || value == "null" || value == "nil") out.append(value);
+        else if (!value.empty()) out += kMask;
         i = end;
     }
     return out;

@@ -79,6 +79,8 @@ const RedactCase kRedactCases[] = {
     {"NilKept", "token=nil&x=1", "token=nil&x=1"},
     {"MaskedQuotedKept", R"x({"token": "****(12)"})x", R"x({"token": "****(12)"})x"},
     {"NullWordPrefixMasked", "token=nullable", "token=<redacted>"},
+    {"MaskPrefixIsNoMask", "password=****(1)secret&x=1", "password=<redacted>&x=1"},
+    {"QuotedMaskPrefixIsNoMask", R"x({"token":"****(1)secret"})x", R"x({"token":"<redacted>"})x"},
     // Telephone numbers are personal data.
     {"PhoneNumber", "phone_number=010-1234-5678&x=1", "phone_number=<redacted>&x=1"},
     {"MobilePhoneJSON", R"({"mobilePhone":"010 1234 5678"})", R"({"mobilePhone":"<redacted>"})"},
