@@ -54,9 +54,9 @@ std::string describeReal(double v) {
     }
     return buf;
 }
-// Texts are written as JSON writes them, so that a reader of the description
-// (the log's masking among them) finds where each one ends.
-std::string quoted(std::string_view text) {
+}  // namespace
+
+std::string Variant::quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
@@ -77,7 +77,6 @@ std::string quoted(std::string_view text) {
     }
     return out + "\"";
 }
-}  // namespace
 
 std::string Variant::describe() const {
     switch (kind()) {

@@ -181,20 +181,7 @@ bool isSecretKey(std::string_view key) {
     return folded.ends_with("email") || folded.ends_with("email]");
 }
 
-std::string quotedText(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string quotedText(std::string_view text) { return Variant::quoted(text); }
 
 std::string real(double value) { return text::doubleDescription(value); }
 

@@ -14,8 +14,8 @@
 
 // The developer's debug log: KOZLog(a, b, ...) writes one line to standard
 // output, the arguments printed as one array: ["text", 42, 30.0, true].
-// Texts are quoted (with \" \\ \n \r \t escaped), whole numbers and flags as
-// they are, reals in their shortest form with ".0" for whole values, an
+// Texts are quoted (\" \\ \n \r \t and other control characters escaped as
+// JSON escapes them), whole numbers and flags as they are, reals in their shortest form with ".0" for whole values, an
 // absent optional or null pointer as nil, lists as nested arrays, Variants and
 // any type with a describe() member through that. No levels, no time stamps:
 // every call prints, in every build.
