@@ -222,9 +222,11 @@ std::string redacted(std::string_view line) {
         out.append(line.substr(i, j - i));
         i = j;
 
-        // A quoted value: up to its closing quote, read by the escapes of
-        // every quoting level it sits in.
-        if (auto opening = openingQuote(line.substr(j))) {
+        // A form pair (a bare key and "=") has no quoting: its value runs to
+        // "&" whatever it holds. Elsewhere a quoted value runs up to its
+        // closing quote, read by the escapes of every quoting level it sits in.
+        const bool formPair = assignment == '=' && !keyLevel;
+        if (auto opening = formPair ? std::nullopt : openingQuote(line.substr(j))) {
             out.append(line.substr(j, opening->length));
             const std::size_t start = j + opening->length;
             const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
@@ -243,7 +245,7 @@ std::string redacted(std::string_view line) {
             const bool scalar = isJSONScalar(line.substr(j, end - j)) &&
                                 (end == line.size() || std::string_view(",}] \t\r\n\\\"").find(line[end]) != std::string_view::npos);
             if (!scalar && line.substr(j, end - j) != "null") end = lineEnd(line, j);
-        } else if (assignment == '=') {
+        } else if (formPair) {
             // Form syntax: pairs are split by "&", which a value holds only encoded.
             while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
         } else {
