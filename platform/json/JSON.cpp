@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,53 @@ std::optional<double> realFromText(const std::string& s) {
     auto [ptr, ec] = std::from_chars(begin, end, out);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return out;
+}
+
+// The deepest nesting of arrays and objects in a JSON text, counted outside
+// strings; stops counting once past `limit`. Brackets of broken text are
+// counted too: the parser refuses such text anyway.
+std::size_t nestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+        case '{':
+            if (++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit) return deepest;
+            }
+            break;
+        case ']':
+        case '}':
+            if (depth > 0) --depth;
+            break;
+        default: break;
+        }
+    }
+    return deepest;
+}
+
+std::size_t variantDepth(const Variant& v, std::size_t limit) {
+    if (limit == 0) return v.list() || v.map() ? 1 : 0;
+    std::size_t deepest = 0;
+    if (const auto* list = v.list()) {
+        for (const auto& e : *list) deepest = std::max(deepest, variantDepth(e, limit - 1));
+        return deepest + 1;
+    }
+    if (const auto* map = v.map()) {
+        for (const auto& [k, e] : *map) deepest = std::max(deepest, variantDepth(e, limit - 1));
+        return deepest + 1;
+    }
+    return 0;
 }
 
 Tree treeFromVariant(const Variant& v) {
@@ -125,6 +173,7 @@ JSON::JSON(std::string value) : JSON(JSONAccess::make(Tree(std::move(value)))) {
 JSON::JSON(std::string_view value) : JSON(JSONAccess::make(Tree(std::string(value)))) {}
 
 JSON JSON::fromVariant(const Variant& value) {
+    if (variantDepth(value, maximumDepth) > maximumDepth) return JSON();
     Tree t = treeFromVariant(value);
     if (t.is_null()) return JSON();
     return JSONAccess::make(std::move(t));
@@ -146,8 +195,17 @@ JSON JSON::object(std::vector<std::pair<std::string, JSON>> members) {
 }
 
 std::optional<JSON> JSON::parse(std::string_view text) {
+    auto parsed = read(text);
+    if (!parsed) return std::nullopt;
+    return std::move(*parsed);
+}
+
+std::expected<JSON, std::string> JSON::read(std::string_view text) {
+    if (nestingDepth(text, maximumDepth) > maximumDepth) {
+        return std::unexpected("nested deeper than " + std::to_string(maximumDepth) + " levels");
+    }
     Tree t = Tree::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (t.is_discarded()) return std::nullopt;
+    if (t.is_discarded()) return std::unexpected(std::string("not JSON"));
     if (t.is_null()) return JSON();
     return JSONAccess::make(std::move(t));
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Variant.h"
 
 #include <cstdint>
+#include <expected>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,15 +31,24 @@ public:
     JSON(std::string value);
     JSON(std::string_view value);
     // A dynamic value as JSON: maps become objects, lists arrays; dates become
-    // their seconds since 1970, data and objects null.
+    // their seconds since 1970, data and objects null. A value nested deeper
+    // than maximumDepth gives null.
     static JSON fromVariant(const Variant& value);
     static JSON object();
     static JSON array();
     static JSON array(std::vector<JSON> elements);
     static JSON object(std::vector<std::pair<std::string, JSON>> members);
 
+    // Arrays and objects nest at most this deep. Deeper text is refused when
+    // parsed, so that every later walk of a parsed value (copies, dumps,
+    // conversions, which recurse) stays within a bounded stack.
+    static constexpr std::size_t maximumDepth = 512;
+
     // Parses any JSON text, a top-level fragment ("3", "\"x\"", "null") included.
+    // Text that is not JSON, or nests deeper than maximumDepth, gives none.
     static std::optional<JSON> parse(std::string_view text);
+    // As parse, saying why the text was refused.
+    static std::expected<JSON, std::string> read(std::string_view text);
 
     Type type() const;
     bool isNull() const { return type() == Type::null; }

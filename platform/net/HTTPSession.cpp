@@ -475,16 +475,16 @@ void DataRequestImpl::deliverPending() {
         if (failure) {
             response.result = std::unexpected(std::move(*failure));
         } else if (handler.json) {
-            std::optional<JSON> parsed;
-            if (!response.data.empty()) parsed = JSON::parse(bytesAsText(response.data));
-            if (parsed) {
+            if (response.data.empty()) {
+                response.result = std::unexpected(HTTPError::clientError(
+                    HTTPError::ClientReason::responseSerializationFailed,
+                    "JSON could not be serialized. Input data was nil or zero length.", failingURL()));
+            } else if (auto parsed = JSON::read(bytesAsText(response.data))) {
                 response.result = std::move(*parsed);
             } else {
                 response.result = std::unexpected(HTTPError::clientError(
                     HTTPError::ClientReason::responseSerializationFailed,
-                    response.data.empty() ? "JSON could not be serialized. Input data was nil or zero length."
-                                          : "JSON could not be serialized because the body is not JSON.",
-                    failingURL()));
+                    "JSON could not be serialized because the body is " + parsed.error() + ".", failingURL()));
             }
         }
         handler.call(response);

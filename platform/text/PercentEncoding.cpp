@@ -27,7 +27,7 @@ constexpr Table alphanumericTable() {
 // Written out as the characters each set leaves out, which is how the sets
 // differ from one another.
 constexpr Table kHost = printableLess("\"#%/<>?@\\^`{|}");
-constexpr Table kPath = printableLess("\"#%;<>?[\\]^`{|}");
+constexpr Table kPath = printableLess("\"#%<>?[\\]^`{|}");
 constexpr Table kQuery = printableLess("\"#%<>[\\]^`{|}");
 constexpr Table kFragment = printableLess("\"#%<>[\\]^`{|}");
 constexpr Table kUser = printableLess("\"#%/:<>?@[\\]^`{|}");

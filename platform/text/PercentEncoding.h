@@ -17,7 +17,7 @@ namespace text {
 // control characters and DEL are never allowed.
 enum class URLCharacterSet {
     urlHostAllowed,      // less  " # % / < > ? @ \ ^ ` { | }
-    urlPathAllowed,      // less  " # % ; < > ? [ \ ] ^ ` { | }
+    urlPathAllowed,      // less  " # % < > ? [ \ ] ^ ` { | }  (";" stays: a path may hold it)
     urlQueryAllowed,     // less  " # % < > [ \ ] ^ ` { | }
     urlFragmentAllowed,  // less  " # % < > [ \ ] ^ ` { | }
     urlUserAllowed,      // less  " # % / : < > ? @ [ \ ] ^ ` { | }

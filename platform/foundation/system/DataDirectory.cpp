@@ -94,6 +94,14 @@ std::optional<std::string> DataDirectory::create() {
         std::fprintf(stderr, "DataDirectory: cannot make the data folder %s\n", error.c_str());
         return std::nullopt;
     }
+    // A folder made earlier by someone else's rules may let others read the
+    // user's secrets: narrow it to its owner.
+    struct stat st {};
+    if (::stat(folder->c_str(), &st) == 0 && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid() &&
+        ::chmod(folder->c_str(), 0700) != 0) {
+        std::fprintf(stderr, "DataDirectory: cannot make the data folder %s private: %s\n", folder->c_str(),
+                     std::strerror(errno));
+    }
     return folder;
 }
 

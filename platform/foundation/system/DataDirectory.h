@@ -14,14 +14,16 @@
 // The location is worked out anew on every call, so a test that points
 // KOZ_HOME at a temporary folder is followed at once. Nothing is created until
 // someone asks for it with create(); folders made here get mode 0700 because
-// what goes inside is the user's private state. An existing folder keeps its
-// mode. Any thread; no state of its own.
+// what goes inside is the user's private state. An existing data folder of
+// the user's with wider rights is set to 0700; the folders above it keep
+// theirs. Any thread; no state of its own.
 class DataDirectory {
 public:
     // Where the folder is (or would be); nothing when no home folder is known.
     static std::optional<std::string> path();
 
-    // The folder, made with its missing parents (mode 0700) when absent;
+    // The folder, made with its missing parents (mode 0700) when absent, or
+    // narrowed to 0700 when it exists with wider rights;
     // nothing, with one line on stderr, when it cannot be made (a file in the
     // way, no permission).
     static std::optional<std::string> create();

@@ -47,10 +47,10 @@ std::optional<URL> URL::fromString(std::string_view text) {
         rest = rest.substr(0, q);
     }
     // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ) ":"
-    if (auto colon = rest.find(':'); colon != std::string_view::npos && colon > 0) {
+    if (auto colon = rest.find(':'); colon != std::string_view::npos) {
         const auto candidate = rest.substr(0, colon);
         const bool beforeSlash = candidate.find('/') == std::string_view::npos;
-        bool valid = beforeSlash && std::isalpha(static_cast<unsigned char>(candidate[0]));
+        bool valid = beforeSlash && !candidate.empty() && std::isalpha(static_cast<unsigned char>(candidate[0]));
         for (char c : candidate) {
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) valid = false;
         }
@@ -58,7 +58,8 @@ std::optional<URL> URL::fromString(std::string_view text) {
             url.scheme_ = lower(std::string(candidate));
             rest = rest.substr(colon + 1);
         } else if (beforeSlash) {
-            // A relative reference may not have a colon in its first segment.
+            // A relative reference may not have a colon in its first segment
+            // (":", ":/x" included): written back, it would read as a scheme.
             return std::nullopt;
         }
     }
@@ -88,7 +89,9 @@ std::optional<URL> URL::fromString(std::string_view text) {
             const auto colon = authority.rfind(':');
             host = authority.substr(0, colon);
             authority = colon == std::string_view::npos ? std::string_view{} : authority.substr(colon);
-            if (host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
+            // A registered name holds no ":" ("//:v:" is no host ":v" with an
+            // empty port): only a bracketed address may.
+            if (host.find_first_of("[]:") != std::string_view::npos) return std::nullopt;
         }
         if (authority.starts_with(':')) {
             const auto digits = authority.substr(1);

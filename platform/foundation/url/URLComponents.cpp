@@ -9,8 +9,17 @@ using uri::isHexDigit;
 using uri::isSubDelim;
 using uri::isUnreserved;
 
-// RFC 3986 character classes of each component.
-bool hostAllowed(unsigned char c) { return isUnreserved(c) || isSubDelim(c) || c == ':' || c == '[' || c == ']'; }
+// RFC 3986 character classes of each component. A host is a registered name;
+// ":", "[" and "]" belong only to a bracketed address, which is kept whole.
+bool hostAllowed(unsigned char c) { return isUnreserved(c) || isSubDelim(c); }
+bool isIPLiteral(std::string_view host) {
+    if (host.size() < 3 || host.front() != '[' || host.back() != ']') return false;
+    for (char ch : host.substr(1, host.size() - 2)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!(isHexDigit(c) || c == ':' || c == '.')) return false;
+    }
+    return true;
+}
 bool pathAllowed(unsigned char c) { return isUnreserved(c) || isSubDelim(c) || c == ':' || c == '@' || c == '/'; }
 bool queryAllowed(unsigned char c) { return pathAllowed(c) || c == '?'; }
 // A query item may not hold the separators of the query itself.
@@ -95,7 +104,8 @@ std::optional<std::string> URLComponents::password() const { return decoded(pass
 std::optional<std::string> URLComponents::host() const { return decoded(host_); }
 
 void URLComponents::setHost(std::optional<std::string> host) {
-    host_ = host ? std::optional(encode(*host, hostAllowed)) : std::nullopt;
+    if (host && isIPLiteral(*host)) host_ = std::move(host);
+    else host_ = host ? std::optional(encode(*host, hostAllowed)) : std::nullopt;
 }
 
 bool URLComponents::setPort(std::optional<int> port) {

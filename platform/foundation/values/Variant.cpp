@@ -56,13 +56,35 @@ std::string describeReal(double v) {
 }
 }  // namespace
 
+std::string Variant::quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
 std::string Variant::describe() const {
     switch (kind()) {
     case Kind::null: return "null";
     case Kind::boolean: return std::get<bool>(value_) ? "true" : "false";
     case Kind::integer: return std::to_string(std::get<std::int64_t>(value_));
     case Kind::real: return describeReal(std::get<double>(value_));
-    case Kind::text: return "\"" + std::get<std::string>(value_) + "\"";
+    case Kind::text: return quoted(std::get<std::string>(value_));
     case Kind::data: return "<" + std::to_string(std::get<Data>(value_).size()) + " bytes>";
     case Kind::date: return "<date " + describeReal(std::get<Date>(value_).timeIntervalSince1970()) + ">";
     case Kind::list: {
@@ -81,7 +103,7 @@ std::string Variant::describe() const {
         for (const auto& [k, v] : std::get<Map>(value_)) {
             if (!first) out += ", ";
             first = false;
-            out += "\"" + k + "\": " + v.describe();
+            out += quoted(k) + ": " + v.describe();
         }
         return out + "}";
     }

@@ -77,9 +77,12 @@ public:
     // Member of a map; the null value when missing or not a map.
     const Variant& operator[](std::string_view key) const;
 
-    // A one-line text for logs: maps as {key: value}, lists as [a, b], texts
-    // quoted.
+    // A one-line text for logs: maps as {"key": value}, lists as [a, b], texts
+    // and keys quoted and escaped as JSON writes them.
     std::string describe() const;
+    // A text in double quotes with '"', '\\' and control characters escaped
+    // as JSON escapes them (\n, \r, \t, else \u00XX), so a reader finds where it ends.
+    static std::string quoted(std::string_view text);
 
     friend bool operator==(const Variant& a, const Variant& b);
 

@@ -249,8 +249,11 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
         if (hostLeaves) host->beginAppearanceTransition(false, animated);
         viewController->beginAppearanceTransition(true, animated);
         auto container = parts.containerView;
-        auto land = [host, viewController, hostLeaves, animated, container,
+        // The presenter holds the transition; the transition must not hold it.
+        auto land = [weakHost = std::weak_ptr<UIViewController>(host), viewController, hostLeaves, animated, container,
                      completion = std::move(completion)](bool landed) mutable {
+            auto host = weakHost.lock();
+            if (!host) return;
             host->transition_.reset();
             if (landed) {
                 viewController->endAppearanceTransition();
@@ -329,8 +332,10 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
     parts.animated = animated;
     parts.interactive = interaction != nullptr;
 
-    auto self = sharedController();
-    auto land = [self, chain, hostReturns, animated, completion = std::move(completion)](bool landed) mutable {
+    auto land = [weakSelf = weak_from_this(), chain, hostReturns, animated,
+                 completion = std::move(completion)](bool landed) mutable {
+        auto self = std::static_pointer_cast<UIViewController>(weakSelf.lock());
+        if (!self) return;
         self->transition_.reset();
         if (landed) {
             self->landDismissal(chain, hostReturns, std::move(completion));

@@ -7,11 +7,14 @@
 #include <cmath>
 
 UIViewControllerContextTransitioning::UIViewControllerContextTransitioning(Parts parts, Completion onComplete)
-    : parts_(std::move(parts)), onComplete_(std::move(onComplete)) {}
+    : parts_(std::move(parts)), from_(parts_.from), to_(parts_.to), onComplete_(std::move(onComplete)) {
+    parts_.from.reset();
+    parts_.to.reset();
+}
 
 std::shared_ptr<UIViewController> UIViewControllerContextTransitioning::viewController(
     UITransitionContextKey key) const {
-    return key == UITransitionContextKey::from ? parts_.from : parts_.to;
+    return key == UITransitionContextKey::from ? from_.lock() : to_.lock();
 }
 
 std::shared_ptr<UIView> UIViewControllerContextTransitioning::view(UITransitionContextKey key) const {
@@ -19,7 +22,7 @@ std::shared_ptr<UIView> UIViewControllerContextTransitioning::view(UITransitionC
 }
 
 CGRect UIViewControllerContextTransitioning::finalFrame(const UIViewController& viewController) const {
-    if (parts_.to.get() == &viewController && parts_.containerView) return parts_.containerView->bounds();
+    if (to_.lock().get() == &viewController && parts_.containerView) return parts_.containerView->bounds();
     return CGRect::zero();
 }
 

@@ -19,6 +19,11 @@ enum class UITransitionContextKey { from, to };
 // presentation. Only the first completeTransition counts; a transition whose
 // interaction was cancelled always rolls back, whatever the animator says.
 //
+// The context holds the two controllers weakly: the presenter holds the
+// context while it runs, so a presenter released while its animator never
+// completes takes the abandoned transition with it. view(forKey) and
+// viewController(forKey) give null for a controller already gone.
+//
 // view(forKey) gives null for the presenter's view when the presentation
 // leaves the presenter in place (custom and over-styles), as on the phone,
 // so an animator does not move a view it does not own. Main thread only.
@@ -61,7 +66,9 @@ public:
     void cancelInteractiveTransition();
 
 private:
-    Parts parts_;
+    Parts parts_;  // its from and to are held weakly below
+    std::weak_ptr<UIViewController> from_;
+    std::weak_ptr<UIViewController> to_;
     Completion onComplete_;
     double percent_ = 0;
     bool interactionEnded_ = false;

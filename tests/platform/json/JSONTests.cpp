@@ -61,6 +61,48 @@ TEST(JSON, ParseAllowsFragmentsAndRejectsGarbage) {
     for (const char* bad : {"", "{", "<html>", "{\"a\":}", "[1,]"}) EXPECT_FALSE(JSON::parse(bad).has_value()) << bad;
 }
 
+std::string nested(std::size_t depth, std::string_view inner = "") {
+    return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+}
+
+TEST(JSON, TextNestedDeeperThanTheLimitIsRefusedWithAReason) {
+    for (std::size_t depth : {JSON::maximumDepth + 1, std::size_t{100'000}}) {
+        SCOPED_TRACE(depth);
+        EXPECT_FALSE(JSON::parse(nested(depth)).has_value());
+        auto read = JSON::read(nested(depth));
+        ASSERT_FALSE(read.has_value());
+        EXPECT_EQ(read.error(), "nested deeper than 512 levels");
+    }
+    // Objects count as arrays do, and depth counts, not the number of brackets.
+    std::string objects;
+    for (std::size_t i = 0; i <= JSON::maximumDepth; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(JSON::maximumDepth + 1, '}');
+    EXPECT_FALSE(JSON::parse(objects).has_value());
+    std::string wide = "[";
+    for (int i = 0; i < 2000; ++i) wide += std::string(i ? "," : "") + "[[1]]";
+    EXPECT_TRUE(JSON::parse(wide + "]").has_value());
+    EXPECT_EQ(JSON::read("<html>").error(), "not JSON");
+}
+
+TEST(JSON, TextAtTheLimitIsReadAndEveryWalkOfItWorks) {
+    auto deepest = JSON::parse(nested(JSON::maximumDepth, "\"[[[{\""));
+    ASSERT_TRUE(deepest.has_value()) << "brackets inside a text are not nesting";
+    JSON copy = *deepest;
+    copy.append(1);
+    EXPECT_EQ(deepest->rawString(), nested(JSON::maximumDepth, "\"[[[{\""));
+    EXPECT_TRUE(deepest->toVariant().list());
+    EXPECT_EQ(JSON::fromVariant(deepest->toVariant()), *deepest);
+}
+
+TEST(JSON, AVariantNestedDeeperThanTheLimitBecomesNull) {
+    Variant deep = Variant::List{};
+    for (std::size_t i = 0; i < JSON::maximumDepth; ++i) deep = Variant::List{deep};
+    EXPECT_TRUE(JSON::fromVariant(deep).isNull());
+    Variant atLimit = Variant::Map{{"a", Variant::List{}}};
+    for (std::size_t i = 2; i < JSON::maximumDepth; ++i) atLimit = Variant::List{atLimit};
+    EXPECT_TRUE(JSON::fromVariant(atLimit).isArray());
+}
+
 TEST(JSON, MemberAndIndexReadsGiveNullWhenMissingOrOfAnotherKind) {
     JSON body = parsed(R"({"result":{"status":200},"data":[{"id":1}],"text":"t"})");
     EXPECT_EQ(body["result"]["status"].intValue(), 200);

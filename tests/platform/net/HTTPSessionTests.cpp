@@ -112,6 +112,10 @@ protected:
                                               return true;
                                           });
         });
+        // 100,000 nested arrays: 200 KB that a recursive walk cannot survive.
+        s.Get("/deep", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(100'000, '[') + std::string(100'000, ']'), "application/json");
+        });
         s.Get("/redirect", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/echo"); });
         s.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
         ASSERT_TRUE(server_.start());
@@ -351,6 +355,16 @@ TEST_P(Replies, AreValidatedThenParsed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Replies, testing::ValuesIn(kReplyCases),
                          [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HTTPSessionTest, AnAnswerNestedTooDeeplyIsAnUnreadableAnswerThatSaysWhy) {
+    auto session = makeSession();
+    DataResponse response = await(session->request(url(server_.url("/deep")), HTTPMethod::GET, std::nullopt, {}));
+    ASSERT_FALSE(response.result);
+    EXPECT_EQ(response.result.error().reason, HTTPError::ClientReason::responseSerializationFailed);
+    EXPECT_EQ(response.result.error().description,
+              "JSON could not be serialized because the body is nested deeper than 512 levels.");
+    EXPECT_EQ(response.data.size(), 200'000u) << "the body itself is still handed over";
+}
 
 TEST_F(HTTPSessionTest, ResponseDataHandsOverTheRawBodyAndHeaders) {
     auto session = makeSession();

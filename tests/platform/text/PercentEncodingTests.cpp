@@ -24,7 +24,7 @@ TEST_P(PercentEncodingSets, KeepExactlyTheAllowedASCII) {
 
 const SetCase kSetCases[] = {
     {"host", Set::urlHostAllowed, "!$&'()*+,-.%2F:;=%3F%40[]_~%20"},
-    {"path", Set::urlPathAllowed, "!$&'()*+,-./:%3B=%3F@%5B%5D_~%20"},
+    {"path", Set::urlPathAllowed, "!$&'()*+,-./:;=%3F@%5B%5D_~%20"},
     {"query", Set::urlQueryAllowed, "!$&'()*+,-./:;=?@%5B%5D_~%20"},
     {"fragment", Set::urlFragmentAllowed, "!$&'()*+,-./:;=?@%5B%5D_~%20"},
     {"user", Set::urlUserAllowed, "!$&'()*+,-.%2F%3A;=%3F%40%5B%5D_~%20"},

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,12 +34,128 @@ std::string lowerWithoutSeparators(std::string_view key) {
     return out;
 }
 
-// "****(<digits>)" at the start: a value the request log masked already.
-bool isMaskedForm(std::string_view text) {
-    if (!text.starts_with("****(")) return false;
-    std::size_t i = 5;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i > 5 && i < text.size() && text[i] == ')';
+
+
+constexpr std::string_view kMask = "<redacted>";
+
+// A value masked already, whole: "<redacted>" or the request log's "****(12)".
+bool isMask(std::string_view value) {
+    if (value == kMask) return true;
+    if (!value.starts_with("****(") || !value.ends_with(')') || value.size() < 7) return false;
+    for (char c : value.substr(5, value.size() - 6)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+std::size_t backslashRun(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] == '\\') ++end;
+    return end - from;
+}
+
+// A quote preceded by 2^n - 1 backslashes opens or closes a text quoted
+// inside n levels of quoting (0: as it stands, 1: inside a printed JSON
+// text...). Other runs are no quote of that kind.
+std::optional<std::size_t> quoteLevel(std::size_t backslashes) {
+    for (std::size_t level = 0; level < 8; ++level) {
+        if (backslashes == (std::size_t{1} << level) - 1) return level;
+    }
+    return std::nullopt;
+}
+
+struct Opening {
+    std::size_t length;  // bytes of the opening quote, its backslashes included
+    std::size_t level;   // quoting levels the quote itself sits in
+    char quote;
+};
+
+std::optional<Opening> openingQuote(std::string_view value) {
+    if (value.starts_with('\'')) return Opening{1, 0, '\''};
+    const std::size_t run = backslashRun(value, 0);
+    if (run >= value.size() || value[run] != '"') return std::nullopt;
+    auto level = quoteLevel(run);
+    if (!level) return std::nullopt;
+    return Opening{run + 1, *level, '"'};
+}
+
+// Reads a text from `from` as the characters of a value quoted inside
+// `closers.size()` levels: each level undoes one round of backslash escapes
+// and ends at its own unescaped closing quote. Gives the position in `text`
+// where the innermost level ends (its closing quote, or the closing quote of
+// a level around it, or the end of the text).
+class LevelReader {
+public:
+    LevelReader(std::string_view text, std::size_t from, std::vector<char> closers)
+        : text_(text), pos_(from), closers_(std::move(closers)) {}
+
+    std::size_t end() {
+        char c = 0;
+        std::size_t at = 0;
+        while (next(closers_.size(), c, at)) {}
+        return end_;
+    }
+
+private:
+    bool next(std::size_t level, char& c, std::size_t& at) {
+        if (level == 0) {
+            if (pos_ >= text_.size()) {
+                end_ = text_.size();
+                return false;
+            }
+            at = pos_;
+            c = text_[pos_++];
+            return true;
+        }
+        char first = 0;
+        std::size_t firstAt = 0;
+        if (!next(level - 1, first, firstAt)) return false;
+        if (first == '\\') {
+            std::size_t escapedAt = 0;
+            if (!next(level - 1, c, escapedAt)) return false;
+            at = firstAt;
+            return true;
+        }
+        if (first == closers_[level - 1]) {
+            end_ = firstAt;
+            return false;
+        }
+        c = first;
+        at = firstAt;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_;
+    std::vector<char> closers_;
+    std::size_t end_ = 0;
+};
+
+std::size_t quotedValueEnd(std::string_view line, std::size_t from, std::size_t level, char quote) {
+    std::vector<char> closers(level, '"');
+    closers.push_back(quote);
+    return LevelReader(line, from, std::move(closers)).end();
+}
+
+bool isScalarChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+}
+
+// A JSON number, true or false.
+bool isJSONScalar(std::string_view word) {
+    if (word == "true" || word == "false") return true;
+    if (word.empty() || !(word[0] == '-' || std::isdigit(static_cast<unsigned char>(word[0])))) return false;
+    for (char c : word) {
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t lineEnd(std::string_view text, std::size_t from) {
+    const auto end = text.find_first_of("\r\n", from);
+    return end == std::string_view::npos ? text.size() : end;
 }
 
 }  // namespace
@@ -47,10 +165,12 @@ namespace koz_log {
 // Compared without case and without "_", "-" or "." so that access_token,
 // accessToken and KOZ-API-Auth-Token all match.
 bool isSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 17> kParts = {
+    static constexpr std::array<std::string_view, 20> kParts = {
         "token",       "password",      "passwd",    "secret",      "verificationcode", "verifycode",
         "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount",     "bankcode",
         "authorization", "devicekey",   "receivername", "pushkey",  "apikey",
+        // Telephone numbers are personal data: phone_number, mobilePhone, cellphone, mobile_no.
+        "phone",       "mobilenumber",  "mobileno",
     };
     const std::string folded = lowerWithoutSeparators(key);
     for (auto part : kParts) {
@@ -61,20 +181,7 @@ bool isSecretKey(std::string_view key) {
     return folded.ends_with("email") || folded.ends_with("email]");
 }
 
-std::string quotedText(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string quotedText(std::string_view text) { return Variant::quoted(text); }
 
 std::string real(double value) { return text::doubleDescription(value); }
 
@@ -94,48 +201,61 @@ std::string redacted(std::string_view line) {
         if (!isSecretKey(line.substr(keyStart, i - keyStart))) continue;
 
         // Closing quotes (escaped ones too, as in a printed JSON text) or the
-        // bracket of a nested form key (user[email]), blanks,
-        // then ":" or "=".
+        // bracket of a nested form key (user[email]), blanks, then ":" or "=".
         std::size_t j = i;
-        while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\' || line[j] == ']')) ++j;
+        std::optional<std::size_t> keyLevel;
+        while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\' || line[j] == ']')) {
+            if (line[j] == '\\') {
+                const std::size_t run = backslashRun(line, j);
+                if (j + run < line.size() && line[j + run] == '"') keyLevel = quoteLevel(run);
+                j += run;
+                continue;
+            }
+            if (line[j] != ']' && !keyLevel) keyLevel = 0;
+            ++j;
+        }
         while (j < line.size() && line[j] == ' ') ++j;
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
+        const char assignment = line[j];
         ++j;
         while (j < line.size() && line[j] == ' ') ++j;
         out.append(line.substr(i, j - i));
+        i = j;
 
-        // The value: quoted (up to the matching quote) or bare (up to a separator).
-        std::size_t k = j;
-        // Already masked by the request log ("****(12)"): shown as it is.
-        if (isMaskedForm(line.substr(k))) {
-            i = j;
-            continue;
-        }
-        std::string_view opening;
-        if (line.substr(k).starts_with("\\\"")) opening = "\\\"";
-        else if (k < line.size() && (line[k] == '"' || line[k] == '\'')) opening = line.substr(k, 1);
-        if (!opening.empty()) {
-            out.append(opening);
-            k += opening.size();
-            std::size_t end = line.find(opening, k);
-            if (opening.size() == 1) {
-                while (end != std::string_view::npos && end > k && line[end - 1] == '\\') end = line.find(opening, end + 1);
-            }
-            if (end == std::string_view::npos) end = line.size();
-            if (end > k) out += "<redacted>";
+        // A form pair (a bare key and "=") has no quoting: its value runs to
+        // "&" whatever it holds. Elsewhere a quoted value runs up to its
+        // closing quote, read by the escapes of every quoting level it sits in.
+        const bool formPair = assignment == '=' && !keyLevel;
+        if (auto opening = formPair ? std::nullopt : openingQuote(line.substr(j))) {
+            out.append(line.substr(j, opening->length));
+            const std::size_t start = j + opening->length;
+            const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
+            const std::string_view content = line.substr(start, end - start);
+            if (isMask(content)) out.append(content);
+            else if (!content.empty()) out += kMask;
             i = end;
             continue;
         }
-        static constexpr std::string_view kStops = ",;&}]) \n\t\"'";
-        std::size_t end = k;
-        while (end < line.size() && kStops.find(line[end]) == std::string_view::npos) ++end;
-        // "Authorization: Bearer abc": the scheme word is not the secret, what follows it is.
-        const auto scheme = line.substr(k, end - k);
-        if ((scheme == "Bearer" || scheme == "Basic") && end < line.size() && line[end] == ' ') {
-            ++end;
-            while (end < line.size() && kStops.find(line[end]) == std::string_view::npos) ++end;
+
+        std::size_t end = j;
+        if (keyLevel) {
+            // A quoted key writes JSON: a bare value is a number or a flag,
+            // which never holds a separator. Anything else runs to the end.
+            while (end < line.size() && isScalarChar(line[end])) ++end;
+            const bool scalar = isJSONScalar(line.substr(j, end - j)) &&
+                                (end == line.size() || std::string_view(",}] \t\r\n\\\"").find(line[end]) != std::string_view::npos);
+            if (!scalar && line.substr(j, end - j) != "null") end = lineEnd(line, j);
+        } else if (formPair) {
+            // Form syntax: pairs are split by "&", which a value holds only encoded.
+            while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
+        } else {
+            end = lineEnd(line, j);
         }
-        if (end > k) out += "<redacted>";
+        const std::string_view value = line.substr(j, end - j);
+        // A mask already made (by the request log, or here) and the words
+        // that say there is no secret at all stay as they are.
+        if (isMask(value) || value == "null" || value == "nil") out.append(value);
+        else if (!value.empty()) out += kMask;
         i = end;
     }
     return out;
@@ -148,7 +268,6 @@ void write(const std::vector<std::string>& elements) {
         line += elements[i];
     }
     line += "]";
-    line = redacted(line);
 
     KOZLogSink sink;
     {

@@ -14,18 +14,23 @@
 
 // The developer's debug log: KOZLog(a, b, ...) writes one line to standard
 // output, the arguments printed as one array: ["text", 42, 30.0, true].
-// Texts are quoted (with \" \\ \n \r \t escaped), whole numbers and flags as
-// they are, reals in their shortest form with ".0" for whole values, an
+// Texts are quoted (\" \\ \n \r \t and other control characters escaped as
+// JSON escapes them), whole numbers and flags as they are, reals in their shortest form with ".0" for whole values, an
 // absent optional or null pointer as nil, lists as nested arrays, Variants and
 // any type with a describe() member through that. No levels, no time stamps:
 // every call prints, in every build.
 //
 // Secrets never reach the line: a value that follows a key naming a token,
-// password, secret, verification code, device key, e-mail address or bank
-// field (`token: "…"`,
-// `"password":"…"`, `accessToken=…&`) is replaced with <redacted>, in texts
-// and in printed maps alike. A secret passed bare, with no key before it,
-// cannot be recognised: callers log the key with it or not at all.
+// password, secret, verification code, device key, e-mail address, phone
+// number or bank field is replaced with <redacted>, in texts and in printed
+// maps alike. Each argument is masked by the syntax that wrote it, before it
+// is quoted: a quoted value up to its closing quote, escapes followed
+// (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
+// up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
+// to the JSON that follows it; any other bare value to the end of its line
+// (`Authorization: Bearer …`). "null" and "nil" stay: they say there is no
+// secret. A secret passed bare, with no key before it, cannot be recognised:
+// callers log the key with it or not at all.
 //
 // Main thread by convention; the write itself is safe from any thread.
 namespace koz_log {
@@ -36,7 +41,8 @@ std::string real(double value);
 // passwords, verification codes, device and push keys, e-mail addresses,
 // bank-account fields and authorisation values.
 bool isSecretKey(std::string_view key);
-// Masks values of secret-named keys; exposed for the request tracer's own lines.
+// Masks values of secret-named keys in one text as it stands (not yet quoted
+// for the line).
 std::string redacted(std::string_view line);
 void write(const std::vector<std::string>& elements);
 
@@ -45,12 +51,12 @@ concept Describable = requires(const T& value) {
     { value.describe() } -> std::convertible_to<std::string>;
 };
 
-inline std::string element(std::string_view v) { return quotedText(v); }
-inline std::string element(const std::string& v) { return quotedText(v); }
-inline std::string element(const char* v) { return v ? quotedText(v) : std::string("nil"); }
+inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
+inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
+inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }
 inline std::string element(bool v) { return v ? "true" : "false"; }
 inline std::string element(std::nullptr_t) { return "nil"; }
-inline std::string element(const Variant& v) { return v.isNull() ? std::string("nil") : v.describe(); }
+inline std::string element(const Variant& v) { return v.isNull() ? std::string("nil") : redacted(v.describe()); }
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 std::string element(T v) {
@@ -60,7 +66,7 @@ std::string element(T v) {
 template <std::floating_point T>
 std::string element(T v) { return real(static_cast<double>(v)); }
 template <Describable T>
-std::string element(const T& v) { return v.describe(); }
+std::string element(const T& v) { return redacted(v.describe()); }
 template <class T>
 std::string element(const std::optional<T>& v) { return v ? element(*v) : std::string("nil"); }
 template <class T>

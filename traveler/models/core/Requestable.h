@@ -37,7 +37,7 @@ struct Requestable {
     // separator is added, nothing trimmed or encoded, so sub-paths carry their
     // own leading "/".
     static std::string getPath(const std::optional<std::string>& path = std::nullopt) {
-        std::string full(std::string_view(Endpoint::path));
+        std::string full{std::string_view(Endpoint::path)};
         full += path.value_or("");
         return full;
     }

@@ -84,7 +84,7 @@ const LocationCase kLocationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DataDirectoryLocation, testing::ValuesIn(kLocationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DataDirectory, CreatesMissingLevelsPrivatelyAndLeavesAnExistingFolderAlone) {
+TEST(DataDirectory, CreatesMissingLevelsPrivatelyAndMakesAnExistingDataFolderPrivate) {
     ScopedTempHome temp;
     ScopedEnv env;
     const std::string nested = temp.path() + "/a/b/kozuna-traveler";
@@ -94,9 +94,14 @@ TEST(DataDirectory, CreatesMissingLevelsPrivatelyAndLeavesAnExistingFolderAlone)
     EXPECT_EQ(modeOf(nested), 0700u);
     EXPECT_EQ(DataDirectory::file("x.db"), nested + "/x.db");
 
-    ::chmod(nested.c_str(), 0755);
-    EXPECT_EQ(DataDirectory::create(), nested);
-    EXPECT_EQ(modeOf(nested), 0755u);
+    // The data folder itself is narrowed to its owner; the folders above it are not ours to change.
+    for (unsigned wider : {0755u, 0777u, 0710u}) {
+        ::chmod(nested.c_str(), wider);
+        ::chmod((temp.path() + "/a").c_str(), 0755);
+        EXPECT_EQ(DataDirectory::create(), nested);
+        EXPECT_EQ(modeOf(nested), 0700u) << std::oct << wider;
+        EXPECT_EQ(modeOf(temp.path() + "/a"), 0755u);
+    }
 }
 
 TEST(DataDirectory, AFileInTheWayGivesNothing) {

@@ -126,6 +126,29 @@ TEST(URLComponents, PlainSettersEncodeWhatTheComponentCannotHold) {
     EXPECT_EQ(parts.string(), "koz://x/%EA%B2%80%EC%83%89%20%EA%B2%B0%EA%B3%BC?a=1&b=2%203#%EC%84%B9%EC%85%98%201");
 }
 
+TEST(URLComponents, AHostKeepsOnlyABracketedAddressUnencoded) {
+    struct Row {
+        const char* name;
+        const char* host;
+        const char* encoded;
+    };
+    for (const Row& row : {Row{"colon", "a:b", "a%3Ab"}, Row{"brackets", "[x]y", "%5Bx%5Dy"},
+                           Row{"openBracket", "[::1", "%5B%3A%3A1"}, Row{"address", "[::1]", "[::1]"},
+                           Row{"notAnAddress", "[g::1]", "%5Bg%3A%3A1%5D"}, Row{"space", "a b", "a%20b"}}) {
+        SCOPED_TRACE(row.name);
+        URLComponents parts;
+        parts.setScheme("http");
+        parts.setHost(row.host);
+        parts.setPath("/p");
+        EXPECT_EQ(parts.percentEncodedHost(), row.encoded);
+        auto url = parts.url();
+        ASSERT_TRUE(url) << parts.string().value_or("<none>");
+        EXPECT_EQ(URLComponents(*url).host(), row.host);
+        EXPECT_EQ(url->port(), std::nullopt);
+        EXPECT_EQ(url->path(), "/p");
+    }
+}
+
 TEST(URLComponents, RefusesPiecesThatCannotFormAURL) {
     URLComponents parts;
     EXPECT_FALSE(parts.setScheme("1http"));

@@ -1,5 +1,7 @@
 #include "platform/foundation/url/URL.h"
 
+#include "platform/foundation/url/URLComponents.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,10 +51,41 @@ const URLCase kURLCases[] = {
     {"bracketInPath", "http://h/a[1]", false},
     {"colonInFirstSegment", "a:b:c/d", true, "a"},
     {"doubleFragment", "http://h/#a#b", false},
+    // What parses must write back to text that parses to the same parts.
+    {"colonAlone", ":", false},
+    {"colonFirstThenPath", ":/+v/t1", false},
+    {"emptySchemeBeforeAuthority", "://h/x", false},
+    {"twoColonsInAuthority", "//:v:", false},
+    {"colonInHostBeforePort", "http://a:b:80/", false},
+    {"colonAfterFirstSegment", "./a:b", true, nullptr, nullptr, "./a:b"},
+    {"emptyPortKept", "http://h:/x", true, "http", "h", "/x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, URLParsing, testing::ValuesIn(kURLCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each URL that parses, taken apart and put together again, gives a text
+// that parses to the same components.
+TEST(URL, EveryParsedURLWritesBackToTheSameComponents) {
+    for (const char* text : {"https://u:p@API.h.com:8443/a/b;c?q=1&r#f", "//h", "///x", "//[::1]", "a", "./a:b",
+                             "?q", "#f", "koz://offers/12?", "mailto:a@b.example", "x:/", "//u@h:", "//h:80"}) {
+        SCOPED_TRACE(text);
+        auto url = URL::fromString(text);
+        ASSERT_TRUE(url);
+        auto written = URLComponents(*url).string();
+        ASSERT_TRUE(written);
+        auto again = URL::fromString(*written);
+        ASSERT_TRUE(again) << *written;
+        EXPECT_EQ(again->scheme(), url->scheme());
+        EXPECT_EQ(again->user(), url->user());
+        EXPECT_EQ(again->password(), url->password());
+        EXPECT_EQ(again->host(), url->host());
+        EXPECT_EQ(again->port(), url->port());
+        EXPECT_EQ(again->percentEncodedPath(), url->percentEncodedPath());
+        EXPECT_EQ(again->query(), url->query());
+        EXPECT_EQ(again->fragment(), url->fragment());
+    }
+}
 
 TEST(URL, PortAndLastPathComponent) {
     auto url = URL::fromString("http://127.0.0.1:8080/v2/offers/12/");

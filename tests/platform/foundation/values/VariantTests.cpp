@@ -29,6 +29,8 @@ TEST(Variant, MapsListsObjectsAndDescriptions) {
     EXPECT_TRUE(Variant("x")["anything"].isNull());
     EXPECT_EQ(info["ids"].describe(), "[1, 2]");
     EXPECT_EQ(Variant(Variant::Map{{"a", "b"}, {"n", 0.1}}).describe(), R"({"a": "b", "n": 0.1})");
+    // Texts and keys are escaped as JSON escapes them, so a reader sees where each ends.
+    EXPECT_EQ(Variant(Variant::Map{{"k\"", "say \"hi\"\\\n\x01"}}).describe(), R"({"k\"": "say \"hi\"\\\n\u0001"})");
     std::shared_ptr<Model> none;
     EXPECT_TRUE(Variant(none).isNull());
 }

@@ -22,7 +22,7 @@ public:
         if (auto row = std::any_cast<int>(&sender)) preparedRow = *row;
     }
     std::string preparedIdentifier;
-    std::shared_ptr<UIViewController> preparedSource;
+    std::weak_ptr<UIViewController> preparedSource;  // the source is this screen: weak, or it keeps itself alive
     std::shared_ptr<UIViewController> preparedFirst;
     bool destinationShownAtPrepare = true;
     int preparedRow = -1;
@@ -44,7 +44,7 @@ TEST_F(SegueTest, PushesInsideANavigationControllerAfterPrepare) {
     show(nav);
     list->performSegue("showDetail", 7);
     EXPECT_EQ(list->preparedIdentifier, "showDetail");
-    EXPECT_EQ(list->preparedSource, list);
+    EXPECT_EQ(list->preparedSource.lock(), list);
     EXPECT_EQ(list->preparedFirst, detail);
     EXPECT_EQ(list->preparedRow, 7);
     EXPECT_FALSE(list->destinationShownAtPrepare);

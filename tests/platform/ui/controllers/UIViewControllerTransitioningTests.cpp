@@ -180,6 +180,42 @@ TEST_F(TransitionTest, PresentAndDismissWhileATransitionIsInFlightAreIgnored) {
     EXPECT_EQ(c->presentingViewController(), nullptr);
 }
 
+// An animator that starts and never completes, keeping nothing of the transition.
+class SilentAnimator : public UIViewControllerAnimatedTransitioning {
+public:
+    double transitionDuration(const std::shared_ptr<Context>&) override { return 0.35; }
+    void animateTransition(const std::shared_ptr<Context>& context) override { seen = context; }
+    std::weak_ptr<Context> seen;
+};
+
+TEST_F(TransitionTest, APresenterReleasedWhileItsAnimatorNeverCompletesTakesTheTransitionWithIt) {
+    auto animator = std::make_shared<SilentAnimator>();
+    struct Delegate : UIViewControllerTransitioningDelegate {
+        std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+        std::shared_ptr<UIViewControllerAnimatedTransitioning> animationControllerForPresented(
+            const std::shared_ptr<UIViewController>&, const std::shared_ptr<UIViewController>&,
+            const std::shared_ptr<UIViewController>&) override {
+            return animator;
+        }
+    };
+    auto delegate = std::make_shared<Delegate>();
+    delegate->animator = animator;
+    for (auto style : {UIModalPresentationStyle::fullScreen, UIModalPresentationStyle::custom}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        auto presenter = screen("P");
+        auto presented = screen("Q");
+        presented->modalPresentationStyle = style;
+        presented->transitioningDelegate = delegate;
+        presenter->present(presented, true);
+        ASSERT_TRUE(presenter->isHostingTransition());
+        ASSERT_FALSE(animator->seen.expired());
+        std::weak_ptr<UIViewController> weakPresenter = presenter;
+        presenter.reset();
+        EXPECT_TRUE(weakPresenter.expired()) << "the transition keeps the presenter alive";
+        EXPECT_TRUE(animator->seen.expired()) << "the presenter keeps the abandoned transition alive";
+    }
+}
+
 TEST_F(TransitionTest, NoAnimatorOrAGoneDelegateGivesTheSystemTransition) {
     a->present(b, false);  // delegate answers no animator
     EXPECT_EQ(takeTrace(), "B.load A.willDisappear B.willAppear B.didAppear A.didDisappear");

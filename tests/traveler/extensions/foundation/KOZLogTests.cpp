@@ -58,12 +58,33 @@ const RedactCase kRedactCases[] = {
      "email_subscription=true&user[email]=<redacted>"},
     {"DeviceAndBankFields", "device_key=d1&bank_code=004&receiver_name=홍&code=KR",
      "device_key=<redacted>&bank_code=<redacted>&receiver_name=<redacted>&code=KR"},
-    {"AccessTokenCamel", "accessToken: xyz, next", "accessToken: <redacted>, next"},
+    {"AccessTokenCamel", "accessToken: xyz, next", "accessToken: <redacted>"},
     {"EscapedJSONInText", R"({\"verification_code\":\"123456\"})", R"({\"verification_code\":\"<redacted>\"})"},
-    {"AccountNumber", "bank_account_number = 110-222-333333;", "bank_account_number = <redacted>;"},
+    {"AccountNumber", "bank_account_number = 110-222-333333;", "bank_account_number = <redacted>"},
     {"BearerScheme", "Authorization: Bearer abc.def", "Authorization: <redacted>"},
     {"PlainCodeKept", "code: 200, message: ok", "code: 200, message: ok"},
     {"WordWithoutValueKept", "token expired", "token expired"},
+    // A secret is masked whole, whatever it holds.
+    {"QuoteInQuotedSecret", R"({"password":"Tom\"Jerry-pass","id":1})", R"({"password":"<redacted>","id":1})"},
+    {"QuoteInEscapedJSONSecret", R"({\"password\":\"Tom\\\"Jerry-pass\"})", R"({\"password\":\"<redacted>\"})"},
+    {"BackslashEndsQuotedSecret", R"({"password":"pass\\","id":1})", R"({"password":"<redacted>","id":1})"},
+    {"SingleQuotedSecret", "password: 'pa\\'ss' next", "password: '<redacted>' next"},
+    {"QuoteOpensAFormValue", R"(a=1&access_token=", "user[email]":x&b=2)", "a=1&access_token=<redacted>&b=2"},
+    {"SeparatorsInFormSecret", "password=pa,ss;wo)r]d}'x y&keep=1", "password=<redacted>&keep=1"},
+    {"SeparatorsInColonSecret", "token: pa,ss;wo)r]d}'x y", "token: <redacted>"},
+    {"UnclosedQuotedSecret", R"({"token":"abc)", R"({"token":"<redacted>)"},
+    {"NumberAfterJSONKey", R"({"verification_code":123456,"id":1})", R"({"verification_code":<redacted>,"id":1})"},
+    {"WordAfterJSONKey", R"({"password": pa,ss})", R"({"password": <redacted>)"},
+    // The words for no secret stay, and so does a mask.
+    {"NullKept", "api-token : null", "api-token : null"},
+    {"NilKept", "token=nil&x=1", "token=nil&x=1"},
+    {"MaskedQuotedKept", R"x({"token": "****(12)"})x", R"x({"token": "****(12)"})x"},
+    {"NullWordPrefixMasked", "token=nullable", "token=<redacted>"},
+    {"MaskPrefixIsNoMask", "password=****(1)secret&x=1", "password=<redacted>&x=1"},
+    {"QuotedMaskPrefixIsNoMask", R"x({"token":"****(1)secret"})x", R"x({"token":"<redacted>"})x"},
+    // Telephone numbers are personal data.
+    {"PhoneNumber", "phone_number=010-1234-5678&x=1", "phone_number=<redacted>&x=1"},
+    {"MobilePhoneJSON", R"({"mobilePhone":"010 1234 5678"})", R"({"mobilePhone":"<redacted>"})"},
 };
 
 class KOZLogRedactTest : public ::testing::TestWithParam<RedactCase> {};
@@ -85,6 +106,20 @@ TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
         EXPECT_EQ(line.find("pw1"), std::string::npos) << line;
     }
     EXPECT_NE(capture.lines()[1].find("kim"), std::string::npos);
+}
+
+TEST(KOZLogTest, EachArgumentIsMaskedBeforeItIsQuoted) {
+    ScopedKOZLogCapture capture;
+    KOZLog(Variant(Variant::Map{{"password", "Tom\"Jerry-pass"}, {"name", "k\"im"}}));
+    KOZLog(std::string("password=Tom\"Jerry-pass"));
+    KOZLog(std::string(R"({"password":"Tom\"Jerry-pass"})"), 1);
+    KOZLog(std::vector<std::string>{"token: a, b", "ok"});
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
+                                   R"([{"name": "k\"im", "password": "<redacted>"}])",
+                                   R"(["password=<redacted>"])",
+                                   R"(["{\"password\":\"<redacted>\"}", 1])",
+                                   R"([["token: <redacted>", "ok"]])",
+                               }));
 }
 
 TEST(KOZLogTest, CaptureRestoresThePreviousSink) {

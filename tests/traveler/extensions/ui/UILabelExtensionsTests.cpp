@@ -159,8 +159,9 @@ TEST(LabelSetTextTest, TheLabelsOwnLookWinsOverTheVariant) {
     empty.setAttributedText(NSAttributedString(""));
     ext::setTextWithKerning(empty, "new", 2);
     EXPECT_EQ(kernAt(empty, 0), 2.0);
-    const auto* style = attributeValue<NSParagraphStyle>(empty.attributedText()->attributes(0),
-                                                         NSAttributedStringKey::paragraphStyle);
+    // The attributes are a copy: keep it while reading through a pointer into it.
+    const auto attributes = empty.attributedText()->attributes(0);
+    const auto* style = attributeValue<NSParagraphStyle>(attributes, NSAttributedStringKey::paragraphStyle);
     ASSERT_TRUE(style);
     EXPECT_EQ(style->alignment, NSTextAlignment::natural);
 }

@@ -385,6 +385,22 @@ TEST_F(RequestTest, LogMasksEverySecretButKeepsTheRest) {
     EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;
 }
 
+TEST_F(RequestTest, TokenLineSaysNullWithoutATokenAndMasksOne) {
+    ScopedKOZLogCapture log;
+    netManager().set(std::nullopt);
+    netManager().set("abcdefghijkl");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["api-token : null"])", R"x(["api-token : ****(12)"])x"}));
+}
+
+TEST_F(RequestTest, PathKeepsItsSubDelimitersAndEncodesTheRest) {
+    Outcome outcome;
+    KOZRequest::cities::get("/a;b,c=d:e@f!$&'()*+ g%", std::nullopt, recordInto<KOZPopularsProtocol>(outcome));
+    ASSERT_TRUE(waitFor(outcome));
+    auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/v2/cities/a;b,c=d:e@f!$&'()*+%20g%25");
+}
+
 TEST_F(RequestTest, AnswerIsLoggedBeforeTheModelForGetAndAfterTheCallerOtherwise) {
     struct Row {
         const char* method;
