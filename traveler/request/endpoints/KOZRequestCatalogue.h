@@ -1,11 +1,14 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZRequest.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class KOZAccommodationHome;
 class KOZAccommodationHomeProtocol;
@@ -109,27 +112,27 @@ struct regions : GetVerb<regions, KOZCountries, KOZCountriesProtocol> {
     static constexpr std::string_view path = "/regions";
     using DataType = KOZCountriesProtocol;
 
+    struct RegionCases {
+        enum class Case { asia, europe, america, oceania };
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::asia, "asia"},
+            {Case::europe, "europe"},
+            {Case::america, "america"},
+            {Case::oceania, "oceania"},
+        }};
+    };
+
     // The world's regions. Compares by case; fromRawValue() gives none for
     // any other text; its description is its raw value.
-    class Region {
+    class Region : public RawValueEnum<Region, RegionCases> {
     public:
-        enum class Case { asia, europe, america, oceania };
-
-        constexpr Region(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         static const Region asia;
         static const Region europe;
         static const Region america;
         static const Region oceania;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<Region> fromRawValue(std::string_view raw);
         std::string description() const { return std::string(rawValue()); }
-
-        friend constexpr bool operator==(Region a, Region b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // Every region, without parameters.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZRequest.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class KOZCouponCodes;
 class KOZCouponCodesProtocol;
@@ -41,28 +44,26 @@ struct coupon : GetVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol>,
     static constexpr std::string_view path = "/traveler/coupons";
     using DataType = KOZCouponCodesProtocol;
 
+    struct StatusCases {
+        enum class Case : std::uint8_t { enable, disable };
+        static constexpr std::array<std::pair<Case, std::string_view>, 2> rawValues{{
+            {Case::enable, "enable"},
+            {Case::disable, "disable"},
+        }};
+    };
+
     // Which codes the list holds. A plain value; compares and hashes by
     // case; fromRawValue() takes exactly the two raw texts, case as written.
-    class Status final {
+    class Status final : public RawValueEnum<Status, StatusCases> {
     public:
-        enum class Case : std::uint8_t { enable, disable };
-
-        constexpr Status(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         // Codes that can still be used.
         static const Status enable;
         // Codes that were used or whose period is over.
         static const Status disable;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<Status> fromRawValue(std::string_view text);
         // The raw text.
         std::string description() const { return std::string(rawValue()); }
-
-        friend constexpr bool operator==(Status a, Status b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // Registers `code` as the traveller typed it (the screen strips the
