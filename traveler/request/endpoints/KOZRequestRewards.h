@@ -42,7 +42,6 @@ namespace traveler {
 struct coupon : GetVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol>,
                 PostVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol> {
     static constexpr std::string_view path = "/traveler/coupons";
-    using DataType = KOZCouponCodesProtocol;
 
     struct StatusCases {
         enum class Case : std::uint8_t { enable, disable };
@@ -77,7 +76,6 @@ inline constexpr coupon::Status coupon::Status::disable{coupon::Status::Case::di
 // A page of the traveller's point history.
 struct pointRequest : GetVerb<pointRequest, KOZPoints, KOZPointsProtocol> {
     static constexpr std::string_view path = "/traveler/points";
-    using DataType = KOZPointsProtocol;
 };
 
 // Page `page` (from 1; 1 when not given) of the coupon codes in `status`.
@@ -93,7 +91,6 @@ void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completio
 // The traveller's notification list.
 struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications";
-    using DataType = KOZServerNotificationsProtocol;
 
     // The first page without any query; a later one after the notification
     // whose id is `lastID` ("flag_id" with "which" = "before").
@@ -103,7 +100,6 @@ struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerN
 // The read mark of one notification, PUT below "/notifications".
 struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZServerNotificationProtocol> {
     static constexpr std::string_view path = "/notifications";
-    using DataType = KOZServerNotificationProtocol;
 
     // PUT /notifications/<notificationID>/read. The id comes from the
     // server as text: one that is no safe path segment is refused inside
@@ -114,7 +110,6 @@ struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZSe
 struct newExistsNotification
     : GetVerb<newExistsNotification, KOZNewExistsServerNotifications, KOZNewExistsServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications/new_exists";
-    using DataType = KOZNewExistsServerNotificationsProtocol;
     using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);
@@ -123,7 +118,6 @@ struct newExistsNotification
 // The signed-in traveller's marketing consents.
 struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscriptionSettingsProtocol> {
     static constexpr std::string_view path = "/users/subscription";
-    using DataType = KOZSubscriptionSettingsProtocol;
 
     // Consent to marketing pushes: "push" = "true" or "false", always sent.
     static void setPush(bool push, KOZRequestCompletion<DataType> completionHandler);
@@ -135,7 +129,6 @@ struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscrip
 struct inviteFriend : GetVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>,
                       PostVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol> {
     static constexpr std::string_view path = "/invite_friends";
-    using DataType = KOZInviteEventProtocol;
     using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);
