@@ -6,7 +6,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/controllers/UITabBar.h"
-#include "platform/ui/UITabBarItemContentView.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
