@@ -5,7 +5,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/extensions/foundation/KOZLog.h"
