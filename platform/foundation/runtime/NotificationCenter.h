@@ -59,7 +59,7 @@ public:
     void post(const Notification& notification);
 
     // Number of live registrations for `name`; for tests.
-    std::size_t observerCount(std::string_view name) const;
+    std::size_t observerCountForTesting(std::string_view name) const;
 
     NotificationCenter();
     ~NotificationCenter();

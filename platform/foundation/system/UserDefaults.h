@@ -54,7 +54,7 @@ public:
     // Closes standard() so the next use opens it again from the data folder
     // of that moment. Tests call it after pointing KOZ_HOME elsewhere, while
     // no one holds on to the old store.
-    static void reopenStandard();
+    static void reopenStandardForTesting();
 
     // A store kept in the SQLite file at `filePath`, created when absent.
     explicit UserDefaults(const std::string& filePath);

@@ -86,7 +86,7 @@ protected:
     void SetUp() override {
         RequestTest::SetUp();
         wireApplication();
-        KOZAuthScreens::reset();
+        KOZAuthScreens::resetForTesting();
         loginUser() = nullptr;
         guideUser() = nullptr;
         FIRAnalytics::resetForTesting();
@@ -94,7 +94,7 @@ protected:
         KOZWishManager::wishedOfferIDs().set({});
     }
     void TearDown() override {
-        KOZAuthScreens::reset();
+        KOZAuthScreens::resetForTesting();
         loginUser() = nullptr;
         guideUser() = nullptr;
     }

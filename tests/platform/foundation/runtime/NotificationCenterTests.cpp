@@ -49,7 +49,7 @@ TEST(NotificationCenter, RemovalByObserverAndDuringAPost) {
     center.removeObserver(&owner);
     center.post("m");
     EXPECT_EQ(calls, 1001);
-    EXPECT_EQ(center.observerCount("m"), 0u);
+    EXPECT_EQ(center.observerCountForTesting("m"), 0u);
 }
 
 }  // namespace

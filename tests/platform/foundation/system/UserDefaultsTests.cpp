@@ -322,8 +322,8 @@ TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsAnUnusableStoreNotACrash) {
 
 class StandardUserDefaults : public testing::Test {
 protected:
-    void SetUp() override { UserDefaults::reopenStandard(); }
-    void TearDown() override { UserDefaults::reopenStandard(); }
+    void SetUp() override { UserDefaults::reopenStandardForTesting(); }
+    void TearDown() override { UserDefaults::reopenStandardForTesting(); }
 };
 
 TEST_F(StandardUserDefaults, LivesInTheDataFolderPrivatelyAndFollowsItWhenReopened) {
@@ -334,16 +334,16 @@ TEST_F(StandardUserDefaults, LivesInTheDataFolderPrivatelyAndFollowsItWhenReopen
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
 
     {
         ScopedTempHome second;
-        UserDefaults::reopenStandard();
+        UserDefaults::reopenStandardForTesting();
         EXPECT_FALSE(UserDefaults::standard().hasKey("debugHost"));
-        UserDefaults::reopenStandard();
+        UserDefaults::reopenStandardForTesting();
     }
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
 }
 

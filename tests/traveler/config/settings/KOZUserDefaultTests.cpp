@@ -115,7 +115,7 @@ TEST_F(KOZUserDefaultTest, WritesReplaceAnyTypeAndClearingTouchesOnlyItsKey) {
 
 TEST_F(KOZUserDefaultTest, ValuesOutliveTheProcessUnderTheirKeyTexts) {
     KOZUserDefault::setValue(KOZKeys::wishlistOrderType, Variant("offers"));
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("wishlistOrderType"), "offers");
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::wishlistOrderType), "offers");
 }
