@@ -5,6 +5,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -87,16 +88,14 @@ protected:
         RequestTest::SetUp();
         wireApplication();
         KOZAuthScreens::resetForTesting();
-        loginUser() = nullptr;
-        guideUser() = nullptr;
+        resetApplicationStateForTesting();
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         KOZWishManager::wishedOfferIDs().set({});
     }
     void TearDown() override {
         KOZAuthScreens::resetForTesting();
-        loginUser() = nullptr;
-        guideUser() = nullptr;
+        resetApplicationStateForTesting();
     }
 
     // Logged in as user 1 with the token "user-token".
