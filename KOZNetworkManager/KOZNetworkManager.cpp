@@ -96,7 +96,8 @@ KOZNetworkManager::KOZNetworkManager() : reachabilityManager_(NetworkReachabilit
                 NotificationCenter::defaultCenter().post(kNotificationReachable);
             }
         });
-        reachabilityManager_->startListening();
+        // Without a monitor no reachability notices are posted; requests still go out.
+        (void)reachabilityManager_->startListening();
     }
 
     HTTPSessionConfiguration configuration;

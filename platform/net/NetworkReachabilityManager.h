@@ -35,7 +35,7 @@ public:
     // status found at start is not reported (read it with status()). Nothing
     // arrives once stopped or destroyed, not even a status already on its way.
     void setListener(std::function<void(Status)> listener);
-    bool startListening();
+    [[nodiscard]] bool startListening();
     void stopListening();
     // The source's status now (may run ahead of the listener's last call).
     Status status() const;

@@ -16,7 +16,7 @@ public:
     Disposable(const Disposable&) = delete;
     Disposable& operator=(const Disposable&) = delete;
 
-    static std::shared_ptr<Disposable> create(std::function<void()> onDispose = {}) {
+    [[nodiscard]] static std::shared_ptr<Disposable> create(std::function<void()> onDispose = {}) {
         return std::shared_ptr<Disposable>(new Disposable(std::move(onDispose)));
     }
 

@@ -40,7 +40,7 @@ public:
         }
     }
 
-    std::shared_ptr<Disposable> subscribe(Observer observer) {
+    [[nodiscard]] std::shared_ptr<Disposable> subscribe(Observer observer) {
         const std::uint64_t id = state_->nextID++;
         state_->observers.emplace(id, observer);
         std::weak_ptr<State> weak = state_;

@@ -71,22 +71,22 @@ public:
 
     // The first item matching the query, with its attributes and data.
     std::optional<KeychainItem> find(const KeychainQuery& query) const;
-    KeychainStatus add(const KeychainItem& item);
+    [[nodiscard]] KeychainStatus add(const KeychainItem& item);
     // Changes every matching item; duplicateItem (and nothing changed) when
     // that would make two items share a service and account.
-    KeychainStatus update(const KeychainQuery& query, const KeychainChanges& changes);
+    [[nodiscard]] KeychainStatus update(const KeychainQuery& query, const KeychainChanges& changes);
     // Removes every matching item.
-    KeychainStatus remove(const KeychainQuery& query);
+    [[nodiscard]] KeychainStatus remove(const KeychainQuery& query);
 
     // One item per key name (its account) under kDefaultService.
     std::optional<Data> data(std::string_view key) const;
     // The item's data as text; nothing when absent or not valid UTF-8.
     std::optional<std::string> string(std::string_view key) const;
     // Adds the item or replaces its data.
-    KeychainStatus setData(std::string_view key, const Data& value);
-    KeychainStatus setString(std::string_view key, std::string_view value);
+    [[nodiscard]] KeychainStatus setData(std::string_view key, const Data& value);
+    [[nodiscard]] KeychainStatus setString(std::string_view key, std::string_view value);
     // success also when nothing was kept under the key.
-    KeychainStatus removeValue(std::string_view key);
+    [[nodiscard]] KeychainStatus removeValue(std::string_view key);
 
 private:
     Keychain() = default;

@@ -44,6 +44,7 @@ expect_failure platform/ui/views/UIView.cpp traveler/config/settings/KOZKeys.h  
 expect_failure platform/net/HTTPSession.h KOZNetworkManager/KOZNetworkManager.h
 expect_failure KOZNetworkManager/KOZNetworkManager.cpp traveler/models/core/KOZResponse.h
 expect_failure traveler/unknown/Thing.cpp traveler/models/core/KOZResponse.h        # no such area
+expect_failure traveler/services/Thing.cpp traveler/auth/internal/KOZAuthSupport.h  # another area's internals
 
 # Allowed directions stay quiet: a feature on the UI kit and the models, the
 # app on a feature, a new area that already has a line in the table.

@@ -7,6 +7,7 @@
 
 #include "platform/json/JSON.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -39,14 +40,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(kDummyKeys);
         apiServer().reset();
-        loginUser() = nullptr;
-        setApiClient(nullptr);
+        resetApplicationStateForTesting();
     }
-    void TearDown() override { loginUser() = nullptr; }
+    void TearDown() override { resetApplicationStateForTesting(); }
 
     void signIn(const char* userJSON = R"({"id":7})") {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-        loginUser() = model<KOZUser>(userJSON);
+        setLoginUser(model<KOZUser>(userJSON));
     }
 
     ScopedTempHome home_;

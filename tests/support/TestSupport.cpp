@@ -24,7 +24,7 @@ ScopedTempHome::ScopedTempHome() {
     }
     setenv("KOZ_HOME", path_.c_str(), 1);
     // The shared store follows the data folder of the test that uses it.
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
 }
 
 ScopedTempHome::~ScopedTempHome() {
@@ -33,7 +33,7 @@ ScopedTempHome::~ScopedTempHome() {
     } else {
         unsetenv("KOZ_HOME");
     }
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }

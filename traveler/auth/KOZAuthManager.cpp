@@ -5,7 +5,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -57,8 +57,8 @@ bool hasStoredToken() { return KOZUserDefault::string(KOZKeys::token).has_value(
 
 void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& record) {
     if (!record) {
-        loginUser() = nullptr;
-        guideUser() = nullptr;
+        setLoginUser(nullptr);
+        setGuideUser(nullptr);
         KOZUserDefault::removeValue(KOZKeys::token);
         KOZUserDefault::removeValue(KOZKeys::authJSON);
         // No later request may carry the token of the user who just left.
@@ -73,8 +73,8 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     Tallyra::setUserId(userID);
     FIRAnalytics::setUserID(userID);
     setApiClient(record->apiClient());
-    loginUser() = user;
-    guideUser() = record->guide();
+    setLoginUser(user);
+    setGuideUser(record->guide());
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));
     if (isLogin()) KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
 }

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/models/account/KOZAuth.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/config/vocabulary/NotificationName.h"

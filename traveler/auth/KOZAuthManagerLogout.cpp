@@ -2,7 +2,7 @@
 
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/models/account/KOZAuth.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"

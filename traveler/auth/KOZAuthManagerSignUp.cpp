@@ -6,7 +6,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/config/settings/KOZKeys.h"

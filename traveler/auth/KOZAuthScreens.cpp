@@ -45,4 +45,4 @@ std::function<std::shared_ptr<UIViewController>(const KOZVerificationInput&)>& K
 
 std::function<bool(const UIViewController&)>& KOZAuthScreens::isSignUpScreen() { return factories().isSignUpScreen; }
 
-void KOZAuthScreens::reset() { factories() = Factories{}; }
+void KOZAuthScreens::resetForTesting() { factories() = Factories{}; }

@@ -57,5 +57,5 @@ public:
     static std::function<bool(const UIViewController&)>& isSignUpScreen();
 
     // Empties every factory.
-    static void reset();
+    static void resetForTesting();
 };

@@ -59,15 +59,25 @@ void setApiClient(std::shared_ptr<KOZApiClientProtocol> client) {
     KOZUserDefault::setValue(KOZKeys::token, *token);
 }
 
-std::shared_ptr<KOZUserProtocol>& loginUser() {
+namespace {
+
+std::shared_ptr<KOZUserProtocol>& loginUserStorage() {
     static std::shared_ptr<KOZUserProtocol> value;
     return value;
 }
 
-std::shared_ptr<KOZGuideProtocol>& guideUser() {
+std::shared_ptr<KOZGuideProtocol>& guideUserStorage() {
     static std::shared_ptr<KOZGuideProtocol> value;
     return value;
 }
+
+}  // namespace
+
+const std::shared_ptr<KOZUserProtocol>& loginUser() { return loginUserStorage(); }
+void setLoginUser(std::shared_ptr<KOZUserProtocol> user) { loginUserStorage() = std::move(user); }
+
+const std::shared_ptr<KOZGuideProtocol>& guideUser() { return guideUserStorage(); }
+void setGuideUser(std::shared_ptr<KOZGuideProtocol> guide) { guideUserStorage() = std::move(guide); }
 
 bool isLogin() { return KOZUserDefault::string(KOZKeys::token).has_value() && loginUser() != nullptr; }
 

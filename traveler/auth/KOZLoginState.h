@@ -18,9 +18,11 @@ const std::shared_ptr<KOZApiClientProtocol>& apiClient();
 void setApiClient(std::shared_ptr<KOZApiClientProtocol> client);
 
 // The signed-in user's profile (nullptr when nobody is signed in) and guide
-// profile. Plain storage.
-std::shared_ptr<KOZUserProtocol>& loginUser();
-std::shared_ptr<KOZGuideProtocol>& guideUser();
+// profile. Plain storage, changed only through the setters.
+const std::shared_ptr<KOZUserProtocol>& loginUser();
+void setLoginUser(std::shared_ptr<KOZUserProtocol> user);
+const std::shared_ptr<KOZGuideProtocol>& guideUser();
+void setGuideUser(std::shared_ptr<KOZGuideProtocol> guide);
 
 // A client token is stored (the empty text counts) and loginUser is set.
 bool isLogin();

@@ -2,7 +2,7 @@
 
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 

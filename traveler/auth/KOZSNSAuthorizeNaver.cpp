@@ -3,7 +3,7 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/net/HTTPSession.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/config/vocabulary/NotificationName.h"

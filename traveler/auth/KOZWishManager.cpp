@@ -7,7 +7,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthScreens.h"
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"

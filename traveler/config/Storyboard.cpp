@@ -4,39 +4,25 @@
 
 namespace {
 
-struct Names {
-    std::string_view raw;
-    std::string_view file;
+// The storyboard files, in case order.
+constexpr std::array<std::string_view, 12> kFiles{
+    "Tutorial",
+    "Main",
+    "Main_v2",
+    "Common",
+    "Reservation",
+    "Profile",
+    "Ask",
+    "NewSearch",
+    "OfferDetail",
+    "OfferList",
+    "Search",
+    "Wishlist",
 };
-
-// In Case order.
-constexpr std::array<Names, 12> kNames{{
-    {"tutorial", "Tutorial"},
-    {"main", "Main"},
-    {"mainv2", "Main_v2"},
-    {"common", "Common"},
-    {"reservation", "Reservation"},
-    {"profile", "Profile"},
-    {"ask", "Ask"},
-    {"newSearch", "NewSearch"},
-    {"offerDetail", "OfferDetail"},
-    {"offerList", "OfferList"},
-    {"search", "Search"},
-    {"wishlist", "Wishlist"},
-}};
 
 }  // namespace
 
-std::string_view Storyboard::rawValue() const { return kNames[static_cast<std::size_t>(case_)].raw; }
-
-std::string_view Storyboard::filename() const { return kNames[static_cast<std::size_t>(case_)].file; }
-
-std::optional<Storyboard> Storyboard::fromRawValue(std::string_view raw) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i].raw == raw) return Storyboard(static_cast<Case>(i));
-    }
-    return std::nullopt;
-}
+std::string_view Storyboard::filename() const { return kFiles[static_cast<std::size_t>(caseValue())]; }
 
 namespace ext {
 

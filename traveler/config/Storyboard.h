@@ -2,39 +2,50 @@
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/extensions/foundation/TypeName.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+struct StoryboardCases {
+    enum class Case : std::uint8_t {
+        tutorial, main, mainv2, common, reservation, profile, ask, newSearch, offerDetail, offerList, search,
+        wishlist,
+    };
+    static constexpr std::array<std::pair<Case, std::string_view>, 12> rawValues{{
+        {Case::tutorial, "tutorial"},
+        {Case::main, "main"},
+        {Case::mainv2, "mainv2"},
+        {Case::common, "common"},
+        {Case::reservation, "reservation"},
+        {Case::profile, "profile"},
+        {Case::ask, "ask"},
+        {Case::newSearch, "newSearch"},
+        {Case::offerDetail, "offerDetail"},
+        {Case::offerList, "offerList"},
+        {Case::search, "search"},
+        {Case::wishlist, "wishlist"},
+    }};
+};
 
 // The application's storyboards by name. The raw value is the case name
 // ("mainv2"); filename() is the storyboard the scenes are registered under
 // ("Main_v2"). fromRawValue() takes case names only, exactly, so
 // fromRawValue("Main_v2") gives nothing. A plain value; compares by case.
-class Storyboard {
+class Storyboard : public RawValueEnum<Storyboard, StoryboardCases> {
 public:
-    enum class Case : std::uint8_t {
-        tutorial, main, mainv2, common, reservation, profile, ask, newSearch, offerDetail, offerList, search,
-        wishlist,
-    };
-
-    constexpr Storyboard(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const Storyboard tutorial, main, mainv2, common, reservation, profile, ask, newSearch, offerDetail,
         offerList, search, wishlist;
 
-    constexpr Case caseValue() const { return case_; }
-    std::string_view rawValue() const;
-    static std::optional<Storyboard> fromRawValue(std::string_view raw);
     std::string_view filename() const;
-
-    friend constexpr bool operator==(Storyboard a, Storyboard b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr Storyboard Storyboard::tutorial{Case::tutorial};

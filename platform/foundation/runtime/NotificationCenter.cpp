@@ -82,7 +82,7 @@ void NotificationCenter::post(const Notification& notification) {
     }
 }
 
-std::size_t NotificationCenter::observerCount(std::string_view name) const {
+std::size_t NotificationCenter::observerCountForTesting(std::string_view name) const {
     std::lock_guard lock(state_->mutex);
     return static_cast<std::size_t>(std::count_if(state_->registrations.begin(), state_->registrations.end(),
                                                   [&](const Registration& r) { return r.name == name; }));

@@ -45,9 +45,11 @@ public:
     // Observes `name` (every name when empty) from `sender` (any sender when
     // null; the sender is held weakly and compared by identity). `observer`
     // groups registrations so removeObserver(observer) can end all of them.
-    NotificationToken addObserver(std::string_view name, const AnyObject& sender, Block block,
-                                  const void* observer = nullptr);
-    NotificationToken addObserver(std::string_view name, Block block, const void* observer = nullptr) {
+    // The token is what ends one registration: a caller that ends them by
+    // `observer` instead says so by discarding it explicitly.
+    [[nodiscard]] NotificationToken addObserver(std::string_view name, const AnyObject& sender, Block block,
+                                                const void* observer = nullptr);
+    [[nodiscard]] NotificationToken addObserver(std::string_view name, Block block, const void* observer = nullptr) {
         return addObserver(name, nullptr, std::move(block), observer);
     }
 
@@ -59,7 +61,7 @@ public:
     void post(const Notification& notification);
 
     // Number of live registrations for `name`; for tests.
-    std::size_t observerCount(std::string_view name) const;
+    std::size_t observerCountForTesting(std::string_view name) const;
 
     NotificationCenter();
     ~NotificationCenter();

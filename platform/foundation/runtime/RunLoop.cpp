@@ -268,7 +268,7 @@ void RunLoop::stop() {
     state_->wake.notify_all();
 }
 
-std::size_t RunLoop::pendingCount() const {
+std::size_t RunLoop::pendingCountForTesting() const {
     std::lock_guard lock(state_->mutex);
     return state_->work.size() + state_->timers.size();
 }

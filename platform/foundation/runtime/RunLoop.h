@@ -87,7 +87,7 @@ public:
     static bool isMainThread();
 
     // Number of queued work items and scheduled timers; for tests.
-    std::size_t pendingCount() const;
+    std::size_t pendingCountForTesting() const;
 
     RunLoop();
     ~RunLoop();

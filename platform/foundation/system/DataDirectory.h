@@ -37,5 +37,5 @@ public:
     // a temporary file beside it with `mode`, flushed to disk, renamed over the
     // old one, then the folder is flushed. False (and the old file untouched)
     // when any step fails.
-    static bool writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode);
+    [[nodiscard]] static bool writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode);
 };

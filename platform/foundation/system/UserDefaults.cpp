@@ -360,7 +360,7 @@ UserDefaults& UserDefaults::standard() {
     return *slot.store;
 }
 
-void UserDefaults::reopenStandard() {
+void UserDefaults::reopenStandardForTesting() {
     auto& slot = standardSlot();
     std::lock_guard guard(slot.lock);
     slot.store.reset();

@@ -54,7 +54,7 @@ public:
     // Closes standard() so the next use opens it again from the data folder
     // of that moment. Tests call it after pointing KOZ_HOME elsewhere, while
     // no one holds on to the old store.
-    static void reopenStandard();
+    static void reopenStandardForTesting();
 
     // A store kept in the SQLite file at `filePath`, created when absent.
     explicit UserDefaults(const std::string& filePath);
@@ -83,11 +83,11 @@ public:
     // value removes the key. True once the value is stored (and on disk when
     // the store has a file); false when refused or when the disk write failed
     // (the value is then still served from memory until the store closes).
-    bool set(std::string_view key, const Variant& value);
-    bool setInteger(std::string_view key, std::int64_t value) { return set(key, Variant(value)); }
-    bool setBool(std::string_view key, bool value) { return set(key, Variant(value)); }
+    [[nodiscard]] bool set(std::string_view key, const Variant& value);
+    [[nodiscard]] bool setInteger(std::string_view key, std::int64_t value) { return set(key, Variant(value)); }
+    [[nodiscard]] bool setBool(std::string_view key, bool value) { return set(key, Variant(value)); }
     // Removes the key; nothing happens when it holds nothing.
-    bool remove(std::string_view key);
+    [[nodiscard]] bool remove(std::string_view key);
 
     // False when the file could not be opened and values live only in memory.
     bool isPersistent() const;

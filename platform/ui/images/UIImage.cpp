@@ -1,6 +1,6 @@
 #include "platform/ui/images/UIImage.h"
 
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 
 #include <algorithm>
 #include <map>

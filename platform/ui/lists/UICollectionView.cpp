@@ -3,11 +3,13 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewLayout.h"
+#include "platform/ui/lists/ListUpdateCheck.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 // --- cells and layout base
 
@@ -567,51 +569,12 @@ void UICollectionView::performBatchUpdates(const std::function<void()>& updates,
 
 void UICollectionView::applyPending(Pending p) {
     const std::vector<int> oldCounts = counts_;
-    const int oldSections = static_cast<int>(oldCounts.size());
-    auto fail = [](const std::string& why) { throw std::logic_error("Invalid update: " + why); };
-    for (const auto* set : {&p.deleteItems, &p.reloadItems})
-        for (const auto& r : *set)
-            if (r.section < 0 || r.section >= oldSections || r.item() < 0 || r.item() >= oldCounts[r.section])
-                fail("attempt to " + std::string(set == &p.deleteItems ? "delete" : "reload") + " item " +
-                     std::to_string(r.item()) + " from section " + std::to_string(r.section) +
-                     " which does not exist before the update");
-    for (int s : p.deleteSections)
-        if (s < 0 || s >= oldSections) fail("attempt to delete section " + std::to_string(s));
-    for (int s : p.reloadSections)
-        if (s < 0 || s >= oldSections) fail("attempt to reload section " + std::to_string(s));
-
-    std::vector<int> newCounts;
-    if (auto source = dataSource()) {
-        const int sections = std::max(0, source->numberOfSections(*this));
-        for (int s = 0; s < sections; ++s) newCounts.push_back(std::max(0, source->numberOfItemsInSection(*this, s)));
-    }
-    const int newSections = static_cast<int>(newCounts.size());
-    if (newSections != oldSections - static_cast<int>(p.deleteSections.size()) +
-                           static_cast<int>(p.insertSections.size()))
-        fail("invalid number of sections. The number of sections contained in the collection view after the "
-             "update (" + std::to_string(newSections) + ") must be equal to the number of sections contained in "
-             "the collection view before the update (" + std::to_string(oldSections) +
-             "), plus or minus the number of sections inserted or deleted");
-    for (const auto& r : p.insertItems)
-        if (r.section < 0 || r.section >= newSections || r.item() < 0 || r.item() >= newCounts[r.section])
-            fail("attempt to insert item " + std::to_string(r.item()) + " into section " + std::to_string(r.section) +
-                 " which does not exist after the update");
-    // Sections keep their counts' bookkeeping only where no section moved.
-    if (p.insertSections.empty() && p.deleteSections.empty()) {
-        for (int s = 0; s < newSections; ++s) {
-            if (p.reloadSections.contains(s)) continue;
-            int inserted = 0, deleted = 0;
-            for (const auto& r : p.insertItems) inserted += r.section == s;
-            for (const auto& r : p.deleteItems) deleted += r.section == s;
-            if (newCounts[s] != oldCounts[s] + inserted - deleted)
-                fail("invalid number of items in section " + std::to_string(s) +
-                     ". The number of items contained in an existing section after the update (" +
-                     std::to_string(newCounts[s]) + ") must be equal to the number of items contained in that " +
-                     "section before the update (" + std::to_string(oldCounts[s]) +
-                     "), plus or minus the number of items inserted or deleted from that section (" +
-                     std::to_string(inserted) + " inserted, " + std::to_string(deleted) + " deleted)");
-        }
-    }
+    // The data source's counts after the update, read as reloadData reads them.
+    loadCounts();
+    std::vector<int> newCounts = std::exchange(counts_, oldCounts);
+    checkListUpdate({p.insertItems, p.deleteItems, p.reloadItems, p.insertSections, p.deleteSections,
+                     p.reloadSections},
+                    oldCounts, newCounts, {"collection view", "item", "items"});
     recycleAll();
     selected_.clear();
     counts_ = std::move(newCounts);

@@ -21,7 +21,7 @@ public:
     virtual void prepareForReuse() {}
     // The base takes the frame, alpha and hidden flag.
     virtual void apply(const UICollectionViewLayoutAttributes& attributes);
-    int reuseCount() const { return reuseCount_; }
+    int reuseCountForTesting() const { return reuseCount_; }
 
 private:
     friend class UICollectionView;

@@ -2,20 +2,18 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UINib.h"
+#include "platform/ui/lists/ListUpdateCheck.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 // The height of a titled section header whose height is left automatic.
 constexpr CGFloat kAutomaticHeaderHeight = 28;
-
-std::string rowText(const IndexPath& p) {
-    return "row " + std::to_string(p.row) + " of section " + std::to_string(p.section);
-}
 
 }  // namespace
 
@@ -541,74 +539,13 @@ void UITableView::performBatchUpdates(const std::function<void()>& updates, std:
 void UITableView::applyPending(Pending p) {
     const std::vector<int> oldCounts = counts_;
     const int oldSections = static_cast<int>(oldCounts.size());
-    auto fail = [](const std::string& why) { throw std::logic_error("Invalid update: " + why); };
-
-    for (int s : p.deleteSections)
-        if (s < 0 || s >= oldSections)
-            fail("attempt to delete section " + std::to_string(s) + ", but there are only " +
-                 std::to_string(oldSections) + " sections before the update");
-    for (int s : p.reloadSections)
-        if (s < 0 || s >= oldSections)
-            fail("attempt to reload section " + std::to_string(s) + ", but there are only " +
-                 std::to_string(oldSections) + " sections before the update");
-    for (const auto* set : {&p.deleteRows, &p.reloadRows}) {
-        const char* verb = set == &p.deleteRows ? "delete" : "reload";
-        for (const auto& r : *set)
-            if (r.section < 0 || r.section >= oldSections || r.row < 0 || r.row >= oldCounts[r.section])
-                fail(std::string("attempt to ") + verb + " " + rowText(r) + " which does not exist before the update");
-    }
-
-    std::vector<int> newCounts;
-    if (auto source = dataSource()) {
-        const int sections = std::max(0, source->numberOfSections(*this));
-        for (int s = 0; s < sections; ++s) newCounts.push_back(std::max(0, source->numberOfRowsInSection(*this, s)));
-    }
-    const int newSections = static_cast<int>(newCounts.size());
-    const int expectedSections =
-        oldSections - static_cast<int>(p.deleteSections.size()) + static_cast<int>(p.insertSections.size());
-    if (newSections != expectedSections)
-        fail("invalid number of sections. The number of sections contained in the table view after the update (" +
-             std::to_string(newSections) + ") must be equal to the number of sections contained in the table view " +
-             "before the update (" + std::to_string(oldSections) + "), plus or minus the number of sections " +
-             "inserted or deleted (" + std::to_string(p.insertSections.size()) + " inserted, " +
-             std::to_string(p.deleteSections.size()) + " deleted)");
-    for (int s : p.insertSections)
-        if (s < 0 || s >= newSections)
-            fail("attempt to insert section " + std::to_string(s) + " but there are only " +
-                 std::to_string(newSections) + " sections after the update");
-    for (const auto& r : p.insertRows)
-        if (r.section < 0 || r.section >= newSections || r.row < 0 || r.row >= newCounts[r.section])
-            fail("attempt to insert " + rowText(r) + " which does not exist after the update");
-
-    // New section → old section it continues (-1 for inserted ones).
-    std::vector<int> oldOf(newSections, -1);
-    std::vector<int> newOf(oldSections, -1);
-    {
-        int old = 0;
-        for (int n = 0; n < newSections; ++n) {
-            if (p.insertSections.contains(n)) continue;
-            while (old < oldSections && p.deleteSections.contains(old)) ++old;
-            if (old < oldSections) {
-                oldOf[n] = old;
-                newOf[old] = n;
-                ++old;
-            }
-        }
-    }
-    for (int n = 0; n < newSections; ++n) {
-        const int o = oldOf[n];
-        if (o < 0 || p.reloadSections.contains(o)) continue;
-        int inserted = 0, deleted = 0;
-        for (const auto& r : p.insertRows) inserted += r.section == n;
-        for (const auto& r : p.deleteRows) deleted += r.section == o;
-        if (newCounts[n] != oldCounts[o] + inserted - deleted)
-            fail("invalid number of rows in section " + std::to_string(n) +
-                 ". The number of rows contained in an existing section after the update (" +
-                 std::to_string(newCounts[n]) + ") must be equal to the number of rows contained in that section " +
-                 "before the update (" + std::to_string(oldCounts[o]) + "), plus or minus the number of rows " +
-                 "inserted or deleted from that section (" + std::to_string(inserted) + " inserted, " +
-                 std::to_string(deleted) + " deleted)");
-    }
+    // The data source's counts after the update, read as reloadData reads them.
+    loadCounts();
+    std::vector<int> newCounts = std::exchange(counts_, oldCounts);
+    const ListSectionMap sections = checkListUpdate(
+        {p.insertRows, p.deleteRows, p.reloadRows, p.insertSections, p.deleteSections, p.reloadSections}, oldCounts,
+        newCounts, {"table view", "row", "rows"});
+    const std::vector<int>& newOf = sections.newOf;
 
     // Where a surviving old row lands after the update.
     auto mapRow = [&](const IndexPath& old) -> std::optional<IndexPath> {

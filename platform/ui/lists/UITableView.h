@@ -261,7 +261,7 @@ public:
     void deleteSections(const std::vector<int>& sections, UITableViewRowAnimation animation);
     void reloadSections(const std::vector<int>& sections, UITableViewRowAnimation animation);
     // The animation kind of the last applied update; for tests.
-    std::optional<UITableViewRowAnimation> lastUpdateAnimation() const { return lastAnimation_; }
+    std::optional<UITableViewRowAnimation> lastUpdateAnimationForTesting() const { return lastAnimation_; }
     int appliedUpdateCount() const { return appliedUpdates_; }
 
     bool isEditing() const { return editing_; }

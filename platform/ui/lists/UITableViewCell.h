@@ -63,7 +63,7 @@ public:
     virtual void prepareForReuse();
 
     // How many times the table prepared this cell for reuse; for tests.
-    int reuseCount() const { return reuseCount_; }
+    int reuseCountForTesting() const { return reuseCount_; }
 
     // Values other layers hang on the cell under a key address (the
     // reactive layer keeps the cell's dispose bag here); released with it.

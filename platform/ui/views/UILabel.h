@@ -49,9 +49,9 @@ public:
     // The rectangle the text occupies inside `bounds`, at most `lines` lines
     // (0 = unlimited), its origin at the bounds' origin.
     virtual CGRect textRect(const CGRect& bounds, int limitedToNumberOfLines) const;
-    // Where the text would be drawn; recorded for tests (lastDrawnTextRect).
+    // Where the text would be drawn; recorded for tests (lastDrawnTextRectForTesting).
     virtual void drawText(const CGRect& rect);
-    std::optional<CGRect> lastDrawnTextRect() const { return lastDrawn_; }
+    std::optional<CGRect> lastDrawnTextRectForTesting() const { return lastDrawn_; }
     void draw(const CGRect& rect) override { drawText(rect); }
 
     CGSize sizeThatFits(CGSize size) const override;

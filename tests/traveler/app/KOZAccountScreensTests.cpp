@@ -15,7 +15,7 @@ namespace {
 class AccountScreensTest : public ::testing::Test {
 protected:
     void SetUp() override { installAccountScreens(); }
-    void TearDown() override { KOZAuthScreens::reset(); }
+    void TearDown() override { KOZAuthScreens::resetForTesting(); }
     ScopedTempHome home_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -86,17 +87,15 @@ protected:
     void SetUp() override {
         RequestTest::SetUp();
         wireApplication();
-        KOZAuthScreens::reset();
-        loginUser() = nullptr;
-        guideUser() = nullptr;
+        KOZAuthScreens::resetForTesting();
+        resetApplicationStateForTesting();
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         KOZWishManager::wishedOfferIDs().set({});
     }
     void TearDown() override {
-        KOZAuthScreens::reset();
-        loginUser() = nullptr;
-        guideUser() = nullptr;
+        KOZAuthScreens::resetForTesting();
+        resetApplicationStateForTesting();
     }
 
     // Logged in as user 1 with the token "user-token".

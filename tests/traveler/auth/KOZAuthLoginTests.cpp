@@ -167,7 +167,7 @@ TEST_F(LoginTest, NoMemberEmailConfirmationShowsItsOwnToast) {
 }
 
 TEST_F(LoginTest, TheErrorCodePrefixShowsOnListedRowsOnly) {
-    isShowErrorCode() = true;
+    setShowErrorCode(true);
     apiServer().setReply("POST /v2/users/session", reply(409, "{}", 4, "잠김"));
     Result first;
     KOZAuthManager::login("a@b.c", "pw", false, true, first.completion());
@@ -178,7 +178,7 @@ TEST_F(LoginTest, TheErrorCodePrefixShowsOnListedRowsOnly) {
     Result second;
     KOZAuthManager::login("a@b.c", "pw", false, true, second.completion());
     ASSERT_TRUE(wait(second.done));
-    isShowErrorCode() = false;
+    setShowErrorCode(false);
     EXPECT_EQ(toastText(), std::optional<std::string>("다른"));
 }
 

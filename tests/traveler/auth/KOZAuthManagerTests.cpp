@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AuthRequestTest, GetAuthRestoresTheArchivedRecordWithoutARequest) {
     logIn(4);
-    loginUser() = nullptr;
+    setLoginUser(nullptr);
     Result done;
     KOZAuthManager::getAuth(false, done.completion());
     ASSERT_TRUE(done.done);

@@ -33,7 +33,7 @@ TEST_F(GlobalsTest, LoginNeedsStoredTokenAndUser) {
     EXPECT_FALSE(isLogin());
     KOZUserDefault::setValue(KOZKeys::token, std::string(""));
     EXPECT_FALSE(isLogin());
-    loginUser() = model<KOZUser>(R"({"id":1})");
+    setLoginUser(model<KOZUser>(R"({"id":1})"));
     EXPECT_TRUE(isLogin());  // an empty stored token counts
     KOZUserDefault::removeValue(KOZKeys::token);
     EXPECT_FALSE(isLogin());
@@ -45,7 +45,7 @@ TEST_F(GlobalsTest, SocialLinksMatchProviderAndAppIgnoringCase) {
                                          {"provider":"naver","provider_app_id":"other"}]})");
     EXPECT_TRUE(isConnectFacebook());
     EXPECT_FALSE(isConnectNaver());
-    loginUser() = model<KOZUser>(R"({"id":1,"oauth_providers":[{"provider":"NAVER","provider_app_id":"naverclientid0000000"}]})");
+    setLoginUser(model<KOZUser>(R"({"id":1,"oauth_providers":[{"provider":"NAVER","provider_app_id":"naverclientid0000000"}]})"));
     EXPECT_TRUE(isConnectNaver());
     EXPECT_FALSE(isConnectFacebook());
 }
@@ -56,7 +56,7 @@ TEST_F(GlobalsTest, MarketingConsentFollowsUserOrClient) {
     EXPECT_TRUE(getMKTAgreeStatus());
     signIn(R"({"id":1,"subscription_settings":{"push":false}})");
     EXPECT_FALSE(getMKTAgreeStatus());
-    loginUser() = model<KOZUser>(R"({"id":1,"subscription_settings":{"push":true}})");
+    setLoginUser(model<KOZUser>(R"({"id":1,"subscription_settings":{"push":true}})"));
     EXPECT_TRUE(getMKTAgreeStatus());
 }
 

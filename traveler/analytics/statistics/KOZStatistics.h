@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Variant.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/config/vocabulary/SignUpType.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,31 +25,22 @@ class KOZWishListCitiesProtocol;
 class KOZWishListOffersProtocol;
 
 // A kind whose every case has a fixed text (its raw value). Tag supplies the
-// Case enumeration and the texts in case order. fromRawValue matches the
-// whole text exactly, letter case included. A plain value; compares by case.
+// Case enumeration and the table of texts, as RawValueEnum reads it.
 template <class Tag>
-class KOZTextKind {
+class KOZTextKind : public RawValueEnum<KOZTextKind<Tag>, Tag> {
 public:
-    using Case = typename Tag::Case;
-    constexpr KOZTextKind(Case value) : case_(value) {}
-    constexpr Case caseValue() const { return case_; }
-    constexpr std::string_view rawValue() const { return Tag::texts[static_cast<std::size_t>(case_)]; }
-    static constexpr std::optional<KOZTextKind> fromRawValue(std::string_view text) {
-        for (std::size_t i = 0; i < Tag::texts.size(); ++i) {
-            if (Tag::texts[i] == text) return KOZTextKind(static_cast<Case>(i));
-        }
-        return std::nullopt;
-    }
-    friend constexpr bool operator==(KOZTextKind a, KOZTextKind b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
+    using RawValueEnum<KOZTextKind<Tag>, Tag>::RawValueEnum;
 };
 
 // The share channel of a friend invitation, read by the collector sender.
 struct KOZQXShareTypeTag {
     enum class Case : std::uint8_t { facebook, kakaotalk, twitter, link };
-    static constexpr std::array<std::string_view, 4> texts{"facebook", "kakaotalk", "twitter", "link"};
+    static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+        {Case::facebook, "facebook"},
+        {Case::kakaotalk, "kakaotalk"},
+        {Case::twitter, "twitter"},
+        {Case::link, "link"},
+    }};
 };
 
 // The first-generation analytics vocabulary: what a traveller did, as an
@@ -67,17 +60,33 @@ public:
     // ---- Nested kinds --------------------------------------------------------
     struct HomeTag {
         enum class Case : std::uint8_t { tourTicket, accommodations, airtel };
-        static constexpr std::array<std::string_view, 3> texts{"experience", "accommodations", "airtel"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 3> rawValues{{
+            {Case::tourTicket, "experience"},
+            {Case::accommodations, "accommodations"},
+            {Case::airtel, "airtel"},
+        }};
     };
     using Home = KOZTextKind<HomeTag>;
     struct ChannelTag {
         enum class Case : std::uint8_t { list, offer, recommendation, none };
-        static constexpr std::array<std::string_view, 4> texts{"list", "offer", "recommendation", "none"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::list, "list"},
+            {Case::offer, "offer"},
+            {Case::recommendation, "recommendation"},
+            {Case::none, "none"},
+        }};
     };
     using Channel = KOZTextKind<ChannelTag>;
     struct SearchTypeTag {
         enum class Case : std::uint8_t { pin, keyword, category, instant, hotel, offer };
-        static constexpr std::array<std::string_view, 6> texts{"Pin", "Keyword", "Category", "Instant", "Hotel", "Offer"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 6> rawValues{{
+            {Case::pin, "Pin"},
+            {Case::keyword, "Keyword"},
+            {Case::category, "Category"},
+            {Case::instant, "Instant"},
+            {Case::hotel, "Hotel"},
+            {Case::offer, "Offer"},
+        }};
     };
     using SearchType = KOZTextKind<SearchTypeTag>;
 
@@ -223,28 +232,47 @@ class click final : public KOZStatisticsManagerProtocol {
 public:
     struct ChannelTag {
         enum class Case : std::uint8_t { list, recommendation, main, profile };
-        static constexpr std::array<std::string_view, 4> texts{"list", "recommendation", "main", "profile"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::list, "list"},
+            {Case::recommendation, "recommendation"},
+            {Case::main, "main"},
+            {Case::profile, "profile"},
+        }};
     };
     using Channel = KOZTextKind<ChannelTag>;
     struct SearchTypeTag {
         enum class Case : std::uint8_t { nearByListClick };
-        static constexpr std::array<std::string_view, 1> texts{"af_near_by_list_click"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 1> rawValues{{
+            {Case::nearByListClick, "af_near_by_list_click"},
+        }};
     };
     using SearchType = KOZTextKind<SearchTypeTag>;
     struct VerificationTypeTag {
         enum class Case : std::uint8_t { verifiedCodeSendingClick, verified };
-        static constexpr std::array<std::string_view, 2> texts{"af_verified_code_sending_click", "af_verified"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 2> rawValues{{
+            {Case::verifiedCodeSendingClick, "af_verified_code_sending_click"},
+            {Case::verified, "af_verified"},
+        }};
     };
     using VerificationType = KOZTextKind<VerificationTypeTag>;
     struct NotificationCenterTag {
         enum class Case : std::uint8_t { menuClick, click, setting, accept };
-        static constexpr std::array<std::string_view, 4> texts{"af_notification_menu_click", "af_notification_click",
-                                                               "af_notification_setting", "af_notification_accept"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::menuClick, "af_notification_menu_click"},
+            {Case::click, "af_notification_click"},
+            {Case::setting, "af_notification_setting"},
+            {Case::accept, "af_notification_accept"},
+        }};
     };
     using NotificationCenter = KOZTextKind<NotificationCenterTag>;
     struct WriteReviewTypeTag {
         enum class Case : std::uint8_t { mainPopup, mytrip, reservation, offer };
-        static constexpr std::array<std::string_view, 4> texts{"main_popup", "mytrip", "reservation", "offer"};
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::mainPopup, "main_popup"},
+            {Case::mytrip, "mytrip"},
+            {Case::reservation, "reservation"},
+            {Case::offer, "offer"},
+        }};
     };
     using WriteReviewType = KOZTextKind<WriteReviewTypeTag>;
 

@@ -194,37 +194,52 @@ void setCurrentShowingRoomID(std::optional<std::string> roomID) {
     KOZLog("============ currentShowingRoomID : " + currentShowingRoomIDSlot().value_or("-"));
 }
 
-std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities() {
-    static std::vector<std::shared_ptr<KOZCityProtocol>> value;
-    return value;
+namespace {
+
+// The shared state, as a fresh process has it.
+struct SharedState {
+    std::vector<std::shared_ptr<KOZCityProtocol>> popularCities;
+    std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>> mainPopupBanner;
+    bool isShownSplashView = false;
+    bool shouldShowSplashImage = true;
+    bool shouldUseTutorial = true;
+    bool shouldOpenSuggestReviewCellForTravelerMenu = true;
+    bool isShowErrorCode = false;
+};
+
+SharedState& shared() {
+    static SharedState state;
+    return state;
 }
 
-std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner() {
-    static std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>> value;
-    return value;
+}  // namespace
+
+const std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities() { return shared().popularCities; }
+void setPopularCities(std::vector<std::shared_ptr<KOZCityProtocol>> cities) {
+    shared().popularCities = std::move(cities);
 }
 
-bool& isShownSplashView() {
-    static bool value = false;
-    return value;
+const std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner() {
+    return shared().mainPopupBanner;
+}
+void setMainPopupBanner(std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>> banner) {
+    shared().mainPopupBanner = std::move(banner);
 }
 
-bool& shouldShowSplashImage() {
-    static bool value = true;
-    return value;
+bool isShownSplashView() { return shared().isShownSplashView; }
+void setShownSplashView(bool shown) { shared().isShownSplashView = shown; }
+bool shouldShowSplashImage() { return shared().shouldShowSplashImage; }
+void setShouldShowSplashImage(bool show) { shared().shouldShowSplashImage = show; }
+bool shouldUseTutorial() { return shared().shouldUseTutorial; }
+void setShouldUseTutorial(bool use) { shared().shouldUseTutorial = use; }
+bool shouldOpenSuggestReviewCellForTravelerMenu() { return shared().shouldOpenSuggestReviewCellForTravelerMenu; }
+void setShouldOpenSuggestReviewCellForTravelerMenu(bool open) {
+    shared().shouldOpenSuggestReviewCellForTravelerMenu = open;
 }
+bool isShowErrorCode() { return shared().isShowErrorCode; }
+void setShowErrorCode(bool show) { shared().isShowErrorCode = show; }
 
-bool& shouldUseTutorial() {
-    static bool value = true;
-    return value;
-}
-
-bool& shouldOpenSuggestReviewCellForTravelerMenu() {
-    static bool value = true;
-    return value;
-}
-
-bool& isShowErrorCode() {
-    static bool value = false;
-    return value;
+void resetGlobalsForTesting() {
+    shared() = SharedState{};
+    currentShowingRoomIDSlot() = std::nullopt;
 }

@@ -87,10 +87,20 @@ bool isStatusInviteFriend();
 const std::optional<std::string>& currentShowingRoomID();
 void setCurrentShowingRoomID(std::optional<std::string> roomID);
 
-std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities();
-std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner();
-bool& isShownSplashView();
-bool& shouldShowSplashImage();
-bool& shouldUseTutorial();
-bool& shouldOpenSuggestReviewCellForTravelerMenu();
-bool& isShowErrorCode();
+const std::vector<std::shared_ptr<KOZCityProtocol>>& popularCities();
+void setPopularCities(std::vector<std::shared_ptr<KOZCityProtocol>> cities);
+const std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>>& mainPopupBanner();
+void setMainPopupBanner(std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>> banner);
+bool isShownSplashView();
+void setShownSplashView(bool shown);
+bool shouldShowSplashImage();
+void setShouldShowSplashImage(bool show);
+bool shouldUseTutorial();
+void setShouldUseTutorial(bool use);
+bool shouldOpenSuggestReviewCellForTravelerMenu();
+void setShouldOpenSuggestReviewCellForTravelerMenu(bool open);
+bool isShowErrorCode();
+void setShowErrorCode(bool show);
+
+// Puts the shared state above back as a fresh process has it.
+void resetGlobalsForTesting();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The name of every value the application keeps on the device, and the text
 // it is stored under. These texts are the format of the stored settings: a
@@ -19,8 +19,7 @@
 // Read and written only through KOZUserDefault, which keeps the two
 // credentials (token, authJSON) in the keychain. A plain value; compares and
 // hashes by case. fromRawValue() gives nothing for any unknown text.
-class KOZKeys final : public StringRepresentable {
-public:
+struct KOZKeysCases {
     enum class Case : std::uint8_t {
         token,
         facebookToken,
@@ -60,8 +59,51 @@ public:
         splashImageData,
         currentSplashImageURL,
     };
+    static constexpr std::array<std::pair<Case, std::string_view>, 37> rawValues{{
+        {Case::token, "Token"},
+        {Case::facebookToken, "FacebookToken"},
+        {Case::suggestReview_Show, "SuggestReview_Show"},
+        {Case::lastTripDate, "LastTripDate"},
+        {Case::userInfo, "UserInfo"},
+        {Case::userProfileImageUrl, "UserProfileImageUrl"},
+        {Case::pushToken, "PushToken"},
+        {Case::recentlySearch, "RecentlySearch"},
+        {Case::recentlySearchWords, "RecentlySearchWords"},
+        {Case::recentlySearches, "recentlySearches"},
+        {Case::haveUnReadMessage, "HaveUnReadMessage"},
+        {Case::haveEverBeenWish, "HaveEverBeenWish"},
+        {Case::shouldShowToastViewForWishList, "ShouldShowToastViewForWishList"},
+        {Case::shouldShowToastViewForFilter, "ShouldShowToastViewForFilter"},
+        {Case::showedEventAllowMessage, "ShowedEventAllowMessage"},
+        {Case::showedTutorial, "ShowedTutorial"},
+        {Case::authJSON, "AuthJSON"},
+        {Case::showedEventAlert, "ShowedEventAlert"},
+        {Case::launchCount, "LaunchCount"},
+        {Case::showedAccessPermision, "showedAccessPermision"},
+        {Case::showedFirstVerifyPhoneNumber, "ShowedFirstVerifyPhoneNumber"},
+        {Case::showedOfferListInstantBookingTutorial, "showedOfferListInstantBookingTutorial"},
+        {Case::isNewNotification, "isNewNotification"},
+        {Case::inviteFriendCode, "inviteFriendCode"},
+        {Case::wishlistOrderType, "wishlistOrderType"},
+        {Case::lastestShownAccommodationTab, "lastestShownAccommodationTab"},
+        {Case::lastestWritedReviewDate, "lastestWritedReviewDate"},
+        {Case::debugHost, "debugHost"},
+        {Case::debugWebHost, "debugWebHost"},
+        {Case::debugFlightHost, "debugFlightHost"},
+        {Case::recentlyHotelSearchQueries, "recentlyHotelSearchQueries"},
+        {Case::lastestHotelSearchQuery, "lastestHotelSearchQuery"},
+        {Case::lastestHotelSearchConditions, "lastestHotelSearchConditions"},
+        {Case::hasLoginRecord, "hasLoginRecord"},
+        {Case::lastCloseMainPopupBannerDate, "lastCloseMainPopupBannerDate"},
+        {Case::splashImageData, "splashImageData"},
+        {Case::currentSplashImageURL, "currentSplashImageURL"},
+    }};
+};
 
-    constexpr KOZKeys(Case value) : case_(value) {}
+class KOZKeys final : public RawValueEnum<KOZKeys, KOZKeysCases>, public StringRepresentable {
+public:
+    using RawValueEnum::RawValueEnum;
+
 
     static const KOZKeys token;
     static const KOZKeys facebookToken;
@@ -101,15 +143,7 @@ public:
     static const KOZKeys splashImageData;
     static const KOZKeys currentSplashImageURL;
 
-    constexpr Case caseValue() const { return case_; }
-    std::string_view rawValue() const;
     std::string stringValue() const override { return std::string(rawValue()); }
-    static std::optional<KOZKeys> fromRawValue(std::string_view text);
-
-    friend constexpr bool operator==(const KOZKeys& a, const KOZKeys& b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr KOZKeys KOZKeys::token{KOZKeys::Case::token};
@@ -149,10 +183,3 @@ inline constexpr KOZKeys KOZKeys::hasLoginRecord{KOZKeys::Case::hasLoginRecord};
 inline constexpr KOZKeys KOZKeys::lastCloseMainPopupBannerDate{KOZKeys::Case::lastCloseMainPopupBannerDate};
 inline constexpr KOZKeys KOZKeys::splashImageData{KOZKeys::Case::splashImageData};
 inline constexpr KOZKeys KOZKeys::currentSplashImageURL{KOZKeys::Case::currentSplashImageURL};
-
-template <>
-struct std::hash<KOZKeys> {
-    std::size_t operator()(const KOZKeys& key) const noexcept {
-        return std::hash<std::uint8_t>{}(static_cast<std::uint8_t>(key.caseValue()));
-    }
-};

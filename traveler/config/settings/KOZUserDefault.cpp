@@ -53,12 +53,12 @@ std::optional<KeychainItem> credentialItem(const std::string& name) {
     if (legacy.isNull()) return item;
     if (item) {
         // The keychain copy was written after the store copy: the store's is stale.
-        store.remove(name);
+        (void)store.remove(name);
         return item;
     }
     if (!legacy.isText() && !legacy.data()) {
         std::fprintf(stderr, "KOZUserDefault: dropping a non-credential value found under %s\n", name.c_str());
-        store.remove(name);
+        (void)store.remove(name);
         return std::nullopt;
     }
     if (writeCredential(name, legacy) != KeychainStatus::success) {
@@ -69,7 +69,7 @@ std::optional<KeychainItem> credentialItem(const std::string& name) {
                               .data = legacy.isText() ? dataFromString(*legacy.text()) : *legacy.data()};
         return fallback;
     }
-    store.remove(name);
+    (void)store.remove(name);
     return Keychain::standard().find(itemQuery(name));
 }
 
@@ -227,7 +227,8 @@ std::optional<Variant> KOZUserDefault::value<Variant>(const StringRepresentable&
 void KOZUserDefault::setValue(const StringRepresentable& key, const Variant& value) {
     std::string name = key.stringValue();
     if (!isCredential(name)) {
-        UserDefaults::standard().set(name, value);
+        // A failed disk write still serves the value from memory for this run.
+        (void)UserDefaults::standard().set(name, value);
         return;
     }
     if (value.isNull()) {
@@ -244,7 +245,7 @@ void KOZUserDefault::setValue(const StringRepresentable& key, const Variant& val
         return;
     }
     // An older copy in the plain store would otherwise come back at the next read.
-    UserDefaults::standard().remove(name);
+    (void)UserDefaults::standard().remove(name);
 }
 
 void KOZUserDefault::setInteger(const StringRepresentable& key, std::int64_t value) {
@@ -262,7 +263,7 @@ void KOZUserDefault::removeValue(const StringRepresentable& key) {
             std::fprintf(stderr, "KOZUserDefault: the keychain could not remove %s\n", name.c_str());
         }
     }
-    UserDefaults::standard().remove(name);
+    (void)UserDefaults::standard().remove(name);
 }
 
 bool KOZUserDefault::hasKey(const StringRepresentable& key) {

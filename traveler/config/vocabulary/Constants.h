@@ -1,10 +1,13 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Scheme of the application's own deep links ("koz://..."); web views and the
 // payment-app return check recognise links of this scheme.
@@ -79,15 +82,26 @@ struct Constants {
         static constexpr std::string_view popularKoreanLodge = "인기 한인민박";
     };
 
+    struct ExperienceCases {
+        enum class Case : std::uint8_t { guideTours, tickets, activities, snap, restaurants, entertainments, utilities };
+        static constexpr std::array<std::pair<Case, std::string_view>, 7> rawValues{{
+            {Case::guideTours, "guide_tour"},
+            {Case::tickets, "ticket"},
+            {Case::activities, "activity"},
+            {Case::snap, "snap"},
+            {Case::restaurants, "restaurant"},
+            {Case::entertainments, "entertainment"},
+            {Case::utilities, "utility"},
+        }};
+    };
+
     // Tour-and-ticket categories: the raw value is the category value of offer lists and their
     // filter (exact match; a case name or another letter case is not one),
     // name() the Korean label, disableImage()/enableImage() the asset names of
     // the unselected and selected icon. Compares by case.
-    class Experience {
+    class Experience : public RawValueEnum<Experience, ExperienceCases> {
     public:
-        enum class Case : std::uint8_t { guideTours, tickets, activities, snap, restaurants, entertainments, utilities };
-
-        constexpr Experience(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         static const Experience guideTours;
         static const Experience tickets;
         static const Experience activities;
@@ -96,17 +110,20 @@ struct Constants {
         static const Experience entertainments;
         static const Experience utilities;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
         std::string_view name() const;
         std::string_view disableImage() const;
         std::string_view enableImage() const;
-        static std::optional<Experience> fromRawValue(std::string_view text);
+    };
 
-        friend constexpr bool operator==(Experience a, Experience b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
+    struct PackageCases {
+        enum class Case : std::uint8_t { package, airtel, transport, rentalcar, accommodation };
+        static constexpr std::array<std::pair<Case, std::string_view>, 5> rawValues{{
+            {Case::package, "package"},
+            {Case::airtel, "airtel"},
+            {Case::transport, "transport"},
+            {Case::rentalcar, "rentalcar"},
+            {Case::accommodation, "accommodation"},
+        }};
     };
 
     // Package categories (the icon names do not always repeat the raw value:
@@ -114,28 +131,18 @@ struct Constants {
     // filter (exact match; a case name or another letter case is not one),
     // name() the Korean label, disableImage()/enableImage() the asset names of
     // the unselected and selected icon. Compares by case.
-    class Package {
+    class Package : public RawValueEnum<Package, PackageCases> {
     public:
-        enum class Case : std::uint8_t { package, airtel, transport, rentalcar, accommodation };
-
-        constexpr Package(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         static const Package package;
         static const Package airtel;
         static const Package transport;
         static const Package rentalcar;
         static const Package accommodation;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
         std::string_view name() const;
         std::string_view disableImage() const;
         std::string_view enableImage() const;
-        static std::optional<Package> fromRawValue(std::string_view text);
-
-        friend constexpr bool operator==(Package a, Package b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // Bounds of the hotel search's guest and room steppers.

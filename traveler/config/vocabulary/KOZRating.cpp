@@ -1,7 +1,7 @@
 #include "traveler/config/vocabulary/KOZRating.h"
 
 std::string_view KOZRating::koreanTranslator() const {
-    switch (case_) {
+    switch (caseValue()) {
     case Case::ratingNone: return "";
     case Case::rating1: return "별로였어요";
     case Case::rating2: return "그저그랬어요";

@@ -1,18 +1,32 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+struct KOZRatingCases {
+    enum class Case : std::int8_t { ratingNone = -1, rating1, rating2, rating3, rating4, rating5 };
+    static constexpr std::array<std::pair<Case, int>, 6> rawValues{{
+        {Case::ratingNone, -1},
+        {Case::rating1, 0},
+        {Case::rating2, 1},
+        {Case::rating3, 2},
+        {Case::rating4, 3},
+        {Case::rating5, 4},
+    }};
+};
 
 // A review score. The raw value is the score index (one below the number of
 // stars, -1 for no rating yet), sent as the score of a review; the Korean
 // label names the chosen score on the review form and the score pop-up.
 // fromRawValue() gives nothing outside -1...4. A plain value; compares by case.
-class KOZRating {
+class KOZRating : public RawValueEnum<KOZRating, KOZRatingCases> {
 public:
-    enum class Case : std::int8_t { ratingNone = -1, rating1, rating2, rating3, rating4, rating5 };
-
-    constexpr KOZRating(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const KOZRating ratingNone;
     static const KOZRating rating1;
     static const KOZRating rating2;
@@ -20,18 +34,7 @@ public:
     static const KOZRating rating4;
     static const KOZRating rating5;
 
-    constexpr Case caseValue() const { return case_; }
-    constexpr int rawValue() const { return static_cast<int>(case_); }
-    static constexpr std::optional<KOZRating> fromRawValue(int raw) {
-        if (raw < -1 || raw > 4) return std::nullopt;
-        return KOZRating(static_cast<Case>(raw));
-    }
     std::string_view koreanTranslator() const;
-
-    friend constexpr bool operator==(KOZRating a, KOZRating b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr KOZRating KOZRating::ratingNone{KOZRating::Case::ratingNone};

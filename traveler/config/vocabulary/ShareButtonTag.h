@@ -1,33 +1,35 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+
+struct ShareButtonTagCases {
+    enum class Case : std::int16_t { kakao = 100, line = 101, facebook = 102, eMail = 103, message = 104, urlCopy = 105 };
+    static constexpr std::array<std::pair<Case, int>, 6> rawValues{{
+        {Case::kakao, 100},
+        {Case::line, 101},
+        {Case::facebook, 102},
+        {Case::eMail, 103},
+        {Case::message, 104},
+        {Case::urlCopy, 105},
+    }};
+};
 
 // The tags of the offer-detail share sheet's buttons, one per channel.
 // fromRawValue() gives nothing for any other tag. A plain value; compares by case.
-class ShareButtonTag {
+class ShareButtonTag : public RawValueEnum<ShareButtonTag, ShareButtonTagCases> {
 public:
-    enum class Case : std::int16_t { kakao = 100, line = 101, facebook = 102, eMail = 103, message = 104, urlCopy = 105 };
-
-    constexpr ShareButtonTag(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const ShareButtonTag kakao;
     static const ShareButtonTag line;
     static const ShareButtonTag facebook;
     static const ShareButtonTag eMail;
     static const ShareButtonTag message;
     static const ShareButtonTag urlCopy;
-
-    constexpr Case caseValue() const { return case_; }
-    constexpr int rawValue() const { return static_cast<int>(case_); }
-    static constexpr std::optional<ShareButtonTag> fromRawValue(int raw) {
-        if (raw < 100 || raw > 105) return std::nullopt;
-        return ShareButtonTag(static_cast<Case>(raw));
-    }
-
-    friend constexpr bool operator==(ShareButtonTag a, ShareButtonTag b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr ShareButtonTag ShareButtonTag::kakao{ShareButtonTag::Case::kakao};

@@ -8,16 +8,15 @@ namespace {
 
 struct Row {
     SignUpType::Case value;
-    std::string_view raw;
     std::string_view title;
     std::string_view signupTitle;
     std::string_view logo;
 };
 
 constexpr std::array<Row, 3> kRows{{
-    {SignUpType::Case::facebook, "facebook", "페이스북", "페이스북으로 회원가입", "fb_logo"},
-    {SignUpType::Case::naver, "naver", "네이버", "네이버로 회원가입", "naver_logo"},
-    {SignUpType::Case::email, "email", "이메일", "이메일로 회원가입", "ic_signup_email"},
+    {SignUpType::Case::facebook, "페이스북", "페이스북으로 회원가입", "fb_logo"},
+    {SignUpType::Case::naver, "네이버", "네이버로 회원가입", "naver_logo"},
+    {SignUpType::Case::email, "이메일", "이메일로 회원가입", "ic_signup_email"},
 }};
 
 const Row& rowOf(SignUpType::Case value) {
@@ -26,18 +25,10 @@ const Row& rowOf(SignUpType::Case value) {
 
 }  // namespace
 
-std::string_view SignUpType::rawValue() const { return rowOf(case_).raw; }
-std::string_view SignUpType::title() const { return rowOf(case_).title; }
-std::string_view SignUpType::signupTitle() const { return rowOf(case_).signupTitle; }
-std::string_view SignUpType::logoImageName() const { return rowOf(case_).logo; }
+std::string_view SignUpType::title() const { return rowOf(caseValue()).title; }
+std::string_view SignUpType::signupTitle() const { return rowOf(caseValue()).signupTitle; }
+std::string_view SignUpType::logoImageName() const { return rowOf(caseValue()).logo; }
 
 std::shared_ptr<UIImage> SignUpType::logoImage() const {
     return UIImage::named(logoImageName());
-}
-
-std::optional<SignUpType> SignUpType::fromRawValue(std::string_view text) {
-    for (const Row& row : kRows) {
-        if (row.raw == text) return SignUpType(row.value);
-    }
-    return std::nullopt;
 }

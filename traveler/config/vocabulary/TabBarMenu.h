@@ -1,11 +1,27 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class UIImage;
 class UITabBarItem;
+
+struct TabBarMenuCases {
+    enum class Case : int { all = -1, main, wishlist, ask, reservation, profile };
+    static constexpr std::array<std::pair<Case, int>, 6> rawValues{{
+        {Case::all, -1},
+        {Case::main, 0},
+        {Case::wishlist, 1},
+        {Case::ask, 2},
+        {Case::reservation, 3},
+        {Case::profile, 4},
+    }};
+};
 
 // The five tabs of the root tab bar, by their index, and `all` (-1) for
 // "every tab" where a badge or a move names no single one. fromRawValue()
@@ -15,24 +31,15 @@ class UITabBarItem;
 // normal, blue 500 selected): tabBar() gives them, item() a new bar item
 // drawn by a new KOZTabBarItemContentView. `all` has the empty title and two
 // empty images. A missing icon asset gives no image rather than stopping.
-class TabBarMenu {
+class TabBarMenu : public RawValueEnum<TabBarMenu, TabBarMenuCases> {
 public:
-    enum class Case : int { all = -1, main, wishlist, ask, reservation, profile };
-
-    constexpr TabBarMenu(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const TabBarMenu all;
     static const TabBarMenu main;
     static const TabBarMenu wishlist;
     static const TabBarMenu ask;  // messages
     static const TabBarMenu reservation;
     static const TabBarMenu profile;
-
-    constexpr Case caseValue() const { return case_; }
-    constexpr int rawValue() const { return static_cast<int>(case_); }
-    static constexpr std::optional<TabBarMenu> fromRawValue(int raw) {
-        if (raw < -1 || raw > 4) return std::nullopt;
-        return TabBarMenu(static_cast<Case>(raw));
-    }
 
     struct TabBarParts {
         std::shared_ptr<UIImage> image;
@@ -42,11 +49,6 @@ public:
     // Made anew at every read.
     TabBarParts tabBar() const;
     std::shared_ptr<UITabBarItem> item() const;
-
-    friend constexpr bool operator==(TabBarMenu a, TabBarMenu b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr TabBarMenu TabBarMenu::all{TabBarMenu::Case::all};

@@ -3,12 +3,15 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/NSParagraphStyle.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class UIColor;
 class UIFont;
@@ -104,27 +107,21 @@ NSMutableAttributedString getAttributed(std::optional<std::string_view> message,
 
 // --- dates -------------------------------------------------------------------
 
+struct DateKoreanFormatTypeCases {
+    enum class Case : std::int8_t { shortDate = 0, shortDateWithWeekday = 1 };
+    static constexpr std::array<std::pair<Case, int>, 2> rawValues{{
+        {Case::shortDate, 0},
+        {Case::shortDateWithWeekday, 1},
+    }};
+};
+
 // The two short Korean date forms of stringDateKoreanFormat. A plain value
 // compared by its raw value; fromRawValue() gives nothing outside 0…1.
-class DateKoreanFormatType {
+class DateKoreanFormatType : public RawValueEnum<DateKoreanFormatType, DateKoreanFormatTypeCases> {
 public:
-    enum class Case : std::int8_t { shortDate = 0, shortDateWithWeekday = 1 };
-
-    constexpr DateKoreanFormatType(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const DateKoreanFormatType shortDate;
     static const DateKoreanFormatType shortDateWithWeekday;
-
-    constexpr Case caseValue() const { return case_; }
-    constexpr int rawValue() const { return static_cast<int>(case_); }
-    static constexpr std::optional<DateKoreanFormatType> fromRawValue(int raw) {
-        if (raw < 0 || raw > 1) return std::nullopt;
-        return DateKoreanFormatType(static_cast<Case>(raw));
-    }
-
-    friend constexpr bool operator==(DateKoreanFormatType a, DateKoreanFormatType b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr DateKoreanFormatType DateKoreanFormatType::shortDate{DateKoreanFormatType::Case::shortDate};
@@ -138,10 +135,3 @@ std::optional<std::string> stringDateKoreanFormat(std::string_view text,
                                                   DateKoreanFormatType type = DateKoreanFormatType::shortDate);
 
 }  // namespace ext
-
-template <>
-struct std::hash<ext::DateKoreanFormatType> {
-    std::size_t operator()(ext::DateKoreanFormatType type) const noexcept {
-        return std::hash<int>{}(type.rawValue());
-    }
-};

@@ -27,7 +27,14 @@ CGFloat deviceVersion(CGFloat width, CGFloat height) {
     return 6.0;
 }
 
-std::string& lastScreenName() {
+namespace {
+
+std::string& lastScreenNameStorage() {
     static std::string value;
     return value;
 }
+
+}  // namespace
+
+const std::string& lastScreenName() { return lastScreenNameStorage(); }
+void setLastScreenName(std::string name) { lastScreenNameStorage() = std::move(name); }

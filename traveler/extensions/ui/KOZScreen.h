@@ -19,4 +19,5 @@ CGFloat deviceVersion(CGFloat width, CGFloat height);
 
 // The analytics name of the screen that appeared last (ext::setCurrentScreenName).
 // Plain storage.
-std::string& lastScreenName();
+const std::string& lastScreenName();
+void setLastScreenName(std::string name);

@@ -7,7 +7,7 @@
 
 namespace ext {
 
-void setCurrentScreenName(UIViewController&, std::string name) { lastScreenName() = std::move(name); }
+void setCurrentScreenName(UIViewController&, std::string name) { setLastScreenName(std::move(name)); }
 
 namespace {
 

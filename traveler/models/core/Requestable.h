@@ -14,9 +14,9 @@
 
 // The endpoint contracts. An endpoint is a type, never an instance: a struct
 // with a static `path` (below the API base path, starting with "/") that
-// derives from Requestable<Self> and from the verb bases it answers to, and
-// declares `using DataType = <the model protocol of its answer>` with one
-// static function per verb. The concepts below check an endpoint's shape at
+// derives from Requestable<Self> and from the verb bases it answers to, has a
+// `DataType` (the model protocol of its answer: from its verb bases, else
+// declared) and one static function per verb. The concepts below check an endpoint's shape at
 // compile time; the request layer supplies the verb functions and the error
 // type of their results.
 class KOZErrorData;
@@ -52,6 +52,14 @@ struct Puttable : virtual Requestable<Endpoint> {};
 template <class Endpoint>
 struct Deletable : virtual Requestable<Endpoint> {};
 
+// The protocol a verb hands its answer on as. Every verb base carries it, so
+// an endpoint's DataType comes from its verbs; one whose verbs answer as
+// different types names its own.
+template <class Protocol>
+struct AnswersAs {
+    using DataType = Protocol;
+};
+
 // The standard verb functions, for endpoints whose verb does no more than
 // send to Endpoint::getPath(path) and hand the answer, read as Model, on as
 // Protocol (the endpoint's DataType; Model itself where the endpoint hands out
@@ -62,26 +70,26 @@ struct Deletable : virtual Requestable<Endpoint> {};
 // endpoint that adds overloads of a verb's name brings the verb back with a
 // using-declaration (`using GetVerb::get;`).
 template <class Endpoint, class Model, class Protocol>
-struct GetVerb : Gettable<Endpoint> {
+struct GetVerb : Gettable<Endpoint>, virtual AnswersAs<Protocol> {
     static void get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                     KOZRequestCompletion<Protocol> completionHandler);
 };
 
 template <class Endpoint, class Model, class Protocol>
-struct PostVerb : Postable<Endpoint> {
+struct PostVerb : Postable<Endpoint>, virtual AnswersAs<Protocol> {
     static void post(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                      std::optional<KOZImageParameters> imageParameters,
                      KOZRequestCompletion<Protocol> completionHandler);
 };
 
 template <class Endpoint, class Model, class Protocol>
-struct PutVerb : Puttable<Endpoint> {
+struct PutVerb : Puttable<Endpoint>, virtual AnswersAs<Protocol> {
     static void put(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                     std::optional<KOZImageParameters> imageParameters, KOZRequestCompletion<Protocol> completionHandler);
 };
 
 template <class Endpoint, class Model, class Protocol>
-struct DeleteVerb : Deletable<Endpoint> {
+struct DeleteVerb : Deletable<Endpoint>, virtual AnswersAs<Protocol> {
     static void delete_(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
                         KOZRequestCompletion<Protocol> completionHandler);
 };

@@ -1,17 +1,32 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+struct SearchResultPriorityCases {
+    enum class Case : std::uint8_t { offers, locations, guides, reviews, suggested_queries, satisfaction, paging };
+    static constexpr std::array<std::pair<Case, std::string_view>, 7> rawValues{{
+        {Case::offers, "offers"},
+        {Case::locations, "locations"},
+        {Case::guides, "guides"},
+        {Case::reviews, "reviews"},
+        {Case::suggested_queries, "suggested_queries"},
+        {Case::satisfaction, "satisfaction"},
+        {Case::paging, "paging"},
+    }};
+};
 
 // The names of the unified search's result sections; the raw values are the
 // keys of KOZSearchProtocol::position(). Made from text by exact,
 // case-sensitive comparison; compares by case.
-class SearchResultPriority {
+class SearchResultPriority : public RawValueEnum<SearchResultPriority, SearchResultPriorityCases> {
 public:
-    enum class Case : std::uint8_t { offers, locations, guides, reviews, suggested_queries, satisfaction, paging };
-
-    constexpr SearchResultPriority(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const SearchResultPriority offers;
     static const SearchResultPriority locations;
     static const SearchResultPriority guides;
@@ -21,25 +36,6 @@ public:
     static const SearchResultPriority satisfaction;
     // The page switcher of the offer hits; always last.
     static const SearchResultPriority paging;
-
-    constexpr Case caseValue() const { return case_; }
-    constexpr std::string_view rawValue() const {
-        constexpr std::string_view names[] = {"offers",  "locations",         "guides", "reviews",
-                                              "suggested_queries", "satisfaction", "paging"};
-        return names[static_cast<std::size_t>(case_)];
-    }
-    static constexpr std::optional<SearchResultPriority> fromRawValue(std::string_view raw) {
-        for (std::uint8_t i = 0; i <= static_cast<std::uint8_t>(Case::paging); ++i) {
-            SearchResultPriority candidate(static_cast<Case>(i));
-            if (candidate.rawValue() == raw) return candidate;
-        }
-        return std::nullopt;
-    }
-
-    friend constexpr bool operator==(SearchResultPriority a, SearchResultPriority b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr SearchResultPriority SearchResultPriority::offers{SearchResultPriority::Case::offers};

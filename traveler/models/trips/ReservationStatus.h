@@ -1,21 +1,36 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+struct ReservationStatusCases {
+    enum class Case : std::uint8_t { temp, waitConfirm, waitInvoice, waitPayment, confirm, finish, cancel };
+    static constexpr std::array<std::pair<Case, std::string_view>, 7> rawValues{{
+        {Case::temp, "temp"},
+        {Case::waitConfirm, "wait_confirm"},
+        {Case::waitInvoice, "wait_invoice"},
+        {Case::waitPayment, "wait_payment"},
+        {Case::confirm, "confirm"},
+        {Case::finish, "finish"},
+        {Case::cancel, "cancel"},
+    }};
+};
 
 // The state of a reservation, from a temporary booking to finished or
 // cancelled. The raw value is the server's "status" text; fromRawValue()
 // matches it exactly and gives nothing for any other text (the reservation
 // record lowercases first and falls back to temp itself). A plain value;
 // compares and hashes by case.
-class ReservationStatus {
+class ReservationStatus : public RawValueEnum<ReservationStatus, ReservationStatusCases> {
 public:
-    enum class Case : std::uint8_t { temp, waitConfirm, waitInvoice, waitPayment, confirm, finish, cancel };
-
-    constexpr ReservationStatus(Case value) : case_(value) {}
+    using RawValueEnum::RawValueEnum;
     static const ReservationStatus temp;
     static const ReservationStatus waitConfirm;
     static const ReservationStatus waitInvoice;
@@ -23,32 +38,6 @@ public:
     static const ReservationStatus confirm;
     static const ReservationStatus finish;
     static const ReservationStatus cancel;
-
-    constexpr Case caseValue() const { return case_; }
-    constexpr std::string_view rawValue() const {
-        switch (case_) {
-            case Case::temp: return "temp";
-            case Case::waitConfirm: return "wait_confirm";
-            case Case::waitInvoice: return "wait_invoice";
-            case Case::waitPayment: return "wait_payment";
-            case Case::confirm: return "confirm";
-            case Case::finish: return "finish";
-            case Case::cancel: return "cancel";
-        }
-        return "temp";
-    }
-    static constexpr std::optional<ReservationStatus> fromRawValue(std::string_view text) {
-        for (Case value : {Case::temp, Case::waitConfirm, Case::waitInvoice, Case::waitPayment, Case::confirm,
-                           Case::finish, Case::cancel}) {
-            if (ReservationStatus(value).rawValue() == text) return ReservationStatus(value);
-        }
-        return std::nullopt;
-    }
-
-    friend constexpr bool operator==(ReservationStatus a, ReservationStatus b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
 };
 
 inline constexpr ReservationStatus ReservationStatus::temp{ReservationStatus::Case::temp};
@@ -58,10 +47,3 @@ inline constexpr ReservationStatus ReservationStatus::waitPayment{ReservationSta
 inline constexpr ReservationStatus ReservationStatus::confirm{ReservationStatus::Case::confirm};
 inline constexpr ReservationStatus ReservationStatus::finish{ReservationStatus::Case::finish};
 inline constexpr ReservationStatus ReservationStatus::cancel{ReservationStatus::Case::cancel};
-
-template <>
-struct std::hash<ReservationStatus> {
-    std::size_t operator()(ReservationStatus value) const noexcept {
-        return static_cast<std::size_t>(value.caseValue());
-    }
-};

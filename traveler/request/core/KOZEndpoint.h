@@ -5,6 +5,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <expected>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -18,50 +20,71 @@
 // Not for screens: they call the endpoints' service and verb functions.
 namespace koz_endpoint {
 
-// The network manager's answer of the model class, handed on as the
-// endpoint's protocol; a failure passes unchanged, a missing model stays a
-// success with none.
+// The one road of the standard verbs, the same code whatever the model: the
+// answer's data is made into the model by `make` (which gives it already seen
+// as the endpoint's protocol), and `completion` hands it on typed again. A
+// failure passes unchanged; an answer without data is a success with none.
+enum class Method { get, post, put, delete_ };
+using AnyModel = std::shared_ptr<void>;
+using AnyResult = std::expected<AnyModel, KOZErrorData>;
+using ModelMaker = AnyModel (*)(const JSON& data);
+using AnyCompletion = std::function<void(const AnyResult&)>;
+
+void send(Method method, const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+          const std::optional<KOZImageParameters>& imageParameters, ModelMaker make, AnyCompletion completion);
+// GET to a complete address (the server's search templates).
+void sendWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
+                    ModelMaker make, AnyCompletion completion);
+
 template <class Model, class Protocol>
-KOZNetManager::Completion<Model> handler(KOZRequestCompletion<Protocol> completionHandler) {
-    return [completionHandler = std::move(completionHandler)](const KOZNetManager::Result<Model>& result) {
+AnyModel makeAs(const JSON& data) {
+    return std::shared_ptr<Protocol>(makeModel<Model>(data));
+}
+
+template <class Protocol>
+AnyCompletion handOn(KOZRequestCompletion<Protocol> completionHandler) {
+    return [completionHandler = std::move(completionHandler)](const AnyResult& result) {
         if (!completionHandler) return;
         if (!result) {
             completionHandler(std::unexpected(result.error()));
             return;
         }
-        completionHandler(KOZRequestResult<Protocol>(std::shared_ptr<Protocol>(*result)));
+        completionHandler(KOZRequestResult<Protocol>(std::static_pointer_cast<Protocol>(*result)));
     };
 }
 
 template <class Model, class Protocol>
 void get(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
          KOZRequestCompletion<Protocol> completionHandler) {
-    netManager().get<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+    send(Method::get, path, parameters, std::nullopt, &makeAs<Model, Protocol>,
+         handOn<Protocol>(std::move(completionHandler)));
 }
 
-// GET to a complete address (the server's search templates).
 template <class Model, class Protocol>
 void getWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
                    KOZRequestCompletion<Protocol> completionHandler) {
-    netManager().getWithDomain<Model>(pathWithDomain, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+    sendWithDomain(pathWithDomain, parameters, &makeAs<Model, Protocol>, handOn<Protocol>(std::move(completionHandler)));
 }
 
 template <class Model, class Protocol>
 void delete_(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
              KOZRequestCompletion<Protocol> completionHandler) {
-    netManager().delete_<Model>(path, parameters, handler<Model, Protocol>(std::move(completionHandler)));
+    send(Method::delete_, path, parameters, std::nullopt, &makeAs<Model, Protocol>,
+         handOn<Protocol>(std::move(completionHandler)));
 }
 
 template <class Model, class Protocol>
 void post(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
           const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
-    netManager().post<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+    send(Method::post, path, parameters, imageParameters, &makeAs<Model, Protocol>,
+         handOn<Protocol>(std::move(completionHandler)));
 }
 
 template <class Model, class Protocol>
 void put(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
          const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
-    netManager().put<Model>(path, parameters, imageParameters, handler<Model, Protocol>(std::move(completionHandler)));
+    send(Method::put, path, parameters, imageParameters, &makeAs<Model, Protocol>,
+         handOn<Protocol>(std::move(completionHandler)));
 }
 
 // "/" + the id in decimal + suffix: digits are always one safe segment.

@@ -23,45 +23,19 @@ using ListType = OfferList::ListType;
 
 struct OrderRow {
     OrderType::Case value;
-    std::string_view raw;
     std::string_view text;
 };
 
 constexpr std::array<OrderRow, 9> kOrders{{
-    {OrderType::Case::popular, "popular", "인기순"},
-    {OrderType::Case::reviews, "reviews", "후기순"},
-    {OrderType::Case::price, "price", "가격순"},
-    {OrderType::Case::recent, "recent", "신상품순"},
-    {OrderType::Case::score, "score", "평점순"},
-    {OrderType::Case::distance, "distance", "거리순"},
-    {OrderType::Case::recommended, "recommended", "추천순"},
-    {OrderType::Case::offers, "offers", "상품 리스트로 보기"},
-    {OrderType::Case::cities, "cities", "도시별로 보기"},
-}};
-
-struct KeyRow {
-    Key::Case value;
-    std::string_view raw;
-};
-
-constexpr std::array<KeyRow, 17> kKeys{{
-    {Key::Case::country, "country"},
-    {Key::Case::city, "city"},
-    {Key::Case::themeID, "theme_id"},
-    {Key::Case::instantlyBookingEnabled, "ignore_wait_confirm"},
-    {Key::Case::keywords, "popular_keywords"},
-    {Key::Case::page, "page"},
-    {Key::Case::order, "order"},
-    {Key::Case::category, "categories[]"},
-    {Key::Case::services, "services"},
-    {Key::Case::landmarks, "landmarks[]"},
-    {Key::Case::lat, "lat"},
-    {Key::Case::lng, "lng"},
-    {Key::Case::startDate, "start_date"},
-    {Key::Case::endDate, "end_date"},
-    {Key::Case::themeCategory, "theme_category"},
-    {Key::Case::privateTour, "private_tour"},
-    {Key::Case::tags, "tags[]"},
+    {OrderType::Case::popular, "인기순"},
+    {OrderType::Case::reviews, "후기순"},
+    {OrderType::Case::price, "가격순"},
+    {OrderType::Case::recent, "신상품순"},
+    {OrderType::Case::score, "평점순"},
+    {OrderType::Case::distance, "거리순"},
+    {OrderType::Case::recommended, "추천순"},
+    {OrderType::Case::offers, "상품 리스트로 보기"},
+    {OrderType::Case::cities, "도시별로 보기"},
 }};
 
 std::string key(Key k) { return std::string(k.rawValue()); }
@@ -105,41 +79,13 @@ OrderType defaultOrder(const ListType& listType) {
 
 // ---- OrderType, Key, DateRange --------------------------------------------------
 
-std::string_view OrderType::rawValue() const {
-    for (const OrderRow& row : kOrders) {
-        if (row.value == case_) return row.raw;
-    }
-    return {};
-}
-
-std::optional<OrderType> OrderType::fromRawValue(std::string_view raw) {
-    for (const OrderRow& row : kOrders) {
-        if (row.raw == raw) return OrderType(row.value);
-    }
-    return std::nullopt;
-}
-
 std::string OrderType::getKey() const { return std::string(rawValue()); }
 
 std::string_view OrderType::getText() const {
     for (const OrderRow& row : kOrders) {
-        if (row.value == case_) return row.text;
+        if (row.value == caseValue()) return row.text;
     }
     return {};
-}
-
-std::string_view Key::rawValue() const {
-    for (const KeyRow& row : kKeys) {
-        if (row.value == case_) return row.raw;
-    }
-    return {};
-}
-
-std::optional<Key> Key::fromRawValue(std::string_view raw) {
-    for (const KeyRow& row : kKeys) {
-        if (row.raw == raw) return Key(row.value);
-    }
-    return std::nullopt;
 }
 
 Variant::Map OfferList::DateRange::parameter() const {

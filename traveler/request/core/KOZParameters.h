@@ -2,8 +2,10 @@
 
 #include "platform/foundation/values/Object.h"
 #include "platform/foundation/values/Variant.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 
 #include <any>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,13 +47,26 @@ struct Parameters {
 // when the caller asks for another type than the field holds.
 class Parameters::OfferList : public Object {
 public:
+    struct OrderTypeCases {
+        enum class Case { popular, reviews, price, recent, score, distance, recommended, offers, cities };
+        static constexpr std::array<std::pair<Case, std::string_view>, 9> rawValues{{
+            {Case::popular, "popular"},
+            {Case::reviews, "reviews"},
+            {Case::price, "price"},
+            {Case::recent, "recent"},
+            {Case::score, "score"},
+            {Case::distance, "distance"},
+            {Case::recommended, "recommended"},
+            {Case::offers, "offers"},
+            {Case::cities, "cities"},
+        }};
+    };
+
     // The sort orders. Compares by case; fromRawValue() gives none for any
     // other text.
-    class OrderType {
+    class OrderType : public RawValueEnum<OrderType, OrderTypeCases> {
     public:
-        enum class Case { popular, reviews, price, recent, score, distance, recommended, offers, cities };
-
-        constexpr OrderType(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         static const OrderType popular;
         static const OrderType reviews;
         static const OrderType price;
@@ -62,24 +78,13 @@ public:
         static const OrderType offers;
         static const OrderType cities;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<OrderType> fromRawValue(std::string_view raw);
         // The raw value, as the request sends it.
         std::string getKey() const;
         // The label of the sort sheet, the sort chips and the list headers.
         std::string_view getText() const;
-
-        friend constexpr bool operator==(OrderType a, OrderType b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
-    // The query's parameter names. fromRawValue() gives none for any other
-    // text.
-    class Key {
-    public:
+    struct KeyCases {
         enum class Case {
             country,
             city,
@@ -99,8 +104,32 @@ public:
             privateTour,
             tags
         };
+        static constexpr std::array<std::pair<Case, std::string_view>, 17> rawValues{{
+            {Case::country, "country"},
+            {Case::city, "city"},
+            {Case::themeID, "theme_id"},
+            {Case::instantlyBookingEnabled, "ignore_wait_confirm"},
+            {Case::keywords, "popular_keywords"},
+            {Case::page, "page"},
+            {Case::order, "order"},
+            {Case::category, "categories[]"},
+            {Case::services, "services"},
+            {Case::landmarks, "landmarks[]"},
+            {Case::lat, "lat"},
+            {Case::lng, "lng"},
+            {Case::startDate, "start_date"},
+            {Case::endDate, "end_date"},
+            {Case::themeCategory, "theme_category"},
+            {Case::privateTour, "private_tour"},
+            {Case::tags, "tags[]"},
+        }};
+    };
 
-        constexpr Key(Case value) : case_(value) {}
+    // The query's parameter names. fromRawValue() gives none for any other
+    // text.
+    class Key : public RawValueEnum<Key, KeyCases> {
+    public:
+        using RawValueEnum::RawValueEnum;
         static const Key country;
         static const Key city;
         static const Key themeID;
@@ -118,15 +147,6 @@ public:
         static const Key themeCategory;
         static const Key privateTour;
         static const Key tags;
-
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<Key> fromRawValue(std::string_view raw);
-
-        friend constexpr bool operator==(Key a, Key b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // A travel period as the date-picking screens write it ("yyyy-MM-dd"

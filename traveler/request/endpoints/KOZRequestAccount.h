@@ -20,7 +20,6 @@ struct auth : GetVerb<auth, KOZAuth, KOZAuthProtocol>,
               PostVerb<auth, KOZAuth, KOZAuthProtocol>,
               DeleteVerb<auth, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/auth";
-    using DataType = KOZAuthProtocol;
 };
 
 // Phone and e-mail verification; callers pass "/send_code", "/verify",
@@ -28,7 +27,6 @@ struct auth : GetVerb<auth, KOZAuth, KOZAuthProtocol>,
 struct verifications : PostVerb<verifications, KOZAuth, KOZAuthProtocol>,
                        DeleteVerb<verifications, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/verifications";
-    using DataType = KOZAuthProtocol;
 };
 
 // Login (POST, by e-mail or with a social account's token) and logout
@@ -38,7 +36,6 @@ struct session : GetVerb<session, KOZAuth, KOZAuthProtocol>,
                  PostVerb<session, KOZAuth, KOZAuthProtocol>,
                  DeleteVerb<session, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/users/session";
-    using DataType = KOZAuthProtocol;
 };
 
 // The account itself: sign-up (POST), profile and password changes (PUT,
@@ -50,7 +47,6 @@ struct users : GetVerb<users, KOZAuth, KOZAuthProtocol>,
                PostVerb<users, KOZAuth, KOZAuthProtocol>,
                DeleteVerb<users, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/users";
-    using DataType = KOZAuthProtocol;
 
     // The sub-path of the password-reset mail (POST).
     static constexpr std::string_view FORGOT_PASSWORD = "/forgot-password";
@@ -65,7 +61,6 @@ struct users : GetVerb<users, KOZAuth, KOZAuthProtocol>,
 // The report of a launch made with a stored client token (PUT).
 struct Launch : PutVerb<Launch, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/launch";
-    using DataType = KOZAuthProtocol;
 };
 
 }  // namespace KOZRequest

@@ -93,33 +93,6 @@ void countryPopularCitiesNew::getPopularCities(const std::string& countryKeyName
 
 // ---- regions --------------------------------------------------------------------
 
-namespace {
-struct RegionRow {
-    regions::Region::Case value;
-    std::string_view raw;
-};
-constexpr std::array<RegionRow, 4> kRegions{{
-    {regions::Region::Case::asia, "asia"},
-    {regions::Region::Case::europe, "europe"},
-    {regions::Region::Case::america, "america"},
-    {regions::Region::Case::oceania, "oceania"},
-}};
-}  // namespace
-
-std::string_view regions::Region::rawValue() const {
-    for (const RegionRow& row : kRegions) {
-        if (row.value == case_) return row.raw;
-    }
-    return {};
-}
-
-std::optional<regions::Region> regions::Region::fromRawValue(std::string_view raw) {
-    for (const RegionRow& row : kRegions) {
-        if (row.raw == raw) return Region(row.value);
-    }
-    return std::nullopt;
-}
-
 void regions::list(KOZRequestCompletion<DataType> completionHandler) {
     get(std::nullopt, std::nullopt, std::move(completionHandler));
 }

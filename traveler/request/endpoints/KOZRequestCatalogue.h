@@ -1,11 +1,14 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZRequest.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class KOZAccommodationHome;
 class KOZAccommodationHomeProtocol;
@@ -64,7 +67,6 @@ namespace KOZRequest {
 
 struct citiesNew : GetVerb<citiesNew, KOZCityNew, KOZCityNewProtocol> {
     static constexpr std::string_view path = "/cities";
-    using DataType = KOZCityNewProtocol;
 
     // GET /cities with "key_name".
     static void getCities(const std::string& cityKeyName, KOZRequestCompletion<DataType> completionHandler);
@@ -72,14 +74,12 @@ struct citiesNew : GetVerb<citiesNew, KOZCityNew, KOZCityNewProtocol> {
 
 struct country : GetVerb<country, KOZCountry, KOZCountryProtocol> {
     static constexpr std::string_view path = "/countries";
-    using DataType = KOZCountryProtocol;
 
     // GET /countries/<key name>; an unsafe key name is refused.
     static void keyName(const std::string& keyName, KOZRequestCompletion<DataType> completionHandler);
 
     struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/countries/reviews";
-        using DataType = KOZReviewsProtocol;
     };
 
     // GET /countries/reviews: "page" always (the first page is 1), "per" and
@@ -90,7 +90,6 @@ struct country : GetVerb<country, KOZCountry, KOZCountryProtocol> {
 
 struct countryNew : GetVerb<countryNew, KOZCountry, KOZCountryProtocol> {
     static constexpr std::string_view path = "/countries";
-    using DataType = KOZCountryProtocol;
 
     // GET /countries with "key_name".
     static void getCountry(const std::string& countryKeyName, KOZRequestCompletion<DataType> completionHandler);
@@ -98,7 +97,6 @@ struct countryNew : GetVerb<countryNew, KOZCountry, KOZCountryProtocol> {
 
 struct countryPopularCitiesNew : GetVerb<countryPopularCitiesNew, KOZPopulars, KOZPopularsProtocol> {
     static constexpr std::string_view path = "/countries/popular-cities";
-    using DataType = KOZPopularsProtocol;
 
     // "key_name", plus "hotel" = "true" only for the hotel cities.
     static void getPopularCities(const std::string& countryKeyName, bool hotel,
@@ -107,29 +105,28 @@ struct countryPopularCitiesNew : GetVerb<countryPopularCitiesNew, KOZPopulars, K
 
 struct regions : GetVerb<regions, KOZCountries, KOZCountriesProtocol> {
     static constexpr std::string_view path = "/regions";
-    using DataType = KOZCountriesProtocol;
+
+    struct RegionCases {
+        enum class Case { asia, europe, america, oceania };
+        static constexpr std::array<std::pair<Case, std::string_view>, 4> rawValues{{
+            {Case::asia, "asia"},
+            {Case::europe, "europe"},
+            {Case::america, "america"},
+            {Case::oceania, "oceania"},
+        }};
+    };
 
     // The world's regions. Compares by case; fromRawValue() gives none for
     // any other text; its description is its raw value.
-    class Region {
+    class Region : public RawValueEnum<Region, RegionCases> {
     public:
-        enum class Case { asia, europe, america, oceania };
-
-        constexpr Region(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         static const Region asia;
         static const Region europe;
         static const Region america;
         static const Region oceania;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<Region> fromRawValue(std::string_view raw);
         std::string description() const { return std::string(rawValue()); }
-
-        friend constexpr bool operator==(Region a, Region b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // Every region, without parameters.
@@ -147,14 +144,12 @@ inline constexpr regions::Region regions::Region::oceania{Case::oceania};
 
 struct guides : GetVerb<guides, KOZGuide, KOZGuideProtocol> {
     static constexpr std::string_view path = "/guides";
-    using DataType = KOZGuideProtocol;
 
     // GET /guides/<id>.
     static void ID(std::int64_t guideID, KOZRequestCompletion<DataType> completionHandler);
 
     struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/guides";
-        using DataType = KOZReviewsProtocol;
     };
 
     // GET /guides/<id>/reviews: "page", "per" and "photo" each only when
@@ -165,39 +160,32 @@ struct guides : GetVerb<guides, KOZGuide, KOZGuideProtocol> {
 
 struct offers : GetVerb<offers, KOZOffers, KOZOffersProtocol> {
     static constexpr std::string_view path = "/offers";
-    using DataType = KOZOffersProtocol;
 
     // The detail of one offer, handed out as the model class itself.
     struct offer : GetVerb<offer, KOZOfferDetail, KOZOfferDetail> {
         static constexpr std::string_view path = "/offers";
-        using DataType = KOZOfferDetail;
     };
 
     struct occupiedDatesRequest : GetVerb<occupiedDatesRequest, KOZOccupiedDates, KOZOccupiedDatesProtocol> {
         static constexpr std::string_view path = "/offers";
-        using DataType = KOZOccupiedDatesProtocol;
     };
 
     struct reviewRequest : GetVerb<reviewRequest, KOZReviews, KOZReviewsProtocol> {
         static constexpr std::string_view path = "/offers";
-        using DataType = KOZReviewsProtocol;
     };
 
     struct Hotdeals : GetVerb<Hotdeals, KOZHotdeals, KOZHotdealsProtocol> {
         static constexpr std::string_view path = "/offers";
-        using DataType = KOZHotdealsProtocol;
     };
 
     // Which offer tabs a place shows; callers send "country" and "city".
     struct CheckCategories : GetVerb<CheckCategories, KOZOfferCheckCatetories, KOZOfferCheckCatetoriesProtocol> {
         static constexpr std::string_view path = "/offers/check-categories";
-        using DataType = KOZOfferCheckCatetoriesProtocol;
     };
 
     // The hotel block of a place; callers send "country" and "city".
     struct OffersHotels : GetVerb<OffersHotels, KOZAccommodations, KOZAccommodationsProtocol> {
         static constexpr std::string_view path = "/hotels";
-        using DataType = KOZAccommodationsProtocol;
     };
 
     // GET /offers with the caller's query.
@@ -226,7 +214,6 @@ namespace mainRequest {
 
 struct Content : GetVerb<Content, KOZMainV2, KOZMainV2Protocol> {
     static constexpr std::string_view path = "/main/content";
-    using DataType = KOZMainV2Protocol;
 };
 
 // The address sent as "ip" for a traveller abroad: one outside Korea, so the
@@ -242,7 +229,6 @@ void mainV2(std::optional<double> lat, std::optional<double> lng, bool isOutboun
 
 struct themesRequest : GetVerb<themesRequest, KOZThemes, KOZThemesProtocol> {
     static constexpr std::string_view path = "/themes";
-    using DataType = KOZThemesProtocol;
 };
 
 // GET /themes with "page".
@@ -250,7 +236,6 @@ void themes(std::int64_t page, KOZRequestCompletion<themesRequest::DataType> com
 
 struct landmarks : GetVerb<landmarks, KOZLandmarkList, KOZLandmarkListProtocol> {
     static constexpr std::string_view path = "/landmarks";
-    using DataType = KOZLandmarkListProtocol;
 
     // "country", and "city" when given.
     static void getLandmarks(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
@@ -259,19 +244,16 @@ struct landmarks : GetVerb<landmarks, KOZLandmarkList, KOZLandmarkListProtocol> 
 
 struct Experiences : GetVerb<Experiences, KOZExperience, KOZExperienceProtocol> {
     static constexpr std::string_view path = "/experiences";
-    using DataType = KOZExperienceProtocol;
 };
 
 struct Accommodations : GetVerb<Accommodations, KOZAccommodationHome, KOZAccommodationHomeProtocol> {
     static constexpr std::string_view path = "/accommodations";
-    using DataType = KOZAccommodationHomeProtocol;
 
     struct Hotels {
         Hotels() = delete;
 
         struct Offers : GetVerb<Offers, KOZAccommodationHotelsOffers, KOZAccommodationHotelsOffersProtocol> {
             static constexpr std::string_view path = "/accommodations/hotels/offers";
-            using DataType = KOZAccommodationHotelsOffersProtocol;
 
             // "country", and "city" when given.
             static void getOffers(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
@@ -283,7 +265,6 @@ struct Accommodations : GetVerb<Accommodations, KOZAccommodationHome, KOZAccommo
     // with its place keys through get().
     struct Lodgings : GetVerb<Lodgings, KOZAccommodationLodgings, KOZAccommodationLodgingsProtocol> {
         static constexpr std::string_view path = "/accommodations/lodgings";
-        using DataType = KOZAccommodationLodgingsProtocol;
 
         // "country", and "city" when given.
         static void getLodgings(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,
@@ -291,7 +272,6 @@ struct Accommodations : GetVerb<Accommodations, KOZAccommodationHome, KOZAccommo
 
         struct Offers : GetVerb<Offers, KOZAccommodationLodgingsOffers, KOZAccommodationLodgingsOffersProtocol> {
             static constexpr std::string_view path = "/accommodations/lodgings/offers";
-            using DataType = KOZAccommodationLodgingsOffersProtocol;
 
             // "country", and "city" when given.
             static void getOffers(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName,

@@ -28,27 +28,23 @@ namespace messenger {
 
 struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZRooms, KOZRoomsProtocol> {
     static constexpr std::string_view path = "/messenger/rooms";
-    using DataType = KOZRoomsProtocol;
     using DeleteVerb::delete_;
 
     // One room with its latest messages, members and reservations.
     struct room : GetVerb<room, KOZRoomDetail, KOZRoomDetailProtocol>,
                   PostVerb<room, KOZRoomDetail, KOZRoomDetailProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
-        using DataType = KOZRoomDetailProtocol;
     };
 
     // A page of a room's messages.
     struct messages : GetVerb<messages, KOZMessages, KOZMessagesProtocol>,
                       PostVerb<messages, KOZMessages, KOZMessagesProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
-        using DataType = KOZMessagesProtocol;
     };
 
     // One message, as the server stored it.
     struct message : PostVerb<message, KOZMessage, KOZMessageProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
-        using DataType = KOZMessageProtocol;
     };
 
     // A page of the traveller's rooms: the first one without a cursor (no

@@ -14,21 +14,6 @@ namespace KOZRequest {
 
 namespace traveler {
 
-std::string_view coupon::Status::rawValue() const {
-    switch (case_) {
-        case Case::enable: return "enable";
-        case Case::disable: return "disable";
-    }
-    return {};
-}
-
-std::optional<coupon::Status> coupon::Status::fromRawValue(std::string_view text) {
-    for (Status status : {enable, disable}) {
-        if (status.rawValue() == text) return status;
-    }
-    return std::nullopt;
-}
-
 void coupon::register_(const std::string& code, KOZRequestCompletion<DataType> completionHandler) {
     post(std::nullopt, KOZRequestParameters{{"code", code}}, std::nullopt, std::move(completionHandler));
 }

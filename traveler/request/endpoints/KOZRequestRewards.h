@@ -1,13 +1,16 @@
 #pragma once
 
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZRequest.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class KOZCouponCodes;
 class KOZCouponCodesProtocol;
@@ -39,30 +42,27 @@ namespace traveler {
 struct coupon : GetVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol>,
                 PostVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol> {
     static constexpr std::string_view path = "/traveler/coupons";
-    using DataType = KOZCouponCodesProtocol;
+
+    struct StatusCases {
+        enum class Case : std::uint8_t { enable, disable };
+        static constexpr std::array<std::pair<Case, std::string_view>, 2> rawValues{{
+            {Case::enable, "enable"},
+            {Case::disable, "disable"},
+        }};
+    };
 
     // Which codes the list holds. A plain value; compares and hashes by
     // case; fromRawValue() takes exactly the two raw texts, case as written.
-    class Status final {
+    class Status final : public RawValueEnum<Status, StatusCases> {
     public:
-        enum class Case : std::uint8_t { enable, disable };
-
-        constexpr Status(Case value) : case_(value) {}
+        using RawValueEnum::RawValueEnum;
         // Codes that can still be used.
         static const Status enable;
         // Codes that were used or whose period is over.
         static const Status disable;
 
-        constexpr Case caseValue() const { return case_; }
-        std::string_view rawValue() const;
-        static std::optional<Status> fromRawValue(std::string_view text);
         // The raw text.
         std::string description() const { return std::string(rawValue()); }
-
-        friend constexpr bool operator==(Status a, Status b) { return a.case_ == b.case_; }
-
-    private:
-        Case case_;
     };
 
     // Registers `code` as the traveller typed it (the screen strips the
@@ -76,7 +76,6 @@ inline constexpr coupon::Status coupon::Status::disable{coupon::Status::Case::di
 // A page of the traveller's point history.
 struct pointRequest : GetVerb<pointRequest, KOZPoints, KOZPointsProtocol> {
     static constexpr std::string_view path = "/traveler/points";
-    using DataType = KOZPointsProtocol;
 };
 
 // Page `page` (from 1; 1 when not given) of the coupon codes in `status`.
@@ -92,7 +91,6 @@ void points(std::int64_t page, KOZRequestCompletion<KOZPointsProtocol> completio
 // The traveller's notification list.
 struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications";
-    using DataType = KOZServerNotificationsProtocol;
 
     // The first page without any query; a later one after the notification
     // whose id is `lastID` ("flag_id" with "which" = "before").
@@ -102,7 +100,6 @@ struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerN
 // The read mark of one notification, PUT below "/notifications".
 struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZServerNotificationProtocol> {
     static constexpr std::string_view path = "/notifications";
-    using DataType = KOZServerNotificationProtocol;
 
     // PUT /notifications/<notificationID>/read. The id comes from the
     // server as text: one that is no safe path segment is refused inside
@@ -113,7 +110,6 @@ struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZSe
 struct newExistsNotification
     : GetVerb<newExistsNotification, KOZNewExistsServerNotifications, KOZNewExistsServerNotificationsProtocol> {
     static constexpr std::string_view path = "/notifications/new_exists";
-    using DataType = KOZNewExistsServerNotificationsProtocol;
     using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);
@@ -122,7 +118,6 @@ struct newExistsNotification
 // The signed-in traveller's marketing consents.
 struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscriptionSettingsProtocol> {
     static constexpr std::string_view path = "/users/subscription";
-    using DataType = KOZSubscriptionSettingsProtocol;
 
     // Consent to marketing pushes: "push" = "true" or "false", always sent.
     static void setPush(bool push, KOZRequestCompletion<DataType> completionHandler);
@@ -134,7 +129,6 @@ struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscrip
 struct inviteFriend : GetVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>,
                       PostVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol> {
     static constexpr std::string_view path = "/invite_friends";
-    using DataType = KOZInviteEventProtocol;
     using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);

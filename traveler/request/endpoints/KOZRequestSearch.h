@@ -56,7 +56,6 @@ struct search {
 
     struct Evaluate : PostVerb<Evaluate, KOZSearchEvaluate, KOZSearchEvaluateProtocol> {
         static constexpr std::string_view path = "/search/evaluate";
-        using DataType = KOZSearchEvaluateProtocol;
     };
 };
 
@@ -66,7 +65,6 @@ namespace accommodations::hotels {
 
 struct search : GetVerb<search, KOZHotelsSearch, KOZHotelsSearch> {
     static constexpr std::string_view path = "/accommodations/hotels/search";
-    using DataType = KOZHotelsSearch;
     using GetVerb::get;
 
     // GET with "key_word" = query (cleaned by ext::validHotelSearchQuery).

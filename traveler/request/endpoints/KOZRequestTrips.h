@@ -30,7 +30,6 @@ namespace KOZRequest::traveler {
 // masks them).
 struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservationsOnGoingProtocol> {
     static constexpr std::string_view path = "/traveler/reservations";
-    using DataType = KOZReservationsOnGoingProtocol;
 
     // GET /traveler/reservations/ongoing.
     static void ongoing(KOZRequestCompletion<DataType> completionHandler);
@@ -45,19 +44,16 @@ struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservati
 
     struct finished : GetVerb<finished, KOZReservationsFinish, KOZReservationsFinishProtocol> {
         static constexpr std::string_view path = "/traveler/reservations/finish";
-        using DataType = KOZReservationsFinishProtocol;
     };
 
     struct list : GetVerb<list, KOZReservations, KOZReservationsProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
-        using DataType = KOZReservationsProtocol;
     };
 
     struct reservation : GetVerb<reservation, KOZReservation, KOZReservationProtocol>,
                          PutVerb<reservation, KOZReservation, KOZReservationProtocol>,
                          PostVerb<reservation, KOZReservation, KOZReservationProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
-        using DataType = KOZReservationProtocol;
 
         // PUT /traveler/reservations/<ID>/cancel. Each text goes under its key
         // ("reason", "reason_item", "bank_code", "account_number",
@@ -82,7 +78,6 @@ struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservati
                     PostVerb<review, KOZReview, KOZReviewProtocol>,
                     DeleteVerb<review, KOZReview, KOZReviewProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
-        using DataType = KOZReviewProtocol;
         using GetVerb::get;
         using DeleteVerb::delete_;
 
@@ -103,7 +98,6 @@ struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservati
 
     struct reviewNew : GetVerb<reviewNew, KOZReviewNew, KOZReviewNewProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
-        using DataType = KOZReviewNewProtocol;
 
         // GET /traveler/reservations/<reservationID>/review/new.
         static void getNewReview(std::int64_t reservationID, KOZRequestCompletion<DataType> completionHandler);

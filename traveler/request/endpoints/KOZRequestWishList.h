@@ -24,7 +24,6 @@ namespace KOZRequest {
 // GET /wishlists/cities: the wished cities with their counts.
 struct wishlistsCities : GetVerb<wishlistsCities, KOZWishListCities, KOZWishListCitiesProtocol> {
     static constexpr std::string_view path = "/wishlists/cities";
-    using DataType = KOZWishListCitiesProtocol;
 
     // "page" and "per" (50 cities a page unless asked otherwise).
     static void cities(std::int64_t page, KOZRequestCompletion<DataType> completionHandler);
@@ -36,7 +35,6 @@ struct wishlistsCities : GetVerb<wishlistsCities, KOZWishListCities, KOZWishList
     struct specificCityWishlist : GetVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol>,
                                   DeleteVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol> {
         static constexpr std::string_view path = "/wishlists/cities";
-        using DataType = KOZWishListOffersProtocol;
     };
 
     // GET of specificCityWishlist with `path` as its sub-path (none asks for
@@ -53,7 +51,6 @@ struct wishlists : GetVerb<wishlists, KOZWishList, KOZWishListProtocol>,
                    PostVerb<wishlists, KOZWishList, KOZWishListProtocol>,
                    DeleteVerb<wishlists, KOZWishList, KOZWishListProtocol> {
     static constexpr std::string_view path = "/wishlists";
-    using DataType = KOZWishListProtocol;
     using DeleteVerb::delete_;
 
     // GET with "page" only: the page size is the server's.
@@ -70,7 +67,6 @@ struct wishlists : GetVerb<wishlists, KOZWishList, KOZWishListProtocol>,
 struct wishlistTravelDates : PutVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>,
                              DeleteVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol> {
     static constexpr std::string_view path = "/wished_travel_dates";
-    using DataType = KOZWishlistTravelDateProtocol;
 };
 
 }  // namespace KOZRequest

@@ -1,6 +1,6 @@
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
-#include "platform/ui/CellModelTableDataSource.h"
+#include "platform/ui/lists/CellModelTableDataSource.h"
 
 void KOZBaseViewModel::attach(const std::shared_ptr<UITableView>& tableView) {
     dataSource = std::make_shared<CellModelTableDataSource>(tableView);

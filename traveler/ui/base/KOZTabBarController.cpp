@@ -2,7 +2,7 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UITabBar.h"
-#include "platform/ui/UITabBarItemContentView.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/settings/KOZGlobals.h"

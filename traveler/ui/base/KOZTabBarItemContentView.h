@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UITabBarItemContentView.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "traveler/config/vocabulary/TabBarMenu.h"
 
 // One item of the root tab bar: grey 600 title and blue 500 when selected,

@@ -33,7 +33,7 @@ std::shared_ptr<UIImage> icon(const char* name) {
 }  // namespace
 
 TabBarMenu::TabBarParts TabBarMenu::tabBar() const {
-    const Row r = row(case_);
+    const Row r = row(caseValue());
     return {icon(r.normal), icon(r.selected), r.title};
 }
 

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/CatchExceptionBridge.h"
 
-#include "platform/ui/NSException.h"
+#include "platform/ui/app/NSException.h"
 
 std::expected<void, NSError> CatchExceptionBridge::catchException(const std::function<void()>& work) {
     // Keep the work alive for the whole call, whatever it captures.

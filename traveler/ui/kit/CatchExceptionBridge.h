@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NSException.h"
+#include "platform/ui/app/NSException.h"
 
 #include <expected>
 #include <functional>

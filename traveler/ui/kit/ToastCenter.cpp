@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/ToastCenter.h"
 
 #include "platform/foundation/runtime/Operation.h"
-#include "platform/ui/UIInterfaceOrientation.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastView.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/UIInterfaceOrientation.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/kit/ToastWindow.h"

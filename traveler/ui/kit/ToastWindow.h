@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
-#include "platform/ui/UIInterfaceOrientation.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <memory>

@@ -14,8 +14,9 @@ TEST(NotificationCenter, DeliversSynchronouslyFilteredBySenderIdentity) {
     auto any = center.addObserver("changed", [&](const Notification& n) {
         seen.push_back("any:" + (n.userInfo.count("k") ? *n.userInfo.at("k").text() : std::string("-")));
     });
-    center.addObserver("changed", mine, [&](const Notification&) { seen.push_back("mine"); });
-    center.addObserver("elsewhere", [&](const Notification&) { seen.push_back("elsewhere"); });
+    auto fromMine = center.addObserver("changed", mine, [&](const Notification&) { seen.push_back("mine"); });
+    auto elsewhere = center.addObserver("elsewhere", [&](const Notification&) { seen.push_back("elsewhere"); });
+    EXPECT_TRUE(fromMine && elsewhere && fromMine != elsewhere);
 
     center.post("changed", other, {{"k", "v"}});
     EXPECT_EQ(seen, (std::vector<std::string>{"any:v"}));
@@ -34,12 +35,13 @@ TEST(NotificationCenter, RemovalByObserverAndDuringAPost) {
     int owner = 0;
     int calls = 0;
     NotificationToken second;
-    center.addObserver("n", [&](const Notification&) {
+    // Ended through their observer, so their tokens are dropped.
+    (void)center.addObserver("n", [&](const Notification&) {
         ++calls;
         center.removeObserver(second);  // removed before its turn: not called
     }, &owner);
     second = center.addObserver("n", [&](const Notification&) { calls += 100; });
-    center.addObserver("m", [&](const Notification&) { calls += 1000; }, &owner);
+    (void)center.addObserver("m", [&](const Notification&) { calls += 1000; }, &owner);
     center.post("n");
     EXPECT_EQ(calls, 1);
     center.removeObserver(&owner, "n");
@@ -49,7 +51,7 @@ TEST(NotificationCenter, RemovalByObserverAndDuringAPost) {
     center.removeObserver(&owner);
     center.post("m");
     EXPECT_EQ(calls, 1001);
-    EXPECT_EQ(center.observerCount("m"), 0u);
+    EXPECT_EQ(center.observerCountForTesting("m"), 0u);
 }
 
 }  // namespace

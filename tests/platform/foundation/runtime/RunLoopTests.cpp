@@ -56,7 +56,7 @@ TEST(RunLoop, RepeatingTimerFiresEachIntervalUntilInvalidatedAndReleasesItsCaptu
     EXPECT_TRUE(watch.expired());
     RunLoop::main().advance(10);
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(RunLoop::main().pendingCount(), 0u);
+    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), 0u);
 }
 
 TEST(RunLoop, CancelPreviousPerformRequestsCancelsOnlyThatTargetAndSelector) {

@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(NumberBridging, UserDefaultsTypedReads, testing::Values
 
 TEST_F(UserDefaultsTest, AWriteReplacesAValueOfAnyKindAndRemovalClearsOnlyItsKey) {
     UserDefaults store(storePath());
-    store.set("wishlistOrderType", "cities");
-    store.setInteger("LaunchCount", 5);
-    store.setBool("ShowedTutorial", false);
+    EXPECT_TRUE(store.set("wishlistOrderType", "cities"));
+    EXPECT_TRUE(store.setInteger("LaunchCount", 5));
+    EXPECT_TRUE(store.setBool("ShowedTutorial", false));
 
-    store.set("wishlistOrderType", 7);
+    EXPECT_TRUE(store.set("wishlistOrderType", 7));
     EXPECT_EQ(store.string("wishlistOrderType"), std::nullopt);
     EXPECT_EQ(store.integer("wishlistOrderType"), 7);
 
@@ -223,7 +223,7 @@ TEST_F(UserDefaultsTest, RefusesValuesThatAreNotPropertyListsAndKeepsTheOldValue
         Variant(Variant::Map{{"deep", Variant::Map{{"thing", std::make_shared<Thing>()}}}}),
     };
     UserDefaults store(storePath());
-    store.set("key", "kept");
+    EXPECT_TRUE(store.set("key", "kept"));
     for (const auto& value : refused) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(store.set("key", value)) << value.describe();
@@ -239,7 +239,7 @@ TEST_F(UserDefaultsTest, RefusesValuesThatAreNotPropertyListsAndKeepsTheOldValue
 TEST_F(UserDefaultsTest, AValueSetSurvivesAProcessThatDiesRightAfter) {
     {
         UserDefaults store(storePath());
-        store.set("recentlySearches", Variant::List{"C", "A", "B"});
+        EXPECT_TRUE(store.set("recentlySearches", Variant::List{"C", "A", "B"}));
     }
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -322,28 +322,28 @@ TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsAnUnusableStoreNotACrash) {
 
 class StandardUserDefaults : public testing::Test {
 protected:
-    void SetUp() override { UserDefaults::reopenStandard(); }
-    void TearDown() override { UserDefaults::reopenStandard(); }
+    void SetUp() override { UserDefaults::reopenStandardForTesting(); }
+    void TearDown() override { UserDefaults::reopenStandardForTesting(); }
 };
 
 TEST_F(StandardUserDefaults, LivesInTheDataFolderPrivatelyAndFollowsItWhenReopened) {
     ScopedTempHome first;
-    UserDefaults::standard().set("debugHost", "dev.example.com");
+    EXPECT_TRUE(UserDefaults::standard().set("debugHost", "dev.example.com"));
     const std::string file = first.path() + "/UserDefaults.sqlite";
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
 
     {
         ScopedTempHome second;
-        UserDefaults::reopenStandard();
+        UserDefaults::reopenStandardForTesting();
         EXPECT_FALSE(UserDefaults::standard().hasKey("debugHost"));
-        UserDefaults::reopenStandard();
+        UserDefaults::reopenStandardForTesting();
     }
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("debugHost"), "dev.example.com");
 }
 

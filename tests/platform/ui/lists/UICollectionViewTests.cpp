@@ -141,4 +141,44 @@ TEST_F(UICollectionViewTest, InsertItemsIsCheckedAgainstTheNewCount) {
     EXPECT_EQ(cv->reloadDataCount(), 1);
 }
 
+// Section updates are checked like item updates, after sections have moved:
+// an inserted section must exist after the update, and a surviving section's
+// count must add up wherever it landed. A refused update changes nothing.
+TEST_F(UICollectionViewTest, SectionUpdatesAreCheckedAgainstTheNewSections) {
+    struct Case {
+        const char* name;
+        std::vector<int> newCounts;
+        std::vector<int> inserted;
+        std::vector<IndexPath> insertedItems;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"section inserted in front", {4, 30}, {0}, {}, true},
+        {"section inserted past the end", {30, 4}, {5}, {}, false},
+        {"negative section", {30, 4}, {-1}, {}, false},
+        {"moved section keeps its count", {4, 31}, {0}, {IndexPath(30, 1)}, true},
+        {"moved section's count does not add up", {4, 31}, {0}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->counts = {30};
+        cv->reloadData();
+        source->counts = c.newCounts;
+        auto update = [&] {
+            cv->performBatchUpdates([&] {
+                cv->insertSections(c.inserted);
+                if (!c.insertedItems.empty()) cv->insertItems(c.insertedItems);
+            });
+        };
+        if (c.valid) {
+            update();
+            EXPECT_EQ(cv->numberOfSections(), static_cast<int>(c.newCounts.size()));
+        } else {
+            EXPECT_THROW(update(), std::logic_error);
+            EXPECT_EQ(cv->numberOfSections(), 1);
+            EXPECT_EQ(cv->numberOfItems(0), 30);
+        }
+    }
+}
+
 }  // namespace

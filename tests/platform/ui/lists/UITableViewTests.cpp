@@ -231,7 +231,7 @@ TEST_F(UITableViewTest, InsertKeepsVisibleCellsOfSurvivingRowsAndAsksForTheNewOn
     EXPECT_EQ(source->asked, rows({{0, 1}}));
     EXPECT_EQ(table->cellForRow(IndexPath(0, 0)), oldFirst);
     EXPECT_EQ(table->cellForRow(IndexPath(2, 0)), oldSecond);
-    EXPECT_EQ(table->lastUpdateAnimation(), UITableViewRowAnimation::fade);
+    EXPECT_EQ(table->lastUpdateAnimationForTesting(), UITableViewRowAnimation::fade);
     EXPECT_EQ(table->contentSize().height, 4 * 44);
     EXPECT_EQ(table->reloadDataCount(), 1) << "an update is not a reload";
 }

@@ -20,9 +20,9 @@ class PostingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FIRAnalytics::resetForTesting();
-        lastScreenName().clear();
+        setLastScreenName("");
     }
-    void TearDown() override { lastScreenName().clear(); }
+    void TearDown() override { setLastScreenName(""); }
 
     // What a screen does when it appears: post, then remember its name.
     void appear(const KOZStatisticsData& record) {
@@ -80,7 +80,7 @@ TEST_F(PostingTest, ScreenParametersDropEmptyTextsButNeverTheTwoNames) {
     // The computed names replace entries of the same keys.
     KOZStatisticsData record(Screen::tutorial, Variant::Map{{"screen_name", Variant("x")},
                                                             {"previous_screen_name", Variant("y")}});
-    lastScreenName() = "home";
+    setLastScreenName("home");
     record.post();
     EXPECT_EQ(last().parameters.at("screen_name"), Variant("tutorial"));
     EXPECT_EQ(last().parameters.at("previous_screen_name"), Variant("home"));

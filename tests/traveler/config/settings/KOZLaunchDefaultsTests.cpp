@@ -58,14 +58,14 @@ TEST_F(LaunchDefaultsTest, FreshInstallationGetsEveryDefault) {
 
 TEST_F(LaunchDefaultsTest, StoredValuesAreNeverOverwrittenButWrongTypesAre) {
     auto& store = UserDefaults::standard();
-    store.set("ShowedTutorial", true);
-    store.set("wishlistOrderType", "offers");
-    store.setInteger("LaunchCount", 7);
+    EXPECT_TRUE(store.set("ShowedTutorial", true));
+    EXPECT_TRUE(store.set("wishlistOrderType", "offers"));
+    EXPECT_TRUE(store.setInteger("LaunchCount", 7));
     const Date closed(1'500'000'000.0);
-    store.set("lastCloseMainPopupBannerDate", closed);
+    EXPECT_TRUE(store.set("lastCloseMainPopupBannerDate", closed));
     // A value that does not read as the key's type counts as missing.
-    store.set("debugHost", 12);
-    store.set("ShouldShowToastViewForFilter", "yes");
+    EXPECT_TRUE(store.set("debugHost", 12));
+    EXPECT_TRUE(store.set("ShouldShowToastViewForFilter", "yes"));
 
     writeKOZLaunchDefaults(launch_);
 

@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(RecentSearchesStoreTest, StoredValueOfAnotherShapeReadsAsNoListAndIsReplaced) {
-    UserDefaults::standard().set("recentlySearches", Variant("A"));
+    EXPECT_TRUE(UserDefaults::standard().set("recentlySearches", Variant("A")));
     EXPECT_TRUE(KOZRecentSearches::queries().empty());
-    UserDefaults::standard().set("recentlySearches", Variant(Variant::List{Variant("A"), Variant(3)}));
+    EXPECT_TRUE(UserDefaults::standard().set("recentlySearches", Variant(Variant::List{Variant("A"), Variant(3)})));
     EXPECT_TRUE(KOZRecentSearches::queries().empty());
     KOZRecentSearches::addQuery("B");
     EXPECT_EQ(KOZRecentSearches::queries(), Queries{"B"});

@@ -115,7 +115,7 @@ TEST_F(KOZUserDefaultTest, WritesReplaceAnyTypeAndClearingTouchesOnlyItsKey) {
 
 TEST_F(KOZUserDefaultTest, ValuesOutliveTheProcessUnderTheirKeyTexts) {
     KOZUserDefault::setValue(KOZKeys::wishlistOrderType, Variant("offers"));
-    UserDefaults::reopenStandard();
+    UserDefaults::reopenStandardForTesting();
     EXPECT_EQ(UserDefaults::standard().string("wishlistOrderType"), "offers");
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::wishlistOrderType), "offers");
 }
@@ -164,7 +164,7 @@ TEST_F(KOZUserDefaultCredentialTest, ArchivedAuthenticationRecordRoundTripsAsDat
 }
 
 TEST_F(KOZUserDefaultCredentialTest, ValueLeftInThePlainStoreMovesAtFirstRead) {
-    UserDefaults::standard().set("Token", Variant("legacy-token"));
+    EXPECT_TRUE(UserDefaults::standard().set("Token", Variant("legacy-token")));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "legacy-token");
     EXPECT_FALSE(UserDefaults::standard().hasKey("Token"));
     ASSERT_TRUE(item("Token").has_value());
@@ -173,7 +173,7 @@ TEST_F(KOZUserDefaultCredentialTest, ValueLeftInThePlainStoreMovesAtFirstRead) {
 }
 
 TEST_F(KOZUserDefaultCredentialTest, AnyReadMovesTheArchiveIncludingHasKey) {
-    UserDefaults::standard().set("AuthJSON", Variant(Data{1, 2, 3}));
+    EXPECT_TRUE(UserDefaults::standard().set("AuthJSON", Variant(Data{1, 2, 3})));
     EXPECT_TRUE(KOZUserDefault::hasKey(KOZKeys::authJSON));
     EXPECT_FALSE(UserDefaults::standard().hasKey("AuthJSON"));
     EXPECT_EQ(KOZUserDefault::data(KOZKeys::authJSON), (Data{1, 2, 3}));
@@ -181,13 +181,13 @@ TEST_F(KOZUserDefaultCredentialTest, AnyReadMovesTheArchiveIncludingHasKey) {
 
 TEST_F(KOZUserDefaultCredentialTest, KeychainCopyWinsOverAStaleStoreCopy) {
     KOZUserDefault::setValue(KOZKeys::token, Variant("current"));
-    UserDefaults::standard().set("Token", Variant("stale"));
+    EXPECT_TRUE(UserDefaults::standard().set("Token", Variant("stale")));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "current");
     EXPECT_FALSE(UserDefaults::standard().hasKey("Token"));
 }
 
 TEST_F(KOZUserDefaultCredentialTest, NonCredentialValueUnderACredentialNameIsDropped) {
-    UserDefaults::standard().set("Token", Variant(42));
+    EXPECT_TRUE(UserDefaults::standard().set("Token", Variant(42)));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::nullopt);
     EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::token));
     EXPECT_FALSE(UserDefaults::standard().hasKey("Token"));

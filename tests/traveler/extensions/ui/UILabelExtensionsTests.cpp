@@ -235,7 +235,7 @@ TEST(KOZLabelTest, DrawsWhereAPlainLabelDraws) {
         label->setNumberOfLines(2);
         label->draw(label->bounds());
     }
-    EXPECT_EQ(koz->lastDrawnTextRect(), plain->lastDrawnTextRect());
+    EXPECT_EQ(koz->lastDrawnTextRectForTesting(), plain->lastDrawnTextRectForTesting());
     EXPECT_EQ(koz->intrinsicContentSize(), plain->intrinsicContentSize());
 }
 

@@ -18,14 +18,14 @@ TEST(KOZNavigatorVerificationTest, LinkIsThePatternWhateverTheKind) {
 
 TEST(ShowPhoneVerificationTest, NothingToShowWithoutRoutesOrUser) {
     ScopedTempHome home;
-    loginUser() = nullptr;
+    setLoginUser(nullptr);
     showPhoneVerification();
     auto json = JSON::parse(R"({"id":1,"phone_verified":false})");
-    loginUser() = makeModel<KOZUser>(*json);
+    setLoginUser(makeModel<KOZUser>(*json));
     // No route is registered yet, so the router presents nothing and says so
     // without failing.
     showPhoneVerification();
-    loginUser() = nullptr;
+    setLoginUser(nullptr);
     SUCCEED();
 }
 

@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         KOZNetManager::setTerminator(nullptr);
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
 
@@ -78,7 +78,7 @@ protected:
     }
     void logIn() {
         KOZUserDefault::setValue(KOZKeys::token, std::string("client-token"));
-        loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":7})"));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":7})")));
     }
 
     std::shared_ptr<UIWindow> window_;

@@ -3,7 +3,7 @@
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/CellModelTableDataSource.h"
+#include "platform/ui/lists/CellModelTableDataSource.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "traveler/config/settings/KOZGlobals.h"

@@ -56,7 +56,7 @@ TEST_F(CellBases, ADerivedCellIsReusedUnderItsOwnNameWithSelectionCleared) {
     for (const auto& cell : visible) {
         EXPECT_FALSE(cell->isSelected());
         EXPECT_FALSE(cell->isHighlighted());
-        reused += cell->reuseCount();
+        reused += cell->reuseCountForTesting();
     }
     EXPECT_EQ(reused, 3);  // every row came back out of the pool
 }

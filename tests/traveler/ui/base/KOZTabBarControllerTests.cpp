@@ -6,7 +6,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/controllers/UITabBar.h"
-#include "platform/ui/UITabBarItemContentView.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
         FIRAnalytics::resetForTesting();
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         savedRefresh_ = KOZTabBarController::badgeRefresh();
         KOZTabBarController::badgeRefresh() = [this] { ++refreshes; };
         window = std::make_shared<UIWindow>();
@@ -56,18 +56,18 @@ protected:
     void TearDown() override {
         RunLoop::main().drain();
         KOZTabBarController::badgeRefresh() = savedRefresh_;
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
 
     void logIn() {
         KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
-        loginUser() = std::make_shared<KOZUser>();
+        setLoginUser(std::make_shared<KOZUser>());
         NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     }
     void logOut() {
         KOZUserDefault::removeValue(KOZKeys::token);
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
     }
     std::shared_ptr<UINavigationController> tab(int index) {

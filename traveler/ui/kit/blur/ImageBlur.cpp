@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/blur/ImageBlur.h"
 
-#include "platform/ui/BoxConvolution.h"
+#include "platform/ui/drawing/BoxConvolution.h"
 #include "platform/ui/images/UIImage.h"
 
 #include <cmath>

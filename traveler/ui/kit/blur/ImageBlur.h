@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Geometry.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/drawing/UIColor.h"
 
 #include <cstdint>

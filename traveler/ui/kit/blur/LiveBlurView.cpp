@@ -2,7 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/images/UIImage.h"
-#include "platform/ui/ViewRendering.h"
+#include "platform/ui/drawing/ViewRendering.h"
 #include "traveler/ui/kit/blur/ImageBlur.h"
 
 #include <functional>

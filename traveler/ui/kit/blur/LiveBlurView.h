@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/views/UIView.h"
 
 #include <memory>

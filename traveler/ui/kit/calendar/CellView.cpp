@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/calendar/CellView.h"
 
 #include "platform/foundation/dates/DateFormatter.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINib.h"

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/chips/ChipTag.h"
 
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"

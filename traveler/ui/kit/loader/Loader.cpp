@@ -2,7 +2,7 @@
 
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/animation/CATransaction.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"

@@ -1,6 +1,6 @@
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/ColorName.h"

@@ -1,7 +1,7 @@
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
 
 #include "platform/ui/controls/UISwipeGestureRecognizer.h"
-#include "platform/ui/UIViewControllerTransitionCoordinator.h"
+#include "platform/ui/controllers/UIViewControllerTransitionCoordinator.h"
 #include "traveler/ui/paging_menu/PagingProgrammingError.h"
 #include "traveler/ui/paging_menu/cells/PagingCell.h"
 #include "traveler/ui/paging_menu/controller/IndexedPagingDataSource.h"

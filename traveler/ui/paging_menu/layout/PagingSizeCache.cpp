@@ -6,10 +6,11 @@
 PagingSizeCache::PagingSizeCache(std::shared_ptr<PagingOptions> options) : options_(std::move(options)) {
     auto& center = NotificationCenter::defaultCenter();
     // The observers are removed in the destructor, on the main thread that
-    // also posts, so `this` never outlives its registration.
-    center.addObserver(UIApplicationDidEnterBackgroundNotification, [this](const Notification&) { clear(); }, this);
-    center.addObserver(UIApplicationDidReceiveMemoryWarningNotification, [this](const Notification&) { clear(); },
-                       this);
+    // also posts, so `this` never outlives its registration; the tokens are
+    // not needed for that.
+    (void)center.addObserver(UIApplicationDidEnterBackgroundNotification, [this](const Notification&) { clear(); }, this);
+    (void)center.addObserver(UIApplicationDidReceiveMemoryWarningNotification, [this](const Notification&) { clear(); },
+                             this);
 }
 
 PagingSizeCache::~PagingSizeCache() { NotificationCenter::defaultCenter().removeObserver(this); }

@@ -1,7 +1,7 @@
 #include "traveler/ui/kit/chips/ChipTagView.h"
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 
 #include <gtest/gtest.h>

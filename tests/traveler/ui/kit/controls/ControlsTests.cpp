@@ -55,7 +55,7 @@ TEST(InsetControls, EdgeInsetLabelGrowsByItsInsets) {
     EXPECT_EQ(label->textInsets(), (UIEdgeInsets{4, 2, 4, 8}));
     EXPECT_EQ(label->intrinsicContentSizeInvalidationCount(), before + 2);
     label->drawText({0, 0, 56, 25});
-    EXPECT_EQ(label->lastDrawnTextRect()->origin.x, 2);
+    EXPECT_EQ(label->lastDrawnTextRectForTesting()->origin.x, 2);
 }
 
 TEST(CatchExceptionBridge, TurnsAPlatformExceptionIntoAnErrorValue) {

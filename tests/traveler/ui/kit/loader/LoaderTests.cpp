@@ -2,7 +2,7 @@
 
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>

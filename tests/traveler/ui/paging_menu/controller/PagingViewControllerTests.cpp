@@ -2,7 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controls/UISwipeGestureRecognizer.h"
-#include "platform/ui/UIViewControllerTransitionCoordinator.h"
+#include "platform/ui/controllers/UIViewControllerTransitionCoordinator.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/cells/PagingTitleCell.h"

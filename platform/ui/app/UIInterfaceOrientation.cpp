@@ -1,4 +1,4 @@
-#include "platform/ui/UIInterfaceOrientation.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 
 UIOrientationState& UIOrientationState::current() {
     static UIOrientationState state;

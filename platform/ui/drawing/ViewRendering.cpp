@@ -1,6 +1,6 @@
-#include "platform/ui/ViewRendering.h"
+#include "platform/ui/drawing/ViewRendering.h"
 
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/views/UIView.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/BoxConvolution.h"
+#include "platform/ui/drawing/BoxConvolution.h"
 
 #include <algorithm>
 #include <vector>

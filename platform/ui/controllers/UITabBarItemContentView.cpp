@@ -1,4 +1,4 @@
-#include "platform/ui/UITabBarItemContentView.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
 
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"

@@ -1,4 +1,4 @@
-#include "traveler/auth/KOZAuthSupport.h"
+#include "traveler/auth/internal/KOZAuthSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/FIRAnalytics.h"

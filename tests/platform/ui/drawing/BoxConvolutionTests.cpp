@@ -1,4 +1,4 @@
-#include "platform/ui/BoxConvolution.h"
+#include "platform/ui/drawing/BoxConvolution.h"
 
 #include <gtest/gtest.h>
 

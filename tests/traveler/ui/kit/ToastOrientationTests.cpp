@@ -3,7 +3,7 @@
 #include "platform/foundation/system/Bundle.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/drawing/CGAffineTransform.h"
-#include "platform/ui/UIInterfaceOrientation.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/CGContext.h"
+#include "platform/ui/drawing/CGContext.h"
 
 #include "platform/ui/images/UIImage.h"
 

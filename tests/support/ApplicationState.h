@@ -1,0 +1,16 @@
+#pragma once
+
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+
+// The application's process-wide state put back as a fresh process has it:
+// the sign-in records, the shared globals and the last screen's name.
+// Fixtures call it in SetUp and TearDown so no test sees another's state.
+inline void resetApplicationStateForTesting() {
+    setApiClient(nullptr);
+    setLoginUser(nullptr);
+    setGuideUser(nullptr);
+    resetGlobalsForTesting();
+    setLastScreenName("");
+}
