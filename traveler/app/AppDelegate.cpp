@@ -550,7 +550,7 @@ void AppDelegate::didReceiveRemoteNotification(const Variant::Map& userInfo,
 }
 
 void AppDelegate::processRemoteNotification(const std::optional<std::string>&, const std::string& urlString) {
-    shouldUseTutorial() = false;
+    setShouldUseTutorial(false);
     KOZLog(urlString);
     auto url = URL::fromString(urlString);
     if (!url) return;
@@ -585,7 +585,7 @@ void AppDelegate::applicationWillEnterForeground() {
         auto json = bytes ? KeyedArchiver::unarchive(*bytes) : std::nullopt;
         if (!json) return;
         auto auth = makeModel<KOZAuth>(*json);
-        loginUser() = auth ? auth->user() : nullptr;
+        setLoginUser(auth ? auth->user() : nullptr);
         setApiClient(auth ? auth->apiClient() : nullptr);
         return;
     }

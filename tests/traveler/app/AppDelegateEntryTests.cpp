@@ -170,7 +170,7 @@ class PushRouting : public EntryTest, public ::testing::WithParamInterface<PushC
 TEST_P(PushRouting, ThePayloadIsOpenedOrBanneredByState) {
     const PushCase& c = GetParam();
     setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
-    loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":1})"));
+    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":1})")));
     UIApplication::shared().simulateState(c.state);
     std::vector<UIBackgroundFetchResult> results;
     delegate->didReceiveRemoteNotification(c.payload, [&](UIBackgroundFetchResult r) { results.push_back(r); });
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The banner opens its link only when tapped.
 TEST_F(EntryTest, TheBannerOpensItsLinkWhenTapped) {
     setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
-    loginUser() = makeModel<KOZUser>(*JSON::parse(R"({"id":1})"));
+    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":1})")));
     delegate->didReceiveRemoteNotification(kOfferPush, nullptr);
     EXPECT_EQ(presentedRoot(), "");
     delegate->noticeViewController->touch();

@@ -61,9 +61,9 @@ protected:
         FBSDKAppEvents::resetForTesting();
         AppsFlyerTracker::sharedTracker().resetForTesting();
         if (auto naver = NaverThirdPartyLoginConnection::getSharedInstance()) naver->resetForTesting();
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         setApiClient(nullptr);
-        shouldUseTutorial() = true;
+        setShouldUseTutorial(true);
         apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
         apiServer().setReply("PUT /v2/launch", app_test::ok(app_test::clientRecord("launched")));
         apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
@@ -82,7 +82,7 @@ protected:
         // Answers still on their way belong to this test, not the next.
         runMainUntil([] { return false; }, 0.15);
         ToastCenter::default_().cancelAll();
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
 

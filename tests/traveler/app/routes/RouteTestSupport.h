@@ -58,20 +58,20 @@ protected:
     void TearDown() override {
         RunLoop::main().advance(1);
         ToastCenter::default_().cancelAll();
-        loginUser() = nullptr;
+        setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
 
     void signIn(Login login) {
         if (login == Login::out) {
-            loginUser() = nullptr;
+            setLoginUser(nullptr);
             return;
         }
         KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
         const char* json = login == Login::verified     ? R"({"id":1,"phone_verified":true,"email":"a@b.c"})"
                            : login == Login::emailOnly ? R"({"id":1,"phone_verified":false,"email_verified":true})"
                                                        : R"({"id":1,"phone_verified":false})";
-        loginUser() = makeModel<KOZUser>(*JSON::parse(json));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(json)));
     }
 
     std::shared_ptr<UINavigationController> selectedStack() const {
