@@ -169,20 +169,23 @@ void KOZCountryCityOfferTableViewCell::configureWithModel(
     model = newModel;
     setIsShowBottomLine(newModel->isShowBottomLine);
     const auto& a = newModel->attributes;
+    // The texts both layouts place, each in its layout's style.
+    auto placeTexts = [&](const RowStyles& styles) {
+        setStyled(offerType, a.categoryName, styles.category);
+        setStyled(reviewCountLabel, a.review.count, styles.review);
+        setPlain(istanbulScoreLabel, text::doubleDescription(a.istanbulReview.score));
+        setStyled(offerTitleLabel, a.title, styles.title);
+        setStyled(priceLabel, a.mainPrice, styles.price);
+        setStyled(cancelPriceLabel, a.originalPrice, styles.struckPrice);
+    };
     // A heart left waiting by an earlier row's call must take touches again.
     if (auto heart = wishButton.lock()) heart->setUserInteractionEnabled(true);
 
     if (newModel->viewType.kind() == Case::search) {
-        const auto& s = searchStyles();
         hide(wishButton, true);
-        setStyled(offerType, a.categoryName, s.category);
-        setStyled(reviewCountLabel, a.review.count, s.review);
-        setPlain(istanbulScoreLabel, text::doubleDescription(a.istanbulReview.score));
-        setStyled(offerTitleLabel, a.title, s.title);
+        placeTexts(searchStyles());
         setPlain(partnerNameLabel, std::nullopt);
         setPlain(distanceLabel, std::nullopt);
-        setStyled(priceLabel, a.mainPrice, s.price);
-        setStyled(cancelPriceLabel, a.originalPrice, s.struckPrice);
         if (auto stars = starRatingView.lock()) {
             stars->setHalfStarImage(UIImage::named("ic_rating_star_12_x_12_half_filled_blue_400"));
             stars->setFilledStarImage(UIImage::named("ic_rating_star_12_x_12_filled_blue_400"));
@@ -204,14 +207,9 @@ void KOZCountryCityOfferTableViewCell::configureWithModel(
                 heart->setSelected(std::find(ids.begin(), ids.end(), offerID) != ids.end());
         }));
         setConstant(offerTitleLabelTrailingConstraint, 48);
-        setStyled(offerType, a.categoryName, s.category);
-        setStyled(reviewCountLabel, a.review.count, s.review);
-        setPlain(istanbulScoreLabel, text::doubleDescription(a.istanbulReview.score));
-        setStyled(offerTitleLabel, a.title, s.title);
+        placeTexts(s);
         setStyled(partnerNameLabel, a.guide ? a.guide->name : std::nullopt, *s.guide);
         setPlain(distanceLabel, a.distance.text);
-        setStyled(priceLabel, a.mainPrice, s.price);
-        setStyled(cancelPriceLabel, a.originalPrice, s.struckPrice);
     }
 
     if (auto tag = priceGuaranteeLabel.lock()) {

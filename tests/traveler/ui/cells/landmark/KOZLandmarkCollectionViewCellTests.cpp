@@ -58,7 +58,9 @@ TEST_F(LandmarkTileTest, CaptionsTallerThanTwentyPointsNeedTwoLines) {
     EXPECT_EQ(KOZLandmarkCollectionViewCell::nameLabelLineCount(""), 1);
     EXPECT_EQ(KOZLandmarkCollectionViewCell::nameLabelLineCount("가나다라마바사아"), 1);
     EXPECT_EQ(KOZLandmarkCollectionViewCell::nameLabelLineCount("가나다라마바사아자"), 2);
-    EXPECT_EQ(KOZLandmarkCollectionViewCell::nameLabelLineCount(std::string(60 * 3, 'a') + "가나다라마바사아자차카타"), 2);
+    std::string threeLines = "가나다라마바사아자차카타파하";
+    threeLines += threeLines;
+    EXPECT_EQ(KOZLandmarkCollectionViewCell::nameLabelLineCount(threeLines), 2);
 }
 
 }  // namespace
