@@ -249,14 +249,19 @@ void KOZCountryCityOfferTableViewCell::wishAction(UIButton& button) {
     std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =
         std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(shared_from_this());
     std::weak_ptr<UIButton> weakHeart = heart;
-    auto done = [weak, weakHeart, offer, removing](bool success) {
+    // The row that asked: a cell reused for another offer meanwhile must not
+    // take this answer's heart state or hand it to the other row's handler.
+    std::weak_ptr<KOZCountryCityOfferTableViewCellModel> asking = model;
+    auto done = [weak, weakHeart, asking, offer, removing](bool success) {
         auto button = weakHeart.lock();
         if (button) button->setUserInteractionEnabled(true);
         if (!success) return;
-        if (button) button->setSelected(!removing);
         auto cell = weak.lock();
-        if (!cell || !cell->model) return;
-        if (cell->model->wishActionHandler) cell->model->wishActionHandler(offer, !removing);
+        auto row = asking.lock();
+        const bool sameRow = cell && row && cell->model == row;
+        if (button && sameRow) button->setSelected(!removing);
+        if (!cell || !row) return;
+        if (row->wishActionHandler) row->wishActionHandler(offer, !removing);
         std::make_shared<KOZToast>(removing ? "위시리스트에서 제외되었습니다." : "위시리스트에 추가되었습니다.")->show();
     };
     if (removing) KOZWishManager::remove(offer, done);

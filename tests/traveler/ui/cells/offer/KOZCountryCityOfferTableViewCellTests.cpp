@@ -241,15 +241,18 @@ TEST_F(OfferRowTest, AFailedWishCallReenablesTheHeartWithoutHandlerOrToast) {
                  ToastCenter::default_().currentToast()->text() == std::optional<std::string>("위시리스트에 추가되었습니다."));
 }
 
-TEST_F(OfferRowTest, ConfiguringAgainReenablesAHeartLeftWaiting) {
+TEST_F(OfferRowTest, AHeartReusedMidRequestTakesTouchesAndNotTheOldAnswer) {
     logIn();
-    auto cell = show(row(kFull));
+    auto asking = row(kFull);  // the page still holds the row that asked
+    auto cell = show(asking);
     auto heart = cell->wishButton.lock();
     ASSERT_TRUE(heart->simulateTap());
     EXPECT_FALSE(heart->isUserInteractionEnabled());
     show(row(R"({"id": 8})"));
     EXPECT_TRUE(heart->isUserInteractionEnabled());
-    drain(0.3);
+    ASSERT_TRUE(runMainUntil([&] { return !handled.empty(); }));
+    EXPECT_EQ(handled, std::vector<std::string>{"7 added"});
+    EXPECT_FALSE(heart->isSelected());
 }
 
 }  // namespace
