@@ -25,6 +25,7 @@
 #include "traveler/ui/cells/insetable/KOZInsetableReadMoreTextTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
@@ -52,4 +53,5 @@ void registerCellNibs() {
     registerCellNib<KOZVerticalImageTextCollectionViewCell>();
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
+    registerCellNib<KOZCountryCityOfferTableViewCell>();
 }

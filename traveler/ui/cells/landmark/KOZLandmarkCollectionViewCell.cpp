@@ -1,11 +1,15 @@
 #include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
 
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/extensions/ui/UILabelExtensions.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZPhoto.h"
 
 KOZLandmarkCollectionViewCellModel::KOZLandmarkCollectionViewCellModel(std::string title,
                                                                        std::optional<std::string> photoUrl,
@@ -17,7 +21,7 @@ KOZLandmarkCollectionViewCellModel::KOZLandmarkCollectionViewCellModel(std::stri
 std::shared_ptr<UICollectionViewCell> KOZLandmarkCollectionViewCellModel::cellForCollectionView(
     UICollectionView& collectionView, const IndexPath& indexPath) {
     auto cell = dequeue<KOZLandmarkCollectionViewCell>(collectionView, indexPath);
-    cell->configure(*this);
+    cell->configureWithModel(sharedSelf<KOZLandmarkCollectionViewCellModel>());
     return cell;
 }
 
@@ -26,19 +30,33 @@ int KOZLandmarkCollectionViewCell::nameLabelLineCount(std::string_view name) {
 }
 
 void KOZLandmarkCollectionViewCell::buildInterface() {
+    auto content = contentView();
     auto image = std::make_shared<UIImageView>(CGRect{0, 0, 120, 80});
     auto label = std::make_shared<UILabel>(CGRect{0, 84, 120, 20});
-    contentView()->addSubview(image);
-    contentView()->addSubview(label);
+    label->setFont(ext::font::medium(14));
+    label->setNumberOfLines(2);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    content->addSubview(image);
+    content->addSubview(label);
+    using A = NSLayoutAttribute;
+    auto bottom = std::make_shared<NSLayoutConstraint>(content, A::bottom, NSLayoutRelation::equal, label, A::bottom, 1, 0);
+    NSLayoutConstraint::activate({bottom});
     imageView = image;
-    nameLabel = label;
+    titleLabel = label;
+    titleLabelConstraintBottom = bottom;
 }
 
-void KOZLandmarkCollectionViewCell::configure(const KOZLandmarkCollectionViewCellModel& item) {
+void KOZLandmarkCollectionViewCell::configureWithModel(const std::shared_ptr<KOZLandmarkCollectionViewCellModel>& item) {
+    if (!item) return;
     model = item;
-    if (auto label = nameLabel.lock()) {
-        label->setNumberOfLines(item.isOneLine ? 1 : 2);
-        label->setText("#" + item.title);
+    if (auto image = imageView.lock()) {
+        std::optional<std::string> url = item->photoUrl;
+        if (item->photo) {
+            auto urls = item->photo->urls();
+            url = urls ? urls->medium() : std::nullopt;
+        }
+        ext::load(*image, url);
     }
-    if (auto image = imageView.lock()) ext::load(*image, item.photoUrl);
+    if (auto label = titleLabel.lock()) ext::setAttributedString(*label, "#" + item->title, 2);
+    if (auto bottom = titleLabelConstraintBottom.lock()) bottom->setConstant(0);
 }

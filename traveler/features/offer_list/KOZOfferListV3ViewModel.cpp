@@ -1,0 +1,247 @@
+#include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
+
+#include "platform/sdk/Tallyra.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/models/catalogue/KOZBannerInOffers.h"
+#include "traveler/models/catalogue/KOZClassification.h"
+#include "traveler/models/catalogue/KOZOffers.h"
+#include "traveler/models/catalogue/KOZOffersParent.h"
+#include "traveler/models/common/KOZLandmark.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/common/KOZTheme.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/endpoints/KOZRequestCatalogue.h"
+
+namespace {
+
+using OfferList = Parameters::OfferList;
+using ListType = OfferList::ListType;
+
+// The offer list's groups in the analytics channel table.
+constexpr std::string_view kGroupTourTicket = "tour_ticket";
+constexpr std::string_view kGroupAirtel = "airtel";
+
+class LinkValue : public KOZDeeplinkable {
+public:
+    explicit LinkValue(std::string link) : link_(std::move(link)) {}
+    std::string deeplink() const override { return link_; }
+
+private:
+    std::string link_;
+};
+
+}  // namespace
+
+std::shared_ptr<KOZOfferListV3ViewModel> KOZOfferListV3ViewModel::make(const KOZOfferListV3ViewParam& param) {
+    return std::shared_ptr<KOZOfferListV3ViewModel>(new KOZOfferListV3ViewModel(param));
+}
+
+KOZOfferListV3ViewModel::KOZOfferListV3ViewModel(const KOZOfferListV3ViewParam& param)
+    : pagination(KOZPagination::make()), parameter_(std::make_shared<OfferList>(param.type)) {}
+
+void KOZOfferListV3ViewModel::setParameter(std::shared_ptr<Parameters::OfferList> parameter) {
+    if (!parameter) return;
+    parameter_ = std::move(parameter);
+    KOZLog(parameter_->dictionary());
+}
+
+std::pair<std::shared_ptr<KOZCountryProtocol>, std::shared_ptr<KOZCityProtocol>>
+KOZOfferListV3ViewModel::getCountryCity() const {
+    const auto& type = listType();
+    if (auto tab = type.as<ListType::offerListTab>()) return {tab->country, tab->city};
+    if (auto deal = type.as<ListType::offerListHotdeal>()) return {deal->country, deal->city};
+    if (auto mark = type.as<ListType::offerListLandmark>()) return {mark->country, mark->city};
+    return {nullptr, nullptr};
+}
+
+void KOZOfferListV3ViewModel::showFilterView() {
+    if (showFilterViewHandler) showFilterViewHandler();
+}
+void KOZOfferListV3ViewModel::showCalendar() {
+    if (showCalendarViewHandler) showCalendarViewHandler();
+}
+void KOZOfferListV3ViewModel::showSortingView() {
+    if (showSortingViewHandler) showSortingViewHandler();
+}
+
+Variant::Map KOZOfferListV3ViewModel::requestDictionary() const {
+    Variant::Map dictionary = parameter_->dictionary();
+    const auto& type = listType();
+    if (type.is<ListType::themeOfferList>()) return dictionary;
+    const bool hotdeal = type.is<ListType::offerListHotdeal>();
+    dictionary[std::string(Key::group_category)] =
+        Variant(std::string(hotdeal ? Value::hotdeal : Value::experience));
+    if (auto mark = type.as<ListType::offerListLandmark>()) {
+        dictionary.erase("country");
+        dictionary.erase("city");
+        if (mark->country) dictionary["country"] = Variant(mark->country->keyName());
+        if (mark->landmark) dictionary["landmarks[]"] = Variant(mark->landmark->keyName());
+        if (mark->city) dictionary["city"] = Variant(mark->city->keyName());
+    }
+    return dictionary;
+}
+
+void KOZOfferListV3ViewModel::requestOffers(bool firstPage, bool, Completion completionHandler) {
+    if (firstPage) parameter_->refresh();
+    const Variant::Map sent = requestDictionary();
+    const std::uint64_t request = ++latestRequest_;
+    std::weak_ptr<KOZOfferListV3ViewModel> weak = weak_from_this();
+    auto answer = [weak, request, sent, completionHandler, type = listType(),
+                   queryDictionary = parameter_->dictionary()](const Result& result) {
+        auto self = weak.lock();
+        if (self && request != self->latestRequest_) {
+            // A newer request replaced this one: its answer must not
+            // overwrite the newer page, nor speak for it.
+            if (completionHandler)
+                completionHandler(std::unexpected(
+                    KOZErrorData(KOZNetworkError::Internal::cancelled, "요청이 취소되었습니다.")));
+            return;
+        }
+        if (self) self->processOffersResult(result);
+        if (completionHandler) completionHandler(result);
+        // The answer's analytics value, also for a model already released.
+        if (auto tab = type.as<ListType::offerListTab>()) {
+            KOZStatistics::event(KOZStatistics::event::offerListV3{tab->country, tab->city, queryDictionary}).post();
+        } else if (auto mark = type.as<ListType::offerListLandmark>()) {
+            using L = KOZStatistics::event::ListType;
+            KOZStatistics::event(KOZStatistics::event::offerList{
+                                     L(L::landmark{mark->landmark ? mark->landmark->keyName() : std::string(), sent})})
+                .post();
+        } else if (auto theme = type.as<ListType::themeOfferList>()) {
+            using L = KOZStatistics::event::ListType;
+            KOZStatistics::event(KOZStatistics::event::offerList{L(L::theme{theme->theme})}).post();
+        } else if (type.is<ListType::nearby>()) {
+            using L = KOZStatistics::event::ListType;
+            KOZStatistics::event(KOZStatistics::event::offerList{L(L::nearby{})}).post();
+        }
+    };
+    if (listType().is<ListType::nearby>()) KOZRequest::offers::nearby(sent, answer);
+    else KOZRequest::offers::list(sent, answer);
+    if (listType().is<ListType::themeOfferList>()) sendStat();
+}
+
+void KOZOfferListV3ViewModel::refresh(Completion completionHandler) {
+    parameter_->refresh();
+    requestOffers(false, false, std::move(completionHandler));
+}
+
+void KOZOfferListV3ViewModel::more() {
+    parameter_->nextPage();
+    requestOffers(false, true, nullptr);
+}
+
+void KOZOfferListV3ViewModel::clearFilter(Completion completionHandler) {
+    const auto& type = listType();
+    const bool offerListKind = type.is<ListType::offerListTab>() || type.is<ListType::nearby>() ||
+                               type.is<ListType::offerListLandmark>();
+    parameter_->clear(offerListKind ? OfferList::ClearParameterType::offerlistAll : OfferList::ClearParameterType::all);
+    if (needToUpdateCategoryHandler) needToUpdateCategoryHandler();
+    requestOffers(true, false, std::move(completionHandler));
+}
+
+void KOZOfferListV3ViewModel::store(const KOZOffersProtocol& answer) {
+    isHaveInstantlyBookings = answer.isHaveInstantlyBookings();
+    offersParent = answer.offersParent();
+    pagination = answer.pagination();
+    landmarks = answer.landmarks();
+    const bool hasCategory = parameter_->get<std::shared_ptr<KOZClassification>>(
+                                 OfferList::GetParameterType::category).value_or(nullptr) != nullptr;
+    // While a category narrows the list, the filter screen keeps offering the
+    // tags of the whole list.
+    if (!(hasCategory && tags && !tags->empty())) tags = answer.tags();
+}
+
+void KOZOfferListV3ViewModel::processOffersResult(const Result& result) {
+    if (dataUpdatedHandler) dataUpdatedHandler();
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+    } else {
+        const auto& answer = *result;
+        if (!answer) return;
+        offers = std::dynamic_pointer_cast<KOZOffers>(answer);
+        store(*answer);
+    }
+    if (requestDataCompletedHandler) requestDataCompletedHandler(result);
+}
+
+void KOZOfferListV3ViewModel::dataUpdate() {
+    if (dataUpdatedHandler) dataUpdatedHandler();
+    if (!offers) return;
+    store(*offers);
+    if (requestDataCompletedHandler) requestDataCompletedHandler(Result(std::static_pointer_cast<KOZOffersProtocol>(offers)));
+}
+
+void KOZOfferListV3ViewModel::sendStat() {
+    using V3 = KOZStatistics::click::OfferlistV3;
+    V3::showOffers value{std::string(QxChannel::OFFER_LIST), "", std::nullopt, std::nullopt, "", std::nullopt};
+    const auto& type = listType();
+    if (auto tab = type.as<ListType::offerListTab>()) {
+        value.country = tab->country ? tab->country->keyName() : std::string();
+        if (tab->city) value.city = tab->city->keyName();
+        value.group = std::string(kGroupTourTicket);
+    } else if (type.is<ListType::offerListHotdeal>()) {
+        value.group = std::string(kGroupAirtel);
+    } else if (type.is<ListType::nearby>()) {
+        value.channel = std::string(QxChannel::NEARBY);
+    } else if (auto mark = type.as<ListType::offerListLandmark>()) {
+        if (mark->landmark) value.landmark = mark->landmark->id();
+    } else if (auto theme = type.as<ListType::themeOfferList>()) {
+        value.channel = std::string(QxChannel::THEME_LIST);
+        if (theme->theme) value.themeId = theme->theme->ID();
+    }
+    KOZStatistics::click(KOZStatistics::click::offerlistV3{V3(value)}).post();
+}
+
+void KOZOfferListV3ViewModel::didSelect(const KOZBannerInOffersProtocol& banner) {
+    using Kind = KOZStatistics::click::OfferListViewType;
+    KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::bannerList{banner.ID()})}).post();
+    const std::string link = banner.link();
+    if (link == "koz://filter") return;
+    navigator().open(LinkValue(link), std::any());
+}
+
+void KOZOfferListV3ViewModel::didSelect(Parameters::OfferList::OrderType ordering, bool isRequest) {
+    parameter_->update(OfferList::UpdateParameterType::order{ordering});
+    parameter_->refresh();
+    if (isRequest) requestOffers(true, false, nullptr);
+}
+
+void KOZOfferListV3ViewModel::didToggleInstaltlyBooking(bool enabled) {
+    parameter_->update(OfferList::UpdateParameterType::instantlyBooking{enabled});
+    parameter_->refresh();
+    requestOffers(true, false, nullptr);
+}
+
+void KOZOfferListV3ViewModel::completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) {
+    parameter_->update(OfferList::UpdateParameterType::dateRange{dateRange});
+    parameter_->refresh();
+    auto range = parameter_->get<OfferList::DateRange>(OfferList::GetParameterType::dateRange);
+    using Kind = KOZStatistics::click::OfferListViewType;
+    Kind::calendarFilterSubmit submit{range ? std::optional<std::string>(range->start) : std::nullopt,
+                                      range ? range->end : std::nullopt};
+    KOZStatistics::click(KOZStatistics::click::offerListView{Kind(submit)}).post();
+    requestOffers(true, false, nullptr);
+}
+
+void KOZOfferListV3ViewModel::completeCategory(int index) {
+    const bool theme = listType().is<ListType::themeOfferList>();
+    std::optional<std::shared_ptr<KOZClassification>> choice;
+    if (index == 0) {
+        choice = std::shared_ptr<KOZClassification>();
+    } else if (index >= 1 && static_cast<std::size_t>(index) <= categories.size()) {
+        if (auto picked = std::dynamic_pointer_cast<KOZClassification>(categories[static_cast<std::size_t>(index - 1)]))
+            choice = picked;
+    }
+    if (choice) {
+        if (theme) parameter_->update(OfferList::UpdateParameterType::themeCategory{*choice});
+        else parameter_->update(OfferList::UpdateParameterType::category{*choice});
+    }
+    requestOffers(true, false, nullptr);
+}

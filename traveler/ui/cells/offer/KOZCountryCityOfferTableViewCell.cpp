@@ -1,0 +1,269 @@
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+
+#include "platform/rx/DisposeBag.h"
+#include "platform/text/NumberText.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWishManager.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/TextStyleExtensions.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/KOZNavigatorSignin.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
+
+#include <algorithm>
+
+namespace {
+
+using Case = KOZCountryCityOfferTableViewCellModel::ViewType::Case;
+
+TextStyle style(const UIFont& font, const ColorName& color, float spacing) {
+    auto s = ext::textStyle::font(font);
+    ext::textStyle::lineSpacing(ext::textStyle::colorName(s, color), spacing);
+    return s;
+}
+TextStyle truncated(TextStyle s) { return ext::textStyle::lineBreak(s, NSLineBreakMode::byTruncatingTail); }
+TextStyle struck(TextStyle s) { return ext::textStyle::strikeColor(s, ColorName::gray500); }
+
+struct RowStyles {
+    TextStyle category, title, review, price, struckPrice;
+    std::optional<TextStyle> guide;
+};
+
+const RowStyles& searchStyles() {
+    static const RowStyles styles{style(ext::font::medium(11), ColorName::gray500, 1.5f),
+                                  truncated(style(ext::font::semiBold(15), ColorName::gray800, 3.5f)),
+                                  style(ext::font::regular(12), ColorName::gray500, 1.0f),
+                                  style(ext::font::medium(14), ColorName::gray800, 1.0f),
+                                  struck(style(ext::font::regular(11), ColorName::gray500, 0.5f)),
+                                  std::nullopt};
+    return styles;
+}
+
+const RowStyles& standardStyles() {
+    static const RowStyles styles{style(ext::font::medium(11), ColorName::gray500, 1.0f),
+                                  truncated(style(ext::font::semiBold(14), ColorName::gray800, 3.0f)),
+                                  style(ext::font::regular(11), ColorName::gray600, 1.0f),
+                                  style(ext::font::medium(13), ColorName::gray800, 1.5f),
+                                  struck(style(ext::font::regular(11), ColorName::gray500, 1.0f)),
+                                  style(ext::font::regular(11), ColorName::gray600, 1.0f)};
+    return styles;
+}
+
+void setStyled(const std::weak_ptr<UILabel>& outlet, const std::optional<std::string>& text, const TextStyle& style) {
+    auto label = outlet.lock();
+    if (!label) return;
+    if (text) label->setAttributedText(style.apply(*text));
+    else label->setAttributedText(std::nullopt);
+}
+
+void setPlain(const std::weak_ptr<UILabel>& outlet, const std::optional<std::string>& text) {
+    if (auto label = outlet.lock()) {
+        label->setAttributedText(std::nullopt);
+        label->setText(text);
+    }
+}
+
+template <class View>
+void hide(const std::weak_ptr<View>& outlet, bool hidden) {
+    if (auto view = outlet.lock()) view->setHidden(hidden);
+}
+
+void setConstant(const std::weak_ptr<NSLayoutConstraint>& outlet, CGFloat constant) {
+    if (auto constraint = outlet.lock()) constraint->setConstant(constant);
+}
+
+bool hiddenOrGone(const std::weak_ptr<UIView>& outlet) {
+    auto view = outlet.lock();
+    return !view || view->isHidden();
+}
+
+}  // namespace
+
+void KOZCountryCityOfferTableViewCell::buildInterface() {
+    auto content = contentView();
+    auto add = [&]<class V>(std::shared_ptr<V> view, std::weak_ptr<V>& outlet) {
+        content->addSubview(view);
+        outlet = view;
+        return view;
+    };
+    add(std::make_shared<UIImageView>(CGRect{16, 16, 96, 96}), offerImageView);
+    add(std::make_shared<UILabel>(CGRect{124, 16, 200, 14}), offerType);
+    auto title = add(std::make_shared<UILabel>(CGRect{124, 32, 200, 40}), offerTitleLabel);
+    title->setNumberOfLines(2);
+    add(std::make_shared<UILabel>(CGRect{124, 74, 200, 14}), partnerNameLabel);
+    add(std::make_shared<UIImageView>(CGRect{100, 16, 12, 12}), kozunaguideImageView);
+    add(std::make_shared<UIImageView>(CGRect{16, 16, 20, 20}), instantBookingImageView);
+    add(std::make_shared<UILabel>(CGRect{16, 96, 60, 16}), priceGuaranteeLabel);
+    add(StarRatingView::make(CGRect{124, 90, 60, 10}), starRatingView);
+    add(std::make_shared<UILabel>(CGRect{188, 90, 80, 12}), reviewCountLabel);
+    auto outside = add(std::make_shared<UIView>(CGRect{124, 90, 40, 14}), istanbulScoreView);
+    auto outsideLabel = std::make_shared<UILabel>(CGRect{0, 0, 40, 14});
+    outside->addSubview(outsideLabel);
+    istanbulScoreLabel = outsideLabel;
+    add(std::make_shared<UIStackView>(CGRect{124, 90, 120, 14}), reviewEventView);
+    add(std::make_shared<UIStackView>(CGRect{124, 90, 120, 14}), noReviewInfoView);
+    auto near = add(std::make_shared<UIView>(CGRect{270, 90, 80, 14}), distanceView);
+    auto nearLabel = std::make_shared<UILabel>(CGRect{0, 0, 80, 14});
+    near->addSubview(nearLabel);
+    distanceLabel = nearLabel;
+    add(std::make_shared<UILabel>(CGRect{124, 104, 120, 18}), priceLabel);
+    add(std::make_shared<UILabel>(CGRect{250, 104, 80, 14}), cancelPriceLabel);
+    auto heart = add(std::make_shared<UIButton>(CGRect{319, 8, 48, 48}), wishButton);
+    heart->setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
+    heart->setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
+    std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =
+        std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(shared_from_this());
+    heart->addTarget(
+        [weak](UIControl& sender) {
+            auto cell = weak.lock();
+            auto button = dynamic_cast<UIButton*>(&sender);
+            if (cell && button) cell->wishAction(*button);
+        },
+        UIControlEvents::touchUpInside);
+
+    using A = NSLayoutAttribute;
+    using R = NSLayoutRelation;
+    auto titleTrailing = std::make_shared<NSLayoutConstraint>(content, A::trailing, R::equal, title, A::trailing, 1, 48);
+    auto priceTrailing = std::make_shared<NSLayoutConstraint>(content, A::trailing, R::greaterThanOrEqual,
+                                                              priceLabel.lock(), A::trailing, 1, 16);
+    auto stars = starRatingView.lock();
+    auto starWidth = std::make_shared<NSLayoutConstraint>(stars, A::width, R::equal, nullptr, A::notAnAttribute, 1, 60);
+    auto starHeight = std::make_shared<NSLayoutConstraint>(stars, A::height, R::equal, nullptr, A::notAnAttribute, 1, 10);
+    NSLayoutConstraint::activate({titleTrailing, priceTrailing, starWidth, starHeight});
+    offerTitleLabelTrailingConstraint = titleTrailing;
+    priceLabelTrailingConstraint = priceTrailing;
+    starRatingViewWidthConstraint = starWidth;
+    starRatingViewHeightConstraint = starHeight;
+}
+
+void KOZCountryCityOfferTableViewCell::awakeFromNib() {
+    KOZSeparatorTableViewCell::awakeFromNib();
+    auto selected = std::make_shared<UIView>();
+    selected->setBackgroundColor(ColorName::gray60.color());
+    selectedBackgroundView = selected;
+    setIsShowBottomLine(true);
+    topSeparatorFrame = CGRect{16, 0, SCREEN_WIDTH() - 32, 0.5};
+    bottomSeparatorFrame = topSeparatorFrame;
+    bottomBorder->setBackgroundColor(ColorName::gray200.color());
+}
+
+void KOZCountryCityOfferTableViewCell::configureWithModel(
+    const std::shared_ptr<KOZCountryCityOfferTableViewCellModel>& newModel) {
+    if (!newModel) return;
+    model = newModel;
+    setIsShowBottomLine(newModel->isShowBottomLine);
+    const auto& a = newModel->attributes;
+    // The texts both layouts place, each in its layout's style.
+    auto placeTexts = [&](const RowStyles& styles) {
+        setStyled(offerType, a.categoryName, styles.category);
+        setStyled(reviewCountLabel, a.review.count, styles.review);
+        setPlain(istanbulScoreLabel, text::doubleDescription(a.istanbulReview.score));
+        setStyled(offerTitleLabel, a.title, styles.title);
+        setStyled(priceLabel, a.mainPrice, styles.price);
+        setStyled(cancelPriceLabel, a.originalPrice, styles.struckPrice);
+    };
+    // A heart left waiting by an earlier row's call must take touches again.
+    if (auto heart = wishButton.lock()) heart->setUserInteractionEnabled(true);
+
+    if (newModel->viewType.kind() == Case::search) {
+        hide(wishButton, true);
+        placeTexts(searchStyles());
+        setPlain(partnerNameLabel, std::nullopt);
+        setPlain(distanceLabel, std::nullopt);
+        if (auto stars = starRatingView.lock()) {
+            stars->setHalfStarImage(UIImage::named("ic_rating_star_12_x_12_half_filled_blue_400"));
+            stars->setFilledStarImage(UIImage::named("ic_rating_star_12_x_12_filled_blue_400"));
+            stars->setEmptyStarImage(UIImage::named("ic_rating_star_12_x_12_not_filled_gray_200"));
+        }
+        setConstant(starRatingViewWidthConstraint, 64);
+        setConstant(starRatingViewHeightConstraint, 12);
+        setConstant(offerTitleLabelTrailingConstraint, 16);
+    } else {
+        const auto& s = standardStyles();
+        hide(wishButton, false);
+        std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =
+            std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(shared_from_this());
+        const auto offerID = a.offerID;
+        ext::disposeBag(*this)->insert(KOZWishManager::wishedOfferIDs().subscribe([weak, offerID](const auto& ids) {
+            auto cell = weak.lock();
+            if (!cell) return;
+            if (auto heart = cell->wishButton.lock())
+                heart->setSelected(std::find(ids.begin(), ids.end(), offerID) != ids.end());
+        }));
+        setConstant(offerTitleLabelTrailingConstraint, 48);
+        placeTexts(s);
+        setStyled(partnerNameLabel, a.guide ? a.guide->name : std::nullopt, *s.guide);
+        setPlain(distanceLabel, a.distance.text);
+    }
+
+    if (auto tag = priceGuaranteeLabel.lock()) {
+        tag->setHidden(a.isHiddenPriceGuarantee);
+        ext::roundCorners(tag->layer(), UIRectCorner::bottomRight, 2, tag->bounds());
+    }
+    hide(kozunaguideImageView, !a.guide || a.guide->isHiddenKozunaGuide);
+    hide(distanceView, a.distance.isHidden);
+    hide(instantBookingImageView, a.isHiddenInstantBooking);
+    hide(reviewCountLabel, a.review.isHidden);
+    hide(starRatingView, a.review.isHidden);
+    if (auto stars = starRatingView.lock()) stars->setValue(a.review.score);
+    hide(istanbulScoreView, a.istanbulReview.isHidden);
+    const bool noReviewShown = hiddenOrGone(std::weak_ptr<UIView>(reviewCountLabel.lock())) && hiddenOrGone(istanbulScoreView);
+    hide(reviewEventView, !noReviewShown);
+    if (auto image = offerImageView.lock()) ext::load(*image, a.imageUrl, nullptr, true, nullptr);
+    if (auto stars = starRatingView.lock()) {
+        stars->setNeedsLayout();
+        stars->layoutIfNeeded();
+    }
+}
+
+void KOZCountryCityOfferTableViewCell::wishAction(UIButton& button) {
+    if (!model) return;
+    ext::wishAction(button);
+    if (!loginUser()) {
+        present(KOZNavigatorSignin());
+        return;
+    }
+    const auto& leastOffer = model->attributes.offer;
+    if (!leastOffer) return;
+    std::shared_ptr<KOZOffer> offer = KOZOffer::make(static_cast<const KOZOfferLeastProtocol&>(*leastOffer));
+    if (!offer) return;
+    auto heart = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());
+    heart->setUserInteractionEnabled(false);
+    const bool removing = heart->isSelected();
+    std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =
+        std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(shared_from_this());
+    std::weak_ptr<UIButton> weakHeart = heart;
+    // The row that asked: a cell reused for another offer meanwhile must not
+    // take this answer's heart state or hand it to the other row's handler.
+    std::weak_ptr<KOZCountryCityOfferTableViewCellModel> asking = model;
+    auto done = [weak, weakHeart, asking, offer, removing](bool success) {
+        auto button = weakHeart.lock();
+        if (button) button->setUserInteractionEnabled(true);
+        if (!success) return;
+        auto cell = weak.lock();
+        auto row = asking.lock();
+        const bool sameRow = cell && row && cell->model == row;
+        if (button && sameRow) button->setSelected(!removing);
+        if (!cell || !row) return;
+        if (row->wishActionHandler) row->wishActionHandler(offer, !removing);
+        std::make_shared<KOZToast>(removing ? "위시리스트에서 제외되었습니다." : "위시리스트에 추가되었습니다.")->show();
+    };
+    if (removing) KOZWishManager::remove(offer, done);
+    else KOZWishManager::add(offer, done);
+}
