@@ -1,10 +1,16 @@
 #include "traveler/navigator/Navigator.h"
 
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 
-bool Navigator::open(const KOZDeeplinkable&, std::any) { return false; }
+// Every open leaves a debug line with the link, matched or not.
+bool Navigator::open(const KOZDeeplinkable& value, std::any) {
+    KOZLog("Navigator open", value.deeplink());
+    return false;
+}
 
 std::shared_ptr<UIViewController> Navigator::push(const KOZDeeplinkable&, std::shared_ptr<UINavigationController>,
                                                   bool) {

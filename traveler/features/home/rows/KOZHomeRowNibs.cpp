@@ -1,0 +1,18 @@
+#include "traveler/features/home/rows/KOZHomeRowNibs.h"
+
+#include "traveler/features/home/rows/KOZMainV2EventsTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2JoinTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2PlayEventsTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV3RecentlyFlightTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
+void registerHomeRowNibs() {
+    registerCellNib<KOZMainV2EventsTableViewCell>();
+    registerCellNib<KOZMainV2EventCollectionViewCell>();
+    registerCellNib<KOZMainV2PlayEventsTableViewCell>();
+    registerCellNib<KOZMainV2JoinTableViewCell>();
+    registerCellNib<KOZMainV3RecentlyFlightTableViewCell>();
+    registerCellNib<KOZMainV3RecentlyFlightCollectionViewCell>();
+    registerCellNib<KOZMainV3VerticalButtonsTableViewCell>();
+}
