@@ -17,9 +17,10 @@ std::shared_ptr<UIViewController> Navigator::push(const KOZDeeplinkable&, std::s
     return nullptr;
 }
 
-std::shared_ptr<UIViewController> Navigator::present(const KOZDeeplinkable&, NavigationWrapper,
+std::shared_ptr<UIViewController> Navigator::present(const KOZDeeplinkable& value, NavigationWrapper,
                                                      std::shared_ptr<UIViewController>, bool,
                                                      std::function<void()>) {
+    KOZLog("Navigator present", value.deeplink());
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 
+#include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallHotelType1CollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallLoadCollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallOfferType1CollectionViewCell.h"
@@ -20,6 +21,7 @@ void registerCarouselCellNibs() {
     registerCellNib<KOZGuideSmallCollectionViewCell>();
     registerCellNib<KOZPhotoThumbnailCollectionViewCell>();
     registerCellNib<KOZLandmarkCollectionViewCell>();
+    registerCellNib<KOZSmallCardCollectionViewCell>();
     registerCellNib<KOZSmallOfferType1CollectionViewCell>();
     registerCellNib<KOZSmallHotelType1CollectionViewCell>();
     registerCellNib<KOZSmallOfferLoadCollectionViewCell>();
