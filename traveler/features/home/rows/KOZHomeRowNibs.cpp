@@ -2,6 +2,8 @@
 
 #include "traveler/features/home/rows/KOZMainV2EventsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2JoinTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2NearbyOffersTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2OffersTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2PlayEventsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3RecentlyFlightTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
@@ -12,6 +14,9 @@ void registerHomeRowNibs() {
     registerCellNib<KOZMainV2EventCollectionViewCell>();
     registerCellNib<KOZMainV2PlayEventsTableViewCell>();
     registerCellNib<KOZMainV2JoinTableViewCell>();
+    registerCellNib<KOZMainV2OffersTableViewCell>();
+    registerCellNib<KOZMainV2NearbyOffersTableViewCell>();
+    registerCellNib<KOZMainV2NearbyForNotAgreeTableViewCell>();
     registerCellNib<KOZMainV3RecentlyFlightTableViewCell>();
     registerCellNib<KOZMainV3RecentlyFlightCollectionViewCell>();
     registerCellNib<KOZMainV3VerticalButtonsTableViewCell>();
