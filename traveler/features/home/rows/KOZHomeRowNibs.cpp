@@ -2,6 +2,8 @@
 
 #include "traveler/features/home/rows/KOZMainV2EventsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2JoinTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2LocationsTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2PopularLocationsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2NearbyOffersTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2OffersTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2PlayEventsTableViewCell.h"
@@ -14,6 +16,9 @@ void registerHomeRowNibs() {
     registerCellNib<KOZMainV2EventCollectionViewCell>();
     registerCellNib<KOZMainV2PlayEventsTableViewCell>();
     registerCellNib<KOZMainV2JoinTableViewCell>();
+    registerCellNib<KOZMainV2PopularLocationsTableViewCell>();
+    registerCellNib<KOZMainV2PopularLocationCollectionViewCell>();
+    registerCellNib<KOZMainV2LocationsTableViewCell>();
     registerCellNib<KOZMainV2OffersTableViewCell>();
     registerCellNib<KOZMainV2NearbyOffersTableViewCell>();
     registerCellNib<KOZMainV2NearbyForNotAgreeTableViewCell>();

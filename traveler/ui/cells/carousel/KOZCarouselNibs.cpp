@@ -11,6 +11,7 @@
 #include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityThemeCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZGuideSmallCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZPhotoThumbnailCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 
@@ -19,6 +20,7 @@ void registerCarouselCellNibs() {
     registerCellNib<KOZSmallProductCollectionViewCell>();
     registerCellNib<KOZCountryCityThemeCollectionViewCell>();
     registerCellNib<KOZGuideSmallCollectionViewCell>();
+    registerCellNib<KOZNewSearchUnifiedLocationCollectionViewCell>();
     registerCellNib<KOZPhotoThumbnailCollectionViewCell>();
     registerCellNib<KOZLandmarkCollectionViewCell>();
     registerCellNib<KOZSmallCardCollectionViewCell>();
