@@ -1,5 +1,6 @@
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
 
+#include "traveler/features/home/rows/KOZMainV2BannerCells.h"
 #include "traveler/features/home/rows/KOZMainV2EventsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2JoinTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2LocationsTableViewCell.h"
@@ -7,6 +8,7 @@
 #include "traveler/features/home/rows/KOZMainV2NearbyOffersTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2OffersTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV2PlayEventsTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV2kozSelectsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3RecentlyFlightTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/contract/CellNib.h"
@@ -22,6 +24,10 @@ void registerHomeRowNibs() {
     registerCellNib<KOZMainV2OffersTableViewCell>();
     registerCellNib<KOZMainV2NearbyOffersTableViewCell>();
     registerCellNib<KOZMainV2NearbyForNotAgreeTableViewCell>();
+    registerCellNib<KOZMainV2TopScrolledBannerCollectionViewCell>();
+    registerCellNib<KOZInsuranceBannerTableViewCell>();
+    registerCellNib<KOZMainV2kozSelectsTableViewCell>();
+    registerCellNib<KOZMainV2kozSelectsItemCollectionViewCell>();
     registerCellNib<KOZMainV3RecentlyFlightTableViewCell>();
     registerCellNib<KOZMainV3RecentlyFlightCollectionViewCell>();
     registerCellNib<KOZMainV3VerticalButtonsTableViewCell>();
