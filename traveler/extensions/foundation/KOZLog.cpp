@@ -53,6 +53,8 @@ bool isSecretKey(std::string_view key) {
         "authorization", "devicekey",   "receivername", "pushkey",  "apikey",
     };
     const std::string folded = lowerWithoutSeparators(key);
+    // A position is personal: the coordinates the feed and nearby requests send.
+    if (folded == "lat" || folded == "lng") return true;
     for (auto part : kParts) {
         if (folded.find(part) != std::string::npos) return true;
     }

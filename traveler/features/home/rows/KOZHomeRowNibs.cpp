@@ -11,7 +11,9 @@
 #include "traveler/features/home/rows/KOZMainV2kozSelectsTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3RecentlyFlightTableViewCell.h"
 #include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 
 void registerHomeRowNibs() {
     registerCellNib<KOZMainV2EventsTableViewCell>();
@@ -31,4 +33,20 @@ void registerHomeRowNibs() {
     registerCellNib<KOZMainV3RecentlyFlightTableViewCell>();
     registerCellNib<KOZMainV3RecentlyFlightCollectionViewCell>();
     registerCellNib<KOZMainV3VerticalButtonsTableViewCell>();
+}
+
+void registerHomeRows(UITableView& tableView) {
+    ext::register_<KOZMainV3VerticalButtonsTableViewCell>(tableView);
+    ext::register_<KOZMainV2PopularLocationsTableViewCell>(tableView);
+    ext::register_<KOZMainV2NearbyOffersTableViewCell>(tableView);
+    ext::register_<KOZMainV2NearbyForNotAgreeTableViewCell>(tableView);
+    ext::register_<KOZMainV3RecentlyFlightTableViewCell>(tableView);
+    ext::register_<KOZMainV2OffersTableViewCell>(tableView);
+    ext::register_<KOZMainV2LocationsTableViewCell>(tableView);
+    ext::register_<KOZMainV2kozSelectsTableViewCell>(tableView);
+    ext::register_<KOZMainV2PlayEventsTableViewCell>(tableView);
+    ext::register_<KOZMainV2EventsTableViewCell>(tableView);
+    ext::register_<KOZMainV2JoinTableViewCell>(tableView);
+    ext::register_<KOZInsuranceBannerTableViewCell>(tableView);
+    ext::register_<KOZCommonSeparatorForBlockTableViewCell>(tableView);
 }
