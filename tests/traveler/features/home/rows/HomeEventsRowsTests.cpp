@@ -33,7 +33,9 @@ using HomeEventsRowTest = HomeRowTest;
 TEST_F(HomeEventsRowTest, HeightFollowsTheScreenWidth) {
     KOZMainV2EventsTableViewCellModel model(banners(1));
     EXPECT_DOUBLE_EQ(model.height, (SCREEN_WIDTH() - 32) * 0.25 + 91);
-    if (SCREEN_WIDTH() == 375) EXPECT_DOUBLE_EQ(model.height, 176.75);
+    if (SCREEN_WIDTH() == 375) {
+        EXPECT_DOUBLE_EQ(model.height, 176.75);
+    }
 }
 
 TEST_F(HomeEventsRowTest, FirstModelShowsPageOneAndAnEmptyOneHidesTheCounter) {

@@ -73,7 +73,9 @@ TEST_F(HomePlaceRowTest, RecentPlacesButtonTitleAndUpdateRule) {
             std::vector{place(R"({"country": "japan", "country_name": "일본"})")}, c.hotel));
         auto button = cell->hotelOutlinkButton.lock();
         EXPECT_EQ(button->isHidden(), c.hidden);
-        if (!c.hidden) EXPECT_EQ(button->title(UIControlState::normal), c.title);
+        if (!c.hidden) {
+            EXPECT_EQ(button->title(UIControlState::normal), c.title);
+        }
     }
     auto cell = showRow<KOZMainV2LocationsTableViewCell>(std::make_shared<KOZMainV2LocationsTableViewCellModel>(
         std::vector{place(R"({"country": "japan"})"), place(R"({"country": "france"})")}, nullptr));

@@ -48,7 +48,9 @@ TEST_F(HomeRecentFlightsRowTest, ArrivalCountsFurtherSegments) {
             return value ? std::get<UIFont>(*value).weight() : UIFont::Weight::regular;
         };
         EXPECT_EQ(font(0), UIFont::Weight::semibold);
-        if (c.transfers > 1) EXPECT_EQ(font(4), UIFont::Weight::regular);
+        if (c.transfers > 1) {
+            EXPECT_EQ(font(4), UIFont::Weight::regular);
+        }
     }
 }
 
