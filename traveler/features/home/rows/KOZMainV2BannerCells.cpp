@@ -9,6 +9,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
@@ -38,11 +39,7 @@ void KOZMainV2TopScrolledBannerCollectionViewCell::buildInterface() {
 }
 
 std::optional<std::string> KOZMainV2TopScrolledBannerCollectionViewCell::imageUrl(const KOZBannerProtocol* banner) {
-    if (!banner) return std::nullopt;
-    const auto photos = banner->photos();
-    if (photos.empty() || !photos.front()) return std::nullopt;
-    const auto urls = photos.front()->urls();
-    return urls ? urls->iosMedium() : std::nullopt;
+    return firstPhotoMediumUrl(banner);
 }
 
 void KOZMainV2TopScrolledBannerCollectionViewCell::setBanner(std::shared_ptr<KOZBannerProtocol> banner) {

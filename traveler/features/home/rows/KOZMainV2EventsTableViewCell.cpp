@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
@@ -53,11 +54,7 @@ KOZMainV2EventCollectionViewCellModel::KOZMainV2EventCollectionViewCellModel(std
     : CollectionViewCellModel(ext::reuseIdentifier<KOZMainV2EventCollectionViewCell>()), event(std::move(event)) {}
 
 std::optional<std::string> KOZMainV2EventCollectionViewCellModel::imageUrl() const {
-    if (!event) return std::nullopt;
-    const auto photos = event->photos();
-    if (photos.empty() || !photos.front()) return std::nullopt;
-    auto urls = photos.front()->urls();
-    return urls ? urls->iosMedium() : std::nullopt;
+    return firstPhotoMediumUrl(event.get());
 }
 
 std::shared_ptr<UICollectionViewCell> KOZMainV2EventCollectionViewCellModel::cellForCollectionView(
@@ -139,11 +136,7 @@ void KOZMainV2EventsTableViewCell::setupDataSource() {
 
 void KOZMainV2EventsTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 // Every model rebuilds the carousel: a reused cell shows the banners, the

@@ -9,6 +9,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZNavigatorWeb.h"
@@ -84,11 +85,7 @@ void KOZMainV2LocationsTableViewCell::awakeFromNib() {
 
 void KOZMainV2LocationsTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 void KOZMainV2LocationsTableViewCell::configureWithModel(const KOZMainV2LocationsTableViewCellModel& value) {

@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/home/rows/KOZHomeOfferAnalytics.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCellModels.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
@@ -72,11 +73,7 @@ void KOZMainV2NearbyOffersTableViewCell::awakeFromNib() {
 
 void KOZMainV2NearbyOffersTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 void KOZMainV2NearbyOffersTableViewCell::configureWithModel(const KOZMainV2NearbyOffersTableViewCellModel& value) {

@@ -9,6 +9,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/home/rows/KOZHomeOfferAnalytics.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCellModels.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
@@ -53,11 +54,7 @@ void KOZMainV2OffersTableViewCell::setupDataSource() {
 
 void KOZMainV2OffersTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 void KOZMainV2OffersTableViewCell::configureWithModel(const KOZMainV2OffersTableViewCellModel& value) {

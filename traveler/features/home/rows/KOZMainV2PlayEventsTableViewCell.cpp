@@ -8,6 +8,7 @@
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
@@ -18,11 +19,7 @@ KOZMainV2PlayEventsTableViewCellModel::KOZMainV2PlayEventsTableViewCellModel(std
       selectEventHandler(std::move(selectEventHandler)), banner(std::move(banner)) {}
 
 std::optional<std::string> KOZMainV2PlayEventsTableViewCellModel::imageUrl() const {
-    if (!banner) return std::nullopt;
-    const auto photos = banner->photos();
-    if (photos.empty() || !photos.front()) return std::nullopt;
-    auto urls = photos.front()->urls();
-    return urls ? urls->iosMedium() : std::nullopt;
+    return firstPhotoMediumUrl(banner.get());
 }
 
 std::shared_ptr<UITableViewCell> KOZMainV2PlayEventsTableViewCellModel::cellForTableView(UITableView& tableView,

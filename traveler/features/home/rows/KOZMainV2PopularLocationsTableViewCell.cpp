@@ -10,6 +10,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/places/KOZLandscape.h"
@@ -127,11 +128,7 @@ void KOZMainV2PopularLocationsTableViewCell::awakeFromNib() {
 
 void KOZMainV2PopularLocationsTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 void KOZMainV2PopularLocationsTableViewCell::configureWithModel(const KOZMainV2PopularLocationsTableViewCellModel& value) {

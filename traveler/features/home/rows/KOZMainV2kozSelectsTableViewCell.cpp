@@ -17,6 +17,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
@@ -77,11 +78,7 @@ std::optional<std::string> KOZMainV2kozSelectsItemCollectionViewCellModel::subti
 }
 
 std::optional<std::string> KOZMainV2kozSelectsItemCollectionViewCellModel::imageUrl() const {
-    if (!banner) return std::nullopt;
-    const auto photos = banner->photos();
-    if (photos.empty() || !photos.front()) return std::nullopt;
-    const auto urls = photos.front()->urls();
-    return urls ? urls->iosMedium() : std::nullopt;
+    return firstPhotoMediumUrl(banner.get());
 }
 
 std::shared_ptr<UICollectionViewCell> KOZMainV2kozSelectsItemCollectionViewCellModel::cellForCollectionView(

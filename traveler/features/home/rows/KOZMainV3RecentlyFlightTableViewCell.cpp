@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/trips/KOZFlight.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 
@@ -158,11 +159,7 @@ void KOZMainV3RecentlyFlightTableViewCell::awakeFromNib() {
 
 void KOZMainV3RecentlyFlightTableViewCell::layoutSubviews() {
     KOZTableViewCell::layoutSubviews();
-    if (auto strip = collectionView.lock()) {
-        CGRect frame = strip->frame();
-        frame.size.width = contentView()->bounds().size.width;
-        if (!(strip->frame() == frame)) strip->setFrame(frame);
-    }
+    stretchToContentWidth(collectionView, *contentView());
 }
 
 void KOZMainV3RecentlyFlightTableViewCell::configureWithModel(const KOZMainV3RecentlyFlightTableViewCellModel& value) {
