@@ -133,6 +133,7 @@ inline constexpr std::string_view BY = "by";
 inline constexpr std::string_view CATEGORY = "category";
 inline constexpr std::string_view CHANNEL = "channel";
 inline constexpr std::string_view CITY = "city";
+inline constexpr std::string_view AIRTEL = "airtel";
 inline constexpr std::string_view COUNTRY = "country";
 inline constexpr std::string_view CURRENCY = "currency";
 inline constexpr std::string_view DURATION = "duration";
@@ -163,10 +164,14 @@ inline constexpr std::string_view TYPE = "type";
 
 // Channel values.
 namespace QxChannel {
+inline constexpr std::string_view AIRTEL = "airtel";
 inline constexpr std::string_view CITY = "city";
 inline constexpr std::string_view COUNTRY = "country";
 inline constexpr std::string_view HOTDEAL = "hotdeal";
 inline constexpr std::string_view MAIN = "main";
+inline constexpr std::string_view MAIN_NEARBY = "main_nearby";
+inline constexpr std::string_view MAIN_RECENT = "main_recent";
+inline constexpr std::string_view MAIN_RECOMMEND = "main_recommend";
 inline constexpr std::string_view MAIN_REVIEW_POPUP = "main_review_popup";
 inline constexpr std::string_view NEARBY = "nearby";
 inline constexpr std::string_view OFFER = "offer";

@@ -173,6 +173,8 @@ bool isSecretKey(std::string_view key) {
         "phone",       "mobilenumber",  "mobileno",
     };
     const std::string folded = lowerWithoutSeparators(key);
+    // A position is personal: the coordinates the feed and nearby requests send.
+    if (folded == "lat" || folded == "lng") return true;
     for (auto part : kParts) {
         if (folded.find(part) != std::string::npos) return true;
     }

@@ -39,7 +39,8 @@ std::string quotedText(std::string_view text);
 std::string real(double value);
 // True for a key whose value is a credential or personal secret: tokens,
 // passwords, verification codes, device and push keys, e-mail addresses,
-// bank-account fields and authorisation values.
+// bank-account fields, authorisation values and the coordinates "lat" and
+// "lng".
 bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).

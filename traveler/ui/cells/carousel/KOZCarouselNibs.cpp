@@ -1,5 +1,6 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 
+#include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallHotelType1CollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallLoadCollectionViewCell.h"
 #include "traveler/ui/cells/cards/KOZSmallOfferType1CollectionViewCell.h"
@@ -10,6 +11,7 @@
 #include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityThemeCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZGuideSmallCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZPhotoThumbnailCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 
@@ -18,8 +20,10 @@ void registerCarouselCellNibs() {
     registerCellNib<KOZSmallProductCollectionViewCell>();
     registerCellNib<KOZCountryCityThemeCollectionViewCell>();
     registerCellNib<KOZGuideSmallCollectionViewCell>();
+    registerCellNib<KOZNewSearchUnifiedLocationCollectionViewCell>();
     registerCellNib<KOZPhotoThumbnailCollectionViewCell>();
     registerCellNib<KOZLandmarkCollectionViewCell>();
+    registerCellNib<KOZSmallCardCollectionViewCell>();
     registerCellNib<KOZSmallOfferType1CollectionViewCell>();
     registerCellNib<KOZSmallHotelType1CollectionViewCell>();
     registerCellNib<KOZSmallOfferLoadCollectionViewCell>();

@@ -21,7 +21,7 @@
 #include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/navigator/routes/KOZNavigatorSignin.h"
+#include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
@@ -236,7 +236,7 @@ void KOZCountryCityOfferTableViewCell::wishAction(UIButton& button) {
     if (!model) return;
     ext::wishAction(button);
     if (!loginUser()) {
-        present(KOZNavigatorSignin());
+        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
         return;
     }
     const auto& leastOffer = model->attributes.offer;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class KOZBannerProtocol;
+class UIView;
+
+// The iOS-medium address of the banner's first photo; none without a photo,
+// its address set or that size (no other photo or size is tried).
+std::optional<std::string> firstPhotoMediumUrl(const KOZBannerProtocol* banner);
+
+// Keeps a full-width strip as wide as its row's content view (constraints
+// are recorded, not solved, so a row places its strip itself).
+void stretchToContentWidth(const std::weak_ptr<UIView>& strip, const UIView& contentView);

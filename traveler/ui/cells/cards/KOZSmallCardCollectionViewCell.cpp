@@ -1,0 +1,115 @@
+#include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCell.h"
+
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWishManager.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+KOZSmallCardCollectionViewCell::KOZSmallCardCollectionViewCell() : KOZCollectionViewCell2(CGRect{0, 0, 160, 230}) {}
+
+void KOZSmallCardCollectionViewCell::buildInterface() {
+    auto add = [this](auto view) {
+        contentView()->addSubview(view);
+        return view;
+    };
+    imageView = add(std::make_shared<UIImageView>(CGRect{0, 0, 160, 106}));
+    instantBookingImageView = add(std::make_shared<UIImageView>(CGRect{8, 8, 20, 20}));
+    hotelPointLabel = add(std::make_shared<UILabel>(CGRect{8, 80, 32, 18}));
+    auto heart = add(std::make_shared<UIButton>(CGRect{124, 4, 32, 32}));
+    wishButton = heart;
+    offerTitleLabel = add(std::make_shared<UILabel>(CGRect{0, 114, 160, 40}));
+    auto information = add(std::make_shared<UIView>(CGRect{0, 158, 160, 16}));
+    additionInformationView = information;
+    auto label = std::make_shared<UILabel>(CGRect{0, 0, 160, 16});
+    information->addSubview(label);
+    informationLabel = label;
+    priceLabel = add(std::make_shared<UILabel>(CGRect{0, 180, 160, 20}));
+    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
+    heart->addTarget(
+        [weak](UIControl& sender) {
+            auto cell = std::dynamic_pointer_cast<KOZSmallCardCollectionViewCell>(weak.lock());
+            if (auto button = dynamic_cast<UIButton*>(&sender); cell && button) cell->wishButtonAction(*button);
+        },
+        UIControlEvents::touchUpInside);
+}
+
+void KOZSmallCardCollectionViewCell::awakeFromNib() {
+    KOZCollectionViewCell2::awakeFromNib();
+    initializeSubviews();
+}
+
+void KOZSmallCardCollectionViewCell::initializeSubviews() {
+    for (const auto& weak : {offerTitleLabel, priceLabel, informationLabel})
+        if (auto label = weak.lock()) label->setText(std::nullopt);
+    if (auto badge = hotelPointLabel.lock())
+        ext::roundCorners(badge->layer(), UIRectCorner::topLeft | UIRectCorner::topRight | UIRectCorner::bottomRight,
+                          6, badge->bounds());
+}
+
+void KOZSmallCardCollectionViewCell::setContent(std::shared_ptr<const KOZSmallCardCollectionViewCellProtocol> content) {
+    if (!content) return;
+    content_ = std::move(content);
+    const auto& shown = *content_;
+    if (auto view = imageView.lock()) ext::load(*view, shown.image().url);
+    if (auto label = offerTitleLabel.lock()) label->setAttributedText(shown.title());
+    if (auto label = priceLabel.lock()) label->setAttributedText(shown.price());
+    if (auto mark = instantBookingImageView.lock()) mark->setHidden(shown.isHiddenInstantBookingMarking());
+    const auto information = shown.additionInformation();
+    if (auto view = additionInformationView.lock()) view->setHidden(information.isHidden);
+    if (auto label = informationLabel.lock()) label->setText(information.value);
+    const auto point = shown.hotelPoint().point;
+    if (auto badge = hotelPointLabel.lock()) {
+        badge->setHidden(!point || point->empty());
+        badge->setText(point);
+    }
+    const auto heart = shown.wishButton();
+    if (auto button = wishButton.lock()) {
+        button->setSelected(heart.isSelected);
+        button->setHidden(heart.isHidden);
+        // A card reused while an earlier product's wish request ran would
+        // otherwise keep a dead heart.
+        button->setUserInteractionEnabled(true);
+    }
+}
+
+void KOZSmallCardCollectionViewCell::wishButtonAction(UIButton& button) {
+    ext::wishAction(button);
+    auto content = std::dynamic_pointer_cast<const KOZSmallCardCollectionViewCellOfferProtocol>(content_);
+    if (!content) return;
+    const auto offer = content->offer();
+    if (!offer) return;
+    if (!loginUser()) {
+        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
+        return;
+    }
+    auto shared = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());
+    std::weak_ptr<UIButton> weak = shared;
+    button.setUserInteractionEnabled(false);
+    const bool removing = button.isSelected();
+    // The answer lands on the tapped button and the content as it was at the
+    // tap; the heart takes touches again whatever the answer.
+    auto finish = [weak, content, offer, removing](bool ok) {
+        auto tapped = weak.lock();
+        if (tapped) {
+            tapped->setUserInteractionEnabled(true);
+            tapped->setSelected(removing ? !ok : ok);
+        }
+        if (!ok) return;
+        const bool wished = !removing;
+        if (auto handler = content->wishActionCompleteHandler()) handler(offer, wished);
+        const auto text = removing ? Constants::StringValue::removedWishlist : Constants::StringValue::addedWishlist;
+        std::make_shared<KOZToast>(std::string(text))->show();
+    };
+    if (removing) KOZWishManager::remove(offer, finish);
+    else KOZWishManager::add(offer, finish);
+}
