@@ -1,5 +1,7 @@
 #include "platform/net/HTTPSession.h"
 
+#include "platform/foundation/url/PercentEscape.h"
+
 #include "platform/foundation/runtime/RunLoop.h"
 
 #include <curl/curl.h>
@@ -35,18 +37,7 @@ bool isUnreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-void appendPercentEncoded(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (isUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-}
+void appendPercentEncoded(std::string& out, std::string_view text) { appendPercentEscaped(out, text, isUnreserved); }
 
 void appendPair(std::string& out, std::string_view key, std::string_view value) {
     if (!out.empty()) out += '&';

@@ -1,5 +1,7 @@
 #include "platform/text/PercentEncoding.h"
 
+#include "platform/foundation/url/PercentEscape.h"
+
 #include "platform/text/UTF16Buffer.h"
 
 #include <array>
@@ -72,20 +74,7 @@ bool isAllowed(URLCharacterSet set, char c) {
 
 std::optional<std::string> addingPercentEncoding(std::string_view text, URLCharacterSet allowed) {
     if (!isValidUTF8(text)) return std::nullopt;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (isAllowed(allowed, c)) {
-            out.push_back(c);
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            out.push_back('%');
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0x0F]);
-        }
-    }
-    return out;
+    return percentEscaped(text, [allowed](unsigned char c) { return isAllowed(allowed, static_cast<char>(c)); });
 }
 
 std::optional<std::string> removingPercentEncoding(std::string_view text) {

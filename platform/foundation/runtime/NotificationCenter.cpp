@@ -4,20 +4,18 @@
 #include <mutex>
 #include <vector>
 
-namespace {
-struct Registration {
-    std::uint64_t id;
-    std::string name;
-    bool anySender;
-    WeakObject sender;
-    const Object* senderIdentity;
-    const void* observer;
-    std::shared_ptr<NotificationCenter::Block> block;
-    std::shared_ptr<bool> alive;
-};
-}  // namespace
-
 struct NotificationCenter::State {
+    struct Registration {
+        std::uint64_t id;
+        std::string name;
+        bool anySender;
+        WeakObject sender;
+        const Object* senderIdentity;
+        const void* observer;
+        std::shared_ptr<NotificationCenter::Block> block;
+        std::shared_ptr<bool> alive;
+    };
+
     mutable std::recursive_mutex mutex;
     std::vector<Registration> registrations;
     std::uint64_t nextId = 1;
@@ -34,7 +32,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 NotificationToken NotificationCenter::addObserver(std::string_view name, const AnyObject& sender, Block block,
                                                   const void* observer) {
     std::lock_guard lock(state_->mutex);
-    Registration r{state_->nextId++, std::string(name), sender == nullptr, sender, sender.get(), observer,
+    State::Registration r{state_->nextId++, std::string(name), sender == nullptr, sender, sender.get(), observer,
                    std::make_shared<Block>(std::move(block)), std::make_shared<bool>(true)};
     state_->registrations.push_back(std::move(r));
     return NotificationToken(state_->registrations.back().id);
@@ -42,7 +40,7 @@ NotificationToken NotificationCenter::addObserver(std::string_view name, const A
 
 void NotificationCenter::removeObserver(const NotificationToken& token) {
     std::lock_guard lock(state_->mutex);
-    std::erase_if(state_->registrations, [&](Registration& r) {
+    std::erase_if(state_->registrations, [&](State::Registration& r) {
         if (r.id != token.id()) return false;
         *r.alive = false;
         return true;
@@ -52,7 +50,7 @@ void NotificationCenter::removeObserver(const NotificationToken& token) {
 void NotificationCenter::removeObserver(const void* observer, std::string_view name) {
     if (!observer) return;
     std::lock_guard lock(state_->mutex);
-    std::erase_if(state_->registrations, [&](Registration& r) {
+    std::erase_if(state_->registrations, [&](State::Registration& r) {
         if (r.observer != observer || (!name.empty() && r.name != name)) return false;
         *r.alive = false;
         return true;
@@ -85,5 +83,5 @@ void NotificationCenter::post(const Notification& notification) {
 std::size_t NotificationCenter::observerCountForTesting(std::string_view name) const {
     std::lock_guard lock(state_->mutex);
     return static_cast<std::size_t>(std::count_if(state_->registrations.begin(), state_->registrations.end(),
-                                                  [&](const Registration& r) { return r.name == name; }));
+                                                  [&](const State::Registration& r) { return r.name == name; }));
 }

@@ -15,15 +15,15 @@
 
 namespace {
 std::thread::id gMainThread;
-
-struct PendingPerform {
-    const void* target;
-    std::string selector;
-    std::weak_ptr<Timer> timer;
-};
 }  // namespace
 
 struct RunLoop::State {
+    struct PendingPerform {
+        const void* target;
+        std::string selector;
+        std::weak_ptr<Timer> timer;
+    };
+
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::function<void()>> work;
@@ -129,7 +129,7 @@ void RunLoop::perform(const void* target, std::string selector, double delay, st
     auto timer = std::make_shared<Timer>(delay, false, [work = std::move(work)](Timer&) { work(); });
     {
         std::lock_guard lock(state_->mutex);
-        std::erase_if(state_->performs, [](const PendingPerform& p) { return p.timer.expired(); });
+        std::erase_if(state_->performs, [](const State::PendingPerform& p) { return p.timer.expired(); });
         state_->performs.push_back({target, std::move(selector), timer});
     }
     add(timer);
@@ -139,7 +139,7 @@ void RunLoop::cancelPreviousPerformRequests(const void* target, std::string_view
     std::vector<std::shared_ptr<Timer>> cancelled;
     {
         std::lock_guard lock(state_->mutex);
-        std::erase_if(state_->performs, [&](const PendingPerform& p) {
+        std::erase_if(state_->performs, [&](const State::PendingPerform& p) {
             if (p.target != target || (!selector.empty() && p.selector != selector)) return false;
             if (auto t = p.timer.lock()) cancelled.push_back(std::move(t));
             return true;

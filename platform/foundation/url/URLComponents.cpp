@@ -1,5 +1,7 @@
 #include "platform/foundation/url/URLComponents.h"
 
+#include "platform/foundation/url/PercentEscape.h"
+
 #include "platform/foundation/url/URICharacters.h"
 
 #include <cctype>
@@ -27,20 +29,7 @@ bool queryItemAllowed(unsigned char c) { return queryAllowed(c) && c != '&' && c
 
 template <class Allowed>
 std::string encode(std::string_view text, Allowed allowed) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80 && allowed(c)) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0xF]);
-        }
-    }
-    return out;
+    return percentEscaped(text, [&allowed](unsigned char c) { return c < 0x80 && allowed(c); });
 }
 
 // True when `text` is already a valid encoded form: allowed characters and

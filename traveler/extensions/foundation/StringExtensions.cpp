@@ -1,5 +1,7 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 
+#include "platform/foundation/url/PercentEscape.h"
+
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/text/PercentEncoding.h"
@@ -31,8 +33,6 @@ constexpr std::string_view kSearchAllowed = "[가-힣a-zA-Z0-9\\s]+";
 constexpr std::string_view kTwoOrMoreBlanks = "\\s{2,}";
 
 constexpr std::array<std::string_view, 7> kWeekdayNames{"일", "월", "화", "수", "목", "금", "토"};
-
-char hexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0xF]; }
 
 }  // namespace
 
@@ -78,18 +78,10 @@ std::string regexString(std::string_view text, std::string_view pattern, std::op
 
 std::string urlEncodedString(std::string_view text) {
     if (auto encoded = text::addingPercentEncoding(text, text::URLCharacterSet::urlHostAllowed)) return *encoded;
-    std::string result;
-    for (char c : text) {
-        if (text::isAllowed(text::URLCharacterSet::urlHostAllowed, c)) {
-            result += c;
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            result += '%';
-            result += hexDigit(byte >> 4);
-            result += hexDigit(byte);
-        }
-    }
-    return result;
+    // Text that is not UTF-8 is still escaped byte by byte.
+    return percentEscaped(text, [](unsigned char c) {
+        return text::isAllowed(text::URLCharacterSet::urlHostAllowed, static_cast<char>(c));
+    });
 }
 
 std::string htmlEntityString(std::string_view text) {

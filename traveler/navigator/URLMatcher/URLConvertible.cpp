@@ -1,5 +1,7 @@
 #include "traveler/navigator/URLMatcher/URLConvertible.h"
 
+#include "platform/foundation/url/PercentEscape.h"
+
 #include "platform/text/PercentEncoding.h"
 
 #include <cctype>
@@ -20,21 +22,7 @@ bool isURLAllowed(unsigned char c) {
     }
 }
 
-std::string escapeOutsideURLCharacters(std::string_view text) {
-    static const char* const hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (isURLAllowed(c)) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 0xF]);
-        }
-    }
-    return out;
-}
+std::string escapeOutsideURLCharacters(std::string_view text) { return percentEscaped(text, isURLAllowed); }
 
 }  // namespace
 
