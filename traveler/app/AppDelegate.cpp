@@ -142,9 +142,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
         };
     };
     // The delegate lives as long as the process: the tokens are never removed.
-    center.addObserver(UIKeyboardWillShowNotification, onKeyboard(true));
-    center.addObserver(UIKeyboardWillHideNotification, onKeyboard(false));
-    center.addObserver(UIKeyboardWillChangeFrameNotification, onKeyboard(true));
+    (void)center.addObserver(UIKeyboardWillShowNotification, onKeyboard(true));
+    (void)center.addObserver(UIKeyboardWillHideNotification, onKeyboard(false));
+    (void)center.addObserver(UIKeyboardWillChangeFrameNotification, onKeyboard(true));
 
     userDefaultSettings();
     NavigationMap::initialize(navigator());
@@ -270,7 +270,8 @@ void AppDelegate::customSettings() {
     UNUserNotificationCenter::setDelegatePresent(true);
 
     std::weak_ptr<AppDelegate> weak = self();
-    NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
+    // Like the keyboard observers, kept for the life of the process; it holds the delegate weakly.
+    (void)NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
                                                     [weak](const Notification& note) {
                                                         if (auto delegate = weak.lock()) delegate->didSuccessLogin(note);
                                                     });
