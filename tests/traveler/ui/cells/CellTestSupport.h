@@ -56,10 +56,10 @@ class CellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UINib::unregisterAll();
-        registerCellNibs();
-        table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
+        registerNibs();
+        table = std::make_shared<UITableView>(CGRect{0, 0, viewWidth(), 2000});
         tableData = TableViewDataSource::make(table);
-        collection = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 2000},
+        collection = std::make_shared<UICollectionView>(CGRect{0, 0, viewWidth(), 2000},
                                                         std::make_shared<UICollectionViewFlowLayout>());
         collectionData = CollectionViewDataSource::make(collection);
         // Remote images are recorded, never fetched.
@@ -73,6 +73,11 @@ protected:
         UIImage::removeAllAssets();
         ImageLoader::shared().setFetch(nullptr);
     }
+
+    // What the fixture registers and how wide its views are; a kit's own
+    // fixture may register only its nibs or follow the screen's width.
+    virtual void registerNibs() { registerCellNibs(); }
+    virtual CGFloat viewWidth() const { return 375; }
 
     // The models as the rows of one section; the table reloads and the cell
     // of each row is read back as Cell.

@@ -34,50 +34,15 @@ std::shared_ptr<T> model(const std::string& json) {
     return makeModel<T>(*JSON::parse(json));
 }
 
-// CellTest's table and collection view, with the carousel nibs registered
-// instead of the kit's (the kit's nibs would bring in cells this folder does
-// not use); remote images are recorded, never fetched. showCarousel registers the model's identifier on
-// the table, shows the model as row `row` and hands back the carousel cell.
-class CarouselTest : public ::testing::Test {
+// CellTest's table and collection view at the screen's width, with the
+// carousel nibs registered instead of the kit's (the kit's nibs would bring in
+// cells this folder does not use). showCarousel registers the model's
+// identifier on the table, shows the model as row `row` and hands back the
+// carousel cell.
+class CarouselTest : public CellTest {
 protected:
-    void SetUp() override {
-        UINib::unregisterAll();
-        registerCarouselCellNibs();
-        table = std::make_shared<UITableView>(CGRect{0, 0, SCREEN_WIDTH(), 2000});
-        tableData = TableViewDataSource::make(table);
-        collection = std::make_shared<UICollectionView>(CGRect{0, 0, SCREEN_WIDTH(), 2000},
-                                                        std::make_shared<UICollectionViewFlowLayout>());
-        collectionData = CollectionViewDataSource::make(collection);
-        ImageLoader::shared().setFetch([this](const URL& url, std::size_t, ImageLoader::FetchCompletion) {
-            fetched.push_back(url.absoluteString());
-            return ImageLoader::Cancel{};
-        });
-    }
-    void TearDown() override {
-        UINib::unregisterAll();
-        UIImage::removeAllAssets();
-        ImageLoader::shared().setFetch(nullptr);
-    }
-
-    template <class Cell>
-    std::shared_ptr<Cell> showRow(std::shared_ptr<TableViewCellModel> model, int row = 0) {
-        if (tableData->sections().empty()) tableData->addSection(0);
-        auto section = tableData->section(0);
-        if (row >= static_cast<int>(section->items.size())) section->append(model);
-        else section->items[static_cast<std::size_t>(row)] = model;
-        table->reloadData();
-        return std::dynamic_pointer_cast<Cell>(table->cellForRow(IndexPath(row, 0)));
-    }
-    template <class Cell>
-    std::shared_ptr<Cell> showItem(std::shared_ptr<CollectionViewCellModel> model, int item = 0) {
-        if (collectionData->sections().empty()) collectionData->addSection(0);
-        auto section = collectionData->section(0);
-        if (item >= static_cast<int>(section->items.size())) section->append(model);
-        else section->items[static_cast<std::size_t>(item)] = model;
-        collection->reloadData();
-        collection->layoutIfNeeded();
-        return std::dynamic_pointer_cast<Cell>(collection->cellForItem(IndexPath(item, 0)));
-    }
+    void registerNibs() override { registerCarouselCellNibs(); }
+    CGFloat viewWidth() const override { return SCREEN_WIDTH(); }
 
     std::shared_ptr<KOZBaseCollectionViewTableViewCell> showCarousel(
         const std::shared_ptr<KOZBaseCollectionViewTableViewCellProtocol>& carousel, int row = 0) {
@@ -108,9 +73,4 @@ protected:
     // Which of the given widths the test program runs at; the others skip.
     static bool screenIs(CGFloat width) { return SCREEN_WIDTH() == width; }
 
-    std::shared_ptr<UITableView> table;
-    std::shared_ptr<TableViewDataSource> tableData;
-    std::shared_ptr<UICollectionView> collection;
-    std::shared_ptr<CollectionViewDataSource> collectionData;
-    std::vector<std::string> fetched;
 };
