@@ -17,6 +17,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/Util.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -34,19 +35,6 @@ constexpr UIViewAutoresizing kFlexibleHeight = 1u << 4;
 
 // Stands in for the host switcher until the application registers it.
 class KOZDebugChangeHostViewController : public KOZViewController {};
-
-// The top-most screen: the key window's root, then what it presents, to the
-// end of the chain; a tab bar controller there gives its selected tab.
-std::shared_ptr<UIViewController> topViewController() {
-    auto window = UIApplication::shared().keyWindow();
-    if (!window) return nullptr;
-    auto top = window->rootViewController();
-    while (top && top->presentedViewController()) top = top->presentedViewController();
-    if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top)) {
-        if (auto selected = tabs->selectedViewController()) return selected;
-    }
-    return top;
-}
 
 CGFloat widthOf(const std::shared_ptr<UIBarButtonItem>& item) {
     if (!item || !item->customView) return 0;
@@ -398,7 +386,7 @@ void KOZViewController::dismiss(bool animated, std::function<void()> completion)
 }
 
 void KOZViewController::showDebugChangeHostVC() {
-    auto top = topViewController();
+    auto top = Util::topViewController();
     auto& factory = debugChangeHostFactory();
     if (!top || !factory) return;
     if (auto screen = factory()) top->present(screen, false);
