@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traveler/extensions/foundation/KOZOverloaded.h"
 #include "platform/foundation/values/Variant.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/config/vocabulary/SignUpType.h"
@@ -501,10 +502,3 @@ public:
 
 }  // namespace KOZStatistics
 
-// Overloaded visitors for std::visit.
-template <class... F>
-struct KOZOverloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-KOZOverloaded(F...) -> KOZOverloaded<F...>;

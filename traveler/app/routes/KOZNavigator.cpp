@@ -36,13 +36,9 @@
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/foundation/KOZOverloaded.h"
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 template <class Screen>
 std::shared_ptr<UIViewController> hidingBar(std::shared_ptr<Screen> screen) {
@@ -67,7 +63,7 @@ void presentWrapped(const std::shared_ptr<UIViewController>& screen) {
 std::shared_ptr<UIViewController> KOZNavigator::viewController(bool withNavigationController) const {
     using ListType = Parameters::OfferList::ListType;
     std::shared_ptr<UIViewController> screen = std::visit(
-        Overloaded{
+        KOZOverloaded{
             [](const webView& c) -> std::shared_ptr<UIViewController> {
                 auto web = std::make_shared<KOZWebViewController>();
                 web->type = c.type;
