@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <concepts>
 #include <variant>
 #include <vector>
 
@@ -220,8 +221,10 @@ public:
         terminateApp, tutorialCompletion, successLogout, leaveService, searchNearby, acceptNotificationAdSub,
         openedPushNotification, showTourTicket>;
 
+    // Any case converts; the value itself goes to the copy and move
+    // constructors (checking it against the cases would ask the question again).
     template <class T>
-        requires std::constructible_from<Value, T>
+        requires(!std::same_as<T, event> && std::constructible_from<Value, T>)
     event(T value) : value(std::move(value)) {}
 
     Value value;
@@ -491,8 +494,10 @@ public:
                                notificationCenter, review, inviteFriendQx, hotdeal, offerlistV3, countryCity,
                                accommodation, search>;
 
+    // Any case converts; the value itself goes to the copy and move
+    // constructors (checking it against the cases would ask the question again).
     template <class T>
-        requires std::constructible_from<Value, T>
+        requires(!std::same_as<T, click> && std::constructible_from<Value, T>)
     click(T value) : value(std::move(value)) {}
 
     Value value;
