@@ -17,12 +17,15 @@ using DateRange = List::DateRange;
 
 std::shared_ptr<List> list() { return std::make_shared<List>(List::ListType(List::ListType::none{})); }
 
-const UIColor* colorAt(const NSAttributedString& text, std::int64_t index) {
-    return attributeValue<UIColor>(text.attributes(index), NSAttributedStringKey::foregroundColor);
+// A copy: the attributes are a map made for the call, gone after it.
+std::optional<UIColor> colorAt(const NSAttributedString& text, std::int64_t index) {
+    const auto attributes = text.attributes(index);
+    const UIColor* color = attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor);
+    return color ? std::optional<UIColor>(*color) : std::nullopt;
 }
 
 bool blue(const NSAttributedString& text, std::int64_t index) {
-    const UIColor* color = colorAt(text, index);
+    const auto color = colorAt(text, index);
     return color && *color == ColorName::blue500.color();
 }
 
