@@ -56,6 +56,7 @@
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/services/KOZBadges.h"
+#include "traveler/services/KOZStartupFeed.h"
 
 #include <algorithm>
 
@@ -218,12 +219,14 @@ void AppDelegate::automaticLoginProcess() {
     else KOZAuthManager::postAuth(then);
 }
 
+std::shared_ptr<KOZMainV2Protocol>& AppDelegate::mainV2Protocol() { return startupMainV2Protocol(); }
+
 void AppDelegate::requestMain() {
     std::weak_ptr<AppDelegate> weak = self();
     KOZRequest::mainV2(std::nullopt, std::nullopt, false,
                        [weak](const std::expected<std::shared_ptr<KOZMainV2Protocol>, KOZErrorData>& result) {
                            auto delegate = weak.lock();
-                           if (result && delegate) delegate->mainV2Protocol = *result;
+                           if (result && delegate) delegate->mainV2Protocol() = *result;
                        });
 }
 

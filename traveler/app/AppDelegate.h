@@ -75,9 +75,10 @@ public:
     bool isOnConversionDataReceived = false;
     bool isRegistRemoteNotification = false;
     std::optional<URL> deferredDeeplinkURL;
-    // Home content fetched ahead of the home screen; a link opened through
-    // a route's default handler drops it.
-    std::shared_ptr<KOZMainV2Protocol> mainV2Protocol;
+    // Home content fetched ahead of the home screen, kept in the one store
+    // the home screen takes it from; a link opened through a route's default
+    // handler drops it.
+    static std::shared_ptr<KOZMainV2Protocol>& mainV2Protocol();
 
     // ---- Launch ------------------------------------------------------------------
     virtual bool didFinishLaunchingWithOptions(const std::optional<Variant::Map>& launchOptions);

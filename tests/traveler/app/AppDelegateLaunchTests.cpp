@@ -39,7 +39,7 @@ TEST_F(AppDelegateTest, FirstStartRegistersTheDevicePrefetchesHomeAndCountsTheLa
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth", "GET /v2/main/content"}));
     EXPECT_EQ(apiServer().requests()[1].header("KOZ-API-Auth-Token"), "registered");
-    EXPECT_TRUE(delegate->mainV2Protocol);
+    EXPECT_TRUE(delegate->mainV2Protocol());
 
     const auto events = analyticsEvents();
     ASSERT_NE(indexOf(events, "first_open"), -1);
@@ -132,7 +132,7 @@ TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlert) {
     EXPECT_TRUE(alert->tapAction("확인"));
     EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth"}));
-    EXPECT_FALSE(delegate->mainV2Protocol);
+    EXPECT_FALSE(delegate->mainV2Protocol());
 }
 
 // A link that arrived before the device had a token opens once the

@@ -64,7 +64,7 @@ struct LaunchWatch {
     }
 
     bool settled(const AppDelegate& delegate) const {
-        if (delegate.mainV2Protocol || answered) return true;
+        if (delegate.mainV2Protocol() || answered) return true;
         auto top = ScreenPrinter::topScreen();
         return top && std::dynamic_pointer_cast<UIAlertController>(top) != nullptr;
     }
@@ -91,7 +91,7 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout) 
     delegate->didFinishLaunchingWithOptions(std::nullopt);
     delegate->applicationDidBecomeActive();
     // A restored record needs no answer: the launch is settled at once.
-    if (apiClient() && !delegate->mainV2Protocol) return true;
+    if (apiClient() && !delegate->mainV2Protocol()) return true;
     return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
 }
 

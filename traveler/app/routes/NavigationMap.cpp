@@ -20,7 +20,7 @@ void initialize(Navigator& navigator) {
     navigator.topViewControllerLookup = [] { return Util::topViewController(); };
     navigator.willOpenWithDefaultHandler = [] {
         if (auto app = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate())) {
-            app->mainV2Protocol = nullptr;
+            app->mainV2Protocol() = nullptr;
         }
     };
 
