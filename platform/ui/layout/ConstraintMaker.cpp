@@ -74,7 +74,8 @@ std::vector<std::shared_ptr<NSLayoutConstraint>> Constraint::prepare() const {
     std::vector<std::shared_ptr<NSLayoutConstraint>> out;
     auto view = view_.lock();
     if (!view) return out;
-    AnyObject second = target_.item;
+    AnyObject second = target_.item.lock();
+    if (target_.named && !second) return out;
     if (target_.superview) {
         second = view->superview();
         if (!second) return out;
@@ -133,9 +134,14 @@ Constraint& ConstraintMakerExtendable::relate(NSLayoutRelation relation, Constra
 }
 
 namespace {
-ConstraintTarget itemTarget(const AnyObject& item) { return {item, NSLayoutAttribute::notAnAttribute, false}; }
-ConstraintTarget anchorTarget(const NSLayoutAnchorBase& anchor) { return {anchor.item(), anchor.attribute(), false}; }
-ConstraintTarget superviewTarget() { return {nullptr, NSLayoutAttribute::notAnAttribute, true}; }
+ConstraintTarget itemTarget(const AnyObject& item) {
+    return {item, NSLayoutAttribute::notAnAttribute, false, item != nullptr};
+}
+ConstraintTarget anchorTarget(const NSLayoutAnchorBase& anchor) {
+    auto item = anchor.item();
+    return {item, anchor.attribute(), false, item != nullptr};
+}
+ConstraintTarget superviewTarget() { return {{}, NSLayoutAttribute::notAnAttribute, true, false}; }
 }  // namespace
 
 Constraint& ConstraintMakerExtendable::equalTo(CGFloat constant) {

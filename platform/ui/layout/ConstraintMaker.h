@@ -24,10 +24,14 @@ struct ConstraintPriority {
 using ConstraintAttributes = std::vector<NSLayoutAttribute>;
 
 // What a builder line relates its attributes to.
+// The item is held weakly: a line is kept by its view, and a view related to
+// one of its ancestors (or a sibling's subtree) must not keep that ancestor
+// alive through its own constraints.
 struct ConstraintTarget {
-    AnyObject item;                    // null: a constant, or the superview (resolved when made)
+    std::weak_ptr<Object> item;        // none: a constant, or the superview (resolved when made)
     NSLayoutAttribute attribute = NSLayoutAttribute::notAnAttribute;  // none: the same attribute
     bool superview = false;
+    bool named = false;                // an item was given; once it is gone the line makes nothing
 };
 
 // One line of a builder block and, once the block has run, the handle that

@@ -305,3 +305,28 @@ TEST_F(Builder, KeptHandleUpdatesItsConstantAndActivation) {
 }
 
 }  // namespace
+
+// A subview related to an ancestor's anchor keeps its builder lines; were the
+// lines to own their targets, the ancestor → subview → line → ancestor ring
+// would never be freed.
+TEST(BuilderOwnership, LinesDoNotKeepTheirTargetsAlive) {
+    std::weak_ptr<UIView> goneRoot;
+    std::weak_ptr<UIView> goneLeaf;
+    {
+        auto root = std::make_shared<UIView>(CGRect{{0, 0}, {320, 480}});
+        auto middle = std::make_shared<UIView>();
+        auto leaf = std::make_shared<UIView>();
+        root->addSubview(middle);
+        middle->addSubview(leaf);
+        makeConstraints(leaf, [&](ConstraintMaker& make) {
+            make.top.equalTo(root->topAnchor()).offset(4);
+            make.left.equalTo(root);
+        });
+        ASSERT_EQ(leaf->builderConstraints().size(), 2u);
+        ASSERT_EQ(root->constraints().size(), 2u);
+        goneRoot = root;
+        goneLeaf = leaf;
+    }
+    EXPECT_TRUE(goneRoot.expired());
+    EXPECT_TRUE(goneLeaf.expired());
+}
