@@ -1,5 +1,6 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/models/common/KOZUser.h"
@@ -24,7 +25,7 @@ protected:
     std::string presentedRoot() const {
         auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
         if (!presented || presented->viewControllers().empty()) return "";
-        return ext::unqualifiedTypeName(typeid(*presented->viewControllers().front()));
+        return ext::runtimeClassName(*presented->viewControllers().front());
     }
 
     int facebookAsked() const {

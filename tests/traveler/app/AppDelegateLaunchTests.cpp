@@ -1,6 +1,7 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
 
@@ -147,7 +148,7 @@ TEST_F(AppDelegateTest, AWaitingDeepLinkOpensAfterTheRegistration) {
     EXPECT_FALSE(delegate->deferredDeeplinkURL);
     auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
     ASSERT_TRUE(presented);
-    EXPECT_EQ(ext::unqualifiedTypeName(typeid(*presented->viewControllers().front())), "KOZNewOfferDetailViewController");
+    EXPECT_EQ(ext::runtimeClassName(*presented->viewControllers().front()), "KOZNewOfferDetailViewController");
 }
 
 // The outside services are configured in their fixed order, with the

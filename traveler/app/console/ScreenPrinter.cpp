@@ -15,7 +15,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIWindow.h"
-#include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <sstream>
 
@@ -177,7 +177,7 @@ struct Walker {
 
     void screen(const std::shared_ptr<UIViewController>& screen) const {
         const std::string title = screenTitle(*screen);
-        line(0, ext::unqualifiedTypeName(typeid(*screen)) + (title.empty() ? "" : " " + quoted(title)));
+        line(0, ext::runtimeClassName(*screen) + (title.empty() ? "" : " " + quoted(title)));
         if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen)) {
             if (alert->message()) line(1, "message " + quoted(*alert->message()));
             for (const auto& action : alert->actions()) {

@@ -1,5 +1,6 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
@@ -58,7 +59,7 @@ TEST_P(LegacyScreens, PushAndPresentTheirScreen) {
     auto stack = selectedStack();
     c.make().push(stack->topViewController());
     auto pushed = stack->topViewController();
-    EXPECT_EQ(ext::unqualifiedTypeName(typeid(*pushed)), c.screen);
+    EXPECT_EQ(ext::runtimeClassName(*pushed), c.screen);
     EXPECT_EQ(pushed->hidesBottomBarWhenPushed, c.hidesBar);
 
     c.make().present();

@@ -9,7 +9,7 @@
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
-#include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -99,15 +99,15 @@ protected:
         if (stack && stack->viewControllers().size() == 1) text += " root";
         auto top = stack ? stack->topViewController() : nullptr;
         if (top && top->title() != "stale" && stack->viewControllers().size() > 1) {
-            text += " pushed:" + ext::unqualifiedTypeName(typeid(*top));
+            text += " pushed:" + ext::runtimeClassName(*top);
         }
         if (auto presented = tabs->presentedViewController()) {
             auto navigation = std::dynamic_pointer_cast<UINavigationController>(presented);
             if (navigation && !navigation->viewControllers().empty()) {
                 auto root = navigation->viewControllers().front();
-                text += " presented:nav(" + ext::unqualifiedTypeName(typeid(*root)) + ")";
+                text += " presented:nav(" + ext::runtimeClassName(*root) + ")";
             } else {
-                text += " presented:" + ext::unqualifiedTypeName(typeid(*presented));
+                text += " presented:" + ext::runtimeClassName(*presented);
             }
         }
         for (const URL& url : UIApplication::shared().openedURLs()) text += " external:" + url.absoluteString();

@@ -8,7 +8,7 @@
 #include <string>
 
 class KOZHotelProtocol;
-class TextStyle;
+struct TextStyle;
 
 // The card content of an offer: the heart follows the wished ids as they
 // are at each read, the city line, the instant-booking mark, the medium

@@ -89,6 +89,7 @@ public:
 
 private:
     void linkForDisplay();
+    using UIView::draw;
     void draw(const std::shared_ptr<UIImage>& image, CGFloat radius, bool fixes, const std::shared_ptr<UIView>& base);
     void show(const std::shared_ptr<UIImage>& image, bool fixes, const std::shared_ptr<UIView>& base);
     CGRect blurLayerRect(const UIView& target, bool conversion) const;
