@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/offer_list/cells/KOZOfferListHorizontalCollectionTableViewCell.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -652,6 +653,50 @@ TEST_F(OfferListPageTest, ADragOfMoreThanTenPointsHidesOrShowsTheBar) {
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(navigation->isNavigationBarHidden(), told == "hidden");
     }
+}
+
+TEST_F(OfferListPageTest, TravelDatesApplyToTheQueryAndReloadFromPageOne) {
+    reply("/v2/offers", answer(1, 1, 1));
+    open(tabList());
+    page->showCalendarView();
+    auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(page->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->dateRange.has_value());
+    EXPECT_EQ(sheet->modalPresentationStyle, UIModalPresentationStyle::custom);
+    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(pairs(Tallyra::sentForTesting()[0].properties), "group=tour_ticket");
+
+    sheet->dateRange = Parameters::OfferList::DateRange::date("2026-05-03", "2026-05-10");
+    sheet->apply();
+    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 2; }));
+    auto sent = requestsTo("/v2/offers").back();
+    EXPECT_EQ(queryValue(sent, "start_date") + " " + queryValue(sent, "end_date") + " " + queryValue(sent, "page"),
+              "2026-05-03 2026-05-10 1");
+
+    // Told no range, the page clears the dates and reports the filter.
+    Tallyra::resetForTesting();
+    page->completeSelect(std::nullopt);
+    EXPECT_EQ(page->state(), RequestState::isLoading);
+    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3; }));
+    EXPECT_EQ(queryValue(requestsTo("/v2/offers").back(), "start_date"), "<none>");
+    EXPECT_EQ(qxCount("filter_offers"), 1);
+}
+
+TEST_F(OfferListPageTest, SwitchingTheListBeforeLoadingOnlyReplacesTheInput) {
+    auto early = std::make_shared<Page>();
+    early->update(ListType::nearby{1, 2, std::nullopt});
+    ASSERT_TRUE(early->viewParam.has_value());
+    EXPECT_TRUE(early->viewParam->type.is<ListType::nearby>());
+    EXPECT_FALSE(early->viewModel);
+}
+
+TEST_F(OfferListPageTest, AHotDealAnswerWithoutParentClearsThePlace) {
+    reply("/v2/offers", answer(1, 1, 1));
+    open(ListType::offerListHotdeal{japan(), tokyo(), std::nullopt});
+    const auto* deal = page->viewModel->listType().as<ListType::offerListHotdeal>();
+    ASSERT_TRUE(deal);
+    EXPECT_FALSE(deal->country);
+    EXPECT_FALSE(deal->city);
 }
 
 // ---- pickers
