@@ -7,7 +7,12 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -697,6 +702,48 @@ TEST_F(OfferListPageTest, AHotDealAnswerWithoutParentClearsThePlace) {
     ASSERT_TRUE(deal);
     EXPECT_FALSE(deal->country);
     EXPECT_FALSE(deal->city);
+}
+
+TEST_F(OfferListPageTest, OnlyAStandalonePageReportsItsScreenAndShowsTheBarsLine) {
+    struct Case {
+        const char* name;
+        bool embedded;
+        int screens;
+        bool line;
+    };
+    const Case cases[] = {{"standalone", false, 1, true}, {"embedded", true, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("/v2/offers", answer(1, 1, 1));
+        FIRAnalytics::resetForTesting();
+        open(themeList(), [&](Page& p) {
+            if (c.embedded) p.updateNavigationTitleHandler = [](auto&&, auto&&) {};
+        });
+        int screens = 0;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+            if (event.name == "koz_screen_view" && pairs(event.parameters).find("screen_name=theme_detail") != std::string::npos)
+                ++screens;
+        EXPECT_EQ(screens, c.screens);
+        auto line = navigation->navigationBar()->viewWithTag(NAVIGATION_BAR_BOTTOM_VIEW_TAG);
+        EXPECT_EQ(line && !line->isHidden(), c.line);
+    }
+}
+
+TEST_F(OfferListPageTest, TheSearchButtonPresentsTheSearchStackWhenThereIsOne) {
+    reply("/v2/offers", answer(1, 1, 1));
+    open(tabList());
+    page->addRightButton();
+    auto button = std::dynamic_pointer_cast<UIButton>(page->navigationItem()->rightBarButtonItem()->customView);
+    ASSERT_TRUE(button);
+    // Without the search scene the tap does nothing.
+    button->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    auto search = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
+    UIStoryboard::registerScene("Search", "KOZSearchNavigationController", [&] { return search; });
+    button->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(navigation->presentedViewController(), search);
+    UIStoryboard::unregisterAll();
 }
 
 // ---- pickers
