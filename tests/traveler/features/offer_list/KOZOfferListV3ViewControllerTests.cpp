@@ -496,10 +496,26 @@ TEST_F(OfferListPageTest, WishChangesPostByTheListTheyWereMadeIn) {
     }
 }
 
+TEST_F(OfferListPageTest, AWishChangeAfterThePageWentAwayStillPostsByTheCategoryRule) {
+    reply("/v2/offers", answer(1, 1, 1));
+    open(themeList());
+    auto row = items<KOZCountryCityOfferTableViewCellModel>(Section::contents).at(0);
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    page.reset();
+    FIRAnalytics::resetForTesting();
+    ScopedKOZLogCapture log;
+    row->wishActionHandler(row->attributes.offer, true);
+    EXPECT_EQ(log.lines().front(), "[\"KOZStatisticsData test log  333\"]");
+    EXPECT_EQ(pairs(FIRAnalytics::loggedEventsForTesting().at(0).parameters),
+              "content_type=tour item_category=ticket item_id=1 section_name=total");
+}
+
 TEST_F(OfferListPageTest, AThemeListShowsItsBannerOnlyWithOffers) {
     reply("/v2/offers", answer(1, 1, 1));
     open(themeList());
     EXPECT_EQ(rows(Section::banner), "banner");
+    EXPECT_EQ(page->heightForRowAt(*page->tableView(), IndexPath(0, static_cast<int>(Section::banner))), 187);
     EXPECT_EQ(page->screenName, "theme_detail");
     apiServer().reset();
     reply("/v2/offers", answer(1, 1, 0));
