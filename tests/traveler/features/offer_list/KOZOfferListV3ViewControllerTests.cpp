@@ -273,7 +273,8 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
     EXPECT_TRUE(page->tableView()->isScrollEnabled);
     // The alert of the failure goes; the next look at the row retries page 2.
     if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
-    reply("/v2/offers", answer(2, 3, 1, 2));
+    // The retried page is the last, so nothing asks for a page 3 afterwards.
+    reply("/v2/offers", answer(2, 2, 1, 2));
     page->tableView()->reloadData();
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
     auto sent = requestsTo("/v2/offers");
