@@ -40,6 +40,13 @@ KOZMainV2Sections::Handler<T> forward(const KOZMainV2ViewModel::ItemHandler& han
 KOZMainV2ViewModel::KOZMainV2ViewModel(std::shared_ptr<UITableView> tableView)
     : tableView_(tableView), dataSource_(TableViewDataSource::make(tableView)) {}
 
+KOZMainV2ViewModel::KOZMainV2ViewModel(std::shared_ptr<UITableView> tableView, std::shared_ptr<UIView> bannerView)
+    : tableView_(tableView), bannerView_(std::move(bannerView)), dataSource_(TableViewDataSource::make(tableView)) {}
+
+void KOZMainV2ViewModel::startAutoScroll() {}
+
+void KOZMainV2ViewModel::stopAutoScroll() {}
+
 void KOZMainV2ViewModel::request(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
                                  std::function<void()> completeHandler) {
     if (auto startup = startupMainV2Protocol()) {

@@ -14,6 +14,7 @@ class KOZOfferLeastProtocol;
 class KOZReviewPopupReservationProtocol;
 class TableViewDataSource;
 class UITableView;
+class UIView;
 
 // The model behind the home tab: it obtains the home feed (the start-up
 // feed once, then GET /main/content), builds it into the ten home sections,
@@ -29,6 +30,8 @@ public:
     using ItemHandler = std::function<void(std::shared_ptr<KOZMainV2SelectableItem>)>;
 
     explicit KOZMainV2ViewModel(std::shared_ptr<UITableView> tableView);
+    // `bannerView` holds the top banner pager (tag 100) and its page label.
+    KOZMainV2ViewModel(std::shared_ptr<UITableView> tableView, std::shared_ptr<UIView> bannerView);
 
     const std::shared_ptr<TableViewDataSource>& dataSource() const { return dataSource_; }
     RequestState state() const { return state_; }
@@ -50,6 +53,11 @@ public:
     void getNearby(double lat, double lng);
     void scrollToTop();
 
+    // The top banner pager's timed advance: one pending advance at a time;
+    // stopAutoScroll() cancels it (the home screen calls it when it leaves).
+    void startAutoScroll();
+    void stopAutoScroll();
+
     // Builds `main` into the sections and reloads the table.
     void updateData(KOZMainV2Protocol& main);
     // Fills the nearby section once a feed is shown, else keeps the offers
@@ -60,6 +68,7 @@ private:
     void finishFeed(const std::shared_ptr<KOZMainV2Protocol>& main);
 
     std::weak_ptr<UITableView> tableView_;
+    std::shared_ptr<UIView> bannerView_;
     std::shared_ptr<TableViewDataSource> dataSource_;
     RequestState state_ = RequestState::notLoaded;
     std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>> nearbyOffers_;
