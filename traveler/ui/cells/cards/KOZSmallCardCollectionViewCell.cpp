@@ -104,13 +104,7 @@ void KOZSmallCardCollectionViewCell::buildInterface() {
     information->addSubview(label);
     informationLabel = label;
     priceLabel = add(std::make_shared<UILabel>(CGRect{0, 180, 160, 20}));
-    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
-    heart->addTarget(
-        [weak](UIControl& sender) {
-            auto cell = std::dynamic_pointer_cast<KOZSmallCardCollectionViewCell>(weak.lock());
-            if (auto button = dynamic_cast<UIButton*>(&sender); cell && button) cell->wishButtonAction(*button);
-        },
-        UIControlEvents::touchUpInside);
+    koz_cards::connectHeart(*this, *heart);
 }
 
 void KOZSmallCardCollectionViewCell::awakeFromNib() {

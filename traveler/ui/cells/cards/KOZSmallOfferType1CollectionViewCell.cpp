@@ -118,13 +118,7 @@ void KOZSmallOfferType1CollectionViewCell::buildInterface() {
                                                     NSLayoutAttribute::trailing, 1, 2);
     NSLayoutConstraint::activate({gap});
     priceLabelConstraintLeft = gap;
-    std::weak_ptr<UIView> weak = sharedView();
-    heart->addTarget(
-        [weak](UIControl& sender) {
-            auto cell = std::dynamic_pointer_cast<KOZSmallOfferType1CollectionViewCell>(weak.lock());
-            if (auto button = dynamic_cast<UIButton*>(&sender); cell && button) cell->wishButtonAction(*button);
-        },
-        UIControlEvents::touchUpInside);
+    koz_cards::connectHeart(*this, *heart);
 }
 
 void KOZSmallOfferType1CollectionViewCell::awakeFromNib() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/text/TextStyle.h"
 
 #include <functional>
@@ -9,12 +10,11 @@
 #include <string_view>
 
 class KOZOfferLeastProtocol;
-class UIButton;
 class UIFont;
 class UILabel;
 
-// What the product cards of this folder share: their text looks and the
-// heart's round trip to the wish service.
+// What the product cards of this folder share: their text looks, the score
+// badge, and the heart's wiring and round trip to the wish service.
 namespace koz_cards {
 
 // Put before an amount the cards write themselves.
@@ -42,5 +42,17 @@ void showBadge(UILabel& badge, const std::optional<std::string>& point);
 // The answer lands on the tapped button if it still exists.
 void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, std::function<void(bool)> succeeded,
                 std::function<void()> afterToast = nullptr);
+
+// A tap on `heart` reaches `cell`'s wishButtonAction while the cell lives.
+template <class Cell>
+void connectHeart(Cell& cell, UIButton& heart) {
+    std::weak_ptr<UIView> weak = cell.sharedView();
+    heart.addTarget(
+        [weak](UIControl& sender) {
+            auto owner = std::dynamic_pointer_cast<Cell>(weak.lock());
+            if (auto button = dynamic_cast<UIButton*>(&sender); owner && button) owner->wishButtonAction(*button);
+        },
+        UIControlEvents::touchUpInside);
+}
 
 }  // namespace koz_cards
