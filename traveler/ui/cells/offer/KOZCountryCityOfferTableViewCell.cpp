@@ -23,6 +23,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
@@ -82,10 +83,6 @@ void setPlain(const std::weak_ptr<UILabel>& outlet, const std::optional<std::str
 template <class View>
 void hide(const std::weak_ptr<View>& outlet, bool hidden) {
     if (auto view = outlet.lock()) view->setHidden(hidden);
-}
-
-void setConstant(const std::weak_ptr<NSLayoutConstraint>& outlet, CGFloat constant) {
-    if (auto constraint = outlet.lock()) constraint->setConstant(constant);
 }
 
 bool hiddenOrGone(const std::weak_ptr<UIView>& outlet) {
