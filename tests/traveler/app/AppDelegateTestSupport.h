@@ -64,6 +64,8 @@ protected:
         setLoginUser(nullptr);
         setApiClient(nullptr);
         setShouldUseTutorial(true);
+        // The prefetched home feed is process-wide: an earlier launch's stays.
+        AppDelegate::mainV2Protocol() = nullptr;
         apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
         apiServer().setReply("PUT /v2/launch", app_test::ok(app_test::clientRecord("launched")));
         apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
