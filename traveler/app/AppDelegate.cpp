@@ -240,8 +240,9 @@ void AppDelegate::showSplashView() {
 
 void AppDelegate::changeApplicationWindowToTutorial() {
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    window->setRootViewController(std::make_shared<KOZNavigationController>(std::make_shared<KOZTutorialViewController>()));
+    // Key before the tutorial loads: it lays the launch splash over the key window.
     window->makeKeyAndVisible();
+    window->setRootViewController(std::make_shared<KOZNavigationController>(std::make_shared<KOZTutorialViewController>()));
 }
 
 void AppDelegate::changeApplicationWindowToEvent() {

@@ -4,6 +4,7 @@
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/ui/kit/splash/SplashRevealView.h"
 
 #include <algorithm>
 
@@ -196,6 +197,9 @@ TEST_F(AppDelegateTest, TheTutorialAndFirstOpenComeOnlyWithTheFirstLaunch) {
     ASSERT_TRUE(firstRoot);
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZTutorialViewController>(firstRoot->viewControllers().front()));
     EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedTutorial), true) << "recorded as the tutorial loads";
+    auto splash = SplashRevealView::visibleSplash();
+    ASSERT_TRUE(splash) << "the launch splash stays over the tutorial";
+    EXPECT_EQ(splash->superview(), delegate->window);
 
     FIRAnalytics::resetForTesting();
     UIApplication::shared().resetForTesting();
