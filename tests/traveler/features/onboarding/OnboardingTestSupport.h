@@ -73,18 +73,6 @@ protected:
         return stack;
     }
 
-    bool waitForRequests(std::size_t count) {
-        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
-        runMainUntil([] { return false; }, 0.1);
-        return seen;
-    }
-
-    std::vector<std::string> requestLines() const {
-        std::vector<std::string> lines;
-        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
-        return lines;
-    }
-
     std::vector<std::string> events() const {
         std::vector<std::string> names;
         for (const auto& event : FIRAnalytics::loggedEventsForTesting()) names.push_back(event.name);
