@@ -4,6 +4,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/TestSupport.h"
@@ -82,6 +83,8 @@ TEST_F(TutorialTest, LoadingRecordsTheTutorialAndFillsThreePages) {
     EXPECT_FALSE(pager()->pageIndicator()) << "the overlay brings its own indicator";
     EXPECT_EQ(leftText(), "");
     EXPECT_EQ(rightText(), "다음");
+    auto bar = stack->navigationBar();
+    EXPECT_TRUE(bar->shadowImage && bar->isTranslucent) << "the bar lies clear over the pages";
 }
 
 // The bar texts, the indicator and the current page follow the position,
