@@ -5,21 +5,8 @@
 set -euo pipefail
 app="$1"
 api="$2"
-work="$(mktemp -d)"
-server_pid=""
-cleanup() {
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
-server_pid=$!
-for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
-[[ -s "$work/api.env" ]] || { cat "$work/api.err"; echo "fixture API did not start"; exit 1; }
-source "$work/api.env"
-export KOZ_EXTRA_CA_FILE KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
-mkdir -p "$KOZ_HOME"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
 
 printf '%s\n' 'open koz://offers/101' screen back 'tap 위시리스트' screen 'tap nothing-like-this' quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The base texts as the process composed them at their first read.
 struct FirstReadBases {
@@ -129,6 +130,21 @@ protected:
         netManager().set(std::nullopt);
     }
     bool waitFor(const Outcome& outcome) { return runMainUntil([&] { return outcome.done; }); }
+
+    // Waits until the API stand-in has seen `count` requests and their
+    // answers have been handled.
+    bool waitForRequests(std::size_t count) {
+        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
+        runMainUntil([] { return false; }, 0.1);
+        return seen;
+    }
+
+    // "METHOD path" of every request the stand-in has seen, in order.
+    std::vector<std::string> requestLines() const {
+        std::vector<std::string> lines;
+        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
+        return lines;
+    }
 
     ScopedTempHome home_;
 };

@@ -19,6 +19,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/app/KOZAccountScreens.h"
+#include "traveler/app/KOZOnboardingScreens.h"
 #include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/app/routes/NavigationMap.h"
@@ -40,6 +41,7 @@
 #include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/features/screens/KOZSplashViewController.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
@@ -238,19 +240,14 @@ void AppDelegate::showSplashView() {
 
 void AppDelegate::changeApplicationWindowToTutorial() {
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    auto tutorial = std::make_shared<KOZTutorialViewController>();
-    std::weak_ptr<AppDelegate> weak = self();
-    tutorial->startHandler = [weak] {
-        if (auto delegate = weak.lock()) delegate->changeApplicationWindowToMain();
-    };
-    window->setRootViewController(std::make_shared<KOZNavigationController>(tutorial));
+    // Key before the tutorial loads: it lays the launch splash over the key window.
     window->makeKeyAndVisible();
+    window->setRootViewController(std::make_shared<KOZNavigationController>(std::make_shared<KOZTutorialViewController>()));
 }
 
 void AppDelegate::changeApplicationWindowToEvent() {
-    // The push-consent screen is not part of this build: the window stays
-    // without root, as with a storyboard that yields no screen.
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->setRootViewController(std::make_shared<KOZTutorialAgreeNotificationViewController>());
     window->makeKeyAndVisible();
 }
 
@@ -281,6 +278,8 @@ void AppDelegate::customSettings() {
     // The logout's observer (social logouts and the toast) comes with the
     // account screens the service opens.
     installAccountScreens();
+    // The tutorial and the push consent open their screens through these.
+    installOnboardingScreens();
 
     const bool staging = isStagingBundle();
     if (staging) {
@@ -506,6 +505,12 @@ void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const Data& d
     }
     const std::string known = client ? client->pushToken().value_or("") : std::string();
     if (token != known) upload();
+}
+
+void AppDelegate::didRegister(const UIUserNotificationSettings&) { KOZLog("didRegisterUserNotificationSettings"); }
+
+void AppDelegate::showNotificationsViewTest() {
+    if (isDevelopmentBuild()) noticeViewController->updateView({});
 }
 
 void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const std::string& error) {

@@ -23,6 +23,13 @@ inline constexpr std::string_view UIApplicationLaunchOptionsURLKey = "UIApplicat
 inline constexpr std::string_view UIApplicationLaunchOptionsRemoteNotificationKey =
     "UIApplicationLaunchOptionsRemoteNotificationKey";
 
+// The notification kinds the user granted, as older systems report them.
+struct UIUserNotificationSettings {
+    bool badge = false;
+    bool sound = false;
+    bool alert = false;
+};
+
 // What the application tells the platform about a background fetch.
 enum class UIBackgroundFetchResult { newData, noData, failed };
 
@@ -121,6 +128,10 @@ public:
     void registRemoteNotification();
     void didRegisterForRemoteNotificationsWithDeviceToken(const Data& deviceToken);
     void didFailToRegisterForRemoteNotificationsWithError(const std::string& error);
+    // The notification settings the user granted (older systems): logged only.
+    void didRegister(const UIUserNotificationSettings& settings);
+    // Development aid: the in-app banner asked to show an empty payload.
+    void showNotificationsViewTest();
     void didReceiveRemoteNotification(const Variant::Map& userInfo,
                                       const std::function<void(UIBackgroundFetchResult)>& completionHandler);
     void processRemoteNotification(const std::optional<std::string>& alert, const std::string& urlString);

@@ -1,4 +1,5 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/app/routes/NavigationMap.h"
@@ -252,4 +253,22 @@ TEST_F(EntryTest, TheDeviceTokenIsUploadedWhenTheApiDoesNotHaveIt) {
     thirdRun->didRegisterForRemoteNotificationsWithDeviceToken(token);
     runMainUntil([] { return false; }, 0.1);
     EXPECT_TRUE(apiServer().requests().empty());
+}
+
+// The device token never reaches the log; the settings callback only logs;
+// the banner test asks the banner to show an empty payload, which has no
+// link to show.
+TEST_F(EntryTest, TokensStayOutOfTheLogAndTheSettingsCallbackOnlyLogs) {
+    ScopedKOZLogCapture capture;
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T","push_token":"c0ffee"})")));
+    delegate->didRegisterForRemoteNotificationsWithDeviceToken(Data{0xC0, 0xFF, 0xEE, 0x42});
+    delegate->didRegister(UIUserNotificationSettings{true, true, true});
+    for (const auto& line : capture.lines()) {
+        EXPECT_EQ(line.find("c0ffee"), std::string::npos) << line;
+    }
+    EXPECT_EQ(capture.lines().back(), R"(["didRegisterUserNotificationSettings"])");
+
+    delegate->showNotificationsViewTest();
+    EXPECT_FALSE(delegate->noticeViewController->isShowing());
+    EXPECT_FALSE(delegate->noticeViewController->url());
 }

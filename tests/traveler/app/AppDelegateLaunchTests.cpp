@@ -2,8 +2,10 @@
 
 #include "platform/foundation/system/Bundle.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/ui/kit/splash/SplashRevealView.h"
 
 #include <algorithm>
 
@@ -185,4 +187,38 @@ TEST_F(AppDelegateTest, StartedByAURLFetchesNoDeferredAppLink) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "FBSDKAppLinkUtility.fetchDeferredAppLink"), 0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "FIRApp.configure"), 1);
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("Fabric.with"); }), 0);
+}
+
+// Two starts of the application: only the first shows the tutorial and
+// posts first_open; both count the launch and post app_start.
+TEST_F(AppDelegateTest, TheTutorialAndFirstOpenComeOnlyWithTheFirstLaunch) {
+    launch();
+    ASSERT_TRUE(waitForRequests(2));
+    auto firstRoot = std::dynamic_pointer_cast<UINavigationController>(delegate->window->rootViewController());
+    ASSERT_TRUE(firstRoot);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZTutorialViewController>(firstRoot->viewControllers().front()));
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedTutorial), true) << "recorded as the tutorial loads";
+    auto splash = SplashRevealView::visibleSplash();
+    ASSERT_TRUE(splash) << "the launch splash stays over the tutorial";
+    EXPECT_EQ(splash->superview(), delegate->window);
+
+    FIRAnalytics::resetForTesting();
+    UIApplication::shared().resetForTesting();
+    window->makeKeyAndVisible();
+    delegate = std::make_shared<AppDelegate>();
+    delegate->window = window;
+    UIApplication::shared().setDelegate(delegate);
+    launch();
+    EXPECT_EQ(delegate->window, window) << "no tutorial window the second time";
+    EXPECT_EQ(indexOf(analyticsEvents(), "first_open"), -1);
+    EXPECT_NE(indexOf(analyticsEvents(), "app_start"), -1);
+    EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 2);
+}
+
+TEST_F(AppDelegateTest, TheEventWindowShowsThePushConsent) {
+    delegate->changeApplicationWindowToEvent();
+    ASSERT_NE(delegate->window, window);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZTutorialAgreeNotificationViewController>(
+        delegate->window->rootViewController()));
+    EXPECT_EQ(UIApplication::shared().keyWindow(), delegate->window);
 }

@@ -64,6 +64,8 @@ protected:
         setLoginUser(nullptr);
         setApiClient(nullptr);
         setShouldUseTutorial(true);
+        // The prefetched home feed is process-wide: an earlier launch's stays.
+        AppDelegate::mainV2Protocol() = nullptr;
         apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
         apiServer().setReply("PUT /v2/launch", app_test::ok(app_test::clientRecord("launched")));
         apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
@@ -88,20 +90,6 @@ protected:
 
     void launch(std::optional<Variant::Map> options = std::nullopt) {
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(options));
-    }
-
-    // Waits until the API stand-in has seen `count` requests and their
-    // answers have been handled.
-    bool waitForRequests(std::size_t count) {
-        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
-        runMainUntil([] { return false; }, 0.1);
-        return seen;
-    }
-
-    std::vector<std::string> requestLines() const {
-        std::vector<std::string> lines;
-        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
-        return lines;
     }
 
     std::vector<std::string> analyticsEvents() const {

@@ -130,6 +130,11 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
             if (running && interactive) out << "> " << std::flush;
         }
     }
-    if (auto delegate = AppDelegate::shared()) delegate->applicationWillTerminate();
+    if (auto delegate = AppDelegate::shared()) {
+        delegate->applicationWillTerminate();
+        // Screens report their release (the tutorial's completion): release
+        // them now, while the services they report to still exist.
+        delegate->window.reset();
+    }
     return 0;
 }

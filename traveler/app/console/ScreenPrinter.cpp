@@ -140,7 +140,22 @@ struct Walker {
         auto item = screen->navigationItem();
         if (!item) return;
         auto one = [&](const std::shared_ptr<UIBarButtonItem>& bar, const char* side) {
-            if (!bar || !bar->title || bar->title->empty()) return;
+            if (!bar) return;
+            // A text button the screen made itself rides in the item as its view.
+            if (auto button = std::dynamic_pointer_cast<UIButton>(bar->customView); button && !bar->title) {
+                const std::string title = button->currentTitle().value_or("");
+                if (title.empty()) return;
+                line(depth, std::string("bar button ") + quoted(title) + " (" + side + ")");
+                std::weak_ptr<UIButton> weakButton = button;
+                tappable({"bar button", title, button->accessibilityIdentifier(), [weakButton] {
+                              auto target = weakButton.lock();
+                              if (!target || !target->isEnabled()) return false;
+                              target->sendActions(UIControlEvents::touchUpInside);
+                              return true;
+                          }});
+                return;
+            }
+            if (!bar->title || bar->title->empty()) return;
             line(depth, std::string("bar button ") + quoted(*bar->title) + " (" + side + ")");
             std::weak_ptr<UIBarButtonItem> weak = bar;
             tappable({"bar button", *bar->title, "", [weak] {

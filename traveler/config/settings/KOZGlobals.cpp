@@ -87,6 +87,9 @@ std::string environmentSetting(const char* name) {
 std::string getAPIUrlHost() { return hostInEffect(KOZKeys::debugHost, KOZUNA_API_URL_HOST); }
 std::string getWEBUrlHost() { return hostInEffect(KOZKeys::debugWebHost, KOZUNA_WEB_URL_HOST); }
 std::string getFlightUrlHost() { return hostInEffect(KOZKeys::debugFlightHost, KOZUNA_FLIGHT_URL_HOST); }
+std::string_view builtInAPIUrlHost() { return KOZUNA_API_URL_HOST; }
+std::string_view builtInWEBUrlHost() { return KOZUNA_WEB_URL_HOST; }
+std::string_view builtInFlightUrlHost() { return KOZUNA_FLIGHT_URL_HOST; }
 
 const std::string& API_DOMAIN_STRING() {
     static const std::string value =
@@ -202,6 +205,7 @@ struct SharedState {
     std::optional<std::vector<std::shared_ptr<KOZBannerProtocol>>> mainPopupBanner;
     bool isShownSplashView = false;
     bool shouldShowSplashImage = true;
+    bool didPresentAllowEventAtTutorial = false;
     bool shouldUseTutorial = true;
     bool shouldOpenSuggestReviewCellForTravelerMenu = true;
     bool isShowErrorCode = false;
@@ -230,6 +234,8 @@ bool isShownSplashView() { return shared().isShownSplashView; }
 void setShownSplashView(bool shown) { shared().isShownSplashView = shown; }
 bool shouldShowSplashImage() { return shared().shouldShowSplashImage; }
 void setShouldShowSplashImage(bool show) { shared().shouldShowSplashImage = show; }
+bool didPresentAllowEventAtTutorial() { return shared().didPresentAllowEventAtTutorial; }
+void setDidPresentAllowEventAtTutorial(bool presented) { shared().didPresentAllowEventAtTutorial = presented; }
 bool shouldUseTutorial() { return shared().shouldUseTutorial; }
 void setShouldUseTutorial(bool use) { shared().shouldUseTutorial = use; }
 bool shouldOpenSuggestReviewCellForTravelerMenu() { return shared().shouldOpenSuggestReviewCellForTravelerMenu; }

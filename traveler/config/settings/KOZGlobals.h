@@ -39,6 +39,10 @@ inline constexpr std::string_view API_VERSION = "v2";
 std::string getAPIUrlHost();
 std::string getWEBUrlHost();
 std::string getFlightUrlHost();
+// The built-in (production) hosts, whatever override is stored.
+std::string_view builtInAPIUrlHost();
+std::string_view builtInWEBUrlHost();
+std::string_view builtInFlightUrlHost();
 
 // The base texts, composed once at their first read from the host in effect
 // then and kept for the process: a later override takes effect at the next
@@ -95,6 +99,9 @@ bool isShownSplashView();
 void setShownSplashView(bool shown);
 bool shouldShowSplashImage();
 void setShouldShowSplashImage(bool show);
+// The onboarding's event-notification question has been answered in this run.
+bool didPresentAllowEventAtTutorial();
+void setDidPresentAllowEventAtTutorial(bool presented);
 bool shouldUseTutorial();
 void setShouldUseTutorial(bool use);
 bool shouldOpenSuggestReviewCellForTravelerMenu();

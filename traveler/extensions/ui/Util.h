@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Variant.h"
 #include "platform/foundation/values/Data.h"
+#include "platform/ui/controllers/UINavigationController.h"
 
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class UIImage;
 class UIViewController;
@@ -37,6 +39,23 @@ public:
     // file is missing or is not a JSON object (a parse failure also writes a
     // debug line naming the file).
     static std::optional<Variant::Map> loadJson(const std::string& filename);
+
+    // True when one of `vcs`, in order, is a T, or, for one that is a
+    // navigation controller, when one of its stack is (the navigation
+    // controller itself is then not tested). An empty list gives false.
+    template <class T>
+    static bool containedViewController(const std::vector<std::shared_ptr<UIViewController>>& vcs) {
+        for (const auto& screen : vcs) {
+            if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen)) {
+                for (const auto& inner : navigation->viewControllers()) {
+                    if (std::dynamic_pointer_cast<T>(inner)) return true;
+                }
+            } else if (std::dynamic_pointer_cast<T>(screen)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     static bool equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare);
 

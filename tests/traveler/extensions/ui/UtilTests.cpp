@@ -172,3 +172,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, EqualsIgnoreCaseTest, ::testing::ValuesIn(kCaseC
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class ContainedScreen : public UIViewController {};
+class OtherScreen : public UIViewController {};
+
+TEST(ContainedViewControllerTest, FindsTheClassAmongScreensAndInsideNavigationStacks) {
+    auto contained = std::make_shared<ContainedScreen>();
+    auto other = std::make_shared<OtherScreen>();
+    auto stack = std::make_shared<UINavigationController>(other);
+    stack->pushViewController(contained, false);
+    using Screens = std::vector<std::shared_ptr<UIViewController>>;
+
+    EXPECT_FALSE(Util::containedViewController<ContainedScreen>(Screens{}));
+    EXPECT_TRUE(Util::containedViewController<ContainedScreen>(Screens{other, contained}));
+    EXPECT_FALSE(Util::containedViewController<ContainedScreen>(Screens{other}));
+    EXPECT_TRUE(Util::containedViewController<ContainedScreen>(Screens{stack})) << "looked for inside the stack";
+    EXPECT_FALSE(Util::containedViewController<UINavigationController>(Screens{stack}))
+        << "a navigation controller itself is not tested, only its stack";
+    EXPECT_TRUE(Util::containedViewController<UINavigationController>(Screens{std::make_shared<UINavigationController>(
+        std::make_shared<UINavigationController>(other))}));
+}
+
+}  // namespace
