@@ -36,10 +36,25 @@ struct State {
     FirstReadBases bases;
 };
 
+// Stops the server once the tests have run, while the process is whole: a
+// request still arriving during static destruction would otherwise be
+// served by a thread reading the server library's freed statics.
+class StopServerAtEnd : public ::testing::Environment {
+public:
+    explicit StopServerAtEnd(std::unique_ptr<ApiTestServer>& server) : server_(server) {}
+    void TearDown() override {
+        if (server_) server_->stop();
+    }
+
+private:
+    std::unique_ptr<ApiTestServer>& server_;
+};
+
 inline State& state() {
     static State* const instance = [] {
         auto* made = new State();
         made->server = std::make_unique<ApiTestServer>();
+        ::testing::AddGlobalTestEnvironment(new StopServerAtEnd(made->server));
         if (!made->server->start()) ADD_FAILURE() << "the test API server did not start";
         // The shared client trusts this run's CA from its creation on.
         setenv("KOZ_EXTRA_CA_FILE", made->server->caFile().c_str(), 1);

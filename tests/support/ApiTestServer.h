@@ -27,6 +27,8 @@ public:
     // Forgets the recorded requests and the replies.
     void reset();
     std::vector<Request> requests() const;
+    // Serves nothing more; its threads have ended when this returns.
+    void stop() { server_.stop(); }
 
     // An envelope with the given status, message and data (JSON text).
     static Reply envelope(int status, const std::string& message, const std::string& data = "{}");

@@ -114,7 +114,11 @@ RecordingServer::RecordingServer(LocalHTTPServer::Scheme scheme) : server_(schem
     server_.server().Put(".*", withBody);
 }
 
-RecordingServer::~RecordingServer() {
+RecordingServer::~RecordingServer() { stop(); }
+
+void RecordingServer::setIdleConnectionTimeout(int seconds) { server_.server().set_keep_alive_timeout(seconds); }
+
+void RecordingServer::stop() {
     release();
     server_.stop();
 }
