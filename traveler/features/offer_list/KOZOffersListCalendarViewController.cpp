@@ -1,4 +1,4 @@
-#include "traveler/features/offer_list/sheets/KOZOffersListCalendarViewController.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
@@ -184,6 +184,7 @@ void KOZOffersListCalendarViewController::viewDidLoad() {
             break;
     }
     updateSubviews();
+    if (dateRange_) setDateRange(dateRange_);
 }
 
 void KOZOffersListCalendarViewController::viewWillAppear(bool animated) {

@@ -25,6 +25,13 @@ class UILabel;
 // The interface file's name, the class name.
 inline constexpr std::string_view kKOZOffersListCalendarViewController = "KOZOffersListCalendarViewController";
 
+// Told the travel-date range a calendar applied.
+class KOZOffersListCalendarViewControllerDelegate {
+public:
+    virtual ~KOZOffersListCalendarViewControllerDelegate() = default;
+    virtual void completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) = 0;
+};
+
 struct KOZOffersListCalendarViewTypeCases {
     enum class Case : std::uint8_t { normal, wishlist, newOfferlist, reservationLodge, reservationHotel };
     static constexpr std::array<std::pair<Case, int>, 5> rawValues{{{Case::normal, 0},
@@ -45,7 +52,8 @@ struct KOZOffersListCalendarViewTypeCases {
 // nothing chosen as none); close, a background tap or a drag-down report
 // nothing. Setting `dateRange` (after the view has loaded) replaces the
 // selection with the days of the range that lie in the months shown; a
-// start that is not a "yyyy-MM-dd" day selects nothing. Main thread only.
+// start that is not a "yyyy-MM-dd" day selects nothing; a range set before
+// the view loads is selected when it loads. Main thread only.
 class KOZOffersListCalendarViewController : public UIViewController,
                                             public MonthCalendarViewDataSource,
                                             public MonthCalendarViewDelegate {
