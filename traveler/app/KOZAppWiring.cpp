@@ -1,6 +1,12 @@
 #include "traveler/app/KOZAppWiring.h"
 
+#include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/features/offer_list/KOZOfferListNibs.h"
+#include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/features/places/KOZLandmarksViewController.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -8,8 +14,27 @@
 #include <memory>
 #include <string>
 
+namespace {
+
+// The offer list page's rows, and the screens it opens but may not name.
+void wireOfferList() {
+    registerCellNibs();
+    registerOfferListNibs();
+    KOZOfferListV3ViewController::setOffersRouteHandler(
+        [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); });
+    KOZOfferListV3ViewController::setLandmarksScreenFactory(
+        [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) {
+            auto screen = std::make_shared<KOZLandmarksViewController>();
+            screen->viewParam = KOZLandmarksViewParam{country, city, std::nullopt};
+            return screen;
+        });
+}
+
+}  // namespace
+
 void wireApplication() {
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
+    wireOfferList();
 }

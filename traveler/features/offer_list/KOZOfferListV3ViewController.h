@@ -1,21 +1,190 @@
 #pragma once
 
-#include "traveler/request/core/KOZParameters.h"
+#include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
 
-#include <optional>
+#include "platform/ui/lists/UITableView.h"
 
-// The input of one offer-list page: the kind of list.
-struct KOZOfferListV3ViewParam {
-    explicit KOZOfferListV3ViewParam(Parameters::OfferList::ListType type) : type(std::move(type)) {}
-    Parameters::OfferList::ListType type;
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZBannerInOffersProtocol;
+class KOZCity;
+class KOZClassificationProtocol;
+class KOZCountry;
+class KOZLandmarkProtocol;
+class KOZNoDataEmptyView;
+class KOZOfferLeastProtocol;
+class KOZOffers;
+class KOZOffersParent;
+class ModalTransitionAnimator;
+class NSLayoutConstraint;
+class TableViewCellModel;
+class TableViewDataSource;
+class TableViewSection;
+class UIRefreshControl;
+
+// Something that knows the parent block (country, city, theme) of the offer
+// list it shows.
+class OfferParentProtocol {
+public:
+    virtual ~OfferParentProtocol() = default;
+    virtual std::shared_ptr<KOZOffersParent> offersParent() const = 0;
 };
 
-// One offer-list page. Least form: it keeps the input routes give it; the
-// list itself comes with the offer-list screens.
-class KOZOfferListV3ViewController : public KOZViewController {
+// Unused marker of the two kinds of offer listing.
+enum class KOZOfferlist { offerlilst, hotdeal };
+
+// One page of offers: a country or city tab, a landmark, a theme, the user's
+// surroundings or a hot-deal tab. A table of four sections (theme banner,
+// header menu, offer rows with the landmark strip, load-more row) over the
+// page model, which owns the query and sends the requests.
+//
+// The offer list container makes one page per category tab and drives it
+// through the hooks below; a page is embedded exactly when
+// `updateNavigationTitleHandler` is set. The offers route pushes standalone
+// theme pages. Either creator sets `viewParam` (and the hooks) before the
+// view loads; without it the page has no model and shows nothing.
+//
+// Only a failed first page shows the error state (its button clears the
+// filters and asks again); a failed later page keeps the rows. Every handler
+// the page hands out holds it weakly, so an answer or tap arriving after the
+// page has gone changes nothing. Main thread only.
+class KOZOfferListV3ViewController : public KOZViewController,
+                                     public UITableViewDelegate,
+                                     public KOZOffersListCalendarViewControllerDelegate,
+                                     public OfferParentProtocol {
 public:
-    KOZOfferListV3ViewController() : KOZViewController(std::string("KOZOfferListV3ViewController")) {}
-    // Set before the page is shown; no other effect.
+    // The table's sections; each is the data source's section of that order.
+    enum class Section { banner = 0, headerMenu = 1, contents = 2, more = 3 };
+    static constexpr Section allSections[] = {Section::banner, Section::headerMenu, Section::contents,
+                                              Section::more};
+
+    using CountryCityHandler =
+        std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
+    // Makes the landmark list of a country (and city); the application
+    // installs it at start. Unset, the landmark strip's right button only
+    // posts its analytics.
+    using LandmarksScreenFactory = std::function<std::shared_ptr<UIViewController>(
+        const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
+    static void setLandmarksScreenFactory(LandmarksScreenFactory factory);
+    // Opens the offers route with these values (a landmark list); the
+    // application installs it at start. Unset, a landmark tap opens nothing.
+    using OffersRouteHandler = std::function<void(const Variant::Map&)>;
+    static void setOffersRouteHandler(OffersRouteHandler handler);
+
+    KOZOfferListV3ViewController();
+    ~KOZOfferListV3ViewController() override;
+
+    // --- set by the creator before the view loads
     std::optional<KOZOfferListV3ViewParam> viewParam;
+    // An answer the container already holds: shown instead of a first request.
+    std::shared_ptr<KOZOffers> offers;
+    std::string screenName = "offerlist_tourticket";
+
+    // --- the container's hooks (each skipped when unset)
+    // Told the list's country and city instead of a title (tab lists only).
+    CountryCityHandler updateNavigationTitleHandler;
+    // Told the query's dictionary after the reset action (none when the page
+    // went away meanwhile).
+    std::function<void(const std::optional<Variant::Map>&)> dataUpdatedHandler;
+    // Told the query after a guide-tour choice has been answered.
+    std::function<void(const std::shared_ptr<Parameters::OfferList>&)> parameterUpdateHandler;
+    // Told true after a drag hid the navigation bar, false after one showed it.
+    std::function<void(bool)> navigationBarHiddenHandler;
+
+    // --- state
+    std::shared_ptr<KOZOfferListV3ViewModel> viewModel;
+    std::shared_ptr<TableViewDataSource> dataSource;
+    std::weak_ptr<KOZNoDataEmptyView> emptyView;
+    std::weak_ptr<NSLayoutConstraint> emptyViewConstraintTop;
+    CGFloat beginScrollOffsetY = 0;
+    // The sheet transition presented last.
+    std::shared_ptr<ModalTransitionAnimator> animator;
+
+    RequestState state() const { return state_; }
+    // Every assignment, also of the same value, drives the loading indicator.
+    void setState(RequestState state);
+
+    std::shared_ptr<UITableView> tableView() const { return tableView_.lock(); }
+    // Connecting the table registers the page's cells and makes the page its
+    // delegate.
+    void setTableView(const std::shared_ptr<UITableView>& tableView);
+
+    // --- loading and reloading
+    void initialize();
+    void initializeViewModel();
+    void showEmptyView();
+    void setupNavigationBar(bool animated = true);
+    void addRightButton();
+    // Page 1 of the current query.
+    void refresh();
+    // Another list: before loading only the input changes; after it, the
+    // query is replaced by the new list's and page 1 is requested.
+    void update(const Parameters::OfferList::ListType& type);
+    // Runs after every successful answer: the list type from the answer's
+    // parent block, the guide-tour menu, then the rows.
+    void updateData();
+
+    // --- rows
+    void updateDataSource();
+    void updateContents(const std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>>& offers,
+                        const std::optional<std::vector<std::shared_ptr<KOZBannerInOffersProtocol>>>& banners,
+                        const std::optional<std::vector<std::shared_ptr<KOZClassificationProtocol>>>& categories,
+                        const std::optional<std::vector<std::shared_ptr<KOZLandmarkProtocol>>>& landmarks);
+    void updateGuideTourHeaderMenuCell();
+    void updateThemeHeaderMenuCell();
+    std::shared_ptr<KOZOffersParent> offersParent() const override;
+
+    // --- sheets
+    void showSortingView();
+    void presentCategory();
+    void showCalendarView();
+    void completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) override;
+
+    // --- view life cycle and bar
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void rightButtonAction() override;
+
+    // --- table delegate
+    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
+    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
+
+private:
+    // Which debug line and analytics an offer row's heart change gets.
+    enum class WishKind { afterLandmark, tab, other };
+
+    std::weak_ptr<KOZOfferListV3ViewController> weakSelf();
+    void setupDataSource();
+    KOZOfferListV3ViewModel::Completion loadedCompletion();
+    std::function<void()> resetHandler();
+    void handleAnswer(const KOZOfferListV3ViewModel::Result& result);
+    void restoreShownPage();
+    void resetAction();
+    void openLandmark(const std::shared_ptr<KOZLandmarkProtocol>& landmark);
+    void chooseGuideTour(const std::string& title, const std::string& value);
+    void restoreShownGuideTour();
+    void loadMore();
+    bool isLoadingMore() const;
+    std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&, bool)> wishHandler(WishKind kind);
+    std::shared_ptr<TableViewCellModel> landmarkRow(const std::vector<std::shared_ptr<KOZLandmarkProtocol>>& landmarks);
+    void presentSheet(const std::shared_ptr<UIViewController>& sheet,
+                      const std::shared_ptr<UIScrollView>& contentScrollView);
+    std::shared_ptr<TableViewSection> section(Section which) const;
+
+    RequestState state_ = RequestState::notLoaded;
+    std::weak_ptr<UITableView> tableView_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
+    // A later page is on its way; the load-more row asks for none meanwhile.
+    bool loadingMore_ = false;
 };

@@ -21,8 +21,8 @@
 
 namespace {
 
-using OfferList = Parameters::OfferList;
-using ListType = OfferList::ListType;
+using OfferListModelQuery = Parameters::OfferList;
+using ListType = OfferListModelQuery::ListType;
 
 // The offer list's groups in the analytics channel table.
 constexpr std::string_view kGroupTourTicket = "tour_ticket";
@@ -44,7 +44,7 @@ std::shared_ptr<KOZOfferListV3ViewModel> KOZOfferListV3ViewModel::make(const KOZ
 }
 
 KOZOfferListV3ViewModel::KOZOfferListV3ViewModel(const KOZOfferListV3ViewParam& param)
-    : pagination(KOZPagination::make()), parameter_(std::make_shared<OfferList>(param.type)) {}
+    : pagination(KOZPagination::make()), parameter_(std::make_shared<OfferListModelQuery>(param.type)) {}
 
 void KOZOfferListV3ViewModel::setParameter(std::shared_ptr<Parameters::OfferList> parameter) {
     if (!parameter) return;
@@ -141,7 +141,7 @@ void KOZOfferListV3ViewModel::clearFilter(Completion completionHandler) {
     const auto& type = listType();
     const bool offerListKind = type.is<ListType::offerListTab>() || type.is<ListType::nearby>() ||
                                type.is<ListType::offerListLandmark>();
-    parameter_->clear(offerListKind ? OfferList::ClearParameterType::offerlistAll : OfferList::ClearParameterType::all);
+    parameter_->clear(offerListKind ? OfferListModelQuery::ClearParameterType::offerlistAll : OfferListModelQuery::ClearParameterType::all);
     if (needToUpdateCategoryHandler) needToUpdateCategoryHandler();
     requestOffers(true, false, std::move(completionHandler));
 }
@@ -152,7 +152,7 @@ void KOZOfferListV3ViewModel::store(const KOZOffersProtocol& answer) {
     pagination = answer.pagination();
     landmarks = answer.landmarks();
     const bool hasCategory = parameter_->get<std::shared_ptr<KOZClassification>>(
-                                 OfferList::GetParameterType::category).value_or(nullptr) != nullptr;
+                                 OfferListModelQuery::GetParameterType::category).value_or(nullptr) != nullptr;
     // While a category narrows the list, the filter screen keeps offering the
     // tags of the whole list.
     if (!(hasCategory && tags && !tags->empty())) tags = answer.tags();
@@ -208,21 +208,21 @@ void KOZOfferListV3ViewModel::didSelect(const KOZBannerInOffersProtocol& banner)
 }
 
 void KOZOfferListV3ViewModel::didSelect(Parameters::OfferList::OrderType ordering, bool isRequest) {
-    parameter_->update(OfferList::UpdateParameterType::order{ordering});
+    parameter_->update(OfferListModelQuery::UpdateParameterType::order{ordering});
     parameter_->refresh();
     if (isRequest) requestOffers(true, false, nullptr);
 }
 
 void KOZOfferListV3ViewModel::didToggleInstaltlyBooking(bool enabled) {
-    parameter_->update(OfferList::UpdateParameterType::instantlyBooking{enabled});
+    parameter_->update(OfferListModelQuery::UpdateParameterType::instantlyBooking{enabled});
     parameter_->refresh();
     requestOffers(true, false, nullptr);
 }
 
 void KOZOfferListV3ViewModel::completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) {
-    parameter_->update(OfferList::UpdateParameterType::dateRange{dateRange});
+    parameter_->update(OfferListModelQuery::UpdateParameterType::dateRange{dateRange});
     parameter_->refresh();
-    auto range = parameter_->get<OfferList::DateRange>(OfferList::GetParameterType::dateRange);
+    auto range = parameter_->get<OfferListModelQuery::DateRange>(OfferListModelQuery::GetParameterType::dateRange);
     using Kind = KOZStatistics::click::OfferListViewType;
     Kind::calendarFilterSubmit submit{range ? std::optional<std::string>(range->start) : std::nullopt,
                                       range ? range->end : std::nullopt};
@@ -240,8 +240,8 @@ void KOZOfferListV3ViewModel::completeCategory(int index) {
             choice = picked;
     }
     if (choice) {
-        if (theme) parameter_->update(OfferList::UpdateParameterType::themeCategory{*choice});
-        else parameter_->update(OfferList::UpdateParameterType::category{*choice});
+        if (theme) parameter_->update(OfferListModelQuery::UpdateParameterType::themeCategory{*choice});
+        else parameter_->update(OfferListModelQuery::UpdateParameterType::category{*choice});
     }
     requestOffers(true, false, nullptr);
 }

@@ -1,0 +1,937 @@
+#include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/KOZStatisticsData.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/models/catalogue/KOZClassification.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/catalogue/KOZOffers.h"
+#include "traveler/models/catalogue/KOZOffersParent.h"
+#include "traveler/models/common/KOZLandmark.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/common/KOZTheme.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/features/offer_list/cells/KOZOfferListHorizontalCollectionTableViewCell.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
+#include "traveler/ui/cells/carousel/offer_list/KOZOfferListGuideTourOptionButtonCellViewModel.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
+#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
+#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+#include "traveler/ui/kit/navigation/KOZNavigationBar.h"
+
+#include <cmath>
+
+namespace {
+
+using OfferListQuery = Parameters::OfferList;
+using OfferListType = OfferListQuery::ListType;
+using OfferListGet = OfferListQuery::GetParameterType;
+
+// The analytics group of the tour-and-ticket tabs.
+constexpr std::string_view kOfferListPageTourTicketGroup = "tour_ticket";
+// The landmark strip reports under the tour-and-ticket list whatever the page.
+constexpr std::string_view kOfferListPageLandmarkScreen = "offerlist_tourticket";
+constexpr std::string_view kOfferListPageThemeScreen = "theme_detail";
+constexpr std::string_view kOfferListPageTotal = "total";
+constexpr std::string_view kOfferListPageSearchStoryboard = "Search";
+constexpr std::string_view kOfferListPageSearchScene = "KOZSearchNavigationController";
+constexpr CGFloat kOfferListPageGuideTourEmptyTop = 48;
+constexpr int kOfferListPageLandmarkRowPosition = 4;
+
+KOZOfferListV3ViewController::LandmarksScreenFactory& offerListPageLandmarksFactory() {
+    static KOZOfferListV3ViewController::LandmarksScreenFactory factory;
+    return factory;
+}
+
+KOZOfferListV3ViewController::OffersRouteHandler& offerListPageOffersRoute() {
+    static KOZOfferListV3ViewController::OffersRouteHandler handler;
+    return handler;
+}
+
+// A completion told that a newer request replaced its own: the newer one
+// speaks for the page, so nothing may change here.
+bool offerListPageWasReplaced(const KOZOfferListV3ViewModel::Result& result) {
+    return !result && result.error().statusCode == KOZNetworkError::Internal::cancelled;
+}
+
+std::shared_ptr<KOZClassification> offerListPageClassification(const OfferListQuery& query, OfferListGet type) {
+    return query.get<std::shared_ptr<KOZClassification>>(type).value_or(nullptr);
+}
+
+bool offerListPageIsGuideTour(const OfferListQuery& query) {
+    auto category = offerListPageClassification(query, OfferListGet::category);
+    return category && category->code() == Constants::Experience(Constants::Experience::Case::guideTours).rawValue();
+}
+
+std::string offerListPageCategoryCode(const KOZOfferLeastProtocol& offer) {
+    auto info = offer.categoryInfo();
+    return info ? info->code() : std::string();
+}
+
+}  // namespace
+
+void KOZOfferListV3ViewController::setLandmarksScreenFactory(LandmarksScreenFactory factory) {
+    offerListPageLandmarksFactory() = std::move(factory);
+}
+
+void KOZOfferListV3ViewController::setOffersRouteHandler(OffersRouteHandler handler) {
+    offerListPageOffersRoute() = std::move(handler);
+}
+
+KOZOfferListV3ViewController::KOZOfferListV3ViewController()
+    : KOZViewController(std::string("KOZOfferListV3ViewController")),
+      refreshControl_(std::make_shared<UIRefreshControl>()) {}
+
+KOZOfferListV3ViewController::~KOZOfferListV3ViewController() = default;
+
+std::weak_ptr<KOZOfferListV3ViewController> KOZOfferListV3ViewController::weakSelf() {
+    return std::dynamic_pointer_cast<KOZOfferListV3ViewController>(shared_from_this());
+}
+
+// ---- state
+
+void KOZOfferListV3ViewController::setState(RequestState state) {
+    state_ = state;
+    if (state == RequestState::isLoading) {
+        startIndicator(-77);
+    } else {
+        stopIndicator();
+        refreshControl_->endRefreshing();
+    }
+}
+
+void KOZOfferListV3ViewController::setTableView(const std::shared_ptr<UITableView>& table) {
+    tableView_ = table;
+    if (!table) return;
+    ext::register_<KOZBaseCollectionViewTableViewCell>(*table);
+    ext::register_<KOZCountryCityOfferTableViewCell>(*table);
+    ext::register_<KOZOfferListHorizontalCollectionTableViewCell>(*table);
+    ext::register_<KOZMoreTableViewCell>(*table);
+    ext::register_<KOZProductTopBannerTableViewCell>(*table);
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 200;
+    table->setDelegate(std::weak_ptr<UITableViewDelegate>(weakSelf().lock()));
+}
+
+// ---- loading
+
+void KOZOfferListV3ViewController::loadView() {
+    auto root = std::make_shared<UIView>(UIWindow::screenBounds());
+    auto table = std::make_shared<UITableView>(root->bounds());
+    root->addSubview(table);
+    auto empty = KOZNoDataEmptyView::make(root->bounds());
+    root->addSubview(empty);
+    using A = NSLayoutAttribute;
+    using R = NSLayoutRelation;
+    auto top = std::make_shared<NSLayoutConstraint>(empty, A::top, R::equal, root, A::top, 1, 0);
+    NSLayoutConstraint::activate({top});
+    setView(root);
+    emptyView = empty;
+    emptyViewConstraintTop = top;
+    setTableView(table);
+}
+
+void KOZOfferListV3ViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    extendedLayoutIncludesOpaqueBars = true;
+    setStatusBarStyleDefault();
+    initialize();
+
+    if (auto empty = emptyView.lock()) {
+        empty->updateView(KOZNoDataEmptyView::ViewType::offerlistNoDataWithFilter, -1.0f, resetHandler());
+        empty->setHidden(true);
+    }
+
+    setState(RequestState::isLoading);
+    if (!viewModel) {
+        // Nothing to list: leave the loading state at once.
+        setState(RequestState::loaded);
+        return;
+    }
+    if (offers) {
+        viewModel->offers = offers;
+        viewModel->dataUpdate();
+    } else {
+        viewModel->requestOffers(false, false, loadedCompletion());
+    }
+    if (viewModel->listType().is<OfferListType::themeOfferList>()) screenName = std::string(kOfferListPageThemeScreen);
+}
+
+void KOZOfferListV3ViewController::initialize() {
+    initializeViewModel();
+    setupDataSource();
+    setupNavigationBar(false);
+}
+
+void KOZOfferListV3ViewController::initializeViewModel() {
+    if (!viewParam) return;
+    viewModel = KOZOfferListV3ViewModel::make(*viewParam);
+    auto weak = weakSelf();
+    viewModel->requestDataCompletedHandler = [weak](const KOZOfferListV3ViewModel::Result& result) {
+        if (auto self = weak.lock()) self->handleAnswer(result);
+    };
+    viewModel->updateNavigationBarHandler = [weak] {
+        if (auto self = weak.lock()) self->setupNavigationBar(false);
+    };
+    viewModel->selectLandmarkHandler = [weak](const std::shared_ptr<KOZLandmarkProtocol>& landmark) {
+        if (auto self = weak.lock()) self->openLandmark(landmark);
+    };
+    if (viewModel->listType().is<OfferListType::nearby>())
+        viewModel->parameter()->update(OfferListQuery::UpdateParameterType::instantlyBooking{true});
+    viewModel->parameter()->refresh();
+}
+
+void KOZOfferListV3ViewController::setupDataSource() {
+    auto table = tableView();
+    if (!table) return;
+    dataSource = TableViewDataSource::make(table);
+    updateDataSource();
+}
+
+KOZOfferListV3ViewModel::Completion KOZOfferListV3ViewController::loadedCompletion() {
+    return [weak = weakSelf()](const KOZOfferListV3ViewModel::Result& result) {
+        if (offerListPageWasReplaced(result)) return;
+        if (auto self = weak.lock()) self->setState(RequestState::loaded);
+    };
+}
+
+std::function<void()> KOZOfferListV3ViewController::resetHandler() {
+    return [weak = weakSelf()] {
+        if (auto self = weak.lock()) self->resetAction();
+    };
+}
+
+void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::Result& result) {
+    setState(RequestState::loaded);
+    loadingMore_ = false;
+    auto table = tableView();
+    auto empty = emptyView.lock();
+    if (!result) {
+        if (!viewModel->parameter()->isRefreshing()) {
+            // A later page failed: the rows stay and the request layer's
+            // alert said why; the next load-more asks for that page again.
+            restoreShownPage();
+            return;
+        }
+        const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
+        if (empty) {
+            empty->updateView(offline ? KOZNoDataEmptyView::ViewType::networkError
+                                      : KOZNoDataEmptyView::ViewType::apiRequestError,
+                              -1.0f, resetHandler());
+            empty->setHidden(false);
+        }
+        if (table) table->isScrollEnabled = false;
+        return;
+    }
+    const auto& answer = viewModel->offers;
+    if (answer && !answer->offers().empty()) {
+        if (empty) empty->setHidden(true);
+        if (table) table->isScrollEnabled = true;
+        updateData();
+        return;
+    }
+    updateData();
+    if (table) table->reloadData();
+    // An empty later page adds nothing; the rows already shown stay listed.
+    if (viewModel->pagination && viewModel->pagination->currentPage() > 1) return;
+    showEmptyView();
+}
+
+void KOZOfferListV3ViewController::restoreShownPage() {
+    auto& query = *viewModel->parameter();
+    const std::int64_t shown = viewModel->pagination ? viewModel->pagination->currentPage() : 1;
+    query.refresh();
+    for (std::int64_t page = 1; page < shown; ++page) query.nextPage();
+}
+
+void KOZOfferListV3ViewController::showEmptyView() {
+    auto empty = emptyView.lock();
+    if (!empty || !viewModel) return;
+    empty->setHidden(false);
+    if (auto table = tableView()) table->isScrollEnabled = false;
+    const auto& query = *viewModel->parameter();
+    if (auto top = emptyViewConstraintTop.lock())
+        top->setConstant(offerListPageIsGuideTour(query) ? kOfferListPageGuideTourEmptyTop : 0);
+    std::size_t filters = query.get<bool>(OfferListGet::instantlyBooking).value_or(false) ? 1 : 0;
+    filters += query.get<std::vector<std::string>>(OfferListGet::tags).value_or(std::vector<std::string>{}).size();
+    empty->updateView(filters > 0 ? KOZNoDataEmptyView::ViewType::offerlistNoDataWithFilter
+                                  : KOZNoDataEmptyView::ViewType::offerlistNoData,
+                      -1.0f, resetHandler());
+}
+
+void KOZOfferListV3ViewController::resetAction() {
+    if (!viewModel) return;
+    // Clearing the filters already asks for page 1; the page only shows
+    // that it is loading.
+    setState(RequestState::isLoading);
+    viewModel->clearFilter(loadedCompletion());
+    if (dataUpdatedHandler) dataUpdatedHandler(viewModel->parameter()->dictionary());
+}
+
+void KOZOfferListV3ViewController::refresh() {
+    if (!viewModel) return;
+    setState(RequestState::isLoading);
+    viewModel->refresh(loadedCompletion());
+}
+
+void KOZOfferListV3ViewController::update(const Parameters::OfferList::ListType& type) {
+    if (!viewModel) {
+        viewParam = KOZOfferListV3ViewParam{type};
+        return;
+    }
+    viewModel->setParameter(std::make_shared<OfferListQuery>(type));
+    setState(RequestState::isLoading);
+    viewModel->refresh(loadedCompletion());
+}
+
+// ---- navigation bar
+
+void KOZOfferListV3ViewController::setupNavigationBar(bool animated) {
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    if (!viewModel) return;
+    const auto& type = viewModel->listType();
+    if (const auto* tab = type.as<OfferListType::offerListTab>()) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::homeRefreshForVisited);
+        if (updateNavigationTitleHandler) {
+            updateNavigationTitleHandler(std::dynamic_pointer_cast<KOZCountry>(tab->country),
+                                         std::dynamic_pointer_cast<KOZCity>(tab->city));
+            return;
+        }
+        if (tab->city && tab->city->name()) {
+            updateNavigation(KOZNavigationBar::ViewType(KOZNavigationBar::OfferListV2{*tab->city->name()}));
+        } else if (tab->country && !tab->country->name().empty()) {
+            updateNavigation(KOZNavigationBar::ViewType(KOZNavigationBar::OfferListV2{tab->country->name()}));
+        }
+    } else if (type.is<OfferListType::nearby>()) {
+        updateNavigation(KOZNavigationBar::ViewType(KOZNavigationBar::Nearby{}));
+    } else if (const auto* mark = type.as<OfferListType::offerListLandmark>()) {
+        updateNavigation(std::optional<std::string>("#" + (mark->landmark ? mark->landmark->name() : std::string())));
+    } else if (const auto* theme = type.as<OfferListType::themeOfferList>()) {
+        updateNavigation(std::optional<std::string>(theme->theme ? theme->theme->title() : std::string()));
+    }
+}
+
+void KOZOfferListV3ViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (navigation) {
+        const bool embedded = static_cast<bool>(updateNavigationTitleHandler);
+        if (!embedded) navigation->setNavigationBarHidden(false, animated);
+        auto& bar = *navigation->navigationBar();
+        ext::setBottomBorderLine(bar, embedded);
+        bar.setBackgroundColor(UIColor::clear());
+        bar.isTranslucent = false;
+    }
+    extendedLayoutIncludesOpaqueBars = true;
+    setStatusBarStyleDefault();
+}
+
+void KOZOfferListV3ViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    setStatusBarStyleDefault();
+    if (updateNavigationTitleHandler) return;
+    KOZStatistics2::Screen::make.theme_detail().post();
+    ext::setCurrentScreenName(*this, std::string(kOfferListPageThemeScreen));
+}
+
+void KOZOfferListV3ViewController::scrollViewWillBeginDragging(UIScrollView& scrollView) {
+    beginScrollOffsetY = scrollView.contentOffset().y;
+}
+
+void KOZOfferListV3ViewController::scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity,
+                                                             CGPoint& targetContentOffset) {
+    (void)targetContentOffset;
+    const CGFloat moved = std::fabs(beginScrollOffsetY - std::fabs(scrollView.contentOffset().y));
+    if (moved <= 10) return;
+    const bool hide = velocity.y > 0;
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(hide, true);
+    if (navigationBarHiddenHandler) navigationBarHiddenHandler(hide);
+}
+
+void KOZOfferListV3ViewController::addRightButton() {
+    auto button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    button->setImage(UIImage::named("ic_search_black"), UIControlState::normal);
+    button->setTitleEdgeInsets(UIEdgeInsets{0, 10, 0, 0});
+    (void)button->addTarget(
+        [weak = weakSelf()](UIControl&) {
+            if (auto self = weak.lock()) self->rightButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    navigationItem()->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+}
+
+void KOZOfferListV3ViewController::rightButtonAction() {
+    const std::string storyboard(kOfferListPageSearchStoryboard);
+    const std::string scene(kOfferListPageSearchScene);
+    if (!UIStoryboard::hasScene(storyboard, scene)) return;
+    auto search = std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));
+    auto navigation = navigationController();
+    if (search && navigation) navigation->present(search, false);
+}
+
+void KOZOfferListV3ViewController::openLandmark(const std::shared_ptr<KOZLandmarkProtocol>& landmark) {
+    if (!viewModel || !landmark) return;
+    const auto* tab = viewModel->listType().as<OfferListType::offerListTab>();
+    if (!tab) return;
+    Variant::Map parameter;
+    if (tab->country) parameter["country"] = Variant(tab->country->keyName());
+    if (tab->city) parameter["city"] = Variant(tab->city->keyName());
+    parameter["landmark"] = Variant(std::dynamic_pointer_cast<Object>(landmark));
+    if (const auto& route = offerListPageOffersRoute()) route(parameter);
+}
+
+// ---- header menus
+
+void KOZOfferListV3ViewController::updateData() {
+    if (!viewModel) return;
+    auto& query = *viewModel->parameter();
+    const auto& answer = viewModel->offers;
+    std::optional<std::vector<std::shared_ptr<KOZClassificationProtocol>>> categories;
+    const auto& type = query.listType();
+    if (type.is<OfferListType::offerListTab>() || type.is<OfferListType::nearby>() ||
+        type.is<OfferListType::offerListLandmark>()) {
+        if (answer) categories = answer->themeCategories();
+        if (offerListPageIsGuideTour(query)) updateGuideTourHeaderMenuCell();
+    } else if (type.is<OfferListType::themeOfferList>()) {
+        auto parent = viewModel->offersParent;
+        if (parent && parent->theme()) {
+            auto changed = type;
+            changed.setOfferList(parent->theme());
+            query.setListType(changed);
+        }
+        if (answer) categories = answer->themeCategories();
+    } else {
+        auto parent = viewModel->offersParent;
+        auto changed = type;
+        changed.setOfferList(parent ? parent->country() : nullptr, parent ? parent->city() : nullptr);
+        query.setListType(changed);
+        if (answer) categories = answer->categories();
+    }
+    std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>> list;
+    if (answer) list = answer->offers();
+    updateContents(list, answer ? answer->banners() : std::nullopt, categories,
+                   answer ? answer->landmarks() : std::nullopt);
+}
+
+namespace {
+
+struct OfferListPageTourChip {
+    std::string_view title;
+    std::string_view value;
+};
+constexpr OfferListPageTourChip kOfferListPageTourChips[] = {
+    {"전체", "all"},
+    {"그룹 투어", "group"},
+    {"단독 프라이빗 투어", "private"},
+};
+
+// Which chip a guide-tour code selects: "group" and "private" in any letter
+// case, anything else the first ("all").
+std::size_t offerListPageTourChipIndex(const std::string& code) {
+    for (std::size_t index = 1; index < std::size(kOfferListPageTourChips); ++index)
+        if (ext::equalsIgnoreCase(code, std::string(kOfferListPageTourChips[index].value))) return index;
+    return 0;
+}
+
+std::string offerListPagePrivateTourCode(const OfferListQuery& query) {
+    auto tour = offerListPageClassification(query, OfferListGet::privateTour);
+    return tour ? tour->code() : std::string();
+}
+
+}  // namespace
+
+void KOZOfferListV3ViewController::updateGuideTourHeaderMenuCell() {
+    auto menu = section(Section::headerMenu);
+    if (!menu || !viewModel) return;
+    const std::size_t selected = offerListPageTourChipIndex(offerListPagePrivateTourCode(*viewModel->parameter()));
+    auto row = menu->items.empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButtonCellViewModel>(menu->items.front());
+    if (row) {
+        for (std::size_t index = 0; index < std::size(kOfferListPageTourChips) && index < row->items.size(); ++index)
+            if (auto chip = std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButton>(row->items[index]))
+                chip->update(index == selected);
+        row->updateModel();
+    } else {
+        KOZOfferListGuideTourOptionButtonCellViewModel::Items chips;
+        for (std::size_t index = 0; index < std::size(kOfferListPageTourChips); ++index) {
+            const std::string title(kOfferListPageTourChips[index].title);
+            const std::string value(kOfferListPageTourChips[index].value);
+            chips.push_back(std::make_shared<KOZOfferListGuideTourOptionButton>(
+                title, title, index == selected, [weak = weakSelf(), title, value] {
+                    if (auto self = weak.lock()) self->chooseGuideTour(title, value);
+                    else KOZStatistics::event(KOZStatistics::event::applyTourFilter{value, std::nullopt, std::nullopt}).post();
+                }));
+        }
+        menu->append(std::make_shared<KOZOfferListGuideTourOptionButtonCellViewModel>(std::move(chips)));
+    }
+    if (dataSource) dataSource->reloadData();
+}
+
+void KOZOfferListV3ViewController::chooseGuideTour(const std::string& title, const std::string& value) {
+    std::optional<std::string> countryKey, cityKey;
+    if (viewModel) {
+        auto [country, city] = viewModel->getCountryCity();
+        if (country) countryKey = country->keyName();
+        if (city) cityKey = city->keyName();
+    }
+    KOZStatistics::event(KOZStatistics::event::applyTourFilter{value, countryKey, cityKey}).post();
+    if (!viewModel) return;
+    auto& query = *viewModel->parameter();
+    if (value == kOfferListPageTourChips[0].value) {
+        query.clear(OfferListQuery::ClearParameterType::privateTour);
+    } else {
+        query.update(OfferListQuery::UpdateParameterType::privateTour{KOZClassification::make(title, value)});
+    }
+    setState(RequestState::isLoading);
+    viewModel->refresh([weak = weakSelf()](const KOZOfferListV3ViewModel::Result& result) {
+        if (offerListPageWasReplaced(result)) return;
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(RequestState::loaded);
+        if (!self->viewModel) return;
+        // The chips still show the kind the last answer listed; the query
+        // goes back to it so that what the container is told matches.
+        if (!result) self->restoreShownGuideTour();
+        if (self->parameterUpdateHandler) self->parameterUpdateHandler(self->viewModel->parameter());
+    });
+}
+
+void KOZOfferListV3ViewController::restoreShownGuideTour() {
+    auto menu = section(Section::headerMenu);
+    auto row = menu && !menu->items.empty()
+                   ? std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButtonCellViewModel>(menu->items.front())
+                   : nullptr;
+    if (!row) return;
+    std::size_t shown = 0;
+    for (std::size_t index = 0; index < row->items.size() && index < std::size(kOfferListPageTourChips); ++index)
+        if (row->items[index]->isSelected) shown = index;
+    auto& query = *viewModel->parameter();
+    if (shown == 0) {
+        query.setPrivateTour(nullptr);
+    } else {
+        query.setPrivateTour(KOZClassification::make(std::string(kOfferListPageTourChips[shown].title),
+                                                     std::string(kOfferListPageTourChips[shown].value)));
+    }
+}
+
+void KOZOfferListV3ViewController::updateThemeHeaderMenuCell() {
+    auto menu = section(Section::headerMenu);
+    if (!menu || !viewModel) return;
+    auto query = viewModel->parameter();
+    const std::string order(query->ordering().getText());
+    auto row = menu->items.empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(menu->items.front());
+    auto categoryChip = [this, query] {
+        return std::make_shared<KOZOfferListFilterCategoryButton>(query, [weak = weakSelf()] {
+            if (auto self = weak.lock()) self->presentCategory();
+        });
+    };
+    if (row) {
+        bool hasCategoryChip = false;
+        for (const auto& chip : row->items) {
+            if (auto category = std::dynamic_pointer_cast<KOZOfferListFilterCategoryButton>(chip)) {
+                category->update(query);
+                hasCategoryChip = true;
+            } else if (auto sort = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(chip)) {
+                sort->update(order);
+            }
+        }
+        // Categories that arrive with a later answer still get their chip.
+        if (!hasCategoryChip && !viewModel->categories.empty()) row->items.insert(row->items.begin(), categoryChip());
+        row->updateModel();
+    } else {
+        KOZOfferListFilterButtonCellViewModel::Items chips;
+        if (!viewModel->categories.empty()) chips.push_back(categoryChip());
+        chips.push_back(std::make_shared<KOZOfferListFilterSortButton>(order, [weak = weakSelf()] {
+            if (auto self = weak.lock()) self->showSortingView();
+        }));
+        menu->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(std::move(chips)));
+    }
+    if (dataSource) dataSource->reloadData();
+}
+
+std::shared_ptr<KOZOffersParent> KOZOfferListV3ViewController::offersParent() const {
+    return viewModel ? viewModel->offersParent : nullptr;
+}
+
+// ---- content rows
+
+std::shared_ptr<TableViewSection> KOZOfferListV3ViewController::section(Section which) const {
+    return dataSource ? dataSource->section(static_cast<int>(which)) : nullptr;
+}
+
+void KOZOfferListV3ViewController::updateDataSource() {
+    if (!dataSource) return;
+    dataSource->removeAllSections();
+    for (Section which : allSections) dataSource->addSection(static_cast<int>(which));
+    dataSource->reloadData();
+}
+
+bool KOZOfferListV3ViewController::isLoadingMore() const {
+    return loadingMore_ || state_ == RequestState::isLoading;
+}
+
+void KOZOfferListV3ViewController::loadMore() {
+    if (!viewModel || isLoadingMore()) return;
+    const auto& pages = viewModel->pagination;
+    if (!pages || pages->currentPage() >= pages->totalPages()) return;
+    loadingMore_ = true;
+    // more(), with a completion of the page's own so that an answer without
+    // a body also ends the loading.
+    viewModel->parameter()->nextPage();
+    viewModel->requestOffers(false, true, [weak = weakSelf()](const KOZOfferListV3ViewModel::Result& result) {
+        if (offerListPageWasReplaced(result)) return;
+        if (auto self = weak.lock()) self->loadingMore_ = false;
+    });
+}
+
+namespace {
+
+// The wish-list event of an offer: by the list's category, or by the theme.
+KOZStatisticsData offerListPageWishEvent(const KOZOfferLeastProtocol& offer, const std::string& screen,
+                                         std::optional<std::string> sectionName, std::optional<std::int64_t> themeID) {
+    return KOZStatistics2::Event::make.add_to_wishlist(screen, std::move(sectionName), themeID, offer.ID(),
+                                                       offerListPageCategoryCode(offer), offer.type());
+}
+
+}  // namespace
+
+std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&, bool)> KOZOfferListV3ViewController::wishHandler(WishKind kind) {
+    return [weak = weakSelf(), kind](const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool wished) {
+        auto self = weak.lock();
+        switch (kind) {
+        case WishKind::afterLandmark: KOZLog("KOZStatisticsData test log 2222"); break;
+        case WishKind::tab: KOZLog("KOZStatisticsData test log  111"); break;
+        case WishKind::other: KOZLog("KOZStatisticsData test log  333"); break;
+        }
+        if (!offer) return;
+        if (wished) {
+            const std::string screen = self ? self->screenName : std::string();
+            const OfferListType* type = self && self->viewModel ? &self->viewModel->listType() : nullptr;
+            const auto* theme = type && kind == WishKind::other ? type->as<OfferListType::themeOfferList>() : nullptr;
+            if (theme) {
+                offerListPageWishEvent(*offer, screen, std::nullopt,
+                                       theme->theme ? std::optional<std::int64_t>(theme->theme->ID()) : std::nullopt)
+                    .post();
+            } else {
+                std::optional<std::string> sectionName(kOfferListPageTotal);
+                if (self && self->viewModel &&
+                    offerListPageClassification(*self->viewModel->parameter(), OfferListGet::category)) {
+                    auto info = offer->categoryInfo();
+                    sectionName = info ? std::optional<std::string>(info->code()) : std::nullopt;
+                }
+                offerListPageWishEvent(*offer, screen, sectionName, std::nullopt).post();
+            }
+        }
+        if (kind == WishKind::other) return;
+        using V3 = KOZStatistics::click::OfferlistV3;
+        KOZStatistics::click(
+            KOZStatistics::click::offerlistV3{V3(V3::addToWishlist{std::string(QxChannel::OFFER_LIST), offer->ID()})})
+            .post();
+    };
+}
+
+std::shared_ptr<TableViewCellModel> KOZOfferListV3ViewController::landmarkRow(
+    const std::vector<std::shared_ptr<KOZLandmarkProtocol>>& landmarks) {
+    std::string name;
+    if (viewModel) {
+        auto [country, city] = viewModel->getCountryCity();
+        if (city && city->name()) name = *city->name();
+        else if (country) name = country->name();
+    }
+    auto weak = weakSelf();
+    auto touch = [weak](const std::shared_ptr<KOZLandmarkProtocol>& landmark) {
+        if (!landmark) return;
+        KOZStatistics2::Event::make
+            .select_landmark(kOfferListPageLandmarkScreen, kOfferListPageTotal, landmark->keyName())
+            .post();
+        auto self = weak.lock();
+        std::optional<std::string> countryKey, cityKey;
+        if (self && self->viewModel) {
+            if (self->viewModel->selectLandmarkHandler) self->viewModel->selectLandmarkHandler(landmark);
+            auto [country, city] = self->viewModel->getCountryCity();
+            if (country) countryKey = country->keyName();
+            if (city) cityKey = city->keyName();
+        }
+        KOZStatistics::event(KOZStatistics::event::clickLandmark{std::string(QxChannel::OFFER_LIST), landmark->id(),
+                                                                 countryKey, cityKey})
+            .post();
+    };
+    auto more = [weak] {
+        KOZStatistics2::Event::make.click_morelandmark(kOfferListPageLandmarkScreen).post();
+        auto self = weak.lock();
+        if (!self || !self->viewModel) return;
+        const auto* tab = self->viewModel->listType().as<OfferListType::offerListTab>();
+        auto country = tab ? std::dynamic_pointer_cast<KOZCountry>(tab->country) : nullptr;
+        auto navigation = self->navigationController();
+        const auto& factory = offerListPageLandmarksFactory();
+        if (!country || !navigation || !factory) return;
+        if (auto screen = factory(country, std::dynamic_pointer_cast<KOZCity>(tab->city)))
+            navigation->pushViewController(screen, true);
+    };
+    return std::make_shared<KOZOfferListHorizontalCollectionTableViewCellModel>(name + "의 관광 명소", landmarks, true,
+                                                                               touch, more);
+}
+
+void KOZOfferListV3ViewController::updateContents(
+    const std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>>& offerList,
+    const std::optional<std::vector<std::shared_ptr<KOZBannerInOffersProtocol>>>& banners,
+    const std::optional<std::vector<std::shared_ptr<KOZClassificationProtocol>>>& categories,
+    const std::optional<std::vector<std::shared_ptr<KOZLandmarkProtocol>>>& landmarks) {
+    (void)banners;
+    auto bannerSection = section(Section::banner);
+    auto contents = section(Section::contents);
+    auto moreSection = section(Section::more);
+    if (!viewModel || !bannerSection || !contents || !moreSection) return;
+
+    const std::int64_t page = viewModel->pagination ? viewModel->pagination->currentPage() : 0;
+    const std::int64_t pages = viewModel->pagination ? viewModel->pagination->totalPages() : 0;
+    const bool hasOffers = offerList && !offerList->empty();
+
+    if (page <= 1) {
+        if (viewModel->updateNavigationBarHandler) viewModel->updateNavigationBarHandler();
+        bannerSection->removeAll();
+        contents->removeAll();
+        moreSection->removeAll();
+        if (const auto* theme = viewModel->listType().as<OfferListType::themeOfferList>(); theme && hasOffers)
+            bannerSection->append(std::make_shared<KOZProductTopBannerTableViewCellModel>(theme->theme));
+    }
+
+    viewModel->categories = categories.value_or(std::vector<std::shared_ptr<KOZClassificationProtocol>>{});
+    if (viewModel->listType().is<OfferListType::themeOfferList>()) updateThemeHeaderMenuCell();
+
+    const bool hasLandmarks = landmarks && !landmarks->empty();
+    auto tabWithoutCategory = [this] {
+        return viewModel->listType().is<OfferListType::offerListTab>() &&
+               !offerListPageClassification(*viewModel->parameter(), OfferListGet::category);
+    };
+    // A list shows its landmark strip once, however its pages fell.
+    auto landmarkShown = [&contents] {
+        for (const auto& item : contents->items)
+            if (std::dynamic_pointer_cast<KOZOfferListHorizontalCollectionTableViewCellModel>(item)) return true;
+        return false;
+    };
+    auto offerRow = [](const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool bottomLine,
+                       KOZCountryCityOfferTableViewCellModel::WishActionHandler wish) {
+        return std::make_shared<KOZCountryCityOfferTableViewCellModel>(
+            OfferList::OfferAttributes(std::dynamic_pointer_cast<KOZOffer>(offer)),
+            KOZCountryCityOfferTableViewCellModel::ViewType::offerList(true), std::move(wish), bottomLine);
+    };
+
+    for (const auto& offer : offerList.value_or(std::vector<std::shared_ptr<KOZOfferLeastProtocol>>{})) {
+        const auto count = static_cast<int>(contents->items.size());
+        const bool landmarkDue = hasLandmarks && !landmarkShown();
+        if (tabWithoutCategory()) {
+            if (count == kOfferListPageLandmarkRowPosition && landmarkDue) {
+                contents->append(landmarkRow(*landmarks));
+                contents->append(offerRow(offer, true, wishHandler(WishKind::afterLandmark)));
+            } else {
+                const bool beforeLandmark = count == kOfferListPageLandmarkRowPosition - 1 && landmarkDue;
+                contents->append(offerRow(offer, !beforeLandmark, wishHandler(WishKind::tab)));
+            }
+        } else {
+            contents->append(offerRow(offer, true, wishHandler(WishKind::other)));
+        }
+    }
+
+    const std::size_t offerCount = offerList ? offerList->size() : 0;
+    if (page == 1 && tabWithoutCategory() && hasLandmarks && offerCount <= 4 && !landmarkShown())
+        contents->append(landmarkRow(*landmarks));
+
+    // An answer past the page count ends the list too, so the load-more row
+    // cannot keep asking for pages that do not exist.
+    moreSection->removeAll();
+    if (page < pages) {
+        auto weak = weakSelf();
+        moreSection->append(std::make_shared<KOZMoreTableViewModel>(
+            true,
+            [weak] {
+                if (auto self = weak.lock()) self->loadMore();
+            },
+            [weak] {
+                auto self = weak.lock();
+                return !self || self->isLoadingMore();
+            }));
+    } else {
+        moreSection->append(std::make_shared<KOZMoreTableViewModel>(false, [] {}));
+    }
+
+    if (dataSource) dataSource->reloadData();
+}
+
+// ---- table delegate
+
+std::optional<CGFloat> KOZOfferListV3ViewController::heightForRowAt(UITableView& table, const IndexPath& indexPath) {
+    (void)table;
+    if (indexPath.section == static_cast<int>(Section::banner)) return 187 * SCREEN_WIDTH() / 375;
+    return UITableViewAutomaticDimension;
+}
+
+void KOZOfferListV3ViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    if (indexPath.section != static_cast<int>(Section::contents) || !dataSource || !viewModel) return;
+    auto row = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCellModel>(dataSource->item(indexPath));
+    if (!row || !row->attributes.offer) return;
+    const auto& offer = row->attributes.offer;
+    KOZStatistics::click(KOZStatistics::click::offer{offer, KOZStatistics::click::Channel::Case::list}).post();
+    auto category = offerListPageClassification(*viewModel->parameter(), OfferListGet::category);
+    KOZStatistics2::Event::make
+        .select_offer(screenName, category ? category->code() : std::string(kOfferListPageTotal), offer->ID(),
+                      offerListPageCategoryCode(*offer), offer->type())
+        .post();
+    push(*offer);
+}
+
+// ---- sheets
+
+void KOZOfferListV3ViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
+                                                const std::shared_ptr<UIScrollView>& contentScrollView) {
+    animator = std::make_shared<ModalTransitionAnimator>(sheet);
+    animator->setDragable(true);
+    animator->direction = ModalTransitionDirection::bottom;
+    if (contentScrollView) animator->setContentScrollView(contentScrollView);
+    sheet->transitioningDelegate = animator;
+    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+}
+
+void KOZOfferListV3ViewController::showSortingView() {
+    if (!viewModel) return;
+    auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
+    sheet->loadViewIfNeeded();
+    presentSheet(sheet, sheet->tableView.lock());
+    auto query = viewModel->parameter();
+    sheet->currentSortingType = query->ordering();
+    sheet->orderingTypes = query->orderingTypes();
+    sheet->completeHandler = [weak = weakSelf()](OfferListQuery::OrderType order) {
+        using V3 = KOZStatistics::click::OfferlistV3;
+        KOZStatistics::click(KOZStatistics::click::offerlistV3{V3(V3::sortOffers{std::string(order.rawValue())})}).post();
+        auto self = weak.lock();
+        if (!self || !self->viewModel) return;
+        self->viewModel->parameter()->set(
+            Variant::Map{{std::string(OfferListQuery::Key::order.rawValue()), Variant(std::string(order.rawValue()))}});
+        self->viewModel->refresh();
+    };
+    present(sheet, true);
+}
+
+void KOZOfferListV3ViewController::presentCategory() {
+    if (!viewModel) return;
+    auto navigation = navigationController();
+    if (!navigation) return;
+    auto query = viewModel->parameter();
+    const bool theme = viewModel->listType().is<OfferListType::themeOfferList>();
+    auto chosen = offerListPageClassification(*query, theme ? OfferListGet::themeCategory : OfferListGet::category);
+    const std::string current = chosen ? chosen->code() : std::string();
+
+    auto sheet = std::make_shared<KOZChooseItemListViewController>();
+    sheet->loadViewIfNeeded();
+    presentSheet(sheet, sheet->tableView().lock());
+    const auto shown = viewModel->categories;
+    int currentRow = 0;
+    std::vector<std::string> items{"카테고리 전체"};
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (ext::equalsIgnoreCase(shown[index]->code(), current)) currentRow = static_cast<int>(index) + 1;
+        items.push_back(shown[index]->name());
+    }
+    sheet->currentSelectedItemIndex = currentRow;
+    sheet->items = std::move(items);
+    sheet->completeHandler = [weak = weakSelf(), shown](int index) {
+        auto self = weak.lock();
+        if (!self || !self->viewModel) return;
+        // The row stands for the category the sheet listed, even when a
+        // newer answer has replaced the model's list meanwhile.
+        auto latest = std::exchange(self->viewModel->categories, shown);
+        self->viewModel->completeCategory(index);
+        self->viewModel->categories = std::move(latest);
+    };
+    navigation->present(sheet, true);
+}
+
+namespace {
+
+std::string offerListPageDateGroup(const OfferListType& type, std::string_view hotdealGroup) {
+    if (type.is<OfferListType::offerListTab>()) return std::string(kOfferListPageTourTicketGroup);
+    if (type.is<OfferListType::offerListHotdeal>()) return std::string(hotdealGroup);
+    return std::string();
+}
+
+}  // namespace
+
+void KOZOfferListV3ViewController::showCalendarView() {
+    if (!viewModel) return;
+    using V3 = KOZStatistics::click::OfferlistV3;
+    KOZStatistics::click(KOZStatistics::click::offerlistV3{
+                             V3(V3::clickOffersCalendarFilter{offerListPageDateGroup(viewModel->listType(), QxChannel::AIRTEL)})})
+        .post();
+    auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+    presentSheet(sheet, nullptr);
+    sheet->setDateRange(viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange));
+    sheet->completeDateHandler = [weak = weakSelf()](const std::optional<OfferListQuery::DateRange>& range) {
+        auto self = weak.lock();
+        if (!self || !self->viewModel) return;
+        auto& query = *self->viewModel->parameter();
+        query.update(OfferListQuery::UpdateParameterType::dateRange{range});
+        query.refresh();
+        auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
+        using Kind = KOZStatistics::click::OfferListViewType;
+        KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::calendarFilterSubmit{
+                                 applied ? std::optional<std::string>(applied->start) : std::nullopt,
+                                 applied ? applied->end : std::nullopt})})
+            .post();
+        self->viewModel->refresh();
+    };
+    present(sheet, true);
+}
+
+void KOZOfferListV3ViewController::completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) {
+    if (!viewModel) return;
+    auto& query = *viewModel->parameter();
+    query.update(OfferListQuery::UpdateParameterType::dateRange{dateRange});
+    query.refresh();
+    auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
+    using V3 = KOZStatistics::click::OfferlistV3;
+    V3::filterOffers filter{offerListPageDateGroup(query.listType(), QxChannel::HOTDEAL),
+                            std::nullopt,
+                            std::nullopt,
+                            std::nullopt,
+                            std::nullopt,
+                            applied ? std::optional<std::string>(applied->start) : std::nullopt,
+                            applied ? applied->end : std::nullopt};
+    KOZStatistics::click(KOZStatistics::click::offerlistV3{V3(filter)}).post();
+    refresh();
+}
