@@ -18,9 +18,8 @@ std::string describeList(const std::shared_ptr<UIViewController>& screen) {
     std::optional<Variant::Map> parameter;
     if (auto page = std::dynamic_pointer_cast<KOZOfferListV3ViewController>(screen); page && page->viewParam) {
         type = &page->viewParam->type;
-    } else if (auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen);
-               list && list->viewParam) {
-        type = &list->viewParam->offerListType;
+    } else if (auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen)) {
+        type = &list->viewParam.offerListType;
     }
     if (!type) return "none";
     parameter = type->parameter();
@@ -95,7 +94,7 @@ TEST_F(RouteTest, LandmarkListComesOnlyFromThePushedObject) {
     auto fallback = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(
         navigator().push(numberCountry));
     ASSERT_TRUE(fallback);
-    const auto* tab = std::get_if<ListType::offerListTab>(&fallback->viewParam->offerListType.value());
+    const auto* tab = std::get_if<ListType::offerListTab>(&fallback->viewParam.offerListType.value());
     ASSERT_TRUE(tab);
     EXPECT_EQ(std::dynamic_pointer_cast<KOZCountry>(tab->country)->keyName(), "5");
 }
