@@ -206,6 +206,9 @@ void KOZOfferListContainerViewController::initializePageView() {
     auto pages = paging.view();
     root->addSubview(pages);
     const CGFloat topOffset = root->safeAreaInsets().top;
+    // Constraints are only recorded here: the frame is what they would give.
+    const CGRect bounds = root->bounds();
+    pages->setFrame(CGRect{0, topOffset, bounds.size.width, bounds.size.height - topOffset});
     pages->setTranslatesAutoresizingMaskIntoConstraints(false);
     using A = NSLayoutAttribute;
     using R = NSLayoutRelation;
