@@ -150,6 +150,9 @@ protected:
         std::vector<std::string> out;
         for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
             if (std::find(names.begin(), names.end(), event.name) == names.end()) continue;
+            // First-generation events reach product analytics too; keep the screen-named ones.
+            if (event.name != "koz_screen_view" && event.name != "app_start" && !event.parameters.contains("firebase_screen"))
+                continue;
             if (event.name == "koz_screen_view") out.push_back("view:" + show(event.parameters.at("screen_name")));
             else out.push_back(event.name + show(event.parameters));
         }
@@ -506,6 +509,185 @@ TEST_F(ContainerScreenTest, TabEventsNameTheCategoryOrTotal) {
                                         "click_category{category=package,city=osaka,country=japan,group=airtel}"}));
     EXPECT_EQ(fir({"show_section"}), (std::vector<std::string>{"show_section{firebase_screen=offerlist_airtel,section_name=package}",
                                                "show_section{firebase_screen=offerlist_airtel,section_name=total}"}));
+}
+
+}  // namespace
+
+namespace {
+
+Date seoulDay(int year, int month, int day) {
+    DateComponents parts;
+    parts.year = year, parts.month = month, parts.day = day;
+    return *Calendar::current().dateFromComponents(parts);
+}
+
+std::string barText(const std::weak_ptr<UILabel>& label) {
+    auto shown = label.lock();
+    return shown && shown->attributedText() ? shown->attributedText()->string() : "";
+}
+
+TEST_F(ContainerScreenTest, TheDateFlowChangesTheSharedQueryThePagesAndTheBar) {
+    open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
+    Tallyra::resetForTesting();
+    FIRAnalytics::resetForTesting();
+
+    screen->showCalendarView();
+    auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(screen->animator);
+    EXPECT_EQ(sheet->modalPresentationStyle, UIModalPresentationStyle::custom);
+    EXPECT_TRUE(sheet->rangeSelectedDates().empty());
+    auto calendar = sheet->calendarView.lock();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(calendar->userSelectDate(seoulDay(2026, 5, 20)));
+    EXPECT_TRUE(calendar->userSelectDate(seoulDay(2026, 5, 22)));
+    sheet->filterApplyButtonAction(*sheet->filterApplyButton.lock());
+
+    EXPECT_EQ(show(query()->get<Parameters::OfferList::DateRange>(Get::dateRange)->parameter()),
+              "{end_date=2026-05-22,start_date=2026-05-20}");
+    EXPECT_EQ(barText(screen->floatingFilterView->calendarLabel), "5월 20일 ~\n5월 22일");
+    EXPECT_NE(pageQuery(page(0)).find("end_date=2026-05-22,order=popular,page=1,start_date=2026-05-20"),
+              std::string::npos);
+
+    // A range without an end (as other callers hand back) sends only its start;
+    // the events report the start as the end too. Clearing removes the range.
+    sheet->completeDateHandler(Parameters::OfferList::DateRange::date("2026-05-25", std::nullopt));
+    EXPECT_EQ(pageQuery(page(0)).find("end_date"), std::string::npos);
+    EXPECT_EQ(barText(screen->floatingFilterView->calendarLabel), "5월 25일");
+    sheet->completeDateHandler(std::nullopt);
+    EXPECT_FALSE(query()->get<Parameters::OfferList::DateRange>(Get::dateRange));
+    EXPECT_EQ(barText(screen->floatingFilterView->calendarLabel), "날짜");
+
+    EXPECT_EQ(qx({"click_date_filter", "apply_date_filter"}),
+              (std::vector<std::string>{
+                  "click_date_filter{city=osaka,country=japan,group=tour_ticket}",
+                  "apply_date_filter{city=osaka,country=japan,end_date=2026-05-22,start_date=2026-05-20}",
+                  "apply_date_filter{city=osaka,country=japan,end_date=2026-05-25,start_date=2026-05-25}",
+                  "apply_date_filter{city=osaka,country=japan}"}));
+    EXPECT_EQ(fir({"apply_filter"}),
+              (std::vector<std::string>{
+                  "apply_filter{filter_detail={end_date=2026-05-22,start_date=2026-05-20},filter_type=schedule,"
+                  "firebase_screen=offerlist_tourticket}",
+                  "apply_filter{filter_detail={end_date=2026-05-25,start_date=2026-05-25},filter_type=schedule,"
+                  "firebase_screen=offerlist_tourticket}",
+                  "apply_filter{filter_detail={end_date=,start_date=},filter_type=schedule,"
+                  "firebase_screen=offerlist_tourticket}"}));
+
+    // The next sheet opens on the query's range.
+    query()->update(Parameters::OfferList::UpdateParameterType::dateRange{
+        Parameters::OfferList::DateRange::date("2026-05-20", "2026-05-22")});
+    sheet->dismiss(false);
+    RunLoop::main().advance(1);
+    screen->showCalendarView();
+    auto next = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, sheet);
+    EXPECT_EQ(next->rangeSelectedDates().size(), 3u);
+}
+
+TEST_F(ContainerScreenTest, TheFilterFlowAppliesItsResultHalfASecondLater) {
+    std::optional<KOZCountryCityFilterViewParam> given;
+    std::function<void(const KOZCountryCityFilterData&)> report;
+    KOZOfferListContainerViewController::setFilterScreenFactory(
+        [&](const KOZCountryCityFilterViewParam& param, std::function<void(const KOZCountryCityFilterData&)> done) {
+            given = param;
+            report = std::move(done);
+            return std::make_shared<UIViewController>();
+        });
+    open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
+    Tallyra::resetForTesting();
+    FIRAnalytics::resetForTesting();
+    query()->setCategory(KOZClassification::make("", "ticket"));
+
+    screen->showFilterView();
+    ASSERT_TRUE(given && report);
+    EXPECT_EQ(given->ignoreWaitConfirmOfferCounts, 3);
+    EXPECT_EQ(given->tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(given->parameter, query());
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented);
+
+    report(KOZCountryCityFilterData{true, std::vector<std::string>{"a", "b"}, KOZClassification::make("", "snap"), nullptr});
+    EXPECT_TRUE(query()->category());  // nothing yet
+    RunLoop::main().advance(0.5);
+    EXPECT_FALSE(query()->category());
+    EXPECT_EQ(show(query()->dictionary()), "{city=osaka,country=japan,ignore_wait_confirm=true,order=popular,page=1,"
+                                           "tags[]=[a,b]}");
+    EXPECT_EQ(barText(screen->floatingFilterView->filterLabel), "필터 3");
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    report(KOZCountryCityFilterData{false, std::nullopt, nullptr, nullptr});
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(show(query()->dictionary()), "{city=osaka,country=japan,order=popular,page=1}");
+    EXPECT_EQ(barText(screen->floatingFilterView->filterLabel), "필터");
+
+    // A screen gone by then still has its events posted, under the default name.
+    report(KOZCountryCityFilterData{true, std::vector<std::string>{"x"}, nullptr, nullptr});
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    std::weak_ptr<KOZOfferListContainerViewController> gone = screen;
+    screen.reset();
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(gone.lock());
+
+    EXPECT_EQ(qx({"click_filter", "apply_filter"}),
+              (std::vector<std::string>{"click_filter{city=osaka,country=japan,group=tour_ticket}",
+                                        "apply_filter{group=tour_ticket,instant=true,tag=a;b}",
+                                        "apply_filter{group=tour_ticket,instant=false}",
+                                        "apply_filter{group=tour_ticket,instant=true,tag=x}"}));
+    EXPECT_EQ(fir({"apply_filter"}),
+              (std::vector<std::string>{
+                  "apply_filter{filter_detail={instant=true,tags=a,b},filter_type=filter,firebase_screen=offerlist_tourticket}",
+                  "apply_filter{filter_detail={instant=false,tags=},filter_type=filter,firebase_screen=offerlist_tourticket}",
+                  "apply_filter{filter_detail={instant=true,tags=x},filter_type=filter,firebase_screen=offerlist_tourticket}"}));
+}
+
+TEST_F(ContainerScreenTest, TheSortFlowOffersTheListsOrdersAndAppliesTheChoice) {
+    struct Case {
+        const char* name;
+        ListType type;
+        std::optional<Variant::Map> parameter;
+        std::size_t requests;
+        const char* orders;
+        const char* channel;
+        const char* screenName;
+    };
+    const Case cases[] = {
+        {"hot deals", ListType::offerListHotdeal{japan(), osaka(), std::nullopt},
+         Variant::Map{{"group", Variant(std::string("hot_deal"))}}, 2, "popular,reviews,price,recent", "offer_list",
+         "offerlist_airtel"},
+        {"nearby", ListType::nearby{37.5, 127.0, std::nullopt}, std::nullopt, 1, "distance,popular,reviews,price,recent",
+         "nearby", "search_instant"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", kOffersAnswer));
+        apiServer().setReply("GET /v2/offers/nearby", ApiTestServer::envelope(200, "ok", kOffersAnswer));
+        open(c.type, c.parameter, true, c.requests);
+        Tallyra::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        screen->showSortingView();
+        auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        std::string orders;
+        for (const auto& order : sheet->orderingTypes) orders += (orders.empty() ? "" : ",") + std::string(order.rawValue());
+        EXPECT_EQ(orders, c.orders);
+        EXPECT_EQ(sheet->markedIndex(), 0);
+        const int price = static_cast<int>(sheet->orderingTypes.size()) - 2;
+        sheet->selectOrder(price);
+        EXPECT_EQ(query()->ordering(), Parameters::OfferList::OrderType::price);
+        EXPECT_EQ(barText(screen->floatingFilterView->orderingLabel), "가격순");
+        EXPECT_NE(pageQuery(page(0)).find("order=price"), std::string::npos);
+        EXPECT_EQ(qx({"sort_offers"}),
+                  (std::vector<std::string>{std::string("sort_offers{channel=") + c.channel + ",order=price}"}));
+        EXPECT_EQ(fir({"apply_filter"}), (std::vector<std::string>{std::string("apply_filter{filter_detail={order_name=price},"
+                                                                               "filter_type=order,firebase_screen=") +
+                                                                   c.screenName + "}"}));
+        RunLoop::main().advance(1);
+        EXPECT_FALSE(navigation->presentedViewController());
+    }
 }
 
 }  // namespace
