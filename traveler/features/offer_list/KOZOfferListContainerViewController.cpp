@@ -71,6 +71,7 @@ std::string containerFlowScreenName(const std::shared_ptr<KOZOfferListContainerV
         case ContainerVertical::Case::landmark: return "landmark";
         case ContainerVertical::Case::nearby: return "search_instant";
         case ContainerVertical::Case::hotdeal: return "offerlist_airtel";
+        case ContainerVertical::Case::hotel: return "offerlist_accommodation";
         default: return "offerlist_tourticket";
     }
 }

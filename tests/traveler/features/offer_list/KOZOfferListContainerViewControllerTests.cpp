@@ -98,6 +98,8 @@ protected:
         window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
+        // Answers to the pages' own requests are let in before the process moves on.
+        runMainUntil([] { return false; }, 0.3);
         KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
         KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
         RunLoop::main().drain();
@@ -624,6 +626,7 @@ TEST_F(ContainerScreenTest, TheFilterFlowAppliesItsResultHalfASecondLater) {
 
     // A screen gone by then still has its events posted, under the default name.
     report(KOZCountryCityFilterData{true, std::vector<std::string>{"x"}, nullptr, nullptr});
+    runMainUntil([] { return false; }, 0.3);
     window->setRootViewController(nullptr);
     navigation.reset();
     std::weak_ptr<KOZOfferListContainerViewController> gone = screen;
