@@ -133,23 +133,19 @@ void KOZOfferListContainerViewController::viewDidLoad() {
                 .post();
             break;
         case ContainerVertical::Case::nearby:
-            model.useOfferListViewModelCache = true;
-            model.requestListData();
-            KOZStatistics::event(KOZStatistics::event::showOffers{std::string(QxChannel::NEARBY),
-                                                                  containerKeyName(model.country),
-                                                                  containerKeyName(model.city), -1, getGroupKey(), -1})
-                .post();
-            break;
         case ContainerVertical::Case::experience:
-        case ContainerVertical::Case::hotdeal:
+        case ContainerVertical::Case::hotdeal: {
+            const bool nearby = model.verticalIndex == ContainerVertical::nearby;
             model.useOfferListViewModelCache = true;
-            model.requestCheckVertical();
+            if (!nearby) model.requestCheckVertical();
             model.requestListData();
-            KOZStatistics::event(KOZStatistics::event::showOffers{std::string(QxChannel::OFFER_LIST),
-                                                                  containerKeyName(model.country),
-                                                                  containerKeyName(model.city), -1, getGroupKey(), -1})
+            KOZStatistics::event(KOZStatistics::event::showOffers{
+                                     std::string(nearby ? QxChannel::NEARBY : QxChannel::OFFER_LIST),
+                                     containerKeyName(model.country), containerKeyName(model.city), -1, getGroupKey(),
+                                     -1})
                 .post();
             break;
+        }
     }
     KOZStatistics2::Event::make.app_start().post();
 }

@@ -85,6 +85,14 @@ void KOZOffersListCalendarViewController::loadView() {
     });
     backdrop->addGestureRecognizer(tap);
     root->addSubview(backdrop);
+    using Action = void (KOZOffersListCalendarViewController::*)(UIButton&);
+    auto wire = [weak](UIButton& button, Action action) {
+        button.addTarget(
+            [weak, action](UIControl& sender) {
+                if (auto sheet = weak.lock()) ((*sheet).*action)(static_cast<UIButton&>(sender));
+            },
+            UIControlEvents::touchUpInside);
+    };
 
     const CGFloat panelHeight = 520;
     auto panel = std::make_shared<UIView>(CGRect{0, screen.size.height - panelHeight, screen.size.width, panelHeight});
@@ -95,15 +103,11 @@ void KOZOffersListCalendarViewController::loadView() {
     panel->addSubview(title);
     auto clear = std::make_shared<UIButton>(CGRect{screen.size.width - 96, 12, 40, 32});
     clear->setImage(UIImage::named("ic_refresh"), UIControlState::normal);
-    clear->addTarget([weak](UIControl& sender) {
-        if (auto sheet = weak.lock()) sheet->clearFilterButtonAction(static_cast<UIButton&>(sender));
-    }, UIControlEvents::touchUpInside);
+    wire(*clear, &KOZOffersListCalendarViewController::clearFilterButtonAction);
     panel->addSubview(clear);
     auto close = std::make_shared<UIButton>(CGRect{screen.size.width - 52, 12, 40, 32});
     close->setImage(UIImage::named("ic_close"), UIControlState::normal);
-    close->addTarget([weak](UIControl& sender) {
-        if (auto sheet = weak.lock()) sheet->closeButtonAction(static_cast<UIButton&>(sender));
-    }, UIControlEvents::touchUpInside);
+    wire(*close, &KOZOffersListCalendarViewController::closeButtonAction);
     panel->addSubview(close);
 
     auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 56, screen.size.width, panelHeight - 56 - 72});
@@ -115,9 +119,7 @@ void KOZOffersListCalendarViewController::loadView() {
     NSLayoutConstraint::activate({leading});
 
     auto apply = std::make_shared<UIButton>(CGRect{20, panelHeight - 64, screen.size.width - 40, 48});
-    apply->addTarget([weak](UIControl& sender) {
-        if (auto sheet = weak.lock()) sheet->filterApplyButtonAction(static_cast<UIButton&>(sender));
-    }, UIControlEvents::touchUpInside);
+    wire(*apply, &KOZOffersListCalendarViewController::filterApplyButtonAction);
     panel->addSubview(apply);
 
     selectedDateLabel = title;
