@@ -7,6 +7,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
@@ -242,6 +243,18 @@ TEST_F(ContainerScreenTest, EachVerticalOpensWithItsTitleRequestsAndEvents) {
     }
 }
 
+TEST_F(ContainerScreenTest, ComingBackPostsTheScreenViewOfTheVerticalThen) {
+    open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
+    EXPECT_FALSE(navigation->navigationBar()->isTranslucent);
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    RunLoop::main().advance(1);
+    screen->viewModel->verticalIndex = Vertical::hotdeal;
+    (void)navigation->popViewController(false);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(fir({"koz_screen_view"}), (std::vector<std::string>{"view:offerlist_tourticket", "view:offerlist_airtel"}));
+    EXPECT_EQ(lastScreenName(), "offerlist_airtel");
+}
+
 TEST_F(ContainerScreenTest, TheBarSitsCentredAboveTheBottomEdge) {
     open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
     std::vector<std::string> rules;
@@ -444,6 +457,12 @@ TEST_F(ContainerScreenTest, TheVerticalSwitchRunsItsStepsInOrder) {
     screen->tappedInCountry(nullptr);
     RunLoop::main().advance(0.3);
     EXPECT_TRUE(screen->dialogTableView->isHidden());
+    // Without an answer (not come yet, or failed) all three are offered.
+    screen->viewModel->offerCheckCatetories = nullptr;
+    screen->showVerticalSelectDialogView();
+    EXPECT_EQ(screen->dialogTableView->verticals, (std::vector<std::string>{"투어&티켓", "숙소", "에어텔"}));
+    screen->hideVerticalSelectDialogView();
+    RunLoop::main().advance(0.3);
 
     query()->setCategory(KOZClassification::make("", "ticket"));
     query()->update(Parameters::OfferList::UpdateParameterType::instantlyBooking{true});
