@@ -53,6 +53,8 @@
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace {
 
