@@ -8,6 +8,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
@@ -217,6 +218,13 @@ TEST_F(CalendarSheetTest, AGivenRangeIsSelectedWhereTheSheetCanShowIt) {
 TEST_F(CalendarSheetTest, OnlyApplyReportsAndThenCloses) {
     make(Kind::normal, DateRange::date("2026-05-20", "2026-05-22"));
     sheet->closeButtonAction(*sheet->filterClearButton.lock());
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(host->presentedViewController());
+    make(Kind::normal, DateRange::date("2026-05-20", "2026-05-22"));
+    tap(may(25));
+    for (const auto& view : sheet->view()->subviews())
+        for (const auto& gesture : view->gestureRecognizers())
+            if (auto background = std::dynamic_pointer_cast<UITapGestureRecognizer>(gesture)) background->fire();
     RunLoop::main().advance(1);
     EXPECT_FALSE(host->presentedViewController());
 
