@@ -164,6 +164,7 @@ inline constexpr std::string_view TYPE = "type";
 
 // Channel values.
 namespace QxChannel {
+inline constexpr std::string_view ACCOMMODATION = "accommodation";
 inline constexpr std::string_view AIRTEL = "airtel";
 inline constexpr std::string_view CITY = "city";
 inline constexpr std::string_view COUNTRY = "country";
@@ -182,5 +183,6 @@ inline constexpr std::string_view RESERVATION = "reservation";
 inline constexpr std::string_view RESERVATIONS_PAST = "reservations_past";
 inline constexpr std::string_view THEME = "theme";
 inline constexpr std::string_view THEME_LIST = "theme_list";
+inline constexpr std::string_view TOUR_TICKET = "tour_ticket";
 inline constexpr std::string_view WISHLIST = "wishlist";
 }  // namespace QxChannel

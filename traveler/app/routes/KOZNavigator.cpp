@@ -21,6 +21,7 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
+#include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/places/KOZCountryCityViewController.h"
@@ -88,12 +89,10 @@ std::shared_ptr<UIViewController> KOZNavigator::viewController(bool withNavigati
             [](const offerWithID& c) { return offerDetail(KOZNewOfferDetailViewController::OfferWithID{c.id}); },
             [](const offerList& c) -> std::shared_ptr<UIViewController> {
                 if (const auto* tab = c.type.as<ListType::offerListTab>()) {
-                    auto list = std::make_shared<KOZOfferListContainerViewController>();
                     ListType type = ListType::offerListTab{std::dynamic_pointer_cast<KOZCountry>(tab->country),
                                                            std::dynamic_pointer_cast<KOZCity>(tab->city),
                                                            tab->parameter};
-                    list->viewParam.emplace(std::move(type), tab->parameter);
-                    return hidingBar(list);
+                    return hidingBar(makeOfferListContainer({std::move(type), tab->parameter}));
                 }
                 auto page = std::make_shared<KOZOfferListV3ViewController>();
                 page->viewParam.emplace(c.type);

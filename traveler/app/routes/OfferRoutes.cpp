@@ -1,5 +1,6 @@
 #include "traveler/app/routes/OfferRoutes.h"
 
+#include "traveler/app/KOZRemoteConfig.h"
 #include "platform/text/NumberText.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
@@ -13,6 +14,11 @@
 #include "traveler/models/common/KOZTheme.h"
 
 
+std::shared_ptr<KOZOfferListContainerViewController> makeOfferListContainer(KOZOfferListContainerViewParam param) {
+    const bool icons = KOZRemoteConfig::sharedInstance().boolValue(ValueKey::offer_list_category_icon_enable);
+    return std::make_shared<KOZOfferListContainerViewController>(std::move(param), icons);
+}
+
 namespace {
 
 Variant::Map toVariantMap(const std::map<std::string, std::string>& query) {
@@ -23,8 +29,7 @@ Variant::Map toVariantMap(const std::map<std::string, std::string>& query) {
 
 std::shared_ptr<KOZOfferListContainerViewController> listScreen(Parameters::OfferList::ListType type,
                                                                  std::optional<Variant::Map> parameter) {
-    auto screen = std::make_shared<KOZOfferListContainerViewController>();
-    screen->viewParam.emplace(std::move(type), std::move(parameter));
+    auto screen = makeOfferListContainer({std::move(type), std::move(parameter)});
     screen->hidesBottomBarWhenPushed = true;
     return screen;
 }

@@ -8,6 +8,12 @@
 #include <string_view>
 
 class KOZOfferBasicProtocol;
+class KOZOfferListContainerViewController;
+struct KOZOfferListContainerViewParam;
+
+// The offer list screen for this input, with the category icons as the
+// remote configuration ("offer_list_category_icon_enable") has them now.
+std::shared_ptr<KOZOfferListContainerViewController> makeOfferListContainer(KOZOfferListContainerViewParam param);
 
 // An offer list. The link carries the list's parameters as its query
 // ("koz://offers?country=japan&city=tokyo"), pairs unescaped in the map's

@@ -1,26 +1,115 @@
 #pragma once
 
-#include "platform/foundation/values/Variant.h"
-#include "traveler/request/core/KOZParameters.h"
+#include "traveler/features/offer_list/KOZOfferListContainerTabCell.h"
+#include "traveler/features/offer_list/KOZOfferListContainerViewParam.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/paging_menu/controller/PagingViewControllerProtocols.h"
 
-#include <optional>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The input of the offer list screen: the kind of list and the query that
-// opened it.
-struct KOZOfferListContainerViewParam {
-    KOZOfferListContainerViewParam(Parameters::OfferList::ListType offerListType,
-                                   std::optional<Variant::Map> parameter)
-        : offerListType(std::move(offerListType)), parameter(std::move(parameter)) {}
-    Parameters::OfferList::ListType offerListType;
-    std::optional<Variant::Map> parameter;
-};
+class KOZCity;
+class KOZCountry;
+class KOZDialogTableView;
+class KOZFloatingFilterView;
+class KOZOfferListContainerViewModel;
+class ModalTransitionAnimator;
+class NSLayoutConstraint;
+class PagingViewController;
+struct KOZCountryCityFilterData;
+struct KOZCountryCityFilterViewParam;
 
-// The offer list screen (category tabs over list pages). Least form: it
-// keeps the input routes give it.
-class KOZOfferListContainerViewController : public KOZViewController {
+// The offer list screen: category tabs over one list page each (a paging
+// menu), a floating date / filter / sort bar, and a title naming the place
+// and the vertical whose tap opens the vertical dialog. The entry parameter
+// and the icon switch are fixed at creation; the view model is made when
+// the view loads and lives with the screen.
+//
+// Every list reload rebuilds the tabs ("전체" first, then the answer's known
+// categories). The date, filter and sort flows change the page model's
+// query (shared by every tab page, which copies it when made) and reload
+// the pages. Pages, sheets, the bar and the dialog hold the screen weakly.
+// The filter screen and the accommodation page belong to other features:
+// the application installs their factories; without them the filter flow
+// shows nothing and accommodation tabs are empty pages. Main thread only.
+class KOZOfferListContainerViewController : public KOZViewController,
+                                            public PagingViewControllerDataSource,
+                                            public PagingViewControllerDelegate {
 public:
-    KOZOfferListContainerViewController() : KOZViewController(std::string("KOZOfferListContainerViewController")) {}
-    // Set before the screen is shown; no other effect.
-    std::optional<KOZOfferListContainerViewParam> viewParam;
+    using CountryCityHandler =
+        std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
+    using FilterScreenFactory = std::function<std::shared_ptr<UIViewController>(
+        const KOZCountryCityFilterViewParam& viewParam, std::function<void(const KOZCountryCityFilterData&)> completed)>;
+    using AccommodationPageFactory = std::function<std::shared_ptr<UIViewController>(
+        const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
+        CountryCityHandler requestCompleteHandler)>;
+    static void setFilterScreenFactory(FilterScreenFactory factory);
+    static void setAccommodationPageFactory(AccommodationPageFactory factory);
+
+    KOZOfferListContainerViewController(KOZOfferListContainerViewParam viewParam, bool isShowIcon);
+    ~KOZOfferListContainerViewController() override;
+
+    const KOZOfferListContainerViewParam viewParam;
+    std::shared_ptr<KOZOfferListContainerViewModel> viewModel;
+    const std::shared_ptr<KOZDialogTableView> dialogTableView;
+    const std::shared_ptr<KOZFloatingFilterView> floatingFilterView;
+    std::shared_ptr<NSLayoutConstraint> floatingFilterViewConstraintBottom;
+    std::shared_ptr<NSLayoutConstraint> pagingViewConstraintTop;
+    const bool isShowIcon;
+    std::vector<ImageItem> items;
+    const std::shared_ptr<PagingViewController> pagingViewController;
+    std::shared_ptr<ModalTransitionAnimator> animator;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    void updateNavigationTitle();
+    void showFloatingFilterView();
+    void hideFloatingFilterView();
+    std::string getGroupKey() const;
+
+    // --- vertical switch and tabs
+    void tappedInCountry(const std::shared_ptr<Object>& sender) override;
+    void showVerticalSelectDialogView();
+    void hideVerticalSelectDialogView();
+    void selectVertical(const std::string& title);
+    void resetCategoryTabView();
+    void updateCategoryTabViewOfferlist();
+    void updateCategoryTabViewDummy();
+    void showCategoryTabView();
+    void hideCategoryTabView();
+
+    // --- date, filter and sort flows
+    void showCalendarView();
+    void showFilterView();
+    void showSortingView();
+
+    // --- pages
+    int numberOfViewControllers(PagingViewController& pagingViewController) override;
+    std::shared_ptr<UIViewController> viewControllerForIndex(PagingViewController& pagingViewController,
+                                                             int index) override;
+    AnyPagingItem pagingItemForIndex(PagingViewController& pagingViewController, int index) override;
+    void didScrollToItem(PagingViewController& pagingViewController, const AnyPagingItem& pagingItem,
+                         const std::shared_ptr<UIViewController>& startingViewController,
+                         const std::shared_ptr<UIViewController>& destinationViewController,
+                         bool transitionSuccessful) override;
+    std::optional<CGFloat> widthForPagingItem(PagingViewController& pagingViewController,
+                                              const AnyPagingItem& pagingItem, bool isSelected) override;
+    void selectedItem(PagingViewController& pagingViewController, const AnyPagingItem& pagingItem) override;
+
+private:
+    void initialize();
+    void initializeViewModel();
+    void initializePageView();
+    void initializeFloatingFilterView();
+    void initializeDialogTableView();
+    void refreshFloatingFilterView();
+    void navigationBarHidden(bool hidden);
+    std::weak_ptr<KOZOfferListContainerViewController> weakSelf();
+    // The code of the tab at `index`; empty when that tab is no longer held.
+    std::string tabCode(int index) const;
 };

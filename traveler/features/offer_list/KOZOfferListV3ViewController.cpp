@@ -902,7 +902,7 @@ void KOZOfferListV3ViewController::showCalendarView() {
         .post();
     auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
     presentSheet(sheet, nullptr);
-    sheet->dateRange = viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange);
+    sheet->setDateRange(viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange));
     sheet->completeDateHandler = [weak = weakSelf()](const std::optional<OfferListQuery::DateRange>& range) {
         auto self = weak.lock();
         if (!self || !self->viewModel) return;

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "platform/foundation/dates/Date.h"
+#include "platform/foundation/values/Variant.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/views/MonthCalendarView.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZParameters.h"
 
-#include "platform/ui/controllers/UIViewController.h"
-
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-// The calendar sheet's class name, also the name its interface is kept under.
-inline constexpr const char* kKOZOffersListCalendarViewController = "KOZOffersListCalendarViewController";
+class NSLayoutConstraint;
+class UIButton;
+class UIGestureRecognizer;
+class UILabel;
+
+// The interface file's name, the class name.
+inline constexpr std::string_view kKOZOffersListCalendarViewController = "KOZOffersListCalendarViewController";
 
 // Told the travel-date range a calendar applied.
 class KOZOffersListCalendarViewControllerDelegate {
@@ -18,20 +32,103 @@ public:
     virtual void completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) = 0;
 };
 
-// The travel-date sheet of the offer lists. This form keeps what its
-// presenter fills in and hands the range back: `apply()` reports the sheet's
-// range and dismisses the sheet, `clear()` only forgets the selection.
-// Main thread only.
-class KOZOffersListCalendarViewController : public UIViewController {
+struct KOZOffersListCalendarViewTypeCases {
+    enum class Case : std::uint8_t { normal, wishlist, newOfferlist, reservationLodge, reservationHotel };
+    static constexpr std::array<std::pair<Case, int>, 5> rawValues{{{Case::normal, 0},
+                                                                     {Case::wishlist, 1},
+                                                                     {Case::newOfferlist, 2},
+                                                                     {Case::reservationLodge, 3},
+                                                                     {Case::reservationHotel, 4}}};
+};
+
+// The bottom sheet on which a day or a span of days is chosen over six
+// years of months (three back, three ahead) and handed back as a
+// "yyyy-MM-dd" date range. Its view type sets the title texts, the apply
+// button's text and rule, and the 30-night limit of the two lodging kinds.
+//
+// Past days are refused, today never is. One day then a later day makes a
+// span; any tap on a span starts over from that day. Apply reports once,
+// before the sheet closes (one day comes back with the same start and end,
+// nothing chosen as none); close, a background tap or a drag-down report
+// nothing. Setting `dateRange` (after the view has loaded) replaces the
+// selection with the days of the range that lie in the months shown; a
+// start that is not a "yyyy-MM-dd" day selects nothing; a range set before
+// the view loads is selected when it loads. Main thread only.
+class KOZOffersListCalendarViewController : public UIViewController,
+                                            public MonthCalendarViewDataSource,
+                                            public MonthCalendarViewDelegate {
 public:
-    enum class ViewType { normal, wishlist, newOfferlist, reservationLodge, reservationHotel };
+    class ViewType : public RawValueEnum<ViewType, KOZOffersListCalendarViewTypeCases> {
+    public:
+        using RawValueEnum::RawValueEnum;
+    };
+    struct ApplyButtonColor {
+        static const UIColor& enabledColor();
+        static const UIColor& disabledColorOld();
+        static const UIColor& disabledColor();
+    };
+    using DateRange = Parameters::OfferList::DateRange;
 
     KOZOffersListCalendarViewController();
 
-    ViewType viewType = ViewType::normal;
-    std::optional<Parameters::OfferList::DateRange> dateRange;
-    std::function<void(const std::optional<Parameters::OfferList::DateRange>&)> completeDateHandler;
+    std::weak_ptr<MonthCalendarView> calendarView;
+    std::weak_ptr<UIButton> filterApplyButton;
+    std::weak_ptr<UIButton> filterClearButton;
+    std::weak_ptr<UILabel> selectedDateLabel;
+    UIColor enabledButtonColor;
+    UIColor disabledButtonColor;
+    ViewType viewType = ViewType::Case::normal;
+    std::weak_ptr<NSLayoutConstraint> calendarViewLeadingSpaceConstraint;
+    std::optional<Date> firstDate;
+    Variant::Map oldSelectedDatesParameter;
+    std::function<void(const std::optional<DateRange>&)> completeDateHandler;
+    bool isFristLaunch = true;
 
-    void apply();
-    void clear();
+    const std::optional<DateRange>& dateRange() const { return dateRange_; }
+    void setDateRange(std::optional<DateRange> range);
+    const std::vector<Date>& rangeSelectedDates() const { return rangeSelectedDates_; }
+    void setRangeSelectedDates(std::vector<Date> dates);
+    const std::optional<DateRange>& parameterDateRange() const { return parameterDateRange_; }
+    const Variant::Map& parameters() const { return parameters_; }
+
+    void closeButtonAction(UIButton& sender);
+    void clearFilterButtonAction(UIButton& sender);
+    void tappedAtBackground(UIGestureRecognizer& sender);
+    void filterApplyButtonAction(UIButton& sender);
+    void updateSubviews();
+    void updateTitleLabel();
+    void updateHotelTitleLabel();
+    void updateApplyButtonText();
+    void updateApplyButtonTextForReservationLodge();
+    void updateDataAtSelected(Date date);
+    void updateDataAtDeselected(Date date);
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override;
+    std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState,
+                                                        const IndexPath& indexPath) override;
+    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
+                                                                    std::pair<Date, Date> range,
+                                                                    const IndexPath& indexPath) override;
+    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
+    bool shouldSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
+                          const CellState& cellState) override;
+    void didSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
+                       const CellState& cellState) override;
+    void didDeselectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
+                         const CellState& cellState) override;
+
+private:
+    bool isLodging() const;
+    std::weak_ptr<KOZOffersListCalendarViewController> weakSelf();
+    void showMonths();
+
+    std::optional<DateRange> dateRange_;
+    std::vector<Date> rangeSelectedDates_;
+    Variant::Map parameters_;
+    std::optional<DateRange> parameterDateRange_;
 };

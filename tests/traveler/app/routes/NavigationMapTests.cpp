@@ -99,8 +99,7 @@ const RouteCase kRoutes[] = {
     {"Offers", "koz://offers?country=japan&city=tokyo&group=HOT_DEAL", Verb::open, Login::out, true,
      "tab:3 presented:nav(KOZOfferListContainerViewController)", nullptr,
      [](const auto& screen) {
-         const auto& param = as<KOZOfferListContainerViewController>(screen)->viewParam;
-         ASSERT_TRUE(param);
+         const auto* param = &as<KOZOfferListContainerViewController>(screen)->viewParam;
          const auto* list = std::get_if<Parameters::OfferList::ListType::offerListHotdeal>(&param->offerListType.value());
          ASSERT_TRUE(list);
          EXPECT_EQ(std::dynamic_pointer_cast<KOZCountry>(list->country)->keyName(), "japan");

@@ -1,5 +1,7 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
+#include "platform/sdk/LaunchServices.h"
+#include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
@@ -18,9 +20,8 @@ std::string describeList(const std::shared_ptr<UIViewController>& screen) {
     std::optional<Variant::Map> parameter;
     if (auto page = std::dynamic_pointer_cast<KOZOfferListV3ViewController>(screen); page && page->viewParam) {
         type = &page->viewParam->type;
-    } else if (auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen);
-               list && list->viewParam) {
-        type = &list->viewParam->offerListType;
+    } else if (auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen)) {
+        type = &list->viewParam.offerListType;
     }
     if (!type) return "none";
     parameter = type->parameter();
@@ -75,6 +76,23 @@ TEST_P(OfferListLinks, PickTheirList) {
 INSTANTIATE_TEST_SUITE_P(Offers, OfferListLinks, ::testing::ValuesIn(kLists),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The category icons follow the remote switch as it stands when the list is made.
+TEST_F(RouteTest, TheOfferListTakesItsIconSwitchFromTheRemoteConfiguration) {
+    KOZNavigatorOffers registered;
+    const std::string key(rawValue(ValueKey::offer_list_category_icon_enable));
+    auto make = [&] {
+        return std::dynamic_pointer_cast<KOZOfferListContainerViewController>(
+            registered.viewControllerFactory(URLConvertible("koz://offers?country=japan"), {}, {}));
+    };
+    auto shown = make();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isShowIcon);  // the registered default
+    FIRRemoteConfig::remoteConfig().setDefaults({{key, Variant(false)}});
+    EXPECT_FALSE(make()->isShowIcon);
+    EXPECT_TRUE(shown->isShowIcon);
+    KOZRemoteConfig::sharedInstance().loadDefaultValues();
+}
+
 TEST_F(RouteTest, LandmarkListComesOnlyFromThePushedObject) {
     auto landmark = makeModel<KOZLandmark>(*JSON::parse(R"({"id":3,"key_name":"shibuya"})"));
     ASSERT_TRUE(landmark);
@@ -95,7 +113,7 @@ TEST_F(RouteTest, LandmarkListComesOnlyFromThePushedObject) {
     auto fallback = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(
         navigator().push(numberCountry));
     ASSERT_TRUE(fallback);
-    const auto* tab = std::get_if<ListType::offerListTab>(&fallback->viewParam->offerListType.value());
+    const auto* tab = std::get_if<ListType::offerListTab>(&fallback->viewParam.offerListType.value());
     ASSERT_TRUE(tab);
     EXPECT_EQ(std::dynamic_pointer_cast<KOZCountry>(tab->country)->keyName(), "5");
 }

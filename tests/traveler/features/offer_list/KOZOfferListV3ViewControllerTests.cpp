@@ -683,13 +683,13 @@ TEST_F(OfferListPageTest, TravelDatesApplyToTheQueryAndReloadFromPageOne) {
     page->showCalendarView();
     auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(page->presentedViewController());
     ASSERT_TRUE(sheet);
-    EXPECT_FALSE(sheet->dateRange.has_value());
+    EXPECT_FALSE(sheet->dateRange().has_value());
     EXPECT_EQ(sheet->modalPresentationStyle, UIModalPresentationStyle::custom);
     ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
     EXPECT_EQ(pairs(Tallyra::sentForTesting()[0].properties), "group=tour_ticket");
 
-    sheet->dateRange = Parameters::OfferList::DateRange::date("2026-05-03", "2026-05-10");
-    sheet->apply();
+    sheet->setDateRange(Parameters::OfferList::DateRange::date("2026-05-03", "2026-05-10"));
+    sheet->filterApplyButtonAction(*sheet->filterApplyButton.lock());
     EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 2; }));
     auto sent = requestsTo("/v2/offers").back();
     EXPECT_EQ(queryValue(sent, "start_date") + " " + queryValue(sent, "end_date") + " " + queryValue(sent, "page"),

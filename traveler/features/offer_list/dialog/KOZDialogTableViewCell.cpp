@@ -37,7 +37,7 @@ void KOZDialogTableViewCell::awakeFromNib() {
     setIsShowBottomLine(false);
     selectedBackgroundView = std::make_shared<UIView>();
     selectedBackgroundView->setBackgroundColor(UIColor::clear());
-    updateCheck();
+    showCheck(isSelected());
 }
 
 void KOZDialogTableViewCell::configureWithModel(const std::shared_ptr<KOZDialogTableViewCellModel>& newModel) {
@@ -46,24 +46,24 @@ void KOZDialogTableViewCell::configureWithModel(const std::shared_ptr<KOZDialogT
     if (auto icon = iconImageView.lock()) icon->setImage(newModel->iconImage);
     if (auto title = titleLabel.lock()) title->setText(newModel->titleText);
     std::weak_ptr<KOZDialogTableViewCell> weak = std::dynamic_pointer_cast<KOZDialogTableViewCell>(shared_from_this());
-    const bool marked = newModel->selected;
-    DispatchQueue::main().asyncAfter(0.1, [weak, marked] {
-        if (auto cell = weak.lock()) cell->setSelected(marked, false);
+    // The mark is read when the step runs, from the model configured now.
+    DispatchQueue::main().asyncAfter(0.1, [weak, newModel] {
+        if (auto cell = weak.lock()) cell->setSelected(newModel->selected, false);
     });
 }
 
+// The check mark follows the last of: the model's mark, a selection
+// change, a highlight change. So the end of a press hides it, also on the
+// current choice, until the next selection or configuration.
 void KOZDialogTableViewCell::setSelected(bool selected, bool animated) {
     KOZSeparatorTableViewCell::setSelected(selected, animated);
-    updateCheck();
+    showCheck(selected);
 }
 
-void KOZDialogTableViewCell::setHighlighted(bool highlighted, bool animated) {
-    KOZSeparatorTableViewCell::setHighlighted(highlighted, animated);
-    updateCheck();
-}
+void KOZDialogTableViewCell::setHighlighted(bool highlighted, bool) { showCheck(highlighted); }
 
-void KOZDialogTableViewCell::updateCheck() {
-    if (auto check = checkImageView.lock()) check->setHidden(!(isSelected() || isHighlighted()));
+void KOZDialogTableViewCell::showCheck(bool shown) {
+    if (auto check = checkImageView.lock()) check->setHidden(!shown);
 }
 
 KOZDialogFooterTableViewCellModel::KOZDialogFooterTableViewCellModel()
@@ -71,7 +71,9 @@ KOZDialogFooterTableViewCellModel::KOZDialogFooterTableViewCellModel()
 
 std::shared_ptr<UITableViewCell> KOZDialogFooterTableViewCellModel::cellForTableView(UITableView& tableView,
                                                                                      const IndexPath& indexPath) {
-    return dequeue<KOZDialogFooterTableViewCell>(tableView, indexPath);
+    auto cell = dequeue<KOZDialogFooterTableViewCell>(tableView, indexPath);
+    cell->model = sharedSelf<KOZDialogFooterTableViewCellModel>();
+    return cell;
 }
 
 void KOZDialogFooterTableViewCell::buildInterface() {

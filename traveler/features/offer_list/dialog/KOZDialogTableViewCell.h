@@ -22,9 +22,10 @@ public:
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-// The row of a vertical: icon and title, and a check mark shown while the
-// row is selected or highlighted. The model's mark is applied 0.1 s after
-// configuring, unanimated. Main thread only.
+// The row of a vertical: icon and title, and a check mark. The model's mark
+// is applied 0.1 s after configuring, unanimated; until then a reused row
+// keeps its previous mark. A press shows the mark and its end hides it.
+// Main thread only.
 class KOZDialogTableViewCell : public KOZSeparatorTableViewCell {
 public:
     KOZDialogTableViewCell() = default;
@@ -41,7 +42,7 @@ public:
     void buildInterface();
 
 private:
-    void updateCheck();
+    void showCheck(bool shown);
 };
 
 // The dialog's closing row; it shows nothing.
@@ -54,6 +55,8 @@ public:
 class KOZDialogFooterTableViewCell : public KOZSeparatorTableViewCell {
 public:
     KOZDialogFooterTableViewCell() = default;
+    // Kept; nothing of it is shown.
+    std::shared_ptr<KOZDialogFooterTableViewCellModel> model;
     void awakeFromNib() override;
     void buildInterface();
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ui/controllers/UIViewController.h"
+
+// A page with nothing on it and no behaviour. The tab pager recognises its
+// class and never scrolls to it; nothing creates one.
+class KOZSorvikDummyViewController : public UIViewController {
+public:
+    using UIViewController::UIViewController;
+};
