@@ -157,6 +157,7 @@ inline constexpr std::string_view SERVICE = "service";
 inline constexpr std::string_view START_DATE = "start_date";
 inline constexpr std::string_view TAG = "tag";
 inline constexpr std::string_view THEME_ID = "theme_id";
+inline constexpr std::string_view TOUR_TICKET = "tour_ticket";
 inline constexpr std::string_view TO = "to";
 inline constexpr std::string_view TRANSPORT = "transport";
 inline constexpr std::string_view TYPE = "type";
@@ -167,6 +168,8 @@ namespace QxChannel {
 inline constexpr std::string_view AIRTEL = "airtel";
 inline constexpr std::string_view CITY = "city";
 inline constexpr std::string_view COUNTRY = "country";
+inline constexpr std::string_view FLIGHT = "flight";
+inline constexpr std::string_view ACCOMMODATION = "accommodation";
 inline constexpr std::string_view HOTDEAL = "hotdeal";
 inline constexpr std::string_view MAIN = "main";
 inline constexpr std::string_view MAIN_NEARBY = "main_nearby";
