@@ -139,7 +139,7 @@ UIEdgeInsets KOZMainV2ViewController::tableInset(CGFloat bottom) const {
 
 void KOZMainV2ViewController::setCurrentBehaviorState(BehaviorState state) {
     currentBehaviorState_ = std::move(state);
-    KOZLog("state: ", currentBehaviorState_.description());
+    KOZLog("state: " + currentBehaviorState_.description());
     // The action may replace the value in place; that change is not a new store.
     currentBehaviorState_.action();
 }

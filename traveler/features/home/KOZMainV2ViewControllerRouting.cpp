@@ -55,7 +55,7 @@ void KOZMainV2ViewController::select(const std::shared_ptr<KOZMainV2SelectableIt
         ::push(*banner);
     } else if (auto vertical = std::dynamic_pointer_cast<KOZMainV3VerticalButtonsTableViewCellModel::VerticalCase>(item)) {
         using Case = KOZMainV3VerticalButtonsTableViewCellModel::VerticalCase::Case;
-        KOZLog("vertical: ", vertical->rawValue());
+        KOZLog("vertical: " + std::to_string(vertical->rawValue()));
         std::string_view group, name;
         switch (vertical->value()) {
         case Case::tourAndTicket: group = QxProp::TOUR_TICKET, name = "tour_ticket"; break;
