@@ -258,7 +258,7 @@ void KOZMainV2ViewController::initialize() {
         layout->invalidateLayout();
     }
     definesPresentationContext = true;
-    if (auto constraint = searchButtonTopSpaceConstraint.lock())
+    if (auto constraint = searchButtonTopSpaceConstraint)
         constraint->setConstant(constraint->constant() + statusBarHeight());
     // Warms the server's search paths; the answer is the search's.
     KOZRequest::search::pathTemplate([](const auto&) {});
@@ -339,7 +339,11 @@ void KOZMainV2ViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     setupNavigationBar();
     if (viewModel) viewModel->startAutoScroll();
-    if (isNeededUpdateMainData) setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
+    // One visit elsewhere asks for one refetch, not one on every appearance after it.
+    if (isNeededUpdateMainData) {
+        isNeededUpdateMainData = false;
+        setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
+    }
     if (auto table = tableView.lock()) setDefaultStatusBar(table->contentOffset().y >= 0);
     if (checkAddBottomBanner()) {
         addBottomBannerIfAllowed();
@@ -417,7 +421,7 @@ void KOZMainV2ViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     if (table.get() != &scrollView) return;
     const CGFloat notch = UIDevice::current().modelName() == "iPhone X" ? statusBarHeight() : 0;
     const CGFloat y = table->contentOffset().y + table->contentInset().top + notch;
-    if (auto constraint = mainBannerViewTopSpaceConstraint.lock()) {
+    if (auto constraint = mainBannerViewTopSpaceConstraint) {
         if (y > 0) {
             constraint->setConstant(-y);
             bannerView->layoutIfNeeded();

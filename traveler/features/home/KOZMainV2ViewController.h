@@ -79,6 +79,7 @@ public:
     // --- state
     const BehaviorState& currentBehaviorState() const { return currentBehaviorState_; }
     void setCurrentBehaviorState(BehaviorState state);
+    // Set by "HomeRefreshForVisited"; the next appearance refetches and clears it.
     bool isNeededUpdateMainData = false;
     bool isShowTutorial = false;
     bool didFindLocation = false;
@@ -91,8 +92,10 @@ public:
     std::weak_ptr<UIActivityIndicatorView> loadingIndicatorView;
     std::weak_ptr<UITableView> tableView;
     std::shared_ptr<UIView> bannerView;
-    std::weak_ptr<NSLayoutConstraint> mainBannerViewTopSpaceConstraint;
-    std::weak_ptr<NSLayoutConstraint> searchButtonTopSpaceConstraint;
+    // Held here: the banner lives as the table's background, outside the
+    // root view's tree, so no common ancestor keeps its constraint.
+    std::shared_ptr<NSLayoutConstraint> mainBannerViewTopSpaceConstraint;
+    std::shared_ptr<NSLayoutConstraint> searchButtonTopSpaceConstraint;
     std::weak_ptr<UICollectionViewFlowLayout> mainBannerLayout;
     std::weak_ptr<UIButton> searchButton;
     std::weak_ptr<UIButton> locationAgreeButton;
