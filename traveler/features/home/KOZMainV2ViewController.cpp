@@ -232,7 +232,10 @@ void KOZMainV2ViewController::viewDidLoad() {
     if (KOZUserDefault::string(KOZKeys::token)) setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
     if (shouldShowSplashImage()) {
         setShouldShowSplashImage(false);
-        if (const auto& show = KOZMainV2Screens::shared().showSplash) show();
+        // Without a splash to end, the status bar would stay hidden for good.
+        const auto& show = KOZMainV2Screens::shared().showSplash;
+        if (!show) return;
+        show();
         setStatusBarHidden(true);
         // The timer keeps the screen until it fires, so the splash always ends.
         auto self = sharedSelf();

@@ -20,6 +20,7 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
@@ -215,6 +216,7 @@ TEST_F(HomeScreenTest, WithoutPermissionNoPositionArrivesAndWithoutTokenNothingI
 TEST_F(HomeScreenTest, ShowAllNearbyWithPermissionPushesTheNearbyListForTheFirstPositionOnly) {
     CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
     show();
+    ScopedKOZLogCapture log;
     home->showAllNearbyOffers();
     EXPECT_EQ(home->currentBehaviorState().description(), "waitingGetLocation(whenPushNearbyOfferList)");
     CLLocationDevice::deliverToUpdatingManagers(
@@ -223,6 +225,13 @@ TEST_F(HomeScreenTest, ShowAllNearbyWithPermissionPushesTheNearbyListForTheFirst
     RunLoop::main().drain();
     EXPECT_EQ(routes, std::vector<std::string>{"koz://offers?lat=37.5&lng=127.25"});
     EXPECT_FALSE(home->locationManager()->isUpdatingLocation());
+    bool stateLogged = false;
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("127.25"), std::string::npos) << "the position stays out of the log: " << line;
+        stateLogged |= line.find("state: getLocation(lastState: waitingGetLocation(whenPushNearbyOfferList))") !=
+                       std::string::npos;
+    }
+    EXPECT_TRUE(stateLogged);
 }
 
 TEST_F(HomeScreenTest, FirstGrantOpensNothingUntilTheNextTap) {
@@ -326,6 +335,11 @@ TEST_F(HomeScreenTest, AFinishedRequestHidesTheSpinnerAndTheSplashEndsByItsTimer
     EXPECT_EQ(finished, 1);
     RunLoop::main().advance(0.2);
     EXPECT_EQ(finished, 2) << "the timer still asks; the splash itself decides";
+
+    KOZMainV2Screens::shared() = {};
+    setShouldShowSplashImage(true);
+    show();
+    EXPECT_FALSE(home->isStatusBarHidden()) << "no splash, nothing hides the status bar";
 }
 
 // ---- table ---------------------------------------------------------------------
