@@ -17,6 +17,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
+#include "traveler/features/home/internal/KOZHomeLink.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
@@ -39,12 +40,6 @@ std::string developerInsuranceURL() {
 std::shared_ptr<UIAlertAction> developerAction(std::string title, std::function<void()> effect) {
     return std::make_shared<UIAlertAction>(std::move(title), UIAlertActionStyle::default_,
                                            [effect = std::move(effect)](UIAlertAction&) { effect(); });
-}
-
-void developerPushFlights(KOZMainV2Screens::FlightPage::Kind kind) {
-    const auto& route = KOZMainV2Screens::shared().flightsRoute;
-    if (!route) return;
-    if (auto value = route({kind, {}})) ::push(*value);
 }
 
 // Stores a record a reset answered and says so; a failure shows the request error.
@@ -130,9 +125,9 @@ void KOZMainV2ViewController::deeplinkButtonAction() {
         developerAction("딥링크테스트", [] { ::present(KOZWebLink(WebLinkPage::testForDeeplink())); }),
         developerAction("티켓&투어 홈", [pushHome] { pushHome(KOZMainV2Screens::shared().makeTourTicketHome); }),
         developerAction("숙소 홈", [pushHome] { pushHome(KOZMainV2Screens::shared().makeAccommodationHome); }),
-        developerAction("항공 마이페이지 웹뷰", [] { developerPushFlights(Kind::myPage); }),
-        developerAction("항공 예약내역", [] { developerPushFlights(Kind::list); }),
-        developerAction("항공 예약완료", [] { developerPushFlights(Kind::completeReservation); }),
+        developerAction("항공 마이페이지 웹뷰", [] { pushHomeFlights({Kind::myPage, {}}); }),
+        developerAction("항공 예약내역", [] { pushHomeFlights({Kind::list, {}}); }),
+        developerAction("항공 예약완료", [] { pushHomeFlights({Kind::completeReservation, {}}); }),
         developerAction("여행자보험",
                         [] { ::present(KOZWebLink(WebLinkPage::customUrl(developerInsuranceURL(), "여행자보험"))); }),
         developerAction(onStaging ? "실서버 보기" : "스테이징서버 보기",

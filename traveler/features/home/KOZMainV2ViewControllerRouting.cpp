@@ -26,12 +26,6 @@ constexpr std::string_view kHomeLocationSettingsMessage = "위치정보를 가�
 
 std::string_view homeScreenName() { return KOZStatistics2::Screen::home.identifier(); }
 
-void pushFlights(const KOZMainV2Screens::FlightPage& page) {
-    const auto& route = KOZMainV2Screens::shared().flightsRoute;
-    if (!route) return;
-    if (auto value = route(page)) ::push(*value);
-}
-
 }  // namespace
 
 void KOZMainV2ViewController::select(const std::shared_ptr<KOZMainV2SelectableItem>& item) {
@@ -68,7 +62,7 @@ void KOZMainV2ViewController::select(const std::shared_ptr<KOZMainV2SelectableIt
         KOZStatistics2::EventBuilder::select_navigation(homeScreenName(), "vertical", name).post();
         switch (vertical->value()) {
         case Case::tourAndTicket: ::push(KOZHomeLink("koz://experiences")); break;
-        case Case::flight: pushFlights({KOZMainV2Screens::FlightPage::Kind::main, {}}); break;
+        case Case::flight: pushHomeFlights({KOZMainV2Screens::FlightPage::Kind::main, {}}); break;
         case Case::accommodations: ::push(KOZHomeLink("koz://accommodations/hotel")); break;
         case Case::airtel: ::push(KOZHomeLink("koz://hotdeals")); break;
         }
@@ -77,7 +71,7 @@ void KOZMainV2ViewController::select(const std::shared_ptr<KOZMainV2SelectableIt
                                                flight->arrivalDate(), flight->departureAirport(),
                                                flight->arrivalAirport()})
             .post();
-        pushFlights({KOZMainV2Screens::FlightPage::Kind::custom, flight->surl()});
+        pushHomeFlights({KOZMainV2Screens::FlightPage::Kind::custom, flight->surl()});
     }
 }
 
