@@ -77,7 +77,7 @@ TEST_F(HomeViewModelTest, StartUpFeedIsBuiltOnceWithoutARequest) {
     EXPECT_FALSE(startupMainV2Protocol());
     EXPECT_EQ(model->state(), KOZMainV2ViewModel::RequestState::notLoaded);
     EXPECT_EQ(model->dataSource()->sections().size(), 10u);
-    EXPECT_EQ(model->mainBanners.size(), 1u);
+    EXPECT_EQ(model->mainBanners().size(), 1u);
     EXPECT_TRUE(feedRequests().empty());
 
     model->request(std::nullopt, std::nullopt, false, [&] { ++done; });

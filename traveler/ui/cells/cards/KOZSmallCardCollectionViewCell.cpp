@@ -4,16 +4,86 @@
 #include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/TextStyleExtensions.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/navigator/Navigator.h"
-#include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/ui/cells/cards/internal/KOZCardSupport.h"
 #include "traveler/ui/kit/KOZToast.h"
+
+#include <algorithm>
+#include <string>
+
+// The helpers every card of this folder shares.
+namespace koz_cards {
+
+bool isWished(const KOZOfferLeastProtocol* offer) {
+    if (!offer) return false;
+    const auto& wished = KOZWishManager::wishedOfferIDs().value();
+    return std::find(wished.begin(), wished.end(), offer->ID()) != wished.end();
+}
+
+TextStyle titleStyle(const UIFont& font) {
+    auto style = ext::textStyle::font(font);
+    ext::textStyle::colorName(style, ColorName::gray800);
+    ext::textStyle::lineBreak(style, NSLineBreakMode::byTruncatingTail);
+    ext::textStyle::lineSpacing(style, 2);
+    ext::textStyle::letterSpacing(style, -0.2f);
+    return style;
+}
+
+TextStyle priceStyle(CGFloat size) {
+    auto style = ext::textStyle::font(ext::font::medium(size));
+    ext::textStyle::colorName(style, ColorName::gray600);
+    ext::textStyle::lineBreak(style, NSLineBreakMode::byTruncatingTail);
+    ext::textStyle::letterSpacing(style, -0.5f);
+    return style;
+}
+
+void roundBadge(UILabel& badge) {
+    ext::roundCorners(badge.layer(), UIRectCorner::topLeft | UIRectCorner::topRight | UIRectCorner::bottomRight, 6,
+                      badge.bounds());
+}
+
+void showBadge(UILabel& badge, const std::optional<std::string>& point) {
+    badge.setHidden(!point || point->empty());
+    badge.setText(point);
+}
+
+void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, std::function<void(bool)> succeeded,
+                std::function<void()> afterToast) {
+    if (!offer) return;
+    if (!loginUser()) {
+        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
+        return;
+    }
+    std::weak_ptr<UIButton> weak = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());
+    button.setUserInteractionEnabled(false);
+    const bool removing = button.isSelected();
+    // The heart takes touches again whatever the answer.
+    auto finish = [weak, removing, succeeded = std::move(succeeded), afterToast = std::move(afterToast)](bool ok) {
+        if (auto tapped = weak.lock()) {
+            tapped->setUserInteractionEnabled(true);
+            tapped->setSelected(removing ? !ok : ok);
+        }
+        if (!ok) return;
+        if (succeeded) succeeded(!removing);
+        const auto text = removing ? Constants::StringValue::removedWishlist : Constants::StringValue::addedWishlist;
+        std::make_shared<KOZToast>(std::string(text))->show();
+        if (afterToast) afterToast();
+    };
+    if (removing) KOZWishManager::remove(offer, std::move(finish));
+    else KOZWishManager::add(offer, std::move(finish));
+}
+
+}  // namespace koz_cards
 
 KOZSmallCardCollectionViewCell::KOZSmallCardCollectionViewCell() : KOZCollectionViewCell2(CGRect{0, 0, 160, 230}) {}
 
@@ -34,13 +104,7 @@ void KOZSmallCardCollectionViewCell::buildInterface() {
     information->addSubview(label);
     informationLabel = label;
     priceLabel = add(std::make_shared<UILabel>(CGRect{0, 180, 160, 20}));
-    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
-    heart->addTarget(
-        [weak](UIControl& sender) {
-            auto cell = std::dynamic_pointer_cast<KOZSmallCardCollectionViewCell>(weak.lock());
-            if (auto button = dynamic_cast<UIButton*>(&sender); cell && button) cell->wishButtonAction(*button);
-        },
-        UIControlEvents::touchUpInside);
+    koz_cards::connectHeart(*this, *heart);
 }
 
 void KOZSmallCardCollectionViewCell::awakeFromNib() {
@@ -51,9 +115,7 @@ void KOZSmallCardCollectionViewCell::awakeFromNib() {
 void KOZSmallCardCollectionViewCell::initializeSubviews() {
     for (const auto& weak : {offerTitleLabel, priceLabel, informationLabel})
         if (auto label = weak.lock()) label->setText(std::nullopt);
-    if (auto badge = hotelPointLabel.lock())
-        ext::roundCorners(badge->layer(), UIRectCorner::topLeft | UIRectCorner::topRight | UIRectCorner::bottomRight,
-                          6, badge->bounds());
+    if (auto badge = hotelPointLabel.lock()) koz_cards::roundBadge(*badge);
 }
 
 void KOZSmallCardCollectionViewCell::setContent(std::shared_ptr<const KOZSmallCardCollectionViewCellProtocol> content) {
@@ -67,11 +129,7 @@ void KOZSmallCardCollectionViewCell::setContent(std::shared_ptr<const KOZSmallCa
     const auto information = shown.additionInformation();
     if (auto view = additionInformationView.lock()) view->setHidden(information.isHidden);
     if (auto label = informationLabel.lock()) label->setText(information.value);
-    const auto point = shown.hotelPoint().point;
-    if (auto badge = hotelPointLabel.lock()) {
-        badge->setHidden(!point || point->empty());
-        badge->setText(point);
-    }
+    if (auto badge = hotelPointLabel.lock()) koz_cards::showBadge(*badge, shown.hotelPoint().point);
     const auto heart = shown.wishButton();
     if (auto button = wishButton.lock()) {
         button->setSelected(heart.isSelected);
@@ -88,28 +146,7 @@ void KOZSmallCardCollectionViewCell::wishButtonAction(UIButton& button) {
     if (!content) return;
     const auto offer = content->offer();
     if (!offer) return;
-    if (!loginUser()) {
-        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
-        return;
-    }
-    auto shared = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());
-    std::weak_ptr<UIButton> weak = shared;
-    button.setUserInteractionEnabled(false);
-    const bool removing = button.isSelected();
-    // The answer lands on the tapped button and the content as it was at the
-    // tap; the heart takes touches again whatever the answer.
-    auto finish = [weak, content, offer, removing](bool ok) {
-        auto tapped = weak.lock();
-        if (tapped) {
-            tapped->setUserInteractionEnabled(true);
-            tapped->setSelected(removing ? !ok : ok);
-        }
-        if (!ok) return;
-        const bool wished = !removing;
+    koz_cards::toggleWish(button, offer, [content, offer](bool wished) {
         if (auto handler = content->wishActionCompleteHandler()) handler(offer, wished);
-        const auto text = removing ? Constants::StringValue::removedWishlist : Constants::StringValue::addedWishlist;
-        std::make_shared<KOZToast>(std::string(text))->show();
-    };
-    if (removing) KOZWishManager::remove(offer, finish);
-    else KOZWishManager::add(offer, finish);
+    });
 }

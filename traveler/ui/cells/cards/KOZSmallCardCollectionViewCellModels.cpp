@@ -14,40 +14,15 @@
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/models/places/KOZCity.h"
+#include "traveler/ui/cells/cards/internal/KOZCardSupport.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-TextStyle titleStyle(const UIFont& font) {
-    auto style = ext::textStyle::font(font);
-    ext::textStyle::colorName(style, ColorName::gray800);
-    ext::textStyle::lineBreak(style, NSLineBreakMode::byTruncatingTail);
-    ext::textStyle::lineSpacing(style, 2);
-    ext::textStyle::letterSpacing(style, -0.2f);
-    return style;
-}
-
-TextStyle priceStyle() {
-    auto style = ext::textStyle::font(ext::font::medium(14));
-    ext::textStyle::colorName(style, ColorName::gray600);
-    ext::textStyle::lineBreak(style, NSLineBreakMode::byTruncatingTail);
-    ext::textStyle::letterSpacing(style, -0.5f);
-    return style;
-}
-
-const std::string kWon = "\u20A9 ";
-
-}  // namespace
-
 // ---- Offers -----------------------------------------------------------------
 
 KOZSmallCardCollectionViewCellProtocol::WishButton KOZSmallCardOfferContent::wishButton() const {
-    const auto item = offer();
-    const auto& wished = KOZWishManager::wishedOfferIDs().value();
-    const bool selected = item && std::find(wished.begin(), wished.end(), item->ID()) != wished.end();
-    return {false, selected};
+    return {false, koz_cards::isWished(offer().get())};
 }
 
 KOZSmallCardCollectionViewCellProtocol::AdditionInformation KOZSmallCardOfferContent::additionInformation() const {
@@ -76,14 +51,14 @@ KOZSmallCardCollectionViewCellProtocol::Image KOZSmallCardOfferContent::image() 
 
 std::optional<NSAttributedString> KOZSmallCardOfferContent::title() const {
     const auto item = offer();
-    return titleStyle(ext::font::medium(14)).apply(item ? item->title() : std::string());
+    return koz_cards::titleStyle(ext::font::medium(14)).apply(item ? item->title() : std::string());
 }
 
 std::optional<NSAttributedString> KOZSmallCardOfferContent::price() const {
     const auto item = offer();
     const auto main = item ? item->mainPrice() : nullptr;
     const auto present = main ? main->present() : std::nullopt;
-    return priceStyle().apply(present.value_or(kWon + "0"));
+    return koz_cards::priceStyle(14).apply(present.value_or(std::string(koz_cards::won) + "0"));
 }
 
 KOZSmallCardCollectionViewCellProtocol::AdditionInformation
@@ -120,12 +95,12 @@ KOZSmallCardCollectionViewCellProtocol::Image KOZSmallCardCollectionViewCellHote
 
 std::optional<NSAttributedString> KOZSmallCardCollectionViewCellHotelProtocol::title() const {
     const auto record = hotel();
-    return titleStyle(ext::font::medium(14)).apply(record ? record->hotelName() : std::string());
+    return koz_cards::titleStyle(ext::font::medium(14)).apply(record ? record->hotelName() : std::string());
 }
 
 std::optional<NSAttributedString> KOZSmallCardCollectionViewCellHotelProtocol::price() const {
     const auto record = hotel();
-    return priceStyle().apply(kWon + ext::DecimalString(record ? record->minPrice() : 0));
+    return koz_cards::priceStyle(14).apply(std::string(koz_cards::won) + ext::DecimalString(record ? record->minPrice() : 0));
 }
 
 KOZSmallCardCollectionViewCellHotelModel::KOZSmallCardCollectionViewCellHotelModel(std::shared_ptr<KOZHotelProtocol> hotel)
@@ -140,5 +115,5 @@ std::shared_ptr<UICollectionViewCell> KOZSmallCardCollectionViewCellHotelModel::
 
 std::optional<NSAttributedString> KOZSmallCardCollectionViewCellHotelV2Model::title() const {
     const auto record = hotel();
-    return titleStyle(ext::font::semiBold(14)).apply(record ? record->hotelName() : std::string());
+    return koz_cards::titleStyle(ext::font::semiBold(14)).apply(record ? record->hotelName() : std::string());
 }

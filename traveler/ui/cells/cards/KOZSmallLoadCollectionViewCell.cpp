@@ -4,8 +4,9 @@
 #include "traveler/ui/kit/loader/Loader.h"
 
 void KOZSmallLoadCollectionViewCell::buildInterface() {
-    auto view = std::make_shared<UIView>(CGRect{0, 0, bounds().size.width, 107});
+    auto view = std::make_shared<UIView>(CGRect{CGPoint{}, bounds().size});
     contentView()->addSubview(view);
+    for (const auto& frame : blocks_) view->addSubview(std::make_shared<UIView>(frame));
     loaderView = view;
 }
 

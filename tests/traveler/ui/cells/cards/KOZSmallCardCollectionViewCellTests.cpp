@@ -1,5 +1,5 @@
 #include "traveler/auth/KOZAuthScreens.h"
-#include "tests/traveler/auth/AuthTestSupport.h"
+#include "tests/traveler/ui/cells/cards/CardTestSupport.h"
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/ui/controls/UIButton.h"
@@ -26,13 +26,9 @@ using namespace auth_test;
 
 namespace {
 
-std::shared_ptr<KOZOfferLeastProtocol> offer(const std::string& json) {
-    return makeModel<KOZOffer>(JSON::parse(json).value_or(JSON()));
-}
-std::shared_ptr<KOZHotelProtocol> hotel(const std::string& json) {
-    return makeModel<KOZHotel>(JSON::parse(json).value_or(JSON()));
-}
-std::string text(const std::optional<NSAttributedString>& value) { return value ? value->string() : "<nil>"; }
+std::shared_ptr<KOZOfferLeastProtocol> offer(const std::string& json) { return cardOffer(json); }
+std::shared_ptr<KOZHotelProtocol> hotel(const std::string& json) { return cardHotel(json); }
+std::string text(const std::optional<NSAttributedString>& value) { return cardText(value); }
 
 TEST(KOZSmallCardModels, OfferTexts) {
     struct Case { const char* name; std::string json; std::string price; std::optional<std::string> city; bool instant; };
@@ -112,40 +108,13 @@ TEST(KOZSmallCardModels, HotelScoreTitleAndPrice) {
     EXPECT_EQ(std::get<UIFont>(*font).weight(), UIFont::Weight::semibold);
 }
 
-// A shown card and the wish service against the local API server.
-class SmallCardTest : public ScreensTest {
+// A shown small card and the wish service against the local API server.
+class SmallCardTest : public CardTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        UINib::unregisterAll();
-        registerCarouselCellNibs();
-        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
-            return ImageLoader::Cancel{};
-        });
-        collection = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 400},
-                                                        std::make_shared<UICollectionViewFlowLayout>());
-        ext::register_<KOZSmallCardCollectionViewCell>(*collection);
-        data = CollectionViewDataSource::make(collection);
-        data->addSection(0);
-    }
-    void TearDown() override {
-        UINib::unregisterAll();
-        ImageLoader::shared().setFetch(nullptr);
-        ScreensTest::TearDown();
-    }
     std::shared_ptr<KOZSmallCardCollectionViewCell> show(std::shared_ptr<CollectionViewCellModel> model) {
-        data->section(0)->items = {std::move(model)};
-        collection->reloadData();
-        collection->layoutIfNeeded();
-        return std::dynamic_pointer_cast<KOZSmallCardCollectionViewCell>(collection->cellForItem(IndexPath(0, 0)));
-    }
-    std::optional<std::string> toastText() {
-        auto toast = ToastCenter::default_().currentToast();
-        return toast ? toast->text() : std::nullopt;
+        return showCard<KOZSmallCardCollectionViewCell>(std::move(model));
     }
 
-    std::shared_ptr<UICollectionView> collection;
-    std::shared_ptr<CollectionViewDataSource> data;
     std::vector<std::pair<std::int64_t, bool>> completed;
     KOZSmallCardCollectionViewCellProtocol::WishHandler record() {
         return [this](std::shared_ptr<KOZOfferLeastProtocol> item, bool wished) { completed.emplace_back(item->ID(), wished); };
