@@ -8,7 +8,9 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -174,13 +176,13 @@ void KOZMainV2ViewController::buildViews() {
 
     bannerView = std::make_shared<UIView>(CGRect{0, 0, width, MAIN_BANNER_HEIGHT()});
     bannerView->setAccessibilityIdentifier("home.banner");
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
-    layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
-    auto pager = std::make_shared<UICollectionView>(CGRect{0, 0, width, MAIN_BANNER_HEIGHT()}, layout);
-    pager->setTag(100);
-    pager->isPagingEnabled = true;
+    auto pager = InfiniteCollectionView::make(CGRect{0, 0, width, MAIN_BANNER_HEIGHT()});
+    pager->setTag(static_cast<std::int64_t>(KOZMainV2ViewModel::BannerViewTag::mainBannerCollectionView));
     bannerView->addSubview(pager);
-    mainBannerLayout = layout;
+    mainBannerLayout = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(pager->collectionViewLayout());
+    auto pageLabel = std::make_shared<UILabel>(CGRect{width - 64, MAIN_BANNER_HEIGHT() - 36, 48, 20});
+    pageLabel->setTag(static_cast<std::int64_t>(KOZMainV2ViewModel::BannerViewTag::mainBannerPageLabel));
+    bannerView->addSubview(pageLabel);
 
     auto table = std::make_shared<UITableView>(bounds);
     table->setAccessibilityIdentifier("home.table");
@@ -341,7 +343,10 @@ void KOZMainV2ViewController::setNeededRefresh() { isNeededUpdateMainData = true
 void KOZMainV2ViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     setupNavigationBar();
-    if (viewModel) viewModel->startAutoScroll();
+    if (viewModel) {
+        viewModel->initializeBannerScroll();
+        viewModel->startAutoScroll();
+    }
     // One visit elsewhere asks for one refetch, not one on every appearance after it.
     if (isNeededUpdateMainData) {
         isNeededUpdateMainData = false;

@@ -393,6 +393,21 @@ TEST_F(HomeScreenTest, ScrollingMovesTheBannerUpOnlyAndSwitchesTheStatusBar) {
     }
 }
 
+TEST_F(HomeScreenTest, BannerPagerAdvancesWhileShownAndStopsWhenTheScreenLeaves) {
+    ScopedManualClock clock;
+    show(R"({"banners": [{"id": 1}, {"id": 2}, {"id": 3}]})");
+    reappear();
+    ASSERT_EQ(home->viewModel->mainBanners().size(), 3u);
+    const int first = home->viewModel->mainBannerPageIndex();
+    RunLoop::main().advance(4.0);
+    const int next = home->viewModel->mainBannerPageIndex();
+    EXPECT_NE(next, first);
+
+    home->viewWillDisappear(false);
+    RunLoop::main().advance(10.0);
+    EXPECT_EQ(home->viewModel->mainBannerPageIndex(), next) << "no advance behind another screen";
+}
+
 // ---- bottom banner ---------------------------------------------------------------
 
 TEST_F(HomeScreenTest, BottomBannerShowsOnlyForAVisitorWithoutLoginRecordAfterTheDayPause) {
