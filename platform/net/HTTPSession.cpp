@@ -548,8 +548,42 @@ bool isSendableHeader(const std::string& name, const std::string& value) {
 
 // MARK: - Session internals
 
+namespace http_detail {
+
+// Sessions whose transfer thread may still run. A session kept for the life
+// of the process is never destroyed, so at exit its thread could still be in
+// a TLS handshake while the TLS library tears itself down; the exit hook
+// stops every live session first.
+struct LiveSessions {
+    std::mutex mutex;
+    std::vector<HTTPSession::Impl*> sessions;
+};
+
+LiveSessions& liveHTTPSessions() {
+    static LiveSessions live;
+    return live;
+}
+
+void stopHTTPSessionsAtExit() {
+    std::vector<HTTPSession::Impl*> sessions;
+    {
+        std::lock_guard lock(liveHTTPSessions().mutex);
+        sessions = liveHTTPSessions().sessions;
+    }
+    for (auto* session : sessions) session->shutdown();
+}
+
+}  // namespace http_detail
+
 HTTPSession::Impl::Impl(HTTPSessionConfiguration config) : configuration(std::move(config)) {
     ensureCurlInitialised();
+    {
+        auto& live = liveHTTPSessions();
+        static const bool hooked = std::atexit(stopHTTPSessionsAtExit) == 0;
+        (void)hooked;
+        std::lock_guard lock(live.mutex);
+        live.sessions.push_back(this);
+    }
     // The main run loop belongs to the thread that touches it first; make
     // sure that is this one (the main thread), not the transfer thread.
     RunLoop::main();
@@ -560,7 +594,14 @@ HTTPSession::Impl::Impl(HTTPSessionConfiguration config) : configuration(std::mo
     if (multi_) thread_ = std::thread([this] { run(); });
 }
 
-HTTPSession::Impl::~Impl() { shutdown(); }
+HTTPSession::Impl::~Impl() {
+    {
+        auto& live = liveHTTPSessions();
+        std::lock_guard lock(live.mutex);
+        std::erase(live.sessions, this);
+    }
+    shutdown();
+}
 
 void HTTPSession::Impl::loadTrust() {
     std::string extraPath;

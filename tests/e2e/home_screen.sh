@@ -18,12 +18,17 @@ expect() {
 # The home screen first: the home tab's screen with its tab bar.
 head -1 "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' || { echo "the home screen is not printed first"; exit 1; }
 expect 'tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
+# The home feed filled the table under the search entry.
+expect 'row 0.0 "투어·티켓 · 항공 · 숙소 · 항공+호텔"'
+expect 'button "어디로 떠나세요?" #home.search'
 expect 'KOZNewOfferDetailViewController'
 expect 'tabs: 홈 | [위시리스트] | 메시지 | 예약내역 | 프로필'
 expect 'tap: nothing on screen matches "nothing-like-this"'
 # The launch registered the device and fetched the home content from the fixtures.
 grep -qF '[POST] https://'"$KOZ_API_HOST"'/v2/auth' "$work/traveler.log" || { echo "no device registration"; exit 1; }
 grep -qF '[GET] https://'"$KOZ_API_HOST"'/v2/main/content' "$work/traveler.log" || { echo "no home content"; exit 1; }
+# The device registration made the home screen request its feed.
+grep -qF '["state: willRequestMain"]' "$work/traveler.log" || { echo "the home screen did not request its feed"; exit 1; }
 # Secrets stay out of the log.
 if grep -qF 'fixture-client-token' "$work/traveler.log"; then echo "the client token reached the log"; exit 1; fi
 echo "end-to-end: ok"

@@ -30,6 +30,8 @@ inline constexpr std::string_view UIKeyboardAnimationDurationUserInfoKey = "UIKe
 inline constexpr std::string_view UIKeyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
 
 // Application life-cycle notifications, posted by the state harness.
+// The address of the application's own page in the device settings.
+inline constexpr std::string_view UIApplicationOpenSettingsURLString = "app-settings:";
 inline constexpr std::string_view UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
 inline constexpr std::string_view UIApplicationWillResignActiveNotification =
     "UIApplicationWillResignActiveNotification";

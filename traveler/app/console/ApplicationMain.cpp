@@ -6,6 +6,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -73,6 +74,7 @@ struct LaunchWatch {
 }  // namespace
 
 bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
+    wireApplication();
     if (options.apiHost) KOZUserDefault::setValue(KOZKeys::debugHost, Variant(*options.apiHost));
     if (options.skipTutorial) KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
 

@@ -1,0 +1,132 @@
+#include "platform/location/CLLocationManager.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+
+#include <algorithm>
+
+namespace {
+
+struct LocationDeviceState {
+    bool servicesEnabled = true;
+    CLAuthorizationStatus status = CLAuthorizationStatus::notDetermined;
+    std::optional<CLAuthorizationStatus> promptAnswer;
+    std::optional<CLLocationCoordinate2D> position;
+    int prompts = 0;
+    std::vector<std::weak_ptr<CLLocationManager>> managers;
+};
+
+LocationDeviceState& locationDeviceState() {
+    static LocationDeviceState state;
+    return state;
+}
+
+bool locationIsGranted() {
+    const auto& state = locationDeviceState();
+    return state.servicesEnabled && (state.status == CLAuthorizationStatus::authorizedAlways ||
+                                     state.status == CLAuthorizationStatus::authorizedWhenInUse);
+}
+
+std::vector<std::shared_ptr<CLLocationManager>> liveLocationManagers() {
+    auto& managers = locationDeviceState().managers;
+    std::erase_if(managers, [](const auto& weak) { return weak.expired(); });
+    std::vector<std::shared_ptr<CLLocationManager>> live;
+    for (const auto& weak : managers)
+        if (auto manager = weak.lock()) live.push_back(manager);
+    return live;
+}
+
+void reportLocationAuthorization(CLAuthorizationStatus status) {
+    for (const auto& manager : liveLocationManagers()) {
+        std::weak_ptr<CLLocationManager> weak = manager;
+        DispatchQueue::main().async([weak, status] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto delegate = self->delegate.lock()) delegate->locationManager(*self, status);
+        });
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<CLLocationManager> CLLocationManager::make() {
+    std::shared_ptr<CLLocationManager> manager(new CLLocationManager());
+    locationDeviceState().managers.push_back(manager);
+    return manager;
+}
+
+CLAuthorizationStatus CLLocationManager::authorizationStatus() { return locationDeviceState().status; }
+
+bool CLLocationManager::locationServicesEnabled() { return locationDeviceState().servicesEnabled; }
+
+void CLLocationManager::requestWhenInUseAuthorization() {
+    auto& state = locationDeviceState();
+    if (state.status != CLAuthorizationStatus::notDetermined) return;
+    ++state.prompts;
+    if (!state.promptAnswer) return;
+    state.status = *state.promptAnswer;
+    reportLocationAuthorization(state.status);
+}
+
+void CLLocationManager::startUpdatingLocation() {
+    updating_ = true;
+    deliverIfPossible();
+}
+
+void CLLocationManager::stopUpdatingLocation() { updating_ = false; }
+
+void CLLocationManager::deliverIfPossible() {
+    if (deliveryQueued_) return;
+    deliveryQueued_ = true;
+    std::weak_ptr<CLLocationManager> weak = std::static_pointer_cast<CLLocationManager>(shared_from_this());
+    DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->deliveryQueued_ = false;
+        // The permission and position are read when the fix would arrive.
+        const auto& position = locationDeviceState().position;
+        if (!self->updating_ || !locationIsGranted() || !position) return;
+        if (auto delegate = self->delegate.lock())
+            delegate->locationManager(*self, {std::make_shared<CLLocation>(position->latitude, position->longitude)});
+    });
+}
+
+void CLLocationDevice::setLocationServicesEnabled(bool enabled) { locationDeviceState().servicesEnabled = enabled; }
+
+void CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus status) {
+    locationDeviceState().status = status;
+    reportLocationAuthorization(status);
+}
+
+void CLLocationDevice::setPromptAnswer(std::optional<CLAuthorizationStatus> answer) {
+    locationDeviceState().promptAnswer = answer;
+}
+
+void CLLocationDevice::setPosition(std::optional<CLLocationCoordinate2D> position) {
+    locationDeviceState().position = position;
+    if (!position) return;
+    for (const auto& manager : liveLocationManagers())
+        if (manager->updating_) manager->deliverIfPossible();
+}
+
+void CLLocationDevice::deliverToUpdatingManagers(std::vector<std::shared_ptr<CLLocation>> locations) {
+    for (const auto& manager : liveLocationManagers()) {
+        if (!manager->updating_) continue;
+        std::weak_ptr<CLLocationManager> weak = manager;
+        DispatchQueue::main().async([weak, locations] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto delegate = self->delegate.lock()) delegate->locationManager(*self, locations);
+        });
+    }
+}
+
+int CLLocationDevice::promptCountForTesting() { return locationDeviceState().prompts; }
+
+void CLLocationDevice::resetForTesting() {
+    auto& state = locationDeviceState();
+    state.servicesEnabled = true;
+    state.status = CLAuthorizationStatus::notDetermined;
+    state.promptAnswer.reset();
+    state.position.reset();
+    state.prompts = 0;
+}

@@ -1,0 +1,702 @@
+#include "traveler/features/home/KOZMainV2ViewController.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/location/CLLocationManager.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/features/home/KOZMainV2Screens.h"
+#include "traveler/features/home/KOZMainV2ViewModel.h"
+#include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/home/rows/KOZMainV2EventsTableViewCell.h"
+#include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZBanner.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/trips/KOZFlight.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/services/KOZStartupFeed.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/banner/KOZFloatingBannerView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = KOZMainV2ViewController::BehaviorState;
+
+const std::string kEmptyFeed = R"({"banners": []})";
+const std::string kPopupFeed =
+    R"({"popup_banners": [{"id": 7, "link_for_ios": "koz://offers/55", "photos": [{"urls": {"ios_medium": "https://img.example.com/p.jpg"}}]}]})";
+
+// What the navigator was asked to show; outlives every fixture, since the
+// navigator keeps the recording factories.
+std::vector<std::string>& recordedHomeRoutes() {
+    static std::vector<std::string> routes;
+    return routes;
+}
+
+template <class T>
+std::shared_ptr<T> model(const std::string& json) {
+    return makeModel<T>(*JSON::parse(json));
+}
+
+// The home screen in a navigation controller in a key window, fed by the
+// start-up feed (no request for its first build), with the routes it opens
+// recorded instead of built.
+class HomeScreenTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        CLLocationDevice::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        Tallyra::resetForTesting();
+        UINib::unregisterAll();
+        registerCellNibs();
+        registerCarouselCellNibs();
+        registerHomeRowNibs();
+        startupMainV2Protocol() = nullptr;
+        KOZMainV2Screens::shared() = {};
+        setShouldShowSplashImage(false);
+        for (const char* pattern : {"koz://cities/<keyName>", "koz://countries/<keyName>", "koz://offers/<int:id>",
+                                    "koz://offers", "koz://experiences", "koz://accommodations/<type>",
+                                    "koz://hotdeals", "koz://signin", "koz://flights", "koz://web"}) {
+            navigator().register_(pattern, [](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+                recordedHomeRoutes().push_back(url.urlStringValue());
+                return std::make_shared<UIViewController>();
+            });
+            navigator().handle(pattern, [](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+                recordedHomeRoutes().push_back("open " + url.urlStringValue());
+                return true;
+            });
+        }
+        navigator().register_("koz://search", [](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+            recordedHomeRoutes().push_back(url.urlStringValue());
+            return std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
+        });
+        navigator().handle("koz://externalweb", [](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+            recordedHomeRoutes().push_back("open " + url.urlStringValue());
+            return true;
+        });
+        window = std::make_shared<UIWindow>();
+        routes.clear();
+    }
+    void TearDown() override {
+        drain();
+        KOZMainV2Screens::shared() = {};
+        startupMainV2Protocol() = nullptr;
+        CLLocationDevice::resetForTesting();
+        UIApplication::shared().resetForTesting();
+        UINib::unregisterAll();
+    }
+
+    // Shows the screen; with a token stored it builds `feed` at once.
+    void show(const std::string& feed = kEmptyFeed, bool token = true) {
+        if (token) {
+            KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
+        } else {
+            KOZUserDefault::removeValue(KOZKeys::token);
+        }
+        startupMainV2Protocol() = model<KOZMainV2>(feed);
+        home = std::make_shared<KOZMainV2ViewController>();
+        navigation = std::make_shared<KOZNavigationController>(home);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        RunLoop::main().drain();
+    }
+    void drain(double seconds = 0.3) { runMainUntil([] { return false; }, seconds); }
+    void reappear() {
+        home->viewWillAppear(false);
+        home->viewDidAppear(false);
+    }
+    int requestsTo(const std::string& path) {
+        int count = 0;
+        for (const auto& request : apiServer().requests()) count += request.path.ends_with(path);
+        return count;
+    }
+    std::shared_ptr<UIAlertController> alert() {
+        return std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+    }
+    std::vector<std::shared_ptr<KOZFloatingBannerView>> bottomBanners() {
+        std::vector<std::shared_ptr<KOZFloatingBannerView>> found;
+        for (const auto& view : home->view()->subviews())
+            if (auto banner = std::dynamic_pointer_cast<KOZFloatingBannerView>(view)) found.push_back(banner);
+        return found;
+    }
+    // Analytics of the in-house collector as "name channel/group".
+    static std::vector<std::string> qx() {
+        std::vector<std::string> out;
+        for (const auto& event : Tallyra::sentForTesting()) {
+            std::string line = event.name;
+            if (event.properties) {
+                for (const char* key : {"channel", "group", "country", "city"}) {
+                    auto found = event.properties->find(key);
+                    if (found != event.properties->end() && found->second.text())
+                        line += std::string(" ") + key + "=" + *found->second.text();
+                }
+            }
+            if (line.starts_with("app_") || line.starts_with("view_")) continue;
+            out.push_back(line);
+        }
+        return out;
+    }
+    static std::vector<std::string> firebase() {
+        std::vector<std::string> out;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            // The second-generation events; the first generation reaches Firebase too.
+            if (!event.parameters.contains("firebase_screen")) continue;
+            std::string line = event.name;
+            for (const char* key : {"banner_name", "banner_id", "navigation_type", "navigation_name"}) {
+                auto found = event.parameters.find(key);
+                if (found != event.parameters.end()) line += std::string(" ") + key + "=" + found->second.describe();
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZMainV2ViewController> home;
+    std::shared_ptr<KOZNavigationController> navigation;
+    std::vector<std::string>& routes = recordedHomeRoutes();
+};
+
+// ---- location states ---------------------------------------------------------
+
+TEST_F(HomeScreenTest, LoadingWithATokenRequestsTheFeedAndWaitsForAPositionOnlyWithPermission) {
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    show();
+    EXPECT_EQ(home->currentBehaviorState().description(), "waitingGetLocation(loadingMain)");
+    EXPECT_EQ(home->viewModel->dataSource()->sections().size(), 10u) << "the start-up feed was built";
+
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{37.5, 127.0});
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
+    RunLoop::main().drain();
+    EXPECT_EQ(home->currentBehaviorState().description(), "getLocation(lastState: waitingGetLocation(loadingMain))");
+    EXPECT_TRUE(routes.empty()) << "a position found while loading opens nothing";
+}
+
+TEST_F(HomeScreenTest, WithoutPermissionNoPositionArrivesAndWithoutTokenNothingIsRequested) {
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::denied);
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{37.5, 127.0});
+    show();
+    EXPECT_FALSE(home->viewModel->isAgreeGetAuthorizationLocation);
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
+    RunLoop::main().drain();
+    EXPECT_EQ(home->currentBehaviorState().description(), "waitingGetLocation(loadingMain)");
+
+    show(kEmptyFeed, /*token=*/false);
+    EXPECT_EQ(home->currentBehaviorState().kind(), State::Kind::none);
+    EXPECT_EQ(home->viewModel->dataSource()->sections().size(), 0u);
+}
+
+TEST_F(HomeScreenTest, ShowAllNearbyWithPermissionPushesTheNearbyListForTheFirstPositionOnly) {
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    show();
+    ScopedKOZLogCapture log;
+    home->showAllNearbyOffers();
+    EXPECT_EQ(home->currentBehaviorState().description(), "waitingGetLocation(whenPushNearbyOfferList)");
+    CLLocationDevice::deliverToUpdatingManagers(
+        {std::make_shared<CLLocation>(37.5, 127.25), std::make_shared<CLLocation>(1, 2)});
+    CLLocationDevice::deliverToUpdatingManagers({std::make_shared<CLLocation>(3, 4)});
+    RunLoop::main().drain();
+    EXPECT_EQ(routes, std::vector<std::string>{"koz://offers?lat=37.5&lng=127.25"});
+    EXPECT_FALSE(home->locationManager()->isUpdatingLocation());
+    bool stateLogged = false;
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("127.25"), std::string::npos) << "the position stays out of the log: " << line;
+        stateLogged |= line.find("state: getLocation(lastState: waitingGetLocation(whenPushNearbyOfferList))") !=
+                       std::string::npos;
+    }
+    EXPECT_TRUE(stateLogged);
+}
+
+TEST_F(HomeScreenTest, FirstGrantOpensNothingUntilTheNextTap) {
+    show();
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{10.5, 20.25});
+    CLLocationDevice::setPromptAnswer(CLAuthorizationStatus::authorizedWhenInUse);
+    home->showAllNearbyOffers();
+    EXPECT_EQ(CLLocationDevice::promptCountForTesting(), 1);
+    EXPECT_FALSE(alert()) << "the platform's prompt, not ours";
+    RunLoop::main().drain();
+    EXPECT_TRUE(home->viewModel->isAgreeGetAuthorizationLocation);
+    EXPECT_TRUE(routes.empty());
+
+    home->showAllNearbyOffers();
+    RunLoop::main().drain();
+    EXPECT_EQ(routes, std::vector<std::string>{"koz://offers?lat=10.5&lng=20.25"});
+}
+
+TEST_F(HomeScreenTest, DeniedPermissionAsksForTheSettingsAndComingBackFillsTheNearbySection) {
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::denied);
+    show();
+    home->showAllNearbyOffers();
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->message(), "위치정보를 가져오기 위해서는 설정 변경이 필요합니다.");
+    ASSERT_TRUE(alert()->tapAction("변경"));
+    EXPECT_EQ(home->currentBehaviorState().kind(), State::Kind::willRequestNearby);
+    ASSERT_EQ(UIApplication::shared().openedURLs().size(), 1u);
+    EXPECT_EQ(UIApplication::shared().openedURLs()[0].absoluteString(), "app-settings:");
+
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{35.1, 129.0});
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
+    drain();
+    EXPECT_EQ(requestsTo("/offers/nearby"), 1);
+    EXPECT_TRUE(routes.empty()) << "the list itself does not open";
+}
+
+TEST_F(HomeScreenTest, AuthorisationCallbackCountsEitherGrantAndSearchCancelsAPendingPush) {
+    show();
+    const std::pair<CLAuthorizationStatus, bool> cases[] = {{CLAuthorizationStatus::authorizedAlways, true},
+                                                            {CLAuthorizationStatus::denied, false},
+                                                            {CLAuthorizationStatus::authorizedWhenInUse, true},
+                                                            {CLAuthorizationStatus::restricted, false}};
+    for (const auto& [status, agreed] : cases) {
+        CLLocationDevice::setAuthorizationStatus(status);
+        RunLoop::main().drain();
+        EXPECT_EQ(home->viewModel->isAgreeGetAuthorizationLocation, agreed) << static_cast<int>(status);
+    }
+
+    CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    home->showAllNearbyOffers();
+    home->searchButtonAction();
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{1, 1});
+    RunLoop::main().drain();
+    EXPECT_EQ(routes, std::vector<std::string>{"koz://search"}) << "the nearby push was dropped";
+    EXPECT_EQ(navigation->presentedViewController() != nullptr, true);
+}
+
+// ---- notifications -------------------------------------------------------------
+
+TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
+    show();
+    namespace N = ext::NotificationName;
+    int expected = 0;
+    for (auto name : {N::successLogin, N::successLogout, N::successPostAuth, N::successGetAuth}) {
+        SCOPED_TRACE(std::string(name));
+        NotificationCenter::defaultCenter().post(name);
+        drain();
+        EXPECT_EQ(requestsTo("/main/content"), ++expected);
+    }
+    NotificationCenter::defaultCenter().post(N::homeRefreshForVisited);
+    drain();
+    EXPECT_EQ(requestsTo("/main/content"), expected) << "only the next appearance refetches";
+    reappear();
+    drain();
+    EXPECT_EQ(requestsTo("/main/content"), ++expected);
+    reappear();
+    drain();
+    EXPECT_EQ(requestsTo("/main/content"), expected) << "the flag clears once its refetch is sent";
+}
+
+TEST_F(HomeScreenTest, AFinishedRequestHidesTheSpinnerAndTheSplashEndsByItsTimer) {
+    ScopedManualClock clock;
+    int shown = 0, finished = 0;
+    KOZMainV2Screens::shared().showSplash = [&] { ++shown; };
+    KOZMainV2Screens::shared().finishSplash = [&](std::function<void()> done) {
+        ++finished;
+        if (finished == 1) done();
+    };
+    setShouldShowSplashImage(true);
+    show(kEmptyFeed, /*token=*/false);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(home->isStatusBarHidden());
+    EXPECT_FALSE(shouldShowSplashImage());
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successPostAuth);
+    EXPECT_EQ(finished, 1) << "the start-up feed completes at once";
+    EXPECT_FALSE(home->isStatusBarHidden());
+    EXPECT_TRUE(home->loadingIndicatorView.lock()->isHidden());
+    RunLoop::main().advance(4.9);
+    EXPECT_EQ(finished, 1);
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(finished, 2) << "the timer still asks; the splash itself decides";
+
+    KOZMainV2Screens::shared() = {};
+    setShouldShowSplashImage(true);
+    show();
+    EXPECT_FALSE(home->isStatusBarHidden()) << "no splash, nothing hides the status bar";
+}
+
+// ---- table ---------------------------------------------------------------------
+
+TEST_F(HomeScreenTest, RowHeightsComeFromHeightableModelsElseAutomatic) {
+    show(R"({"events": [{"id": 1}]})");
+    auto table = home->tableView.lock();
+    const auto& sections = home->viewModel->dataSource()->sections();
+    std::optional<IndexPath> events;
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        for (std::size_t r = 0; r < sections[s]->items.size(); ++r)
+            if (std::dynamic_pointer_cast<KOZMainV2EventsTableViewCellModel>(sections[s]->items[r]))
+                events = IndexPath(static_cast<int>(r), static_cast<int>(s));
+    ASSERT_TRUE(events);
+    auto heightable = std::dynamic_pointer_cast<TableViewHeightable>(
+        sections[static_cast<std::size_t>(events->section)]->items[static_cast<std::size_t>(events->row)]);
+    EXPECT_EQ(home->heightForRowAt(*table, *events), heightable->height);
+    EXPECT_EQ(home->heightForRowAt(*table, IndexPath(0, 0)), UITableViewAutomaticDimension);
+    EXPECT_EQ(home->heightForRowAt(*table, IndexPath(99, 0)), UITableViewAutomaticDimension);
+    EXPECT_EQ(home->heightForRowAt(*table, IndexPath(0, 99)), UITableViewAutomaticDimension);
+    UITableView other;
+    EXPECT_EQ(home->heightForRowAt(other, *events), UITableViewAutomaticDimension);
+}
+
+TEST_F(HomeScreenTest, ScrollingMovesTheBannerUpOnlyAndSwitchesTheStatusBar) {
+    show();
+    auto table = home->tableView.lock();
+    const CGFloat top = table->contentInset().top;
+    EXPECT_EQ(top, SCREEN_WIDTH() * 0.75 - statusBarHeight());
+    EXPECT_EQ(table->contentInset().bottom, 10);
+    auto constraint = home->mainBannerViewTopSpaceConstraint;
+    ASSERT_TRUE(constraint);
+    struct Case {
+        const char* name;
+        CGFloat offsetY;
+        CGFloat constant;
+        bool defaultBar;
+    };
+    const Case cases[] = {{"pulled down", -top - 40, 0, false},
+                          {"resting", -top, 0, false},
+                          {"up by 50", -top + 50, -50, false},
+                          {"at the list's top", 0, -top, true},
+                          {"back down", -top - 5, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->setContentOffset(CGPoint{0, c.offsetY});
+        home->scrollViewDidScroll(*table);
+        EXPECT_EQ(constraint->constant(), c.constant);
+        EXPECT_EQ(home->defaultStatusBar(), c.defaultBar);
+        EXPECT_EQ(home->isStatusBarStyleDefault, c.defaultBar);
+    }
+}
+
+TEST_F(HomeScreenTest, BannerPagerAdvancesWhileShownAndStopsWhenTheScreenLeaves) {
+    ScopedManualClock clock;
+    show(R"({"banners": [{"id": 1}, {"id": 2}, {"id": 3}]})");
+    reappear();
+    ASSERT_EQ(home->viewModel->mainBanners().size(), 3u);
+    const int first = home->viewModel->mainBannerPageIndex();
+    RunLoop::main().advance(4.0);
+    const int next = home->viewModel->mainBannerPageIndex();
+    EXPECT_NE(next, first);
+
+    home->viewWillDisappear(false);
+    RunLoop::main().advance(10.0);
+    EXPECT_EQ(home->viewModel->mainBannerPageIndex(), next) << "no advance behind another screen";
+}
+
+// ---- bottom banner ---------------------------------------------------------------
+
+TEST_F(HomeScreenTest, BottomBannerShowsOnlyForAVisitorWithoutLoginRecordAfterTheDayPause) {
+    const double day = 24 * 60 * 60;
+    struct Case {
+        const char* name;
+        std::optional<double> closedAgo;
+        bool loginRecord;
+        bool loggedIn;
+        std::string feed;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"closed two weeks ago", 14 * day, false, false, kPopupFeed, true},
+        {"closed exactly a day ago", day, false, false, kPopupFeed, true},
+        {"closed a minute short of a day", day - 60, false, false, kPopupFeed, false},
+        {"never closed", std::nullopt, false, false, kPopupFeed, false},
+        {"a login was recorded", 14 * day, true, false, kPopupFeed, false},
+        {"logged in", 14 * day, false, true, kPopupFeed, false},
+        {"no pop-up banner", 14 * day, false, false, R"({"popup_banners": []})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KOZUserDefault::removeValue(KOZKeys::lastCloseMainPopupBannerDate);
+        if (c.closedAgo)
+            KOZUserDefault::setValue(KOZKeys::lastCloseMainPopupBannerDate,
+                                     Variant(Date(Date::now().timeIntervalSince1970() - *c.closedAgo)));
+        KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(c.loginRecord));
+        setLoginUser(c.loggedIn ? std::make_shared<KOZUser>() : nullptr);
+        show(c.feed);
+        EXPECT_EQ(bottomBanners().size(), c.shown ? 1u : 0u);
+    }
+}
+
+TEST_F(HomeScreenTest, BottomBannerGeometryTapCloseAndOneAtATime) {
+    KOZUserDefault::setValue(KOZKeys::lastCloseMainPopupBannerDate, Variant(Date(0)));
+    show(kPopupFeed);
+    reappear();
+    ASSERT_EQ(bottomBanners().size(), 1u) << "a second appearance adds no second banner";
+    auto banner = bottomBanners()[0];
+    const CGFloat height = (SCREEN_WIDTH() - 16) * 59.8 / 359;
+    EXPECT_NEAR(home->tableView.lock()->contentInset().bottom, height + 18, 1e-9);
+    std::vector<std::string> constraints;
+    auto all = banner->constraints();
+    for (const auto& constraint : home->view()->constraints()) all.push_back(constraint);
+    for (const auto& constraint : all)
+        if (constraint->firstItem() == std::static_pointer_cast<Object>(banner))
+            constraints.push_back(std::to_string(static_cast<int>(constraint->constant() * 10)));
+    EXPECT_EQ(constraints, (std::vector<std::string>{std::to_string(static_cast<int>(height * 10)), "80", "-80", "-80"}));
+
+    banner->bannerButtonHandler();
+    EXPECT_EQ(routes, std::vector<std::string>{"open koz://offers/55"});
+    EXPECT_EQ(qx(), std::vector<std::string>{"click_popup channel=main"});
+    EXPECT_EQ(firebase().back(), "click_banner banner_name=\"layer\" banner_id=7");
+
+    banner->closeButtonHandler();
+    EXPECT_TRUE(bottomBanners().empty());
+    const auto closed = KOZUserDefault::date(KOZKeys::lastCloseMainPopupBannerDate);
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(closed->timeIntervalSince1970(), Date::now().timeIntervalSince1970(), 5);
+    drain(0.4);
+    EXPECT_EQ(home->tableView.lock()->contentInset().bottom, 10);
+    reappear();
+    EXPECT_TRUE(bottomBanners().empty()) << "paused for a day";
+}
+
+TEST_F(HomeScreenTest, LoginRemovesTheBannerAndNoScorePopupCoversIt) {
+    KOZUserDefault::setValue(KOZKeys::lastCloseMainPopupBannerDate, Variant(Date(0)));
+    int popups = 0;
+    KOZMainV2Screens::shared().makeRegistScorePopup = [&](auto&&...) {
+        ++popups;
+        return std::make_shared<UIViewController>();
+    };
+    const std::string feed = R"({"popup_banners": [{"id": 7}], "reservations_for_review_reminder": [{"id": 3}]})";
+    show(feed);
+    EXPECT_EQ(bottomBanners().size(), 1u);
+    EXPECT_EQ(popups, 1) << "the pop-up came before the banner";
+    home->dismiss(false);
+    drain();
+
+    apiServer().setReply("GET /v2/main/content", ApiTestServer::envelope(200, "", feed));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    drain();
+    EXPECT_EQ(requestsTo("/main/content"), 1);
+    EXPECT_EQ(bottomBanners().size(), 1u);
+    EXPECT_EQ(popups, 1) << "no pop-up over the banner";
+
+    KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    EXPECT_TRUE(bottomBanners().empty());
+}
+
+TEST_F(HomeScreenTest, ScorePopupSaveOpensTheReviewWriterWithTheChosenRating) {
+    std::shared_ptr<UIViewController> popup = std::make_shared<UIViewController>();
+    std::function<void(const KOZRating&)> save;
+    std::optional<std::string> writerRating;
+    KOZMainV2Screens::shared().makeRegistScorePopup = [&](const auto&, auto, auto onSave) {
+        save = onSave;
+        return popup;
+    };
+    KOZMainV2Screens::shared().makeRegistReview = [&](auto, const KOZRating& rating) {
+        writerRating = std::to_string(rating == KOZRating::rating4 ? 4 : 0);
+        return std::make_shared<UIViewController>();
+    };
+    show(R"({"reservations_for_review_reminder": [{"id": 3}]})");
+    ASSERT_EQ(home->presentedViewController(), popup);
+    EXPECT_EQ(popup->modalPresentationStyle, UIModalPresentationStyle::custom);
+    save(KOZRating::rating4);
+    drain();
+    EXPECT_EQ(writerRating, "4");
+    EXPECT_NE(home->presentedViewController(), popup);
+}
+
+TEST_F(HomeScreenTest, FirstLoginShowsTheConsentScreenOnceOrSendsThePendingInvitation) {
+    int consents = 0;
+    KOZMainV2Screens::shared().makeEventAllowMessage = [&](std::function<void()>) {
+        ++consents;
+        return std::make_shared<UIViewController>();
+    };
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(false));
+    show();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successPostAuth);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    EXPECT_EQ(consents, 1);
+
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant("FRIEND1"));
+    setLoginUser(model<KOZUser>(R"({"id": 5, "phone_verified": true})"));
+    show();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    drain();
+    EXPECT_EQ(consents, 1) << "a logged-in user gets no consent screen";
+    EXPECT_EQ(requestsTo("/invite_friends"), 1);
+}
+
+// ---- tap routing -------------------------------------------------------------------
+
+TEST_F(HomeScreenTest, EveryItemKindOpensItsRouteWithItsAnalytics) {
+    show();
+    using Vertical = KOZMainV3VerticalButtonsTableViewCellModel::VerticalCase;
+    struct Case {
+        const char* name;
+        std::shared_ptr<KOZMainV2SelectableItem> item;
+        std::string route;
+        std::vector<std::string> qx;
+        std::vector<std::string> firebase;
+    };
+    KOZMainV2Screens::shared().flightsRoute = [](const KOZMainV2Screens::FlightPage& page) {
+        struct Link : KOZDeeplinkable {
+            std::string text;
+            std::string deeplink() const override { return text; }
+        };
+        auto link = std::make_unique<Link>();
+        link->text = page.kind == KOZMainV2Screens::FlightPage::Kind::main ? "koz://flights" : "koz://flights?u=" + page.urlString;
+        return std::unique_ptr<KOZDeeplinkable>(std::move(link));
+    };
+    const Case cases[] = {
+        {"popular city", model<KOZMainV2City>(R"({"key_name": "osaka", "country_key_name": "japan"})"),
+         "koz://cities/osaka", {"click_city channel=main_recommend country=japan city=osaka"}, {}},
+        {"recent place without city", model<KOZMainV2Location>(R"({"country_name": "일본", "country": "japan"})"),
+         "koz://countries/japan", {"click_city channel=main_recent country=일본"}, {}},
+        {"offer", model<KOZOffer>(R"({"id": 42})"), "koz://offers/42", {}, {}},
+        {"banner", model<KOZBanner>(R"({"id": 3, "link_for_ios": "koz://offers?theme_id=12"})"),
+         "koz://offers?theme_id=12", {}, {}},
+        {"tour and ticket", std::make_shared<Vertical>(Vertical::tourAndTicket), "koz://experiences",
+         {"click_vertical channel=main group=tour_ticket"},
+         {"select_navigation navigation_type=\"vertical\" navigation_name=\"tour_ticket\""}},
+        {"flight", std::make_shared<Vertical>(Vertical::flight), "koz://flights",
+         {"click_vertical channel=main group=flight"},
+         {"select_navigation navigation_type=\"vertical\" navigation_name=\"flight\""}},
+        {"accommodation", std::make_shared<Vertical>(Vertical::accommodations), "koz://accommodations/hotel",
+         {"click_vertical channel=main group=accommodation"},
+         {"select_navigation navigation_type=\"vertical\" navigation_name=\"accommodation\""}},
+        {"airtel", std::make_shared<Vertical>(Vertical::airtel), "koz://hotdeals",
+         {"click_vertical channel=main group=airtel"},
+         {"select_navigation navigation_type=\"vertical\" navigation_name=\"hotdeal\""}},
+        {"recent flight", model<KOZFlight>(R"({"surl": "https://f.example.com/s", "departure_date": "2024-05-01"})"),
+         "koz://flights?u=https://f.example.com/s", {"click_recent_flight_schedule channel=main_recent"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        routes.clear();
+        Tallyra::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        home->select(c.item);
+        EXPECT_EQ(routes, std::vector<std::string>{c.route});
+        EXPECT_EQ(qx(), c.qx);
+        EXPECT_EQ(firebase(), c.firebase);
+        navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(HomeScreenTest, VideoBannerOpensOnlyWebLinksAndPostsAfterOpening) {
+    show();
+    struct Case {
+        const char* name;
+        std::string link;
+        std::vector<std::string> routes;
+        std::size_t events;
+    };
+    const Case cases[] = {
+        {"external web", "koz://externalweb?url=https://v.example.com", {"open koz://externalweb?url=https://v.example.com"}, 1},
+        {"offer page", "koz://offers/3", {}, 0},
+        {"empty", "", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        routes.clear();
+        FIRAnalytics::resetForTesting();
+        home->viewModel->selectCFBannerItemHandler(model<KOZBanner>(R"({"id": 9, "link_for_ios": ")" + c.link + R"("})"));
+        EXPECT_EQ(routes, c.routes);
+        ASSERT_EQ(firebase().size(), c.events);
+        if (c.events) {
+            EXPECT_EQ(firebase()[0], "click_banner banner_name=\"video\" banner_id=9");
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, JoinRowPresentsTheLoginAndTheSearchButtonPostsAndPresentsWithoutAnimation) {
+    show();
+    home->loginOrJoin();
+    EXPECT_EQ(routes, std::vector<std::string>{"koz://signin"});
+    navigation->dismiss(false);
+    drain();
+
+    routes.clear();
+    FIRAnalytics::resetForTesting();
+    Tallyra::resetForTesting();
+    ASSERT_TRUE(home->searchButton.lock()->simulateTap());
+    EXPECT_EQ(routes, std::vector<std::string>{"koz://search"});
+    EXPECT_EQ(qx(), std::vector<std::string>{"click_search channel=main"});
+    EXPECT_EQ(firebase(), std::vector<std::string>{"click_search"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController()));
+}
+
+// ---- developer controls --------------------------------------------------------------
+
+#ifdef KOZ_DEVELOPER_MENU
+TEST_F(HomeScreenTest, DeveloperTogglesReloadTheFeedUnderSimulatedConditions) {
+    show();
+    auto mode = home->modeToggleButton.lock();
+    auto history = home->historyToggleButton.lock();
+    auto position = home->locationAgreeButton.lock();
+    ASSERT_TRUE(mode && history && position && home->deeplinkWebViewButton.lock());
+    EXPECT_FALSE(mode->isHidden());
+
+    ASSERT_TRUE(position->simulateTap());
+    drain();
+    ASSERT_TRUE(mode->simulateTap());
+    drain();
+    ASSERT_TRUE(history->simulateTap());
+    drain();
+    auto requests = apiServer().requests();
+    std::vector<std::string> queries;
+    for (const auto& request : requests)
+        if (request.path.ends_with("/main/content")) queries.push_back(request.target);
+    ASSERT_EQ(queries.size(), 3u);
+    for (const auto& query : queries) {
+        EXPECT_NE(query.find("lat=37.785834"), std::string::npos) << query;
+        EXPECT_NE(query.find("lng=-122.406417"), std::string::npos) << query;
+    }
+    EXPECT_EQ(queries[0].find("ip="), std::string::npos);
+    EXPECT_NE(queries[2].find("ip="), std::string::npos) << "every reload reads the mode toggle";
+    EXPECT_FALSE(home->viewModel->isHaveHistory);
+    EXPECT_TRUE(home->viewModel->isAgreeGetAuthorizationLocation);
+}
+
+TEST_F(HomeScreenTest, DeveloperSheetTitlesFollowTheServerAndTheErrorCodeSwitch) {
+    show();
+    setShowErrorCode(false);
+    home->deeplinkButtonAction();
+    ASSERT_TRUE(alert());
+    std::vector<std::string> titles;
+    for (const auto& action : alert()->actions()) titles.push_back(action->title().value_or(""));
+    ASSERT_EQ(titles.size(), 14u);
+    EXPECT_EQ(titles[9], "스테이징서버 보기");
+    EXPECT_EQ(titles[12], "예외코드 보이기");
+    ASSERT_TRUE(alert()->tapAction("예외코드 보이기"));
+    drain();
+    EXPECT_TRUE(isShowErrorCode());
+
+    KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
+    home->deeplinkButtonAction();
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->actions()[12]->title(), "예외코드 숨기기");
+    ASSERT_TRUE(alert()->tapAction("로그인기록 삭제"));
+    EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::hasLoginRecord), std::optional<bool>(false)) << "stored, not removed";
+    setShowErrorCode(false);
+}
+#endif
+
+}  // namespace
