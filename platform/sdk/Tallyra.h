@@ -170,7 +170,6 @@ inline constexpr std::string_view AIRTEL = "airtel";
 inline constexpr std::string_view CITY = "city";
 inline constexpr std::string_view COUNTRY = "country";
 inline constexpr std::string_view FLIGHT = "flight";
-inline constexpr std::string_view ACCOMMODATION = "accommodation";
 inline constexpr std::string_view HOTDEAL = "hotdeal";
 inline constexpr std::string_view MAIN = "main";
 inline constexpr std::string_view MAIN_NEARBY = "main_nearby";

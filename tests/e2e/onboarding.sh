@@ -21,7 +21,9 @@ head -1 "$work/out" | grep -qF 'KOZTutorialViewController' || { echo "the tutori
 expect 'bar button "시작하기" (right)'
 expect 'KOZTutorialAgreeNotificationViewController'
 expect 'KOZConfirmNotificationViewController'
-tail -3 "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' || { echo "the home screen does not follow"; exit 1; }
+# What the last `screen` printed first.
+awk '/^> screen/ { getline; last = $0 } END { print last }' "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' ||
+  { echo "the home screen does not follow"; exit 1; }
 grep -qF '[PUT] https://'"$KOZ_API_HOST"'/v2/auth' "$work/traveler.log" || { echo "the answer was not sent"; exit 1; }
 grep -qF 'push_settings[event]=true' "$work/traveler.log" || { echo "the answer is not the agreement"; exit 1; }
 

@@ -18,6 +18,9 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
+#include "traveler/services/KOZDebugHost.h"
+#include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -84,6 +87,16 @@ void wireHomeScreen() {
     };
     home.makeTourTicketHome = [] { return std::make_shared<KOZTourTicketViewController>(); };
     home.makeAccommodationHome = [] { return std::make_shared<KOZAccommodationHomeViewController>(); };
+    home.makeEventAllowMessage = [](std::function<void()> completion) {
+        auto consent = std::make_shared<KOZTutorialAgreeNotificationViewController>();
+        consent->completionHandler = std::move(completion);
+        return std::static_pointer_cast<UIViewController>(consent);
+    };
+    home.showSplash = [] { SplashRevealView::splashViewWithBackgroundColor(); };
+    home.finishSplash = [](std::function<void()> completion) {
+        SplashRevealView::finishWithCompletion(std::move(completion));
+    };
+    home.changeHostForDebug = [](bool isStaging) { changeHostForDebug(isStaging); };
 }
 
 }  // namespace

@@ -76,7 +76,12 @@ struct LaunchWatch {
 bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
     wireApplication();
     if (options.apiHost) KOZUserDefault::setValue(KOZKeys::debugHost, Variant(*options.apiHost));
-    if (options.skipTutorial) KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (options.skipTutorial) {
+        // Skipping the onboarding skips its last step too: the push consent
+        // the home screen would otherwise bring up after a tutorial.
+        KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+        KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(true));
+    }
 
     auto delegate = std::make_shared<AppDelegate>();
     // The platform keeps its delegate for the life of the process.
