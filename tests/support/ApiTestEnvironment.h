@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 // The base texts as the process composed them at their first read.
@@ -123,6 +124,17 @@ KOZRequestCompletion<P> summarizeInto(Outcome& outcome, std::string& summary, Re
 }
 
 // The completion received a failure with this status code and message.
+// A request's query as "k=v" items sorted and joined with "&": one text to
+// compare, whatever order the client sent them in.
+inline std::string sortedQuery(const ApiTestServer::Request& request) {
+    std::vector<std::string> items;
+    for (const auto& [k, v] : request.queryItems) items.push_back(k + "=" + v);
+    std::sort(items.begin(), items.end());
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : "&") + item;
+    return out;
+}
+
 inline void expectFailure(const Outcome& outcome, std::int64_t statusCode, const std::string& message) {
     ASSERT_TRUE(outcome.failure) << "no failure arrived";
     EXPECT_EQ(outcome.failure->statusCode, statusCode);

@@ -61,10 +61,10 @@ void KOZMainV2ViewController::select(const std::shared_ptr<KOZMainV2SelectableIt
             .post();
         KOZStatistics2::EventBuilder::select_navigation(homeScreenName(), "vertical", name).post();
         switch (vertical->value()) {
-        case Case::tourAndTicket: ::push(KOZHomeLink("koz://experiences")); break;
+        case Case::tourAndTicket: ::push(KOZDeeplinkText("koz://experiences")); break;
         case Case::flight: pushHomeFlights({KOZMainV2Screens::FlightPage::Kind::main, {}}); break;
-        case Case::accommodations: ::push(KOZHomeLink("koz://accommodations/hotel")); break;
-        case Case::airtel: ::push(KOZHomeLink("koz://hotdeals")); break;
+        case Case::accommodations: ::push(KOZDeeplinkText("koz://accommodations/hotel")); break;
+        case Case::airtel: ::push(KOZDeeplinkText("koz://hotdeals")); break;
         }
     } else if (auto flight = std::dynamic_pointer_cast<KOZFlightProtocol>(item)) {
         event(event::clickRecentFlightSchedule{std::string(QxChannel::MAIN_RECENT), flight->departureDate(),
@@ -87,11 +87,11 @@ void KOZMainV2ViewController::selectCFBannerItem(const std::shared_ptr<KOZMainV2
     KOZStatistics2::EventBuilder::click_banner(homeScreenName(), "video", banner->ID()).post();
 }
 
-void KOZMainV2ViewController::loginOrJoin() { ::present(KOZHomeLink("koz://signin")); }
+void KOZMainV2ViewController::loginOrJoin() { ::present(KOZDeeplinkText("koz://signin")); }
 
 void KOZMainV2ViewController::pushNearbyOfferList(double lat, double lng) {
     Variant::Map parameter{{"lat", Variant(lat)}, {"lng", Variant(lng)}};
-    ::push(KOZHomeLink("koz://offers?" + ext::parameterString(parameter)));
+    ::push(KOZDeeplinkText("koz://offers?" + ext::parameterString(parameter)));
 }
 
 void KOZMainV2ViewController::showAllNearbyOffers() {

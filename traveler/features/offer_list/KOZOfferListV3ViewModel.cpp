@@ -28,15 +28,6 @@ using ListType = OfferListModelQuery::ListType;
 constexpr std::string_view kGroupTourTicket = "tour_ticket";
 constexpr std::string_view kGroupAirtel = "airtel";
 
-class LinkValue : public KOZDeeplinkable {
-public:
-    explicit LinkValue(std::string link) : link_(std::move(link)) {}
-    std::string deeplink() const override { return link_; }
-
-private:
-    std::string link_;
-};
-
 }  // namespace
 
 std::shared_ptr<KOZOfferListV3ViewModel> KOZOfferListV3ViewModel::make(const KOZOfferListV3ViewParam& param) {
@@ -204,7 +195,7 @@ void KOZOfferListV3ViewModel::didSelect(const KOZBannerInOffersProtocol& banner)
     KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::bannerList{banner.ID()})}).post();
     const std::string link = banner.link();
     if (link == "koz://filter") return;
-    navigator().open(LinkValue(link), std::any());
+    navigator().open(KOZDeeplinkText(link), std::any());
 }
 
 void KOZOfferListV3ViewModel::didSelect(Parameters::OfferList::OrderType ordering, bool isRequest) {

@@ -137,6 +137,16 @@ protected:
         for (const auto& request : apiServer().requests()) count += request.path.ends_with(path);
         return count;
     }
+    // The requests to `path` once `count` have arrived (or after five
+    // seconds): a loaded machine may take longer than a fixed drain.
+    // The feed's answer is awaited too, since the model sends nothing more
+    // while a feed request is under way.
+    int awaitRequests(const std::string& path, int count) {
+        runMainUntil([&] { return requestsTo(path) >= count; }, 5);
+        runMainUntil(
+            [&] { return !home || home->viewModel->state() != KOZMainV2ViewModel::RequestState::isLoading; }, 5);
+        return requestsTo(path);
+    }
     std::shared_ptr<UIAlertController> alert() {
         return std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
     }
@@ -264,8 +274,7 @@ TEST_F(HomeScreenTest, DeniedPermissionAsksForTheSettingsAndComingBackFillsTheNe
     CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
     CLLocationDevice::setPosition(CLLocationCoordinate2D{35.1, 129.0});
     NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
-    drain();
-    EXPECT_EQ(requestsTo("/offers/nearby"), 1);
+    EXPECT_EQ(awaitRequests("/offers/nearby", 1), 1);
     EXPECT_TRUE(routes.empty()) << "the list itself does not open";
 }
 
@@ -299,15 +308,15 @@ TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
     for (auto name : {N::successLogin, N::successLogout, N::successPostAuth, N::successGetAuth}) {
         SCOPED_TRACE(std::string(name));
         NotificationCenter::defaultCenter().post(name);
-        drain();
-        EXPECT_EQ(requestsTo("/main/content"), ++expected);
+        ++expected;
+        EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     }
     NotificationCenter::defaultCenter().post(N::homeRefreshForVisited);
     drain();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "only the next appearance refetches";
     reappear();
-    drain();
-    EXPECT_EQ(requestsTo("/main/content"), ++expected);
+    ++expected;
+    EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     reappear();
     drain();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "the flag clears once its refetch is sent";
@@ -490,8 +499,8 @@ TEST_F(HomeScreenTest, LoginRemovesTheBannerAndNoScorePopupCoversIt) {
 
     apiServer().setReply("GET /v2/main/content", ApiTestServer::envelope(200, "", feed));
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    EXPECT_EQ(awaitRequests("/main/content", 1), 1);
     drain();
-    EXPECT_EQ(requestsTo("/main/content"), 1);
     EXPECT_EQ(bottomBanners().size(), 1u);
     EXPECT_EQ(popups, 1) << "no pop-up over the banner";
 
@@ -540,7 +549,7 @@ TEST_F(HomeScreenTest, FirstLoginShowsTheConsentScreenOnceOrSendsThePendingInvit
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     drain();
     EXPECT_EQ(consents, 1) << "a logged-in user gets no consent screen";
-    EXPECT_EQ(requestsTo("/invite_friends"), 1);
+    EXPECT_EQ(awaitRequests("/invite_friends", 1), 1);
 }
 
 // ---- tap routing -------------------------------------------------------------------

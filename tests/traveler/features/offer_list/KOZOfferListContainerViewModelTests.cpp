@@ -40,14 +40,6 @@ std::string number(double value) {
     return out.str();
 }
 
-std::string sortedQuery(const ApiTestServer::Request& request) {
-    std::vector<std::string> items;
-    for (const auto& [k, v] : request.queryItems) items.push_back(k + "=" + v);
-    std::sort(items.begin(), items.end());
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : "&") + item;
-    return out;
-}
 
 class ContainerModelTest : public RequestTest {
 protected:

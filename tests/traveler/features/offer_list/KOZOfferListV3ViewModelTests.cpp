@@ -27,15 +27,6 @@ std::shared_ptr<T> model(const std::string& json) {
 std::shared_ptr<KOZCountry> korea() { return model<KOZCountry>(R"({"key_name": "korea", "name": "한국"})"); }
 std::shared_ptr<KOZCity> seoul() { return model<KOZCity>(R"({"key_name": "seoul", "name": "서울"})"); }
 
-// The request's query as "k=v" items in the order sent.
-std::string query(const ApiTestServer::Request& request) {
-    std::vector<std::string> items;
-    for (const auto& [k, v] : request.queryItems) items.push_back(k + "=" + v);
-    std::sort(items.begin(), items.end());
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : "&") + item;
-    return out;
-}
 
 std::string offersPage(int page, int totalPages, const std::string& tags = "[]") {
     return R"({"offers": [{"id": )" + std::to_string(page) + R"(}], "tags": )" + tags +
@@ -93,7 +84,7 @@ TEST_F(OfferListModelTest, EachListTypeAsksItsPathWithItsQuery) {
         wait([&](auto done) { vm->requestOffers(false, false, done); });
         ASSERT_EQ(apiServer().requests().size(), 1u);
         EXPECT_EQ(last().path, c.path);
-        EXPECT_EQ(query(last()), c.query);
+        EXPECT_EQ(sortedQuery(last()), c.query);
     }
 }
 

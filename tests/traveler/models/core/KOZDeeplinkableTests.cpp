@@ -6,14 +6,7 @@
 
 namespace {
 
-class Link : public KOZDeeplinkable {
-public:
-    explicit Link(std::string link) : link_(std::move(link)) {}
-    std::string deeplink() const override { return link_; }
-
-private:
-    std::string link_;
-};
+using Link = KOZDeeplinkText;
 
 TEST(KOZDeeplinkable, LinksMatchingNoRouteShowNothing) {
     const std::string links[] = {"", "koz://nowhere", "not a link"};
