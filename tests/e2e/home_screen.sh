@@ -18,8 +18,11 @@ expect() {
 # The home screen first: the home tab's screen with its tab bar.
 head -1 "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' || { echo "the home screen is not printed first"; exit 1; }
 expect 'tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
-# The home feed filled the table under the search entry.
-expect 'row 0.0 "투어·티켓 · 항공 · 숙소 · 항공+호텔"'
+# The home feed filled the table under the search entry, already in the
+# screen printed at start.
+sed '/^> /q' "$work/out" | grep -qF 'row 0.0 "투어·티켓 · 항공 · 숙소 · 항공+호텔"' ||
+  { echo "the first home screen is not filled"; exit 1; }
+expect 'row 4.0 "오사카 도톤보리 야경 워킹 투어 · ₩ 35,000'
 expect 'button "어디로 떠나세요?" #home.search'
 expect 'KOZNewOfferDetailViewController'
 expect 'tabs: 홈 | [위시리스트] | 메시지 | 예약내역 | 프로필'

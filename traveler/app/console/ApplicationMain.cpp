@@ -15,6 +15,9 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/net/HTTPSession.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +74,34 @@ struct LaunchWatch {
     }
 };
 
+// Lets what a command started finish before the next one reads the screen:
+// runs the main loop until the API session has no task left twice in a row
+// (an answer may start the next request), at most `maxSeconds`.
+void settleNetwork(double maxSeconds = 3.0) {
+    auto manager = KOZNetManager::shared().netManager();
+    auto session = manager ? manager->networkManager() : nullptr;
+    if (!session) return;
+    struct Poll {
+        bool asking = false;
+        int idleAnswers = 0;
+    };
+    auto poll = std::make_shared<Poll>();
+    RunLoop::main().runUntil(
+        [&] {
+            if (poll->idleAnswers >= 2) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    poll->asking = false;
+                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
+                });
+            }
+            return false;
+        },
+        maxSeconds);
+    RunLoop::main().drain();
+}
+
 }  // namespace
 
 bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
@@ -121,19 +152,25 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
             << " reachable?)\n";
     }
     AppConsole console(out);
+    auto execute = [&](const std::string& command) {
+        const bool goOn = console.execute(command);
+        if (goOn) settleNetwork();
+        return goOn;
+    };
+    settleNetwork();
     console.execute("screen");
     bool running = true;
     for (const auto& command : options.commands) {
         if (!running) break;
         out << "> " << command << "\n";
-        running = console.execute(command);
+        running = execute(command);
     }
     if (running && options.commands.empty()) {
         if (interactive) out << "Type help for the commands.\n> " << std::flush;
         std::string line;
         while (running && std::getline(in, line)) {
             if (!interactive) out << "> " << line << "\n";
-            running = console.execute(line);
+            running = execute(line);
             if (running && interactive) out << "> " << std::flush;
         }
     }
