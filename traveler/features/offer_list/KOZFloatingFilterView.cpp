@@ -82,7 +82,7 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
     using R = NSLayoutRelation;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
     std::shared_ptr<UIView> previous;
-    auto segment = [&](CGFloat width, bool withIcon, std::weak_ptr<UIView>& view,
+    auto segment = [&](const char* identifier, CGFloat width, bool withIcon, std::weak_ptr<UIView>& view,
                        std::weak_ptr<NSLayoutConstraint>& widthConstraint, std::weak_ptr<UIImageView>* icon,
                        std::weak_ptr<UILabel>& label, std::weak_ptr<UIButton>& button) {
         auto box = std::make_shared<UIView>(CGRect{0, 0, width, 40});
@@ -108,6 +108,8 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
         text->setNumberOfLines(2);
         box->addSubview(text);
         auto tap = std::make_shared<UIButton>(CGRect{0, 0, width, 40});
+        // The button has no title of its own: it is found by this name.
+        tap->setAccessibilityIdentifier(identifier);
         box->addSubview(tap);
         view = box;
         widthConstraint = widthRule;
@@ -115,10 +117,10 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
         button = tap;
         previous = box;
     };
-    segment(calendarWidth, true, calendarView, calendarViewConstraintWidth, &calendarIconImageView, calendarLabel,
+    segment("filterBar.date", calendarWidth, true, calendarView, calendarViewConstraintWidth, &calendarIconImageView, calendarLabel,
             calendarButton);
-    segment(filterWidth, true, filterView, filterViewConstraintWidth, &filterIconImageView, filterLabel, filterButton);
-    segment(sortingWidth, false, sortingView, sortingViewConstraintWidth, nullptr, orderingLabel, sortingButton);
+    segment("filterBar.filter", filterWidth, true, filterView, filterViewConstraintWidth, &filterIconImageView, filterLabel, filterButton);
+    segment("filterBar.sort", sortingWidth, false, sortingView, sortingViewConstraintWidth, nullptr, orderingLabel, sortingButton);
     NSLayoutConstraint::activate(constraints);
     return root;
 }
