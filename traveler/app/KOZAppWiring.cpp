@@ -23,6 +23,7 @@
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -80,9 +81,21 @@ void wireHomeScreen() {
         }
         return nullptr;
     };
-    home.makeRegistReview = [](std::shared_ptr<KOZReviewPopupReservationProtocol> reservation, const KOZRating&) {
+    home.makeRegistScorePopup = [](const std::shared_ptr<UIViewController>& parent,
+                                   std::shared_ptr<KOZReviewPopupReservationProtocol> reservation,
+                                   std::function<void(const KOZRating&)> save) {
+        auto popup = std::make_shared<KOZRegistScorePopupViewController>();
+        popup->parentVC = parent;
+        popup->reservationForReview = std::move(reservation);
+        popup->saveActionCompleteHandler = std::move(save);
+        return std::static_pointer_cast<UIViewController>(popup);
+    };
+    home.makeRegistReview = [](std::shared_ptr<KOZReviewPopupReservationProtocol> reservation,
+                               const KOZRating& rating) {
         auto writer = std::make_shared<KOZRegistReviewViewController>();
         writer->viewModel->reservationID = reservation ? reservation->ID() : 0;
+        writer->viewModel->reservationForReview = reservation;
+        writer->viewModel->rating = rating;
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZNavigationController>(writer));
     };
     home.makeTourTicketHome = [] { return std::make_shared<KOZTourTicketViewController>(); };

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>
 #include <memory>
 
-// What the review writer writes about.
+class KOZReviewPopupReservationProtocol;
+
+// What the review writer writes about, and the score it starts with (the
+// score pop-up hands over the one chosen there).
 class KOZRegistReviewViewModel {
 public:
     std::int64_t reservationID = 0;
+    std::shared_ptr<KOZReviewPopupReservationProtocol> reservationForReview;
+    KOZRating rating = KOZRating::ratingNone;
 };
 
 // The review writer. Least form: its view model, made with it.

@@ -1,0 +1,149 @@
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pop-up presented over a plain parent in a key window, as the home
+// screen shows it; analytics and the toast queue start empty.
+class ScorePopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FIRAnalytics::resetForTesting();
+        ToastCenter::default_().cancelAll();
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->setRootViewController(parent);
+        window->makeKeyAndVisible();
+        popup->parentVC = parent;
+        popup->saveActionCompleteHandler = [this](const KOZRating& rating) { saved.push_back(rating); };
+        parent->present(popup, false);
+        RunLoop::main().drain();
+        popup->loadViewIfNeeded();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        RunLoop::main().advance(10);
+    }
+
+    static std::vector<std::string> clickPopups() {
+        std::vector<std::string> clicks;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            if (event.name != "click_popup") continue;
+            std::string line;
+            for (const char* key : {"firebase_screen", "popup_name", "button_name"}) {
+                auto it = event.parameters.find(key);
+                line += std::string(line.empty() ? "" : " ") + key + "=" +
+                        (it == event.parameters.end() ? "<missing>"
+                         : it->second.text() ? *it->second.text()
+                                             : "<not text>");
+            }
+            clicks.push_back(line);
+        }
+        return clicks;
+    }
+    static std::optional<std::string> toastText() {
+        RunLoop::main().drain();
+        auto toast = ToastCenter::default_().currentToast();
+        return toast ? toast->text() : std::nullopt;
+    }
+    void tapStar(int stars) const {
+        auto star = popup->starButton(stars);
+        ASSERT_TRUE(star);
+        EXPECT_TRUE(star->simulateTap());
+    }
+
+    ScopedManualClock clock;
+    std::shared_ptr<UIViewController> parent = std::make_shared<UIViewController>();
+    std::shared_ptr<KOZRegistScorePopupViewController> popup = std::make_shared<KOZRegistScorePopupViewController>();
+    std::shared_ptr<UIWindow> window;
+    std::vector<KOZRating> saved;
+};
+
+TEST_F(ScorePopupTest, SaveWithoutAScoreOnlyAsksForOne) {
+    ASSERT_TRUE(popup->saveButton());
+    EXPECT_TRUE(popup->saveButton()->simulateTap());
+    EXPECT_EQ(toastText(), std::optional<std::string>("별점을 선택해주세요."));
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(clickPopups().empty());
+    EXPECT_EQ(parent->presentedViewController(), popup) << "the pop-up stays open";
+}
+
+// Each star names its score; the last tap decides what save hands over.
+struct StarCase {
+    const char* name;
+    std::vector<int> taps;
+    KOZRating rating;
+    const char* word;
+};
+
+class ScorePopupStarsTest : public ScorePopupTest, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
+    const StarCase& c = GetParam();
+    for (int stars : c.taps) tapStar(stars);
+    EXPECT_EQ(popup->selectedRating(), c.rating);
+    EXPECT_EQ(popup->ratingSubLabel()->text(), std::optional<std::string>(c.word));
+    for (int stars = 1; stars <= 5; ++stars)
+        EXPECT_EQ(popup->starButton(stars)->isSelected(), stars <= c.rating.rawValue() + 1) << stars << " stars lit";
+
+    EXPECT_TRUE(popup->saveButton()->simulateTap());
+    EXPECT_EQ(saved, std::vector<KOZRating>{c.rating});
+    EXPECT_EQ(clickPopups(), std::vector<std::string>{"firebase_screen=home popup_name=home button_name=save"});
+    EXPECT_EQ(toastText(), std::nullopt);
+    EXPECT_EQ(parent->presentedViewController(), popup) << "the handler's owner closes it, not the pop-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, ScorePopupStarsTest,
+                         ::testing::Values(StarCase{"One", {1}, KOZRating::rating1, "별로였어요"},
+                                           StarCase{"Three", {3}, KOZRating::rating3, "괜찮았어요"},
+                                           StarCase{"Five", {5}, KOZRating::rating5, "최고였어요!"},
+                                           StarCase{"ChangedDown", {5, 2}, KOZRating::rating2, "그저그랬어요"},
+                                           StarCase{"ChangedUp", {1, 4}, KOZRating::rating4, "좋았어요"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScorePopupTest, OutOfRangeStarCountsNeverClearAScore) {
+    popup->selectStars(4);
+    for (int stars : {0, -1, 6}) {
+        SCOPED_TRACE(stars);
+        popup->selectStars(stars);
+        EXPECT_EQ(popup->selectedRating(), KOZRating::rating4);
+        EXPECT_EQ(popup->ratingSubLabel()->text(), std::optional<std::string>("좋았어요"));
+    }
+}
+
+TEST_F(ScorePopupTest, CloseAsksTheParentToDismissAndPostsNothing) {
+    tapStar(3);
+    ASSERT_TRUE(popup->closeButton());
+    EXPECT_TRUE(popup->closeButton()->simulateTap());
+    RunLoop::main().advance(1);
+    EXPECT_EQ(parent->presentedViewController(), nullptr);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(clickPopups().empty());
+}
+
+TEST_F(ScorePopupTest, CloseWithTheParentGoneDoesNothing) {
+    auto orphan = std::make_shared<KOZRegistScorePopupViewController>();
+    {
+        auto gone = std::make_shared<UIViewController>();
+        orphan->parentVC = gone;
+    }
+    orphan->loadViewIfNeeded();
+    EXPECT_TRUE(orphan->closeButton()->simulateTap());
+    EXPECT_TRUE(clickPopups().empty());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/models/trips/KOZReviewPopupReservation.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+#include <string>
+
+KOZRegistScorePopupViewController::KOZRegistScorePopupViewController()
+    : KOZViewController(std::string("KOZRegistScorePopupViewController")) {}
+
+void KOZRegistScorePopupViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+
+    // The sheet: five stars, the word for the chosen score, save and close.
+    const CGRect bounds = view()->bounds();
+    std::weak_ptr<KOZRegistScorePopupViewController> weak =
+        std::static_pointer_cast<KOZRegistScorePopupViewController>(sharedController());
+    auto makeButton = [&](const std::string& title, const std::string& identifier, const CGRect& frame,
+                          std::function<void(KOZRegistScorePopupViewController&)> action) {
+        auto button = std::make_shared<UIButton>(frame);
+        button->setTitle(title, UIControlState::normal);
+        button->setAccessibilityIdentifier(identifier);
+        button->addTarget(
+            [weak, action = std::move(action)](UIControl&) {
+                if (auto screen = weak.lock()) action(*screen);
+            },
+            UIControlEvents::touchUpInside);
+        view()->addSubview(button);
+        return button;
+    };
+    const CGFloat sheetTop = bounds.size.height - 300;
+    closeButton_ = makeButton("닫기", "scorePopup.close", CGRect{bounds.size.width - 64, sheetTop, 44, 44},
+                              [](auto& screen) { screen.closeButtonAction(); });
+    const CGFloat starSize = 44;
+    const CGFloat starsLeft = (bounds.size.width - starSize * 5) / 2;
+    for (int stars = 1; stars <= 5; ++stars) {
+        starButtons_[static_cast<std::size_t>(stars - 1)] =
+            makeButton("★", "scorePopup.star" + std::to_string(stars),
+                       CGRect{starsLeft + starSize * (stars - 1), sheetTop + 90, starSize, starSize},
+                       [stars](auto& screen) { screen.selectStars(stars); });
+    }
+    auto word = std::make_shared<UILabel>(CGRect{20, sheetTop + 140, bounds.size.width - 40, 24});
+    word->setTextAlignment(NSTextAlignment::center);
+    word->setText(std::string());
+    view()->addSubview(word);
+    ratingSubLabel_ = word;
+    saveButton_ = makeButton("저장", "scorePopup.save", CGRect{20, bounds.size.height - 80, bounds.size.width - 40, 52},
+                             [](auto& screen) { screen.saveButtonAction(); });
+}
+
+std::shared_ptr<UIButton> KOZRegistScorePopupViewController::starButton(int stars) const {
+    if (stars < 1 || stars > 5) return nullptr;
+    return starButtons_[static_cast<std::size_t>(stars - 1)].lock();
+}
+
+void KOZRegistScorePopupViewController::selectStars(int stars) {
+    // The score's raw value is one below its number of stars.
+    const auto rating = KOZRating::fromRawValue(stars - 1);
+    if (!rating || *rating == KOZRating::ratingNone) return;
+    selectedRating_ = *rating;
+    if (auto word = ratingSubLabel()) word->setText(std::string(rating->koreanTranslator()));
+    for (int index = 1; index <= 5; ++index)
+        if (auto star = starButton(index)) star->setSelected(index <= stars);
+}
+
+void KOZRegistScorePopupViewController::saveButtonAction() {
+    if (selectedRating_ == KOZRating::ratingNone) {
+        std::make_shared<KOZToast>(std::string("별점을 선택해주세요."))->show();
+        return;
+    }
+    KOZStatistics2::EventBuilder::click_popup(KOZStatistics2::Screen::home.identifier(), StatPropertyValue::home,
+                                              StatPropertyValue::save)
+        .post();
+    if (saveActionCompleteHandler) saveActionCompleteHandler(selectedRating_);
+}
+
+void KOZRegistScorePopupViewController::closeButtonAction() {
+    if (auto parent = parentVC.lock()) parent->dismiss(true);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class KOZReviewPopupReservationProtocol;
+class UIButton;
+class UILabel;
+
+// The quick score sheet the home screen raises for a finished trip: five
+// star buttons choose a score, the word under them names it. Saving with a
+// score posts "click_popup" and hands the score to
+// `saveActionCompleteHandler` (the pop-up never dismisses itself on save:
+// the handler's owner does); saving without one only shows a toast. Close
+// asks `parentVC` to dismiss it. Made with make_shared; main thread only.
+class KOZRegistScorePopupViewController : public KOZViewController {
+public:
+    KOZRegistScorePopupViewController();
+
+    std::function<void(const KOZRating&)> saveActionCompleteHandler;
+    // Weak: the parent keeps the pop-up it presents.
+    std::weak_ptr<UIViewController> parentVC;
+    std::shared_ptr<KOZReviewPopupReservationProtocol> reservationForReview;
+
+    const KOZRating& selectedRating() const { return selectedRating_; }
+
+    void viewDidLoad() override;
+    // Chooses `stars` whole stars (1...5); anything else keeps the score.
+    void selectStars(int stars);
+    void saveButtonAction();
+    void closeButtonAction();
+
+    // The scene's controls, once the view has loaded.
+    std::shared_ptr<UIButton> saveButton() const { return saveButton_.lock(); }
+    std::shared_ptr<UIButton> closeButton() const { return closeButton_.lock(); }
+    std::shared_ptr<UIButton> starButton(int stars) const;
+    std::shared_ptr<UILabel> ratingSubLabel() const { return ratingSubLabel_.lock(); }
+
+private:
+    KOZRating selectedRating_ = KOZRating::ratingNone;
+    std::weak_ptr<UIButton> saveButton_;
+    std::weak_ptr<UIButton> closeButton_;
+    std::array<std::weak_ptr<UIButton>, 5> starButtons_;
+    std::weak_ptr<UILabel> ratingSubLabel_;
+};
