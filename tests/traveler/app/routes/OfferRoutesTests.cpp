@@ -84,6 +84,8 @@ TEST_F(RouteTest, TheOfferListTakesItsIconSwitchFromTheRemoteConfiguration) {
         return std::dynamic_pointer_cast<KOZOfferListContainerViewController>(
             registered.viewControllerFactory(URLConvertible("koz://offers?country=japan"), {}, {}));
     };
+    // Earlier launches in this process may have changed the values in effect.
+    KOZRemoteConfig::sharedInstance().loadDefaultValues();
     auto shown = make();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isShowIcon);  // the registered default
