@@ -664,11 +664,11 @@ TEST_F(HomeScreenTest, DeveloperTogglesReloadTheFeedUnderSimulatedConditions) {
     EXPECT_FALSE(mode->isHidden());
 
     ASSERT_TRUE(position->simulateTap());
-    drain();
+    awaitRequests("/main/content", 1);
     ASSERT_TRUE(mode->simulateTap());
-    drain();
+    awaitRequests("/main/content", 2);
     ASSERT_TRUE(history->simulateTap());
-    drain();
+    awaitRequests("/main/content", 3);
     auto requests = apiServer().requests();
     std::vector<std::string> queries;
     for (const auto& request : requests)

@@ -306,6 +306,8 @@ TEST_F(ContainerScreenTest, TabsFollowEachAnswerOfTheirVertical) {
         apiServer().reset();
         apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", kOffersAnswer));
         open(ListType::offerListTab{japan(), osaka(), std::nullopt}, c.parameter, c.icons, 2);
+        // The tabs come with the list's answer, however long it takes.
+        runMainUntil([&] { return screen->items.size() > 1; }, 5);
         if (c.selectedCode) {
             query()->setCategory(KOZClassification::make("", c.selectedCode));
             screen->updateCategoryTabViewOfferlist();
@@ -317,6 +319,7 @@ TEST_F(ContainerScreenTest, TabsFollowEachAnswerOfTheirVertical) {
         for (const auto& item : screen->items) EXPECT_EQ(item.isShowIcon, c.icons);
         EXPECT_EQ(screen->pagingViewController->options()->menuItemSize.height(), c.itemHeight);
         EXPECT_EQ(screen->pagingViewController->options()->contentInteraction, PagingContentInteraction::scrolling);
+        ASSERT_GT(screen->items.size(), 1u);
         auto width = screen->widthForPagingItem(*screen->pagingViewController, AnyPagingItem(screen->items[1]), true);
         auto plain = screen->widthForPagingItem(*screen->pagingViewController, AnyPagingItem(screen->items[1]), false);
         if (c.icons) {
