@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
 
         const double start = cpuMilliseconds();
         const bool settled = launchApplication(options, 15.0);
+        // The home screen is filled once its feed has been received and shown.
+        settleNetwork();
         const double spent = cpuMilliseconds() - start;
 
         kill(server, SIGTERM);

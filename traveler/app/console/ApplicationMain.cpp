@@ -74,34 +74,6 @@ struct LaunchWatch {
     }
 };
 
-// Lets what a command started finish before the next one reads the screen:
-// runs the main loop until the API session has no task left twice in a row
-// (an answer may start the next request), at most `maxSeconds`.
-void settleNetwork(double maxSeconds = 3.0) {
-    auto manager = KOZNetManager::shared().netManager();
-    auto session = manager ? manager->networkManager() : nullptr;
-    if (!session) return;
-    struct Poll {
-        bool asking = false;
-        int idleAnswers = 0;
-    };
-    auto poll = std::make_shared<Poll>();
-    RunLoop::main().runUntil(
-        [&] {
-            if (poll->idleAnswers >= 2) return true;
-            if (!poll->asking) {
-                poll->asking = true;
-                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
-                    poll->asking = false;
-                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
-                });
-            }
-            return false;
-        },
-        maxSeconds);
-    RunLoop::main().drain();
-}
-
 }  // namespace
 
 bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
@@ -131,6 +103,33 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout) 
     // A restored record needs no answer: the launch is settled at once.
     if (apiClient() && !delegate->mainV2Protocol()) return true;
     return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
+}
+
+void settleNetwork(double maxSeconds) {
+    auto manager = KOZNetManager::shared().netManager();
+    auto session = manager ? manager->networkManager() : nullptr;
+    if (!session) return;
+    struct Poll {
+        bool asking = false;
+        int idleAnswers = 0;
+    };
+    auto poll = std::make_shared<Poll>();
+    RunLoop::main().runUntil(
+        [&] {
+            if (poll->idleAnswers >= 2) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
+                    // Ask again a little later: asking at once would spin
+                    // the loop for as long as a request is on its way.
+                    RunLoop::main().schedule(0.002, [poll] { poll->asking = false; });
+                });
+            }
+            return false;
+        },
+        maxSeconds);
+    RunLoop::main().drain();
 }
 
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,

@@ -35,3 +35,7 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
 // The launch alone, up to the settled first screen; true when it settled
 // in time. For the launch benchmark and tests.
 bool launchApplication(const ApplicationOptions& options, double launchTimeout = 15.0);
+// Runs the main loop until the API session has had no task twice in a row
+// (an answer may start the next request), at most `maxSeconds`: what was
+// started has then been received and shown.
+void settleNetwork(double maxSeconds = 3.0);
