@@ -234,12 +234,14 @@ TEST_F(OfferListPageTest, AnAnswerReplacedByANewerRequestIsNotShown) {
 }
 
 TEST_F(OfferListPageTest, LoadMoreAsksOncePerPageAndNeverPastTheLast) {
-    reply("/v2/offers", answer(1, 2, 1, 1));
-    open(tabList());
+    // The first page is handed in and page 2's answer is in place before
+    // anything can ask for it, however fast the first look at the rows is.
+    reply("/v2/offers", answer(2, 2, 1, 2));
+    auto first = model<KOZOffers>(answer(1, 2, 1, 1));
+    open(tabList(), [&](Page& p) { p.offers = first; }, false);
     ASSERT_EQ(rows(Section::more), "more");
     // Showing the table asked for page 2; showing it again while that page
     // is on its way asks nothing more.
-    reply("/v2/offers", answer(2, 2, 1, 2));
     auto table = page->tableView();
     table->reloadData();
     table->reloadData();
@@ -248,8 +250,8 @@ TEST_F(OfferListPageTest, LoadMoreAsksOncePerPageAndNeverPastTheLast) {
     table->reloadData();
     runMainUntil([] { return false; }, 0.3);
     auto sent = requestsTo("/v2/offers");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(queryValue(sent[1], "page"), "2");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(queryValue(sent[0], "page"), "2");
     EXPECT_EQ(rows(Section::contents), "O1 O2");
 }
 
@@ -263,10 +265,12 @@ TEST_F(OfferListPageTest, AnAnswerPastThePageCountEndsTheList) {
 }
 
 TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
-    reply("/v2/offers", answer(1, 3, 1));
-    open(tabList());
+    // The first page is handed in, so the failure is in place before page 2
+    // can be asked for.
     apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
-    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 2; }));
+    auto first = model<KOZOffers>(answer(1, 3, 1));
+    open(tabList(), [&](Page& p) { p.offers = first; }, false);
+    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
     runMainUntil([] { return false; }, 0.3);
     EXPECT_EQ(rows(Section::contents), "O1");
     EXPECT_EQ(emptyTitle(), "hidden");
@@ -278,9 +282,9 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
     page->tableView()->reloadData();
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
     auto sent = requestsTo("/v2/offers");
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(queryValue(sent[0], "page"), "2");
     EXPECT_EQ(queryValue(sent[1], "page"), "2");
-    EXPECT_EQ(queryValue(sent[2], "page"), "2");
 }
 
 TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {
@@ -781,8 +785,12 @@ TEST_F(OfferListPageTest, TheSortSheetOffersTheListsOrdersAndReloadsFromPageOne)
     sheet->completeHandler(Parameters::OfferList::OrderType::Case::distance);
     sheet->completeHandler(Parameters::OfferList::OrderType::Case::price);
     EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers/nearby").size() == 3; }));
-    EXPECT_EQ(queryValue(requestsTo("/v2/offers/nearby").back(), "order"), "price");
-    EXPECT_EQ(queryValue(requestsTo("/v2/offers/nearby").back(), "page"), "1");
+    // The two reloads travel side by side, so the server may see them in
+    // either order.
+    auto sent = requestsTo("/v2/offers/nearby");
+    std::multiset<std::string> reloads{queryValue(sent[1], "order") + "/" + queryValue(sent[1], "page"),
+                                       queryValue(sent[2], "order") + "/" + queryValue(sent[2], "page")};
+    EXPECT_EQ(reloads, (std::multiset<std::string>{"distance/1", "price/1"}));
     EXPECT_EQ(qxCount("sort_offers"), 2);
 }
 
