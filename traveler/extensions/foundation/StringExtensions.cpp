@@ -9,6 +9,8 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/text/TextMeasurer.h"
 #include "platform/ui/text/TextStyle.h"
+
+#include <cctype>
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/text/UIFont.h"
 
@@ -169,6 +171,19 @@ std::optional<std::string> stringDateKoreanFormat(std::string_view text, DateKor
         }
     }
     return result;
+}
+
+std::optional<Date> strictCalendarDay(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    }
+    DateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd");
+    formatter.setCalendar(Calendar::current());
+    auto date = formatter.date(text);
+    if (!date || formatter.string(*date) != text) return std::nullopt;
+    return date;
 }
 
 }  // namespace ext

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/dates/Date.h"
 #include "platform/foundation/values/Geometry.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/NSParagraphStyle.h"
@@ -133,5 +134,10 @@ inline constexpr DateKoreanFormatType DateKoreanFormatType::shortDateWithWeekday
 // not such a date.
 std::optional<std::string> stringDateKoreanFormat(std::string_view text,
                                                   DateKoreanFormatType type = DateKoreanFormatType::shortDate);
+
+// A calendar day of outside input, read strictly: exactly "yyyy-MM-dd" in the
+// current calendar, and a day that exists (it writes back as given, so
+// "2026-02-30" is none rather than rolled over into March).
+std::optional<Date> strictCalendarDay(std::string_view text);
 
 }  // namespace ext

@@ -47,33 +47,17 @@ std::optional<std::string> containerModelText(const std::optional<Variant::Map>&
     return *found->second.text();
 }
 
-// A calendar day written exactly as "yyyy-MM-dd" that exists in the
-// Gregorian calendar; none for anything else.
-std::optional<Date> containerModelDay(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    }
-    DateFormatter formatter;
-    formatter.setDateFormat("yyyy-MM-dd");
-    formatter.setCalendar(Calendar::current());
-    auto date = formatter.date(text);
-    // A strict parse may still roll "02-30" over; the day must write back as given.
-    if (!date || formatter.string(*date) != text) return std::nullopt;
-    return date;
-}
-
 // The travel dates a country or city page handed over, when they make a range.
 std::optional<Parameters::OfferList::DateRange> containerModelEntryDates(const std::optional<Variant::Map>& map) {
     auto from = containerModelText(map, "from");
     if (!from || !ext::equalsIgnoreCase(*from, std::string_view("country_city"))) return std::nullopt;
     auto start = containerModelText(map, Param::start_date);
     if (!start) return std::nullopt;
-    auto startDay = containerModelDay(*start);
+    auto startDay = ext::strictCalendarDay(*start);
     if (!startDay) return std::nullopt;
     auto end = containerModelText(map, Param::end_date);
     if (end) {
-        auto endDay = containerModelDay(*end);
+        auto endDay = ext::strictCalendarDay(*end);
         if (!endDay || *endDay < *startDay) return std::nullopt;
     }
     return Parameters::OfferList::DateRange::date(*start, end);

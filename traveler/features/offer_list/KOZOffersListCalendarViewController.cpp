@@ -1,5 +1,7 @@
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 
+#include "traveler/extensions/foundation/StringExtensions.h"
+
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -35,9 +37,8 @@ DateFormatter calendarSheetFormatter(const char* pattern) {
 std::string calendarSheetDayText(Date day) { return calendarSheetFormatter("yyyy-MM-dd").string(day); }
 
 std::optional<Date> calendarSheetDay(const std::string& text) {
-    auto formatter = calendarSheetFormatter("yyyy-MM-dd");
-    auto date = formatter.date(text);
-    if (!date || formatter.string(*date) != text) return std::nullopt;
+    auto date = ext::strictCalendarDay(text);
+    if (!date) return std::nullopt;
     return Calendar::current().startOfDay(*date);
 }
 

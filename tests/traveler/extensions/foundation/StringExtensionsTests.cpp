@@ -1,5 +1,6 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 
+#include "platform/foundation/dates/DateFormatter.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/ui/drawing/UIColor.h"
@@ -237,6 +238,26 @@ TEST_P(KoreanDate, FormatsAnApiDate) {
 
 INSTANTIATE_TEST_SUITE_P(StringExtensions, KoreanDate, ::testing::ValuesIn(kKoreanDateCases),
                          [](const auto& info) { return caseName(info.param.name); });
+
+// Outside dates are days that exist, written exactly: anything else is none
+// rather than a nearby day.
+TEST_F(KoreanDate, AStrictCalendarDayIsExactlyARealDay) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2026-12-17", true}, {"2024-02-29", true},  {"2026-02-29", false}, {"2026-02-30", false},
+        {"2026-13-01", false}, {"2026-1-05", false}, {"2026-01-05 ", false}, {"+026-01-05", false},
+        {"2026/01/05", false}, {"", false},          {"abcd-ef-gh", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        SCOPED_TRACE(text);
+        const auto day = ext::strictCalendarDay(text);
+        ASSERT_EQ(day.has_value(), valid);
+        if (day) {
+            DateFormatter writer;
+            writer.setDateFormat("yyyy-MM-dd");
+            EXPECT_EQ(writer.string(*day), text);
+        }
+    }
+}
 
 // ---- measuring and attributed text -----------------------------------------
 
