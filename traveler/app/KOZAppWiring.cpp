@@ -19,7 +19,6 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
-#include "traveler/services/KOZDebugHost.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -109,7 +108,6 @@ void wireHomeScreen() {
     home.finishSplash = [](std::function<void()> completion) {
         SplashRevealView::finishWithCompletion(std::move(completion));
     };
-    home.changeHostForDebug = [](bool isStaging) { changeHostForDebug(isStaging); };
 }
 
 }  // namespace

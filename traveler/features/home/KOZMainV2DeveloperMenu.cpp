@@ -18,6 +18,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/home/internal/KOZHomeLink.h"
+#include "traveler/services/KOZDebugHost.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
@@ -132,7 +133,7 @@ void KOZMainV2ViewController::deeplinkButtonAction() {
                         [] { ::present(KOZWebLink(WebLinkPage::customUrl(developerInsuranceURL(), "여행자보험"))); }),
         developerAction(onStaging ? "실서버 보기" : "스테이징서버 보기",
                         [onStaging] {
-                            if (const auto& change = KOZMainV2Screens::shared().changeHostForDebug) change(!onStaging);
+                            changeHostForDebug(!onStaging);
                         }),
         developerAction("이메일 인증 해제",
                         [] {

@@ -40,11 +40,9 @@ struct KOZMainV2Screens {
     // when a splash was showing.
     std::function<void()> showSplash;
     std::function<void(std::function<void()> completion)> finishSplash;
-    // Development builds: the tours-and-tickets and accommodation homes, and
-    // the switch between the staging and production servers.
+    // Development builds: the tours-and-tickets and accommodation homes.
     std::function<std::shared_ptr<UIViewController>()> makeTourTicketHome;
     std::function<std::shared_ptr<UIViewController>()> makeAccommodationHome;
-    std::function<void(bool isStaging)> changeHostForDebug;
 
     static KOZMainV2Screens& shared();
 };
