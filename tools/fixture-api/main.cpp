@@ -13,9 +13,11 @@
 // DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
 // segment) to what answers it: a fixture file name, or an object
 //   {"file": "offers.json",                       the answer by default
-//    "query": {"page=2": "offers_page2.json"},    when the query holds all these pairs
+//    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
+//              "city=atlantis": {"file": "not_found.json", "status": 404}},
 //    "signedIn": "session.json",                  when the fixture traveller's token comes
 //    "status": 200}                               the HTTP status (default 200)
+// A query variant may carry a status of its own the same way.
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
@@ -60,6 +62,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 // One answer of a route: the fixture's text and the required query pairs.
 struct QueryVariant {
     std::vector<std::pair<std::string, std::string>> query;
+    int status = 200;
     std::string body;
 };
 
@@ -101,8 +104,9 @@ public:
             response.set_content(kNotFound, "application/json");
             return;
         }
-        response.status = route->status;
-        response.set_content(withHost(pick(*route, request), request), "application/json");
+        const auto [status, body] = pick(*route, request);
+        response.status = status;
+        response.set_content(withHost(*body, request), "application/json");
     }
 
 private:
@@ -142,9 +146,14 @@ private:
                     variant.query.emplace_back(item.substr(0, equals),
                                                equals == std::string::npos ? "" : item.substr(equals + 1));
                 }
-                auto variantBody = fixture(name);
+                auto variantBody = fixture(name.is_object() && name.contains("file") ? name["file"] : name);
                 if (!variantBody) return fail("route " + key + ": query " + pairs + " names no readable JSON fixture");
                 variant.body = std::move(*variantBody);
+                if (name.is_object() && name.contains("status")) {
+                    if (!name["status"].is_number_integer())
+                        return fail("route " + key + ": query " + pairs + ": status is not a number");
+                    variant.status = name["status"].get<int>();
+                }
                 route.byQuery.push_back(std::move(variant));
             }
         }
@@ -160,16 +169,17 @@ private:
         return nullptr;
     }
 
-    const std::string& pick(const Route& route, const httplib::Request& request) const {
+    // The status and body that answer `request`.
+    std::pair<int, const std::string*> pick(const Route& route, const httplib::Request& request) const {
         if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)
-            return *route.signedInBody;
+            return {route.status, &*route.signedInBody};
         for (const auto& variant : route.byQuery) {
             bool all = true;
             for (const auto& [name, value] : variant.query)
                 all = all && request.has_param(name) && request.get_param_value(name) == value;
-            if (all) return variant.body;
+            if (all) return {variant.status, &variant.body};
         }
-        return route.body;
+        return {route.status, &route.body};
     }
 
     static std::string withHost(std::string body, const httplib::Request& request) {
