@@ -17,7 +17,8 @@
 //              "city=atlantis": {"file": "not_found.json", "status": 404}},
 //    "signedIn": "session.json",                  when the fixture traveller's token comes
 //    "status": 200}                               the HTTP status (default 200)
-// A query variant may carry a status of its own the same way.
+// A query variant may carry a status of its own the same way; the first
+// variant (in the file's order) whose pairs all hold answers.
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
@@ -81,7 +82,7 @@ public:
         folder_ = folder;
         auto manifestText = readFile(folder / "routes.json");
         if (!manifestText) return fail("no routes.json in " + folder.string());
-        auto manifest = nlohmann::json::parse(*manifestText, nullptr, false);
+        auto manifest = nlohmann::ordered_json::parse(*manifestText, nullptr, false);
         if (!manifest.is_object()) return fail("routes.json is not a JSON object");
         for (const auto& [key, value] : manifest.items()) {
             Route route;
@@ -89,7 +90,7 @@ public:
             routes_[key] = std::move(route);
         }
         if (auto session = readFile(folder / "session.json")) {
-            auto json = nlohmann::json::parse(*session, nullptr, false);
+            auto json = nlohmann::ordered_json::parse(*session, nullptr, false);
             const auto* token = json.is_object() ? &json["data"]["api_client"]["token"] : nullptr;
             if (token && token->is_string()) travellerToken_ = token->get<std::string>();
         }
@@ -115,15 +116,15 @@ private:
         return false;
     }
 
-    std::optional<std::string> fixture(const nlohmann::json& name) const {
+    std::optional<std::string> fixture(const nlohmann::ordered_json& name) const {
         if (!name.is_string()) return std::nullopt;
         auto body = readFile(folder_ / name.get<std::string>());
-        if (!body || nlohmann::json::parse(*body, nullptr, false).is_discarded()) return std::nullopt;
+        if (!body || nlohmann::ordered_json::parse(*body, nullptr, false).is_discarded()) return std::nullopt;
         return body;
     }
 
-    bool readRoute(const std::string& key, const nlohmann::json& value, Route& route) const {
-        const nlohmann::json& file = value.is_object() && value.contains("file") ? value["file"] : value;
+    bool readRoute(const std::string& key, const nlohmann::ordered_json& value, Route& route) const {
+        const nlohmann::ordered_json& file = value.is_object() && value.contains("file") ? value["file"] : value;
         auto body = fixture(file);
         if (!body) return fail("route " + key + " names no readable JSON fixture");
         route.body = std::move(*body);

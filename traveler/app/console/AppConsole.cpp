@@ -104,6 +104,17 @@ std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view
     return nullptr;
 }
 
+// Whether a list on screen is still moving (a pager turning to the page a
+// tap chose): what it will show is not there yet.
+bool isScrollAnimating(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return false;
+    if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view); scroll && scroll->isScrollAnimating()) return true;
+    for (const auto& child : view->subviews()) {
+        if (isScrollAnimating(child)) return true;
+    }
+    return false;
+}
+
 constexpr const char* kHelp =
     "commands:\n"
     "  open <deep link>       open a link, e.g. open koz://offers/101\n"
@@ -181,6 +192,13 @@ void AppConsole::runFor(double seconds) {
 void AppConsole::settle() {
     RunLoop::main().drain();
     report();
+    RunLoop::main().runUntil(
+        [this] {
+            report();
+            auto window = UIApplication::shared().keyWindow();
+            return !isScrollAnimating(window);
+        },
+        1.0);
     if (settleSeconds > 0) runFor(settleSeconds);
 }
 

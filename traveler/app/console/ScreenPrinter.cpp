@@ -28,6 +28,15 @@ std::string quoted(const std::string& text) { return ScreenPrinter::quoted(text)
 
 bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
 
+// False for a view laid out wholly off the screen (the pages of a pager
+// that are scrolled away). A view without a size says nothing about where
+// it is, as constraints are recorded, not solved: it counts as on screen.
+bool isOnScreen(const UIView& view) {
+    const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    if (onWindow.size.width <= 0 || onWindow.size.height <= 0) return true;
+    return onWindow.intersects(UIWindow::screenBounds());
+}
+
 // What a row or item shows: the texts of its labels and button titles in
 // view order, whether it shows pictures, and the collections inside it,
 // whose items are printed on their own.
@@ -76,7 +85,9 @@ std::string screenTitle(const UIViewController& screen) {
     auto& mutableScreen = const_cast<UIViewController&>(screen);
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
-    if (auto stack = screen.navigationController()) {
+    // The tab names the screen its stack starts with, not those pushed on it.
+    if (auto stack = screen.navigationController(); stack && !stack->viewControllers().empty() &&
+                                                   stack->viewControllers().front().get() == &screen) {
         if (auto tab = stack->tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     }
     return "";
@@ -95,7 +106,7 @@ struct Walker {
     }
 
     void view(const std::shared_ptr<UIView>& node, int depth) const {
-        if (!node || !isShown(*node)) return;
+        if (!node || !isShown(*node) || !isOnScreen(*node)) return;
         if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
         const std::string& id = node->accessibilityIdentifier();
