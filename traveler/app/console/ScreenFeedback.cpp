@@ -44,20 +44,24 @@ std::optional<std::string> bannerLine() {
            (banner->url() ? banner->url()->absoluteString() : std::string());
 }
 
+// Whether `object` is new to `seen`; remembers it. Forgets what is gone.
+template <class T>
+bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object) {
+    std::erase_if(seen, [](const auto& weak) { return weak.expired(); });
+    if (std::any_of(seen.begin(), seen.end(), [&](const auto& weak) { return weak.lock() == object; })) return false;
+    seen.push_back(object);
+    return true;
+}
+
 }  // namespace
 
 void ScreenFeedback::report(std::ostream& out) {
-    std::erase_if(seenToasts_, [](const auto& weak) { return weak.expired(); });
     for (const auto& toast : toastsOnScreen()) {
-        const bool seen = std::any_of(seenToasts_.begin(), seenToasts_.end(),
-                                      [&](const auto& weak) { return weak.lock() == toast; });
-        if (seen) continue;
-        seenToasts_.push_back(toast);
-        out << toastLine(*toast) << "\n";
+        if (isNew(seenToasts_, std::static_pointer_cast<UIView>(toast))) out << toastLine(*toast) << "\n";
     }
+    // An alert uncovered again when the one over it closes is not new.
     auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenPrinter::topScreen());
-    if (alert && alert != seenAlert_.lock()) out << alertLine(*alert) << "\n";
-    seenAlert_ = alert;
+    if (alert && isNew(seenAlerts_, alert)) out << alertLine(*alert) << "\n";
     const auto banner = bannerLine();
     if (banner && banner != seenBanner_) out << *banner << "\n";
     seenBanner_ = banner;

@@ -30,6 +30,6 @@ public:
 
 private:
     std::vector<std::weak_ptr<UIView>> seenToasts_;
-    std::weak_ptr<UIAlertController> seenAlert_;
+    std::vector<std::weak_ptr<UIAlertController>> seenAlerts_;
     std::optional<std::string> seenBanner_;
 };
