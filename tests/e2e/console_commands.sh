@@ -69,4 +69,11 @@ status="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -o "$work/unknown" -w '%{http_co
 [[ "$status" == 404 ]] || { echo "an unknown path answered $status"; exit 1; }
 expect '"message":"요청하신 정보를 찾을 수 없습니다."' "$work/unknown"
 expect 'no fixture for GET /v2/no-such-thing' "$work/api.err"
+# The fixture traveller's token is answered with the traveller's session,
+# any other with the anonymous client.
+curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
+  "https://$KOZ_API_HOST/v2/auth" >"$work/traveller"
+expect '"phone_verified": true' "$work/traveller"
+curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: someone-else' "https://$KOZ_API_HOST/v2/auth" >"$work/anonymous"
+expect '"user":null' "$work/anonymous"
 echo "end-to-end: ok"
