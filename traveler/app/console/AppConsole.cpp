@@ -353,20 +353,25 @@ void AppConsole::background() {
 }
 
 void AppConsole::foreground() {
-    auto delegate = AppDelegate::shared();
-    auto& application = UIApplication::shared();
-    if (!delegate) {
+    if (!AppDelegate::shared()) {
         out_ << "foreground: no application\n";
         return;
     }
-    if (application.applicationState() == UIApplicationState::active) {
+    if (UIApplication::shared().applicationState() == UIApplicationState::active) {
         out_ << "foreground: the application is already in front\n";
         return;
     }
+    comeToFront(nullptr);
+}
+
+void AppConsole::comeToFront(const std::function<void()>& whileInactive) {
+    auto delegate = AppDelegate::shared();
+    auto& application = UIApplication::shared();
     if (application.applicationState() == UIApplicationState::background) {
         delegate->applicationWillEnterForeground();
         application.simulateState(UIApplicationState::inactive);
     }
+    if (whileInactive) whileInactive();
     delegate->applicationDidBecomeActive();
     application.simulateState(UIApplicationState::active);
     settle();
@@ -401,12 +406,7 @@ void AppConsole::push(const std::string& argument) {
     // Opening a notification brings the application from the background:
     // it hears of the notification while still inactive, then becomes active.
     if (application.applicationState() != UIApplicationState::background) background();
-    delegate->applicationWillEnterForeground();
-    application.simulateState(UIApplicationState::inactive);
-    delegate->didReceiveRemoteNotification(*userInfo, nullptr);
-    delegate->applicationDidBecomeActive();
-    application.simulateState(UIApplicationState::active);
-    settle();
+    comeToFront([&] { delegate->didReceiveRemoteNotification(*userInfo, nullptr); });
 }
 
 void AppConsole::back() {

@@ -60,6 +60,9 @@ private:
     void scroll(const std::string& argument);
     void background();
     void foreground();
+    // From the background (or inactive) to active, the phone's steps in
+    // order; `whileInactive` runs between them.
+    void comeToFront(const std::function<void()>& whileInactive);
     void push(const std::string& argument);
     void back();
     void settle();

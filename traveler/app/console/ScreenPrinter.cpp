@@ -127,37 +127,32 @@ struct Walker {
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
-            const std::string shown = !field->text().empty() ? field->text() : field->placeholder().value_or("");
-            line(depth, "field " + quoted(shown) + idNote + (field->isEditing() ? " (editing)" : ""));
-            std::weak_ptr<UITextField> weak = field;
-            tappable({"field", shown.empty() ? id : shown, id, "",
-                      [weak] {
-                          auto target = weak.lock();
-                          return target && target->becomeFirstResponder();
-                      },
-                      [weak](std::string_view character) {
-                          auto target = weak.lock();
-                          return target && target->simulateTyping(std::string(character));
-                      }});
-            return;
+            return textInput(field, "field", !field->text().empty() ? field->text() : field->placeholder().value_or(""),
+                             id, depth, true);
         }
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
-            const std::string shown = textView->text();
-            line(depth, "text view " + quoted(shown) + idNote + (textView->isEditing() ? " (editing)" : ""));
-            if (!textView->isEditable) return;
-            std::weak_ptr<UITextView> weak = textView;
-            tappable({"text view", shown.empty() ? id : shown, id, "",
-                      [weak] {
-                          auto target = weak.lock();
-                          return target && target->becomeFirstResponder();
-                      },
-                      [weak](std::string_view character) {
-                          auto target = weak.lock();
-                          return target && target->simulateTyping(std::string(character));
-                      }});
-            return;
+            return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
         }
         for (const auto& child : node->subviews()) view(child, depth);
+    }
+
+    // A field or text view: printed with what it shows; typed into when editable.
+    template <class Input>
+    void textInput(const std::shared_ptr<Input>& input, const std::string& kind, const std::string& shown,
+                   const std::string& id, int depth, bool editable) const {
+        line(depth, kind + " " + quoted(shown) + (id.empty() ? "" : " #" + id) +
+                        (input->isEditing() ? " (editing)" : ""));
+        if (!editable) return;
+        std::weak_ptr<Input> weak = input;
+        tappable({kind, shown.empty() ? id : shown, id, "",
+                  [weak] {
+                      auto target = weak.lock();
+                      return target && target->becomeFirstResponder();
+                  },
+                  [weak](std::string_view character) {
+                      auto target = weak.lock();
+                      return target && target->simulateTyping(std::string(character));
+                  }});
     }
 
     void tableRows(const std::shared_ptr<UITableView>& table, int depth) const {
