@@ -1,7 +1,7 @@
 #include "traveler/app/console/ApplicationMain.h"
 
+#include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -34,19 +34,23 @@ const SessionCase kSessionCases[] = {
      true},
 };
 
-class StoreSessionTest : public ::testing::TestWithParam<SessionCase> {
+// On the request fixture: the shared API stand-in is in place before a
+// stored session hands its token to the process's one network manager.
+class StoreSessionTest : public RequestTest, public ::testing::WithParamInterface<SessionCase> {
 protected:
-    void SetUp() override { resetApplicationStateForTesting(); }
+    void SetUp() override {
+        RequestTest::SetUp();
+        resetApplicationStateForTesting();
+    }
     void TearDown() override {
         KOZAuthManager::updateLocalAuth(nullptr);
         resetApplicationStateForTesting();
     }
-    ScopedTempHome home;
 };
 
 TEST_P(StoreSessionTest, StoresOnlyARecordWithAToken) {
     const SessionCase& row = GetParam();
-    const std::string file = home.path() + "/session.json";
+    const std::string file = home_.path() + "/session.json";
     if (row.content) std::ofstream(file) << row.content;
 
     std::string error;
