@@ -132,6 +132,21 @@ TEST(JSONReader, DeepTextIsRefusedWhicheverReaderMeetsItFirst) {
     EXPECT_EQ(broken.error(), "nested deeper than 512 levels");
     std::string atLimit = std::string(JSON::maximumDepth - 1, '[') + "{\"a\":1}" + std::string(JSON::maximumDepth - 1, ']');
     EXPECT_TRUE(JSON::read(atLimit).has_value());
+
+    // The limit holds once the reader has grown for a large answer, and for
+    // an answer too large to keep a reader for.
+    const std::string tooDeep = std::string(JSON::maximumDepth + 1, '[') + std::string(JSON::maximumDepth + 1, ']');
+    for (std::size_t padding : {std::size_t{300'000}, std::size_t{1'200'000}}) {
+        SCOPED_TRACE(padding);
+        const std::string spaces(padding, ' ');
+        auto large = JSON::read("[\"" + spaces + "\"]");
+        ASSERT_TRUE(large.has_value());
+        EXPECT_EQ((*large)[0].stringValue().size(), padding);
+        auto refused = JSON::read(spaces + tooDeep);
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), "nested deeper than 512 levels");
+        EXPECT_TRUE(JSON::read(spaces + atLimit).has_value());
+    }
 }
 
 TEST(JSONReader, NumbersKeepTheirKindThroughEveryRead) {
