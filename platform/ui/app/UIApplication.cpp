@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/views/UIWindow.h"
@@ -38,6 +39,19 @@ void UIApplication::open(const URL& url, std::function<void(bool)> completion) {
 void UIApplication::setStatusBarStyle(UIStatusBarStyle style, bool animated) {
     (void)animated;
     statusBarStyle_ = style;
+}
+
+void UIApplication::setStatusBarHidden(bool hidden, UIStatusBarAnimation animation) {
+    statusBarAnimation_ = animation;
+    if (hidden == statusBarHidden_) return;
+    statusBarHidden_ = hidden;
+    simulateStatusBarFrameChange();
+}
+
+void UIApplication::simulateStatusBarFrameChange() {
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(UIApplicationWillChangeStatusBarFrameNotification);
+    center.post(UIApplicationDidChangeStatusBarFrameNotification);
 }
 
 CGRect UIApplication::statusBarFrame() const {
@@ -143,4 +157,5 @@ void UIApplication::resetForTesting() {
     state_ = UIApplicationState::active;
     statusBarStyle_ = UIStatusBarStyle::default_;
     statusBarHidden_ = false;
+    statusBarAnimation_ = UIStatusBarAnimation::none;
 }

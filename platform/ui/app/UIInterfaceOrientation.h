@@ -39,6 +39,10 @@ inline constexpr std::string_view UIApplicationWillChangeStatusBarOrientationNot
     "UIApplicationWillChangeStatusBarOrientationNotification";
 inline constexpr std::string_view UIApplicationDidChangeStatusBarOrientationNotification =
     "UIApplicationDidChangeStatusBarOrientationNotification";
+inline constexpr std::string_view UIApplicationWillChangeStatusBarFrameNotification =
+    "UIApplicationWillChangeStatusBarFrameNotification";
+inline constexpr std::string_view UIApplicationDidChangeStatusBarFrameNotification =
+    "UIApplicationDidChangeStatusBarFrameNotification";
 
 // What the device and the application say about orientation: the device's
 // idiom and how it is held, the status bar's orientation and the
