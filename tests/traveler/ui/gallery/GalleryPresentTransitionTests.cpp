@@ -9,6 +9,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/gallery/GalleryGeometry.h"
 
@@ -38,12 +39,6 @@ public:
 
 private:
     std::vector<std::string>& events_;
-};
-
-class PresentTestAppDelegate : public Object, public UIApplicationDelegate {
-public:
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIWindow> delegateWindow() const override { return window; }
 };
 
 class GalleryPresent : public ::testing::Test {
@@ -89,7 +84,7 @@ protected:
     ScopedManualClock clock_;
     std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
     std::shared_ptr<UIViewController> host_ = std::make_shared<UIViewController>();
-    std::shared_ptr<PresentTestAppDelegate> appDelegate_ = std::make_shared<PresentTestAppDelegate>();
+    std::shared_ptr<GalleryTestAppDelegate> appDelegate_ = std::make_shared<GalleryTestAppDelegate>();
     std::shared_ptr<PresentingDelegate> delegate_ = std::make_shared<PresentingDelegate>();
     std::shared_ptr<UIImageView> thumbnail_ = std::make_shared<UIImageView>(CGRect{20, 300, 100, 100});
     std::shared_ptr<UIView> header_ = std::make_shared<UIView>(CGRect{0, 0, 375, 44});

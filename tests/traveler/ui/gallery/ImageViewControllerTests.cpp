@@ -14,6 +14,7 @@
 #include "tests/support/ImageBytes.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 #include "tests/traveler/ui/gallery/ImageViewControllerTestAccess.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -121,12 +122,6 @@ public:
     bool isExistFooterView() const override { return footer; }
 };
 
-class PageTestDelegate : public Object, public UIApplicationDelegate {
-public:
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-    std::shared_ptr<UIWindow> delegateWindow() const override { return window; }
-};
-
 class GalleryPage : public ::testing::Test {
 protected:
     // One photo host for every test of a suite: starting and stopping one
@@ -177,7 +172,7 @@ protected:
     static inline std::unique_ptr<PhotoServer> server_;
     PhotoServer& photos_ = *server_;
     ScopedManualClock clock_;
-    std::shared_ptr<PageTestDelegate> appDelegate_ = std::make_shared<PageTestDelegate>();
+    std::shared_ptr<GalleryTestAppDelegate> appDelegate_ = std::make_shared<GalleryTestAppDelegate>();
     std::shared_ptr<ImageFadeInHandler> fadeIn_ = std::make_shared<ImageFadeInHandler>();
 };
 
