@@ -556,6 +556,7 @@ TEST_F(ContainerScreenTest, TheDateFlowChangesTheSharedQueryThePagesAndTheBar) {
     FIRAnalytics::resetForTesting();
 
     screen->showCalendarView();
+    RunLoop::main().advance(0.5);  // the sheet slides up before it takes a tap
     auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(screen->animator);
@@ -694,6 +695,7 @@ TEST_F(ContainerScreenTest, TheSortFlowOffersTheListsOrdersAndAppliesTheChoice) 
         Tallyra::resetForTesting();
         FIRAnalytics::resetForTesting();
         screen->showSortingView();
+        RunLoop::main().advance(0.5);  // the sheet slides up before it takes a tap
         auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(navigation->presentedViewController());
         ASSERT_TRUE(sheet);
         std::string orders;
