@@ -59,6 +59,11 @@ CGRect UIApplication::statusBarFrame() const {
     return {0, 0, UIWindow::screenBounds().size.width, 20};
 }
 
+std::shared_ptr<UIWindow> UIApplication::delegateWindow() const {
+    auto answering = std::dynamic_pointer_cast<UIApplicationDelegate>(delegate());
+    return answering ? answering->delegateWindow() : nullptr;
+}
+
 std::shared_ptr<UIViewController> UIApplication::topMost(std::shared_ptr<UIViewController> from) {
     auto current = std::move(from);
     for (int guard = 0; current && guard < 1000; ++guard) {

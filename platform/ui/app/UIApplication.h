@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/foundation/values/Object.h"
 #include "platform/foundation/url/URL.h"
+#include "platform/ui/app/UIApplicationDelegate.h"
 #include "platform/ui/views/UIResponder.h"
 #include "platform/ui/controllers/UIViewController.h"
 
@@ -68,6 +69,9 @@ public:
 
     void setDelegate(const AnyObject& delegate) { delegate_ = delegate; }
     AnyObject delegate() const { return delegate_.lock(); }
+    // The delegate's window: none without a delegate, or when it does not
+    // answer the window property (UIApplicationDelegate).
+    std::shared_ptr<UIWindow> delegateWindow() const;
 
     bool canOpenURL(const URL& url) const;
     void open(const URL& url, std::function<void(bool success)> completion = nullptr);
