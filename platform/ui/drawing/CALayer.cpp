@@ -199,6 +199,7 @@ void CALayer::removeAnimation(std::string_view key) {
 }
 
 void CALayer::removeAllAnimations() {
+    if (view_) view_->interruptViewAnimations();
     auto runs = std::move(running_);
     running_.clear();
     animations_.clear();
