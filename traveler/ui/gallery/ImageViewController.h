@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "traveler/ui/gallery/GalleryConfiguration.h"
+#include "traveler/ui/gallery/SwipeToDismiss.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +25,6 @@ class UIImageView;
 class UIPanGestureRecognizer;
 class UITapGestureRecognizer;
 class UIWindow;
-
-// The direction of a page's swipe to dismiss in progress.
-enum class SwipeToDismiss { horizontal, vertical };
 
 // One page of the photo gallery: one photo, full screen, in a zooming scroll
 // view over a black backdrop, with a spinner while the photo is fetched.

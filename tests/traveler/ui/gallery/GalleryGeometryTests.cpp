@@ -6,6 +6,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -85,19 +86,11 @@ TEST(GalleryScreenshot, IsAnOpaqueImageOfTheViewAtTheScreenScale) {
     EXPECT_EQ(screenshotFromView(UIView(CGRect{0, 0, 0, 20})), nullptr);
 }
 
-// The application delegate that answers the window property.
-class GeometryTestDelegate : public Object, public UIApplicationDelegate {
-public:
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIWindow> delegateWindow() const override { return window; }
-};
-
 // Turns the device and sets what the application supports; puts both back.
 class GalleryRotation : public ::testing::Test {
 protected:
     void SetUp() override {
         UIOrientationState::current().reset();
-        delegate_->window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
         UIApplication::shared().setDelegate(delegate_);
     }
     void TearDown() override {
@@ -109,7 +102,7 @@ protected:
         UIOrientationState::current().supportedInterfaceOrientations = supported;
     }
 
-    std::shared_ptr<GeometryTestDelegate> delegate_ = std::make_shared<GeometryTestDelegate>();
+    std::shared_ptr<GalleryTestAppDelegate> delegate_ = std::make_shared<GalleryTestAppDelegate>();
 };
 
 struct RotationCase {

@@ -11,8 +11,10 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ImageBytes.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 #include "tests/traveler/ui/gallery/ImageViewControllerTestAccess.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -33,14 +35,10 @@ namespace {
 
 using Access = ImageViewControllerTestAccess;
 
-// The start of a PNG file: enough for its header to give the pixel size.
-std::string pngBytes(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
-    }
-    bytes += std::string("\x08\x02\0\0\0crc0", 9);
-    return bytes;
+// A PNG header as the photo host's body text.
+std::string pngText(std::uint32_t width, std::uint32_t height, std::size_t padTo = 0) {
+    const Data bytes = pngBytes(width, height, padTo);
+    return {bytes.begin(), bytes.end()};
 }
 
 // The photo host: serves photos, redirects and bad bodies, and keeps the
@@ -49,14 +47,12 @@ class PhotoServer {
 public:
     PhotoServer() {
         auto& s = server_.server();
-        serve("/wide.png", pngBytes(400, 200), "image/png");
-        serve("/tall.png", pngBytes(200, 400), "image/png");
+        serve("/wide.png", pngText(400, 200), "image/png");
+        serve("/tall.png", pngText(200, 400), "image/png");
         serve("/empty", "", "image/png");
         serve("/garbage", "not an image at all", "image/png");
-        serve("/huge-pixels.png", pngBytes(10'000, 10'000), "image/png");
-        std::string huge = pngBytes(400, 200);
-        huge.resize(ImageViewController::maximumPhotoBytes + 1, '\0');
-        serve("/huge-body.png", huge, "image/png");
+        serve("/huge-pixels.png", pngText(10'000, 10'000), "image/png");
+        serve("/huge-body.png", pngText(400, 200, ImageViewController::maximumPhotoBytes + 1), "image/png");
         s.Get("/error-page", [this](const httplib::Request& request, httplib::Response& response) {
             record(request);
             response.status = 404;
@@ -126,12 +122,6 @@ public:
     bool isExistFooterView() const override { return footer; }
 };
 
-class PageTestDelegate : public Object, public UIApplicationDelegate {
-public:
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-    std::shared_ptr<UIWindow> delegateWindow() const override { return window; }
-};
-
 class GalleryPage : public ::testing::Test {
 protected:
     // One photo host for every test of a suite: starting and stopping one
@@ -182,7 +172,7 @@ protected:
     static inline std::unique_ptr<PhotoServer> server_;
     PhotoServer& photos_ = *server_;
     ScopedManualClock clock_;
-    std::shared_ptr<PageTestDelegate> appDelegate_ = std::make_shared<PageTestDelegate>();
+    std::shared_ptr<GalleryTestAppDelegate> appDelegate_ = std::make_shared<GalleryTestAppDelegate>();
     std::shared_ptr<ImageFadeInHandler> fadeIn_ = std::make_shared<ImageFadeInHandler>();
 };
 
