@@ -53,6 +53,16 @@ int compareNumerically(std::string_view a, std::string_view b) {
 
 CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
 
+// Where a sheet of `size` stands once it has left by its edge.
+CGPoint sheetEdgeOrigin(ModalTransitionDirection direction, CGSize size) {
+    switch (direction.caseValue()) {
+        case ModalTransitionDirection::Case::bottom: return {0, size.height};
+        case ModalTransitionDirection::Case::left: return {-size.width, 0};
+        case ModalTransitionDirection::Case::right: return {size.width, 0};
+    }
+    return {0, size.height};
+}
+
 // The origin a sheet view takes, mapped through its own transform as the phone's animator does.
 CGRect sheetFrameAt(const UIView& sheet, CGPoint origin, CGSize size) {
     return {sheet.transform().apply(origin), size};
@@ -179,12 +189,8 @@ void ModalTransitionAnimator::animatePresentation(const std::shared_ptr<Context>
     container->addSubview(sheetView);
     sheetView->setAutoresizingMask(kit::kFlexibleSize);
 
-    const CGRect frame = container->frame();
-    const CGRect bounds = container->bounds();
-    CGPoint start{0, frame.height()};
-    if (direction == ModalTransitionDirection::left) start = {-frame.width(), 0};
-    if (direction == ModalTransitionDirection::right) start = {frame.width(), 0};
-    sheetView->setFrame(sheetFrameAt(*sheetView, start, bounds.size));
+    const CGPoint start = sheetEdgeOrigin(direction, container->frame().size);
+    sheetView->setFrame(sheetFrameAt(*sheetView, start, container->bounds().size));
     behindView->addSubview(bgView_);
     if (custom) behind->beginAppearanceTransition(false, true);
 
@@ -219,11 +225,8 @@ void ModalTransitionAnimator::animateDismissal(const std::shared_ptr<Context>& c
             CATransform3DScale(behindView->layer().transform(), behindViewScale, behindViewScale, 1));
     behindView->setAlpha(behindViewAlpha);
 
-    const CGRect bounds = sheetView->bounds();
-    CGPoint end{0, bounds.height()};
-    if (direction == ModalTransitionDirection::left) end = {-bounds.width(), 0};
-    if (direction == ModalTransitionDirection::right) end = {bounds.width(), 0};
-    const CGRect endFrame = sheetFrameAt(*sheetView, end, sheetView->frame().size);
+    const CGRect endFrame =
+        sheetFrameAt(*sheetView, sheetEdgeOrigin(direction, sheetView->bounds().size), sheetView->frame().size);
     if (custom) behind->beginAppearanceTransition(true, true);
 
     auto self = shared_from_this();
@@ -338,11 +341,8 @@ void ModalTransitionAnimator::update(double percentComplete) {
     behindView->layer().setTransform(CATransform3DConcat(captured, CATransform3DMakeScale(s, s, 1)));
     behindView->setAlpha(behindViewAlpha + (1 - behindViewAlpha) * p);
 
-    const CGRect bounds = sheetView->bounds();
-    CGPoint origin{0, bounds.height() * p};
-    if (direction == ModalTransitionDirection::left) origin = {-(bounds.width() * p), 0};
-    if (direction == ModalTransitionDirection::right) origin = {bounds.width() * p, 0};
-    origin = {finiteOrZero(origin.x), finiteOrZero(origin.y)};
+    const CGPoint edge = sheetEdgeOrigin(direction, sheetView->bounds().size);
+    const CGPoint origin{finiteOrZero(edge.x * p), finiteOrZero(edge.y * p)};
     sheetView->setFrame(sheetFrameAt(*sheetView, origin, sheetView->frame().size));
 }
 
@@ -356,11 +356,8 @@ void ModalTransitionAnimator::finish() {
     auto behindView = behind->view();
     const bool custom = sheet->modalPresentationStyle == UIModalPresentationStyle::custom;
 
-    const CGRect bounds = sheetView->bounds();
-    CGPoint end{0, bounds.height()};
-    if (direction == ModalTransitionDirection::left) end = {-bounds.width(), 0};
-    if (direction == ModalTransitionDirection::right) end = {bounds.width(), 0};
-    const CGRect endFrame = sheetFrameAt(*sheetView, end, sheetView->frame().size);
+    const CGRect endFrame =
+        sheetFrameAt(*sheetView, sheetEdgeOrigin(direction, sheetView->bounds().size), sheetView->frame().size);
     if (custom) behind->beginAppearanceTransition(true, true);
 
     auto self = shared_from_this();

@@ -241,18 +241,23 @@ std::shared_ptr<UIViewControllerAnimatedTransitioning> Lumora::animationControll
 
 // --- present transition
 
-double LumoraPresentTransition::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) {
-    return duration_;
-}
-
-void LumoraPresentTransition::animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
-    auto viewer = std::dynamic_pointer_cast<Lumora>(context->viewController(UITransitionContextKey::to));
+void LumoraTransition::runOnViewer(const std::shared_ptr<Context>& context, UITransitionContextKey key,
+                                   const Animation& animation) {
+    auto viewer = std::dynamic_pointer_cast<Lumora>(context->viewController(key));
     if (!viewer) {
         context->completeTransition(true);
         return;
     }
-    auto root = viewer->view();
-    root->setFrame(UIWindow::screenBounds());
-    context->containerView()->addSubview(root);
-    viewer->showAnimation(duration_, [context](bool finished) { context->completeTransition(finished); });
+    animation(*viewer, [context](bool finished) { context->completeTransition(finished); });
+}
+
+double LumoraPresentTransition::transitionDuration(const std::shared_ptr<Context>&) { return duration_; }
+
+void LumoraPresentTransition::animateTransition(const std::shared_ptr<Context>& context) {
+    runOnViewer(context, UITransitionContextKey::to, [&](Lumora& viewer, std::function<void(bool)> completion) {
+        auto root = viewer.view();
+        root->setFrame(UIWindow::screenBounds());
+        context->containerView()->addSubview(root);
+        viewer.showAnimation(duration_, std::move(completion));
+    });
 }

@@ -156,35 +156,42 @@ private:
 void presentLumora(UIViewController& presenter, const std::shared_ptr<Lumora>& viewer,
                    std::function<void()> completion = nullptr);
 
+// What the viewer's transitions share: the viewer they serve runs its own
+// animation, whose end ends the transition; a transition of any other
+// controller simply lands, since nothing else vends these.
+class LumoraTransition : public UIViewControllerAnimatedTransitioning {
+protected:
+    using Context = UIViewControllerContextTransitioning;
+    using Animation = std::function<void(Lumora& viewer, std::function<void(bool)> completion)>;
+    static void runOnViewer(const std::shared_ptr<Context>& context, UITransitionContextKey key,
+                            const Animation& animation);
+};
+
 // Grows the viewer out of its displaced view.
-class LumoraPresentTransition : public UIViewControllerAnimatedTransitioning {
+class LumoraPresentTransition : public LumoraTransition {
 public:
     explicit LumoraPresentTransition(double duration) : duration_(duration) {}
-    double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
-    void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
+    double transitionDuration(const std::shared_ptr<Context>& context) override;
+    void animateTransition(const std::shared_ptr<Context>& context) override;
 
 private:
     double duration_;
 };
 
 // Shrinks the viewer back onto its displaced view (the close button's way out).
-class LumoraDismissTransition : public UIViewControllerAnimatedTransitioning {
+class LumoraDismissTransition : public LumoraPresentTransition {
 public:
-    explicit LumoraDismissTransition(double duration) : duration_(duration) {}
-    double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
-    void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
-
-private:
-    double duration_;
+    using LumoraPresentTransition::LumoraPresentTransition;
+    void animateTransition(const std::shared_ptr<Context>& context) override;
 };
 
 // Throws the image off the screen from where the finger let it go, at the
 // finger's speed. A speed of 0 (no parameters ever stored) lasts no time.
-class LumoraSwipeToDismissTransition : public UIViewControllerAnimatedTransitioning {
+class LumoraSwipeToDismissTransition : public LumoraTransition {
 public:
     void setParameters(CGFloat verticalTouchPoint, CGFloat targetOffset, CGFloat verticalVelocity);
-    double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
-    void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
+    double transitionDuration(const std::shared_ptr<Context>& context) override;
+    void animateTransition(const std::shared_ptr<Context>& context) override;
 
     CGFloat verticalTouchPoint() const { return verticalTouchPoint_; }
     CGFloat targetOffset() const { return targetOffset_; }

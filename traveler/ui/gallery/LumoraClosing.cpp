@@ -185,18 +185,11 @@ void Lumora::scrollViewDidZoom(UIScrollView& scrollView) {
 
 // --- dismissal transitions
 
-double LumoraDismissTransition::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) {
-    return duration_;
-}
-
-void LumoraDismissTransition::animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
-    auto viewer = std::dynamic_pointer_cast<Lumora>(context->viewController(UITransitionContextKey::from));
-    if (!viewer) {
-        // Vended only by the viewer; anything else just leaves.
-        context->completeTransition(true);
-        return;
-    }
-    viewer->closeAnimation(duration_, [context](bool finished) { context->completeTransition(finished); });
+void LumoraDismissTransition::animateTransition(const std::shared_ptr<Context>& context) {
+    const double duration = transitionDuration(context);
+    runOnViewer(context, UITransitionContextKey::from, [duration](Lumora& viewer, std::function<void(bool)> completion) {
+        viewer.closeAnimation(duration, std::move(completion));
+    });
 }
 
 void LumoraSwipeToDismissTransition::setParameters(CGFloat verticalTouchPoint, CGFloat targetOffset,
@@ -206,18 +199,12 @@ void LumoraSwipeToDismissTransition::setParameters(CGFloat verticalTouchPoint, C
     verticalVelocity_ = verticalVelocity;
 }
 
-double LumoraSwipeToDismissTransition::transitionDuration(
-    const std::shared_ptr<UIViewControllerContextTransitioning>&) {
+double LumoraSwipeToDismissTransition::transitionDuration(const std::shared_ptr<Context>&) {
     return lumoraThrowTiming(verticalTouchPoint_, targetOffset_, verticalVelocity_).first;
 }
 
-void LumoraSwipeToDismissTransition::animateTransition(
-    const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
-    auto viewer = std::dynamic_pointer_cast<Lumora>(context->viewController(UITransitionContextKey::from));
-    if (!viewer) {
-        context->completeTransition(true);
-        return;
-    }
-    viewer->swipeToDismissAnimation(verticalTouchPoint_, targetOffset_, verticalVelocity_,
-                                    [context](bool finished) { context->completeTransition(finished); });
+void LumoraSwipeToDismissTransition::animateTransition(const std::shared_ptr<Context>& context) {
+    runOnViewer(context, UITransitionContextKey::from, [this](Lumora& viewer, std::function<void(bool)> completion) {
+        viewer.swipeToDismissAnimation(verticalTouchPoint_, targetOffset_, verticalVelocity_, std::move(completion));
+    });
 }
