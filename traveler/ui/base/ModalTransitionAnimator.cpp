@@ -53,6 +53,22 @@ int compareNumerically(std::string_view a, std::string_view b) {
 
 CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
 
+// The views one sheet transition moves, and how the sheet was presented.
+struct SheetTransitionViews {
+    std::shared_ptr<UIView> container;
+    std::shared_ptr<UIView> sheetView;
+    std::shared_ptr<UIView> behindView;
+    bool custom = false;
+    bool fullScreen = false;
+};
+
+SheetTransitionViews sheetTransitionViews(const UIViewControllerContextTransitioning& context, UIViewController& sheet,
+                                          UIViewController& behind) {
+    return {context.containerView(), sheet.view(), behind.view(),
+            sheet.modalPresentationStyle == UIModalPresentationStyle::custom,
+            sheet.modalPresentationStyle == UIModalPresentationStyle::fullScreen};
+}
+
 // Where a sheet of `size` stands once it has left by its edge.
 CGPoint sheetEdgeOrigin(ModalTransitionDirection direction, CGSize size) {
     switch (direction.caseValue()) {
@@ -178,10 +194,7 @@ void ModalTransitionAnimator::animateTransition(const std::shared_ptr<Context>& 
 void ModalTransitionAnimator::animatePresentation(const std::shared_ptr<Context>& context,
                                                   const std::shared_ptr<UIViewController>& sheet,
                                                   const std::shared_ptr<UIViewController>& behind) {
-    auto container = context->containerView();
-    auto sheetView = sheet->view();
-    auto behindView = behind->view();
-    const bool custom = sheet->modalPresentationStyle == UIModalPresentationStyle::custom;
+    const auto [container, sheetView, behindView, custom, fullScreen] = sheetTransitionViews(*context, *sheet, *behind);
 
     bgView_->setFrame({0, 0, SCREEN_WIDTH(), SCREEN_HEIGHT()});
     bgView_->setBackgroundColor(bgColor);
@@ -213,12 +226,9 @@ void ModalTransitionAnimator::animatePresentation(const std::shared_ptr<Context>
 void ModalTransitionAnimator::animateDismissal(const std::shared_ptr<Context>& context,
                                                const std::shared_ptr<UIViewController>& sheet,
                                                const std::shared_ptr<UIViewController>& behind) {
-    auto container = context->containerView();
-    auto sheetView = sheet->view();
-    auto behindView = behind->view();
-    const bool custom = sheet->modalPresentationStyle == UIModalPresentationStyle::custom;
+    const auto [container, sheetView, behindView, custom, fullScreen] = sheetTransitionViews(*context, *sheet, *behind);
 
-    if (sheet->modalPresentationStyle == UIModalPresentationStyle::fullScreen) container->addSubview(behindView);
+    if (fullScreen) container->addSubview(behindView);
     container->bringSubviewToFront(sheetView);
     if (!isPriorToIOS8())
         behindView->layer().setTransform(
@@ -352,9 +362,7 @@ void ModalTransitionAnimator::finish() {
     auto sheet = context->viewController(UITransitionContextKey::from);
     auto behind = context->viewController(UITransitionContextKey::to);
     if (!sheet || !behind) return;
-    auto sheetView = sheet->view();
-    auto behindView = behind->view();
-    const bool custom = sheet->modalPresentationStyle == UIModalPresentationStyle::custom;
+    const auto [container, sheetView, behindView, custom, fullScreen] = sheetTransitionViews(*context, *sheet, *behind);
 
     const CGRect endFrame =
         sheetFrameAt(*sheetView, sheetEdgeOrigin(direction, sheetView->bounds().size), sheetView->frame().size);
@@ -389,9 +397,7 @@ void ModalTransitionAnimator::cancel() {
         context->completeTransition(false);
         return;
     }
-    auto sheetView = sheet->view();
-    auto behindView = behind->view();
-    const bool fullScreen = sheet->modalPresentationStyle == UIModalPresentationStyle::fullScreen;
+    const auto [container, sheetView, behindView, custom, fullScreen] = sheetTransitionViews(*context, *sheet, *behind);
 
     auto self = shared_from_this();
     const CATransform3D captured = tempTransform_.value_or(CATransform3DIdentity);
