@@ -116,7 +116,11 @@ void UIScrollView::setZoomScale(CGFloat scale, bool animated) {
     zoomScale_ = std::clamp(scale, minimumZoomScale, std::max(minimumZoomScale, maximumZoomScale));
     auto d = delegate();
     if (!d) return;
-    if (auto view = d->viewForZooming(*this)) view->setTransform(CGAffineTransform::makeScale(zoomScale_, zoomScale_));
+    if (auto view = d->viewForZooming(*this)) {
+        view->setTransform(CGAffineTransform::makeScale(zoomScale_, zoomScale_));
+        // The content is the zoomed view, as on the phone.
+        setContentSize(view->frame().size);
+    }
     d->scrollViewDidZoom(*this);
 }
 

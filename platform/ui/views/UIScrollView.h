@@ -100,7 +100,9 @@ public:
     // Scrolls the least distance that makes `rect` (content coordinates) visible.
     void scrollRectToVisible(const CGRect& rect, bool animated);
 
-    // Zoom: the delegate's viewForZooming gets the scale as its transform.
+    // Zoom: the delegate's viewForZooming gets the scale (kept within the
+    // minimum and maximum) as its transform, and the content size becomes
+    // that view's zoomed frame size; did-zoom follows every set.
     CGFloat minimumZoomScale = 1;
     CGFloat maximumZoomScale = 1;
     CGFloat zoomScale() const { return zoomScale_; }

@@ -124,4 +124,35 @@ TEST_P(UIScrollViewPaging, RestsOnAPageInTheDirectionOfTheFlick) {
 INSTANTIATE_TEST_SUITE_P(Cases, UIScrollViewPaging, ::testing::ValuesIn(kPagingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A delegate that zooms one view and writes the zoom callbacks as text.
+struct ZoomRecorder : UIScrollViewDelegate {
+    std::shared_ptr<UIView> zoomed = std::make_shared<UIView>(CGRect{0, 0, 100, 50});
+    std::vector<std::string> events;
+    std::shared_ptr<UIView> viewForZooming(UIScrollView&) override { return zoomed; }
+    void scrollViewWillBeginZooming(UIScrollView& s, UIView* view) override {
+        events.push_back("willBegin:" + std::to_string(s.zoomScale()) + (view == zoomed.get() ? ":view" : ":none"));
+    }
+    void scrollViewDidZoom(UIScrollView& s) override { events.push_back("didZoom:" + std::to_string(s.zoomScale())); }
+    void scrollViewDidEndZooming(UIScrollView&, UIView*, CGFloat scale) override {
+        events.push_back("didEnd:" + std::to_string(scale));
+    }
+};
+
+TEST(UIScrollViewZoom, APinchTellsBeginZoomAndEndAndTheContentFollowsTheZoomedView) {
+    auto scroll = std::make_shared<UIScrollView>(CGRect{0, 0, 100, 200});
+    auto recorder = std::make_shared<ZoomRecorder>();
+    scroll->setDelegate(recorder);
+    scroll->maximumZoomScale = 4;
+    scroll->simulatePinch(3);
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"willBegin:1.000000:view", "didZoom:3.000000", "didEnd:3.000000"}));
+    EXPECT_EQ(scroll->contentSize(), (CGSize{300, 150})) << "the content is the zoomed view";
+    recorder->events.clear();
+    scroll->simulatePinch(9);
+    EXPECT_EQ(recorder->events.back(), "didEnd:4.000000") << "a pinch rests within the maximum";
+    scroll->setZoomScale(0.5);
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 1) << "and within the minimum";
+    EXPECT_EQ(scroll->contentSize(), (CGSize{100, 50}));
+}
+
 }  // namespace
