@@ -247,9 +247,10 @@ public:
         }
         X509_STORE* store = build(extraPEM);
         if (!store) return nullptr;
-        // Every store holds the whole system bundle; a process that meets
-        // many extra CAs (a test run) keeps only the latest few. Connections
-        // and sessions still using an older one hold references of their own.
+        // A store may hold the whole system bundle (and holds every system CA
+        // it has looked up); a process that meets many extra CAs (a test run)
+        // keeps only the latest few. Connections and sessions still using an
+        // older one hold references of their own.
         if (stores_.size() >= kKept) {
             X509_STORE_free(stores_.front().second);
             stores_.erase(stores_.begin());
@@ -841,11 +842,14 @@ void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // The trust comes from the process's shared store (see TrustStores), so
     // libcurl loads no CA file of its own for the connection.
-    // It is set for plain http too, since a redirect may lead to https.
-    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, installTrustStore);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+    // It is set for plain http too, since a redirect may lead to https. A
+    // libcurl on another TLS library than OpenSSL has no such callback and
+    // keeps its own system trust.
+    if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, installTrustStore) == CURLE_OK) {
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     // TLS sessions are resumed across the session's transfers (connections
     // are shared already through the multi handle).
     if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
