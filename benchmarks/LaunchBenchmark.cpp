@@ -6,6 +6,7 @@
 //
 //   bench_LaunchBenchmark            run 7 launches and report
 //   bench_LaunchBenchmark --once     one launch, print its CPU milliseconds
+#include "benchmarks/BenchReport.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         figures.push_back(std::atof(result.c_str()));
         std::printf("launch %d: %.2f ms CPU\n", i + 1, figures.back());
     }
-    std::sort(figures.begin(), figures.end());
-    std::printf("median: %.2f ms CPU to a filled home screen (goal: at most 50 ms)\n", figures[figures.size() / 2]);
+    const double median = koz_bench::median(figures);
+    std::printf("median: %.2f ms CPU to a filled home screen (goal: at most 50 ms)\n", median);
+    koz_bench::printRow("launch to a filled home, CPU (median of 7)", median, -1, "ms", -1, "ours <= 50 ms");
     return 0;
 }

@@ -4,6 +4,7 @@
 // through one reused curl easy handle. The ratio of the two per-request times
 // is printed at the end.
 #include "KOZNetworkManager/KOZNetworkManager.h"
+#include "benchmarks/BenchReport.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/net/NetworkReachabilityManager.h"
 
@@ -58,8 +59,8 @@ Server& server() {
 // Best (lowest) seconds per request seen over the runs of each benchmark.
 double bestManager = std::numeric_limits<double>::infinity();
 double bestCurl = std::numeric_limits<double>::infinity();
-// Median over rounds of (client time / curl time), from the paired benchmark.
-double pairedRatio = 0;
+// Medians of the paired benchmark's rounds.
+koz_bench::Paired paired;
 
 std::shared_ptr<KOZNetworkManager> makeManager() {
     // The route watch is not what is measured; without it no loss can cancel
@@ -139,8 +140,8 @@ void BM_CurlEasyGET(benchmark::State& state) {
     if (failures > 0) state.SkipWithError("requests failed");
 }
 
-// Both ways in alternating rounds, so that a busy machine slows both alike;
-// the ratio is the median of the rounds' ratios.
+// Both ways in paired rounds, the order alternating, so that a busy machine
+// slows both alike; the ratio is the median of the rounds' ratios.
 void BM_PairedRatio(benchmark::State& state) {
     constexpr int kRounds = 21;
     constexpr int kPerRound = 200;
@@ -148,31 +149,24 @@ void BM_PairedRatio(benchmark::State& state) {
     CurlGET get(server().url());
     const std::string url = server().url();
     std::int64_t failures = 0;
-    std::vector<double> ratios, managerTimes, curlTimes;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kPerRound; ++i) failures += get() ? 0 : 1;
-            auto t1 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kPerRound; ++i) failures += managerGET(*manager, url) ? 0 : 1;
-            auto t2 = std::chrono::steady_clock::now();
-            const double curlSeconds = std::chrono::duration<double>(t1 - t0).count() / kPerRound;
-            const double managerSeconds = std::chrono::duration<double>(t2 - t1).count() / kPerRound;
-            curlTimes.push_back(curlSeconds);
-            managerTimes.push_back(managerSeconds);
-            ratios.push_back(managerSeconds / curlSeconds);
-        }
-    }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
+    auto perRequest = [&](auto&& one) {
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPerRound; ++i) failures += one() ? 0 : 1;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / kPerRound;
     };
-    pairedRatio = median(ratios);
-    state.counters["curl_us"] = median(curlTimes) * 1e6;
-    state.counters["manager_us"] = median(managerTimes) * 1e6;
-    state.counters["ratio"] = pairedRatio;
+    for (auto _ : state) {
+        paired = koz_bench::pairedRounds(
+            kRounds, [&] { return perRequest([&] { return managerGET(*manager, url); }); },
+            [&] { return perRequest([&] { return get(); }); });
+    }
+    state.counters["curl_us"] = paired.anchor * 1e6;
+    state.counters["manager_us"] = paired.ours * 1e6;
+    state.counters["ratio"] = paired.ratio;
     state.counters["failures"] = static_cast<double>(failures);
-    if (failures > 0) state.SkipWithError("requests failed");
+    if (failures > 0) {
+        paired = {};
+        state.SkipWithError("requests failed");
+    }
 }
 
 constexpr int kRequests = 2000;
@@ -194,6 +188,10 @@ int main(int argc, char** argv) {
                     "ratio %.3f (goal <= 1.10)\n",
                     kRequests, bestManager * 1e6, bestCurl * 1e6, bestManager / bestCurl);
     }
-    if (pairedRatio > 0) std::printf("paired rounds: median ratio %.3f (goal <= 1.10)\n", pairedRatio);
+    if (paired.ratio > 0) {
+        std::printf("paired rounds: median ratio %.3f (goal <= 1.10)\n", paired.ratio);
+        koz_bench::printRow("framework GET, wall per request (bare libcurl)", paired.ours * 1e6, paired.anchor * 1e6,
+                            "us", paired.ratio, "ratio <= 1.10");
+    }
     return 0;
 }

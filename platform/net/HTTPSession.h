@@ -125,7 +125,9 @@ struct HTTPSessionConfiguration {
 // spoken, also on redirects (at most 10 followed). A request with headers of
 // its own is never redirected: it completes with the 3xx answer, so its
 // headers cannot reach a host the caller did not name. Connections are kept and
-// reused across the session's requests.
+// reused across the session's requests, and a new TLS connection resumes the
+// session's earlier TLS session. The trust (the system's CAs and the extra CA)
+// is built once per process and shared by every session with the same extra CA.
 //
 // Destroying the session cancels its open transfers and joins its thread
 // before it returns; the handlers of those transfers still run, later on the
