@@ -195,8 +195,10 @@ void AppConsole::settle() {
     RunLoop::main().runUntil(
         [this] {
             report();
+            // A sheet sliding in takes no tap until it stands, as on the phone, so
+            // the next command waits for running view animations too.
             auto window = UIApplication::shared().keyWindow();
-            return !isScrollAnimating(window);
+            return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0;
         },
         1.0);
     if (settleSeconds > 0) runFor(settleSeconds);
