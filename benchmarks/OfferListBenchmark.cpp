@@ -2,6 +2,7 @@
 // protocols, beside a bare nlohmann-json parse of the same bytes. The last
 // line printed is the median ratio of alternating rounds of both, in CPU time,
 // so that a busy machine slows both alike.
+#include "benchmarks/BenchReport.h"
 #include "platform/json/JSON.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/catalogue/KOZOffers.h"
@@ -95,39 +96,34 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
+// The paired rounds' medians, for the row scripts/bench reads.
+koz_bench::Paired paired;
 
-// Median over rounds of (models / bare nlohmann-json), from the paired benchmark.
-double pairedRatio = 0;
-
-// Both ways in alternating rounds of CPU time; the ratio is the median of the
-// rounds' ratios.
+// Both ways in rounds of CPU time whose order alternates; the ratio is the
+// median of the rounds' ratios.
 void BM_PairedRatio(benchmark::State& state) {
     constexpr int kRounds = 21;
     constexpr int kPerRound = 5;
-    std::vector<double> ratios, bareTimes, modelTimes;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            const double t0 = threadSeconds();
-            for (int i = 0; i < kPerRound; ++i) {
-                auto value = nlohmann::json::parse(answer());
-                benchmark::DoNotOptimize(value);
-            }
-            const double t1 = threadSeconds();
-            for (int i = 0; i < kPerRound; ++i) benchmark::DoNotOptimize(parseAndReadCards());
-            const double t2 = threadSeconds();
-            bareTimes.push_back((t1 - t0) / kPerRound);
-            modelTimes.push_back((t2 - t1) / kPerRound);
-            ratios.push_back((t2 - t1) / (t1 - t0));
-        }
+        paired = koz_bench::pairedRounds(
+            kRounds,
+            [] {
+                const double start = threadSeconds();
+                for (int i = 0; i < kPerRound; ++i) benchmark::DoNotOptimize(parseAndReadCards());
+                return (threadSeconds() - start) / kPerRound;
+            },
+            [] {
+                const double start = threadSeconds();
+                for (int i = 0; i < kPerRound; ++i) {
+                    auto value = nlohmann::json::parse(answer());
+                    benchmark::DoNotOptimize(value);
+                }
+                return (threadSeconds() - start) / kPerRound;
+            });
     }
-    pairedRatio = median(ratios);
-    state.counters["nlohmann_ms"] = median(bareTimes) * 1e3;
-    state.counters["models_ms"] = median(modelTimes) * 1e3;
-    state.counters["ratio"] = pairedRatio;
+    state.counters["nlohmann_ms"] = paired.anchor * 1e3;
+    state.counters["models_ms"] = paired.ours * 1e3;
+    state.counters["ratio"] = paired.ratio;
 }
 
 BENCHMARK(BM_BareNlohmannParse)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -141,6 +137,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (pairedRatio > 0) std::printf("paired rounds: median ratio %.3f (goal <= 1.00)\n", pairedRatio);
+    if (paired.ratio > 0) {
+        std::printf("paired rounds: median ratio %.3f (goal <= 1.00)\n", paired.ratio);
+        koz_bench::printRow("offer list: parse and read every card", paired.ours * 1e3, paired.anchor * 1e3, "ms",
+                            paired.ratio, "ratio <= 1.00");
+    }
     return 0;
 }
