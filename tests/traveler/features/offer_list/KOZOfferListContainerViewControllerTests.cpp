@@ -99,10 +99,12 @@ protected:
         window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
-        // Answers to the pages' own requests are let in before the process moves on.
-        runMainUntil([] { return false; }, 0.3);
+        // The factories a test installed capture its locals, which are gone by
+        // now; then answers to the pages' own requests are let in before the
+        // process moves on.
         KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
         KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
+        runMainUntil([] { return false; }, 0.3);
         RunLoop::main().drain();
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
