@@ -2,6 +2,8 @@
 
 #include "tests/support/ApiTestServer.h"
 #include "tests/support/TestSupport.h"
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/net/HTTPSession.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -18,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 // The base texts as the process composed them at their first read.
@@ -148,11 +152,47 @@ inline void expectRefusedInsideTheCall(const Outcome& outcome) {
     expectFailure(outcome, KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다.");
 }
 
-// The fixture of request tests: a clean server log and no token, a private
-// data folder, and a bounded wait for a completion.
+// Runs the main loop until the API session has had no request under way on
+// two asks in a row (or `maxSeconds` have passed), so that every request sent
+// so far has been answered and its completion has run: what an earlier test
+// left on its way neither reaches the server's log nor runs its completion
+// during the next test.
+inline void settleRequestsForTesting(double maxSeconds = 5) {
+    // The stand-in first: the shared client must be made after it, trusting it.
+    (void)apiServer();
+    auto manager = netManager().netManager();
+    auto session = manager ? manager->networkManager() : nullptr;
+    if (!session) return;
+    struct Poll {
+        bool asking = false;
+        int idleAnswers = 0;
+    };
+    auto poll = std::make_shared<Poll>();
+    runMainUntil(
+        [&] {
+            if (poll->idleAnswers >= 2) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
+                    // A request on its way: give its thread the processor
+                    // rather than spinning the loop on the next ask.
+                    if (!tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    poll->asking = false;
+                });
+            }
+            return false;
+        },
+        maxSeconds);
+}
+
+// The fixture of request tests: what earlier tests sent settled, a clean
+// server log and no token, a private data folder, and a bounded wait for a
+// completion.
 class RequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        settleRequestsForTesting();
         apiServer().reset();
         netManager().set(std::nullopt);
     }
