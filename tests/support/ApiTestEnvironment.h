@@ -41,25 +41,10 @@ struct State {
     FirstReadBases bases;
 };
 
-// Stops the server once the tests have run, while the process is whole: a
-// request still arriving during static destruction would otherwise be
-// served by a thread reading the server library's freed statics.
-class StopServerAtEnd : public ::testing::Environment {
-public:
-    explicit StopServerAtEnd(std::unique_ptr<ApiTestServer>& server) : server_(server) {}
-    void TearDown() override {
-        if (server_) server_->stop();
-    }
-
-private:
-    std::unique_ptr<ApiTestServer>& server_;
-};
-
 inline State& state() {
     static State* const instance = [] {
         auto* made = new State();
         made->server = std::make_unique<ApiTestServer>();
-        ::testing::AddGlobalTestEnvironment(new StopServerAtEnd(made->server));
         if (!made->server->start()) ADD_FAILURE() << "the test API server did not start";
         // The shared client trusts this run's CA from its creation on.
         setenv("KOZ_EXTRA_CA_FILE", made->server->caFile().c_str(), 1);
@@ -85,6 +70,25 @@ inline State& state() {
 // base texts frozen on it, at the first call. Call it before anything reads
 // MAIN_DOMAIN.
 inline ApiTestServer& apiServer() { return *api_test_detail::state().server; }
+
+namespace api_test_detail {
+// Makes the stand-in before the first test of a program that uses it, so a
+// test that reads the base texts without it cannot freeze them on the real
+// hosts for the tests after it, whatever order they run in. Stops it once
+// the tests have run, while the process is whole: a request still arriving
+// during static destruction would otherwise be served by a thread reading
+// the server library's freed statics.
+class ServerForTheProgram : public ::testing::Environment {
+public:
+    void SetUp() override {
+        // Making it writes to the store: never to the user's own.
+        ScopedTempHome home;
+        (void)apiServer();
+    }
+    void TearDown() override { apiServer().stop(); }
+};
+inline const bool kServerForTheProgram = (::testing::AddGlobalTestEnvironment(new ServerForTheProgram), true);
+}  // namespace api_test_detail
 inline const FirstReadBases& firstReadBases() { return api_test_detail::state().bases; }
 
 // What one endpoint call delivered, in a form that reads well in assertions.

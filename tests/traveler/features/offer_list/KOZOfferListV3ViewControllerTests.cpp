@@ -850,6 +850,9 @@ TEST_F(OfferListPageTest, TheCategorySheetMarksTheQuerysCategoryAndChoosesFromWh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The last row's page may still be asking: its answer must not be
+        // this row's.
+        settleRequestsForTesting();
         apiServer().reset();
         reply("/v2/offers", answer(1, 1, 1, 1, std::string(R"("theme_categories": )") + c.categories));
         open(c.type);
