@@ -2,6 +2,8 @@
 
 #include "tests/support/ApiTestServer.h"
 #include "tests/support/TestSupport.h"
+#include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/net/HTTPSession.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -18,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 // The base texts as the process composed them at their first read.
@@ -37,25 +41,10 @@ struct State {
     FirstReadBases bases;
 };
 
-// Stops the server once the tests have run, while the process is whole: a
-// request still arriving during static destruction would otherwise be
-// served by a thread reading the server library's freed statics.
-class StopServerAtEnd : public ::testing::Environment {
-public:
-    explicit StopServerAtEnd(std::unique_ptr<ApiTestServer>& server) : server_(server) {}
-    void TearDown() override {
-        if (server_) server_->stop();
-    }
-
-private:
-    std::unique_ptr<ApiTestServer>& server_;
-};
-
 inline State& state() {
     static State* const instance = [] {
         auto* made = new State();
         made->server = std::make_unique<ApiTestServer>();
-        ::testing::AddGlobalTestEnvironment(new StopServerAtEnd(made->server));
         if (!made->server->start()) ADD_FAILURE() << "the test API server did not start";
         // The shared client trusts this run's CA from its creation on.
         setenv("KOZ_EXTRA_CA_FILE", made->server->caFile().c_str(), 1);
@@ -81,6 +70,25 @@ inline State& state() {
 // base texts frozen on it, at the first call. Call it before anything reads
 // MAIN_DOMAIN.
 inline ApiTestServer& apiServer() { return *api_test_detail::state().server; }
+
+namespace api_test_detail {
+// Makes the stand-in before the first test of a program that uses it, so a
+// test that reads the base texts without it cannot freeze them on the real
+// hosts for the tests after it, whatever order they run in. Stops it once
+// the tests have run, while the process is whole: a request still arriving
+// during static destruction would otherwise be served by a thread reading
+// the server library's freed statics.
+class ServerForTheProgram : public ::testing::Environment {
+public:
+    void SetUp() override {
+        // Making it writes to the store: never to the user's own.
+        ScopedTempHome home;
+        (void)apiServer();
+    }
+    void TearDown() override { apiServer().stop(); }
+};
+inline const bool kServerForTheProgram = (::testing::AddGlobalTestEnvironment(new ServerForTheProgram), true);
+}  // namespace api_test_detail
 inline const FirstReadBases& firstReadBases() { return api_test_detail::state().bases; }
 
 // What one endpoint call delivered, in a form that reads well in assertions.
@@ -148,11 +156,47 @@ inline void expectRefusedInsideTheCall(const Outcome& outcome) {
     expectFailure(outcome, KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다.");
 }
 
-// The fixture of request tests: a clean server log and no token, a private
-// data folder, and a bounded wait for a completion.
+// Runs the main loop until the API session has had no request under way on
+// two asks in a row (or `maxSeconds` have passed), so that every request sent
+// so far has been answered and its completion has run: what an earlier test
+// left on its way neither reaches the server's log nor runs its completion
+// during the next test.
+inline void settleRequestsForTesting(double maxSeconds = 5) {
+    // The stand-in first: the shared client must be made after it, trusting it.
+    (void)apiServer();
+    auto manager = netManager().netManager();
+    auto session = manager ? manager->networkManager() : nullptr;
+    if (!session) return;
+    struct Poll {
+        bool asking = false;
+        int idleAnswers = 0;
+    };
+    auto poll = std::make_shared<Poll>();
+    runMainUntil(
+        [&] {
+            if (poll->idleAnswers >= 2) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
+                    // A request on its way: give its thread the processor
+                    // rather than spinning the loop on the next ask.
+                    if (!tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    poll->asking = false;
+                });
+            }
+            return false;
+        },
+        maxSeconds);
+}
+
+// The fixture of request tests: what earlier tests sent settled, a clean
+// server log and no token, a private data folder, and a bounded wait for a
+// completion.
 class RequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        settleRequestsForTesting();
         apiServer().reset();
         netManager().set(std::nullopt);
     }

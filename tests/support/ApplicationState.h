@@ -1,11 +1,13 @@
 #pragma once
 
+#include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 
 // The application's process-wide state put back as a fresh process has it:
-// the sign-in records, the shared globals and the last screen's name.
+// the sign-in records, the shared globals, the last screen's name and the
+// analytics senders.
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
     setApiClient(nullptr);
@@ -13,4 +15,5 @@ inline void resetApplicationStateForTesting() {
     setGuideUser(nullptr);
     resetGlobalsForTesting();
     setLastScreenName("");
+    KOZStatisticsManager::resetForTesting();
 }

@@ -12,6 +12,7 @@
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/text/PercentEncoding.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/animation/CATransaction.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/text/UIFont.h"
@@ -437,7 +438,9 @@ void AppDelegate::callByNicePaymentApp(const URL& url) {
         web->requestBankPayResult(*url.query());
         return;
     }
-    if (url.host() && url.host()->find("ISPCancel") != std::string::npos) {
+    // The URL keeps its host in lower case, so the card application's cancel is
+    // recognised in any letter case.
+    if (url.host() && text::lowercased(*url.host()).find("ispcancel") != std::string::npos) {
         KOZLog("결제 취소");
         web->dismiss(true);
         return;

@@ -61,7 +61,9 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
         setGuideUser(nullptr);
         KOZUserDefault::removeValue(KOZKeys::token);
         KOZUserDefault::removeValue(KOZKeys::authJSON);
-        // No later request may carry the token of the user who just left.
+        // No later request may carry the token of the user who just left, and
+        // nothing may read it back from the client kept in memory.
+        setApiClient(nullptr);
         netManager().set(std::nullopt);
         FIRAnalytics::setUserID(std::nullopt);
         Tallyra::setUserId(std::nullopt);

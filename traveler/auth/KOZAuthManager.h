@@ -46,9 +46,9 @@ public:
     // without a user), the API client (and with it the request token), the
     // user and the guide are taken from it, its JSON is archived under
     // "AuthJSON", and "hasLoginRecord" is set once somebody is logged in.
-    // Without one: user and guide cleared, "Token" and "AuthJSON" removed, the
-    // request header loses its token, both analytics user ids are cleared; the
-    // API client in memory stays.
+    // Without one: API client, user and guide cleared, "Token" and "AuthJSON"
+    // removed, the request header loses its token, both analytics user ids are
+    // cleared.
     static void updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& record);
 
     // The record archived under "AuthJSON": nullptr when nothing is stored, the

@@ -45,7 +45,10 @@ void KOZSNSAuthorizeNaver::errorProcess(const Notification&) { report(KOZSNSLogi
 
 void KOZSNSAuthorizeNaver::canceled() { report(KOZSNSLoginFailure{}); }
 
-void KOZSNSAuthorizeNaver::logout() {}
+void KOZSNSAuthorizeNaver::logout() {
+    // The next person on the device must not start from this login's token.
+    if (auto connection = NaverThirdPartyLoginConnection::getSharedInstance()) connection->resetToken();
+}
 
 void KOZSNSAuthorizeNaver::login(LoginHandler handler) {
     loginHandler = std::move(handler);
@@ -101,8 +104,10 @@ void KOZSNSAuthorizeNaver::getNaverUserInfo(UserInfoHandler userInfoHandler, std
         fail();
         return;
     }
+    // The request carries the access token: never over plain http, whatever
+    // the setting says.
     auto url = URL::fromString(openAPIBase() + "/v1/nid/me");
-    if (!url || (url->scheme() != "https" && url->scheme() != "http")) {
+    if (!url || url->scheme() != "https") {
         fail();
         return;
     }

@@ -17,7 +17,8 @@
 // the toast "인증에 실패했습니다. …" and reports failure; a failed or
 // malformed profile reports failure too, so a caller never waits for ever.
 // The open API's address is the setting KOZ_NAVER_OPENAPI_URL (default
-// "https://openapi.naver.com"). One shared instance, which also answers
+// "https://openapi.naver.com"; only https: the profile request carries the
+// token, so any other address reports failure). One shared instance, which also answers
 // "NaverErrorOccured" with a failure; main thread only.
 class KOZSNSAuthorizeNaver : public NaverThirdPartyLoginConnectionDelegate,
                              public std::enable_shared_from_this<KOZSNSAuthorizeNaver> {
@@ -33,7 +34,7 @@ public:
 
     virtual void errorProcess(const Notification& notification);
     virtual void login(LoginHandler handler = nullptr);
-    // Logging out leaves the Naver session as it is: nothing relies on it.
+    // Drops the connection's token, so a Naver login ends with the traveller's.
     virtual void logout();
     // Calls back with the profile's name and e-mail (each when a text); on a
     // missing token or an unusable answer `failed` runs instead.

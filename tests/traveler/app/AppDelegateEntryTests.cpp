@@ -122,6 +122,26 @@ TEST_F(EntryTest, PaymentReturnsGoOnlyToAWaitingPaymentPage) {
     EXPECT_EQ(web->bankPayResults.size(), 1u) << "another scheme is never a payment return";
 }
 
+// The card application's cancel closes the waiting payment page, whatever
+// letter case its host arrives in; it is never forwarded as a result.
+TEST_F(EntryTest, ACancelledCardPaymentClosesThePaymentPage) {
+    for (const char* link : {"koz://ISPCancel?ispResult=0&next=https://pay.example.com/r",
+                             "koz://ispcancel?ispResult=0&next=https://pay.example.com/r"}) {
+        SCOPED_TRACE(link);
+        auto web = std::make_shared<KOZWebViewController>();
+        web->isWaitingForIspResult = true;
+        auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+        ASSERT_TRUE(stack);
+        stack->present(web, false);
+        ASSERT_EQ(stack->presentedViewController(), web);
+
+        delegate->openURL(*URL::fromString(link));
+        RunLoop::main().drain();
+        EXPECT_TRUE(web->ispPayResults.empty()) << "a cancel is no result";
+        EXPECT_EQ(stack->presentedViewController(), nullptr) << "the payment page is closed";
+    }
+}
+
 // The install's deferred deep link opens once, on the first launch only.
 TEST_F(EntryTest, ConversionDataOpensTheDeferredLinkOnceOnTheFirstLaunch) {
     KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));

@@ -1,5 +1,6 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/FBSDKLoginManager.h"
+#include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAccountScreens.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -42,11 +43,16 @@ TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
     EXPECT_EQ(verify->viewParam->signUpType, SignUpType::facebook);
 }
 
-TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnce) {
+TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
     installAccountScreens();  // a second install replaces, never doubles
     FBSDKGraphRequest::resetForTesting();
     FBSDKLoginManager::resetForTesting();
+    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    ASSERT_TRUE(naver);
+    naver->resetForTesting();
+    naver->finishLoginForTesting("bearer", "nv-tk");
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    EXPECT_FALSE(naver->accessToken()) << "the next person starts without the Naver token";
     ASSERT_TRUE(runMainUntil([] { return FBSDKLoginManager::logOutsForTesting() > 0; }));
     EXPECT_EQ(FBSDKGraphRequest::startedForTesting().size(), 1u);
     EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].graphPath(), "/me/permissions");

@@ -98,9 +98,8 @@ TEST_F(UpdateLocalAuthTest, NoRecordClearsTheLocalLoginAndTheRequestToken) {
     EXPECT_FALSE(KOZUserDefault::data(KOZKeys::authJSON));
     EXPECT_EQ(Tallyra::userIdForTesting(), std::nullopt);
     EXPECT_EQ(FIRAnalytics::userIDForTesting(), std::nullopt);
-    // The client in memory stays; the header does not.
-    ASSERT_TRUE(apiClient());
-    EXPECT_EQ(apiClient()->token(), std::optional<std::string>("user-token"));
+    // Neither the client in memory nor the header keeps the token.
+    EXPECT_FALSE(apiClient());
     Result done;
     KOZAuthManager::launch(done.completion());
     ASSERT_TRUE(wait(done.done));

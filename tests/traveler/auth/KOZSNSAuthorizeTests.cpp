@@ -4,6 +4,7 @@
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "traveler/auth/KOZSNSAuthorizeFacebook.h"
 #include "traveler/auth/KOZSNSAuthorizeNaver.h"
+#include "tests/support/RecordingServer.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,21 @@ TEST_F(NaverLoginTest, AProfileWithNameAndEmailReportsSuccess) {
     EXPECT_TRUE(request.query.empty());
 }
 
+// The profile request carries the access token: a plain http address is
+// refused before anything is sent, and the caller hears failure.
+TEST_F(NaverLoginTest, TheProfileIsNeverAskedOverPlainHttp) {
+    RecordingServer plain;
+    ASSERT_TRUE(plain.start());
+    plain.setReply("GET /v1/nid/me", {200, "application/json", R"({"response":{"name":"Kim"}})"});
+    setenv("KOZ_NAVER_OPENAPI_URL", plain.url("").c_str(), 1);
+    Reports reports;
+    KOZSNSAuthorizeNaver::sharedInstance()->login(reports.handler());
+    connection()->finishLoginForTesting("bearer", "nv-tk");
+    runMainUntil([&] { return !reports.received.empty(); }, 5);
+    EXPECT_EQ(reports.received, std::vector<std::string>{"failure"});
+    EXPECT_TRUE(plain.requests().empty());
+}
+
 TEST_F(NaverLoginTest, AMissingEmailStillSucceeds) {
     auto reports = loginWith("nv-tk", R"({"response":{"name":"Kim","email":7}})");
     EXPECT_EQ(reports.received, std::vector<std::string>{"success nv-tk Kim -"});
@@ -187,6 +203,14 @@ TEST_F(NaverLoginTest, CancelWithoutAHandlerDoesNothing) {
     KOZSNSAuthorizeNaver::sharedInstance()->canceled();
     KOZSNSAuthorizeNaver::sharedInstance()->logout();
     SUCCEED();
+}
+
+TEST_F(NaverLoginTest, LogoutDropsTheNaverToken) {
+    loginWith("nv-tk", R"({"response":{"name":"Kim"}})");
+    ASSERT_EQ(connection()->accessToken(), std::optional<std::string>("nv-tk"));
+    KOZSNSAuthorizeNaver::sharedInstance()->logout();
+    EXPECT_FALSE(connection()->accessToken());
+    EXPECT_FALSE(connection()->tokenType());
 }
 
 TEST_F(NaverLoginTest, WithoutAConnectionTheCallerHearsFailure) {

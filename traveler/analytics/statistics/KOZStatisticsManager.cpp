@@ -16,6 +16,8 @@ KOZStatisticsManager& KOZStatisticsManager::shared() {
     return *manager;
 }
 
+void KOZStatisticsManager::resetForTesting() { shared().senders = KOZStatisticsManager().senders; }
+
 void KOZStatisticsManager::post(const KOZStatisticsManagerProtocol& value) {
     const auto senders = shared().senders;
     for (const auto& sender : senders) {

@@ -26,6 +26,8 @@ class KOZStatisticsManager {
 public:
     static KOZStatisticsManager& shared();
     static void post(const KOZStatisticsManagerProtocol& value);
+    // The built-in senders again, after a test put its own in their place.
+    static void resetForTesting();
 
     // The senders, in the order they are called. A post works on the list as
     // it was when it started.

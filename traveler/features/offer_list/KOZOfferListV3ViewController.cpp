@@ -52,6 +52,7 @@
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -258,6 +259,7 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         if (table) table->isScrollEnabled = false;
         return;
     }
+    answeredPage_ = viewModel->parameter()->page();
     const auto& answer = viewModel->offers;
     if (answer && !answer->offers().empty()) {
         if (empty) empty->setHidden(true);
@@ -268,15 +270,25 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
     updateData();
     if (table) table->reloadData();
     // An empty later page adds nothing; the rows already shown stay listed.
-    if (viewModel->pagination && viewModel->pagination->currentPage() > 1) return;
+    if (reachedPage() > 1) return;
     showEmptyView();
 }
 
 void KOZOfferListV3ViewController::restoreShownPage() {
+    // Back to the page last asked for and answered, whatever page number its
+    // answer gave: the page after it is the one that failed.
     auto& query = *viewModel->parameter();
-    const std::int64_t shown = viewModel->pagination ? viewModel->pagination->currentPage() : 1;
     query.refresh();
-    for (std::int64_t page = 1; page < shown; ++page) query.nextPage();
+    while (query.page() < answeredPage_) query.nextPage();
+}
+
+// The page the list has reached: the one it asked for, or the answer's own
+// number when that is further on. An answer whose number is behind the page
+// asked neither sends the list back to pages it has shown nor keeps it asking
+// past the page count.
+std::int64_t KOZOfferListV3ViewController::reachedPage() const {
+    const std::int64_t asked = viewModel->parameter()->page();
+    return std::max(asked, viewModel->pagination ? viewModel->pagination->currentPage() : 0);
 }
 
 void KOZOfferListV3ViewController::showEmptyView() {
@@ -611,7 +623,7 @@ bool KOZOfferListV3ViewController::isLoadingMore() const {
 void KOZOfferListV3ViewController::loadMore() {
     if (!viewModel || isLoadingMore()) return;
     const auto& pages = viewModel->pagination;
-    if (!pages || pages->currentPage() >= pages->totalPages()) return;
+    if (!pages || reachedPage() >= pages->totalPages()) return;
     loadingMore_ = true;
     // more(), with a completion of the page's own so that an answer without
     // a body also ends the loading.
@@ -721,7 +733,7 @@ void KOZOfferListV3ViewController::updateContents(
     auto moreSection = section(Section::more);
     if (!viewModel || !bannerSection || !contents || !moreSection) return;
 
-    const std::int64_t page = viewModel->pagination ? viewModel->pagination->currentPage() : 0;
+    const std::int64_t page = reachedPage();
     const std::int64_t pages = viewModel->pagination ? viewModel->pagination->totalPages() : 0;
     const bool hasOffers = offerList && !offerList->empty();
 

@@ -170,6 +170,7 @@ private:
     std::function<void()> resetHandler();
     void handleAnswer(const KOZOfferListV3ViewModel::Result& result);
     void restoreShownPage();
+    std::int64_t reachedPage() const;
     void resetAction();
     void openLandmark(const std::shared_ptr<KOZLandmarkProtocol>& landmark);
     void chooseGuideTour(const std::string& title, const std::string& value);
@@ -187,4 +188,6 @@ private:
     std::shared_ptr<UIRefreshControl> refreshControl_;
     // A later page is on its way; the load-more row asks for none meanwhile.
     bool loadingMore_ = false;
+    // The page asked for by the last request that was answered.
+    std::int64_t answeredPage_ = 1;
 };

@@ -23,6 +23,8 @@
 #include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
+#include <algorithm>
+
 namespace {
 
 using CalendarCase = KOZOffersListCalendarViewController::ViewType::Case;
@@ -212,19 +214,23 @@ void KOZOffersListCalendarViewController::setDateRange(std::optional<DateRange> 
     oldSelectedDatesParameter = dateRange_->parameter();
     std::vector<Date> days;
     auto calendar = calendarView.lock();
-    if (auto start = calendarSheetDay(dateRange_->start)) {
+    auto start = calendarSheetDay(dateRange_->start);
+    // Only days the sheet can show count: the rest could never be seen or
+    // cleared, yet would be handed back. The walk starts and ends inside the
+    // months shown, so a range of centuries from a link costs no more than
+    // the months themselves. Before the view loads nothing is shown; the
+    // range is selected when it loads.
+    if (calendar && start && !calendar->months().empty()) {
         std::optional<Date> end = dateRange_->end ? calendarSheetDay(*dateRange_->end) : std::nullopt;
-        if (end && *end > *start) {
-            for (Date day : ext::dateRange(Calendar::current(), *start, *end, Calendar::Component::day, 1))
-                days.push_back(day);
-        } else {
-            days.push_back(*start);
+        if (!end || *end < *start) end = start;
+        const Date from = std::max(*start, calendar->months().front().first);
+        const Date to = std::min(*end, calendar->months().back().last);
+        if (from <= to) {
+            for (Date day : ext::dateRange(Calendar::current(), from, to, Calendar::Component::day, 1))
+                if (calendar->indexPath(day)) days.push_back(day);
         }
     }
-    // Only days the sheet can show count: the rest could never be seen or
-    // cleared, yet would be handed back.
     if (calendar) {
-        std::erase_if(days, [&](Date day) { return !calendar->indexPath(day).has_value(); });
         calendar->deselectAllDates(false);
         calendar->selectDates(days, false, false);
     }

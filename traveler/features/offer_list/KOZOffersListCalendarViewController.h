@@ -53,7 +53,9 @@ struct KOZOffersListCalendarViewTypeCases {
 // nothing. Setting `dateRange` (after the view has loaded) replaces the
 // selection with the days of the range that lie in the months shown; a
 // start that is not a "yyyy-MM-dd" day selects nothing; a range set before
-// the view loads is selected when it loads. Main thread only.
+// the view loads selects nothing until it loads, then is selected. Only the
+// days of the months shown are walked, however long the range. Main thread
+// only.
 class KOZOffersListCalendarViewController : public UIViewController,
                                             public MonthCalendarViewDataSource,
                                             public MonthCalendarViewDelegate {

@@ -362,6 +362,8 @@ public:
 
     void refresh() { page_ = 1; }
     void nextPage() { ++page_; }
+    // The page the next request asks for.
+    std::int64_t page() const { return page_; }
     bool isRefreshing() const { return page_ == 1; }
 
 private:

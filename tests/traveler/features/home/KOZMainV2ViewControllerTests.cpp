@@ -105,8 +105,10 @@ protected:
         routes.clear();
     }
     void TearDown() override {
-        drain();
+        // The stand-ins a test installed capture its locals, which are gone
+        // by now: an answer that lands while draining must not reach them.
         KOZMainV2Screens::shared() = {};
+        drain();
         startupMainV2Protocol() = nullptr;
         CLLocationDevice::resetForTesting();
         UIApplication::shared().resetForTesting();

@@ -100,10 +100,12 @@ protected:
         window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
-        // Answers to the pages' own requests are let in before the process moves on.
-        runMainUntil([] { return false; }, 0.3);
+        // The factories a test installed capture its locals, which are gone by
+        // now; then answers to the pages' own requests are let in before the
+        // process moves on.
         KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
         KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
+        runMainUntil([] { return false; }, 0.3);
         RunLoop::main().drain();
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
@@ -219,7 +221,14 @@ TEST_F(ContainerScreenTest, EachVerticalOpensWithItsTitleRequestsAndEvents) {
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         open(c.type, c.parameter, true, c.paths.size());
-        // The pages shown ask for more of their own; the screen's first requests are among them.
+        // The pages shown ask for more of their own; the screen's first requests are among them,
+        // though a page's may reach the server before the screen's on a busy machine.
+        runMainUntil([&] {
+            const auto seen = paths();
+            return std::all_of(c.paths.begin(), c.paths.end(), [&](const std::string& path) {
+                return std::find(seen.begin(), seen.end(), path) != seen.end();
+            });
+        }, 5);
         auto sent = paths();
         std::sort(sent.begin(), sent.end());
         sent.erase(std::unique(sent.begin(), sent.end()), sent.end());

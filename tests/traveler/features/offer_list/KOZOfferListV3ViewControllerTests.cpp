@@ -144,9 +144,11 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        RunLoop::main().advance(1);
+        // The hooks a test installed capture its locals, which are gone by now.
         Page::setOffersRouteHandler(nullptr);
         Page::setLandmarksScreenFactory(nullptr);
+        if (page && page->viewModel) page->viewModel->dataUpdatedHandler = nullptr;
+        RunLoop::main().advance(1);
         UIApplication::shared().resetForTesting();
     }
 
@@ -285,6 +287,42 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(queryValue(sent[0], "page"), "2");
     EXPECT_EQ(queryValue(sent[1], "page"), "2");
+}
+
+// An answer whose page number is behind the page asked for: the list goes on
+// from the page it asked for, so it neither asks a shown page again nor asks
+// on past the page count.
+TEST_F(OfferListPageTest, AnAnswerBehindThePageAskedNeverRunsPastTheCount) {
+    reply("/v2/offers", answer(2, 3, 1, 7));
+    auto first = model<KOZOffers>(answer(1, 3, 1, 1));
+    open(tabList(), [&](Page& p) { p.offers = first; }, false);
+    EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
+    runMainUntil([] { return false; }, 0.3);
+    std::vector<std::string> pages;
+    for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
+    EXPECT_EQ(pages, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(rows(Section::contents), "O1 O7 O7");
+}
+
+TEST_F(OfferListPageTest, AFailedPageAfterAnAnswerBehindIsTheOneAskedAgain) {
+    reply("/v2/offers", answer(2, 5, 1, 2));
+    auto first = model<KOZOffers>(answer(1, 5, 1, 1));
+    open(tabList(), [&](Page& p) { p.offers = first; }, false);
+    // Page 3 is answered as page 2; page 4 then fails.
+    int answers = 0;
+    page->viewModel->dataUpdatedHandler = [&] {
+        if (++answers == 2) apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
+    };
+    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3 && answers == 3; }));
+    runMainUntil([] { return false; }, 0.3);
+    if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
+    reply("/v2/offers", answer(5, 5, 1, 9));
+    page->tableView()->reloadData();
+    EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
+    std::vector<std::string> pages;
+    for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
+    EXPECT_EQ(pages, (std::vector<std::string>{"2", "3", "4", "4"}));
+    EXPECT_EQ(rows(Section::contents), "O1 O2 O2 O9");
 }
 
 TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {
@@ -812,6 +850,9 @@ TEST_F(OfferListPageTest, TheCategorySheetMarksTheQuerysCategoryAndChoosesFromWh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The last row's page may still be asking: its answer must not be
+        // this row's.
+        settleRequestsForTesting();
         apiServer().reset();
         reply("/v2/offers", answer(1, 1, 1, 1, std::string(R"("theme_categories": )") + c.categories));
         open(c.type);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using Sheet = KOZOffersListCalendarViewController;
@@ -213,6 +215,19 @@ TEST_F(CalendarSheetTest, AGivenRangeIsSelectedWhereTheSheetCanShowIt) {
     make(Kind::normal, DateRange::date("2026-05-20", "2026-05-22"));
     sheet->setDateRange(DateRange::date("2026-06-01", std::nullopt));
     EXPECT_EQ(selection(), "2026-06-01~");
+}
+
+// A link may carry any range: one of millennia selects the months shown,
+// first to last day, without walking the days the sheet cannot show.
+TEST_F(CalendarSheetTest, ARangeOfMillenniaSelectsTheMonthsShownWithoutDelay) {
+    const auto started = std::chrono::steady_clock::now();
+    make(Kind::normal, DateRange::date("0001-01-01", "9999-12-31"));
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(selection(), "2023-05-01~2029-05-31");
+    EXPECT_LT(took, std::chrono::seconds(2)) << "the screen must not freeze";
+
+    sheet->setDateRange(DateRange::date("2029-05-30", "9999-12-31"));
+    EXPECT_EQ(selection(), "2029-05-30~2029-05-31");
 }
 
 TEST_F(CalendarSheetTest, OnlyApplyReportsAndThenCloses) {

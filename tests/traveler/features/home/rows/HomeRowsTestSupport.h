@@ -61,7 +61,7 @@ protected:
         KOZStatisticsManager::shared().senders = {sender};
     }
     void TearDown() override {
-        KOZStatisticsManager::shared().senders.clear();
+        KOZStatisticsManager::resetForTesting();
         UINib::unregisterAll();
         UIImage::removeAllAssets();
         ImageLoader::shared().setFetch(nullptr);

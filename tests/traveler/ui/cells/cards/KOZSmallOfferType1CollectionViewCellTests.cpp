@@ -116,7 +116,7 @@ protected:
     }
     void TearDown() override {
         NotificationCenter::defaultCenter().removeObserver(token);
-        KOZStatisticsManager::shared().senders.clear();
+        KOZStatisticsManager::resetForTesting();
         CardTest::TearDown();
     }
     std::shared_ptr<KOZSmallOfferType1CollectionViewCell> show(std::shared_ptr<Model> model) {

@@ -46,7 +46,7 @@ protected:
         KOZStatisticsManager::shared().senders = {sender};
     }
     void TearDown() override {
-        KOZStatisticsManager::shared().senders.clear();
+        KOZStatisticsManager::resetForTesting();
         UIStoryboard::unregisterAll();
         CarouselTest::TearDown();
     }
