@@ -17,15 +17,13 @@ constexpr std::size_t kRedactionPlainWordLimit = 64;
 
 // Folded as isHarmlessKey folds a key.
 constexpr std::string_view kRedactionHarmlessKeys[] = {
-    "bannerid",     "categories",   "category",   "categoryid",         "city",        "citykey",
-    "cityid",       "classification", "contenttype", "country",          "countryid",   "countrykey",
-    "currentpage",  "filtertype",   "firebasescreen", "group",           "guideid",     "hotelid",
-    "id",           "itemcategory", "itemid",     "keyname",            "kind",        "landmarkid",
-    "listtype",     "navigationtype", "noticeid", "noticetype",         "offerid",     "offerids",
-    "order",        "orderby",      "ordertype",  "page",               "pageid",      "per",
-    "perpage",      "platform",     "previousscreenname", "provider",  "reviewid",    "screenname",
-    "searchtype",   "sectionname",  "signupmethod", "sort",             "sorttype",    "status",
-    "themeid",      "totalcount",   "totalpages", "type",
+    "bannerid", "categories", "category", "categoryid", "city", "cityid", "citykey", "classification",
+    "contenttype", "country", "countryid", "countrykey", "currentpage", "filtertype", "firebasescreen",
+    "group", "groupcategory", "guideid", "hotelid", "id", "itemcategory", "itemid", "keyname", "kind",
+    "landmarkid", "listtype", "navigationtype", "noticeid", "noticetype", "offerid", "offerids", "order",
+    "orderby", "ordertype", "page", "pageid", "per", "perpage", "platform", "previousscreenname", "provider",
+    "reviewid", "screenname", "searchtype", "sectionname", "signupmethod", "sort", "sorttype", "status",
+    "themeid", "totalcount", "totalpages", "type",
 };
 
 // "user[email]" → "email", "categories[]" → "categories", "Offer-ID" → "offerid".
