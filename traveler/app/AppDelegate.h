@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Geometry.h"
+#include "platform/ui/app/UIApplicationDelegate.h"
 #include "platform/ui/views/UIResponder.h"
 #include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 #include "platform/foundation/values/Data.h"
@@ -65,6 +66,7 @@ enum class UIBackgroundFetchResult { newData, noData, failed };
 // toasts 30 points above the keyboard: the offset for toasts shown later,
 // and the position of the toast on screen now.
 class AppDelegate : public UIResponder,
+                    public UIApplicationDelegate,
                     public KOZKeyboardFrameSource,
                     public AppsFlyerTrackerDelegate,
                     public KOZRemoteNotificationNoticeViewControllerDelegate {
@@ -76,6 +78,7 @@ public:
 
     // ---- State shared by the entries -------------------------------------------
     std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UIWindow> delegateWindow() const override { return window; }
     std::shared_ptr<KOZRemoteNotificationNoticeViewController> noticeViewController;
     std::optional<Variant::Map> _launchOptions;
     bool isAPNSregistration = false;

@@ -22,6 +22,15 @@ public:
     void setModelIdentifier(std::string value) { modelIdentifier_ = std::move(value); }
     void setModelName(std::string value) { modelName_ = std::move(value); }
 
+    // Orientation notifications are wanted while the begin calls outnumber
+    // the end calls; the harness posts them either way, so this only records
+    // whether someone asked.
+    void beginGeneratingDeviceOrientationNotifications() { ++orientationNotificationRequests_; }
+    void endGeneratingDeviceOrientationNotifications() {
+        if (orientationNotificationRequests_ > 0) --orientationNotificationRequests_;
+    }
+    bool isGeneratingDeviceOrientationNotifications() const { return orientationNotificationRequests_ > 0; }
+
     // The vendor identifier: a random (version 4) UUID in upper-case text
     // form ("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"), made on the first call and
     // kept in the data folder's "identifierForVendor" file, so it stays the
@@ -42,4 +51,5 @@ private:
     std::string modelIdentifier_ = "iPhone10,1";
     std::string modelName_ = "iPhone 8";
     bool identifierForVendorAvailable_ = true;
+    int orientationNotificationRequests_ = 0;
 };

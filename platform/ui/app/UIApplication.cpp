@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/views/UIWindow.h"
@@ -40,9 +41,27 @@ void UIApplication::setStatusBarStyle(UIStatusBarStyle style, bool animated) {
     statusBarStyle_ = style;
 }
 
+void UIApplication::setStatusBarHidden(bool hidden, UIStatusBarAnimation animation) {
+    statusBarAnimation_ = animation;
+    if (hidden == statusBarHidden_) return;
+    statusBarHidden_ = hidden;
+    simulateStatusBarFrameChange();
+}
+
+void UIApplication::simulateStatusBarFrameChange() {
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(UIApplicationWillChangeStatusBarFrameNotification);
+    center.post(UIApplicationDidChangeStatusBarFrameNotification);
+}
+
 CGRect UIApplication::statusBarFrame() const {
     if (statusBarHidden_) return {};
     return {0, 0, UIWindow::screenBounds().size.width, 20};
+}
+
+std::shared_ptr<UIWindow> UIApplication::delegateWindow() const {
+    auto answering = std::dynamic_pointer_cast<UIApplicationDelegate>(delegate());
+    return answering ? answering->delegateWindow() : nullptr;
 }
 
 std::shared_ptr<UIViewController> UIApplication::topMost(std::shared_ptr<UIViewController> from) {
@@ -138,4 +157,5 @@ void UIApplication::resetForTesting() {
     state_ = UIApplicationState::active;
     statusBarStyle_ = UIStatusBarStyle::default_;
     statusBarHidden_ = false;
+    statusBarAnimation_ = UIStatusBarAnimation::none;
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/foundation/values/Object.h"
 #include "platform/foundation/url/URL.h"
+#include "platform/ui/app/UIApplicationDelegate.h"
 #include "platform/ui/views/UIResponder.h"
 #include "platform/ui/controllers/UIViewController.h"
 
@@ -16,6 +17,8 @@
 class UIWindow;
 
 enum class UIApplicationState { active, inactive, background };
+// How the status bar goes when it is shown or hidden.
+enum class UIStatusBarAnimation { none = 0, fade = 1, slide = 2 };
 
 // Keyboard notifications, with the phone's names; user information carries
 // the end (and begin) frame as a CGRect and the duration in seconds.
@@ -66,6 +69,9 @@ public:
 
     void setDelegate(const AnyObject& delegate) { delegate_ = delegate; }
     AnyObject delegate() const { return delegate_.lock(); }
+    // The delegate's window: none without a delegate, or when it does not
+    // answer the window property (UIApplicationDelegate).
+    std::shared_ptr<UIWindow> delegateWindow() const;
 
     bool canOpenURL(const URL& url) const;
     void open(const URL& url, std::function<void(bool success)> completion = nullptr);
@@ -80,7 +86,12 @@ public:
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     void setStatusBarStyle(UIStatusBarStyle style, bool animated = false);
     bool isStatusBarHidden() const { return statusBarHidden_; }
-    void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
+    // Shows or hides the status bar. A change of state changes the bar's
+    // frame, so UIApplicationWillChangeStatusBarFrameNotification and then
+    // ...DidChange... are posted (no object), as on the phone. The animation
+    // asked for is kept for tests.
+    void setStatusBarHidden(bool hidden, UIStatusBarAnimation animation = UIStatusBarAnimation::none);
+    UIStatusBarAnimation lastStatusBarAnimation() const { return statusBarAnimation_; }
     CGRect statusBarFrame() const;
 
     // The screen on top: from the key window's root, through whatever is
@@ -95,6 +106,9 @@ public:
     // keyboard's end frame and animation duration.
     void simulateKeyboardShow(const CGRect& endFrame, double duration = 0.25);
     void simulateKeyboardHide(double duration = 0.25);
+    // The status bar's frame changed for a reason of the system's (a call,
+    // a rotation): posts the will- and did-change-frame notifications.
+    void simulateStatusBarFrameChange();
     // Moves the application to `state`, posting the notifications the phone
     // posts on the way.
     void simulateState(UIApplicationState state);
@@ -117,4 +131,5 @@ private:
     UIApplicationState state_ = UIApplicationState::active;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
     bool statusBarHidden_ = false;
+    UIStatusBarAnimation statusBarAnimation_ = UIStatusBarAnimation::none;
 };

@@ -33,10 +33,12 @@ void UIViewControllerContextTransitioning::completeTransition(bool didComplete) 
     // A cancelled gesture never lands the new screen, whatever the animator says.
     const bool landed = didComplete && !cancelled_;
     // Both may be released by what they finish; keep them for the calls.
+    // The animator hears of the end before the screens land, so what it
+    // finishes there comes before their did-appear.
     auto animator = parts_.animator;
     auto finish = std::move(onComplete_);
-    if (finish) finish(landed);
     if (animator) animator->animationEnded(landed);
+    if (finish) finish(landed);
 }
 
 void UIViewControllerContextTransitioning::updateInteractiveTransition(double percentComplete) {

@@ -77,7 +77,12 @@ private:
 };
 
 // Animates one transition. animateTransition must eventually call the
-// context's completeTransition; animationEnded follows it with the outcome.
+// context's completeTransition. The end then runs in one order: the
+// animator's animationEnded with the outcome first, then the screens'
+// did-appear and did-disappear (or the reverse calls of a rollback), and the
+// presentation's completion on a later main-queue turn. So whatever an
+// animator finishes in animationEnded is done before the arriving screen,
+// and the children it shows, hear that they appeared.
 class UIViewControllerAnimatedTransitioning {
 public:
     virtual ~UIViewControllerAnimatedTransitioning() = default;
@@ -98,13 +103,18 @@ public:
 // animator's animateTransition runs when the interaction ends, and its
 // completion sees transitionWasCancelled already set. Progress is clamped
 // to 0...1 (NaN is ignored); calls with no transition running do nothing.
+//
+// A subclass may replace the four operations and move the views itself (a
+// sheet that follows the finger): it then keeps the context it is handed,
+// reports cancelInteractiveTransition when it lets go, and ends the
+// transition with completeTransition; none of the base versions need run.
 // Main thread only.
 class UIPercentDrivenInteractiveTransition : public UIViewControllerInteractiveTransitioning {
 public:
     void startInteractiveTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
-    void update(double percentComplete);
-    void finish();
-    void cancel();
+    virtual void update(double percentComplete);
+    virtual void finish();
+    virtual void cancel();
 
     double percentComplete() const { return percent_; }
     bool isRunning() const { return context_ != nullptr; }

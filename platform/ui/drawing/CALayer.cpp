@@ -52,6 +52,18 @@ void CALayer::setHidden(bool hidden) {
     hidden_ = hidden;
 }
 
+CATransform3D CALayer::transform() const {
+    if (view_ && CATransform3DGetAffineTransform(transform_) != view_->transform()) {
+        return CATransform3DMakeAffineTransform(view_->transform());
+    }
+    return transform_;
+}
+
+void CALayer::setTransform(const CATransform3D& transform) {
+    transform_ = transform;
+    if (view_) view_->setTransform(CATransform3DGetAffineTransform(transform));
+}
+
 float CALayer::opacity() const { return view_ ? static_cast<float>(view_->alpha()) : opacity_; }
 
 void CALayer::setOpacity(float opacity) {
@@ -187,6 +199,7 @@ void CALayer::removeAnimation(std::string_view key) {
 }
 
 void CALayer::removeAllAnimations() {
+    if (view_) view_->interruptViewAnimations();
     auto runs = std::move(running_);
     running_.clear();
     animations_.clear();

@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/foundation/values/Object.h"
 #include "platform/ui/animation/CAAnimation.h"
+#include "platform/ui/drawing/CATransform3D.h"
 #include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/drawing/UIColor.h"
 
@@ -45,6 +46,11 @@ public:
     void setHidden(bool hidden);
     float opacity() const;
     void setOpacity(float opacity);
+    // A view's own layer shares the 2-D part with the view's transform:
+    // setting this sets the view's transform to it, and a transform the view
+    // was given since reads back as that transform made 3-D.
+    CATransform3D transform() const;
+    void setTransform(const CATransform3D& transform);
 
     CGFloat cornerRadius = 0;
     bool masksToBounds = false;
@@ -98,6 +104,7 @@ private:
     std::optional<UIColor> background_;
     bool hidden_ = false;
     float opacity_ = 1;
+    CATransform3D transform_;
     std::weak_ptr<CALayer> superlayer_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     struct Running;

@@ -1,6 +1,7 @@
 #include "platform/ui/images/UIImage.h"
 
 #include "platform/ui/drawing/CGContext.h"
+#include "platform/ui/images/ImageCache.h"
 
 #include <algorithm>
 #include <map>
@@ -28,6 +29,15 @@ void UIImage::registerAsset(std::string name, CGSize size, CGFloat scale) {
 }
 
 void UIImage::removeAllAssets() { assets().clear(); }
+
+std::shared_ptr<UIImage> UIImage::decode(const Data& bytes, CGFloat scale, std::uint64_t maximumPixels) {
+    const auto pixels = WebImage::headerSize(bytes);
+    if (!pixels || !(pixels->width >= 1) || !(pixels->height >= 1)) return nullptr;
+    // Both sides come from 32-bit header fields, so the product is exact in a double.
+    if (pixels->width * pixels->height > static_cast<double>(maximumPixels)) return nullptr;
+    const CGFloat pointScale = scale > 0 ? scale : 1.0;
+    return std::make_shared<UIImage>("", CGSize{pixels->width / pointScale, pixels->height / pointScale}, pointScale);
+}
 
 UIImage::UIImage(std::string name, CGSize size, CGFloat scale, RenderingMode mode, CGFloat alpha)
     : name_(std::move(name)), size_(size), scale_(scale > 0 ? scale : 1.0), renderingMode_(mode),

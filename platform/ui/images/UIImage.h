@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/foundation/values/Data.h"
 #include "platform/foundation/values/Geometry.h"
 #include "platform/foundation/values/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,14 @@ public:
 
     UIImage(std::string name, CGSize size, CGFloat scale = 2.0, RenderingMode mode = RenderingMode::automatic,
             CGFloat alpha = 1.0);
+
+    // The image in `bytes` (the phone's UIImage(data:scale:)): a PNG or JPEG
+    // whose header gives a positive pixel size of at most `maximumPixels`
+    // (width × height), sized in points at `scale`. Headers are read, pixels
+    // are not kept (nothing here draws them), so the cap refuses a
+    // decompression bomb before anything would decode it. Anything else,
+    // zero sides or a larger image gives nullptr. Any thread.
+    static std::shared_ptr<UIImage> decode(const Data& bytes, CGFloat scale, std::uint64_t maximumPixels);
 
     // An image over a bitmap: its size in points is the pixel size ÷ scale.
     UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation = Orientation::up);

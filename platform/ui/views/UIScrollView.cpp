@@ -120,6 +120,13 @@ void UIScrollView::setZoomScale(CGFloat scale, bool animated) {
     d->scrollViewDidZoom(*this);
 }
 
+void UIScrollView::simulatePinch(CGFloat scale) {
+    auto d = delegate();
+    if (d) d->scrollViewWillBeginZooming(*this, d->viewForZooming(*this).get());
+    setZoomScale(scale);
+    if (d) d->scrollViewDidEndZooming(*this, d->viewForZooming(*this).get(), zoomScale_);
+}
+
 void UIScrollView::zoom(const CGRect& rect, bool animated) {
     if (rect.width() <= 0 || rect.height() <= 0) return;
     setZoomScale(std::min(bounds().width() / rect.width(), bounds().height() / rect.height()), animated);

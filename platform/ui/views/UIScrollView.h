@@ -37,6 +37,8 @@ public:
         return nullptr;
     }
     virtual void scrollViewDidZoom(UIScrollView& scrollView) { (void)scrollView; }
+    // A pinch is about to zoom `view` (the view for zooming, may be null).
+    virtual void scrollViewWillBeginZooming(UIScrollView& scrollView, UIView* view) { (void)scrollView, (void)view; }
     virtual void scrollViewDidEndZooming(UIScrollView& scrollView, UIView* view, CGFloat scale) {
         (void)scrollView, (void)view, (void)scale;
     }
@@ -134,6 +136,9 @@ public:
     CGPoint simulateEndDragging(CGPoint velocity = {});
     // Harness: the status bar was tapped.
     void simulateScrollToTop();
+    // Harness: the user pinches to `scale`: will-begin-zooming, the zoom
+    // scale set (did-zoom), then did-end-zooming at the resulting scale.
+    void simulatePinch(CGFloat scale);
 
 protected:
     void boundsDidChange(const CGRect& old) override;

@@ -10,10 +10,20 @@
 
 namespace {
 
+// A view animation whose completion is still to come, with the views its
+// block changed: removing those views' animations ends it early, unfinished.
+struct ViewAnimationRun {
+    UIView::Completion completion;
+    std::vector<std::weak_ptr<UIView>> views;
+    bool done = false;
+};
+
 struct AnimationState {
     bool enabled = true;
     int withoutAnimationDepth = 0;
     std::vector<double> durations;  // stack of running animation blocks
+    std::vector<std::shared_ptr<ViewAnimationRun>> collecting;  // parallel to durations; null outside a timed block
+    std::vector<std::shared_ptr<ViewAnimationRun>> running;
     std::optional<UIViewAnimationRecord> last;
     int count = 0;
     int unfinishedToReport = 0;
@@ -24,23 +34,37 @@ AnimationState& animationState() {
     return state;
 }
 
+void endViewAnimationRun(const std::shared_ptr<ViewAnimationRun>& run, bool finished) {
+    if (run->done) return;
+    run->done = true;
+    auto& running = animationState().running;
+    running.erase(std::remove(running.begin(), running.end(), run), running.end());
+    auto completion = std::move(run->completion);
+    if (completion) completion(finished);
+}
+
 void runAnimation(const UIViewAnimationRecord& record, const UIView::Animations& animations,
                   UIView::Completion completion) {
     auto& state = animationState();
     state.last = record;
     ++state.count;
     const bool animated = state.enabled && state.withoutAnimationDepth == 0;
+    auto run = std::make_shared<ViewAnimationRun>();
+    run->completion = std::move(completion);
     state.durations.push_back(animated ? record.duration : 0.0);
+    state.collecting.push_back(animated ? run : nullptr);
     if (animations) animations();
+    state.collecting.pop_back();
     state.durations.pop_back();
-    if (!completion) return;
+    if (!run->completion) return;
     bool finished = true;
     if (state.unfinishedToReport > 0) {
         --state.unfinishedToReport;
         finished = false;
     }
     const double wait = animated ? std::max(0.0, record.delay) + std::max(0.0, record.duration) : 0.0;
-    RunLoop::main().schedule(wait, [completion = std::move(completion), finished] { completion(finished); });
+    state.running.push_back(run);
+    RunLoop::main().schedule(wait, [run, finished] { endViewAnimationRun(run, finished); });
 }
 
 }  // namespace
@@ -66,6 +90,7 @@ CGRect UIView::frame() const {
 }
 
 void UIView::setFrame(const CGRect& frame) {
+    noteAnimatedChange();
     center_ = {frame.midX(), frame.midY()};
     CGRect b = bounds_;
     b.size = {frame.width(), frame.height()};
@@ -73,6 +98,7 @@ void UIView::setFrame(const CGRect& frame) {
 }
 
 void UIView::setBounds(const CGRect& bounds) {
+    noteAnimatedChange();
     const CGRect old = bounds_;
     bounds_ = bounds;
     if (old.size != bounds.size) {
@@ -84,13 +110,22 @@ void UIView::setBounds(const CGRect& bounds) {
     }
 }
 
-void UIView::setCenter(CGPoint center) { center_ = center; }
+void UIView::setCenter(CGPoint center) {
+    noteAnimatedChange();
+    center_ = center;
+}
 
-void UIView::setTransform(const CGAffineTransform& transform) { transform_ = transform; }
+void UIView::setTransform(const CGAffineTransform& transform) {
+    noteAnimatedChange();
+    transform_ = transform;
+}
 
 // --- appearance
 
-void UIView::setAlpha(CGFloat alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+void UIView::setAlpha(CGFloat alpha) {
+    noteAnimatedChange();
+    alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
 
 void UIView::setHidden(bool hidden) {
     if (hidden_ == hidden) return;
@@ -99,7 +134,10 @@ void UIView::setHidden(bool hidden) {
     if (auto sup = superview_.lock()) sup->setNeedsLayout();
 }
 
-void UIView::setBackgroundColor(std::optional<UIColor> color) { backgroundColor_ = std::move(color); }
+void UIView::setBackgroundColor(std::optional<UIColor> color) {
+    noteAnimatedChange();
+    backgroundColor_ = std::move(color);
+}
 
 UIColor UIView::tintColor() const {
     for (const UIView* v = this; v; v = v->superview_.lock().get()) {
@@ -440,9 +478,45 @@ void UIView::animate(double duration, double delay, double dampingRatio, double 
 
 void UIView::transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
                         const Animations& animations, Completion completion) {
-    (void)view;
-    runAnimation({duration, 0, options, false, 0, 0, true}, animations, std::move(completion));
+    // The dissolve belongs to the view it runs on, whatever its block changes.
+    runAnimation({duration, 0, options, false, 0, 0, true},
+                 [&] {
+                     if (view) view->noteAnimatedChange();
+                     if (animations) animations();
+                 },
+                 std::move(completion));
 }
+
+void UIView::noteAnimatedChange() {
+    auto& state = animationState();
+    if (state.collecting.empty() || !state.collecting.back()) return;
+    auto self = weak_from_this();
+    if (self.expired()) return;
+    auto& views = state.collecting.back()->views;
+    for (auto& v : views)
+        if (!v.owner_before(self) && !self.owner_before(v)) return;
+    views.push_back(std::static_pointer_cast<UIView>(self.lock()));
+}
+
+void UIView::interruptViewAnimations() {
+    std::vector<std::shared_ptr<ViewAnimationRun>> hit;
+    for (auto& run : animationState().running)
+        for (auto& v : run->views)
+            if (v.lock().get() == this) {
+                hit.push_back(run);
+                break;
+            }
+    for (auto& run : hit) {
+        // Taken off now, reported on the next turn, as the phone does.
+        run->done = true;
+        auto& running = animationState().running;
+        running.erase(std::remove(running.begin(), running.end(), run), running.end());
+        if (auto completion = std::move(run->completion))
+            RunLoop::main().schedule(0, [completion = std::move(completion)] { completion(false); });
+    }
+}
+
+int UIView::runningAnimationCount() { return static_cast<int>(animationState().running.size()); }
 
 void UIView::performWithoutAnimation(const Animations& actions) {
     auto& state = animationState();
@@ -468,6 +542,7 @@ void UIView::reportNextAnimationsUnfinished(int count) { animationState().unfini
 void UIView::resetAnimationRecords() {
     auto& state = animationState();
     state.last.reset();
+    state.running.clear();
     state.count = 0;
     state.unfinishedToReport = 0;
     state.enabled = true;

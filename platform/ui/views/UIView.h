@@ -79,7 +79,8 @@ struct UIViewAnimationRecord {
 // setNeedsLayout marks, layoutIfNeeded runs layoutSubviews on marked views of
 // the subtree; a change of bounds size marks the view. UIView::animate
 // applies the end values at once and calls its completion later on the main
-// run loop, after delay + duration on the injectable clock.
+// run loop, after delay + duration on the injectable clock, unless the
+// animation is interrupted first (see runningAnimationCount).
 //
 // Bad input: adding a view to itself or to one of its descendants, or
 // inserting at an out-of-range index, is clamped or ignored, never a crash.
@@ -284,6 +285,12 @@ public:
     // inside performWithoutAnimation).
     static double inheritedAnimationDuration();
 
+    // View animations whose completion is still to come. Removing a view's
+    // layer animations (layer().removeAllAnimations()) interrupts every one
+    // whose block changed that view (or that dissolves it): its completion
+    // runs on the next main-queue turn with finished = false and not again.
+    static int runningAnimationCount();
+
     // Harness: what the last animate call recorded, how many ran, and a
     // switch making the next `count` completions report finished = false.
     static std::optional<UIViewAnimationRecord> lastAnimation();
@@ -297,6 +304,9 @@ protected:
 
 private:
     friend class CALayer;
+    // Inside a timed animation block: this view belongs to the animation.
+    void noteAnimatedChange();
+    void interruptViewAnimations();
     void moveSubview(const std::shared_ptr<UIView>& view, std::size_t index);
     void notifyTintChange();
     void notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,

@@ -23,7 +23,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/services/KOZInvitation.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/kit/banner/KOZFloatingBannerView.h"
 
 namespace {

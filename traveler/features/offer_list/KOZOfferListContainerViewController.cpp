@@ -31,7 +31,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/support/KOZCountryCityFilterTypes.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"

@@ -48,7 +48,7 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 

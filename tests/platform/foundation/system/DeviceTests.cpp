@@ -80,4 +80,19 @@ TEST_F(IdentifierForVendor, IsAbsentWhenItCannotBeKept) {
     setenv("KOZ_HOME", previous.c_str(), 1);
 }
 
+TEST(DeviceOrientationRequests, AreWantedWhileBeginsOutnumberEnds) {
+    auto& device = UIDevice::current();
+    EXPECT_FALSE(device.isGeneratingDeviceOrientationNotifications());
+    device.beginGeneratingDeviceOrientationNotifications();
+    device.beginGeneratingDeviceOrientationNotifications();
+    device.endGeneratingDeviceOrientationNotifications();
+    EXPECT_TRUE(device.isGeneratingDeviceOrientationNotifications());
+    device.endGeneratingDeviceOrientationNotifications();
+    device.endGeneratingDeviceOrientationNotifications();
+    EXPECT_FALSE(device.isGeneratingDeviceOrientationNotifications()) << "an extra end does not go below none";
+    device.beginGeneratingDeviceOrientationNotifications();
+    EXPECT_TRUE(device.isGeneratingDeviceOrientationNotifications());
+    device.endGeneratingDeviceOrientationNotifications();
+}
+
 }  // namespace

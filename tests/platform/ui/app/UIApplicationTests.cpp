@@ -1,4 +1,5 @@
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIInterfaceOrientation.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -85,6 +86,31 @@ TEST_F(UIApplicationTest, StateHarnessPostsTheLifeCycleNotifications) {
                                                "UIApplicationWillEnterForegroundNotification",
                                                "UIApplicationDidBecomeActiveNotification"}));
     NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(UIApplicationTest, HidingOrShowingTheStatusBarChangesItsFrameOnceAndKeepsTheAnimation) {
+    auto& app = UIApplication::shared();
+    std::vector<std::string> posted;
+    std::vector<NotificationToken> tokens;
+    for (auto name : {UIApplicationWillChangeStatusBarFrameNotification, UIApplicationDidChangeStatusBarFrameNotification})
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, [&](const Notification& n) { posted.push_back(n.name); }));
+    app.setStatusBarHidden(true, UIStatusBarAnimation::fade);
+    EXPECT_TRUE(app.isStatusBarHidden());
+    EXPECT_EQ(app.statusBarFrame().size.height, 0);
+    EXPECT_EQ(app.lastStatusBarAnimation(), UIStatusBarAnimation::fade);
+    EXPECT_EQ(posted, (std::vector<std::string>{"UIApplicationWillChangeStatusBarFrameNotification",
+                                                "UIApplicationDidChangeStatusBarFrameNotification"}));
+    app.setStatusBarHidden(true);
+    EXPECT_EQ(posted.size(), 2u) << "hiding a hidden bar changes no frame";
+    app.setStatusBarHidden(false, UIStatusBarAnimation::slide);
+    EXPECT_EQ(posted.size(), 4u);
+    EXPECT_EQ(app.statusBarFrame().size.height, 20);
+    app.simulateStatusBarFrameChange();
+    EXPECT_EQ(posted.size(), 6u);
+    for (const auto& token : tokens) NotificationCenter::defaultCenter().removeObserver(token);
+    app.resetForTesting();
+    EXPECT_EQ(app.lastStatusBarAnimation(), UIStatusBarAnimation::none);
 }
 
 }  // namespace

@@ -167,6 +167,44 @@ TEST_F(TransitionTest, ContextNamesBothEndsAndHidesTheViewOfAPresenterThatStays)
     EXPECT_EQ(b->view()->superview(), window);
 }
 
+// Writes its end into the screens' trace, so the test sees where it falls.
+class TracingAnimator : public ScriptedAnimator {
+public:
+    TracingAnimator(std::shared_ptr<std::string> trace) : ScriptedAnimator(Plan::hold), trace(std::move(trace)) {}
+    void animationEnded(bool completed) override {
+        ScriptedAnimator::animationEnded(completed);
+        *trace += completed ? " animator.ended" : " animator.rolledBack";
+    }
+    std::shared_ptr<std::string> trace;
+};
+
+TEST_F(TransitionTest, TheAnimatorHearsOfTheEndBeforeTheScreensLandAndTheCompletionRunsLast) {
+    for (auto style : {UIModalPresentationStyle::fullScreen, UIModalPresentationStyle::custom}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        b->modalPresentationStyle = style;
+        auto animator = std::make_shared<TracingAnimator>(trace);
+        transitions->presenting = animator;
+        a->present(b, true, [this] { *trace += " completion"; });
+        takeTrace();
+        animator->held->completeTransition(true);
+        *trace += " returned";
+        RunLoop::main().drain();
+        const bool covers = style == UIModalPresentationStyle::fullScreen;
+        EXPECT_EQ(takeTrace(), covers ? " animator.ended B.didAppear A.didDisappear returned completion"
+                                      : " animator.ended B.didAppear returned completion");
+
+        transitions->dismissing = animator;
+        animator->held.reset();
+        b->dismiss(true, [this] { *trace += " completion"; });
+        takeTrace();
+        animator->held->completeTransition(true);
+        RunLoop::main().drain();
+        EXPECT_EQ(takeTrace(), covers ? " animator.ended A.didAppear B.didDisappear completion"
+                                      : " animator.ended B.didDisappear completion");
+        animator->held.reset();
+    }
+}
+
 TEST_F(TransitionTest, PresentAndDismissWhileATransitionIsInFlightAreIgnored) {
     transitions->presenting = std::make_shared<ScriptedAnimator>(ScriptedAnimator::Plan::hold);
     a->present(b, true);

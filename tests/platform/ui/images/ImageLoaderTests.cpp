@@ -4,6 +4,7 @@
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/ImageBytes.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/TestSupport.h"
@@ -15,25 +16,6 @@
 #include <mutex>
 
 namespace {
-
-Data pngBytes(std::uint32_t width, std::uint32_t height, std::size_t padTo = 0) {
-    Data d = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) d.push_back(static_cast<std::uint8_t>(v >> shift));
-    if (d.size() < padTo) d.resize(padTo, 0);
-    return d;
-}
-
-Data jpegBytes(std::uint16_t width, std::uint16_t height) {
-    // SOI, an APP0 segment to skip, then a baseline frame header.
-    Data d = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F', 0xFF, 0xC0, 0x00, 0x11, 0x08};
-    d.push_back(static_cast<std::uint8_t>(height >> 8));
-    d.push_back(static_cast<std::uint8_t>(height));
-    d.push_back(static_cast<std::uint8_t>(width >> 8));
-    d.push_back(static_cast<std::uint8_t>(width));
-    d.resize(d.size() + 12, 0);
-    return d;
-}
 
 URL url(const char* text) { return *URL::fromString(text); }
 

@@ -290,6 +290,35 @@ TEST_F(UIViewAnimation, WithoutAnimationTheCompletionStillComesLater) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(UIViewAnimation, RemovingAViewsAnimationsInterruptsTheSpringsAndDissolvesThatMoveIt) {
+    auto moved = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    auto bystander = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    auto dissolved = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    std::vector<std::string> log;
+    auto note = [&](const char* name) {
+        return [&log, name](bool f) { log.push_back(std::string(name) + (f ? ":done" : ":cut")); };
+    };
+    UIView::animate(0.5, 0, 0.8, 0.1, UIViewAnimationOptions::curveEaseOut,
+                    [&] { moved->setFrame({0, 100, 10, 10}); }, note("spring"));
+    EXPECT_TRUE(UIView::lastAnimation()->spring);
+    UIView::animate(0.5, [&] { bystander->setAlpha(0.5); }, note("bystander"));
+    // The dissolve belongs to its view even though its block changes nothing of it.
+    UIView::transition(dissolved, 0.5, UIViewAnimationOptions::transitionCrossDissolve, [] {}, note("dissolve"));
+    EXPECT_EQ(UIView::runningAnimationCount(), 3);
+
+    RunLoop::main().advance(0.2);
+    moved->layer().removeAllAnimations();
+    dissolved->layer().removeAllAnimations();
+    EXPECT_TRUE(log.empty()) << "reported inside the call";
+    EXPECT_EQ(moved->frame(), (CGRect{0, 100, 10, 10})) << "an interrupted animation keeps what it set";
+    RunLoop::main().drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"spring:cut", "dissolve:cut"}));
+    RunLoop::main().advance(0.3);
+    EXPECT_EQ(log, (std::vector<std::string>{"spring:cut", "dissolve:cut", "bystander:done"}))
+        << "an interrupted completion runs once";
+    EXPECT_EQ(UIView::runningAnimationCount(), 0);
+}
+
 TEST(CALayerTest, ViewLayerMirrorsTheViewAndRecordsAnimationsByKey) {
     auto view = std::make_shared<UIView>(CGRect{10, 20, 30, 40});
     CALayer& layer = view->layer();

@@ -24,7 +24,7 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/catalogue/KOZOffers.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/models/places/KOZCity.h"

@@ -6,7 +6,7 @@
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 
 const std::string& kKOZTitleOrderTableViewCell() {
     static const std::string identifier = "KOZTitleOrderTableViewCell";

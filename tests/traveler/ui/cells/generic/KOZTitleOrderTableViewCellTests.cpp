@@ -5,7 +5,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "traveler/ui/cells/support/ModalTransitionAnimator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 
 #include "platform/ui/controls/UIPanGestureRecognizer.h"
 #include "platform/ui/views/UIScrollView.h"
