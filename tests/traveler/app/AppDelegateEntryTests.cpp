@@ -6,9 +6,7 @@
 #include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/Toast.h"
-#include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/net/HTTPSession.h"
-#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/app/console/ApplicationMain.h"
 
 #include <algorithm>
 
@@ -276,31 +274,6 @@ TEST_F(EntryTest, TokensStayOutOfTheLogAndTheSettingsCallbackOnlyLogs) {
     EXPECT_FALSE(delegate->noticeViewController->url());
 }
 
-// Runs the main loop until the API session has had no task twice in a row,
-// so the requests a test's screens started end in that test, not the next.
-void settleApiRequests() {
-    auto manager = KOZNetManager::shared().netManager();
-    auto session = manager ? manager->networkManager() : nullptr;
-    if (!session) return;
-    struct Poll {
-        bool asking = false;
-        int idleAnswers = 0;
-    };
-    auto poll = std::make_shared<Poll>();
-    runMainUntil([&] {
-        if (poll->idleAnswers >= 2) return true;
-        if (!poll->asking) {
-            poll->asking = true;
-            session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
-                poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
-                poll->asking = false;
-            });
-        }
-        return false;
-    });
-    RunLoop::main().drain();
-}
-
 // Links, payment returns, pushes and install data are outside data: what
 // they carry reaches the log only as the redaction shows it, whichever
 // writer logs them (the delegate, the navigator, the requests they start).
@@ -334,7 +307,8 @@ TEST_F(EntryTest, OpenedLinksReachTheLogRedacted) {
     KOZUserDefault::setInteger(KOZKeys::launchCount, 1);
     delegate->onConversionDataReceived(
         {{"af_status", Variant("Non-organic")}, {"af_sub1", Variant("koz%3A%2F%2Fcoupons%3Fcode%3DSECRETAF")}});
-    settleApiRequests();
+    // The requests the opened screens started end here, not in the next test.
+    settleNetwork(10.0);
 
     ASSERT_FALSE(capture.lines().empty());
     for (const auto& line : capture.lines()) {

@@ -25,6 +25,7 @@
 #include "traveler/models/account/KOZAuth.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
