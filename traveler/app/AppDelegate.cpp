@@ -34,6 +34,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZLaunchDefaults.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/config/vocabulary/SignUpType.h"
@@ -313,7 +314,7 @@ void AppDelegate::customSettings() {
                 return;
             }
             if (!url) return;
-            KOZLog("Facebook SDK: Received fetching deferred app link " + url->absoluteString());
+            KOZLog("Facebook SDK: Received fetching deferred app link " + koz_log::redactedLink(url->absoluteString()));
             if (auto delegate = AppDelegate::shared()) delegate->openURL(*url);
         });
     }
@@ -408,7 +409,7 @@ bool AppDelegate::openURL(const URL& url, const Variant::Map& options) {
 }
 
 bool AppDelegate::handleOpenURL(const URL& url) {
-    KOZLog("installData in handleOpen : " + url.absoluteString());
+    KOZLog("installData in handleOpen : " + koz_log::redactedLink(url.absoluteString()));
     if (KOZUserDefault::string(KOZKeys::token)) {
         openWithNavigator(url);
     } else {
@@ -450,12 +451,12 @@ void AppDelegate::callByNicePaymentApp(const URL& url) {
     const auto start = text.find("https://");
     if (start == std::string::npos) return;
     const std::string key = text.substr(start);
-    KOZLog("urlKeyString :" + key);
+    KOZLog("urlKeyString :" + koz_log::redactedLink(key));
     web->requestIspPayResult(key);
 }
 
 void AppDelegate::onConversionDataReceived(const Variant::Map& installData) {
-    KOZLog("installData in onConversionDataReceived : " + Variant(installData).describe());
+    KOZLog("installData in onConversionDataReceived : " + koz_log::redactedValue(Variant(installData)).describe());
     const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
     KOZLog("onConversionDataReceived : " + std::to_string(launchCount));
     if (!isOnConversionDataReceived && launchCount <= 1) {
@@ -563,7 +564,7 @@ void AppDelegate::didReceiveRemoteNotification(const Variant::Map& userInfo,
 
 void AppDelegate::processRemoteNotification(const std::optional<std::string>&, const std::string& urlString) {
     setShouldUseTutorial(false);
-    KOZLog(urlString);
+    KOZLog(koz_log::redactedLink(urlString));
     auto url = URL::fromString(urlString);
     if (!url) return;
     if (apiClient()) {

@@ -5,6 +5,7 @@
 #include "traveler/auth/internal/KOZAuthSupport.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 
 namespace {
 void failureToast() { koz_auth::toast(std::string(Constants::StringValue::message2)); }
@@ -87,6 +88,6 @@ void KOZSNSAuthorizeFacebook::logout() {
             FBSDKLoginManager().logOut();
             if (error) return;
             KOZLog("Permission successfully revoked. This app will no longer post to Facebook on your behalf.");
-            KOZLog("result = " + (result.isNull() ? std::string("null") : result.describe()));
+            KOZLog("result = " + (result.isNull() ? std::string("null") : koz_log::redactedValue(result).describe()));
         });
 }

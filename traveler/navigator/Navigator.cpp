@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
@@ -125,14 +126,14 @@ std::shared_ptr<UIViewController> Navigator::topViewController() const {
 
 bool Navigator::open(const KOZDeeplinkable& value, const std::any& context) {
     std::string link = value.deeplink();
-    KOZLog("~~~~~~~~~~~~~~~~~~~open : " + link);
+    KOZLog("~~~~~~~~~~~~~~~~~~~open : " + koz_log::redactedLink(link));
     return openURL(URLConvertible(link), context);
 }
 
 std::shared_ptr<UIViewController> Navigator::push(const KOZDeeplinkable& value,
                                                   std::shared_ptr<UINavigationController> from, bool animated) {
     std::string link = value.deeplink();
-    KOZLog("~~~~~~~~~~~~~~~~~~~push : " + link);
+    KOZLog("~~~~~~~~~~~~~~~~~~~push : " + koz_log::redactedLink(link));
     if (!from) from = std::dynamic_pointer_cast<UINavigationController>(topViewController());
     return pushURL(URLConvertible(link), std::any(&value), std::move(from), animated);
 }
@@ -141,7 +142,7 @@ std::shared_ptr<UIViewController> Navigator::present(const KOZDeeplinkable& valu
                                                      std::shared_ptr<UIViewController> from, bool animated,
                                                      std::function<void()> completion) {
     std::string link = value.deeplink();
-    KOZLog("~~~~~~~~~~~~~~~~~~~present : " + link);
+    KOZLog("~~~~~~~~~~~~~~~~~~~present : " + koz_log::redactedLink(link));
     if (!from) from = std::dynamic_pointer_cast<UINavigationController>(topViewController());
     return presentURL(URLConvertible(link), std::any(&value), std::move(wrap), std::move(from), animated,
                       std::move(completion));

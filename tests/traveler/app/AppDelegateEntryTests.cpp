@@ -6,6 +6,7 @@
 #include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/Toast.h"
+#include "traveler/app/console/ApplicationMain.h"
 
 #include <algorithm>
 
@@ -291,4 +292,53 @@ TEST_F(EntryTest, TokensStayOutOfTheLogAndTheSettingsCallbackOnlyLogs) {
     delegate->showNotificationsViewTest();
     EXPECT_FALSE(delegate->noticeViewController->isShowing());
     EXPECT_FALSE(delegate->noticeViewController->url());
+}
+
+// Links, payment returns, pushes and install data are outside data: what
+// they carry reaches the log only as the redaction shows it, whichever
+// writer logs them (the delegate, the navigator, the requests they start).
+TEST_F(EntryTest, OpenedLinksReachTheLogRedacted) {
+    ScopedKOZLogCapture capture;
+    auto web = std::make_shared<KOZWebViewController>();
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+    ASSERT_TRUE(stack);
+    stack->pushViewController(web, false);
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
+    web->isWaitingForIspResult = true;
+    delegate->openURL(*URL::fromString("koz://card?ispResult=https://pay.example/isp?card=SECRETCARD"));
+    web->bankPayUrlString = "https://bank.example.com/result";
+    delegate->openURL(*URL::fromString("koz://pay?bankpaycode=SECRETBANK&card_number=SECRETNUMBER"));
+    for (const char* link : {
+             "koz://coupons?code=SECRETCOUPON",
+             "koz://signup?invite_friend_code=SECRETINVITE",
+             "koz://web?url=https%3A%2F%2Fweb.example%2Fp%3Faccess_token%3DSECRETTOKEN%26password%3DSECRETPW",
+             "koz://web?url=https://web.example/p?user=SECRET@mail.example",
+             "koz://offers?lat=37.5665&lng=126.978",
+             "koz://search?q=%EC%84%9C%EC%9A%B8",
+         }) {
+        auto url = URL::fromString(link);
+        ASSERT_TRUE(url) << link;
+        delegate->openURL(*url);
+    }
+    UIApplication::shared().simulateState(UIApplicationState::inactive);
+    delegate->didReceiveRemoteNotification(
+        Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz://coupons?code=SECRETPUSH")}})}}, nullptr);
+    KOZUserDefault::setInteger(KOZKeys::launchCount, 1);
+    delegate->onConversionDataReceived(
+        {{"af_status", Variant("Non-organic")}, {"af_sub1", Variant("koz%3A%2F%2Fcoupons%3Fcode%3DSECRETAF")}});
+    // The requests the opened screens started end here, not in the next test.
+    settleNetwork(10.0);
+
+    ASSERT_FALSE(capture.lines().empty());
+    for (const auto& line : capture.lines()) {
+        for (const char* secret : {"SECRET", "37.5665", "126.978", "%EC", "서울"}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
+    const auto& lines = capture.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["installData in handleOpen : koz://coupons?code=****(12)"])x"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["urlKeyString :https://pay.example/isp?card=****(10)"])x"),
+              lines.end());
 }

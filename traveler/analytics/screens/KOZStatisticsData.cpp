@@ -1,9 +1,9 @@
 #include "traveler/analytics/screens/KOZStatisticsData.h"
 
 #include "platform/sdk/FIRAnalytics.h"
-#include "traveler/analytics/screens/StatPropertyKey.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 
 #include <string>
 
@@ -24,14 +24,8 @@ Variant::Map withoutEmptyTexts(const Variant::Map& param) {
 }
 
 // The parameters as the log shows them: what a user typed as a coupon code
-// or a search stays out of the log.
-std::string logText(Variant::Map param) {
-    for (std::string_view key : {StatPropertyKey::couponCode, StatPropertyKey::searchTerm}) {
-        auto it = param.find(key);
-        if (it != param.end()) it->second = Variant("<redacted>");
-    }
-    return Variant(std::move(param)).describe();
-}
+// or a search, like every value of no harmless key, shows its length only.
+std::string logText(const Variant::Map& param) { return koz_log::redactedValue(Variant(param)).describe(); }
 
 }  // namespace
 

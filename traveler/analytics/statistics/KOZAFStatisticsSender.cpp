@@ -5,6 +5,7 @@
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/trips/KOZFlight.h"
@@ -194,6 +195,6 @@ void KOZAFStatisticsSender::send(const KOZStatisticsManagerProtocol& value) {
 }
 
 void KOZAFStatisticsSender::send(const std::string& key, const Variant::Map& parameter) {
-    KOZLog("[KOZAFStatisticsSender] " + key + ", parameter: " + Variant(parameter).describe());
+    KOZLog("[KOZAFStatisticsSender] " + key + ", parameter: " + koz_log::redactedValue(Variant(parameter)).describe());
     AppsFlyerTracker::sharedTracker().trackEvent(key, parameter);
 }

@@ -5,6 +5,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatisticsMapping.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/models/places/KOZCity.h"
@@ -268,7 +269,7 @@ void KOZQXStatisticsSender::send(const KOZStatisticsManagerProtocol& value) {
 void KOZQXStatisticsSender::send(const std::string& key, const Variant::Map& parameter) {
     try {
         Variant::Map cleaned = ext::nullsRemoved(parameter);
-        KOZLog("[KOZQXStatisticsSender] " + key + ", parameter: " + Variant(cleaned).describe());
+        KOZLog("[KOZQXStatisticsSender] " + key + ", parameter: " + koz_log::redactedValue(Variant(cleaned)).describe());
         Tallyra::send(cleaned.empty() ? QxEvent(key) : QxEvent(key, cleaned));
         FIRAnalytics::logEvent(key, cleaned);
     } catch (const SDKException& exception) {

@@ -175,8 +175,7 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     if (options.verbose) {
         setKOZLogSink([](const std::string& line) { std::cerr << line << "\n"; });
     } else if (const char* file = std::getenv("KOZ_LOG_FILE"); file && *file) {
-        auto log = std::make_shared<std::ofstream>(file, std::ios::app);
-        setKOZLogSink([log](const std::string& line) { *log << line << "\n" << std::flush; });
+        setKOZLogSink(koz_log::fileSink(file));
     } else {
         setKOZLogSink([](const std::string&) {});
     }

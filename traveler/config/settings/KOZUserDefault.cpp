@@ -15,8 +15,13 @@ namespace {
 constexpr std::string_view kTextKind = "text";
 constexpr std::string_view kDataKind = "data";
 
+// The API token, the archived login, and the device's push token and the
+// Facebook token: secrets that must not sit in the plain store's file.
 bool isCredential(const std::string& name) {
-    return name == KOZKeys::token.stringValue() || name == KOZKeys::authJSON.stringValue();
+    for (const KOZKeys& key : {KOZKeys::token, KOZKeys::authJSON, KOZKeys::pushToken, KOZKeys::facebookToken}) {
+        if (name == key.stringValue()) return true;
+    }
+    return false;
 }
 
 KeychainQuery itemQuery(const std::string& name) {

@@ -34,8 +34,9 @@ concept KOZStoredType =
 // and write of UserDefaults::standard() by application code goes through these
 // class-level operations, keyed by a StringRepresentable.
 //
-// Credentials: the two credential keys (KOZKeys::token and KOZKeys::authJSON)
-// never touch the plain store. Each is one keychain item (service
+// Credentials: the four credential keys (KOZKeys::token, KOZKeys::authJSON,
+// KOZKeys::pushToken and KOZKeys::facebookToken) never touch the plain store;
+// whether one is kept is asked of the keychain (hasKey, or any read). Each is one keychain item (service
 // Keychain::kDefaultService, account = the key's text), holding text or data;
 // its writers and readers use the same operations as for any other key. A
 // value an older version left under such a key in the plain store is moved to

@@ -4,7 +4,12 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -38,14 +43,23 @@ std::string lowerWithoutSeparators(std::string_view key) {
 
 constexpr std::string_view kMask = "<redacted>";
 
-// A value masked already, whole: "<redacted>" or the request log's "****(12)".
-bool isMask(std::string_view value) {
-    if (value == kMask) return true;
-    if (!value.starts_with("****(") || !value.ends_with(')') || value.size() < 7) return false;
-    for (char c : value.substr(5, value.size() - 6)) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
+// The length of a mask made already at the start of `value`: "<redacted>" or
+// the redaction's "****(12)"; 0 when it does not start with one.
+std::size_t leadingMaskLength(std::string_view value) {
+    if (value.starts_with(kMask)) return kMask.size();
+    if (!value.starts_with("****(")) return 0;
+    std::size_t end = 5;
+    while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
+    if (end == 5 || end >= value.size() || value[end] != ')') return 0;
+    return end + 1;
+}
+
+// A value masked already, whole.
+bool isMask(std::string_view value) { return !value.empty() && leadingMaskLength(value) == value.size(); }
+
+// What may follow a value that ends there: the text after it is no part of it.
+bool endsAValue(std::string_view text, std::size_t at) {
+    return at >= text.size() || std::string_view(",;&}]) \t\r\n").find(text[at]) != std::string_view::npos;
 }
 
 std::size_t backslashRun(std::string_view text, std::size_t from) {
@@ -232,6 +246,17 @@ std::string redacted(std::string_view line) {
             out.append(line.substr(j, opening->length));
             const std::size_t start = j + opening->length;
             const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
+            // Text glued to the closing quote ("abc"def) is more of the same
+            // value, not the next part of the line: it goes too.
+            std::size_t after = end;
+            while (after < line.size() && line[after] == '\\') ++after;
+            if (after < line.size() && line[after] == opening->quote) ++after;
+            if (end < line.size() && !endsAValue(line, after)) {
+                out.resize(out.size() - opening->length);
+                out += kMask;
+                i = lineEnd(line, j);
+                continue;
+            }
             const std::string_view content = line.substr(start, end - start);
             if (isMask(content)) out.append(content);
             else if (!content.empty()) out += kMask;
@@ -252,6 +277,11 @@ std::string redacted(std::string_view line) {
             while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
         } else {
             end = lineEnd(line, j);
+        }
+        // A mask made already, followed by the rest of the line ("lng=****(5) }"),
+        // ends the value there.
+        if (const std::size_t mask = leadingMaskLength(line.substr(j, end - j)); mask && endsAValue(line, j + mask)) {
+            end = j + mask;
         }
         const std::string_view value = line.substr(j, end - j);
         // A mask already made (by the request log, or here) and the words
@@ -293,6 +323,36 @@ KOZLogSink setKOZLogSink(KOZLogSink sink) {
     currentSink() = std::move(sink);
     return previous;
 }
+
+namespace koz_log {
+
+KOZLogSink fileSink(const std::string& path) {
+    // The log holds what the developer asked for: it is private from its first byte.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
+                     std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return [](const std::string&) {};
+    }
+    // Closed with the last copy of the sink.
+    std::shared_ptr<int> file(new int(fd), [](int* owned) {
+        ::close(*owned);
+        delete owned;
+    });
+    return [file](const std::string& line) {
+        const std::string text = line + "\n";
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t n = ::write(*file, text.data() + written, text.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            written += static_cast<std::size_t>(n);
+        }
+    };
+}
+
+}  // namespace koz_log
 
 ScopedKOZLogCapture::ScopedKOZLogCapture() {
     previous_ = setKOZLogSink([lines = lines_](const std::string& line) { lines->push_back(line); });

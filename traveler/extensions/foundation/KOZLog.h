@@ -95,6 +95,14 @@ void KOZLog(const Args&... args) {
 using KOZLogSink = std::function<void(const std::string& line)>;
 KOZLogSink setKOZLogSink(KOZLogSink sink);
 
+namespace koz_log {
+// A sink appending each line to the file at `path`, which only its owner may
+// read or write: made with mode 0600, an existing file narrowed to 0600. When
+// the file cannot be opened, one line on stderr names it and the sink drops
+// every line.
+KOZLogSink fileSink(const std::string& path);
+}  // namespace koz_log
+
 // Collects the KOZLog lines written during its life (for tests), then puts
 // the previous sink back.
 class ScopedKOZLogCapture {

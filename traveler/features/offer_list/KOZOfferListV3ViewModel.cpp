@@ -3,6 +3,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/models/catalogue/KOZBannerInOffers.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffers.h"
@@ -40,7 +41,7 @@ KOZOfferListV3ViewModel::KOZOfferListV3ViewModel(const KOZOfferListV3ViewParam& 
 void KOZOfferListV3ViewModel::setParameter(std::shared_ptr<Parameters::OfferList> parameter) {
     if (!parameter) return;
     parameter_ = std::move(parameter);
-    KOZLog(parameter_->dictionary());
+    KOZLog(koz_log::redactedValue(Variant(parameter_->dictionary())));
 }
 
 std::pair<std::shared_ptr<KOZCountryProtocol>, std::shared_ptr<KOZCityProtocol>>

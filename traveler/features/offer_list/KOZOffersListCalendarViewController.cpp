@@ -17,6 +17,7 @@
 #include "traveler/extensions/foundation/DateRange.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -263,7 +264,7 @@ void KOZOffersListCalendarViewController::setRangeSelectedDates(std::vector<Date
 }
 
 void KOZOffersListCalendarViewController::updateSubviews() {
-    KOZLog("old: ", ext::parameterString(oldSelectedDatesParameter), " new: ", ext::parameterString(parameters_));
+    KOZLog("old: ", koz_log::redactedParameters(oldSelectedDatesParameter), " new: ", koz_log::redactedParameters(parameters_));
     const std::size_t count = rangeSelectedDates_.size();
     bool enabled = false;
     switch (viewType.caseValue()) {

@@ -9,7 +9,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/extensions/foundation/KOZLog.h"
-#include "traveler/extensions/foundation/DictionaryExtensions.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
@@ -24,23 +24,6 @@
 namespace {
 
 constexpr std::string_view kStars = "**************************************";
-
-// Shows that a secret was there without showing any of it.
-std::string masked(std::string_view secret) { return "****(" + std::to_string(secret.size()) + ")"; }
-
-// The parameters with every secret value replaced by its masked form.
-Variant::Map maskedParameters(const Variant::Map& parameters) {
-    Variant::Map shown;
-    for (const auto& [key, value] : parameters) {
-        if (!koz_log::isSecretKey(key)) {
-            shown.emplace(key, value);
-            continue;
-        }
-        const std::string* text = value.text();
-        shown.emplace(key, Variant(masked(text ? *text : JSON::fromVariant(value).rawString())));
-    }
-    return shown;
-}
 
 // A failed address without its query, where a GET's parameters travel.
 std::string withoutQuery(const std::optional<std::string>& url) {
@@ -65,7 +48,7 @@ HTTPMethod KOZNetManager::methodPOST() { return HTTPMethod::POST; }
 HTTPMethod KOZNetManager::methodPUT() { return HTTPMethod::PUT; }
 
 void KOZNetManager::set(const std::optional<std::string>& token) {
-    KOZLog("api-token : " + (token ? masked(*token) : std::string("null")));
+    KOZLog("api-token : " + (token ? koz_log::masked(*token) : std::string("null")));
     netManager_->setHeader(token, "traveler");
 }
 
@@ -125,9 +108,10 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
         // An answer without data still completes, as a success with none:
         // a caller waiting for it must not wait for ever.
         const bool logFirst = method == HTTPMethod::GET && !path.empty();
-        if (*result && logFirst) KOZLog((*result)->rawString());
+        // The answer is outside data: its size and harmless members only.
+        if (*result && logFirst) KOZLog(koz_log::redactedBody(**result));
         complete(JSONResult(*result));
-        if (*result && !logFirst) KOZLog((*result)->rawString());
+        if (*result && !logFirst) KOZLog(koz_log::redactedBody(**result));
         KOZLog(std::string(kStars));
     };
 }
@@ -235,11 +219,11 @@ void KOZNetManager::answerFromResource(const std::string& filename, double reque
 void KOZNetManager::printInfomation(std::string_view method, const std::string& address,
                                     const std::optional<Parameters>& parameters) {
     KOZLog("[REQUEST SUCCESS] " + std::string(kStars));
-    KOZLog("[" + std::string(method) + "] " + address);
+    KOZLog("[" + std::string(method) + "] " + koz_log::redactedLink(address));
     Variant::Map headers;
     for (const auto& [name, value] : netManager_->header()) headers.emplace(name, Variant(value));
-    KOZLog("header: { " + ext::parameterString(maskedParameters(headers)) + " }");
-    KOZLog("parameters: { " + (parameters ? ext::parameterString(maskedParameters(*parameters)) : std::string()) + " }");
+    KOZLog("header: { " + koz_log::redactedParameters(headers) + " }");
+    KOZLog("parameters: { " + (parameters ? koz_log::redactedParameters(*parameters) : std::string()) + " }");
 }
 
 void KOZNetManager::printError(const KOZError& error) {

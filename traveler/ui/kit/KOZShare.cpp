@@ -11,6 +11,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::string printed(const std::optional<KLKTalkLinkCenter::Dictionary>& dictiona
     for (const auto& [key, value] : *dictionary) {
         if (!first) out += ", ";
         first = false;
-        out += "\"" + key + "\": \"" + value + "\"";
+        // The service's answer is outside data: values of harmless keys only.
+        out += "\"" + key + "\": \"" + *koz_log::redactedValue(Variant(value), key).text() + "\"";
     }
     return out + "]";
 }

@@ -212,6 +212,46 @@ TEST_F(KOZUserDefaultCredentialTest, RemovingClearsKeychainAndStore) {
     EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON));
 }
 
+// The device's push token and the Facebook token are credentials too: an
+// older version's copy in the plain store moves to the keychain at the first
+// read, and nothing of them is written to the store again.
+struct DeviceSecretCase {
+    const char* name;
+    KOZKeys key;
+};
+
+const DeviceSecretCase kDeviceSecretCases[] = {
+    {"PushToken", KOZKeys::pushToken},
+    {"FacebookToken", KOZKeys::facebookToken},
+};
+
+class KOZUserDefaultDeviceSecretTest : public KOZUserDefaultCredentialTest,
+                                       public ::testing::WithParamInterface<DeviceSecretCase> {};
+
+TEST_P(KOZUserDefaultDeviceSecretTest, KeptInTheKeychainAndMovedOutOfThePlainStore) {
+    const KOZKeys& key = GetParam().key;
+    const std::string account = key.stringValue();
+    EXPECT_TRUE(UserDefaults::standard().set(account, Variant("legacy")));
+    EXPECT_TRUE(KOZUserDefault::hasKey(key));
+    EXPECT_FALSE(UserDefaults::standard().hasKey(account));
+    ASSERT_TRUE(item(account.c_str()).has_value());
+    EXPECT_EQ(stringFromData(item(account.c_str())->data), "legacy");
+    EXPECT_EQ(KOZUserDefault::string(key), "legacy");
+
+    KOZUserDefault::setValue(key, Variant("ab01ff"));
+    EXPECT_FALSE(UserDefaults::standard().hasKey(account));
+    EXPECT_EQ(KOZUserDefault::string(key), "ab01ff");
+    UserDefaults::reopenStandardForTesting();
+    EXPECT_EQ(KOZUserDefault::string(key), "ab01ff");
+
+    KOZUserDefault::removeValue(key);
+    EXPECT_FALSE(item(account.c_str()).has_value());
+    EXPECT_FALSE(KOZUserDefault::hasKey(key));
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceSecrets, KOZUserDefaultDeviceSecretTest, ::testing::ValuesIn(kDeviceSecretCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {

@@ -1,8 +1,15 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include "platform/foundation/values/Variant.h"
+#include "tests/support/TestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <functional>
 #include <optional>
@@ -85,6 +92,12 @@ const RedactCase kRedactCases[] = {
     // Telephone numbers are personal data.
     {"PhoneNumber", "phone_number=010-1234-5678&x=1", "phone_number=<redacted>&x=1"},
     {"MobilePhoneJSON", R"({"mobilePhone":"010 1234 5678"})", R"({"mobilePhone":"<redacted>"})"},
+    // Text glued to a closing quote is still the secret.
+    {"TextAfterTheClosingQuote", R"(token: "abc"def)", "token: <redacted>"},
+    {"TextAfterAnEscapedClosingQuote", R"({\"token\":\"abc\"def, \"id\":1})", R"({\"token\":<redacted>)"},
+    // A mask made already ends where the rest of the line begins.
+    {"MaskBeforeTheLineGoesOn", "parameters: { lat=****(4)&lng=****(5) }", "parameters: { lat=****(4)&lng=****(5) }"},
+    {"MaskBeforeMoreMembers", "{token: ****(3), page: 2}", "{token: ****(3), page: 2}"},
 };
 
 class KOZLogRedactTest : public ::testing::TestWithParam<RedactCase> {};
@@ -133,6 +146,40 @@ TEST(KOZLogTest, CaptureRestoresThePreviousSink) {
     KOZLog("outer");
     setKOZLogSink(std::move(previous));
     EXPECT_EQ(outer, std::vector<std::string>{R"(["outer"])"});
+}
+
+// The log file holds what the developer asked to see: nobody else reads it,
+// whatever the process's umask or the mode an older run left.
+TEST(KOZLogTest, LogFileIsMadePrivateAndAppendedTo) {
+    ScopedTempHome home;
+    const std::string path = home.path() + "/traveler.log";
+    const std::string older = home.path() + "/older.log";
+    ASSERT_EQ(::close(::open(older.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
+    ASSERT_EQ(::chmod(older.c_str(), 0644), 0);
+    const mode_t previousMask = ::umask(0);
+    auto fresh = koz_log::fileSink(path);
+    auto reopened = koz_log::fileSink(older);
+    ::umask(previousMask);
+    auto mode = [](const std::string& file) {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_EQ(mode(older), 0600u);
+
+    fresh("[\"one\"]");
+    koz_log::fileSink(path)("[\"two\"]");
+    std::ifstream in(path);
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(contents, "[\"one\"]\n[\"two\"]\n");
+}
+
+TEST(KOZLogTest, LogFileThatCannotBeOpenedDropsItsLines) {
+    ScopedTempHome home;
+    auto sink = koz_log::fileSink(home.path() + "/missing-folder/traveler.log");
+    ASSERT_TRUE(static_cast<bool>(sink));
+    sink("[\"dropped\"]");  // no crash, nothing written anywhere
 }
 
 TEST(KOZLogTest, WritesToStandardOutputWithoutASink) {

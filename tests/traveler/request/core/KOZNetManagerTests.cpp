@@ -358,10 +358,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST_F(RequestTest, LogMasksEverySecretButKeepsTheRest) {
+// Parameters and answers are outside data: only values of harmless keys and
+// flags reach the log, every other value shows its length.
+TEST_F(RequestTest, LogShowsOnlyHarmlessValuesOfParametersAndAnswers) {
     netManager().set("tok-SECRET-1");
     apiServer().setReply("POST /v2/users",
-                         ApiTestServer::envelope(200, "", R"({"api_client":{"token":"SECRET-answer-token"}})"));
+                         ApiTestServer::envelope(200, "",
+                                                 R"({"api_client":{"token":"SECRET-answer-token"},)"
+                                                 R"("coupon_code":"SECRET-coupon","invite_code":"SECRET-invite",)"
+                                                 R"("card_number":"SECRET-card","mail":"SECRET@mail.example",)"
+                                                 R"("mobile":"SECRET-010","tel":"SECRET-02","id":42,"status":"joined"})"));
     ScopedKOZLogCapture log;
     Outcome outcome;
     netManager().post<KOZUser>("/users",
@@ -373,15 +379,21 @@ TEST_F(RequestTest, LogMasksEverySecretButKeepsTheRest) {
                                             {"bank_code", "SECRET-bank"},
                                             {"account_number", "SECRET-acct"},
                                             {"receiver_name", "SECRET-name"},
+                                            {"code", "SECRET-coupon"},
+                                            {"invite_friend_code", "SECRET-invite"},
                                             {"email_subscription", "true"},
-                                            {"username", "홍길동"}},
+                                            {"username", "홍길동"},
+                                            {"page", 2},
+                                            {"order", "popular"}},
                                std::nullopt, [&](const KOZNetManager::Result<KOZUser>&) { outcome.done = true; });
     ASSERT_TRUE(waitFor(outcome));
     const std::string all = joined(log.lines());
     EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
-    EXPECT_NE(all.find("email_subscription=true"), std::string::npos) << all;
-    EXPECT_NE(all.find("username=홍길동"), std::string::npos) << all;
-    EXPECT_NE(all.find("KOZ-API-Auth-Token=****(12)"), std::string::npos) << all;
+    for (const char* shown : {"email_subscription=true", "username=****(9)", "code=****(13)", "page=2&",
+                              "order=popular", "KOZ-API-Auth-Token=****(12)", "api_client: {1 keys}",
+                              "coupon_code: ****(13)", "id: 42", "status: joined", "tel: ****(9)"}) {
+        EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
+    }
     EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;
 }
 
@@ -407,7 +419,7 @@ TEST_F(RequestTest, AnswerIsLoggedBeforeTheModelForGetAndAfterTheCallerOtherwise
         bool answerFirst;
     };
     for (const Row& row : {Row{"GET", true}, Row{"PUT", false}, Row{"DELETE", false}}) {
-        apiServer().setReply(std::string(row.method) + " /v2/cities/order", ApiTestServer::envelope(200, "", R"({"mark":"ANSWER"})"));
+        apiServer().setReply(std::string(row.method) + " /v2/cities/order", ApiTestServer::envelope(200, "", R"({"type":"ANSWER"})"));
         ScopedKOZLogCapture log;
         Outcome outcome;
         auto completion = [&](const KOZRequestResult<KOZPopularsProtocol>& result) {

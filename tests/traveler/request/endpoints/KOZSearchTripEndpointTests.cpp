@@ -381,9 +381,9 @@ TEST_F(SearchRequestTest, RefundAccountAndMailAddressNeverReachTheLog) {
     bool parametersLogged = false;
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
-        if (line.find("reason_item=i") != std::string::npos) parametersLogged = true;
+        if (line.find("reason_item=****(1)") != std::string::npos) parametersLogged = true;
     }
-    // The parameter lines are written, with the secret values masked.
+    // The parameter lines are written, every value of no harmless key as its length.
     EXPECT_TRUE(parametersLogged);
 }
 

@@ -166,7 +166,7 @@ const KakaoAnswerCase kKakaoAnswerCases[] = {
      {R"(["warning message: [:]"])", R"(["argument message: [:]"])"}},
     {"SuccessWithDictionaries",
      KLKTalkLinkCenter::Success{KLKTalkLinkCenter::Dictionary{{"k", "v"}}, KLKTalkLinkCenter::Dictionary{}}, false,
-     "success;", {R"(["warning message: [\"k\": \"v\"]"])", R"(["argument message: [:]"])"}},
+     "success;", {R"x(["warning message: [\"k\": \"****(1)\"]"])x", R"(["argument message: [:]"])"}},
     {"FailureGivesTheTextForTheUser", SDKError{"KakaoLink", 3, "카카오톡이 설치되어 있지 않습니다."}, false,
      "failure 카카오톡이 설치되어 있지 않습니다.;",
      {R"(["error Error Domain=KakaoLink Code=3 \"카카오톡이 설치되어 있지 않습니다.\""])"}},

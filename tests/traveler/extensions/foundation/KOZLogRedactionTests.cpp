@@ -1,0 +1,146 @@
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+
+#include "platform/json/JSON.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string input;
+    std::string shown;  // all that may appear
+};
+
+std::string caseName(const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; }
+
+// ---- Links, as the opened-link, navigator and payment-return lines show them -----
+
+const LineCase kLinkCases[] = {
+    {"CouponCode", "koz://coupons?code=WELCOME2024", "koz://coupons?code=****(11)"},
+    {"InviteCode", "koz://signup?invite_friend_code=FRIEND77", "koz://signup?invite_friend_code=****(8)"},
+    {"CardReturnHoldsAnAddress", "koz://card?ispResult=https://pay.example/isp?card=4111111111111111&result=ok",
+     "koz://card?ispResult=https://pay.example/isp?card=****(16)&result=****(2)"},
+    {"BankPayReturn", "koz://pay?bankpaycode=BP123456&card_number=4111-1111-1111-1111",
+     "koz://pay?bankpaycode=****(8)&card_number=****(19)"},
+    {"EncodedAddressWithTokenAndPassword",
+     "koz://web?url=https%3A%2F%2Fweb.example%2Fauth%3Faccess_token%3Dtok123%26password%3Dhunter2",
+     "koz://web?url=https://web.example/auth?access_token=****(6)&password=****(7)"},
+    {"PlainAddressWithAMailUnderUser", "koz://web?url=https://web.example/p?user=kim@mail.example&page=2",
+     "koz://web?url=https://web.example/p?user=****(16)&page=2"},
+    {"Position", "koz://offers?lat=37.5665&lng=126.978&order=distance&page=1",
+     "koz://offers?lat=****(7)&lng=****(7)&order=distance&page=1"},
+    {"SearchTerm", "koz://search?q=%EC%84%9C%EC%9A%B8", "koz://search?q=****(18)"},
+    {"HarmlessKeysShowTheirValues", "koz://lodgings?country=japan&city=tokyo&type=hotel&per=20&ignore_wait_confirm=true",
+     "koz://lodgings?country=japan&city=tokyo&type=hotel&per=20&ignore_wait_confirm=true"},
+    {"PathNamesTheScreenAndItsId", "koz://reservations/12/reviews/create", "koz://reservations/12/reviews/create"},
+    {"HarmlessKeyWithAnOddValue", "koz://offers?id=%3Cscript%3E&city=%EC%84%9C%EC%9A%B8",
+     "koz://offers?id=****(12)&city=****(18)"},
+    {"EncodedFormKeysAreJudgedDecoded", "koz://x?user%5Bemail%5D=a@b.example&categories%5B%5D=tour",
+     "koz://x?user%5Bemail%5D=****(11)&categories%5B%5D=tour"},
+    {"UserInformationAndFragment", "https://kim:pw@web.example/p#access_token=abc",
+     "https://****(6)@web.example/p#access_token=****(3)"},
+    {"FragmentWithoutPairs", "https://web.example/p#section2", "https://web.example/p#****(8)"},
+    {"BareWordInAQuery", "koz://x?SECRET&page=1", "koz://x?****(6)&page=1"},
+    {"BadEscape", "koz://search?q=%E", "koz://search?q=****(2)"},
+    {"AddressTooDeepShowsItsLength",
+     "a://x?u=b://x?u=c://x?u=d://x?u=e://x?u=f://x", "a://x?u=b://x?u=c://x?u=d://x?u=e://x?u=****(5)"},
+    {"NoQuery", "koz://main", "koz://main"},
+    {"Empty", "", ""},
+};
+
+class RedactedLinkTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(RedactedLinkTest, ShowsOnlyHarmlessValues) { EXPECT_EQ(koz_log::redactedLink(GetParam().input), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(Links, RedactedLinkTest, ::testing::ValuesIn(kLinkCases), caseName);
+
+// ---- Request parameters and payloads ---------------------------------------------
+
+TEST(KOZLogRedactionTest, ParametersShowIdsKindsOrdersPagesAndFlagsOnly) {
+    const Variant::Map parameters{
+        {"code", "WELCOME"},
+        {"invite_friend_code", "F77"},
+        {"page", 2},
+        {"per", 20},
+        {"order", "popular"},
+        {"lat", 37.5},
+        {"ignore_wait_confirm", "true"},
+        {"newsletter", false},
+        {"user[email]", "a@b.example"},
+        {"categories[]", Variant::List{"tour", "ticket"}},
+        {"q", "서울 타워"},
+    };
+    EXPECT_EQ(koz_log::redactedParameters(parameters),
+              R"(categories[]=["tour", "ticket"]&code=****(7)&ignore_wait_confirm=true&invite_friend_code=****(3)&)"
+              "lat=****(4)&newsletter=false&order=popular&page=2&per=20&q=****(13)&user[email]=****(11)");
+}
+
+TEST(KOZLogRedactionTest, PayloadsAreJudgedByTheKeyEachValueSitsUnder) {
+    const Variant payload(Variant::Map{
+        {"aps", Variant::Map{{"alert", "쿠폰 WELCOME 도착"}, {"path", "koz://coupons?code=WELCOME"}}},
+        {"offer_id", 12},
+        {"mobile", 1012345678},
+        {"sent", Variant(Date(0))},
+        {"tags", Variant::List{"a@b.example"}},
+    });
+    EXPECT_EQ(koz_log::redactedValue(payload).describe(),
+              R"x({"aps": {"alert": "****(21)", "path": "koz://coupons?code=****(7)"}, "mobile": "****(10)", )x"
+              R"x("offer_id": 12, "sent": "****(8)", "tags": ["****(11)"]})x");
+}
+
+// ---- Answer bodies -------------------------------------------------------------------
+
+struct BodyCase {
+    const char* name;
+    const char* json;
+    const char* shown;  // after "<size> bytes "
+};
+
+const BodyCase kBodyCases[] = {
+    {"PersonalFieldsShowTheirLength",
+     R"({"coupon_code":"C0UPON","invite_code":"INV1","card_number":"4111","mail":"a@b.example",)"
+     R"("mobile":"01012345678","tel":"0212345678","id":7,"page":2,"status":"paid","verified":true,"note":null})",
+     "{card_number: ****(4), coupon_code: ****(6), id: 7, invite_code: ****(4), mail: ****(11), "
+     "mobile: ****(11), note: null, page: 2, status: paid, tel: ****(10), verified: true}"},
+    {"NestedMembersShowTheirSizeOnly", R"({"api_client":{"token":"T","id":1},"offers":[1,2,3]})",
+     "{api_client: {2 keys}, offers: [3 items]}"},
+    {"NumberUnderAnUnknownKey", R"({"price":12000,"total_count":31})", "{price: ****(5), total_count: 31}"},
+    {"TopLevelArray", R"([{"mail":"a@b.example"}])", "[1 items]"},
+    {"TopLevelText", R"("a@b.example")", "****(11)"},
+};
+
+class RedactedBodyTest : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(RedactedBodyTest, ShowsSizeAndTopLevelMembers) {
+    auto body = JSON::parse(GetParam().json);
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(koz_log::redactedBody(*body), std::to_string(body->rawString().size()) + " bytes " + GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, RedactedBodyTest, ::testing::ValuesIn(kBodyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Whole lines through KOZLog ---------------------------------------------------------
+
+// The leading text stays as written, and KOZLog's own secret masking leaves
+// a redacted line as it is (it once swallowed the " }" after a mask).
+TEST(KOZLogRedactionTest, RedactedLinesPassThroughKOZLogUnchanged) {
+    ScopedKOZLogCapture capture;
+    KOZLog("installData in handleOpen : " + koz_log::redactedLink("koz://coupons?code=WELCOME2024"));
+    KOZLog("urlKeyString :" + koz_log::redactedLink("https://pay.example/isp?card=4111&token=abc"));
+    KOZLog("parameters: { " + koz_log::redactedParameters({{"lat", 37.5}, {"lng", 127.25}}) + " }");
+    KOZLog(koz_log::redactedBody(*JSON::parse(R"({"token":"abc","page":2})")));
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
+                                   R"x(["installData in handleOpen : koz://coupons?code=****(11)"])x",
+                                   R"x(["urlKeyString :https://pay.example/isp?card=****(4)&token=****(3)"])x",
+                                   R"x(["parameters: { lat=****(4)&lng=****(6) }"])x",
+                                   R"x(["24 bytes {page: 2, token: ****(3)}"])x",
+                               }));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/foundation/values/Variant.h"
+
+#include <string>
+#include <string_view>
+
+class JSON;
+
+// The one redaction for log lines that show outside data: opened links and
+// their query, request parameters and headers, answer bodies, push payloads,
+// script messages, attribution and analytics parameters. Every writer of such
+// a line builds it with these functions and keeps its own leading text as it
+// is ("installData in handleOpen : " + koz_log::redactedLink(url)).
+//
+// Redact by default: a value is shown only when its key is on the allow-list
+// of harmless keys (isHarmlessKey) and the value is a plain word (letters,
+// digits and "_ - . , :", at most 64 bytes); a flag (true or false, typed or
+// as text) shows under any key; every other value becomes its length in
+// bytes, "****(12)", and an empty one stays empty. A value that is an address
+// ("scheme://...", percent-encoded or not) is itself redacted as a link,
+// whatever its key, up to four addresses deep; deeper ones show their length.
+//
+// A link keeps its scheme, host and path (they name the screen and the ids
+// it opens); user information before "@" shows its length; the query and a
+// fragment that holds "=" are redacted pair by pair ("a=1&b=2"), a fragment
+// without "=" shows its length. Pairs split at "&" only, so a nested address
+// written unencoded after "url=" loses its own pairs to the outer query, and
+// each of those is redacted on its own. Keys are shown as written and judged
+// folded (see isHarmlessKey), percent-decoded.
+//
+// The masks are the ones KOZLog's own secret masking leaves alone, so a line
+// built here passes through KOZLog unchanged. Pure functions, any thread; bad
+// input (malformed escapes, unclosed brackets, no scheme) is redacted, never
+// refused.
+namespace koz_log {
+
+// Shows that a value was there without showing any of it: "****(12)".
+std::string masked(std::string_view value);
+
+// Keys whose values say nothing about the person: ids of offers, cities,
+// countries, pages, themes, items, banners, guides, hotels, reviews and
+// notices; the city and country key names; kinds (type, kind, group,
+// category, status, platform, provider, screen and section names);
+// sort orders; page, per and the paging counts. Compared without case and
+// without "_" and "-", on the innermost name of a bracketed form key
+// ("user[email]" is judged as "email", "categories[]" as "categories").
+bool isHarmlessKey(std::string_view key);
+
+// A link or address, as described above.
+std::string redactedLink(std::string_view address);
+// Form pairs "key=value&key=value" (a query, a payment return body).
+std::string redactedForm(std::string_view pairs);
+// A dynamic value (parameters, a push payload, a script message body, install
+// data) with every leaf judged by the key it sits under; list elements by the
+// list's key. Objects, rectangles and data (described by size) stay; a date
+// is masked.
+Variant redactedValue(const Variant& value, std::string_view key = {});
+// Request parameters or headers as the request log writes them, key=value
+// joined with "&" in key order.
+std::string redactedParameters(const Variant::Map& parameters);
+// An answer body: its size and top-level members, never whole:
+// "512 bytes {api_client: {2 keys}, coupon_code: ****(8), offers: [20 items], page: 2}".
+std::string redactedBody(const JSON& body);
+
+}  // namespace koz_log
