@@ -2,6 +2,7 @@
 // the close animation back onto the thumbnail.
 #include "traveler/ui/gallery/ImageViewController.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controls/UIPanGestureRecognizer.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UIImageView.h"
@@ -176,10 +177,19 @@ void ImageViewController::observeValue(const std::string& keyPath, CGPoint offse
 }
 
 void ImageViewController::closeAnimation(double duration, std::function<void(bool finished)> completion) {
-    if (isAnimating) return;
+    std::weak_ptr<ImageViewController> weak = std::static_pointer_cast<ImageViewController>(sharedController());
+    if (isAnimating) {
+        // A running close hides the thumbnail: a second close does nothing.
+        // Otherwise the photo is being re-fitted to a turn of the device, and
+        // the close waits for that rather than leaving the gallery stranded.
+        if (!displacedView->isHidden())
+            DispatchQueue::main().asyncAfter(rotationAnimationDuration, [weak, duration, completion] {
+                if (auto self = weak.lock()) self->closeAnimation(duration, completion);
+            });
+        return;
+    }
     isAnimating = true;
     displacedView->setHidden(true);
-    std::weak_ptr<ImageViewController> weak = std::static_pointer_cast<ImageViewController>(sharedController());
     UIView::animate(
         duration, 0, UIViewAnimationOptions::none,
         [weak] {

@@ -297,4 +297,18 @@ TEST_F(ImagePageTest, WithoutAWindowTheCloseOnlyFadesTheBackdrop) {
     EXPECT_DOUBLE_EQ(page->blackOverlayView->alpha(), 0);
 }
 
+TEST_F(ImagePageTest, ACloseDuringTheRotationRefitRunsWhenTheRefitEnds) {
+    auto page = makePage(3, 0);
+    turnDevice(UIDeviceOrientation::landscapeLeft);
+    ASSERT_TRUE(ImageViewControllerTestAccess::isAnimating(*page));
+    bool done = false;
+    page->closeAnimation(0.2, [&](bool finished) { done = finished; });
+    EXPECT_FALSE(thumbnail->isHidden()) << "nothing starts while the photo is re-fitted";
+    RunLoop::main().advance(0.2);
+    EXPECT_TRUE(thumbnail->isHidden()) << "the close has begun";
+    RunLoop::main().advance(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(thumbnail->isHidden());
+}
+
 }  // namespace
