@@ -1,6 +1,7 @@
 # Sourced by the end-to-end scripts: starts the fixture API ($1) with a work
 # folder ($work, removed on exit), points the application's data folder and
-# log there and exports what the application needs to reach the API.
+# log there and exports what the application needs to reach the API. Gives
+# the checks the scripts share.
 work="$(mktemp -d)"
 server_pid=""
 cleanup() {
@@ -16,3 +17,17 @@ for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
 source "$work/api.env"
 export KOZ_EXTRA_CA_FILE KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
 mkdir -p "$KOZ_HOME"
+
+# expect TEXT [FILE]: the output (default $work/out) holds TEXT.
+expect() {
+  grep -qF -- "$1" "${2:-$work/out}" || { echo "MISSING: $1"; exit 1; }
+}
+# refuse TEXT [FILE]: the output does not hold TEXT.
+refuse() {
+  if grep -qF -- "$1" "${2:-$work/out}"; then echo "UNEXPECTED: $1"; exit 1; fi
+}
+# after COMMAND: what the console printed for that command, up to the next
+# prompt line ("> ...").
+after() {
+  awk -v command="> $1" 'found && /^> / { exit } found { print } $0 == command { found = 1 }' "$work/out"
+}

@@ -12,17 +12,15 @@ printf '%s\n' 'open koz://offers/101' screen back 'tap 위시리스트' screen '
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 
-expect() {
-  grep -qF -- "$1" "$work/out" || { echo "MISSING: $1"; exit 1; }
-}
 # The home screen first: the home tab's screen with its tab bar.
 head -1 "$work/out" | grep -qF 'KOZMainV2ViewController "홈"' || { echo "the home screen is not printed first"; exit 1; }
 expect 'tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
 # The home feed filled the table under the search entry, already in the
-# screen printed at start.
+# screen printed at start: the verticals and, for a traveller abroad who has
+# not shared a position, the nearby row's request for it.
 sed '/^> /q' "$work/out" | grep -qF 'row 0.0 "투어·티켓 · 항공 · 숙소 · 항공+호텔"' ||
   { echo "the first home screen is not filled"; exit 1; }
-expect 'row 4.0 "오사카 도톤보리 야경 워킹 투어 · ₩ 35,000'
+expect 'row 2.0 "위치 정보 사용에 동의하시면 내 주변 투어·티켓을 보여드려요"'
 expect 'button "어디로 떠나세요?" #home.search'
 expect 'KOZNewOfferDetailViewController'
 expect 'tabs: 홈 | [위시리스트] | 메시지 | 예약내역 | 프로필'

@@ -14,9 +14,6 @@ printf '%s\n' 'tap 다음' 'tap 다음' screen 'tap 시작하기' screen 'tap pu
 "$app" --api-host "$KOZ_API_HOST" <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 
-expect() {
-  grep -qF -- "$1" "$work/out" || { echo "MISSING: $1"; exit 1; }
-}
 head -1 "$work/out" | grep -qF 'KOZTutorialViewController' || { echo "the tutorial is not shown first"; exit 1; }
 expect 'bar button "시작하기" (right)'
 expect 'KOZTutorialAgreeNotificationViewController'

@@ -1,6 +1,5 @@
-// The local marketplace API: the loopback TLS server of the tests, answering
-// from the bundled fixtures, so the application can be run without the real
-// servers.
+// The local marketplace API: a loopback TLS server answering from the
+// bundled fixtures, so the application can be run without the real servers.
 //
 //   fixture-api [--fixtures DIR] [--info FILE]
 //
@@ -9,29 +8,49 @@
 // whole in one rename) two lines a shell can source:
 //   KOZ_API_HOST=127.0.0.1:<port>
 //   KOZ_EXTRA_CA_FILE=<the CA's PEM file>
-// DIR/routes.json maps "METHOD /path" (a last segment "*" matches any one
-// segment) to a fixture file in DIR; anything else answers an empty success
-// envelope. It serves until SIGINT or SIGTERM, then removes its CA.
-#include "tools/loopback/RecordingServer.h"
+// It serves until SIGINT or SIGTERM, then removes its CA.
+//
+// DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
+// segment) to what answers it: a fixture file name, or an object
+//   {"file": "offers.json",                       the answer by default
+//    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
+//              "city=atlantis": {"file": "not_found.json", "status": 404}},
+//    "signedIn": "session.json",                  when the fixture traveller's token comes
+//    "status": 200}                               the HTTP status (default 200)
+// A query variant may carry a status of its own the same way; the first
+// variant (in the file's order) whose pairs all hold answers.
+// The fixture traveller is DIR/session.json: its data.api_client.token is the
+// one API token this server treats as signed in. "{{host}}" in a fixture
+// becomes the host the request was sent to, for answers that carry whole
+// addresses of this server. Any other request answers 404 with an error
+// envelope the application shows, and is named on standard error.
+#include "tools/loopback/LocalHTTPServer.h"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 std::atomic<bool> stopRequested{false};
 
 void requestStop(int) { stopRequested = true; }
+
+constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
+constexpr const char* kNotFound =
+    R"({"result":{"status":404,"message":"요청하신 정보를 찾을 수 없습니다.","code":0},"data":null})";
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -41,33 +60,141 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-// Loads every route of the manifest; false (with a line on stderr) when the
-// manifest or a fixture it names cannot be read.
-bool loadRoutes(RecordingServer& server, const std::filesystem::path& folder) {
-    auto manifestText = readFile(folder / "routes.json");
-    if (!manifestText) {
-        std::cerr << "fixture-api: no routes.json in " << folder << "\n";
+// One answer of a route: the fixture's text and the required query pairs.
+struct QueryVariant {
+    std::vector<std::pair<std::string, std::string>> query;
+    int status = 200;
+    std::string body;
+};
+
+struct Route {
+    int status = 200;
+    std::string body;
+    std::optional<std::string> signedInBody;
+    std::vector<QueryVariant> byQuery;
+};
+
+class Fixtures {
+public:
+    // False (with a line on stderr) when the manifest or a fixture it names
+    // cannot be read or is not JSON.
+    bool load(const std::filesystem::path& folder) {
+        folder_ = folder;
+        auto manifestText = readFile(folder / "routes.json");
+        if (!manifestText) return fail("no routes.json in " + folder.string());
+        auto manifest = nlohmann::ordered_json::parse(*manifestText, nullptr, false);
+        if (!manifest.is_object()) return fail("routes.json is not a JSON object");
+        for (const auto& [key, value] : manifest.items()) {
+            Route route;
+            if (!readRoute(key, value, route)) return false;
+            routes_[key] = std::move(route);
+        }
+        if (auto session = readFile(folder / "session.json")) {
+            auto json = nlohmann::ordered_json::parse(*session, nullptr, false);
+            const auto* token = json.is_object() ? &json["data"]["api_client"]["token"] : nullptr;
+            if (token && token->is_string()) travellerToken_ = token->get<std::string>();
+        }
+        return true;
+    }
+
+    void answer(const httplib::Request& request, httplib::Response& response) const {
+        const Route* route = find(request.method, request.path);
+        if (!route) {
+            std::cerr << "fixture-api: no fixture for " << request.method << " " << request.path << "\n";
+            response.status = 404;
+            response.set_content(kNotFound, "application/json");
+            return;
+        }
+        const auto [status, body] = pick(*route, request);
+        response.status = status;
+        response.set_content(withHost(*body, request), "application/json");
+    }
+
+private:
+    bool fail(const std::string& message) const {
+        std::cerr << "fixture-api: " << message << "\n";
         return false;
     }
-    auto manifest = nlohmann::json::parse(*manifestText, nullptr, false);
-    if (!manifest.is_object()) {
-        std::cerr << "fixture-api: routes.json is not a JSON object\n";
-        return false;
+
+    std::optional<std::string> fixture(const nlohmann::ordered_json& name) const {
+        if (!name.is_string()) return std::nullopt;
+        auto body = readFile(folder_ / name.get<std::string>());
+        if (!body || nlohmann::ordered_json::parse(*body, nullptr, false).is_discarded()) return std::nullopt;
+        return body;
     }
-    for (const auto& [key, file] : manifest.items()) {
-        if (!file.is_string()) {
-            std::cerr << "fixture-api: route " << key << " does not name a file\n";
-            return false;
+
+    bool readRoute(const std::string& key, const nlohmann::ordered_json& value, Route& route) const {
+        const nlohmann::ordered_json& file = value.is_object() && value.contains("file") ? value["file"] : value;
+        auto body = fixture(file);
+        if (!body) return fail("route " + key + " names no readable JSON fixture");
+        route.body = std::move(*body);
+        if (!value.is_object()) return true;
+        if (value.contains("status")) {
+            if (!value["status"].is_number_integer()) return fail("route " + key + ": status is not a number");
+            route.status = value["status"].get<int>();
         }
-        auto body = readFile(folder / file.get<std::string>());
-        if (!body || nlohmann::json::parse(*body, nullptr, false).is_discarded()) {
-            std::cerr << "fixture-api: fixture " << file.get<std::string>() << " is missing or not JSON\n";
-            return false;
+        if (value.contains("signedIn")) {
+            route.signedInBody = fixture(value["signedIn"]);
+            if (!route.signedInBody) return fail("route " + key + ": signedIn names no readable JSON fixture");
         }
-        server.setReply(key, RecordingServer::Reply{200, "application/json", *body});
+        if (value.contains("query")) {
+            if (!value["query"].is_object()) return fail("route " + key + ": query is not an object");
+            for (const auto& [pairs, name] : value["query"].items()) {
+                QueryVariant variant;
+                std::istringstream items(pairs);
+                for (std::string item; std::getline(items, item, '&');) {
+                    const auto equals = item.find('=');
+                    variant.query.emplace_back(item.substr(0, equals),
+                                               equals == std::string::npos ? "" : item.substr(equals + 1));
+                }
+                auto variantBody = fixture(name.is_object() && name.contains("file") ? name["file"] : name);
+                if (!variantBody) return fail("route " + key + ": query " + pairs + " names no readable JSON fixture");
+                variant.body = std::move(*variantBody);
+                if (name.is_object() && name.contains("status")) {
+                    if (!name["status"].is_number_integer())
+                        return fail("route " + key + ": query " + pairs + ": status is not a number");
+                    variant.status = name["status"].get<int>();
+                }
+                route.byQuery.push_back(std::move(variant));
+            }
+        }
+        return true;
     }
-    return true;
-}
+
+    const Route* find(const std::string& method, const std::string& path) const {
+        if (auto it = routes_.find(method + " " + path); it != routes_.end()) return &it->second;
+        if (auto slash = path.rfind('/'); slash != std::string::npos && slash > 0 && slash + 1 < path.size()) {
+            if (auto it = routes_.find(method + " " + path.substr(0, slash + 1) + "*"); it != routes_.end())
+                return &it->second;
+        }
+        return nullptr;
+    }
+
+    // The status and body that answer `request`.
+    std::pair<int, const std::string*> pick(const Route& route, const httplib::Request& request) const {
+        if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)
+            return {route.status, &*route.signedInBody};
+        for (const auto& variant : route.byQuery) {
+            bool all = true;
+            for (const auto& [name, value] : variant.query)
+                all = all && request.has_param(name) && request.get_param_value(name) == value;
+            if (all) return {variant.status, &variant.body};
+        }
+        return {route.status, &route.body};
+    }
+
+    static std::string withHost(std::string body, const httplib::Request& request) {
+        static const std::string marker = "{{host}}";
+        const std::string host = request.get_header_value("Host");
+        for (auto at = body.find(marker); at != std::string::npos; at = body.find(marker, at + host.size()))
+            body.replace(at, marker.size(), host);
+        return body;
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::string, Route> routes_;
+    std::optional<std::string> travellerToken_;
+};
 
 bool writeInfo(const std::string& path, const std::string& info) {
     const std::string partial = path + ".partial";
@@ -83,12 +210,12 @@ bool writeInfo(const std::string& path, const std::string& info) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path fixtures = KOZ_FIXTURES_DIR;
+    std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--fixtures" && i + 1 < argc) {
-            fixtures = argv[++i];
+            folder = argv[++i];
         } else if (argument == "--info" && i + 1 < argc) {
             infoFile = argv[++i];
         } else {
@@ -100,11 +227,17 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
-    RecordingServer server(LocalHTTPServer::Scheme::https);
-    server.setRecording(false);
-    server.setReply(RecordingServer::Reply{200, "application/json",
-                                           R"({"result":{"status":200,"message":"","code":0},"data":{}})"});
-    if (!loadRoutes(server, fixtures)) return 1;
+    Fixtures fixtures;
+    if (!fixtures.load(folder)) return 1;
+    LocalHTTPServer server(LocalHTTPServer::Scheme::https);
+    auto answer = [&fixtures](const httplib::Request& request, httplib::Response& response) {
+        fixtures.answer(request, response);
+    };
+    server.server().Get(".*", answer);
+    server.server().Post(".*", answer);
+    server.server().Put(".*", answer);
+    server.server().Delete(".*", answer);
+    server.server().set_keep_alive_timeout(1);
     if (!server.start()) {
         std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
         return 1;
@@ -118,5 +251,6 @@ int main(int argc, char** argv) {
     }
     while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!infoFile.empty()) std::filesystem::remove(infoFile);
+    server.stop();
     return 0;
 }

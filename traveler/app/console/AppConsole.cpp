@@ -2,13 +2,20 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
+#include "platform/json/JSON.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/ScreenPrinter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <ostream>
 
 namespace {
@@ -28,15 +35,102 @@ std::string snapshot() {
            ScreenPrinter::print(ScreenPrinter::topScreen());
 }
 
+// "2.0", "4.0/0.1": the index a row or item is printed with.
+bool isPrintedIndex(std::string_view text) {
+    if (text.empty()) return false;
+    std::size_t at = 0;
+    for (;;) {
+        for (int part = 0; part < 2; ++part) {
+            const std::size_t start = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            if (at == start) return false;
+            if (part == 0) {
+                if (at >= text.size() || text[at] != '.') return false;
+                ++at;
+            }
+        }
+        if (at == text.size()) return true;
+        if (text[at] != '/') return false;
+        ++at;
+    }
+}
+
+// The name of `type` (one word, or several in double quotes) and the rest.
+std::pair<std::string, std::string> splitName(const std::string& argument) {
+    std::size_t end;
+    std::string name;
+    if (!argument.empty() && argument.front() == '"') {
+        end = argument.find('"', 1);
+        if (end == std::string::npos) return {"", ""};
+        name = argument.substr(1, end - 1);
+        ++end;
+    } else {
+        end = argument.find(' ');
+        name = argument.substr(0, end);
+    }
+    std::string rest = end == std::string::npos || end >= argument.size() ? "" : argument.substr(end + 1);
+    // Quotes keep spaces at either end of the text.
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return {name, rest};
+}
+
+// Exact text or identifier first, else the one whose text contains it.
+std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument) {
+    std::vector<const Tappable*> exact;
+    std::vector<const Tappable*> partial;
+    for (const auto& candidate : candidates) {
+        if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
+            exact.push_back(&candidate);
+        } else if (candidate.label.find(argument) != std::string::npos) {
+            partial.push_back(&candidate);
+        }
+    }
+    return exact.empty() ? partial : exact;
+}
+
+// The list a person would drag on the screen: its first table, else its
+// first scroll view taller inside than out; never a text view, nor a
+// collection (strips of cards scroll sideways).
+std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return table;
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && !std::dynamic_pointer_cast<UICollectionView>(view) &&
+        scroll->isScrollEnabled && scroll->contentSize().height > scroll->bounds().size.height)
+        return scroll;
+    for (const auto& child : view->subviews()) {
+        if (auto found = mainScrollView(child)) return found;
+    }
+    return nullptr;
+}
+
+// Whether a list on screen is still moving (a pager turning to the page a
+// tap chose): what it will show is not there yet.
+bool isScrollAnimating(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return false;
+    if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view); scroll && scroll->isScrollAnimating()) return true;
+    for (const auto& child : view->subviews()) {
+        if (isScrollAnimating(child)) return true;
+    }
+    return false;
+}
+
 constexpr const char* kHelp =
     "commands:\n"
-    "  open <deep link>     open a link, e.g. open koz://offers/101\n"
-    "  tap <text or id>     tap a button, row, item, tab or alert button\n"
-    "  back                 close the presented screen, else go back one screen\n"
-    "  screen               print the screen on top\n"
-    "  wait <seconds>       let the application work for a while\n"
-    "  help                 this list\n"
-    "  quit                 end the application\n";
+    "  open <deep link>       open a link, e.g. open koz://offers/101\n"
+    "  tap <text, id or index>  tap a button, row, item, tab, alert button or the push banner,\n"
+    "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3\n"
+    "  type <name> <text>     type into a field or text view, one character at a time\n"
+    "  scroll [down|up]       drag the list on screen by about a screen\n"
+    "  background             send the application to the background\n"
+    "  foreground             bring it back to the front\n"
+    "  push <json>            a push received in front, e.g. push {\"aps\":{\"alert\":\"hi\",\"path\":\"koz://offers/101\"}}\n"
+    "  push --tapped <json>   a push the user opened from the background\n"
+    "  back                   close the presented screen, else go back one screen\n"
+    "  screen                 print the screen on top\n"
+    "  wait <seconds>         let the application work for a while\n"
+    "  help                   this list\n"
+    "  quit                   end the application\n";
 
 }  // namespace
 
@@ -51,12 +145,21 @@ bool AppConsole::execute(const std::string& rawLine) {
     if (command == "help") {
         out_ << kHelp;
     } else if (command == "screen") {
-        settle();
-        out_ << ScreenPrinter::print(ScreenPrinter::topScreen());
+        screen();
     } else if (command == "open") {
         open(argument);
     } else if (command == "tap") {
         tap(argument);
+    } else if (command == "type") {
+        type(argument);
+    } else if (command == "scroll") {
+        scroll(argument);
+    } else if (command == "background") {
+        background();
+    } else if (command == "foreground") {
+        foreground();
+    } else if (command == "push") {
+        push(argument);
     } else if (command == "back") {
         back();
     } else if (command == "wait") {
@@ -65,18 +168,43 @@ bool AppConsole::execute(const std::string& rawLine) {
         if (error != std::errc() || end != argument.data() + argument.size() || seconds < 0 || seconds > 600) {
             out_ << "wait: give a number of seconds from 0 to 600, e.g. wait 1.5\n";
         } else {
-            RunLoop::main().runUntil([] { return false; }, seconds);
+            runFor(seconds);
         }
     } else {
         out_ << "unknown command \"" << command << "\" (help lists the commands)\n";
     }
-    out_.flush();
+    report();
     return true;
+}
+
+std::function<bool()> AppConsole::reportingCondition() {
+    return [this] {
+        report();
+        return false;
+    };
+}
+
+void AppConsole::runFor(double seconds) {
+    RunLoop::main().runUntil(reportingCondition(), seconds);
+    report();
 }
 
 void AppConsole::settle() {
     RunLoop::main().drain();
-    if (settleSeconds > 0) RunLoop::main().runUntil([] { return false; }, settleSeconds);
+    report();
+    RunLoop::main().runUntil(
+        [this] {
+            report();
+            auto window = UIApplication::shared().keyWindow();
+            return !isScrollAnimating(window);
+        },
+        1.0);
+    if (settleSeconds > 0) runFor(settleSeconds);
+}
+
+void AppConsole::screen() {
+    settle();
+    out_ << ScreenPrinter::print(ScreenPrinter::topScreen()) << feedback_.overlays();
 }
 
 void AppConsole::open(const std::string& argument) {
@@ -99,32 +227,186 @@ void AppConsole::open(const std::string& argument) {
 
 void AppConsole::tap(const std::string& argument) {
     if (argument.empty()) {
-        out_ << "tap: name a label or accessibility identifier\n";
+        out_ << "tap: name a label, accessibility identifier or printed index\n";
         return;
     }
-    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
-    std::vector<const Tappable*> exact;
-    std::vector<const Tappable*> partial;
-    for (const auto& candidate : candidates) {
-        if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
-            exact.push_back(&candidate);
-        } else if (candidate.label.find(argument) != std::string::npos) {
-            partial.push_back(&candidate);
+    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    for (auto& banner : feedback_.tappables()) candidates.push_back(std::move(banner));
+
+    std::vector<const Tappable*> matches;
+    std::string kind;
+    std::string index = argument;
+    for (const char* prefix : {"row ", "item "}) {
+        if (argument.starts_with(prefix)) {
+            kind = trimmed(std::string(prefix));
+            index = trimmed(argument.substr(kind.size()));
         }
     }
-    const auto& matches = exact.empty() ? partial : exact;
+    if (isPrintedIndex(index)) {
+        for (const auto& candidate : candidates) {
+            if (candidate.index == index && (kind.empty() || candidate.kind == kind)) matches.push_back(&candidate);
+        }
+    } else {
+        matches = matching(candidates, argument);
+    }
     if (matches.empty()) {
         out_ << "tap: nothing on screen matches \"" << argument << "\"\n";
         return;
     }
     if (matches.size() > 1) {
         out_ << "tap: \"" << argument << "\" matches " << matches.size() << ":";
-        for (const auto* match : matches) out_ << " " << match->kind << " \"" << match->label << "\";";
+        for (const auto* match : matches) {
+            out_ << " " << match->kind << (match->index.empty() ? "" : " " + match->index) << " \"" << match->label
+                 << "\";";
+        }
         out_ << " be more precise\n";
         return;
     }
     if (!matches.front()->tap()) out_ << "tap: " << matches.front()->kind << " \"" << argument << "\" did not react\n";
     settle();
+}
+
+void AppConsole::type(const std::string& argument) {
+    const auto [name, typed] = splitName(argument);
+    if (name.empty() || typed.empty()) {
+        out_ << "type: name the field and the text, e.g. type search 오사카 (a name with spaces in \"quotes\")\n";
+        return;
+    }
+    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
+    const auto matches = matching(candidates, name);
+    if (matches.size() != 1) {
+        out_ << "type: " << (matches.empty() ? "no field or text view on screen is" : "several fields are") << " \""
+             << name << "\"\n";
+        return;
+    }
+    const Tappable& target = *matches.front();
+    if (!target.tap()) {
+        out_ << "type: " << target.kind << " \"" << name << "\" does not take focus\n";
+        return;
+    }
+    RunLoop::main().drain();
+    report();
+    const auto characters = text::graphemes(typed);
+    std::size_t taken = 0;
+    for (const auto character : characters) {
+        if (target.typeCharacter(character)) ++taken;
+        // Each key lets the screen react before the next, as a person types.
+        RunLoop::main().drain();
+        report();
+    }
+    if (taken < characters.size()) {
+        out_ << "type: " << target.kind << " \"" << name << "\" took " << taken << " of " << characters.size()
+             << " characters\n";
+    }
+    settle();
+}
+
+void AppConsole::scroll(const std::string& argument) {
+    if (!argument.empty() && argument != "down" && argument != "up") {
+        out_ << "scroll: down or up\n";
+        return;
+    }
+    auto top = ScreenPrinter::topScreen();
+    auto list = top && top->isViewLoaded() ? mainScrollView(top->view()) : nullptr;
+    if (!list) {
+        out_ << "scroll: nothing on screen scrolls\n";
+        return;
+    }
+    const bool up = argument == "up";
+    const auto inset = list->adjustedContentInset();
+    const CGFloat height = list->bounds().size.height;
+    const CGFloat lowest = -inset.top;
+    const CGFloat highest = std::max(lowest, list->contentSize().height + inset.bottom - height);
+    const CGFloat from = list->contentOffset().y;
+    const CGFloat step = std::max<CGFloat>(1, height * 0.8);
+    const CGFloat to = std::clamp(up ? from - step : from + step, lowest, highest);
+    if (to == from) {
+        out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
+        return;
+    }
+    list->simulateBeginDragging();
+    list->simulateDragging(CGPoint{list->contentOffset().x, to});
+    list->simulateEndDragging();
+    settle();
+}
+
+void AppConsole::background() {
+    auto delegate = AppDelegate::shared();
+    auto& application = UIApplication::shared();
+    if (!delegate) {
+        out_ << "background: no application\n";
+        return;
+    }
+    if (application.applicationState() == UIApplicationState::background) {
+        out_ << "background: the application is already in the background\n";
+        return;
+    }
+    // The phone tells the delegate first, then posts the notification.
+    if (application.applicationState() == UIApplicationState::active) {
+        delegate->applicationWillResignActive();
+        application.simulateState(UIApplicationState::inactive);
+    }
+    delegate->applicationDidEnterBackground();
+    application.simulateState(UIApplicationState::background);
+    settle();
+}
+
+void AppConsole::foreground() {
+    if (!AppDelegate::shared()) {
+        out_ << "foreground: no application\n";
+        return;
+    }
+    if (UIApplication::shared().applicationState() == UIApplicationState::active) {
+        out_ << "foreground: the application is already in front\n";
+        return;
+    }
+    comeToFront(nullptr);
+}
+
+void AppConsole::comeToFront(const std::function<void()>& whileInactive) {
+    auto delegate = AppDelegate::shared();
+    auto& application = UIApplication::shared();
+    if (application.applicationState() == UIApplicationState::background) {
+        delegate->applicationWillEnterForeground();
+        application.simulateState(UIApplicationState::inactive);
+    }
+    if (whileInactive) whileInactive();
+    delegate->applicationDidBecomeActive();
+    application.simulateState(UIApplicationState::active);
+    settle();
+}
+
+void AppConsole::push(const std::string& argument) {
+    const bool tapped = argument.starts_with("--tapped");
+    const std::string payload = tapped ? trimmed(argument.substr(8)) : argument;
+    const auto json = JSON::parse(payload);
+    const auto value = json ? json->toVariant() : Variant();
+    const Variant::Map* userInfo = value.map();
+    auto delegate = AppDelegate::shared();
+    if (!userInfo) {
+        out_ << "push: give the notification as a JSON object, e.g. push {\"aps\":{\"alert\":\"새 메시지\",\"path\":"
+                "\"koz://offers/101\"}}\n";
+        return;
+    }
+    if (!delegate) {
+        out_ << "push: no application\n";
+        return;
+    }
+    auto& application = UIApplication::shared();
+    if (!tapped) {
+        if (application.applicationState() != UIApplicationState::active) {
+            out_ << "push: the application is in the background (foreground first, or push --tapped)\n";
+            return;
+        }
+        delegate->didReceiveRemoteNotification(*userInfo, nullptr);
+        settle();
+        return;
+    }
+    // Opening a notification brings the application from the background:
+    // it hears of the notification while still inactive, then becomes active.
+    if (application.applicationState() != UIApplicationState::background) background();
+    comeToFront([&] { delegate->didReceiveRemoteNotification(*userInfo, nullptr); });
 }
 
 void AppConsole::back() {

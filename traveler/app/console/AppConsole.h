@@ -1,36 +1,72 @@
 #pragma once
 
+#include "traveler/app/console/ScreenFeedback.h"
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 // The command line of the headless application: one command per line,
-// acting on the running application as a user would.
-//   open <deep link>   hand a URL to the application, as another app would
-//   tap <text or id>   tap the one button, row, item, tab, bar button or
-//                      alert button whose text or accessibility identifier
-//                      is that (exact match first, else the one containing it)
-//   back               dismiss what is presented, else pop the visible stack
-//   screen             print the top-most screen
-//   wait <seconds>     let the run loop work (network answers, timers)
+// acting on the running application as a user (or the phone) would.
+//   open <deep link>      hand a URL to the application, as another app would
+//   tap <what>            tap the one button, row, item, tab, bar button,
+//                         alert button, field or push banner whose text or
+//                         accessibility identifier is that (exact match first,
+//                         else the one containing it), or the row or item
+//                         printed with that index ("2.0", "row 2.0",
+//                         "item 0.3", "item 4.0/0.1")
+//   type <name> <text>    type into the field or text view of that
+//                         placeholder, text or identifier: it takes focus,
+//                         then each character goes through its delegate and
+//                         editing events, one at a time
+//   scroll [down|up]      drag the screen's list by about a screen's height
+//   background            the application leaves the front; foreground: it
+//                         comes back; the delegate and the platform's
+//                         notifications in the phone's order
+//   push [--tapped] <json>  a remote notification: received in front, or
+//                         (--tapped) opened from the background
+//   back                  dismiss what is presented, else pop the visible stack
+//   screen                print the top-most screen, then the toasts and the
+//                         push banner on it
+//   wait <seconds>        let the run loop work (network answers, timers)
 //   help, quit
-// An unknown command, a tap that matches nothing or several (the candidates
-// are named), a link that opens nothing: one line, and the console goes on.
-// Output goes to `out`. Main thread only.
+// Toasts, alerts and the push banner are printed when they appear, whatever
+// command brought them (ScreenFeedback). An unknown command, a tap that
+// matches nothing or several (the candidates are named), a link that opens
+// nothing: one line, and the console goes on. Output goes to `out`. Main
+// thread only.
 class AppConsole {
 public:
     explicit AppConsole(std::ostream& out) : out_(out) {}
 
     // Runs one line; false once the line asks to quit.
     bool execute(const std::string& line);
+    // Runs the main loop for `seconds`, printing what appears meanwhile.
+    void runFor(double seconds);
+    // Prints what has appeared since the last report.
+    void report() { feedback_.report(out_); }
+    // Called between the run loop's turns while a command waits; prints
+    // what appears.
+    std::function<bool()> reportingCondition();
 
     // How long each command lets the run loop settle afterwards.
     double settleSeconds = 0.05;
 
 private:
+    void screen();
     void open(const std::string& argument);
     void tap(const std::string& argument);
+    void type(const std::string& argument);
+    void scroll(const std::string& argument);
+    void background();
+    void foreground();
+    // From the background (or inactive) to active, the phone's steps in
+    // order; `whileInactive` runs between them.
+    void comeToFront(const std::function<void()>& whileInactive);
+    void push(const std::string& argument);
     void back();
     void settle();
 
     std::ostream& out_;
+    ScreenFeedback feedback_;
 };

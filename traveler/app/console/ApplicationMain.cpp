@@ -19,10 +19,16 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/net/HTTPSession.h"
 
+#include "platform/json/JSON.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/account/KOZAuth.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
     ApplicationOptions options;
@@ -37,6 +43,12 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
             options.apiHost = argv[++i];
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--session") {
+            if (i + 1 >= argc) {
+                options.error = "--session needs a file, e.g. --session traveler/resources/fixtures/session.json";
+                return options;
+            }
+            options.sessionFile = argv[++i];
         } else if (argument == "--skip-tutorial") {
             options.skipTutorial = true;
         } else if (argument.starts_with("--")) {
@@ -105,7 +117,27 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout) 
     return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
 }
 
-void settleNetwork(double maxSeconds) {
+bool storeSession(const std::string& file, std::string& error) {
+    std::ifstream input(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(input && text << input.rdbuf())) {
+        error = "--session: cannot read " + file;
+        return false;
+    }
+    auto json = JSON::parse(text.str());
+    // The API's envelope, or the record alone.
+    const JSON record = json && (*json)["data"].isObject() ? (*json)["data"] : json.value_or(JSON());
+    auto auth = record.isObject() ? makeModel<KOZAuth>(record) : nullptr;
+    auto client = auth ? auth->apiClient() : nullptr;
+    if (!client || !client->token() || client->token()->empty()) {
+        error = "--session: " + file + " holds no API client with a token";
+        return false;
+    }
+    KOZAuthManager::updateLocalAuth(auth);
+    return true;
+}
+
+void settleNetwork(double maxSeconds, const std::function<void()>& onTurn) {
     auto manager = KOZNetManager::shared().netManager();
     auto session = manager ? manager->networkManager() : nullptr;
     if (!session) return;
@@ -116,6 +148,7 @@ void settleNetwork(double maxSeconds) {
     auto poll = std::make_shared<Poll>();
     RunLoop::main().runUntil(
         [&] {
+            if (onTurn) onTurn();
             if (poll->idleAnswers >= 2) return true;
             if (!poll->asking) {
                 poll->asking = true;
@@ -135,7 +168,8 @@ void settleNetwork(double maxSeconds) {
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {
-        out << options.error << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--verbose] [command ...]\n";
+        out << options.error
+            << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
         return 2;
     }
     if (options.verbose) {
@@ -146,17 +180,25 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     } else {
         setKOZLogSink([](const std::string&) {});
     }
+    if (std::string error; options.sessionFile && !storeSession(*options.sessionFile, error)) {
+        out << error << "\n";
+        return 2;
+    }
     if (!launchApplication(options, launchTimeout)) {
         out << "the launch did not settle within " << launchTimeout << " s (is the API at " << getAPIUrlHost()
             << " reachable?)\n";
     }
     AppConsole console(out);
+    const std::function<void()> report = [&console] { console.report(); };
     auto execute = [&](const std::string& command) {
         const bool goOn = console.execute(command);
-        if (goOn) settleNetwork();
+        if (goOn) {
+            settleNetwork(3.0, report);
+            console.report();
+        }
         return goOn;
     };
-    settleNetwork();
+    settleNetwork(3.0, report);
     console.execute("screen");
     bool running = true;
     for (const auto& command : options.commands) {

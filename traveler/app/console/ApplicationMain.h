@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ struct ApplicationOptions {
     // Debug log lines go to standard error; otherwise to the file named by
     // KOZ_LOG_FILE, else nowhere, so they never mix with the screens printed.
     bool verbose = false;
+    // A file holding a signed-in traveller's session, an authentication
+    // record as the API answers it (with or without its envelope): stored
+    // before launch as a sign-in stores it, so the run starts signed in.
+    std::optional<std::string> sessionFile;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
     // A line that could not be read as an option; empty when all were fine.
@@ -35,7 +40,11 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
 // The launch alone, up to the settled first screen; true when it settled
 // in time. For the launch benchmark and tests.
 bool launchApplication(const ApplicationOptions& options, double launchTimeout = 15.0);
+// Stores the session in `file` (see ApplicationOptions::sessionFile); false
+// with a line in `error` when the file cannot be read or holds no API client
+// with a token.
+bool storeSession(const std::string& file, std::string& error);
 // Runs the main loop until the API session has had no task twice in a row
 // (an answer may start the next request), at most `maxSeconds`: what was
-// started has then been received and shown.
-void settleNetwork(double maxSeconds = 3.0);
+// started has then been received and shown. `onTurn` runs between turns.
+void settleNetwork(double maxSeconds = 3.0, const std::function<void()>& onTurn = nullptr);

@@ -14,39 +14,70 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ReusableView.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    std::string line;
-    for (char c : text) line += c == '\n' ? ' ' : c;
-    return "\"" + line + "\"";
-}
+std::string quoted(const std::string& text) { return ScreenPrinter::quoted(text); }
 
 bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
 
-// The texts of the labels inside a cell, in view order.
-void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::string>& texts) {
-    if (!view || !isShown(*view)) return;
-    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) texts.push_back(*label->text());
-        return;
-    }
-    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
-        return;
-    }
-    for (const auto& child : view->subviews()) collectTexts(child, texts);
+// False for a view laid out wholly off the screen (the pages of a pager
+// that are scrolled away). A view without a size says nothing about where
+// it is, as constraints are recorded, not solved: it counts as on screen.
+bool isOnScreen(const UIView& view) {
+    const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    if (onWindow.size.width <= 0 || onWindow.size.height <= 0) return true;
+    return onWindow.intersects(UIWindow::screenBounds());
 }
 
-std::string joined(const std::vector<std::string>& texts) {
-    std::string line;
-    for (const auto& text : texts) line += (line.empty() ? "" : " · ") + text;
-    return line;
+// What a row or item shows: the texts of its labels and button titles in
+// view order, whether it shows pictures, and the collections inside it,
+// whose items are printed on their own.
+struct CellContent {
+    std::vector<std::string> texts;
+    bool image = false;
+    std::vector<std::shared_ptr<UICollectionView>> collections;
+
+    void collect(const std::shared_ptr<UIView>& view) {
+        if (!view || !isShown(*view)) return;
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
+            collections.push_back(collection);
+            return;
+        }
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+            if (label->text() && !label->text()->empty()) texts.push_back(*label->text());
+            return;
+        }
+        if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+            if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
+            return;
+        }
+        if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
+        for (const auto& child : view->subviews()) collect(child);
+    }
+
+    std::string joined() const {
+        std::string line;
+        for (const auto& text : texts) line += (line.empty() ? "" : " · ") + text;
+        return line;
+    }
+    // The quoted texts, else "(image)", else nothing.
+    std::string shown() const {
+        if (!texts.empty()) return " " + ScreenPrinter::quoted(joined());
+        return image ? " (image)" : "";
+    }
+    bool isEmpty() const { return texts.empty() && !image && collections.empty(); }
+};
+
+std::string pathText(const IndexPath& path) {
+    return std::to_string(path.section) + "." + std::to_string(path.row);
 }
 
 std::string screenTitle(const UIViewController& screen) {
@@ -54,7 +85,9 @@ std::string screenTitle(const UIViewController& screen) {
     auto& mutableScreen = const_cast<UIViewController&>(screen);
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
-    if (auto stack = screen.navigationController()) {
+    // The tab names the screen its stack starts with, not those pushed on it.
+    if (auto stack = screen.navigationController(); stack && !stack->viewControllers().empty() &&
+                                                   stack->viewControllers().front().get() == &screen) {
         if (auto tab = stack->tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     }
     return "";
@@ -73,7 +106,7 @@ struct Walker {
     }
 
     void view(const std::shared_ptr<UIView>& node, int depth) const {
-        if (!node || !isShown(*node)) return;
+        if (!node || !isShown(*node) || !isOnScreen(*node)) return;
         if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
         const std::string& id = node->accessibilityIdentifier();
@@ -87,52 +120,82 @@ struct Walker {
             if (title.empty() && id.empty()) return;
             line(depth, "button " + quoted(title) + idNote + (button->isEnabled() ? "" : " (disabled)"));
             std::weak_ptr<UIButton> weak = button;
-            tappable({"button", title.empty() ? id : title, id, [weak] {
+            tappable({"button", title.empty() ? id : title, id, "", [weak] {
                           auto target = weak.lock();
                           return target && target->simulateTap();
-                      }});
+                      }, nullptr});
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
-            const std::string shown = !field->text().empty() ? field->text() : field->placeholder().value_or("");
-            line(depth, "field " + quoted(shown) + idNote);
-            return;
+            return textInput(field, "field", !field->text().empty() ? field->text() : field->placeholder().value_or(""),
+                             id, depth, true);
+        }
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
+            return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
         }
         for (const auto& child : node->subviews()) view(child, depth);
     }
 
+    // A field or text view: printed with what it shows; typed into when editable.
+    template <class Input>
+    void textInput(const std::shared_ptr<Input>& input, const std::string& kind, const std::string& shown,
+                   const std::string& id, int depth, bool editable) const {
+        line(depth, kind + " " + quoted(shown) + (id.empty() ? "" : " #" + id) +
+                        (input->isEditing() ? " (editing)" : ""));
+        if (!editable) return;
+        std::weak_ptr<Input> weak = input;
+        tappable({kind, shown.empty() ? id : shown, id, "",
+                  [weak] {
+                      auto target = weak.lock();
+                      return target && target->becomeFirstResponder();
+                  },
+                  [weak](std::string_view character) {
+                      auto target = weak.lock();
+                      return target && target->simulateTyping(std::string(character));
+                  }});
+    }
+
     void tableRows(const std::shared_ptr<UITableView>& table, int depth) const {
+        std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
         for (const auto& cell : table->visibleCells()) {
-            auto path = table->indexPath(*cell);
-            if (!path) continue;
-            std::vector<std::string> texts;
-            collectTexts(cell, texts);
-            const std::string text = joined(texts);
-            line(depth, "row " + std::to_string(path->section) + "." + std::to_string(path->row) + " " + quoted(text));
+            if (auto path = table->indexPath(*cell)) rows.emplace_back(*path, cell);
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [path, cell] : rows) {
+            CellContent content;
+            for (const auto& child : cell->subviews()) content.collect(child);
+            if (content.isEmpty()) continue;
+            const std::string index = pathText(path);
+            line(depth, "row " + index + content.shown());
             std::weak_ptr<UITableView> weak = table;
-            const IndexPath at = *path;
-            tappable({"row", text, cell->accessibilityIdentifier(), [weak, at] {
+            tappable({"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
                           auto target = weak.lock();
                           return target && target->userSelectRow(at);
-                      }});
+                      }, nullptr});
+            for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
         }
     }
 
-    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth) const {
+    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth,
+                         const std::string& prefix = "") const {
+        std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
         for (const auto& cell : collection->visibleCells()) {
-            auto path = collection->indexPath(*cell);
-            if (!path) continue;
-            std::vector<std::string> texts;
-            collectTexts(cell, texts);
-            const std::string text = joined(texts);
-            line(depth,
-                 "item " + std::to_string(path->section) + "." + std::to_string(path->item()) + " " + quoted(text));
+            if (!isShown(*cell)) continue;
+            if (auto path = collection->indexPath(*cell)) items.emplace_back(*path, cell);
+        }
+        std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [path, cell] : items) {
+            CellContent content;
+            for (const auto& child : cell->subviews()) content.collect(child);
+            const std::string index =
+                prefix + std::to_string(path.section) + "." + std::to_string(path.item());
+            line(depth, "item " + index + content.shown());
             std::weak_ptr<UICollectionView> weak = collection;
-            const IndexPath at = *path;
-            tappable({"item", text, cell->accessibilityIdentifier(), [weak, at] {
+            tappable({"item", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
                           auto target = weak.lock();
                           return target && target->userSelectItem(at);
-                      }});
+                      }, nullptr});
+            for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
         }
     }
 
@@ -147,23 +210,23 @@ struct Walker {
                 if (title.empty()) return;
                 line(depth, std::string("bar button ") + quoted(title) + " (" + side + ")");
                 std::weak_ptr<UIButton> weakButton = button;
-                tappable({"bar button", title, button->accessibilityIdentifier(), [weakButton] {
+                tappable({"bar button", title, button->accessibilityIdentifier(), "", [weakButton] {
                               auto target = weakButton.lock();
                               if (!target || !target->isEnabled()) return false;
                               target->sendActions(UIControlEvents::touchUpInside);
                               return true;
-                          }});
+                          }, nullptr});
                 return;
             }
             if (!bar->title || bar->title->empty()) return;
             line(depth, std::string("bar button ") + quoted(*bar->title) + " (" + side + ")");
             std::weak_ptr<UIBarButtonItem> weak = bar;
-            tappable({"bar button", *bar->title, "", [weak] {
+            tappable({"bar button", *bar->title, "", "", [weak] {
                           auto target = weak.lock();
                           if (!target || !target->isEnabled || !target->action) return false;
                           target->action(*target);
                           return true;
-                      }});
+                      }, nullptr});
         };
         for (const auto& bar : item->leftBarButtonItems()) one(bar, "left");
         for (const auto& bar : item->rightBarButtonItems()) one(bar, "right");
@@ -182,10 +245,10 @@ struct Walker {
             row += (row.empty() ? "" : " | ") + (selected ? "[" + title + "]" : title);
             std::weak_ptr<UITabBarController> weak = tabBar;
             const int index = static_cast<int>(i);
-            tappable({"tab", title, "", [weak, index] {
+            tappable({"tab", title, "", "", [weak, index] {
                           auto target = weak.lock();
                           return target && target->userSelect(index);
-                      }});
+                      }, nullptr});
         }
         line(depth, "tabs: " + row);
     }
@@ -199,10 +262,10 @@ struct Walker {
                 const std::string actionTitle = action->title().value_or("");
                 line(1, "button " + quoted(actionTitle));
                 std::weak_ptr<UIAlertController> weak = alert;
-                tappable({"alert button", actionTitle, "", [weak, actionTitle] {
+                tappable({"alert button", actionTitle, "", "", [weak, actionTitle] {
                               auto target = weak.lock();
                               return target && target->tapAction(actionTitle);
-                          }});
+                          }, nullptr});
             }
             return;
         }
@@ -213,6 +276,12 @@ struct Walker {
 };
 
 }  // namespace
+
+std::string ScreenPrinter::quoted(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? ' ' : c;
+    return "\"" + line + "\"";
+}
 
 std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
     auto window = UIApplication::shared().keyWindow();

@@ -3,26 +3,37 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIViewController;
 
-// Something on screen a user can tap: its kind and text for messages, and
-// what tapping it does.
+// Something on screen a user can tap or type into: its kind and text for
+// messages, the index it is printed with, and what tapping or typing does.
 struct Tappable {
-    std::string kind;   // "button", "row", "item", "tab", "bar button", "alert button"
+    std::string kind;   // "button", "row", "item", "tab", "bar button", "alert button", "field", "text view", "push banner"
     std::string label;  // the visible text, else the accessibility identifier
     std::string identifier;
+    // A row's or item's printed index ("2.0"; an item inside a row "4.0/0.1"); empty otherwise.
+    std::string index;
     std::function<bool()> tap;
+    // Text inputs only: types one character as the keyboard would.
+    std::function<bool(std::string_view)> typeCharacter;
 };
 
 // Prints a screen as an indented tree and lists what on it can be tapped.
 // Generic over the platform's views: any controller prints as its class and
 // title (its own, else its navigation item's, else its tab's), then the
 // navigation bar's buttons, the tabs of the tab bar holding it, an alert's
-// message and buttons, and the visible labels, buttons, text fields and the
-// rows and items of visible tables and collections in view order; hidden
-// or fully transparent views and their subviews are left out. Main thread.
+// message and buttons, and the visible labels, buttons, text fields and text
+// views and the rows and items of visible tables and collections in view
+// order; hidden or fully transparent views and their subviews are left out.
+//
+// A row prints the texts it shows (labels and button titles, joined by
+// " · "), "(image)" when it shows only pictures, and is left out when it
+// shows nothing (a separator); a collection inside a row prints its items
+// beneath it, each indexed by the row's index and its own ("item 4.0/0.1").
+// Main thread.
 class ScreenPrinter {
 public:
     // The screen on top of the key window: what is presented last, else the
@@ -32,4 +43,7 @@ public:
 
     static std::string print(const std::shared_ptr<UIViewController>& screen);
     static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);
+
+    // The text a printed line quotes: in double quotes, line breaks as spaces.
+    static std::string quoted(const std::string& text);
 };

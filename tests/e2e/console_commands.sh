@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# End to end: the console's commands against the fixture API, logged out.
+# A toast and an alert are printed whichever command brought them, rows and
+# items are tapped by the index they are printed with, the list scrolls to
+# its second page, a push is received in front and one opened from the
+# background, and the application goes to the background and back in the
+# platform's order. The fixture API answers unknown paths with a 404 the
+# application can show.
+#   console_commands.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
+
+front='{"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","path":"koz://offers/101"}}'
+tapped='{"aps":{"alert":"예약이 확정되었습니다","path":"koz://offers?country=japan&city=osaka"}}'
+printf '%s\n' \
+  'open koz://points' screen \
+  'tap 홈' scroll scroll screen 'tap 4.0/0.1' screen back \
+  'open koz://offers?country=japan&city=osaka' 'tap 2.1' screen back \
+  'tap item 0.2' screen 'tap item 0.0' scroll screen \
+  'open koz://offers?country=greece&city=atlantis' 'tap 확인' 'tap 확인' \
+  "push $front" screen 'tap pushBanner' screen \
+  background foreground "push --tapped $tapped" screen \
+  'tap 9.9' 'push {"aps":' quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+
+# A toast is printed when it appears, and `screen` shows it while it stays.
+after 'open koz://points' | grep -qxF 'toast "로그인이 필요합니다."' || { echo "the toast was not printed"; exit 1; }
+after screen | grep -qxF 'toast "로그인이 필요합니다."' || { echo "screen does not show the toast"; exit 1; }
+# The home's strips list their cards, each tapped by its printed index.
+expect '    item 4.0/0.1 "유니버설 스튜디오 재팬 입장권 · ₩ 89,000"'
+refuse 'row 0.1 ""'
+awk '/^> tap 4.0\/0.1/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOfferDetailViewController' ||
+  { echo "the card did not open its offer"; exit 1; }
+# A row tapped by index opens its offer; a category tab by its item index.
+awk '/^> tap 2.1/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOfferDetailViewController' ||
+  { echo "the row did not open its offer"; exit 1; }
+awk '/^> tap item 0.2/ { on = 1 } on && /^> tap item 0.0/ { exit } on' "$work/out" |
+  grep -qF 'row 2.0 "티켓 · 유니버설 스튜디오 재팬 입장권' || { echo "the ticket tab shows other offers"; exit 1; }
+# Scrolling to the end of the first page brings the second.
+expect 'row 2.5 "액티비티 · 오사카성 기모노 체험 · 김가이드 · ₩ 55,000"'
+grep -qF 'page=2' "$work/traveler.log" || { echo "the second page was not asked for"; exit 1; }
+# An answer the API refuses is shown as the request layer's alert.
+after 'open koz://offers?country=greece&city=atlantis' |
+  grep -qxF 'alert "" "요청하신 정보를 찾을 수 없습니다." [확인]' || { echo "the alert was not printed"; exit 1; }
+# Each alert once: closing the top one uncovers no new one.
+[[ -z "$(after 'tap 확인' | grep '^alert ')" ]] || { echo "an uncovered alert was printed again"; exit 1; }
+# A push in front shows the banner; tapping it opens the link.
+after "push $front" | grep -qxF 'push banner "오사카 야경 투어 특가가 시작되었어요" koz://offers/101' ||
+  { echo "the push banner was not printed"; exit 1; }
+awk '/^> tap pushBanner/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOfferDetailViewController' ||
+  { echo "the banner did not open its link"; exit 1; }
+# A push opened from the background opens its link at once.
+awk -v command="> push --tapped $tapped" '$0 == command { getline; getline; print }' "$work/out" |
+  grep -qF 'KOZOfferListContainerViewController' || { echo "the tapped push did not open its link"; exit 1; }
+expect 'tap: nothing on screen matches "9.9"'
+expect 'push: give the notification as a JSON object'
+# The life cycle reached the delegate in the platform's order, twice over
+# (background and foreground, then the tapped push).
+grep -oE 'application(WillResignActive|DidEnterBackground|WillEnterForeground|DidBecomeActive)' "$work/traveler.log" |
+  tail -8 | tr '\n' ' ' | grep -qxF 'applicationWillResignActive applicationDidEnterBackground applicationWillEnterForeground applicationDidBecomeActive applicationWillResignActive applicationDidEnterBackground applicationWillEnterForeground applicationDidBecomeActive ' ||
+  { echo "the life cycle is out of order"; exit 1; }
+
+# An unknown path answers 404 with the error envelope.
+status="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -o "$work/unknown" -w '%{http_code}' "https://$KOZ_API_HOST/v2/no-such-thing")"
+[[ "$status" == 404 ]] || { echo "an unknown path answered $status"; exit 1; }
+expect '"message":"요청하신 정보를 찾을 수 없습니다."' "$work/unknown"
+expect 'no fixture for GET /v2/no-such-thing' "$work/api.err"
+# The fixture traveller's token is answered with the traveller's session,
+# any other with the anonymous client.
+curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
+  "https://$KOZ_API_HOST/v2/auth" >"$work/traveller"
+expect '"phone_verified": true' "$work/traveller"
+curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: someone-else' "https://$KOZ_API_HOST/v2/auth" >"$work/anonymous"
+expect '"user":null' "$work/anonymous"
+echo "end-to-end: ok"

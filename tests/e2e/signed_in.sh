@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# End to end: `KOZ_RUN_SIGNED_IN=1 scripts/run` starts signed in as the
+# fixture traveller, whose token the fixture API accepts: the logged-in
+# screens open (the wish list, the points), a push in front shows its banner
+# at once, and a later run without it starts logged out.
+#   signed_in.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+build="$(cd "$(dirname "$app")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+[[ -x "$build/tools/fixture-api" && "$build/tools/fixture-api" -ef "$api" ]] ||
+  { echo "the fixture API is not beside the application in $build"; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+run() {
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/$1" "$root/scripts/run" "${@:2}"
+}
+
+KOZ_RUN_SIGNED_IN=1 run signed-in 'tap 위시리스트' screen 'open koz://points' screen back \
+  'push {"aps":{"alert":"가이드가 메시지를 보냈습니다","path":"koz://offers/101"}}' quit >"$work/out" 2>&1
+cat "$work/out"
+grep -qF 'KOZWishlistContainerViewController "위시리스트"' "$work/out" || { echo "the wish list is not the signed-in one"; exit 1; }
+grep -qF 'KOZProfilePointViewController' "$work/out" || { echo "the points screen did not open"; exit 1; }
+if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not signed in"; exit 1; fi
+grep -qxF 'push banner "가이드가 메시지를 보냈습니다" koz://offers/101' "$work/out" || { echo "no push banner"; exit 1; }
+# Requests carried the traveller's token, and the log shows only its length.
+if grep -qF 'fixture-traveller-token' "$work/signed-in/traveler.log"; then echo "the token reached the log"; exit 1; fi
+
+run signed-out 'tap 위시리스트' screen 'open koz://points' quit >"$work/out2" 2>&1
+cat "$work/out2"
+grep -qF 'KOZCommonForLogoutStateViewController "위시리스트"' "$work/out2" || { echo "a plain run is signed in"; exit 1; }
+grep -qxF 'toast "로그인이 필요합니다."' "$work/out2" || { echo "a plain run reached the points"; exit 1; }
+echo "end-to-end: ok"

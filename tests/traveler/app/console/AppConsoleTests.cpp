@@ -1,0 +1,255 @@
+#include "traveler/app/console/AppConsole.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UILabel.h"
+#include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// A name field with the live check a sign-up form runs: at most five
+// characters, and a counter label that follows every change.
+class NameCheck : public UITextFieldDelegate, public UITextViewDelegate {
+public:
+    std::shared_ptr<UILabel> counter;
+    std::vector<std::string> asked;
+    int began = 0;
+
+    bool textFieldShouldBeginEditing(UITextField&) override { return true; }
+    void textFieldDidBeginEditing(UITextField&) override { ++began; }
+    bool shouldChangeCharactersIn(UITextField& field, NSRange, const std::string& replacement) override {
+        asked.push_back(replacement);
+        return text::graphemeCount(field.text()) + text::graphemeCount(replacement) <= 5;
+    }
+    void textViewDidBeginEditing(UITextView&) override { ++began; }
+    bool shouldChangeTextIn(UITextView&, NSRange, const std::string& replacement) override {
+        asked.push_back(replacement);
+        return true;
+    }
+    void textViewDidChange(UITextView& view) override {
+        counter->setText(std::to_string(text::graphemeCount(view.text())) + "자");
+    }
+};
+
+// A strip of cards inside one row, as the home's rows hold them.
+class CardStrip : public UICollectionViewDataSource, public UICollectionViewDelegate {
+public:
+    std::vector<std::string> titles{"오사카", "방콕"};
+    std::vector<int> selected;
+
+    int numberOfItemsInSection(UICollectionView&, int) override { return static_cast<int>(titles.size()); }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
+        auto cell = view.dequeueReusableCell("card", path);
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+        label->setText(titles[static_cast<std::size_t>(path.item())]);
+        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        cell->contentView()->addSubview(label);
+        return cell;
+    }
+    void didSelectItemAt(UICollectionView&, const IndexPath& path) override { selected.push_back(path.item()); }
+};
+
+// Row 0.0 a text, 0.1 a separator (nothing shown), 0.2 the strip of cards.
+class Rows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::shared_ptr<CardStrip> strip = std::make_shared<CardStrip>();
+    std::vector<int> selected;
+
+    int numberOfRowsInSection(UITableView&, int) override { return 3; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCell("row", path);
+        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        if (path.row == 0) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+            label->setText(std::string("최근 본 상품"));
+            cell->contentView()->addSubview(label);
+        } else if (path.row == 2) {
+            auto layout = std::make_shared<UICollectionViewFlowLayout>();
+            layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
+            layout->itemSize = {100, 40};
+            auto cards = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 44}, layout);
+            cards->registerClass<UICollectionViewCell>("card");
+            cards->setDataSource(strip);
+            cards->setDelegate(strip);
+            cell->contentView()->addSubview(cards);
+            cards->reloadData();
+        }
+        return cell;
+    }
+    void didSelectRowAt(UITableView&, const IndexPath& path) override { selected.push_back(path.row); }
+};
+
+}  // namespace
+
+// The console against the application's window: a screen presented over
+// the tab bar with the controls the commands act on.
+class AppConsoleTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        console.settleSeconds = 0;
+        check->counter = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+        screen = std::make_shared<UIViewController>();
+        auto root = screen->view();
+        field = std::make_shared<UITextField>(CGRect{0, 0, 200, 30});
+        field->setPlaceholder(std::string("이름"));
+        field->setAccessibilityIdentifier("signUp.name");
+        field->setDelegate(check);
+        (void)field->addTarget([this](UIControl&) {
+            check->counter->setText(std::to_string(text::graphemeCount(field->text())) + "/5");
+        }, UIControlEvents::editingChanged);
+        note = std::make_shared<UITextView>(CGRect{0, 40, 200, 60});
+        note->setAccessibilityIdentifier("signUp.note");
+        note->setDelegate(check);
+        for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter}) root->addSubview(view);
+        tabs->present(screen, false);
+    }
+
+    void TearDown() override {
+        tabs->dismiss(false);
+        AppDelegateTest::TearDown();
+    }
+
+    std::string run(const std::string& line) {
+        output.str("");
+        console.execute(line);
+        return output.str();
+    }
+
+    std::ostringstream output;
+    AppConsole console{output};
+    std::shared_ptr<NameCheck> check = std::make_shared<NameCheck>();
+    std::shared_ptr<UIViewController> screen;
+    std::shared_ptr<UITextField> field;
+    std::shared_ptr<UITextView> note;
+};
+
+TEST_F(AppConsoleTest, TypingFocusesTheFieldAndRunsItsLiveCheckForEveryCharacter) {
+    EXPECT_EQ(run("type 이름 김여행"), "");
+
+    EXPECT_EQ(field->text(), "김여행");
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(check->began, 1);
+    EXPECT_EQ(check->asked, (std::vector<std::string>{"김", "여", "행"}));
+    EXPECT_EQ(check->counter->text(), std::optional<std::string>("3/5"));
+    EXPECT_NE(run("screen").find("field \"김여행\" #signUp.name (editing)"), std::string::npos);
+}
+
+TEST_F(AppConsoleTest, TypingReportsTheCharactersTheLiveCheckRefused) {
+    EXPECT_EQ(run("type signUp.name 오사카 도톤보리"), "type: field \"signUp.name\" took 5 of 8 characters\n");
+
+    EXPECT_EQ(field->text(), "오사카 도");
+    EXPECT_EQ(check->asked.size(), 8u);
+    EXPECT_EQ(check->counter->text(), std::optional<std::string>("5/5"));
+}
+
+TEST_F(AppConsoleTest, TypingIntoATextViewGoesThroughItsDelegate) {
+    // A name in quotes may hold spaces; a text in quotes keeps its own.
+    EXPECT_EQ(run("type \"signUp.note\" \" 좋아요 \""), "");
+
+    EXPECT_EQ(note->text(), " 좋아요 ");
+    EXPECT_EQ(check->asked.size(), 5u);
+    EXPECT_EQ(check->counter->text(), std::optional<std::string>("5자"));
+}
+
+TEST_F(AppConsoleTest, TypingNeedsOneFieldAndAText) {
+    EXPECT_EQ(run("type 주소 서울"), "type: no field or text view on screen is \"주소\"\n");
+    EXPECT_NE(run("type 이름").find("type: name the field and the text"), std::string::npos);
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
+    auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
+    button->setTitle(std::string("저장"), UIControlState::normal);
+    (void)button->addTarget([](UIControl&) { std::make_shared<KOZToast>(std::string("저장되었습니다."))->show(); },
+                            UIControlEvents::touchUpInside);
+    screen->view()->addSubview(button);
+
+    EXPECT_EQ(run("tap 저장"), "toast \"저장되었습니다.\"\n");
+    // Still on screen, it is part of what `screen` shows, and not new again.
+    EXPECT_NE(run("screen").find("toast \"저장되었습니다.\"\n"), std::string::npos);
+    EXPECT_EQ(run("wait 0"), "");
+
+    // An alert that comes while the console waits.
+    DispatchQueue::main().async([] {
+        showAlert(std::string("안내"), std::string("세션이 만료되었습니다."),
+                  {std::make_shared<UIAlertAction>(std::string("취소"), UIAlertActionStyle::cancel),
+                   std::make_shared<UIAlertAction>(std::string("확인"), UIAlertActionStyle::default_)});
+    });
+    EXPECT_EQ(run("wait 0.05"), "alert \"안내\" \"세션이 만료되었습니다.\" [취소 | 확인]\n");
+    EXPECT_EQ(run("tap 확인"), "");
+}
+
+TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
+    auto rows = std::make_shared<Rows>();
+    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+    table->registerClass<UITableViewCell>("row");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    screen->view()->addSubview(table);
+    table->reloadData();
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  row 0.0 \"최근 본 상품\"\n  row 0.2\n    item 0.2/0.0 \"오사카\"\n    item 0.2/0.1 \"방콕\"\n"),
+              std::string::npos)
+        << printed;
+    // The separator shows nothing and is left out.
+    EXPECT_EQ(printed.find("row 0.1"), std::string::npos);
+
+    struct Case {
+        const char* line;
+        std::vector<int> rows;
+        std::vector<int> items;
+    };
+    for (const Case& step : {Case{"tap 0.0", {0}, {}}, Case{"tap row 0.2", {0, 2}, {}},
+                             Case{"tap item 0.2/0.1", {0, 2}, {1}}, Case{"tap 0.2/0.0", {0, 2}, {1, 0}}}) {
+        EXPECT_EQ(run(step.line), "") << step.line;
+        EXPECT_EQ(rows->selected, step.rows) << step.line;
+        EXPECT_EQ(rows->strip->selected, step.items) << step.line;
+    }
+    EXPECT_EQ(run("tap 0.1"), "tap: nothing on screen matches \"0.1\"\n");
+    EXPECT_EQ(run("tap item 0.0"), "tap: nothing on screen matches \"item 0.0\"\n");
+}
+
+TEST_F(AppConsoleTest, BackgroundAndForegroundPostTheLifeCycleInThePlatformsOrder) {
+    std::vector<std::string> posted;
+    std::vector<NotificationToken> tokens;
+    for (auto name : {UIApplicationWillResignActiveNotification, UIApplicationDidEnterBackgroundNotification,
+                      UIApplicationWillEnterForegroundNotification, UIApplicationDidBecomeActiveNotification}) {
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, [&posted, name](const Notification&) { posted.emplace_back(name); }));
+    }
+
+    EXPECT_EQ(run("background"), "");
+    EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::background);
+    EXPECT_EQ(run("background"), "background: the application is already in the background\n");
+    EXPECT_NE(run("push {\"aps\":{\"path\":\"koz://offers/101\"}}").find("foreground first"), std::string::npos);
+    EXPECT_EQ(run("foreground"), "");
+    EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
+    EXPECT_EQ(posted, (std::vector<std::string>{"UIApplicationWillResignActiveNotification",
+                                                "UIApplicationDidEnterBackgroundNotification",
+                                                "UIApplicationWillEnterForegroundNotification",
+                                                "UIApplicationDidBecomeActiveNotification"}));
+    for (const auto& token : tokens) NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(AppConsoleTest, APushThatIsNoJSONObjectIsRefused) {
+    for (const char* line : {"push", "push [1,2]", "push {\"aps\":", "push --tapped nonsense"}) {
+        EXPECT_NE(run(line).find("push: give the notification as a JSON object"), std::string::npos) << line;
+    }
+    EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
+}

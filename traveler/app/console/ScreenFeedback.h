@@ -1,0 +1,35 @@
+#pragma once
+
+#include "traveler/app/console/ScreenPrinter.h"
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIAlertController;
+class UIView;
+
+// What the application shows over its screens and that a user notices
+// whatever they did last: toasts, alerts and the in-app push banner.
+// report() prints each once, when it first appears:
+//   toast "로그인이 필요합니다."
+//   alert "title" "message" [취소 | 확인]      ("" for a missing title or message)
+//   push banner "새 메시지가 도착했습니다." koz://rooms/12
+// overlays() prints what of these is on screen now (for `screen`) and marks
+// it as seen; tappables() offers the push banner to `tap`. The console calls
+// report() between the run loop's turns, so a toast that comes and goes
+// while a command runs is still printed. Keeps only weak references. Main
+// thread only.
+class ScreenFeedback {
+public:
+    void report(std::ostream& out);
+    std::string overlays();
+    std::vector<Tappable> tappables() const;
+
+private:
+    std::vector<std::weak_ptr<UIView>> seenToasts_;
+    std::vector<std::weak_ptr<UIAlertController>> seenAlerts_;
+    std::optional<std::string> seenBanner_;
+};
