@@ -196,7 +196,9 @@ void AppConsole::settle() {
         [this] {
             report();
             auto window = UIApplication::shared().keyWindow();
-            return !isScrollAnimating(window);
+            // View animations end too: a screen closing itself (a gallery
+            // flying its photo back) is read once it has gone.
+            return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0;
         },
         1.0);
     if (settleSeconds > 0) runFor(settleSeconds);
