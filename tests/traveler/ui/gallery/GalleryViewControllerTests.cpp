@@ -7,6 +7,7 @@
 #include "traveler/ui/gallery/GalleryViewControllerDatasource.h"
 #include "traveler/ui/gallery/ImageViewController.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/TouchInjection.h"
 #include "tests/traveler/ui/gallery/GalleryTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,27 @@ TEST_F(GalleryTest, RotationTurnsAPortraitOnlyGalleryAndDropsChangesWhileTurning
     orientation.supportedInterfaceOrientations = UIInterfaceOrientationMask::allButUpsideDown;
     turnDevice(UIDeviceOrientation::portrait);
     EXPECT_FALSE(gallery->isRotating()) << "an interface that turns itself needs no help";
+}
+
+TEST_F(GalleryTest, AFastSwipeTakesTheGalleryAwayAndPutsTheApplicationBack) {
+    auto gallery = makeGallery(3, 1, {GalleryConfigurationItem::statusBarHidden(true)});
+    ext::setGalleryLogCompletions(*gallery);
+    present(gallery);
+    auto page = gallery->viewControllers().front();
+    gallery->imageViewControllerDidSingleTap(*std::dynamic_pointer_cast<ImageViewController>(page));
+    ASSERT_TRUE(UIApplication::shared().isStatusBarHidden());
+    log.clear();
+    TouchInjector finger;
+    finger.begin(page->view(), {187, 300});
+    finger.move({187, 301}, CGPoint{0, 1000});
+    finger.move({187, 400}, CGPoint{0, 1000});
+    finger.end(CGPoint{0, 1000});
+    RunLoop::main().advance(1);
+    EXPECT_EQ(galleryLog(), (std::vector<std::string>{"[\"SWIPE-DISMISSED\"]"}));
+    EXPECT_EQ(presenter->presentedViewController(), nullptr);
+    EXPECT_EQ(window->windowLevel, UIWindowLevelNormal);
+    EXPECT_FALSE(UIApplication::shared().isStatusBarHidden()) << "the status bar comes back as it was";
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::default_);
 }
 
 }  // namespace
