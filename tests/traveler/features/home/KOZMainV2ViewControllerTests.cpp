@@ -524,8 +524,10 @@ TEST_F(HomeScreenTest, ScorePopupSaveOpensTheReviewWriterWithTheChosenRating) {
     show(R"({"reservations_for_review_reminder": [{"id": 3}]})");
     ASSERT_EQ(home->presentedViewController(), popup);
     EXPECT_EQ(popup->modalPresentationStyle, UIModalPresentationStyle::custom);
+    // The pop-up slides up on the sheet transition before it takes a tap.
+    ASSERT_TRUE(runMainUntil([&] { return popup->appearance() == UIViewControllerAppearance::appeared; }));
     save(KOZRating::rating4);
-    drain();
+    EXPECT_TRUE(runMainUntil([&] { return writerRating.has_value(); }));
     EXPECT_EQ(writerRating, "4");
     EXPECT_NE(home->presentedViewController(), popup);
 }

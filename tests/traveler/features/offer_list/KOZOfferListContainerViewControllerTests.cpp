@@ -1,5 +1,6 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/TouchInjection.h"
 
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -556,6 +557,7 @@ TEST_F(ContainerScreenTest, TheDateFlowChangesTheSharedQueryThePagesAndTheBar) {
     FIRAnalytics::resetForTesting();
 
     screen->showCalendarView();
+    RunLoop::main().advance(0.5);  // the sheet slides up before it takes a tap
     auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(screen->animator);
@@ -694,6 +696,7 @@ TEST_F(ContainerScreenTest, TheSortFlowOffersTheListsOrdersAndAppliesTheChoice) 
         Tallyra::resetForTesting();
         FIRAnalytics::resetForTesting();
         screen->showSortingView();
+        RunLoop::main().advance(0.5);  // the sheet slides up before it takes a tap
         auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(navigation->presentedViewController());
         ASSERT_TRUE(sheet);
         std::string orders;
@@ -713,6 +716,28 @@ TEST_F(ContainerScreenTest, TheSortFlowOffersTheListsOrdersAndAppliesTheChoice) 
         RunLoop::main().advance(1);
         EXPECT_FALSE(navigation->presentedViewController());
     }
+}
+
+TEST_F(ContainerScreenTest, TheSortSheetIsDraggedAwayByAQuickFlickAndSpringsBackFromASlowOne) {
+    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", kOffersAnswer));
+    open(ListType::offerListHotdeal{japan(), osaka(), std::nullopt},
+         Variant::Map{{"group", Variant(std::string("hot_deal"))}}, true, 2);
+    screen->showSortingView();
+    RunLoop::main().advance(0.5);
+    auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    const auto order = query()->ordering();
+
+    TouchInjector finger;
+    finger.pan(sheet->view(), {100, 400}, {100, 420}, {0, 60});
+    RunLoop::main().advance(0.4);
+    EXPECT_EQ(navigation->presentedViewController(), sheet) << "a slow release springs back";
+    EXPECT_EQ(sheet->view()->frame().origin, (CGPoint{0, 0}));
+
+    finger.pan(sheet->view(), {100, 400}, {100, 420}, {0, 900});
+    RunLoop::main().advance(0.5);
+    EXPECT_FALSE(navigation->presentedViewController()) << "a flick takes it away";
+    EXPECT_EQ(query()->ordering(), order) << "dragged away, nothing was chosen";
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ void KOZChooseItemListViewController::setTableView(const std::shared_ptr<UITable
     table->rowHeight = rowHeight;
     table->estimatedRowHeight = rowHeight;
     table->setContentInset(UIEdgeInsets{10, 0, 0, 0});
+    // At rest above its inset, as the phone lays a new table out: the sheet's
+    // drag reads this offset as the content standing at its top.
+    table->setContentOffset({0, -10});
 }
 
 void KOZChooseItemListViewController::loadView() {
