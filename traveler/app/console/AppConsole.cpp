@@ -195,8 +195,9 @@ void AppConsole::settle() {
     RunLoop::main().runUntil(
         [this] {
             report();
-            // A sheet sliding in takes no tap until it stands, as on the phone, so
-            // the next command waits for running view animations too.
+            // View animations end too: a sheet sliding in takes no tap until it
+            // stands, and a screen closing itself (a gallery flying its photo
+            // back) is read once it has gone.
             auto window = UIApplication::shared().keyWindow();
             return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0;
         },
