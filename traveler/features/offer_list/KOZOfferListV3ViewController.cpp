@@ -282,13 +282,13 @@ void KOZOfferListV3ViewController::restoreShownPage() {
     while (query.page() < answeredPage_) query.nextPage();
 }
 
-// The page the list has reached: the one it asked for, or the answer's own
-// number when that is further on. An answer whose number is behind the page
-// asked neither sends the list back to pages it has shown nor keeps it asking
-// past the page count.
+// The page the list has reached: the one its last answered request asked
+// for, or the answer's own number when that is further on. An answer whose
+// number is behind the page asked neither sends the list back to pages it has
+// shown nor keeps it asking past the page count. A page still on its way is
+// not reached: the list shows "more" until it arrives.
 std::int64_t KOZOfferListV3ViewController::reachedPage() const {
-    const std::int64_t asked = viewModel->parameter()->page();
-    return std::max(asked, viewModel->pagination ? viewModel->pagination->currentPage() : 0);
+    return std::max(answeredPage_, viewModel->pagination ? viewModel->pagination->currentPage() : 0);
 }
 
 void KOZOfferListV3ViewController::showEmptyView() {

@@ -655,6 +655,8 @@ TEST_F(OfferListPageTest, TheThemeMenuGainsItsCategoryChipWhenCategoriesArrive) 
 
     reply("/v2/offers", answer(2, 2, 1, 2, R"("theme_categories": [{"name": "야경", "code": "night"}])"));
     page->tableView()->reloadData();
+    // The last page is asked for but not here yet: the list has not ended.
+    EXPECT_NE(rows(Section::more), "end");
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
     EXPECT_EQ(rows(Section::headerMenu), "filter");
     ASSERT_EQ(menu[0]->items.size(), 2u);
