@@ -8,6 +8,7 @@
 //   bench_LaunchBenchmark --once     one launch, print its CPU milliseconds
 #include "benchmarks/BenchReport.h"
 #include "traveler/app/console/ApplicationMain.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include <algorithm>

@@ -1155,3 +1155,30 @@ void HTTPSession::getAllTasks(std::function<void(std::vector<std::shared_ptr<HTT
         if (completion) completion(tasks);
     });
 }
+
+void settleSession(HTTPSession& session, double maxSeconds, const std::function<void()>& onTurn) {
+    struct Poll {
+        bool asking = false;
+        int idleAnswers = 0;
+    };
+    auto poll = std::make_shared<Poll>();
+    RunLoop::main().runUntil(
+        [&] {
+            if (onTurn) onTurn();
+            if (poll->idleAnswers >= 2) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session.getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
+                    // A request on its way: give its thread the processor
+                    // rather than spinning the loop on the next ask. Real
+                    // time, not the run loop's clock, which a test may hold.
+                    if (!tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    poll->asking = false;
+                });
+            }
+            return false;
+        },
+        maxSeconds);
+    RunLoop::main().drain();
+}

@@ -170,3 +170,9 @@ private:
     explicit HTTPSession(HTTPSessionConfiguration configuration);
     std::shared_ptr<Impl> impl_;
 };
+
+// Runs the main loop until `session` has had no task on two asks in a row (an
+// answer may start the next request), at most `maxSeconds` of real time: what
+// was started has then been answered and its completion has run on the main
+// queue. `onTurn` runs between turns.
+void settleSession(HTTPSession& session, double maxSeconds, const std::function<void()>& onTurn = nullptr);

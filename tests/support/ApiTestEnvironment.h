@@ -164,30 +164,7 @@ inline void expectRefusedInsideTheCall(const Outcome& outcome) {
 inline void settleRequestsForTesting(double maxSeconds = 5) {
     // The stand-in first: the shared client must be made after it, trusting it.
     (void)apiServer();
-    auto manager = netManager().netManager();
-    auto session = manager ? manager->networkManager() : nullptr;
-    if (!session) return;
-    struct Poll {
-        bool asking = false;
-        int idleAnswers = 0;
-    };
-    auto poll = std::make_shared<Poll>();
-    runMainUntil(
-        [&] {
-            if (poll->idleAnswers >= 2) return true;
-            if (!poll->asking) {
-                poll->asking = true;
-                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
-                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
-                    // A request on its way: give its thread the processor
-                    // rather than spinning the loop on the next ask.
-                    if (!tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    poll->asking = false;
-                });
-            }
-            return false;
-        },
-        maxSeconds);
+    settleNetwork(maxSeconds);
 }
 
 // The fixture of request tests: what earlier tests sent settled, a clean

@@ -7,6 +7,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/app/console/ApplicationMain.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <algorithm>
 

@@ -137,34 +137,6 @@ bool storeSession(const std::string& file, std::string& error) {
     return true;
 }
 
-void settleNetwork(double maxSeconds, const std::function<void()>& onTurn) {
-    auto manager = KOZNetManager::shared().netManager();
-    auto session = manager ? manager->networkManager() : nullptr;
-    if (!session) return;
-    struct Poll {
-        bool asking = false;
-        int idleAnswers = 0;
-    };
-    auto poll = std::make_shared<Poll>();
-    RunLoop::main().runUntil(
-        [&] {
-            if (onTurn) onTurn();
-            if (poll->idleAnswers >= 2) return true;
-            if (!poll->asking) {
-                poll->asking = true;
-                session->getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
-                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
-                    // Ask again a little later: asking at once would spin
-                    // the loop for as long as a request is on its way.
-                    RunLoop::main().schedule(0.002, [poll] { poll->asking = false; });
-                });
-            }
-            return false;
-        },
-        maxSeconds);
-    RunLoop::main().drain();
-}
-
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {

@@ -44,7 +44,3 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout =
 // with a line in `error` when the file cannot be read or holds no API client
 // with a token.
 bool storeSession(const std::string& file, std::string& error);
-// Runs the main loop until the API session has had no task twice in a row
-// (an answer may start the next request), at most `maxSeconds`: what was
-// started has then been received and shown. `onTurn` runs between turns.
-void settleNetwork(double maxSeconds = 3.0, const std::function<void()>& onTurn = nullptr);

@@ -1,6 +1,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/net/HTTPTypes.h"
 #include "platform/text/PercentEncoding.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -242,4 +243,10 @@ void KOZNetManager::printError(const KOZError& error) {
             break;
         default: KOZLog("kozError. " + std::string(error.kindName())); break;
     }
+}
+
+void settleNetwork(double maxSeconds, const std::function<void()>& onTurn) {
+    auto manager = netManager().netManager();
+    auto session = manager ? manager->networkManager() : nullptr;
+    if (session) settleSession(*session, maxSeconds, onTurn);
 }

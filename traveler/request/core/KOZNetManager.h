@@ -185,3 +185,10 @@ private:
 // The shared KOZNetManager, through which every endpoint and token setter
 // reaches the API.
 KOZNetManager& netManager();
+
+// Runs the main loop until the API session has had no task twice in a row
+// (an answer may start the next request), at most `maxSeconds`: what was
+// started has then been received and its completion has run. `onTurn` runs
+// between turns. For the console, which reads the screen once its requests
+// are done, and for tests, which start from settled requests.
+void settleNetwork(double maxSeconds = 3.0, const std::function<void()>& onTurn = nullptr);

@@ -37,6 +37,10 @@ const std::shared_ptr<HTTPSession>& galleryPhotoSession() {
 
 }  // namespace
 
+void ImageViewController::settleDownloadsForTesting(double maxSeconds) {
+    settleSession(*galleryPhotoSession(), maxSeconds);
+}
+
 std::shared_ptr<ImageViewController> ImageViewController::make(
     std::shared_ptr<ImageProvider> imageProvider, const GalleryConfiguration& configuration, int imageCount,
     std::shared_ptr<UIView> displacedView, int startIndex, int imageIndex, bool showDisplacedImage,

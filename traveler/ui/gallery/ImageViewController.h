@@ -61,6 +61,9 @@ public:
     // Room the photo leaves for a footer, and how far it is lifted for it.
     static constexpr CGFloat footerReservedHeight = 355;
     static constexpr double fadeInDuration = 0.5;
+    // Lets every photo download under way finish and its completion run, at
+    // most `maxSeconds`: a test's downloads end inside that test.
+    static void settleDownloadsForTesting(double maxSeconds = 5);
 
     static std::shared_ptr<ImageViewController> make(std::shared_ptr<ImageProvider> imageProvider,
                                                      const GalleryConfiguration& configuration, int imageCount,

@@ -495,10 +495,12 @@ TEST_F(OfferListPageTest, ALandmarkTappedAfterThePageWentAwayOnlyPostsItsAnalyti
 }
 
 TEST_F(OfferListPageTest, ASecondPageAppendsAndKeepsOneLandmarkStrip) {
-    reply("/v2/offers", answer(1, 2, 2, 1, kLandmarks));
-    open(tabList());
-    ASSERT_EQ(rows(Section::contents), "O1 O2 L");
+    // Page 2's answer is in place before the first look at the rows can ask
+    // for it.
     reply("/v2/offers", answer(2, 2, 3, 3, kLandmarks));
+    auto first = model<KOZOffers>(answer(1, 2, 2, 1, kLandmarks));
+    open(tabList(), [&](Page& p) { p.offers = first; }, false);
+    ASSERT_EQ(rows(Section::contents), "O1 O2 L");
     page->tableView()->reloadData();
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
     EXPECT_EQ(rows(Section::contents), "O1 O2 L O3 O4 O5");
@@ -646,14 +648,16 @@ TEST_F(OfferListPageTest, AGuideTourMenuNeedsTheExactCategory) {
 }
 
 TEST_F(OfferListPageTest, TheThemeMenuGainsItsCategoryChipWhenCategoriesArrive) {
-    reply("/v2/offers", answer(1, 2, 1));
-    open(themeList());
+    // Page 2's answer is in place before the first look at the rows can ask
+    // for it.
+    reply("/v2/offers", answer(2, 2, 1, 2, R"("theme_categories": [{"name": "야경", "code": "night"}])"));
+    auto first = model<KOZOffers>(answer(1, 2, 1));
+    open(themeList(), [&](Page& p) { p.offers = first; }, false);
     auto menu = items<KOZOfferListFilterButtonCellViewModel>(Section::headerMenu);
     ASSERT_EQ(menu.size(), 1u);
     ASSERT_EQ(menu[0]->items.size(), 1u);
     EXPECT_EQ(menu[0]->items[0]->type, OfferListFilterDefaultString::sort);
 
-    reply("/v2/offers", answer(2, 2, 1, 2, R"("theme_categories": [{"name": "야경", "code": "night"}])"));
     page->tableView()->reloadData();
     // The last page is asked for but not here yet: the list has not ended.
     EXPECT_NE(rows(Section::more), "end");

@@ -11,6 +11,7 @@
 #include "traveler/ui/gallery/GalleryViewController.h"
 #include "traveler/ui/gallery/ImageProvider.h"
 #include "traveler/ui/gallery/ImageViewController.h"
+#include "traveler/ui/gallery/ImageViewController.h"
 #include "traveler/ui/gallery/SomeImageProvider.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
 #include "traveler/ui/gallery/GalleryViewControllerDatasource.h"
@@ -66,6 +67,8 @@ protected:
     }
     void TearDown() override {
         RunLoop::main().advance(5);
+        // Downloads this test started end here, not in the next test's log.
+        ImageViewController::settleDownloadsForTesting();
         setKOZLogSink(std::move(previousSink));
         UIApplication::shared().resetForTesting();
         UIOrientationState::current().reset();
