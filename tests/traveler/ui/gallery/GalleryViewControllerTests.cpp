@@ -51,9 +51,10 @@ TEST_P(GalleryNeighbours, AreNewPagesOfTheNeighbouringPhotos) {
     };
     EXPECT_EQ(indexOf(source->viewControllerBefore(*gallery, *page)), c.before);
     EXPECT_EQ(indexOf(source->viewControllerAfter(*gallery, *page)), c.after);
-    if (c.after >= 0)
+    if (c.after >= 0) {
         EXPECT_NE(source->viewControllerAfter(*gallery, *page), source->viewControllerAfter(*gallery, *page))
             << "a page is never reused";
+    }
     UIViewController stranger;
     EXPECT_EQ(source->viewControllerAfter(*gallery, stranger), nullptr) << "only image pages have neighbours";
 }
