@@ -196,15 +196,7 @@ bool KOZReserveCalendarViewController::isOccupied(Date date) const {
 }
 
 ConfigurationParameters KOZReserveCalendarViewController::configureCalendar(MonthCalendarView&) {
-    const Calendar calendar = Calendar::current();
-    const Date now = Date::now();
-    ConfigurationParameters parameters;
-    parameters.startDate = calendar.dateByAdding(Calendar::Component::year, -3, now).value_or(now);
-    parameters.endDate = calendar.dateByAdding(Calendar::Component::year, 3, now).value_or(now);
-    parameters.numberOfRows = 6;
-    parameters.calendar = calendar;
-    parameters.firstDayOfWeek = DaysOfWeek::sunday;
-    return parameters;
+    return datePickerConfiguration();
 }
 
 std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForItemAt(MonthCalendarView& calendar,
@@ -213,9 +205,7 @@ std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForI
                                                                                      const IndexPath& indexPath) {
     auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
     if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
-        const auto selected = calendar.selectedDates();
-        std::optional<Date> first = selected.empty() ? std::nullopt : std::optional<Date>(selected.front());
-        std::optional<Date> last = selected.empty() ? std::nullopt : std::optional<Date>(selected.back());
+        const auto [first, last] = selectedDayBounds(calendar);
         day->setupCellBeforeDisplay(cellState, date, first, last, isOccupied(date), false);
     }
     return cell;
