@@ -139,16 +139,18 @@ void KOZReserveTicketTableViewCell::applyCheck(bool check) {
         label->setTextColor(check ? ColorName::gray600.color() : ColorName::gray400.color());
     calcuratedPrice = check && price_ ? ticketLineTotal(price_->amount().value_or(0), count) : 0;
     if (auto button = checkButton.lock()) button->setSelected(check);
-    check_ = check;
 }
 
 void KOZReserveTicketTableViewCell::reportPrice() {
     if (auto host = delegate.lock()) host->didCalcuratePrice();
 }
 
+// The host hears of the change while `check` still reads the previous
+// choice: hosts tell a new choice from a new total that way.
 void KOZReserveTicketTableViewCell::setCheck(bool check) {
     applyCheck(check);
     reportPrice();
+    check_ = check;
 }
 
 void KOZReserveTicketTableViewCell::checkButtonAction(UIButton& sender) { setCheck(!sender.isSelected()); }
@@ -169,7 +171,10 @@ void KOZReserveTicketTableViewCell::calcuratePrice(bool isPlus) {
     }
     // Choosing an unchosen row is part of this one change: the host hears
     // of it once, with the stepper's total.
-    if (!check_) applyCheck(true);
+    if (!check_) {
+        applyCheck(true);
+        check_ = true;
+    }
     if (auto label = lineupCountLabel.lock()) label->setText(std::to_string(count));
     calcuratedPrice = ticketLineTotal(count, price_->krwAmount()) / 100 * 100;
     reportPrice();

@@ -22,7 +22,8 @@ std::shared_ptr<KOZPriceProtocol> option(const std::string& json) {
 }
 
 // Writes down what the row tells its host, with the row's state as the host
-// reads it at that moment.
+// reads it at that moment: during a check-button change `check` still reads
+// the previous choice.
 class HostRecorder : public KOZReserveTableViewCellDelegate {
 public:
     std::weak_ptr<Row> row;
@@ -129,13 +130,13 @@ TEST_F(TicketRowTest, EachChangeReportsOnceWithItsTotal) {
          "+", {"total 24600 count 2 chosen"}},
         {"choosing multiplies the amount, unrounded",
          R"({"min_travelers": 2, "max_travelers": 9, "amount": 12345, "krw_amount": 1})", "c",
-         {"total 24690 count 2 chosen"}},
+         {"total 24690 count 2 unchosen"}},
         {"choosing then stepping", R"({"min_travelers": 1, "max_travelers": 9, "amount": 150, "krw_amount": 150})",
-         "c+", {"total 150 count 1 chosen", "total 300 count 2 chosen"}},
+         "c+", {"total 150 count 1 unchosen", "total 300 count 2 chosen"}},
         {"unchoosing keeps the count", R"({"min_travelers": 1, "max_travelers": 9, "krw_amount": 5000})", "++c",
-         {"total 10000 count 2 chosen", "total 15000 count 3 chosen", "total 0 count 3 unchosen"}},
+         {"total 10000 count 2 chosen", "total 15000 count 3 chosen", "total 0 count 3 chosen"}},
         {"an option without an amount totals 0 when chosen", R"({"min_travelers": 3, "krw_amount": 5000})", "c",
-         {"total 0 count 3 chosen"}},
+         {"total 0 count 3 unchosen"}},
         {"a total beyond the range stops at its end",
          R"({"min_travelers": 1, "max_travelers": 9, "krw_amount": 9000000000000000000})", "+",
          {"total 9223372036854775800 count 2 chosen"}},
@@ -164,7 +165,7 @@ TEST_F(TicketRowTest, WithoutAnOptionOnlyTheCheckButtonWorks) {
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(row->count, 0);
     tapCheck();
-    EXPECT_EQ(takeCalls(), std::vector<std::string>{"total 0 count 0 chosen"});
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"total 0 count 0 unchosen"});
     row->delegate.reset();
     tapCheck();
     EXPECT_FALSE(row->check()) << "works without a host too";
