@@ -26,6 +26,12 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferCharacteristicMarkingTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoriesTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoryCollectionViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailNoticeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/new/KOZInsetableTextTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
@@ -54,4 +60,11 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    registerCellNib<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>();
+    registerCellNib<KOZNewOfferCharacteristicMarkingTableViewCell>();
+    registerCellNib<KOZNewOfferDetailCategoriesTableViewCell>();
+    registerCellNib<KOZNewOfferDetailCategoriesCollectionViewCell>();
+    registerCellNib<KOZNewOfferDetailSingleCategoryCollectionViewCell>();
+    registerCellNib<KOZNewOfferDetailNoticeTableViewCell>();
+    registerCellNib<KOZInsetableTextTableViewCell>();
 }
