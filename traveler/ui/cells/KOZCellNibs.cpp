@@ -31,7 +31,7 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoryCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailNoticeTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell.h"
-#include "traveler/ui/cells/offer_detail/new/KOZInsetableTextTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();

@@ -1,11 +1,11 @@
-#include "../OfferDetailRowsTestSupport.h"
+#include "OfferDetailRowsTestSupport.h"
 
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/text/NSTextContainer.h"
 #include "platform/ui/text/TextStyle.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
-#include "traveler/ui/cells/offer_detail/new/KOZInsetableTextTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "traveler/ui/cells/offer_detail/new/KOZInsetableTextTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/ConstraintMaker.h"
