@@ -11,6 +11,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/ui/cells/support/CellActions.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ void KOZNewOfferCharacteristicMarkingTableViewCell::buildInterface() {
     instantBookingImageView = icon;
     aboutInstantBookingButton = about;
 
-    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
-    std::weak_ptr<UIButton> weakButton = about;
-    about->addTarget(
-        [weak, weakButton](UIControl&) {
-            auto cell = std::dynamic_pointer_cast<KOZNewOfferCharacteristicMarkingTableViewCell>(weak.lock());
-            if (auto button = weakButton.lock(); cell && button) cell->instantBookingButtonAction(button);
-        },
-        UIControlEvents::touchUpInside);
+    connectAction(*this, *about, &KOZNewOfferCharacteristicMarkingTableViewCell::instantBookingButtonAction);
 }
 
 void KOZNewOfferCharacteristicMarkingTableViewCell::awakeFromNib() {
@@ -124,7 +118,7 @@ void KOZNewOfferCharacteristicMarkingTableViewCell::setModel(
     if (auto view = aboutInstantBookingButton.lock()) view->setHidden(hideInstant);
 }
 
-void KOZNewOfferCharacteristicMarkingTableViewCell::instantBookingButtonAction(const std::shared_ptr<UIView>& sender) {
+void KOZNewOfferCharacteristicMarkingTableViewCell::instantBookingButtonAction(UIControl& sender) {
     if (!model_ || !model_->presentAboutLayerHandler) return;
-    model_->presentAboutLayerHandler(sender);
+    model_->presentAboutLayerHandler(sender.sharedView());
 }

@@ -9,6 +9,7 @@
 
 class KOZOfferProtocol;
 class UIButton;
+class UIControl;
 class UIImageView;
 class UIStackView;
 
@@ -54,7 +55,7 @@ public:
     void setModel(std::optional<KOZNewOfferCharacteristicMarkingTableViewCellModel> model);
     void configureWithModel(const KOZNewOfferCharacteristicMarkingTableViewCellModel& model) { setModel(model); }
     // The about button's action.
-    void instantBookingButtonAction(const std::shared_ptr<UIView>& sender);
+    void instantBookingButtonAction(UIControl& sender);
 
     void buildInterface();
     void awakeFromNib() override;

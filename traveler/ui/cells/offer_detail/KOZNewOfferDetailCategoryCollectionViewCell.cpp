@@ -22,6 +22,13 @@ std::shared_ptr<UICollectionViewCell> KOZNewOfferDetailCategoryModel::cellForCol
     return cell;
 }
 
+void KOZNewOfferDetailCategoryCollectionViewCell::showImageAndContent(const std::weak_ptr<UIImageView>& imageView,
+                                                                      const std::weak_ptr<UILabel>& contentLabel) {
+    if (!model_) return;
+    if (auto view = imageView.lock()) view->setImage(model_->image());
+    if (auto label = contentLabel.lock()) label->setText(model_->content());
+}
+
 void KOZNewOfferDetailCategoriesCollectionViewCell::buildInterface() {
     auto image = std::make_shared<UIImageView>();
     auto title = std::make_shared<UILabel>();
@@ -61,11 +68,8 @@ void KOZNewOfferDetailCategoriesCollectionViewCell::buildInterface() {
 void KOZNewOfferDetailCategoriesCollectionViewCell::configureWithModel(
     std::shared_ptr<KOZNewOfferDetailCategoryModel> model) {
     KOZNewOfferDetailCategoryCollectionViewCell::configureWithModel(std::move(model));
-    const auto& chip = this->model();
-    if (!chip) return;
-    if (auto view = imageView.lock()) view->setImage(chip->image());
-    if (auto label = titleLabel.lock()) label->setText(chip->title());
-    if (auto label = contentLabel.lock()) label->setText(chip->content());
+    showImageAndContent(imageView, contentLabel);
+    if (auto label = titleLabel.lock(); label && this->model()) label->setText(this->model()->title());
 }
 
 void KOZNewOfferDetailSingleCategoryCollectionViewCell::buildInterface() {
@@ -93,8 +97,5 @@ void KOZNewOfferDetailSingleCategoryCollectionViewCell::buildInterface() {
 void KOZNewOfferDetailSingleCategoryCollectionViewCell::configureWithModel(
     std::shared_ptr<KOZNewOfferDetailCategoryModel> model) {
     KOZNewOfferDetailCategoryCollectionViewCell::configureWithModel(std::move(model));
-    const auto& chip = this->model();
-    if (!chip) return;
-    if (auto view = imageView.lock()) view->setImage(chip->image());
-    if (auto label = contentLabel.lock()) label->setText(chip->content());
+    showImageAndContent(imageView, contentLabel);
 }

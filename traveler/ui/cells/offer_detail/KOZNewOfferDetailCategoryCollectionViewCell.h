@@ -76,6 +76,10 @@ public:
     const std::shared_ptr<KOZNewOfferDetailCategoryModel>& model() const { return model_; }
     virtual void configureWithModel(std::shared_ptr<KOZNewOfferDetailCategoryModel> model) { model_ = std::move(model); }
 
+protected:
+    // Both layouts show the chip's icon and content.
+    void showImageAndContent(const std::weak_ptr<UIImageView>& imageView, const std::weak_ptr<UILabel>& contentLabel);
+
 private:
     std::shared_ptr<KOZNewOfferDetailCategoryModel> model_;
 };

@@ -15,6 +15,7 @@
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/cells/support/CellActions.h"
 
 #include <cmath>
 #include <limits>
@@ -171,13 +172,7 @@ void KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::buildInterface() {
     topSpacingConstraint = top;
     locationButton = button;
 
-    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
-    button->addTarget(
-        [weak](UIControl&) {
-            if (auto cell = std::dynamic_pointer_cast<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>(weak.lock()))
-                cell->locationButtonAction();
-        },
-        UIControlEvents::touchUpInside);
+    connectAction(*this, *button, &KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::locationButtonAction);
 }
 
 void KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::configureWithModel(
@@ -221,7 +216,7 @@ void KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::configureWithModel
     if (auto trailing = mainPriceLabelTrailingConstraint.lock()) trailing->setConstant(perUnit ? 16 : 40);
 }
 
-void KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::locationButtonAction() {
+void KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell::locationButtonAction(UIControl&) {
     // The tap reports whatever the model holds, whether or not a location
     // line shows: a country without a name still names a place.
     if (!model_ || !model_->country || !model_->locationTouchedHandler) return;

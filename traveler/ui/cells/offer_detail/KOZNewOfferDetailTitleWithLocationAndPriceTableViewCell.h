@@ -16,6 +16,7 @@ class KOZCountryProtocol;
 class KOZOfferLeastProtocol;
 class NSLayoutConstraint;
 class UIButton;
+class UIControl;
 class UIImageView;
 class UILabel;
 
@@ -84,7 +85,7 @@ public:
     const std::shared_ptr<KOZNewOfferDetailTitleWithLocationAndPriceModel>& model() const { return model_; }
     void configureWithModel(std::shared_ptr<KOZNewOfferDetailTitleWithLocationAndPriceModel> model);
     // The location button's action.
-    void locationButtonAction();
+    void locationButtonAction(UIControl& sender);
 
     void buildInterface();
 
