@@ -1,4 +1,5 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailCourseItemsViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
 
 namespace {
@@ -13,5 +14,5 @@ void registerItemPage(KOZNewOfferDetailItemsTitle kind) {
 
 // The page screens behind the container's page segues, one line per page.
 void KOZNewOfferDetailItemsViewController::registerPageSegues() {
-    (void)&registerItemPage<UIViewController>;
+    registerItemPage<KOZNewOfferDetailCourseItemsViewController>(KOZNewOfferDetailItemsTitle::courses);
 }
