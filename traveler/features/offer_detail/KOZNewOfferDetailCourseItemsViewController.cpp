@@ -135,15 +135,19 @@ void KOZNewOfferDetailCourseItemsViewModel::updateData() {
     tableViewDataSource->reloadData();
 }
 
+void KOZNewOfferDetailCourseItemsViewController::registerPrototypeCells(UITableView& tableView) {
+    registerCoursePrototype<KOZNewOfferDetailCourseContentTableViewCell>(tableView);
+    registerCoursePrototype<KOZNewOfferDetailCourseMapViewTableViewCell>(tableView);
+    registerCoursePrototype<KOZNewOfferDetailCourseImageTableViewCell>(tableView);
+    registerCoursePrototype<KOZNewOfferDetailCourseFooterTableViewCell>(tableView);
+}
+
 void KOZNewOfferDetailCourseItemsViewController::loadView() {
     // The table is the page's whole view, so it takes the page's frame.
     auto table = std::make_shared<UITableView>(CGRect{0, 0, SCREEN_WIDTH(), SCREEN_HEIGHT()});
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     table->setBackgroundColor(ColorName::white.color());
-    registerCoursePrototype<KOZNewOfferDetailCourseContentTableViewCell>(*table);
-    registerCoursePrototype<KOZNewOfferDetailCourseMapViewTableViewCell>(*table);
-    registerCoursePrototype<KOZNewOfferDetailCourseImageTableViewCell>(*table);
-    registerCoursePrototype<KOZNewOfferDetailCourseFooterTableViewCell>(*table);
+    registerPrototypeCells(*table);
     setView(table);
     tableView = table;
 }

@@ -75,6 +75,10 @@ public:
     std::weak_ptr<UITableView> tableView;
     const std::shared_ptr<KOZNewOfferDetailCourseItemsViewModel>& viewModel() const { return viewModel_; }
 
+    // Gives the table a cell for each of the page's four rows, as the page's
+    // interface file does.
+    static void registerPrototypeCells(UITableView& tableView);
+
     void loadView() override;
     void viewDidLoad() override;
     void setupViewModel();
