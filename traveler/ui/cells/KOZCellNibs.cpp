@@ -26,6 +26,9 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailAboutGuideTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
@@ -54,4 +57,7 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
 }
