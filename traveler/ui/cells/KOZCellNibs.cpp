@@ -28,6 +28,9 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailAboutGuideTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
 void registerCellNibs() {
@@ -60,4 +63,7 @@ void registerCellNibs() {
     registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
     registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
     registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
+    registerCellNib<KOZOfferDetailV3ReviewEventTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
+    registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
 }

@@ -13,7 +13,9 @@
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/models/core/KOZResponse.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/KOZWebLink.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +24,16 @@
 template <class T>
 std::shared_ptr<T> detailModel(const std::string& json) {
     return makeModel<T>(*JSON::parse(json));
+}
+
+// The first view under `root` (itself included) with the accessibility
+// identifier, depth first.
+inline std::shared_ptr<UIView> findIdentified(const std::shared_ptr<UIView>& root, const std::string& identifier) {
+    if (!root) return nullptr;
+    if (root->accessibilityIdentifier() == identifier) return root;
+    for (const auto& child : root->subviews())
+        if (auto found = findIdentified(child, identifier)) return found;
+    return nullptr;
 }
 
 // One line per thing a tap caused, in the order it happened: "click <event
@@ -88,13 +100,16 @@ protected:
         CellTest::TearDown();
     }
 
-    // A screen route that journals the link it is asked for and gives a
-    // plain screen.
+    // A screen route that journals the link it is asked for (and the title
+    // of a web page kind the route object carries) and gives a plain screen.
     void journalScreens(const std::string& pattern, const std::string& verb) {
         screens.push_back(pattern);
-        navigator().register_(pattern, [this, verb](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+        navigator().register_(pattern, [this, verb](const URLConvertible& url, const URLMatchValues&,
+                                                    const std::any& context) {
             journal->catchUp();
-            journal->lines.push_back(verb + " " + url.urlStringValue());
+            std::string line = verb + " " + url.urlStringValue();
+            if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
+            journal->lines.push_back(line);
             return std::make_shared<UIViewController>();
         });
     }
