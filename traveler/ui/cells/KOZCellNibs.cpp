@@ -30,6 +30,7 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
@@ -66,4 +67,5 @@ void registerCellNibs() {
     registerCellNib<KOZOfferDetailV3ReviewEventTableViewCell>();
     registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
     registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
+    registerCellNib<KOZNewOfferDetailRecommendTableViewCell>();
 }
