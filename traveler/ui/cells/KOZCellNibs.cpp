@@ -31,6 +31,7 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailScoreWithReviewTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
@@ -68,4 +69,7 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
     registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
     registerCellNib<KOZNewOfferDetailRecommendTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
 }
