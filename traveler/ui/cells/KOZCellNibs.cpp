@@ -76,6 +76,7 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    // The offer detail page's review, guide, banner, policy and recommendation rows.
     registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
     registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
     registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
