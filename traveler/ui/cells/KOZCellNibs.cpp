@@ -32,6 +32,14 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailAboutGuideTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailScoreWithReviewTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
 void registerCellNibs() {
     // The offer detail page's title, marks, chips, notice and text rows.
@@ -68,4 +76,15 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    // The offer detail page's review, guide, banner, policy and recommendation rows.
+    registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
+    registerCellNib<KOZOfferDetailV3ReviewEventTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
+    registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
+    registerCellNib<KOZNewOfferDetailRecommendTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
 }
