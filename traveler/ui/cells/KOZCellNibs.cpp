@@ -26,6 +26,11 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailIntroduceOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTagsTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
@@ -54,4 +59,9 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    registerCellNib<KOZNewOfferDetailIntroduceOfferTableViewCell>();
+    registerCellNib<KOZNewOfferDetailHotDealImageTableViewCell>();
+    registerCellNib<KOZInsetableExpandableLabelTableViewCell>();
+    registerCellNib<KOZNewOfferDetailDetailItemTableViewCell>();
+    registerCellNib<KOZNewOfferDetailTagsTableViewCell>();
 }
