@@ -31,6 +31,12 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailIntroduceOfferTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTagsTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailAboutGuideTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
 void registerCellNibs() {
     registerCellNib<KOZMoreTableViewCell>();
@@ -64,4 +70,10 @@ void registerCellNibs() {
     registerCellNib<KOZInsetableExpandableLabelTableViewCell>();
     registerCellNib<KOZNewOfferDetailDetailItemTableViewCell>();
     registerCellNib<KOZNewOfferDetailTagsTableViewCell>();
+    registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
+    registerCellNib<KOZOfferDetailV3ReviewEventTableViewCell>();
+    registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
+    registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
 }
