@@ -68,7 +68,7 @@ const ItemsCase kItemsCases[] = {
 class DetailItems : public ::testing::TestWithParam<ItemsCase> {};
 
 TEST_P(DetailItems, TheOfferKindAndContentDecideTheItems) {
-    auto offer = offerFromJSON(GetParam().offer);
+    auto offer = detailOffer(GetParam().offer);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(Model::itemTypes(*offer), GetParam().items);
 }
@@ -95,7 +95,7 @@ protected:
                 lines.push_back("event " + events[seen].name + " " + (screen ? *screen : "?"));
             }
         };
-        Model model(type, offerFromJSON(offerJSON), [&](const Model::Destination& page) {
+        Model model(type, detailOffer(offerJSON), [&](const Model::Destination& page) {
             catchUp();
             lines.push_back(std::string("open ") + (page.page == Page::howToUse ? "howToUse " : "itemPages ") +
                             std::to_string(page.pageIndex));
@@ -143,14 +143,14 @@ TEST_F(DetailItemTaps, AModelWithoutAnOfferOrHandlerOpensNothing) {
     EXPECT_FALSE(opened);
     EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
     // Without a handler the click still counts.
-    Model(ItemType::notice, offerFromJSON(R"({"type": "tour", "attention": "a"})")).didSelect();
+    Model(ItemType::notice, detailOffer(R"({"type": "tour", "attention": "a"})")).didSelect();
     EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
 }
 
 TEST_F(DetailItemTaps, EveryBindingShowsTheItemsIconAndTitle) {
     UIImage::registerAsset("ic_info_course", {24, 24});
     UIImage::registerAsset("ic_info_notice", {24, 24});
-    auto offer = offerFromJSON(R"({"type": "tour"})");
+    auto offer = detailOffer(R"({"type": "tour"})");
     auto course = std::make_shared<Model>(ItemType::courseWithMeetingInformation, offer);
     EXPECT_EQ(course->reuseIdentifier, "KOZNewOfferDetailDetailItemTableViewCell");
     auto cell = showRow<Cell>(course);

@@ -49,7 +49,7 @@ protected:
         CellTest::TearDown();
     }
     std::shared_ptr<Model> model(const std::string& subtitle, const std::string& introduction) {
-        auto offer = offerFromJSON(offerJSON(subtitle, introduction));
+        auto offer = detailOffer(offerJSON(subtitle, introduction));
         return std::make_shared<Model>(*offer, [this](Cell& cell) {
             reports.push_back(cell.model() ? cell.model()->height : -2);
         });

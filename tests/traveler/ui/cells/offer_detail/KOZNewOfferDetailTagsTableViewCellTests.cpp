@@ -42,7 +42,7 @@ protected:
         ext::register_<Cell>(*table);
     }
     std::shared_ptr<Model> tagsOf(const std::string& json) {
-        return std::make_shared<Model>(offerFromJSON(json), [this](const Model::Tag& tag) { touched.push_back(tag); });
+        return std::make_shared<Model>(detailOffer(json), [this](const Model::Tag& tag) { touched.push_back(tag); });
     }
     std::vector<Model::Tag> touched;
 };
@@ -112,7 +112,7 @@ TEST_F(TagsRow, APressReportsTheCategoryItemOrTheKeywordText) {
     EXPECT_EQ(std::get<Model::Classification>(type).classification, "야경");
 
     // Without a handler a press does nothing.
-    auto silent = std::make_shared<Model>(offerFromJSON(R"({"popular_keywords": ["a"]})"));
+    auto silent = std::make_shared<Model>(detailOffer(R"({"popular_keywords": ["a"]})"));
     showRow<Cell>(silent);
     EXPECT_TRUE(silent->tagListView->tagViews()[0]->simulateTap());
     EXPECT_EQ(touched.size(), 2u);
