@@ -1,8 +1,8 @@
+#include "OfferDetailRowTestSupport.h"
 #include "OfferDetailRowsTestSupport.h"
 
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/images/UIImage.h"
-#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
 
 namespace {
@@ -76,36 +76,25 @@ TEST_P(DetailItems, TheOfferKindAndContentDecideTheItems) {
 INSTANTIATE_TEST_SUITE_P(Cases, DetailItems, ::testing::ValuesIn(kItemsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each line is "event <name>" or "open <page> <index>", in the order they
-// happened.
-class DetailItemTaps : public CellTest {
+// The journal's lines of one tap: "event <name>" for the click, then
+// "open <page> <index>" when the page opens.
+class DetailItemTaps : public OfferDetailRowTest {
 protected:
     void SetUp() override {
-        CellTest::SetUp();
-        FIRAnalytics::resetForTesting();
+        OfferDetailRowTest::SetUp();
         ext::register_<Cell>(*table);
     }
     std::vector<std::string> tap(const std::string& offerJSON, ItemType type) {
-        std::vector<std::string> lines;
-        std::size_t seen = FIRAnalytics::loggedEventsForTesting().size();
-        auto catchUp = [&] {
-            const auto& events = FIRAnalytics::loggedEventsForTesting();
-            for (; seen < events.size(); ++seen) {
-                const auto* screen = events[seen].parameters.at("firebase_screen").text();
-                lines.push_back("event " + events[seen].name + " " + (screen ? *screen : "?"));
-            }
-        };
-        Model model(type, detailOffer(offerJSON), [&](const Model::Destination& page) {
-            catchUp();
-            lines.push_back(std::string("open ") + (page.page == Page::howToUse ? "howToUse " : "itemPages ") +
-                            std::to_string(page.pageIndex));
+        journal->catchUp();
+        journal->lines.clear();
+        Model model(type, detailOffer(offerJSON), [this](const Model::Destination& page) {
+            journal->catchUp();
+            journal->lines.push_back(std::string("open ") + (page.page == Page::howToUse ? "howToUse " : "itemPages ") +
+                                     std::to_string(page.pageIndex));
         });
         model.didSelect();
-        catchUp();
-        return lines;
+        return journalLines();
     }
-
-    ScopedKOZLogCapture log;
 };
 
 TEST_F(DetailItemTaps, TheClickEventGoesOutBeforeItsPageOpens) {
@@ -116,25 +105,27 @@ TEST_F(DetailItemTaps, TheClickEventGoesOutBeforeItsPageOpens) {
         std::vector<std::string> lines;
     } cases[] = {
         {"tour course", R"({"type": "tour", )" + kEverything + "}", ItemType::courseWithMeetingInformation,
-         {"event click_course offer_detail", "open itemPages 0"}},
+         {"event click_course", "open itemPages 0"}},
         {"tour prices", R"({"type": "tour", )" + kEverything + "}", ItemType::pricesWithAdditional,
-         {"event click_pricedetail offer_detail", "open itemPages 1"}},
+         {"event click_pricedetail", "open itemPages 1"}},
         {"tour notice", R"({"type": "tour", )" + kEverything + "}", ItemType::notice,
-         {"event click_attention offer_detail", "open itemPages 2"}},
+         {"event click_attention", "open itemPages 2"}},
         {"tour notice without prices", R"({"type": "tour", "courses": [{"id": 1}], "attention": "a"})",
-         ItemType::notice, {"event click_attention offer_detail", "open itemPages 1"}},
+         ItemType::notice, {"event click_attention", "open itemPages 1"}},
         {"ticket how to use", R"({"type": "eticket", )" + kEverything + "}", ItemType::howToUse,
-         {"event click_pricedetail offer_detail", "open itemPages 1"}},
+         {"event click_pricedetail", "open itemPages 1"}},
         {"ticket extra info after a course", R"({"type": "eticket", "courses": [{"id": 1}], "extra_info": "x"})",
-         ItemType::extraInfo, {"event click_attention offer_detail", "open itemPages 1"}},
+         ItemType::extraInfo, {"event click_attention", "open itemPages 1"}},
         {"tour with pictures", R"({"type": "tour", )" + kEverything + ", " + kPictures + "}", ItemType::howToUse,
-         {"event click_pricedetail offer_detail", "open howToUse 0"}},
+         {"event click_pricedetail", "open howToUse 0"}},
         {"lodging whatever the item", R"({"type": "lodging"})", ItemType::notice,
-         {"event click_pricedetail offer_detail", "open howToUse 0"}},
+         {"event click_pricedetail", "open howToUse 0"}},
         {"item the offer does not list opens the first page", R"({"type": "tour"})", ItemType::notice,
-         {"event click_attention offer_detail", "open itemPages 0"}},
+         {"event click_attention", "open itemPages 0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(tap(c.offer, c.type), c.lines) << c.name;
+    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+        EXPECT_EQ(event.parameters.at("firebase_screen"), Variant("offer_detail")) << event.name;
 }
 
 TEST_F(DetailItemTaps, AModelWithoutAnOfferOrHandlerOpensNothing) {
