@@ -187,4 +187,5 @@ inline constexpr std::string_view THEME = "theme";
 inline constexpr std::string_view THEME_LIST = "theme_list";
 inline constexpr std::string_view TOUR_TICKET = "tour_ticket";
 inline constexpr std::string_view WISHLIST = "wishlist";
+inline constexpr std::string_view WISHLIST_RECOMMEND = "wishlist_recommend";
 }  // namespace QxChannel

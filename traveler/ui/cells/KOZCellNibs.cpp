@@ -41,6 +41,8 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailLowPriceGuaranteeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailScoreWithReviewTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
 
@@ -85,11 +87,15 @@ void registerCellNibs() {
     registerCellNib<KOZInsetableExpandableLabelTableViewCell>();
     registerCellNib<KOZNewOfferDetailDetailItemTableViewCell>();
     registerCellNib<KOZNewOfferDetailTagsTableViewCell>();
-    // The offer detail page's review, guide, banner, policy and guarantee rows.
+    // The offer detail page's review, guide, banner, policy and recommendation rows.
     registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
     registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
     registerCellNib<KOZNewOfferDetailBannersTableViewCell>();
     registerCellNib<KOZOfferDetailV3ReviewEventTableViewCell>();
     registerCellNib<KOZNewOfferDetailBasicTableViewCell>();
     registerCellNib<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>();
+    registerCellNib<KOZNewOfferDetailRecommendTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>();
+    registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
 }

@@ -10,7 +10,6 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/settings/KOZGlobals.h"
-#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -20,21 +19,7 @@
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
-
-namespace {
-
-// Banner links come from the server: only the web and the application's own
-// links are opened.
-std::optional<URL> openableBannerLink(const std::optional<std::string>& link) {
-    if (!link || link->empty()) return std::nullopt;
-    auto url = URL::fromString(*link);
-    if (!url) return std::nullopt;
-    const auto scheme = url->scheme().value_or("");
-    if (scheme != "http" && scheme != "https" && scheme != KOZUNA_SCHEME) return std::nullopt;
-    return url;
-}
-
-}  // namespace
+#include "traveler/ui/cells/offer_detail/internal/KOZOfferDetailLinks.h"
 
 KOZNewOfferDetailBannersModel::KOZNewOfferDetailBannersModel(std::vector<std::shared_ptr<KOZBannerProtocol>> banners)
     : TableViewCellModel(ext::reuseIdentifier<KOZNewOfferDetailBannersTableViewCell>()), banners(std::move(banners)) {}
@@ -137,7 +122,9 @@ void KOZNewOfferDetailBannersTableViewCell::didSelectItemAt(UICollectionView& st
     auto page = std::dynamic_pointer_cast<KOZNewOfferDetailBannerCollectionViewCell>(strip.cellForItem(indexPath));
     if (!page || !page->model()) return;
     const auto& item = *page->model();
-    const auto url = openableBannerLink(item.link);
+    // Banner links come from the server: only the web and the application's own
+    // links are opened.
+    const auto url = koz_offer_detail::openableLink(item.link, true);
     if (!url) {
         KOZLog("banner " + std::to_string(item.bannerId) + " has no link to open: " +
                koz_log::redactedLink(item.link.value_or("")));

@@ -16,6 +16,7 @@
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 
 #include <memory>
 #include <string>
@@ -91,6 +92,11 @@ protected:
         root = std::make_shared<UIViewController>();
         window->setRootViewController(root);
         window->makeKeyAndVisible();
+    }
+    // The rows' nibs and the cards' (the recommendations strip shows cards).
+    void registerNibs() override {
+        registerCellNibs();
+        registerCarouselCellNibs();
     }
     void TearDown() override {
         for (const auto& pattern : screens) navigator().register_(pattern, nullptr);
