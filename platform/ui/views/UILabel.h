@@ -19,9 +19,9 @@ public:
     using UIView::UIView;
 
     const std::optional<std::string>& text() const { return text_; }
-    void setText(std::optional<std::string> text);
+    virtual void setText(std::optional<std::string> text);
     const std::optional<NSAttributedString>& attributedText() const { return attributed_; }
-    void setAttributedText(std::optional<NSAttributedString> text);
+    virtual void setAttributedText(std::optional<NSAttributedString> text);
 
     const UIFont& font() const { return font_; }
     void setFont(const UIFont& font);
@@ -30,11 +30,11 @@ public:
     NSTextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(NSTextAlignment alignment);
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int lines);
+    virtual void setNumberOfLines(int lines);
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
     CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
-    void setPreferredMaxLayoutWidth(CGFloat width);
+    virtual void setPreferredMaxLayoutWidth(CGFloat width);
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isHighlighted() const { return highlighted_; }

@@ -32,6 +32,11 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailIntroduceOfferTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTagsTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailAboutGuideTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBasicTableViewCell.h"
@@ -76,6 +81,12 @@ void registerCellNibs() {
     registerCellNib<KOZMoreAccommodationCollectionViewCell>();
     registerCellNib<KOZFullLabelTableViewCell>();
     registerCellNib<KOZCountryCityOfferTableViewCell>();
+    // The offer detail page's introduction, picture, expandable text, detail item and tag rows.
+    registerCellNib<KOZNewOfferDetailIntroduceOfferTableViewCell>();
+    registerCellNib<KOZNewOfferDetailHotDealImageTableViewCell>();
+    registerCellNib<KOZInsetableExpandableLabelTableViewCell>();
+    registerCellNib<KOZNewOfferDetailDetailItemTableViewCell>();
+    registerCellNib<KOZNewOfferDetailTagsTableViewCell>();
     // The offer detail page's review, guide, banner, policy and recommendation rows.
     registerCellNib<KOZOfferDetailV3SimpleReviewTableViewCell>();
     registerCellNib<KOZNewOfferDetailAboutGuideTableViewCell>();
