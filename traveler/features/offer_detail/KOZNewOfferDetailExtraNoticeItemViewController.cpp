@@ -45,7 +45,7 @@ void KOZNewOfferDetailExtraNoticeItemViewController::loadView() {
 
 void KOZNewOfferDetailExtraNoticeItemViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    const auto text = (offer ? noticeText(*offer) : std::nullopt).value_or("내용이 없습니다.");
+    const auto text = (offer_ ? noticeText(*offer_) : std::nullopt).value_or("내용이 없습니다.");
     auto style = ext::textStyle::font(ext::font::regular(14));
     ext::textStyle::colorName(ext::textStyle::lineSpacing(style, 5), ColorName::gray600);
     if (auto shown = textView.lock()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controllers/UIViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
 
 #include <memory>
 #include <optional>
@@ -18,16 +19,20 @@ class UITextView;
 //
 // The item-pages container sets `offer` before the view loads; the text is
 // built once then. Main thread only.
-class KOZNewOfferDetailExtraNoticeItemViewController : public UIViewController {
+class KOZNewOfferDetailExtraNoticeItemViewController : public UIViewController, public KOZNewOfferDetailItemsViewControllerProtocol {
 public:
     KOZNewOfferDetailExtraNoticeItemViewController() = default;
 
     std::weak_ptr<UITextView> textView;
-    std::shared_ptr<KOZOfferProtocol> offer;
+    std::shared_ptr<KOZOfferProtocol> offer() const override { return offer_; }
+    void setOffer(std::shared_ptr<KOZOfferProtocol> offer) override { offer_ = std::move(offer); }
 
     // The notice text an offer gives the page; none when it has none.
     static std::optional<std::string> noticeText(const KOZOfferProtocol& offer);
 
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    std::shared_ptr<KOZOfferProtocol> offer_;
 };

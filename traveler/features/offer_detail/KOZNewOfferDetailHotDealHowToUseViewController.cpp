@@ -69,7 +69,7 @@ void KOZNewOfferDetailHotDealHowToUseViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     if (auto textView = howToUseTextView.lock()) {
         textView->setText(std::nullopt);
-        textView->setAttributedText(offer ? howToUseText(*offer) : NSAttributedString());
+        textView->setAttributedText(offer_ ? howToUseText(*offer_) : NSAttributedString());
     }
     updateNavigation(std::optional<std::string>("사용방법 ・ 포함/불포함 사항"));
 }

@@ -25,7 +25,8 @@ public:
     KOZNewOfferDetailHotDealHowToUseViewController() = default;
 
     std::weak_ptr<UITextView> howToUseTextView;
-    std::shared_ptr<KOZOfferProtocol> offer;
+    std::shared_ptr<KOZOfferProtocol> offer() const { return offer_; }
+    void setOffer(std::shared_ptr<KOZOfferProtocol> offer) { offer_ = std::move(offer); }
 
     // The page's text for an offer.
     static NSAttributedString howToUseText(const KOZOfferProtocol& offer);
@@ -34,4 +35,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+
+private:
+    std::shared_ptr<KOZOfferProtocol> offer_;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailExtraNoticeItemViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailPriceAndInformationViewController.h"
 
 namespace {
 
@@ -14,4 +16,6 @@ void registerItemPage(KOZNewOfferDetailItemsTitle kind) {
 // The page screens behind the container's page segues, one line per page.
 void KOZNewOfferDetailItemsViewController::registerPageSegues() {
     (void)&registerItemPage<UIViewController>;
+    registerItemPage<KOZNewOfferDetailPriceAndInformationViewController>(KOZNewOfferDetailItemsTitle::prices);
+    registerItemPage<KOZNewOfferDetailExtraNoticeItemViewController>(KOZNewOfferDetailItemsTitle::notice);
 }

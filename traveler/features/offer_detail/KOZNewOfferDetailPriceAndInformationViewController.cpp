@@ -62,5 +62,5 @@ void KOZNewOfferDetailPriceAndInformationViewController::loadView() {
 void KOZNewOfferDetailPriceAndInformationViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     auto table = tableView.lock();
-    if (offer && table) viewModel.emplace(offer, table);
+    if (offer_ && table) viewModel.emplace(offer_, table);
 }

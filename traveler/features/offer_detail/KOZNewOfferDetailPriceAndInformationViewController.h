@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controllers/UIViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
 #include "platform/ui/lists/UITableView.h"
 
 #include <memory>
@@ -57,14 +58,18 @@ private:
 // `offer` before the view loads; the page builds its rows then and never
 // again, and makes no request. Without an offer the table stays empty.
 // Main thread only.
-class KOZNewOfferDetailPriceAndInformationViewController : public UIViewController {
+class KOZNewOfferDetailPriceAndInformationViewController : public UIViewController, public KOZNewOfferDetailItemsViewControllerProtocol {
 public:
     KOZNewOfferDetailPriceAndInformationViewController() = default;
 
     std::weak_ptr<UITableView> tableView;
-    std::shared_ptr<KOZOfferProtocol> offer;
+    std::shared_ptr<KOZOfferProtocol> offer() const override { return offer_; }
+    void setOffer(std::shared_ptr<KOZOfferProtocol> offer) override { offer_ = std::move(offer); }
     std::optional<KOZNewOfferDetailPriceAndInformationViewModel> viewModel;
 
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    std::shared_ptr<KOZOfferProtocol> offer_;
 };

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, HotDealHowToUseTextTest, ::testing::ValuesIn(kH
 
 TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAnOffer) {
     auto page = std::make_shared<KOZNewOfferDetailHotDealHowToUseViewController>();
-    page->offer = textPageOffer(R"({"type": "hotdeal", "attention": "예약 필수"})");
+    page->setOffer(textPageOffer(R"({"type": "hotdeal", "attention": "예약 필수"})"));
     auto navigation = std::make_shared<UINavigationController>(page);
     navigation->setNavigationBarHidden(true);
     navigation->beginAppearanceTransition(true, false);
@@ -80,7 +80,7 @@ TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAn
     auto textView = page->howToUseTextView.lock();
     ASSERT_TRUE(textView);
     EXPECT_EQ(textView->attributedText(),
-              KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(*page->offer));
+              KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(*page->offer()));
     auto title = std::dynamic_pointer_cast<UILabel>(page->navigationItem()->titleView);
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text().value_or(title->attributedText() ? title->attributedText()->string() : ""),
@@ -106,7 +106,7 @@ class ExtraNoticePageTest : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
     auto page = std::make_shared<KOZNewOfferDetailExtraNoticeItemViewController>();
-    if (*GetParam().offer) page->offer = textPageOffer(GetParam().offer);
+    if (*GetParam().offer) page->setOffer(textPageOffer(GetParam().offer));
     page->loadViewIfNeeded();
     auto textView = page->textView.lock();
     ASSERT_TRUE(textView);

@@ -45,7 +45,7 @@ TEST_P(PriceAndInformationPageTest, BuildsOneSectionOfRowsForTheOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
     auto json = JSON::parse(GetParam().offer);
     ASSERT_TRUE(json);
-    page->offer = makeModel<KOZOffer>(*json);
+    page->setOffer(makeModel<KOZOffer>(*json));
     page->loadViewIfNeeded();
     ASSERT_TRUE(page->viewModel);
     const auto& dataSource = page->viewModel->tableViewDataSource();
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PriceAndInformationPageTest, ::testing::ValuesI
 TEST(PriceAndInformationPageSetupTest, SizesRowsItselfAndTakesNoTapsNorALaterOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
     auto json = JSON::parse(R"({"type": "eticket", "attention": "A"})");
-    page->offer = makeModel<KOZOffer>(*json);
+    page->setOffer(makeModel<KOZOffer>(*json));
     page->loadViewIfNeeded();
     auto table = page->tableView.lock();
     ASSERT_TRUE(table);
@@ -96,7 +96,7 @@ TEST(PriceAndInformationPageSetupTest, SizesRowsItselfAndTakesNoTapsNorALaterOff
     EXPECT_EQ(table->dataSource(), page->viewModel->tableViewDataSource());
     EXPECT_EQ(page->viewModel->tableViewDelegate()->tableView, table);
 
-    page->offer = makeModel<KOZOffer>(*JSON::parse(R"({"type": "tour"})"));
+    page->setOffer(makeModel<KOZOffer>(*JSON::parse(R"({"type": "tour"})")));
     EXPECT_EQ(pageRows(*page->viewModel->tableViewDataSource()), (std::vector<std::string>{"howToUse"}));
 
     auto bare = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
