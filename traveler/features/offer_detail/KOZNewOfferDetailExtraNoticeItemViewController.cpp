@@ -2,11 +2,8 @@
 
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
-#include "platform/ui/text/TextStyle.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
-#include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/TextStyleExtensions.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/offer_detail/rows/KOZOfferDetailPageText.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 
@@ -36,20 +33,14 @@ std::optional<std::string> KOZNewOfferDetailExtraNoticeItemViewController::notic
 void KOZNewOfferDetailExtraNoticeItemViewController::loadView() {
     UIViewController::loadView();
     // What the scene holds: one read-only text view over the whole page.
-    auto root = view();
-    auto shown = std::make_shared<UITextView>(root->bounds());
-    shown->isEditable = false;
-    root->addSubview(shown);
-    textView = shown;
+    textView = addOfferDetailPageTextView(*view());
 }
 
 void KOZNewOfferDetailExtraNoticeItemViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     const auto text = (offer_ ? noticeText(*offer_) : std::nullopt).value_or("내용이 없습니다.");
-    auto style = ext::textStyle::font(ext::font::regular(14));
-    ext::textStyle::colorName(ext::textStyle::lineSpacing(style, 5), ColorName::gray600);
     if (auto shown = textView.lock()) {
-        shown->setAttributedText(style.apply(text));
+        shown->setAttributedText(offerDetailPageBodyStyle().apply(text));
         shown->setTextContainerInset(UIEdgeInsets{20, 16, 35, 16});
     }
     if (auto navigation = navigationController()) ext::setBottomBorderLine(*navigation->navigationBar(), false);

@@ -6,7 +6,7 @@
 #include "platform/ui/text/TextStyle.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/TextStyleExtensions.h"
+#include "traveler/features/offer_detail/rows/KOZOfferDetailPageText.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -15,20 +15,10 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-TextStyle howToUseStyle(const UIFont& font, const ColorName& color) {
-    auto style = ext::textStyle::font(font);
-    ext::textStyle::lineSpacing(ext::textStyle::colorName(style, color), 5);
-    return style;
-}
-
-}  // namespace
-
 NSAttributedString KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(const KOZOfferProtocol& offer) {
-    const auto heading = howToUseStyle(ext::font::semiBold(14), ColorName::gray800);
-    const auto accent = howToUseStyle(ext::font::regular(14), ColorName::blue500);
-    const auto body = howToUseStyle(ext::font::regular(14), ColorName::gray600);
+    const auto heading = offerDetailPageTextStyle(ext::font::semiBold(14), ColorName::gray800);
+    const auto accent = offerDetailPageTextStyle(ext::font::regular(14), ColorName::blue500);
+    const auto body = offerDetailPageBodyStyle();
     const auto cleaned = [](const std::optional<std::string>& text) -> std::optional<std::string> {
         if (!text) return std::nullopt;
         return ext::mobileString(*text);
@@ -58,11 +48,7 @@ NSAttributedString KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(
 void KOZNewOfferDetailHotDealHowToUseViewController::loadView() {
     KOZViewController::loadView();
     // What the scene holds: one text view over the whole page.
-    auto root = view();
-    auto textView = std::make_shared<UITextView>(root->bounds());
-    textView->isEditable = false;
-    root->addSubview(textView);
-    howToUseTextView = textView;
+    howToUseTextView = addOfferDetailPageTextView(*view());
 }
 
 void KOZNewOfferDetailHotDealHowToUseViewController::viewDidLoad() {

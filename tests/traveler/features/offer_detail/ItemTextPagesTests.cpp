@@ -1,7 +1,6 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailExtraNoticeItemViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailHotDealHowToUseViewController.h"
 
-#include "platform/json/JSON.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
@@ -9,18 +8,13 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::shared_ptr<KOZOffer> textPageOffer(std::string_view json) {
-    auto value = JSON::parse(json);
-    EXPECT_TRUE(value.has_value()) << json;
-    return makeModel<KOZOffer>(value.value_or(JSON()));
-}
 
 // The text with each run's look marked where it changes: <H> heading
 // (gray800), <A> accent (blue500), <B> body (gray600).
@@ -37,20 +31,14 @@ std::string markedLooks(const NSAttributedString& text) {
     return marked;
 }
 
-struct HowToUseCase {
-    const char* name;
-    const char* offer;
-    const char* text;
-};
-
-class HotDealHowToUseTextTest : public ::testing::TestWithParam<HowToUseCase> {};
+class HotDealHowToUseTextTest : public ::testing::TestWithParam<OfferTextCase> {};
 
 TEST_P(HotDealHowToUseTextTest, BuildsTheHeadingsAndTheOffersTextsInTheirLooks) {
-    auto offer = textPageOffer(GetParam().offer);
+    auto offer = offerDetailPagesModel<KOZOffer>(GetParam().offer);
     EXPECT_EQ(markedLooks(KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(*offer)), GetParam().text);
 }
 
-const HowToUseCase kHowToUseCases[] = {
+const OfferTextCase kHowToUseCases[] = {
     {"NothingGiven", R"({"type": "hotdeal"})",
      "<H>사용방법\n\n가격포함 (포함사항)<B>\n없음<H>\n\n여행자 부담 (불포함사항)<B>\n없음"},
     {"EverythingGiven",
@@ -68,11 +56,11 @@ const HowToUseCase kHowToUseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Offers, HotDealHowToUseTextTest, ::testing::ValuesIn(kHowToUseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         offerTextCaseName);
 
 TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAnOffer) {
     auto page = std::make_shared<KOZNewOfferDetailHotDealHowToUseViewController>();
-    page->setOffer(textPageOffer(R"({"type": "hotdeal", "attention": "예약 필수"})"));
+    page->setOffer(offerDetailPagesModel<KOZOffer>(R"({"type": "hotdeal", "attention": "예약 필수"})"));
     auto navigation = std::make_shared<UINavigationController>(page);
     navigation->setNavigationBarHidden(true);
     navigation->beginAppearanceTransition(true, false);
@@ -96,17 +84,11 @@ TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAn
     EXPECT_EQ(bare->howToUseTextView.lock()->attributedText().string(), "");
 }
 
-struct NoticeCase {
-    const char* name;
-    const char* offer;
-    const char* text;
-};
-
-class ExtraNoticePageTest : public ::testing::TestWithParam<NoticeCase> {};
+class ExtraNoticePageTest : public ::testing::TestWithParam<OfferTextCase> {};
 
 TEST_P(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
     auto page = std::make_shared<KOZNewOfferDetailExtraNoticeItemViewController>();
-    if (*GetParam().offer) page->setOffer(textPageOffer(GetParam().offer));
+    if (*GetParam().offer) page->setOffer(offerDetailPagesModel<KOZOffer>(GetParam().offer));
     page->loadViewIfNeeded();
     auto textView = page->textView.lock();
     ASSERT_TRUE(textView);
@@ -118,7 +100,7 @@ TEST_P(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
     EXPECT_EQ(textView->textContainerInset(), (UIEdgeInsets{20, 16, 35, 16}));
 }
 
-const NoticeCase kNoticeCases[] = {
+const OfferTextCase kNoticeCases[] = {
     {"TourShowsItsAttentionAsGiven", R"({"type": "tour", "attention": " 우천 시 취소\n", "extra_info": "x"})",
      " 우천 시 취소\n"},
     {"TourWithoutAttention", R"({"type": "tour", "extra_info": "기타"})", "내용이 없습니다."},
@@ -139,6 +121,6 @@ const NoticeCase kNoticeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Offers, ExtraNoticePageTest, ::testing::ValuesIn(kNoticeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         offerTextCaseName);
 
 }  // namespace

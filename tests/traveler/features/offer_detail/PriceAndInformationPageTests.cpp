@@ -1,9 +1,9 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailPriceAndInformationViewController.h"
 
-#include "platform/json/JSON.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationContentTableViewCell.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationPricesTableViewCell.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,7 @@ class PriceAndInformationPageTest : public ::testing::TestWithParam<PageCase> {}
 
 TEST_P(PriceAndInformationPageTest, BuildsOneSectionOfRowsForTheOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
-    auto json = JSON::parse(GetParam().offer);
-    ASSERT_TRUE(json);
-    page->setOffer(makeModel<KOZOffer>(*json));
+    page->setOffer(offerDetailPagesModel<KOZOffer>(GetParam().offer));
     page->loadViewIfNeeded();
     ASSERT_TRUE(page->viewModel);
     const auto& dataSource = page->viewModel->tableViewDataSource();
@@ -84,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PriceAndInformationPageTest, ::testing::ValuesI
 
 TEST(PriceAndInformationPageSetupTest, SizesRowsItselfAndTakesNoTapsNorALaterOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
-    auto json = JSON::parse(R"({"type": "eticket", "attention": "A"})");
-    page->setOffer(makeModel<KOZOffer>(*json));
+    page->setOffer(offerDetailPagesModel<KOZOffer>(R"({"type": "eticket", "attention": "A"})"));
     page->loadViewIfNeeded();
     auto table = page->tableView.lock();
     ASSERT_TRUE(table);
@@ -96,7 +93,7 @@ TEST(PriceAndInformationPageSetupTest, SizesRowsItselfAndTakesNoTapsNorALaterOff
     EXPECT_EQ(table->dataSource(), page->viewModel->tableViewDataSource());
     EXPECT_EQ(page->viewModel->tableViewDelegate()->tableView, table);
 
-    page->setOffer(makeModel<KOZOffer>(*JSON::parse(R"({"type": "tour"})")));
+    page->setOffer(offerDetailPagesModel<KOZOffer>(R"({"type": "tour"})"));
     EXPECT_EQ(pageRows(*page->viewModel->tableViewDataSource()), (std::vector<std::string>{"howToUse"}));
 
     auto bare = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();

@@ -3,7 +3,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/TextStyleExtensions.h"
+#include "traveler/features/offer_detail/rows/KOZOfferDetailPageText.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
@@ -24,12 +24,6 @@ std::shared_ptr<UILabel> addPriceInformationLabel(const std::shared_ptr<UIView>&
 }
 
 }  // namespace
-
-TextStyle priceAndInformationBodyStyle() {
-    auto style = ext::textStyle::font(ext::font::regular(14));
-    ext::textStyle::lineSpacing(ext::textStyle::colorName(style, ColorName::gray600), 5);
-    return style;
-}
 
 KOZNewOfferDetailPriceAndInformationContentTableViewModel::KOZNewOfferDetailPriceAndInformationContentTableViewModel(
     CellType type)
@@ -58,7 +52,7 @@ void KOZNewOfferDetailPriceAndInformationContentTableViewCell::buildInterface() 
     title->setFont(ext::font::semiBold(16));
     title->setTextColor(ColorName::gray800.color());
     auto body = addPriceInformationLabel(content, title, 12);
-    body->setAttributedText(priceAndInformationBodyStyle().apply(""));
+    body->setAttributedText(offerDetailPageBodyStyle().apply(""));
     pinConstraint(content, A::bottom, body, A::bottom, 12);
     titleLabel = title;
     contentLabel = body;
@@ -68,7 +62,7 @@ void KOZNewOfferDetailPriceAndInformationContentTableViewCell::configure(
     const KOZNewOfferDetailPriceAndInformationContentTableViewModel& model) {
     model_ = model;
     if (auto title = titleLabel.lock()) title->setText(model.title());
-    if (auto body = contentLabel.lock()) body->setAttributedText(priceAndInformationBodyStyle().apply(model.content()));
+    if (auto body = contentLabel.lock()) body->setAttributedText(offerDetailPageBodyStyle().apply(model.content()));
 }
 
 KOZNewOfferDetailPriceAndInformationContentForTicketTableViewModel::
@@ -93,7 +87,7 @@ void KOZNewOfferDetailPriceAndInformationContentForTicketTableViewCell::buildInt
     using A = NSLayoutAttribute;
     auto content = contentView();
     auto body = addPriceInformationLabel(content, nullptr, 20);
-    body->setAttributedText(priceAndInformationBodyStyle().apply(""));
+    body->setAttributedText(offerDetailPageBodyStyle().apply(""));
     pinConstraint(content, A::bottom, body, A::bottom, 12);
     howToUseLabel = body;
 }
@@ -102,5 +96,5 @@ void KOZNewOfferDetailPriceAndInformationContentForTicketTableViewCell::configur
     const KOZNewOfferDetailPriceAndInformationContentForTicketTableViewModel& model) {
     model_ = model;
     if (auto body = howToUseLabel.lock())
-        body->setAttributedText(priceAndInformationBodyStyle().apply(model.howToUseString().value_or("")));
+        body->setAttributedText(offerDetailPageBodyStyle().apply(model.howToUseString().value_or("")));
 }

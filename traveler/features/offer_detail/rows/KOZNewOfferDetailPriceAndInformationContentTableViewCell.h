@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/text/TextStyle.h"
 #include "traveler/ui/base/KOZNewOfferDetailTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 
@@ -83,6 +82,3 @@ public:
 private:
     std::optional<KOZNewOfferDetailPriceAndInformationContentForTicketTableViewModel> model_;
 };
-
-// The look the interface file gives the page's long texts.
-TextStyle priceAndInformationBodyStyle();

@@ -1,12 +1,14 @@
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationContentTableViewCell.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationPricesTableViewCell.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationRows.h"
+#include "traveler/features/offer_detail/rows/KOZOfferDetailPageText.h"
 
 #include "platform/json/JSON.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPrice.h"
+#include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> priceRowsModel(std::string_view json) {
-    auto value = JSON::parse(json);
-    EXPECT_TRUE(value.has_value()) << json;
-    return makeModel<T>(value.value_or(JSON()));
-}
 
 // A table holding the price page's prototypes, as the page's scene does.
 class PriceRowsTest : public ::testing::Test {
@@ -64,7 +59,7 @@ struct RangeCase {
 class PriceRangeTextTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(PriceRangeTextTest, ReadsThePeopleRangeOfOnePrice) {
-    auto price = priceRowsModel<KOZPrice>(GetParam().price);
+    auto price = offerDetailPagesModel<KOZPrice>(GetParam().price);
     EXPECT_EQ(KOZNewOfferDetailPriceAndInformationPricesTableViewCell::rangeString(*price), GetParam().text);
 }
 
@@ -133,7 +128,7 @@ TEST_F(PriceRowsTest, ContentRowsShowTheirHeadingAndTheTextAsGivenInTheLabelsLoo
         const auto& shown = cell->contentLabel.lock()->attributedText();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->string(), c.content);
-        EXPECT_EQ(shown->attributes(0), priceAndInformationBodyStyle().attributes());
+        EXPECT_EQ(shown->attributes(0), offerDetailPageBodyStyle().attributes());
     }
 }
 
@@ -152,7 +147,7 @@ TEST_F(PriceRowsTest, HowToUseRowShowsTheTrimmedAttentionAndEmptiesWithoutOne) {
                           Case{"withText", R"({"type": "lodging", "attention": "체크인 15시"})", "체크인 15시"},
                           Case{"absent", R"({"type": "hotdeal"})", std::nullopt}}) {
         SCOPED_TRACE(c.name);
-        Model model(priceRowsModel<KOZOffer>(c.offer));
+        Model model(offerDetailPagesModel<KOZOffer>(c.offer));
         EXPECT_EQ(model.howToUseString(), c.howToUse);
         // The first row makes the cell; the others are given to it as a reused cell.
         if (!cell) cell = show<Cell>(model);
@@ -162,12 +157,12 @@ TEST_F(PriceRowsTest, HowToUseRowShowsTheTrimmedAttentionAndEmptiesWithoutOne) {
         ASSERT_TRUE(text);
         EXPECT_EQ(text->string(), c.howToUse.value_or("")) << "nothing of the row shown before stays";
         if (text->length() > 0) {
-            EXPECT_EQ(text->attributes(0), priceAndInformationBodyStyle().attributes());
+            EXPECT_EQ(text->attributes(0), offerDetailPageBodyStyle().attributes());
         }
     }
     // The look survives an empty text: the next text is styled again.
-    cell->configure(Model(priceRowsModel<KOZOffer>(R"({"attention": "다시"})")));
-    EXPECT_EQ(cell->howToUseLabel.lock()->attributedText()->attributes(0), priceAndInformationBodyStyle().attributes());
+    cell->configure(Model(offerDetailPagesModel<KOZOffer>(R"({"attention": "다시"})")));
+    EXPECT_EQ(cell->howToUseLabel.lock()->attributedText()->attributes(0), offerDetailPageBodyStyle().attributes());
 }
 
 }  // namespace
