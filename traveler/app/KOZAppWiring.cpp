@@ -19,6 +19,7 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
+#include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
@@ -120,6 +121,7 @@ void wireApplication() {
     registerCarouselCellNibs();
     registerHomeRowNibs();
     registerOfferListNibs();
+    registerOfferDetailRowNibs();
     wireHomeScreen();
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });

@@ -4,6 +4,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIPopoverPresentationController.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controllers/UITabBarItem.h"
@@ -32,6 +33,15 @@ bool coversPresenter(UIModalPresentationStyle style) {
 }
 
 }  // namespace
+
+std::shared_ptr<UIPopoverPresentationController> UIViewController::popoverPresentationController() {
+    if (modalPresentationStyle != UIModalPresentationStyle::popover) return nullptr;
+    if (!popover_) {
+        auto self = std::static_pointer_cast<UIViewController>(weak_from_this().lock());
+        popover_ = std::make_shared<UIPopoverPresentationController>(self);
+    }
+    return popover_;
+}
 
 UIViewController::~UIViewController() {
     for (auto& child : children_)

@@ -20,6 +20,7 @@ class UIViewControllerTransitioningDelegate;
 class UIViewControllerContextTransitioning;
 class UILayoutSupport;
 class UIViewControllerTransitionCoordinator;
+class UIPopoverPresentationController;
 
 enum class UIModalPresentationStyle {
     fullScreen, pageSheet, formSheet, currentContext, custom, overFullScreen, overCurrentContext, popover, none,
@@ -169,6 +170,9 @@ public:
     bool definesPresentationContext = false;
     CGSize preferredContentSize;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate;
+    // The popover set-up of this screen while its style is popover (made on
+    // the first request, kept across presentations); null for other styles.
+    std::shared_ptr<UIPopoverPresentationController> popoverPresentationController();
     // Whether a custom presentation or dismissal this controller hosts is in flight.
     bool isHostingTransition() const { return transition_ != nullptr; }
 
@@ -236,4 +240,5 @@ private:
     // The custom transition in flight with this controller as presenter.
     std::shared_ptr<UIViewControllerContextTransitioning> transition_;
     std::shared_ptr<UILayoutSupport> topGuide_, bottomGuide_;
+    std::shared_ptr<UIPopoverPresentationController> popover_;
 };

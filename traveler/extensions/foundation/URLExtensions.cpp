@@ -6,6 +6,7 @@
 #include "platform/text/UnicodeText.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,13 @@ Variant::Map queryItemsWithArray(const URL& url) {
         }
     }
     return result;
+}
+
+bool isWebAddress(std::string_view text) {
+    std::string lower(text.substr(0, 8));
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t start = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
+    return start > 0 && text.size() > start && text[start] != '/';
 }
 
 }  // namespace ext

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class URL;
 
@@ -35,5 +36,11 @@ std::map<std::string, std::string> queryItemsConcat(const URL& url);
 // before). Other names keep their case and store a single text, replacing
 // any earlier entry (also a list). Values are texts or lists of texts.
 Variant::Map queryItemsWithArray(const URL& url);
+
+// Whether an outside address may open in the in-app web view: it begins
+// with "http://" or "https://" (any case) followed by a host. The text is
+// not parsed further: partners' addresses may hold characters a strict
+// parser refuses, which the web view's own reading accepts.
+bool isWebAddress(std::string_view text);
 
 }  // namespace ext

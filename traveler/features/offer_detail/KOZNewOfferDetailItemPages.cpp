@@ -1,6 +1,8 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailCourseItemsViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailExtraNoticeItemViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailPriceAndInformationViewController.h"
 
 namespace {
 
@@ -15,4 +17,6 @@ void registerItemPage(KOZNewOfferDetailItemsTitle kind) {
 // The page screens behind the container's page segues, one line per page.
 void KOZNewOfferDetailItemsViewController::registerPageSegues() {
     registerItemPage<KOZNewOfferDetailCourseItemsViewController>(KOZNewOfferDetailItemsTitle::courses);
+    registerItemPage<KOZNewOfferDetailPriceAndInformationViewController>(KOZNewOfferDetailItemsTitle::prices);
+    registerItemPage<KOZNewOfferDetailExtraNoticeItemViewController>(KOZNewOfferDetailItemsTitle::notice);
 }

@@ -12,6 +12,7 @@
 #include "traveler/features/home/rows/KOZHomeRowSupport.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
@@ -21,16 +22,6 @@
 namespace {
 
 constexpr std::string_view kReservationSuffix = " 숙소 예약";
-
-// The partner page opens in our web view only when it is a web address
-// with a host; the text itself goes on unchanged (it may hold characters a
-// strict URL parser refuses, which the web view's own reading accepts).
-bool isWebAddress(const std::string& text) {
-    std::string lower = text.substr(0, 8);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t start = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
-    return start > 0 && text.size() > start && text[start] != '/';
-}
 
 }  // namespace
 
@@ -137,7 +128,7 @@ void KOZMainV2LocationsTableViewCell::hotelOutlinkButtonAction() {
     if (!model_ || !model_->externalHotel) return;
     const std::string name = model_->externalHotel->locationName();
     const std::string url = model_->externalHotel->url();
-    if (!isWebAddress(url)) return;
+    if (!ext::isWebAddress(url)) return;
     using Click = KOZStatistics::click;
     Click(Click::mainV2{Click::MainTypeV2::recentViewedHotelOfCity{std::nullopt, std::string(QxChannel::MAIN_RECENT)}})
         .post();
