@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+// Stand-ins named like real screens, in a namespace of their own so that
+// they never clash with the application's classes of the same name.
+namespace storyboard_fixture {
 class KOZWebViewController : public UIViewController {};
 class KOZProfileSettingViewController : public UIViewController {};
+}  // namespace storyboard_fixture
+using storyboard_fixture::KOZProfileSettingViewController;
+using storyboard_fixture::KOZWebViewController;
 
 namespace screens {
 class KOZSignUpViewController : public UIViewController {};

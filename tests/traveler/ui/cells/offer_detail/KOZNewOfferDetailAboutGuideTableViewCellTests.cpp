@@ -46,7 +46,9 @@ TEST_F(AboutGuideRow, ShowsPhotoNameBadgeAndMessageButtonAsTheGuideSays) {
         EXPECT_EQ(cell->messageButton.lock()->isHidden(), c.messageHidden);
         EXPECT_EQ(cell->kozunaGuideBadgeImageView.lock()->isHidden(), c.badgeHidden);
         EXPECT_EQ(fetched, c.fetched);
-        if (c.fetched.empty()) EXPECT_EQ(cell->guideProfileImageView.lock()->image(), PLACEHOLDER_PROFILE_SMALL());
+        if (c.fetched.empty()) {
+            EXPECT_EQ(cell->guideProfileImageView.lock()->image(), PLACEHOLDER_PROFILE_SMALL());
+        }
         EXPECT_EQ(cell->messageButton.lock()->accessibilityIdentifier(), "offerDetail.guide.message");
     }
 }

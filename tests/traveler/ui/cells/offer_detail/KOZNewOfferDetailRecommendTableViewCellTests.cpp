@@ -165,7 +165,9 @@ TEST_F(RecommendRow, AHotelTapPostsThenPresentsItsWebPageAndAHotelWithoutOneDoes
         EXPECT_TRUE(cell->collectionView.lock()->userSelectItem(IndexPath(0, 0)));
         EXPECT_EQ(journalLines(), c.lines);
         EXPECT_FALSE(called);
-        if (!c.lines.empty()) EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters, c.parameters);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters, c.parameters);
+        }
     }
 }
 
