@@ -133,11 +133,7 @@ void KOZWebViewController::loadView() {
 
 void KOZWebViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    // The base screen's close (or back) button, for the console and tests.
-    if (auto item = navigationItem(); item && !item->leftBarButtonItems().empty()) {
-        if (auto button = std::dynamic_pointer_cast<UIButton>(item->leftBarButtonItems().front()->customView))
-            button->setAccessibilityIdentifier("web.close");
-    }
+    installCloseButton();
     setupProgressView();
     setupWKWebView();
     updateNavigation(type.title());
@@ -174,6 +170,27 @@ void KOZWebViewController::viewDidLoad() {
     }
     if (progressView) view()->addSubview(progressView);
     if (auto navigation = navigationController()) navigation->navigationBar()->isTranslucent = false;
+}
+
+void KOZWebViewController::installCloseButton() {
+    auto item = navigationItem();
+    if (!item) return;
+    std::shared_ptr<UIButton> button;
+    if (!item->leftBarButtonItems().empty())
+        button = std::dynamic_pointer_cast<UIButton>(item->leftBarButtonItems().front()->customView);
+    if (!button) {
+        // The base screen draws its close (or back) button from an image
+        // asset; without the asset the screen still needs a way out.
+        button = std::make_shared<UIButton>(CGRect{0, 0, 50, kWebToolbarHeight});
+        std::weak_ptr<UIViewController> weak = sharedController();
+        button->addTarget(
+            [weak](UIControl&) {
+                if (auto self = std::dynamic_pointer_cast<KOZWebViewController>(weak.lock())) self->leftButtonAction();
+            },
+            UIControlEvents::touchUpInside);
+        item->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+    }
+    button->setAccessibilityIdentifier("web.close");
 }
 
 void KOZWebViewController::placeWebView() {

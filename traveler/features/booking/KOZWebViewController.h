@@ -124,6 +124,9 @@ public:
     std::vector<std::string> ispPayResults;
 
 private:
+    // Names the bar's close (or back) button "web.close", making one when
+    // the base screen had no image for it.
+    void installCloseButton();
     // Adds the web view behind the screen's other views, filling it.
     void placeWebView();
     void reloadWithAccessToken();
