@@ -10,6 +10,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -22,16 +23,10 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr CGFloat kWebToolbarHeight = 44;
-
-std::string lowercasedWebHostText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The port an https address is reached on.
 int effectiveHTTPSPort(const URLComponents& components) { return components.port().value_or(443); }
@@ -39,12 +34,12 @@ int effectiveHTTPSPort(const URLComponents& components) { return components.port
 // Whether `components` is an https address of the web host itself: the same
 // host and port (the default one unless the web host names another).
 bool isWebHostOverHTTPS(const URLComponents& components) {
-    if (!components.scheme() || lowercasedWebHostText(*components.scheme()) != "https") return false;
+    if (!components.scheme() || text::lowercased(*components.scheme()) != "https") return false;
     const auto host = components.host();
     if (!host || host->empty()) return false;
     const URLComponents web = WebViewType::webHostComponents();
     const auto webHost = web.host();
-    return webHost && lowercasedWebHostText(*host) == lowercasedWebHostText(*webHost) &&
+    return webHost && text::lowercased(*host) == text::lowercased(*webHost) &&
            effectiveHTTPSPort(components) == effectiveHTTPSPort(web);
 }
 
