@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+// Stand-ins named as the application's screens, kept out of the global
+// namespace, where the real screens are defined in the libraries this
+// program links.
+namespace fakes {
 class KOZWebViewController : public UIViewController {};
 class KOZProfileSettingViewController : public UIViewController {};
+}  // namespace fakes
+using fakes::KOZProfileSettingViewController;
+using fakes::KOZWebViewController;
 
 namespace screens {
 class KOZSignUpViewController : public UIViewController {};
