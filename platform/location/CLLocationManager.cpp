@@ -101,6 +101,11 @@ void CLLocationDevice::setPromptAnswer(std::optional<CLAuthorizationStatus> answ
     locationDeviceState().promptAnswer = answer;
 }
 
+std::optional<CLLocationCoordinate2D> CLLocationDevice::grantedPosition() {
+    if (!locationIsGranted()) return std::nullopt;
+    return locationDeviceState().position;
+}
+
 void CLLocationDevice::setPosition(std::optional<CLLocationCoordinate2D> position) {
     locationDeviceState().position = position;
     if (!position) return;

@@ -100,6 +100,9 @@ public:
     // Where the device is; none means no fix. A new position reaches every
     // updating manager.
     static void setPosition(std::optional<CLLocationCoordinate2D> position);
+    // The position the system hands out: the device's, while services are on
+    // and the permission is granted; otherwise none.
+    static std::optional<CLLocationCoordinate2D> grantedPosition();
     // Hands these locations, as one update, to every updating manager's
     // delegate, whatever the permission (the phone may batch several).
     static void deliverToUpdatingManagers(std::vector<std::shared_ptr<CLLocation>> locations);

@@ -18,6 +18,8 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
+#include "traveler/features/screens/KOZGoogleMapViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
@@ -123,4 +125,9 @@ void wireApplication() {
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     wireOfferList();
+    KOZOfferDetailScreens::shared().makeMeetingPlaceMap = [](CLLocationCoordinate2D coordinate) {
+        auto map = std::make_shared<KOZGoogleMapViewController>();
+        map->location = coordinate;
+        return std::static_pointer_cast<UIViewController>(map);
+    };
 }

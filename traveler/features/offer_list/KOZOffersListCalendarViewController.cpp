@@ -325,17 +325,7 @@ void KOZOffersListCalendarViewController::updateApplyButtonTextForReservationLod
 }
 
 ConfigurationParameters KOZOffersListCalendarViewController::configureCalendar(MonthCalendarView&) {
-    const Calendar calendar = Calendar::current();
-    const Date now = Date::now();
-    ConfigurationParameters parameters;
-    parameters.startDate = calendar.dateByAdding(Calendar::Component::year, -3, now).value_or(now);
-    parameters.endDate = calendar.dateByAdding(Calendar::Component::year, 3, now).value_or(now);
-    parameters.numberOfRows = 6;
-    parameters.calendar = calendar;
-    parameters.generateInDates = InDateCellGeneration::forAllMonths;
-    parameters.generateOutDates = OutDateCellGeneration::off;
-    parameters.firstDayOfWeek = DaysOfWeek::sunday;
-    return parameters;
+    return datePickerConfiguration();
 }
 
 std::shared_ptr<MonthCalendarDayCell> KOZOffersListCalendarViewController::cellForItemAt(MonthCalendarView& calendar,
@@ -345,9 +335,7 @@ std::shared_ptr<MonthCalendarDayCell> KOZOffersListCalendarViewController::cellF
     auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
     if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
         day->setBounds(CGRect{{0, 0}, day->bounds().size});
-        const auto selected = calendar.selectedDates();
-        std::optional<Date> first = selected.empty() ? std::nullopt : std::optional<Date>(selected.front());
-        std::optional<Date> last = selected.empty() ? std::nullopt : std::optional<Date>(selected.back());
+        const auto [first, last] = selectedDayBounds(calendar);
         day->setupCellBeforeDisplay(cellState, date, first, last);
     }
     return cell;

@@ -1,4 +1,10 @@
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferCharacteristicMarkingTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoriesTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoryCollectionViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailNoticeTableViewCell.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell.h"
 
 #include "traveler/ui/cells/generic/KOZCommonSeparatorForBlockTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
@@ -28,6 +34,14 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 
 void registerCellNibs() {
+    // The offer detail page's title, marks, chips, notice and text rows.
+    registerCellNib<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>();
+    registerCellNib<KOZNewOfferCharacteristicMarkingTableViewCell>();
+    registerCellNib<KOZNewOfferDetailCategoriesTableViewCell>();
+    registerCellNib<KOZNewOfferDetailCategoriesCollectionViewCell>();
+    registerCellNib<KOZNewOfferDetailSingleCategoryCollectionViewCell>();
+    registerCellNib<KOZNewOfferDetailNoticeTableViewCell>();
+    registerCellNib<KOZInsetableTextTableViewCell>();
     registerCellNib<KOZMoreTableViewCell>();
     registerCellNib<KOZTitleOrderTableViewCell>();
     registerCellNib<KOZDefaultTableView2Cell>();

@@ -1,5 +1,6 @@
 #include "traveler/ui/kit/calendar/CellView.h"
 
+#include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/drawing/UIBezierPath.h"
@@ -32,6 +33,26 @@ std::shared_ptr<CalendarHeaderView> CalendarHeaderView::make(const CGRect& frame
     header->addSubview(label);
     header->titleLabel_ = label;
     return header;
+}
+
+ConfigurationParameters datePickerConfiguration() {
+    const Calendar calendar = Calendar::current();
+    const Date now = Date::now();
+    ConfigurationParameters parameters;
+    parameters.startDate = calendar.dateByAdding(Calendar::Component::year, -3, now).value_or(now);
+    parameters.endDate = calendar.dateByAdding(Calendar::Component::year, 3, now).value_or(now);
+    parameters.numberOfRows = 6;
+    parameters.calendar = calendar;
+    parameters.generateInDates = InDateCellGeneration::forAllMonths;
+    parameters.generateOutDates = OutDateCellGeneration::off;
+    parameters.firstDayOfWeek = DaysOfWeek::sunday;
+    return parameters;
+}
+
+std::pair<std::optional<Date>, std::optional<Date>> selectedDayBounds(const MonthCalendarView& calendar) {
+    const auto selected = calendar.selectedDates();
+    if (selected.empty()) return {std::nullopt, std::nullopt};
+    return {selected.front(), selected.back()};
 }
 
 void CellView::registerNibs() {

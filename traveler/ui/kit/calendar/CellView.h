@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class NSLayoutConstraint;
 class UILabel;
@@ -89,6 +90,12 @@ public:
 private:
     std::weak_ptr<UILabel> titleLabel_;
 };
+
+// The grid of the date pickers: every month from three years before now to
+// three years after, six week rows, weeks from Sunday, the device's calendar.
+ConfigurationParameters datePickerConfiguration();
+// The first and last of a calendar's selected days; both none when none is.
+std::pair<std::optional<Date>, std::optional<Date>> selectedDayBounds(const MonthCalendarView& calendar);
 
 // Kept beside the cell for its three effects, which do nothing (the
 // completions are not called either). Nothing creates it.

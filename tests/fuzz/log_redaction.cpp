@@ -1,0 +1,64 @@
+// The log's redaction of links, forms and answer bodies over any text: it
+// never fails badly, and a value under a key that is not known to be
+// harmless never shows, wherever the syntaxes the log meets put it.
+
+#include "tests/fuzz/FuzzSupport.h"
+
+#include "platform/foundation/values/Variant.h"
+#include "platform/json/JSON.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+
+namespace {
+
+// A value the redaction shows on purpose whatever its key (a flag), or reads
+// as an address of its own (shown as a link, its parts judged in turn); the
+// properties below are about the others.
+bool shownOnPurpose(std::string_view value) {
+    return value.empty() || value == "true" || value == "false" || value.find("://") != std::string_view::npos ||
+           value.find('%') != std::string_view::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto input = fuzz::text(data, size);
+    (void)koz_log::redactedLink(input);
+    (void)koz_log::redactedForm(input);
+    if (auto parsed = JSON::parse(input)) {
+        (void)koz_log::redactedBody(*parsed);
+        (void)koz_log::redactedValue(parsed->toVariant());
+    }
+
+    const auto p = fuzz::pieces(input, 2);
+    const std::string& secret = p[0];
+    const std::string& user = p[1];
+
+    if (!shownOnPurpose(secret) && secret.find_first_of("&#") == std::string::npos) {
+        const std::string mask = koz_log::masked(secret);
+        // A form pair, a link's query, and a link inside another's query.
+        FUZZ_CHECK(koz_log::redactedForm("page=2&email=" + secret) == "page=2&email=" + mask, secret);
+        const std::string link = "https://h.example/p?email=" + secret;
+        FUZZ_CHECK(koz_log::redactedLink(link) == "https://h.example/p?email=" + mask, link);
+        const std::string outer = "koz://web?url=" + link;
+        FUZZ_CHECK(koz_log::redactedLink(outer) == "koz://web?url=https://h.example/p?email=" + mask, outer);
+    }
+
+    if (!shownOnPurpose(secret)) {
+        // An answer body's member, and a dynamic value's leaf.
+        const JSON body = JSON::object({{"email", JSON(secret)}});
+        const std::string expected = std::to_string(body.rawString().size()) + " bytes {email: " +
+                                     koz_log::masked(secret) + "}";
+        FUZZ_CHECK(koz_log::redactedBody(body) == expected, body.rawString());
+        const Variant leaf = koz_log::redactedValue(Variant(Variant::Map{{"email", secret}}));
+        FUZZ_CHECK(leaf.map() && leaf.map()->at("email").text() &&
+                       *leaf.map()->at("email").text() == koz_log::masked(secret),
+                   secret);
+    }
+
+    // The user information of an address shows only its length.
+    if (user.find_first_of("/?#@") == std::string::npos) {
+        const std::string address = "https://" + user + "@h.example/p";
+        FUZZ_CHECK(koz_log::redactedLink(address) == "https://" + koz_log::masked(user) + "@h.example/p", address);
+    }
+    return 0;
+}

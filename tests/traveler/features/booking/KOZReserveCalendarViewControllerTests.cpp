@@ -1,0 +1,306 @@
+#include "traveler/features/booking/KOZReserveCalendarViewController.h"
+
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/dates/Calendar.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/features/booking/internal/KOZBookingDays.h"
+#include "traveler/ui/kit/calendar/CellView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Screen = KOZReserveCalendarViewController;
+
+Date day(int year, int month, int dayOfMonth) {
+    DateComponents parts;
+    parts.year = year, parts.month = month, parts.day = dayOfMonth;
+    return *Calendar::current().dateFromComponents(parts);
+}
+
+std::string occupiedAnswer(const std::string& list) {
+    return R"({"occupied_dates": )" + list + "}";
+}
+
+class DayRecorder : public KOZReserveCalendarViewControllerDelegate {
+public:
+    void didSelectDate(Date date) override { days.push_back(koz_booking::dayKey(date)); }
+    std::vector<std::string> days;
+};
+
+// The calendar presented over a host screen in a key window, on 1 May 2019
+// at 03:00 in Seoul; the offer is 42 and the test API answers its occupied
+// days.
+class ReserveCalendarTest : public RequestTest {
+protected:
+    static constexpr const char* kPath = "GET /v2/offers/42/occupied-dates";
+
+    void SetUp() override {
+        RequestTest::SetUp();
+        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        host = std::make_shared<UIViewController>();
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(host);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        RunLoop::main().drain();
+        UIApplication::shared().resetForTesting();
+        TimeZone::setCurrent(std::nullopt);
+        Locale::setCurrent(std::nullopt);
+        RequestTest::TearDown();
+    }
+
+    std::shared_ptr<Screen> open(std::optional<std::string> pivot = "2019-11-01",
+                                 std::vector<std::string> occupied = {}, std::optional<Date> passed = std::nullopt) {
+        screen = std::make_shared<Screen>();
+        screen->delegate = recorder;
+        screen->offerID = 42;
+        screen->pivotDateString = std::move(pivot);
+        screen->occupiedDates = std::move(occupied);
+        screen->selectedDate = passed;
+        host->present(screen, true);
+        return screen;
+    }
+    // Lets the occupied-days answer in.
+    void answer() { ASSERT_TRUE(waitForRequests(1)); }
+    void settle() { RunLoop::main().advance(1); }
+    std::shared_ptr<MonthCalendarView> calendar() { return screen->calendarView.lock(); }
+    std::shared_ptr<CellView> cellOf(Date date) {
+        auto path = calendar()->indexPath(date);
+        return path ? std::dynamic_pointer_cast<CellView>(calendar()->cellForItem(*path)) : nullptr;
+    }
+    // "muted" for gray400, "plain" for gray700, else "other"; "none" when the
+    // day is not on show.
+    std::string look(Date date) {
+        auto cell = cellOf(date);
+        if (!cell) return "none";
+        const auto colour = cell->dayLabel()->textColor();
+        if (colour == ColorName::gray400.color()) return "muted";
+        if (colour == ColorName::gray700.color()) return "plain";
+        return "other";
+    }
+    std::string label() { return screen->dateLabel.lock()->text().value_or(""); }
+    std::shared_ptr<UINavigationItem> barItem() { return screen->navigationBar.lock()->topItem(); }
+
+    ScopedManualClock clock{1556647200.0};  // 2019-05-01 03:00 in Seoul
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UIViewController> host;
+    std::shared_ptr<Screen> screen;
+    std::shared_ptr<DayRecorder> recorder = std::make_shared<DayRecorder>();
+};
+
+TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> pivot;
+        std::optional<std::string> deviceLocale;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"the pivot as passed", "2019-11-01", std::nullopt, "end_date=2020-05-01&start_date=2019-11-01"},
+        {"a month end stays in its shorter month", "2019-08-31", std::nullopt,
+         "end_date=2020-02-29&start_date=2019-08-31"},
+        {"no pivot starts today", std::nullopt, std::nullopt, "end_date=2019-11-01&start_date=2019-05-01"},
+        {"an unreadable pivot starts today", "2019/11/01", std::nullopt, "end_date=2019-11-01&start_date=2019-05-01"},
+        {"a day that does not exist starts today", "2019-02-30", std::nullopt,
+         "end_date=2019-11-01&start_date=2019-05-01"},
+        {"a device writing other digits", "2019-11-01", "ar_EG", "end_date=2020-05-01&start_date=2019-11-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        Locale::setCurrent(c.deviceLocale ? std::optional<Locale>(Locale(*c.deviceLocale)) : std::nullopt);
+        open(c.pivot);
+        answer();
+        const auto requests = apiServer().requests();
+        ASSERT_EQ(requests.size(), 1u);
+        const auto& request = requests[0];
+        EXPECT_EQ(request.method + " " + request.path, kPath);
+        EXPECT_EQ(sortedQuery(request), c.query);
+        screen->cancel();
+        settle();
+    }
+}
+
+TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot) {
+    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-24", "2019-05-20"])")));
+    open("2019-11-01", {"2019-05-20", "2019-05-22"});
+    answer();
+    settle();
+    EXPECT_FALSE(calendar()->isHidden()) << "shown once the first scroll landed";
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-20", "2019-05-22", "2019-05-24", "2019-05-20"}))
+        << "the answer is appended as it came";
+    struct Case {
+        const char* name;
+        Date date;
+        const char* look;
+        bool selectable;
+    };
+    const Case cases[] = {
+        {"yesterday", day(2019, 4, 30), "none", false},
+        {"the first day, 3 hours old", day(2019, 5, 1), "plain", true},
+        {"tomorrow", day(2019, 5, 2), "plain", true},
+        {"occupied, passed in", day(2019, 5, 22), "muted", false},
+        {"occupied, from the answer", day(2019, 5, 24), "muted", false},
+        {"occupied in both lists", day(2019, 5, 20), "muted", false},
+        {"the month after", day(2019, 6, 3), "none", true},
+        {"two years ahead, past every list", day(2021, 5, 1), "none", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(look(c.date), c.look);
+        EXPECT_EQ(calendar()->userSelectDate(c.date), c.selectable);
+    }
+}
+
+TEST_F(ReserveCalendarTest, AnAnswerBeforeClosingRedrawsTheDaysOnShow) {
+    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-10"])")));
+    open();
+    // The answer waits on the main queue, which has not turned yet.
+    ASSERT_EQ(look(day(2019, 5, 10)), "plain") << "drawn before the answer";
+    answer();
+    EXPECT_EQ(look(day(2019, 5, 10)), "muted");
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 10)));
+}
+
+TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
+    struct Case {
+        const char* name;
+        bool confirm;
+        bool releaseScreen;
+    };
+    const Case cases[] = {
+        {"cancelled, screen still held", false, false},
+        {"applied, screen still held", true, false},
+        {"cancelled, screen gone", false, true},
+    };
+    apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
+        open("2019-11-01", {"2019-05-22"});
+        c.confirm ? screen->confirm() : screen->cancel();
+        std::weak_ptr<Screen> weak = screen;
+        if (c.releaseScreen) screen.reset();
+        answer();
+        settle();
+        EXPECT_FALSE(host->presentedViewController()) << "no alert over the host";
+        if (auto held = weak.lock()) {
+            EXPECT_EQ(held->occupiedDates, std::vector<std::string>{"2019-05-22"});
+            EXPECT_FALSE(held->presentedViewController());
+        }
+        EXPECT_TRUE(recorder->days.empty());
+    }
+}
+
+TEST_F(ReserveCalendarTest, AnswersThatBringNoDaysKeepTheGrid) {
+    struct Case {
+        const char* name;
+        ApiTestServer::Reply reply;
+        std::optional<std::string> alertMessage;
+    };
+    const Case cases[] = {
+        {"a failure shows the common alert", ApiTestServer::envelope(404, "없는 상품입니다."), "없는 상품입니다."},
+        {"no list", ApiTestServer::envelope(200, "", "{}"), std::nullopt},
+        {"no answer data", ApiTestServer::envelope(200, "", "null"), std::nullopt},
+        {"a list that is no list", ApiTestServer::envelope(200, "", occupiedAnswer(R"("2019-05-10")")), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        apiServer().setReply(kPath, c.reply);
+        open("2019-11-01", {"2019-05-22"});
+        answer();
+        settle();
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController());
+        ASSERT_EQ(alert != nullptr, c.alertMessage.has_value());
+        if (alert) {
+            EXPECT_EQ(alert->message(), c.alertMessage);
+            ASSERT_EQ(alert->actions().size(), 1u);
+            EXPECT_TRUE(alert->tapAction(0));
+            settle();
+        }
+        EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2019-05-22"});
+        EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 22)));
+        EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23))) << "the grid stays usable";
+        screen->cancel();
+        settle();
+    }
+}
+
+TEST_F(ReserveCalendarTest, ApplyReportsAfterClosingAndCancelNever) {
+    struct Case {
+        const char* name;
+        std::optional<Date> passed;
+        std::vector<Date> taps;
+        bool apply;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        {"apply with nothing chosen or passed", std::nullopt, {}, true, {}},
+        {"apply with a passed day only", day(2019, 6, 7), {}, true, {"2019-06-07"}},
+        {"apply after choosing", day(2019, 6, 7), {day(2019, 5, 3)}, true, {"2019-05-03"}},
+        {"the last of two choices", std::nullopt, {day(2019, 5, 3), day(2019, 5, 9)}, true, {"2019-05-09"}},
+        {"a deselected day stays chosen", std::nullopt, {day(2019, 5, 3), day(2019, 5, 3)}, true, {"2019-05-03"}},
+        {"a refused day changes nothing", day(2019, 6, 7), {day(2019, 4, 30)}, true, {"2019-06-07"}},
+        {"cancel after choosing", std::nullopt, {day(2019, 5, 3)}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->days.clear();
+        open("2019-11-01", {}, c.passed);
+        answer();
+        for (Date tap : c.taps) calendar()->userSelectDate(tap);
+        ASSERT_TRUE((c.apply ? barItem()->rightBarButtonItem() : barItem()->leftBarButtonItem())->tap());
+        EXPECT_TRUE(recorder->days.empty()) << "nothing before the dismissal completes";
+        settle();
+        EXPECT_FALSE(host->presentedViewController()) << "closed";
+        EXPECT_EQ(recorder->days, c.reported);
+    }
+}
+
+TEST_F(ReserveCalendarTest, ShowsTheChosenDayTheMonthTitlesAndItsBar) {
+    open("2019-11-01", {}, day(2019, 6, 7));
+    answer();
+    settle();
+    EXPECT_EQ(label(), "예약일") << "a passed day is not shown";
+    ASSERT_TRUE(calendar()->userSelectDate(day(2019, 5, 3)));
+    EXPECT_EQ(label(), "05/03(금)");
+    ASSERT_TRUE(calendar()->userSelectDate(day(2019, 5, 12)));
+    EXPECT_EQ(label(), "05/12(일)");
+    EXPECT_EQ(look(day(2019, 5, 12)), "other") << "the chosen day is drawn in white";
+
+    auto path = calendar()->indexPath(day(2019, 5, 1));
+    ASSERT_TRUE(path);
+    auto header = std::dynamic_pointer_cast<CalendarHeaderView>(
+        calendar()->supplementaryView(UICollectionElementKindSectionHeader, IndexPath(0, path->section)));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->titleLabel()->text(), "2019년 5월");
+
+    auto item = barItem();
+    EXPECT_EQ(item->leftBarButtonItem()->title, "취소");
+    EXPECT_EQ(item->rightBarButtonItem()->title, "적용");
+    EXPECT_EQ(item->rightBarButtonItem()->tintColor, ColorName::gray800.color());
+    auto title = std::dynamic_pointer_cast<UILabel>(item->titleView);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "날짜 선택");
+}
+
+}  // namespace
