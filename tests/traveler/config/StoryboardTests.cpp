@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-// Stand-ins named like real screens, in a namespace of their own so that
-// they never clash with the application's classes of the same name.
-namespace storyboard_fixture {
+// Stand-ins named as the application's screens, kept out of the global
+// namespace, where the real screens are defined in the libraries this
+// program links.
+namespace fakes {
 class KOZWebViewController : public UIViewController {};
 class KOZProfileSettingViewController : public UIViewController {};
-}  // namespace storyboard_fixture
-using storyboard_fixture::KOZProfileSettingViewController;
-using storyboard_fixture::KOZWebViewController;
+}  // namespace fakes
+using fakes::KOZProfileSettingViewController;
+using fakes::KOZWebViewController;
 
 namespace screens {
 class KOZSignUpViewController : public UIViewController {};
