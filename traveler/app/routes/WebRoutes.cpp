@@ -3,47 +3,66 @@
 #include "platform/foundation/url/URLComponents.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/navigator/routes/KOZWebLink.h"
 
 namespace {
+
+std::string lowercasedWebText(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// An address text when it reads as an http or https address.
+std::optional<std::pair<std::string, URLComponents>> webAddress(const std::string& text) {
+    auto components = URLComponents::fromString(text);
+    if (!components || !components->scheme()) return std::nullopt;
+    std::string scheme = lowercasedWebText(*components->scheme());
+    if (scheme != "http" && scheme != "https") return std::nullopt;
+    return std::make_pair(text, *components);
+}
 
 // The "url" value of a link when it reads as an http or https address.
 std::optional<std::pair<std::string, URLComponents>> webAddress(const URLConvertible& url) {
     auto query = url.queryParameters();
     auto entry = query.find("url");
     if (entry == query.end()) return std::nullopt;
-    auto components = URLComponents::fromString(entry->second);
-    if (!components || !components->scheme()) return std::nullopt;
-    std::string scheme = *components->scheme();
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http" && scheme != "https") return std::nullopt;
-    return std::make_pair(entry->second, *components);
+    return webAddress(entry->second);
+}
+
+// The page kind a route object pushed or presented carries: the web route's
+// own or a feature's web link.
+const WebViewType* contextWebKind(const std::any& context) {
+    if (const auto* route = routeContext<KOZNavigatorWeb>(context)) return &route->type;
+    if (const auto* link = routeContext<KOZWebLink>(context)) return &link->type();
+    return nullptr;
 }
 
 }  // namespace
 
-std::string KOZNavigatorWeb::deeplink() const {
-    auto address = type.url();
-    return address ? "koz://web?url=" + address->absoluteString() : std::string(pattern);
-}
+std::string KOZNavigatorWeb::deeplink() const { return KOZWebLink::deeplink(type); }
 
 std::shared_ptr<UIViewController> KOZNavigatorWeb::viewControllerFactory(const URLConvertible& url,
                                                                          const URLMatchValues&,
                                                                          const std::any& context) const {
-    auto address = webAddress(url);
+    const WebViewType* kind = contextWebKind(context);
+    // A kind's own address is whole; the link's text is cut at its first "&".
+    std::optional<std::pair<std::string, URLComponents>> address;
+    if (kind) {
+        if (auto own = kind->url()) address = webAddress(own->absoluteString());
+    } else {
+        address = webAddress(url);
+    }
     if (!address) return nullptr;
     const auto& [text, components] = *address;
-    if (components.percentEncodedHost() && *components.percentEncodedHost() == getFlightUrlHost()) {
+    if (components.percentEncodedHost() &&
+        lowercasedWebText(*components.percentEncodedHost()) == lowercasedWebText(getFlightUrlHost())) {
         auto flights = std::make_shared<KOZFlightWebViewController>();
         flights->page = FlightWebViewPage::custom{text};
         flights->hidesBottomBarWhenPushed = true;
         return flights;
     }
     auto web = std::make_shared<KOZWebViewController>();
-    if (const auto* route = routeContext<KOZNavigatorWeb>(context)) {
-        web->type = route->type;
-    } else {
-        web->type = WebViewType::customUrl{text, std::nullopt};
-    }
+    web->type = kind ? *kind : WebViewType(WebViewType::customUrl{text, std::nullopt});
     web->hidesBottomBarWhenPushed = true;
     return web;
 }

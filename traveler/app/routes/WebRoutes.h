@@ -8,11 +8,12 @@
 #include <string_view>
 
 // An in-app web page, "koz://web?url=<address>" (the address unescaped in
-// the link; percent-decoded when read back). An address on the flights web
-// host (the whole host name, in any case) opens the flights web view; any
-// other opens the in-app web view, on the context route's own page kind
-// when a route object was pushed or presented. Links are outside input: only http and https addresses load;
-// anything else gives no screen.
+// the link; percent-decoded when read back). When a route object was pushed
+// or presented (this route or a feature's KOZWebLink), the page is its kind,
+// title and all, and the address is the kind's own; a plain link gives a
+// customUrl page without title. An address on the flights web host (the
+// whole host name, in any case) opens the flights web view. Links are outside
+// input: only http and https addresses open; anything else gives no screen.
 class KOZNavigatorWeb : public KOZNavigatorProtocol {
 public:
     static constexpr std::string_view pattern = "koz://web";

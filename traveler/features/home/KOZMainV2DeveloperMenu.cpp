@@ -123,14 +123,14 @@ void KOZMainV2ViewController::deeplinkButtonAction() {
     std::vector<std::shared_ptr<UIAlertAction>> actions{
         std::make_shared<UIAlertAction>(std::string("취소"), UIAlertActionStyle::cancel),
         developerAction("로그인기록 삭제", [] { KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(false)); }),
-        developerAction("딥링크테스트", [] { ::present(KOZWebLink(WebLinkPage::testForDeeplink())); }),
+        developerAction("딥링크테스트", [] { ::present(KOZWebLink(WebViewType::testForDeeplink{})); }),
         developerAction("티켓&투어 홈", [pushHome] { pushHome(KOZMainV2Screens::shared().makeTourTicketHome); }),
         developerAction("숙소 홈", [pushHome] { pushHome(KOZMainV2Screens::shared().makeAccommodationHome); }),
         developerAction("항공 마이페이지 웹뷰", [] { pushHomeFlights({Kind::myPage, {}}); }),
         developerAction("항공 예약내역", [] { pushHomeFlights({Kind::list, {}}); }),
         developerAction("항공 예약완료", [] { pushHomeFlights({Kind::completeReservation, {}}); }),
         developerAction("여행자보험",
-                        [] { ::present(KOZWebLink(WebLinkPage::customUrl(developerInsuranceURL(), "여행자보험"))); }),
+                        [] { ::present(KOZWebLink(WebViewType::customUrl{developerInsuranceURL(), "여행자보험"})); }),
         developerAction(onStaging ? "실서버 보기" : "스테이징서버 보기",
                         [onStaging] {
                             changeHostForDebug(!onStaging);

@@ -1,38 +1,28 @@
 #pragma once
 
 #include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/navigator/routes/WebViewType.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-// A page of the in-app web view: a given address with an optional title
-// (customUrl) or the built-in deep-link test page.
-struct WebLinkPage {
-    enum class Case { customUrl, testForDeeplink };
-    Case kind = Case::customUrl;
-    std::string urlString;
-    std::optional<std::string> title;
-
-    static WebLinkPage customUrl(std::string url, std::optional<std::string> title = std::nullopt) {
-        return {Case::customUrl, std::move(url), std::move(title)};
-    }
-    static WebLinkPage testForDeeplink() { return {Case::testForDeeplink, {}, std::nullopt}; }
-};
-
-// The link of the in-app web view, "koz://web", with the page's address and
-// title as the query items "url" and "title" (encoded). The page itself also
-// travels inside the route object, which the navigator hands on as the
-// context.
+// The link of the in-app web view for a page kind: "koz://web?url=" followed
+// by the whole text of the kind's address (never with the client token), or
+// "koz://web" alone when the kind has no address. The kind itself (title,
+// offer, delegate) travels inside the route object, which the navigator
+// hands on as the context, so any feature can open a page by its kind.
 class KOZWebLink : public KOZDeeplinkable {
 public:
     static constexpr std::string_view deeplinkPattern = "koz://web";
 
-    explicit KOZWebLink(WebLinkPage type) : type_(std::move(type)) {}
+    explicit KOZWebLink(WebViewType type) : type_(std::move(type)) {}
 
-    const WebLinkPage& type() const { return type_; }
+    const WebViewType& type() const { return type_; }
     std::string deeplink() const override;
 
+    // The link of any kind, as above.
+    static std::string deeplink(const WebViewType& type);
+
 private:
-    WebLinkPage type_;
+    WebViewType type_;
 };

@@ -28,6 +28,7 @@
 #include "traveler/features/trips/KOZReservationDetailViewController.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/routes/KOZWebLink.h"
 
 #include <functional>
 
@@ -288,7 +289,7 @@ TEST_F(RouteTest, RouteObjectsReachTheirFactoriesThroughLinkAndContext) {
     WebViewType booking = WebViewType::customUrl{"https://pay.example.com/p?x=1&y=2", "second"};
     auto web = std::dynamic_pointer_cast<KOZWebViewController>(navigator().push(KOZNavigatorWeb(booking)));
     ASSERT_TRUE(web);
-    EXPECT_EQ(std::get<WebViewType::customUrl>(web->type.value()).second, "second");
+    EXPECT_EQ(std::get<WebViewType::customUrl>(web->type.value()).title, "second");
 
     auto flights = std::dynamic_pointer_cast<KOZFlightWebViewController>(
         navigator().push(KOZNavigatorFlights(FlightWebViewPage::custom{"https://f.example.com/x"})));
@@ -326,6 +327,43 @@ TEST_F(RouteTest, WebLinksOnTheFlightsHostOpenTheFlightsView) {
     EXPECT_EQ(state(), "tab:3 presented:nav(KOZWebViewController)");
 }
 
+TEST_F(RouteTest, AFeaturesWebLinkOpensItsOwnKind) {
+    struct Case {
+        const char* name;
+        WebViewType kind;
+        const char* shown;  // none: no screen
+        const char* title;
+    };
+    const std::string flights = "https://" + getFlightUrlHost() + "/list?a=1&b=2";
+    const Case cases[] = {
+        // The whole address and title come from the kind, not from the link's text (cut at "&").
+        {"TitledAddress", WebViewType::customUrl{"https://pay.example.com/p?x=1&y=2", "숙소 예약"},
+         "tab:3 presented:nav(KOZWebViewController)", "숙소 예약"},
+        {"PageKind", WebViewType::faq{}, "tab:3 presented:nav(KOZWebViewController)", "자주 묻는 질문"},
+        {"FlightsHost", WebViewType::customUrl{flights, std::nullopt},
+         "tab:3 presented:nav(KOZFlightWebViewController)", nullptr},
+        {"NotWeb", WebViewType::customUrl{"javascript:alert(1)", "x"}, nullptr, nullptr},
+        {"NoAddress", WebViewType::customUrl{"https://x.example/a b", "x"}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = navigator().present(KOZWebLink(c.kind));
+        if (!c.shown) {
+            EXPECT_FALSE(screen);
+            EXPECT_EQ(state(), "tab:3");
+            continue;
+        }
+        EXPECT_EQ(state(), c.shown);
+        if (auto web = std::dynamic_pointer_cast<KOZWebViewController>(shownScreen())) {
+            EXPECT_EQ(web->type.title(), c.title);
+            EXPECT_EQ(web->type.url()->absoluteString(), c.kind.url()->absoluteString());
+        } else if (auto page = std::dynamic_pointer_cast<KOZFlightWebViewController>(shownScreen())) {
+            EXPECT_EQ(std::get<FlightWebViewPage::custom>(page->page.value()).urlString, flights);
+        }
+        tabs->dismiss(false);
+    }
+}
+
 TEST_F(RouteTest, DeepLinksAreBuiltFromTheObjectsValues) {
     const std::pair<std::string, const char*> cases[] = {
         {KOZNavigatorOfferDetail(123).deeplink(), "koz://offers/123"},
@@ -345,7 +383,9 @@ TEST_F(RouteTest, DeepLinksAreBuiltFromTheObjectsValues) {
         {KOZNavigatorAccommodations().deeplink(), "koz://accommodations/hotel"},
         {KOZNavigatorLodgings(std::nullopt, std::string("osaka")).deeplink(), "koz://lodgings?city=osaka"},
         {KOZNavigatorLodgings().deeplink(), "koz://lodgings"},
-        {KOZNavigatorWeb().deeplink(), "koz://web"},
+        {KOZNavigatorWeb(WebViewType::customUrl{"no address", std::nullopt}).deeplink(), "koz://web"},
+        {KOZNavigatorWeb(WebViewType::customUrl{"https://a.example/p?x=1&y=2", "t"}).deeplink(),
+         "koz://web?url=https://a.example/p?x=1&y=2"},
         {KOZNavigatorFlights(FlightWebViewPage::custom{"https://x"}).deeplink(), "koz://flights"},
     };
     for (const auto& [link, expected] : cases) EXPECT_EQ(link, expected);

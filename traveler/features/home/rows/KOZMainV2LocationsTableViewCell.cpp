@@ -144,5 +144,5 @@ void KOZMainV2LocationsTableViewCell::hotelOutlinkButtonAction() {
     KOZStatistics2::EventBuilder::enter_hotel(KOZStatistics2::Screen::home.identifier(), StatPropertyValue::recent_region,
                                               StatPropertyValue::reservation_hotel, std::string(), std::string())
         .post();
-    navigator().present(KOZWebLink(WebLinkPage::customUrl(url, name + std::string(kReservationSuffix))));
+    navigator().present(KOZWebLink(WebViewType::customUrl{url, name + std::string(kReservationSuffix)}));
 }
