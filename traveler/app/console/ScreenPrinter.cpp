@@ -14,9 +14,11 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "platform/ui/web/WKWebView.h"
 #include "traveler/extensions/ui/ReusableView.h"
 
 #include <algorithm>
@@ -84,6 +86,11 @@ std::string screenTitle(const UIViewController& screen) {
     if (auto title = screen.title(); title && !title->empty()) return *title;
     auto& mutableScreen = const_cast<UIViewController&>(screen);
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
+    // A title the screen drew itself rides in the bar as a label.
+    if (auto item = mutableScreen.navigationItem()) {
+        if (auto label = std::dynamic_pointer_cast<UILabel>(item->titleView); label && label->text() && !label->text()->empty())
+            return *label->text();
+    }
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     // The tab names the screen its stack starts with, not those pushed on it.
     if (auto stack = screen.navigationController(); stack && !stack->viewControllers().empty() &&
@@ -124,6 +131,15 @@ struct Walker {
                           auto target = weak.lock();
                           return target && target->simulateTap();
                       }, nullptr});
+            return;
+        }
+        if (auto web = std::dynamic_pointer_cast<WKWebView>(node)) {
+            line(depth, "web " + quoted(web->url() ? web->url()->absoluteString() : std::string()) +
+                            (web->isLoading() ? " (loading)" : ""));
+            return;
+        }
+        if (auto bar = std::dynamic_pointer_cast<UIProgressView>(node)) {
+            line(depth, "progress " + std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%");
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
@@ -207,10 +223,11 @@ struct Walker {
             // A text button the screen made itself rides in the item as its view.
             if (auto button = std::dynamic_pointer_cast<UIButton>(bar->customView); button && !bar->title) {
                 const std::string title = button->currentTitle().value_or("");
-                if (title.empty()) return;
-                line(depth, std::string("bar button ") + quoted(title) + " (" + side + ")");
+                const std::string& id = button->accessibilityIdentifier();
+                if (title.empty() && id.empty()) return;
+                line(depth, std::string("bar button ") + quoted(title) + (id.empty() ? "" : " #" + id) + " (" + side + ")");
                 std::weak_ptr<UIButton> weakButton = button;
-                tappable({"bar button", title, button->accessibilityIdentifier(), "", [weakButton] {
+                tappable({"bar button", title.empty() ? id : title, id, "", [weakButton] {
                               auto target = weakButton.lock();
                               if (!target || !target->isEnabled()) return false;
                               target->sendActions(UIControlEvents::touchUpInside);

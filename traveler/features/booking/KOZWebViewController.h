@@ -1,34 +1,131 @@
 #pragma once
 
+#include "platform/foundation/url/URLComponents.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/web/WKNavigationDelegate.h"
+#include "platform/ui/web/WKUserContentController.h"
 #include "traveler/navigator/routes/WebViewType.h"
 #include "traveler/ui/base/KOZViewController.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The in-app web view of booking, payment and document pages. Least form:
-// the page it is to load, and the payment-application returns it waits for:
-// a bank-pay address while a bank transfer is under way, the ISP flag while
-// the card application is open. The two results are recorded; the screen
-// takes a return only while it waits for one.
-class KOZWebViewController : public KOZViewController {
-public:
-    KOZWebViewController() = default;
-    WebViewType type;
+class UIButton;
+class UILabel;
+class UIProgressView;
+class WKWebView;
 
+// The in-app web view: one page of the web host (or a given address) by its
+// kind. The kind sets the title, the address (with the client token on the
+// web host's "/instants/" pages), whether the bottom toolbar (back, forward,
+// reload) shows, whether leaving asks first (the booking kinds) and which
+// screen view is reported. It owns its web view: registers for the pages'
+// four script messages, draws a thin progress bar from the loading
+// progress, and after a sign-in from the page reloads it with the token on
+// every appearance.
+//
+// Addresses are outside input: one that does not parse or is not http(s)
+// loads nothing and is logged. The token goes only over https to the web
+// host itself (same host, same port) and replaces one already in the
+// address. Set `type` (and `delegate`) before the view loads. Main thread.
+class KOZWebViewController : public KOZViewController,
+                             public WKNavigationDelegate,
+                             public WKUIDelegate,
+                             public WKScriptMessageHandler,
+                             public UIScrollViewDelegate {
+public:
+    // The names of the pages' script messages, in registration order.
+    struct WebInterfaces {
+        static constexpr std::string_view callbackHandler = "callbackHandler";
+        static constexpr std::string_view shareKakao = "shareKakao";
+        static constexpr std::string_view shareFacebook = "shareFacebook";
+        static constexpr std::string_view shareLink = "shareLink";
+        static constexpr std::array<std::string_view, 4> all{callbackHandler, shareKakao, shareFacebook, shareLink};
+    };
+    static constexpr std::string_view ACCESS_TOKEN_STRING = "access_token";
+
+    KOZWebViewController();
+    ~KOZWebViewController() override;
+
+    // ---- What the creator and the page set ------------------------------------
+    WebViewType type;
+    std::weak_ptr<KOZWebViewControllerDelegate> delegate;
+    // Set when the page sends the traveller to sign up, sign in or verify:
+    // from then on every appearance reloads the page with the token. Never
+    // cleared.
+    bool needReload = false;
+    bool isShowNavigationBar = true;
+    bool isPurchasing = false;
+
+    // ---- Views ------------------------------------------------------------------
+    std::shared_ptr<WKWebView> wkWebView;
+    std::shared_ptr<UIProgressView> progressView;
+    std::shared_ptr<UIView> toolBar;
+    std::shared_ptr<UIButton> prevButton;
+    std::shared_ptr<UIButton> nextButton;
+    std::shared_ptr<UIButton> refreshButton;
+    std::shared_ptr<UILabel> offerIDLabel;
+
+    // ---- The address ----------------------------------------------------------------
+    // The address this screen loads for its kind, the token rule applied;
+    // none when the kind has none.
+    std::optional<URL> createURLWithComponents() const;
+    // The query items `urlComponents` should carry: its own, with the client
+    // token as the last "access_token" item when the address is an https page
+    // of the web host (same host and port) whose path holds "/instants/" and
+    // a token is stored; an "access_token" already there is replaced.
+    std::vector<URLQueryItem> addAccessTokenToQueryItems(const URLComponents& urlComponents) const;
+    // The development page of every deep link, shown for testForDeeplink.
+    static std::string getDeeplinkTestHtml();
+
+    // ---- Lifecycle and actions ----------------------------------------------------
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    // Booking kinds ask before closing; other kinds close at once.
+    void back() override;
+
+    virtual void setupProgressView();
+    virtual void setupWKWebView();
+    // The base screen's back: dismiss when presented, else pop.
+    virtual void superBack();
+    virtual void removeHandler();
+    virtual void refreshButtonAction();
+    virtual void prevButtonAction();
+    virtual void nextButtonAction();
+
+    // The web view's loading progress changed (key "estimatedProgress"; any
+    // other key is ignored).
+    void observeValue(std::string_view keyPath);
+
+    // ---- Web view callbacks -----------------------------------------------------------
+    void didFinish(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation) override;
+    // The pages' script messages (KOZWebViewControllerScriptMessages.cpp).
+    void userContentController(WKUserContentController& controller, const WKScriptMessage& message) override;
+
+    // ---- Payment-application returns ------------------------------------------------
+    // A bank-pay address while a bank transfer is under way, the ISP flag
+    // while the card application is open. The screen takes a return only
+    // while it waits for one.
     std::optional<std::string> bankPayUrlString;
     bool isWaitingForIspResult = false;
     bool isWaitingForPaymentReturn() const { return bankPayUrlString.has_value() || isWaitingForIspResult; }
-
-    virtual void requestBankPayResult(const std::string& bodyString) {
-        bankPayResults.push_back(bodyString);
-        bankPayUrlString.reset();
-    }
-    virtual void requestIspPayResult(const std::string& urlString) {
-        ispPayResults.push_back(urlString);
-        isWaitingForIspResult = false;
-    }
+    virtual void requestBankPayResult(const std::string& bodyString);
+    virtual void requestIspPayResult(const std::string& urlString);
     std::vector<std::string> bankPayResults;
     std::vector<std::string> ispPayResults;
+
+private:
+    // Adds the web view behind the screen's other views, filling it.
+    void placeWebView();
+    void reloadWithAccessToken();
+    std::uint64_t progressObservation_ = 0;
 };
