@@ -20,6 +20,7 @@
 #include "traveler/ui/kit/KOZShare.h"
 #include "traveler/ui/kit/KOZToast.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -114,7 +115,6 @@ void requestStatistics(const std::shared_ptr<KOZOfferProtocol>& offer, const std
     KOZStatistics::event(KOZStatistics::event::purchase{offer, reservationID, price, quantity}).post();
 }
 
-
 // "callbackHandler": a booking or purchase was made on the page. The account
 // is refreshed whatever the body held, so a traveller's bookings and points
 // are current when the web view closes.
@@ -198,9 +198,7 @@ void receiveShareLinkMessage(const Variant& body) {
 
 void KOZWebViewController::userContentController(WKUserContentController&, const WKScriptMessage& message) {
     const auto& name = message.name;
-    const bool known = name == WebInterfaces::callbackHandler || name == WebInterfaces::shareKakao ||
-                       name == WebInterfaces::shareFacebook || name == WebInterfaces::shareLink;
-    if (!known) return;
+    if (std::ranges::find(WebInterfaces::all, name) == WebInterfaces::all.end()) return;
     if (!isFromWebHostMainPage(message.frameInfo)) {
         KOZLog("Script message " + name + " ignored, not from the web host's page: " +
                scriptMessageOriginLogForm(message.frameInfo));
