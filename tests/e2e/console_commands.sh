@@ -4,8 +4,9 @@
 # items are tapped by the index they are printed with, the list scrolls to
 # its second page, a push is received in front and one opened from the
 # background, and the application goes to the background and back in the
-# platform's order. The fixture API answers unknown paths with a 404 the
-# application can show.
+# platform's order; the in-app web view opens on a booking page of the web
+# host (its token shown only by length) and closes. The fixture API answers
+# unknown paths with a 404 the application can show.
 #   console_commands.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -23,6 +24,8 @@ printf '%s\n' \
   'open koz://offers?country=greece&city=atlantis' 'tap 확인' 'tap 확인' \
   "push $front" screen 'tap pushBanner' screen \
   background foreground "push --tapped $tapped" screen \
+  'open koz://web?url=https://www.kozuna.com/instants/faqs' 'tap web.refresh' screen 'tap web.close' screen \
+  'open koz://web?url=javascript:alert(1)' \
   'tap 9.9' 'push {"aps":' quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
@@ -56,6 +59,15 @@ awk '/^> tap pushBanner/ { getline; getline; print }' "$work/out" | grep -qF 'KO
 # A push opened from the background opens its link at once.
 awk -v command="> push --tapped $tapped" '$0 == command { getline; getline; print }' "$work/out" |
   grep -qF 'KOZOfferListContainerViewController' || { echo "the tapped push did not open its link"; exit 1; }
+# The in-app web view: the booking pages' host gets the client token, which
+# the console shows only by its length; closing it goes back; a link to
+# anything but a web address opens nothing.
+grep -qE '^  web "https://www\.kozuna\.com/instants/faqs\?access_token=\*\*\*\*\([0-9]+\)"$' "$work/out" ||
+  { echo "the web view did not show its page with the token redacted"; exit 1; }
+refuse 'faqs?access_token=fixture'
+awk '/^> tap web.close/ { getline; getline; print }' "$work/out" | grep -qF 'KOZOfferListContainerViewController' ||
+  { echo "the web view did not close"; exit 1; }
+expect 'open: koz://web?url=javascript:alert(1) opened nothing'
 expect 'tap: nothing on screen matches "9.9"'
 expect 'push: give the notification as a JSON object'
 # The life cycle reached the delegate in the platform's order, twice over

@@ -50,11 +50,11 @@ struct WKError {
 class WKNavigationDelegate {
 public:
     virtual ~WKNavigationDelegate() = default;
-    virtual void decidePolicyFor(WKWebView& /*webView*/, const WKNavigationAction& /*action*/,
+    virtual void decidePolicyForNavigationAction(WKWebView& /*webView*/, const WKNavigationAction& /*action*/,
                                  std::function<void(WKNavigationActionPolicy)> decisionHandler) {
         decisionHandler(WKNavigationActionPolicy::allow);
     }
-    virtual void decidePolicyFor(WKWebView& /*webView*/, const WKNavigationResponse& /*response*/,
+    virtual void decidePolicyForNavigationResponse(WKWebView& /*webView*/, const WKNavigationResponse& /*response*/,
                                  std::function<void(WKNavigationResponsePolicy)> decisionHandler) {
         decisionHandler(WKNavigationResponsePolicy::allow);
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/web/WKWebView.h"
 
+#include "platform/net/HTTPCookie.h"
 #include "platform/ui/views/UIScrollView.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ std::optional<WKNavigationActionPolicy> WKWebView::pageDecidePolicy(const WKNavi
     std::optional<WKNavigationActionPolicy> answer;
     if (auto delegate = navigationDelegate()) {
         auto shared = std::make_shared<std::optional<WKNavigationActionPolicy>>();
-        delegate->decidePolicyFor(*this, action, [shared](WKNavigationActionPolicy policy) {
+        delegate->decidePolicyForNavigationAction(*this, action, [shared](WKNavigationActionPolicy policy) {
             if (!*shared) *shared = policy;
         });
         answer = *shared;
@@ -203,13 +204,18 @@ std::optional<WKNavigationActionPolicy> WKWebView::pageDecidePolicy(const WKNavi
 }
 
 std::optional<WKNavigationResponsePolicy> WKWebView::pageDecidePolicy(const WKNavigationResponse& response) {
-    auto delegate = navigationDelegate();
-    if (!delegate) return WKNavigationResponsePolicy::allow;
-    auto shared = std::make_shared<std::optional<WKNavigationResponsePolicy>>();
-    delegate->decidePolicyFor(*this, response, [shared](WKNavigationResponsePolicy policy) {
-        if (!*shared) *shared = policy;
-    });
-    return *shared;
+    std::optional<WKNavigationResponsePolicy> answer = WKNavigationResponsePolicy::allow;
+    if (auto delegate = navigationDelegate()) {
+        auto shared = std::make_shared<std::optional<WKNavigationResponsePolicy>>();
+        delegate->decidePolicyForNavigationResponse(*this, response, [shared](WKNavigationResponsePolicy policy) {
+            if (!*shared) *shared = policy;
+        });
+        answer = *shared;
+    }
+    // A response that is taken sets its cookies in the shared jar.
+    if (answer == WKNavigationResponsePolicy::allow)
+        HTTPCookieStorage::shared().setCookies(HTTPCookie::cookies(response.headers, response.url), response.url);
+    return answer;
 }
 
 bool WKWebView::pageStart() {

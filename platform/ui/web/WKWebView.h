@@ -111,6 +111,8 @@ public:
     // one, which is returned through `createdWebView`.
     std::optional<WKNavigationActionPolicy> pageDecidePolicy(const WKNavigationAction& action,
                                                              std::shared_ptr<WKWebView>* createdWebView = nullptr);
+    // An allowed response stores its Set-Cookie cookies in the shared jar
+    // (HTTPCookieStorage::shared(), platform/net/HTTPCookie.h).
     std::optional<WKNavigationResponsePolicy> pageDecidePolicy(const WKNavigationResponse& response);
     // The pending navigation starts, commits (the page's title, the document-
     // start scripts of the main frame run: documentStartScriptsRun()),

@@ -19,6 +19,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ struct Walker {
             return;
         }
         if (auto web = std::dynamic_pointer_cast<WKWebView>(node)) {
-            line(depth, "web " + quoted(web->url() ? web->url()->absoluteString() : std::string()) +
+            // The address may carry the client token: shown as the log shows links.
+            line(depth, "web " + quoted(web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string()) +
                             (web->isLoading() ? " (loading)" : ""));
             return;
         }

@@ -1,24 +1,20 @@
 #include "traveler/app/routes/WebRoutes.h"
 
 #include "platform/foundation/url/URLComponents.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 
 namespace {
 
-std::string lowercasedWebText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // An address text when it reads as an http or https address.
-std::optional<std::pair<std::string, URLComponents>> webAddress(const std::string& text) {
-    auto components = URLComponents::fromString(text);
+std::optional<std::pair<std::string, URLComponents>> webAddress(const std::string& link) {
+    auto components = URLComponents::fromString(link);
     if (!components || !components->scheme()) return std::nullopt;
-    std::string scheme = lowercasedWebText(*components->scheme());
+    std::string scheme = text::lowercased(*components->scheme());
     if (scheme != "http" && scheme != "https") return std::nullopt;
-    return std::make_pair(text, *components);
+    return std::make_pair(link, *components);
 }
 
 // The "url" value of a link when it reads as an http or https address.
@@ -53,16 +49,16 @@ std::shared_ptr<UIViewController> KOZNavigatorWeb::viewControllerFactory(const U
         address = webAddress(url);
     }
     if (!address) return nullptr;
-    const auto& [text, components] = *address;
+    const auto& [addressText, components] = *address;
     if (components.percentEncodedHost() &&
-        lowercasedWebText(*components.percentEncodedHost()) == lowercasedWebText(getFlightUrlHost())) {
+        text::lowercased(*components.percentEncodedHost()) == text::lowercased(getFlightUrlHost())) {
         auto flights = std::make_shared<KOZFlightWebViewController>();
-        flights->page = FlightWebViewPage::custom{text};
+        flights->page = FlightWebViewPage::custom{addressText};
         flights->hidesBottomBarWhenPushed = true;
         return flights;
     }
     auto web = std::make_shared<KOZWebViewController>();
-    web->type = kind ? *kind : WebViewType(WebViewType::customUrl{text, std::nullopt});
+    web->type = kind ? *kind : WebViewType(WebViewType::customUrl{addressText, std::nullopt});
     web->hidesBottomBarWhenPushed = true;
     return web;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -22,16 +23,10 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr CGFloat kWebToolbarHeight = 44;
-
-std::string lowercasedWebHostText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The port an https address is reached on.
 int effectiveHTTPSPort(const URLComponents& components) { return components.port().value_or(443); }
@@ -39,12 +34,12 @@ int effectiveHTTPSPort(const URLComponents& components) { return components.port
 // Whether `components` is an https address of the web host itself: the same
 // host and port (the default one unless the web host names another).
 bool isWebHostOverHTTPS(const URLComponents& components) {
-    if (!components.scheme() || lowercasedWebHostText(*components.scheme()) != "https") return false;
+    if (!components.scheme() || text::lowercased(*components.scheme()) != "https") return false;
     const auto host = components.host();
     if (!host || host->empty()) return false;
     const URLComponents web = WebViewType::webHostComponents();
     const auto webHost = web.host();
-    return webHost && lowercasedWebHostText(*host) == lowercasedWebHostText(*webHost) &&
+    return webHost && text::lowercased(*host) == text::lowercased(*webHost) &&
            effectiveHTTPSPort(components) == effectiveHTTPSPort(web);
 }
 
@@ -133,11 +128,7 @@ void KOZWebViewController::loadView() {
 
 void KOZWebViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    // The base screen's close (or back) button, for the console and tests.
-    if (auto item = navigationItem(); item && !item->leftBarButtonItems().empty()) {
-        if (auto button = std::dynamic_pointer_cast<UIButton>(item->leftBarButtonItems().front()->customView))
-            button->setAccessibilityIdentifier("web.close");
-    }
+    installCloseButton();
     setupProgressView();
     setupWKWebView();
     updateNavigation(type.title());
@@ -174,6 +165,27 @@ void KOZWebViewController::viewDidLoad() {
     }
     if (progressView) view()->addSubview(progressView);
     if (auto navigation = navigationController()) navigation->navigationBar()->isTranslucent = false;
+}
+
+void KOZWebViewController::installCloseButton() {
+    auto item = navigationItem();
+    if (!item) return;
+    std::shared_ptr<UIButton> button;
+    if (!item->leftBarButtonItems().empty())
+        button = std::dynamic_pointer_cast<UIButton>(item->leftBarButtonItems().front()->customView);
+    if (!button) {
+        // The base screen draws its close (or back) button from an image
+        // asset; without the asset the screen still needs a way out.
+        button = std::make_shared<UIButton>(CGRect{0, 0, 50, kWebToolbarHeight});
+        std::weak_ptr<UIViewController> weak = sharedController();
+        button->addTarget(
+            [weak](UIControl&) {
+                if (auto self = std::dynamic_pointer_cast<KOZWebViewController>(weak.lock())) self->leftButtonAction();
+            },
+            UIControlEvents::touchUpInside);
+        item->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+    }
+    button->setAccessibilityIdentifier("web.close");
 }
 
 void KOZWebViewController::placeWebView() {

@@ -49,6 +49,24 @@ public:
     };
     static constexpr std::string_view ACCESS_TOKEN_STRING = "access_token";
 
+    // Schemes of the card and payment applications the navigation policy
+    // hands addresses to, and the hosts it treats as the money-transfer
+    // application's and the App Store's.
+    static constexpr std::array<std::string_view, 20> appCardSchemes{
+        "shinhan-sr-ansimclick", "smshinhanansimclick", "hdcardappcardansimclick", "smhyundaiansimclick",
+        "mpocket.online.ansimclick", "scardcertiapp", "cloudpay", "nhappcardansimclick", "nonghyupcardansimclick",
+        "kb-acp", "lotteappcard", "lottesmartpay", "kpay", "ispmobile", "paypin", "kftc-bankpay", "uppay", "banka",
+        "supertoss", "kakaotalk"};
+    static constexpr std::array<std::string_view, 29> ispMobileSchemes{
+        "lguthepay", "lguthepay-xpay", "smartxpay-transfer", "nhappcash-acp", "smartbank2wb",
+        "hdcardappcardansimclick", "smhyundaiansimclick", "shinhan-sr-ansimclick", "smshinhanansimclick", "kb-acp",
+        "mpocket.online.ansimclick", "ansimclickscard", "tswansimclick", "ansimclickipcollect", "vguardstart",
+        "samsungpay", "scardcertiapp", "lottesmartpay", "lotteappcard", "payco", "cloudpay", "nhappcardansimclick",
+        "nhallonepayansimclick", "nonghyupcardansimclick", "citispay", "citicardappkr", "ispmobile", "uppay",
+        "shinsegaeeasypayment"};
+    static constexpr std::array<std::string_view, 1> tossHosts{"toss.im"};
+    static constexpr std::array<std::string_view, 2> appStoreHost{"itunes.apple.com", "apps.apple.com"};
+
     KOZWebViewController();
     ~KOZWebViewController() override;
 
@@ -124,6 +142,9 @@ public:
     std::vector<std::string> ispPayResults;
 
 private:
+    // Names the bar's close (or back) button "web.close", making one when
+    // the base screen had no image for it.
+    void installCloseButton();
     // Adds the web view behind the screen's other views, filling it.
     void placeWebView();
     void reloadWithAccessToken();

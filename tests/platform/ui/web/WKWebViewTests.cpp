@@ -1,5 +1,6 @@
 #include "tests/support/WebPageHarness.h"
 
+#include "platform/net/HTTPCookie.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/web/WKWebView.h"
 
@@ -22,7 +23,7 @@ struct RecordingDelegate : WKNavigationDelegate, WKUIDelegate {
     std::function<void(WKNavigationActionPolicy)> kept;
     std::shared_ptr<WKWebView> newWindow;
 
-    void decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+    void decidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action,
                          std::function<void(WKNavigationActionPolicy)> decide) override {
         calls.push_back("decide " + action.request.url.absoluteString());
         auto policy = answer ? answer(action) : std::optional(WKNavigationActionPolicy::allow);
@@ -202,6 +203,28 @@ TEST_F(WebViewFixture, DocumentStartScriptsRunAtEachCommit) {
     ASSERT_TRUE(page.lastLoad());
     EXPECT_EQ(page.lastLoad()->html, "<p>x</p>");
     EXPECT_EQ(page.requestedURLs(), (std::vector<std::string>{"https://w.example/"}));
+}
+
+TEST_F(WebViewFixture, TakenResponsesSetCookiesInTheSharedJar) {
+    HTTPCookieStorage::shared().removeAllCookies();
+    web->load(URLRequest(address("https://w.example/a")));
+    page.start();
+    EXPECT_EQ(page.respond("https://w.example/a", 200, {{"Set-Cookie", "session=s1; Path=/"}}),
+              WKNavigationResponsePolicy::allow);
+    struct RefuseResponses : WKNavigationDelegate {
+        void decidePolicyForNavigationResponse(WKWebView&, const WKNavigationResponse&,
+                             std::function<void(WKNavigationResponsePolicy)> decide) override {
+            decide(WKNavigationResponsePolicy::cancel);
+        }
+    };
+    auto refusing = std::make_shared<RefuseResponses>();
+    web->setNavigationDelegate(refusing);
+    EXPECT_EQ(page.respond("https://w.example/b", 200, {{"Set-Cookie", "other=o1"}}),
+              WKNavigationResponsePolicy::cancel);
+    const auto cookies = HTTPCookieStorage::shared().cookies(address("https://w.example/"));
+    ASSERT_EQ(cookies.size(), 1u);
+    EXPECT_EQ(cookies[0].name(), "session");
+    HTTPCookieStorage::shared().removeAllCookies();
 }
 
 TEST(URLCacheTest, EmptyingForgetsEveryResponse) {
