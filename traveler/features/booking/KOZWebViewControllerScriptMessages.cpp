@@ -3,6 +3,7 @@
 #include "platform/foundation/url/URLComponents.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FBSDKAppEvents.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/web/WKUserContentController.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
@@ -21,7 +22,6 @@
 #include "traveler/ui/kit/KOZToast.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,11 +68,6 @@ std::string scriptMessageLogForm(const Variant& body) {
     return koz_log::redactedValue(body).describe();
 }
 
-std::string lowercasedOriginText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Messages are trusted only from the web host's own pages: the main frame,
 // over https, the host compared whole and on the web host's port (the
 // default one unless the host names another), as the client token is. An
@@ -81,11 +76,11 @@ std::string lowercasedOriginText(std::string text) {
 bool isFromWebHostMainPage(const WKFrameInfo& frame) {
     if (!frame.isMainFrame) return false;
     const auto& origin = frame.securityOrigin;
-    if (lowercasedOriginText(origin.protocol) != "https" || origin.host.empty()) return false;
+    if (text::lowercased(origin.protocol) != "https" || origin.host.empty()) return false;
     const URLComponents web = WebViewType::webHostComponents();
     const auto webHost = web.host();
     const int port = origin.port != 0 ? origin.port : 443;
-    return webHost && lowercasedOriginText(origin.host) == lowercasedOriginText(*webHost) &&
+    return webHost && text::lowercased(origin.host) == text::lowercased(*webHost) &&
            port == web.port().value_or(443);
 }
 
