@@ -19,6 +19,13 @@ void FBSDKAppEvents::logEvent(const std::string& name, double valueToSum, const 
     logged().push_back({name, valueToSum, parameters});
 }
 
+void FBSDKAppEvents::logPurchase(double purchaseAmount, const std::string& currency,
+                                 const Variant::Map& parameters) {
+    Variant::Map withCurrency = parameters;
+    withCurrency.insert_or_assign(std::string(FBSDKAppEventParameterNameCurrency), Variant(currency));
+    logEvent(std::string(FBSDKAppEventNamePurchased), purchaseAmount, withCurrency);
+}
+
 const std::vector<FBSDKAppEvents::Logged>& FBSDKAppEvents::loggedForTesting() { return logged(); }
 
 void FBSDKAppEvents::resetForTesting() {

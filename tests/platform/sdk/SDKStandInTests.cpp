@@ -56,6 +56,13 @@ TEST(SDKRecordersTest, KeepEveryCallInOrder) {
     FBSDKAppEvents::resetForTesting();
     FBSDKAppEvents::logEvent(std::string(FBSDKAppEventNameAddedToCart), 1.0, {});
     EXPECT_EQ(FBSDKAppEvents::loggedForTesting().at(0).name, "fb_mobile_add_to_cart");
+    // The purchase's own currency wins over one smuggled into its parameters.
+    FBSDKAppEvents::logPurchase(12.5, "KRW", {{"fb_currency", Variant("USD")}, {"fb_content_id", Variant("7")}});
+    const auto& purchase = FBSDKAppEvents::loggedForTesting().at(1);
+    EXPECT_EQ(purchase.name, "fb_mobile_purchase");
+    EXPECT_EQ(purchase.valueToSum, 12.5);
+    EXPECT_EQ(purchase.parameters,
+              (Variant::Map{{"fb_currency", Variant("KRW")}, {"fb_content_id", Variant("7")}}));
 
     Tallyra::resetForTesting();
     Tallyra::raiseOnNextSendForTesting("Refused");
