@@ -443,7 +443,9 @@ TEST_P(KakaoRefused, NeverShowsTheIndicatorNorSends) {
     EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentForTesting().empty());
     auto shown = alert();
     EXPECT_EQ(bool(shown), c.alerts);
-    if (shown) EXPECT_EQ(shown->message(), std::optional<std::string>("카카오톡 공유에 실패하였습니다."));
+    if (shown) {
+        EXPECT_EQ(shown->message(), std::optional<std::string>("카카오톡 공유에 실패하였습니다."));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptMessages, KakaoRefused, ::testing::ValuesIn(kKakaoRefusedCases),
