@@ -94,7 +94,9 @@ TEST_P(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
     ASSERT_TRUE(textView);
     const auto shown = textView->attributedText();
     EXPECT_EQ(shown.string(), GetParam().text);
-    const auto* color = attributeValue<UIColor>(shown.attributes(0), NSAttributedStringKey::foregroundColor);
+    // The attributes are a copy: keep it while the colour is read from it.
+    const auto attributes = shown.attributes(0);
+    const auto* color = attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor);
     ASSERT_TRUE(color);
     EXPECT_EQ(*color, ColorName::gray600.color());
     EXPECT_EQ(textView->textContainerInset(), (UIEdgeInsets{20, 16, 35, 16}));
