@@ -14,6 +14,8 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -53,6 +55,10 @@ protected:
         }
         tabs->setSelectedIndex(3);
         NavigationMap::initialize(navigator());
+        // The screens a route opens fill their lists as answers arrive, even
+        // while the case ends: their cells' nibs are there as at start.
+        registerCellNibs();
+        registerCarouselCellNibs();
     }
 
     void TearDown() override {
