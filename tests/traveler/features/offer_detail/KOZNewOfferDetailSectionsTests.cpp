@@ -1,7 +1,12 @@
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
 
+#include "platform/foundation/dates/Locale.h"
+#include "platform/sdk/FIRAnalytics.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 
 #include <gtest/gtest.h>
@@ -96,5 +101,108 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferDetailSectionsTest, ::testing::ValuesIn(kS
                              for (char ch : std::string(info.param.name)) name += std::isalnum(ch) ? ch : '_';
                              return name;
                          });
+
+// A detail whose rows carry every handler: an own review, a guide,
+// recommendations, hotels and the outside hotel page.
+const char* const kHandlersOffer = R"({"id": 1, "type": "hotdeal", "score": 4.46, "reviews_count": 1234,
+    "guide": {"id": 3, "name": "김가이드"}, "external_hotel_url": "https://h.example/x",
+    "city_infos": [{"key_name": "tokyo", "name": "도쿄", "country_info": {"key_name": "japan"}}]})";
+const char* const kHandlersDetail = R"({"reviews": [{"score": 4, "age_group": 20, "message": "좋아요",
+    "user": {"username": "김철수"}}], "recommend_offers": [{"id": 2, "type": "tour",
+    "category_info": {"code": "C1"}}], "hotels": [{"id": 5}]})";
+
+class OfferDetailRowHandlersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Locale::setCurrent(Locale("ko_KR"));
+        FIRAnalytics::resetForTesting();
+        KOZNewOfferDetailViewModel::Handlers handlers;
+        handlers.pushMoreReviewsHandler = [this] { heard.push_back("more reviews"); };
+        handlers.messageToGuideHandler = [this](const auto& guide) { heard.push_back("message " + guide->name()); };
+        handlers.touchedLocationHandler = [this](const auto&, const auto& city) {
+            heard.push_back("place " + (city ? city->keyName() : std::string("none")));
+        };
+        handlers.pushOfferDetailHandler = [this](const auto& offer) {
+            heard.push_back("push " + std::to_string(offer->ID()));
+        };
+        model = std::make_shared<KOZNewOfferDetailViewModel>(offerDetailTable(), std::move(handlers));
+        model->updateData(nullptr, sectionsDetail(kHandlersOffer, kHandlersDetail));
+    }
+    void TearDown() override { Locale::setCurrent(std::nullopt); }
+
+    template <class T>
+    std::shared_ptr<T> row() const { return model->tableViewDataSource()->firstItem<T>(); }
+    // Events sent so far, then handler calls, in order, in one list.
+    std::vector<std::string> sentAndHeard() {
+        std::vector<std::string> all;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) all.push_back("event " + event.name);
+        all.insert(all.end(), heard.begin(), heard.end());
+        FIRAnalytics::resetForTesting();
+        heard.clear();
+        return all;
+    }
+
+    std::shared_ptr<KOZNewOfferDetailViewModel> model;
+    std::vector<std::string> heard;
+};
+
+TEST_F(OfferDetailRowHandlersTest, ReviewRowsShowTheDigestsTexts) {
+    const auto score = row<KOZOfferDetailV3SimpleReviewTableViewCellModel>();
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->averageScoreString.string(), "4.5");
+    EXPECT_EQ(score->totalReviewCountString.string(), "후기 1,234개");
+    const auto snippet = row<KOZReviewInformationTableViewCellModel>();
+    ASSERT_TRUE(snippet);
+    EXPECT_EQ(snippet->reviewerName.string(), "김**");
+    EXPECT_EQ(snippet->reviewDescription.string(), "20대 · ");
+    EXPECT_EQ(snippet->inset.top, 4);
+    const auto text = row<KOZInsetableTextTableViewCellModel>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->attrString.string(), "좋아요");
+    const auto button = row<KOZInsetableOneButtonTableViewCellModel>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->buttonAttributes.title.string(), "후기 1,234개 전체보기");
+    EXPECT_EQ(button->inset.bottom, 24);
+}
+
+TEST_F(OfferDetailRowHandlersTest, RowsReachTheModelsHandlersAndPostTheirEventsFirst) {
+    row<KOZInsetableOneButtonTableViewCellModel>()->callback();
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"more reviews"}));
+    row<KOZNewOfferDetailAboutGuideModel>()->messageActionHandler(nullptr);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"message 김가이드"}));
+
+    const auto recommend = row<KOZNewOfferDetailRecommendModel>();
+    ASSERT_TRUE(recommend);
+    const auto& offers = std::get<KOZNewOfferDetailRecommendModel::CellType::offer>(recommend->type.value);
+    ASSERT_EQ(offers.offers.size(), 1u);
+    EXPECT_EQ(offers.bottomSpace, 40);
+    recommend->didSelectHandler(offers.offers[0]);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"event select_offer", "push 2"}));
+    recommend->wishActionCompleteHandler(offers.offers[0], true);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"event add_to_wishlist"}));
+    recommend->wishActionCompleteHandler(offers.offers[0], false);
+    EXPECT_TRUE(sentAndHeard().empty()) << "un-wishing posts nothing";
+
+    const auto external = row<KOZNewOfferDetailExternalHotelModel>();
+    ASSERT_TRUE(external);
+    EXPECT_EQ(external->cityName, "도쿄");
+    EXPECT_EQ(external->urlString, "https://h.example/x");
+    external->clickHandler();
+    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].name, "enter_hotel");
+    const auto properties = Variant(FIRAnalytics::loggedEventsForTesting()[0].parameters).describe();
+    EXPECT_NE(properties.find("japan"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("도쿄"), std::string::npos) << properties;
+}
+
+TEST_F(OfferDetailRowHandlersTest, RowsOutlivingTheModelOnlyPostTheirEvents) {
+    const auto button = row<KOZInsetableOneButtonTableViewCellModel>();
+    const auto recommend = row<KOZNewOfferDetailRecommendModel>();
+    const auto offers = std::get<KOZNewOfferDetailRecommendModel::CellType::offer>(recommend->type.value).offers;
+    model.reset();
+    button->callback();
+    recommend->didSelectHandler(offers[0]);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"event select_offer"}));
+}
 
 }  // namespace
