@@ -1,7 +1,7 @@
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
 
-#include "platform/foundation/dates/Locale.h"
+#include "tests/platform/foundation/PinnedDevice.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
@@ -111,10 +111,10 @@ const char* const kHandlersDetail = R"({"reviews": [{"score": 4, "age_group": 20
     "user": {"username": "김철수"}}], "recommend_offers": [{"id": 2, "type": "tour",
     "category_info": {"code": "C1"}}], "hotels": [{"id": 5}]})";
 
-class OfferDetailRowHandlersTest : public ::testing::Test {
+class OfferDetailRowHandlersTest : public PinnedKoreanDevice {
 protected:
     void SetUp() override {
-        Locale::setCurrent(Locale("ko_KR"));
+        PinnedKoreanDevice::SetUp();
         FIRAnalytics::resetForTesting();
         KOZNewOfferDetailViewModel::Handlers handlers;
         handlers.pushMoreReviewsHandler = [this] { heard.push_back("more reviews"); };
@@ -128,7 +128,6 @@ protected:
         model = std::make_shared<KOZNewOfferDetailViewModel>(offerDetailTable(), std::move(handlers));
         model->updateData(nullptr, sectionsDetail(kHandlersOffer, kHandlersDetail));
     }
-    void TearDown() override { Locale::setCurrent(std::nullopt); }
 
     template <class T>
     std::shared_ptr<T> row() const { return model->tableViewDataSource()->firstItem<T>(); }

@@ -1,7 +1,6 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewModel.h"
 
-#include "platform/foundation/dates/Locale.h"
-#include "platform/foundation/dates/TimeZone.h"
+#include "tests/platform/foundation/PinnedDevice.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
@@ -160,17 +159,7 @@ const std::vector<ReviewCase> kReviewCases{
 };
 
 // On a Korean phone: grouping by thousands, dates in Seoul.
-class SimpleReviewTest : public ::testing::TestWithParam<ReviewCase> {
-protected:
-    void SetUp() override {
-        Locale::setCurrent(Locale("ko_KR"));
-        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-    }
-    void TearDown() override {
-        Locale::setCurrent(std::nullopt);
-        TimeZone::setCurrent(std::nullopt);
-    }
-};
+class SimpleReviewTest : public PinnedKoreanDevice, public ::testing::WithParamInterface<ReviewCase> {};
 
 std::string reviewName(const SimpleReview::Review& review) {
     if (const auto* own = std::get_if<SimpleReview::kozuna>(&review)) {
