@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferDetailSectionsTest, ::testing::ValuesIn(kS
 
 // A detail whose rows carry every handler: an own review, a guide,
 // recommendations, hotels and the outside hotel page.
-const char* const kHandlersOffer = R"({"id": 1, "type": "hotdeal", "score": 4.46, "reviews_count": 1234,
+const char* const kHandlersOffer = R"({"id": 1, "type": "hotdeal", "score": 4.46, "ignore_wait_confirm": true, "reviews_count": 1234,
     "guide": {"id": 3, "name": "김가이드"}, "external_hotel_url": "https://h.example/x",
     "city_infos": [{"key_name": "tokyo", "name": "도쿄", "country_info": {"key_name": "japan"}}]})";
 const char* const kHandlersDetail = R"({"reviews": [{"score": 4, "age_group": 20, "message": "좋아요",
@@ -122,6 +122,7 @@ protected:
         handlers.touchedLocationHandler = [this](const auto&, const auto& city) {
             heard.push_back("place " + (city ? city->keyName() : std::string("none")));
         };
+        handlers.presentAboutInstantBookingLayerHandler = [this](const auto&) { heard.push_back("layer"); };
         handlers.pushOfferDetailHandler = [this](const auto& offer) {
             heard.push_back("push " + std::to_string(offer->ID()));
         };
@@ -167,6 +168,12 @@ TEST_F(OfferDetailRowHandlersTest, ReviewRowsShowTheDigestsTexts) {
 TEST_F(OfferDetailRowHandlersTest, RowsReachTheModelsHandlersAndPostTheirEventsFirst) {
     row<KOZInsetableOneButtonTableViewCellModel>()->callback();
     EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"more reviews"}));
+    const auto title = row<KOZNewOfferDetailTitleWithLocationAndPriceModel>();
+    ASSERT_TRUE(title);
+    title->locationTouchedHandler(title->country, title->city);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"place tokyo"}));
+    row<KOZNewOfferCharacteristicMarkingTableViewCellModel>()->presentAboutLayerHandler(nullptr);
+    EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"layer"}));
     row<KOZNewOfferDetailAboutGuideModel>()->messageActionHandler(nullptr);
     EXPECT_EQ(sentAndHeard(), (std::vector<std::string>{"message 김가이드"}));
 
