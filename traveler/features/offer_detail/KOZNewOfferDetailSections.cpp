@@ -233,7 +233,8 @@ void KOZNewOfferDetailViewModel::updateData(const std::shared_ptr<KOZOfferProtoc
     const std::shared_ptr<TableViewCellModel> block = std::make_shared<KOZNewOfferDetailSeparatorForBlockModel>();
     std::optional<SimpleReview> digest;
     if (detail) digest.emplace(*detail);
-    const WeakOfferDetailModel weak = std::static_pointer_cast<KOZNewOfferDetailViewModel>(shared_from_this());
+    // A model no shared_ptr owns gives rows whose handlers reach nothing.
+    const WeakOfferDetailModel weak = std::static_pointer_cast<KOZNewOfferDetailViewModel>(weak_from_this().lock());
     auto add = [this](Rows rows) {
         const int order = static_cast<int>(dataSource_->sections().size());
         dataSource_->addSection(std::make_shared<TableViewSection>(order, std::move(rows)));

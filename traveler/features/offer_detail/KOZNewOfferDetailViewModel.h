@@ -74,6 +74,8 @@ public:
     void updateData(const std::shared_ptr<KOZOfferProtocol>& offer,
                     const std::shared_ptr<KOZOfferDetailProtocol>& detail);
 
+    // Loads nothing; make() is the way in. Made with std::make_shared, so
+    // that the rows can reach the model.
     KOZNewOfferDetailViewModel(std::shared_ptr<UITableView> tableView, Handlers handlers);
 
 private:
