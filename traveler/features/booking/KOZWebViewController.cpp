@@ -10,7 +10,6 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -28,19 +27,10 @@ namespace {
 
 constexpr CGFloat kWebToolbarHeight = 44;
 
-// The port an https address is reached on.
-int effectiveHTTPSPort(const URLComponents& components) { return components.port().value_or(443); }
-
-// Whether `components` is an https address of the web host itself: the same
-// host and port (the default one unless the web host names another).
+// Whether `components` is an https address of the web host itself.
 bool isWebHostOverHTTPS(const URLComponents& components) {
-    if (!components.scheme() || text::lowercased(*components.scheme()) != "https") return false;
-    const auto host = components.host();
-    if (!host || host->empty()) return false;
-    const URLComponents web = WebViewType::webHostComponents();
-    const auto webHost = web.host();
-    return webHost && text::lowercased(*host) == text::lowercased(*webHost) &&
-           effectiveHTTPSPort(components) == effectiveHTTPSPort(web);
+    return components.scheme() && components.host() &&
+           WebViewType::isWebHostOverHTTPS(*components.scheme(), *components.host(), components.port());
 }
 
 // The screen view the kind reports; none for kinds without one.

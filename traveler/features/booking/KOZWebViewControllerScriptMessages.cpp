@@ -3,7 +3,6 @@
 #include "platform/foundation/url/URLComponents.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FBSDKAppEvents.h"
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/web/WKUserContentController.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
@@ -76,12 +75,8 @@ std::string scriptMessageLogForm(const Variant& body) {
 bool isFromWebHostMainPage(const WKFrameInfo& frame) {
     if (!frame.isMainFrame) return false;
     const auto& origin = frame.securityOrigin;
-    if (text::lowercased(origin.protocol) != "https" || origin.host.empty()) return false;
-    const URLComponents web = WebViewType::webHostComponents();
-    const auto webHost = web.host();
-    const int port = origin.port != 0 ? origin.port : 443;
-    return webHost && text::lowercased(origin.host) == text::lowercased(*webHost) &&
-           port == web.port().value_or(443);
+    return WebViewType::isWebHostOverHTTPS(origin.protocol, origin.host,
+                                           origin.port != 0 ? std::optional<int>(origin.port) : std::nullopt);
 }
 
 std::string scriptMessageOriginLogForm(const WKFrameInfo& frame) {

@@ -1,5 +1,6 @@
 #include "traveler/navigator/routes/WebViewType.h"
 
+#include "platform/text/UnicodeText.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 
@@ -106,6 +107,14 @@ URLComponents WebViewType::webHostComponents() {
     fallback.setScheme(std::string(KOZUNA_URL_SCHEME));
     fallback.setHost(std::string(builtInWEBUrlHost()));
     return fallback;
+}
+
+bool WebViewType::isWebHostOverHTTPS(std::string_view scheme, std::string_view host, std::optional<int> port) {
+    if (text::lowercased(scheme) != "https" || host.empty()) return false;
+    const URLComponents web = webHostComponents();
+    const auto webHost = web.host();
+    return webHost && text::lowercased(host) == text::lowercased(*webHost) &&
+           port.value_or(443) == web.port().value_or(443);
 }
 
 std::optional<URL> WebViewType::url() const {

@@ -139,6 +139,12 @@ public:
     // The web host's root over https ("https://<web host>", its port
     // included when the host text names one).
     static URLComponents webHostComponents();
+    // Whether an address reached by `scheme`, `host` and `port` (none for the
+    // scheme's default) is the web host itself over https: the host compared
+    // whole and without case, on the web host's own port (443 unless the host
+    // setting names another). The one rule for handing the client token to a
+    // page and for trusting what a page says.
+    static bool isWebHostOverHTTPS(std::string_view scheme, std::string_view host, std::optional<int> port);
 
     // One of the three booking kinds.
     bool isBookingKind() const;
