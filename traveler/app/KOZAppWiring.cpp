@@ -18,6 +18,8 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/booking/KOZReserveViewController.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
@@ -127,6 +129,14 @@ void wireApplication() {
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     wireOfferList();
+    KOZNewOfferDetailViewController::registerStoryboard();
+    KOZOfferDetailScreens::shared().makeReserve = [](const std::shared_ptr<KOZOfferProtocol>& offer,
+                                                    std::weak_ptr<KOZReserveViewControllerDelegate> delegate) {
+        auto reserve = std::make_shared<KOZReserveViewController>();
+        reserve->offer = offer;
+        reserve->delegate = std::move(delegate);
+        return std::static_pointer_cast<UIViewController>(reserve);
+    };
     KOZOfferDetailScreens::shared().makeMeetingPlaceMap = [](CLLocationCoordinate2D coordinate) {
         auto map = std::make_shared<KOZGoogleMapViewController>();
         map->location = coordinate;

@@ -27,3 +27,38 @@ CGFloat ParallaxHeader::progress() const {
     if (range <= 0) return 1;
     return (visibleHeight_ - minimumHeight_) / range;
 }
+
+void ParallaxHeader::attach(const std::shared_ptr<UIScrollView>& scrollView) {
+    if (!scrollView) return;
+    auto self = std::static_pointer_cast<ParallaxHeader>(shared_from_this());
+    scrollView->setAttachedParallaxHeader(self);
+    if (view_) scrollView->addSubview(view_);
+    auto inset = scrollView->contentInset();
+    inset.top += height_;
+    scrollView->setContentInset(inset);
+    std::weak_ptr<ParallaxHeader> weakHeader = self;
+    std::weak_ptr<UIScrollView> weakScrollView = scrollView;
+    scrollView->addContentOffsetObserver([weakHeader, weakScrollView](CGPoint offset) {
+        auto header = weakHeader.lock();
+        auto target = weakScrollView.lock();
+        if (header && target) header->layout(*target, offset);
+    });
+    scrollView->setContentOffset({scrollView->contentOffset().x, -inset.top});
+    layout(*scrollView, scrollView->contentOffset());
+}
+
+void ParallaxHeader::layout(UIScrollView& scrollView, CGPoint offset) {
+    // What shows of the header area: from the top of the visible content
+    // down to where the content starts.
+    const CGFloat shown = std::max(minimumHeight_, -offset.y);
+    setVisibleHeight(shown);
+    if (!view_) return;
+    const CGFloat width = scrollView.bounds().size.width;
+    const CGFloat top = offset.y;
+    switch (mode) {
+        case ParallaxHeaderMode::fill: view_->setFrame({0, top, width, shown}); break;
+        case ParallaxHeaderMode::top: view_->setFrame({0, top, width, height_}); break;
+        case ParallaxHeaderMode::center: view_->setFrame({0, top + (shown - height_) / 2, width, height_}); break;
+        case ParallaxHeaderMode::bottom: view_->setFrame({0, top + shown - height_, width, height_}); break;
+    }
+}

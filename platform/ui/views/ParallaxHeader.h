@@ -8,6 +8,11 @@
 
 class ParallaxHeader;
 
+// How the header's view fills the header area: `fill` stretches it over the
+// whole area as the area grows and shrinks; the others keep its resting
+// height and pin it to the area's top, centre or bottom.
+enum class ParallaxHeaderMode { fill, top, center, bottom };
+
 // Told when the header's visible height changes; members default to nothing.
 class ParallaxHeaderDelegate {
 public:
@@ -36,8 +41,21 @@ public:
     CGFloat progress() const;
 
     std::weak_ptr<ParallaxHeaderDelegate> delegate;
+    ParallaxHeaderMode mode = ParallaxHeaderMode::fill;
+
+    // Puts the header above the content of any scroll view (a table, say):
+    // the content inset's top grows by the height, the content is offset to
+    // show the whole header, and from then on every offset lays the view
+    // out at the top of what shows of the header area: shrinking to the
+    // least height as the content scrolls up, growing past the height as it
+    // is pulled down. The scroll view keeps the header (attachedParallaxHeader);
+    // the header keeps the scroll view weakly. Attach once, after the view
+    // and heights are set.
+    void attach(const std::shared_ptr<UIScrollView>& scrollView);
 
 private:
+    void layout(UIScrollView& scrollView, CGPoint offset);
+
     std::shared_ptr<UIView> view_;
     CGFloat height_ = 0;
     CGFloat minimumHeight_ = 0;

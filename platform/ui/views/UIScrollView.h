@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class ParallaxHeader;
 class UIScrollView;
 class UIPanGestureRecognizer;
 class UIRefreshControl;
@@ -117,6 +118,10 @@ public:
     // that started a refresh (the control then sends valueChanged).
     bool simulatePullToRefresh();
 
+    // The header a ParallaxHeader::attach put above the content; null without.
+    const std::shared_ptr<ParallaxHeader>& attachedParallaxHeader() const { return attachedParallaxHeader_; }
+    void setAttachedParallaxHeader(std::shared_ptr<ParallaxHeader> header) { attachedParallaxHeader_ = std::move(header); }
+
     // The pan gesture of the scroll view, made on first use.
     std::shared_ptr<UIPanGestureRecognizer> panGestureRecognizer();
 
@@ -153,6 +158,7 @@ private:
     void animationStep(int generation, CGPoint from, CGPoint to, double start);
 
     std::weak_ptr<UIScrollViewDelegate> delegate_;
+    std::shared_ptr<ParallaxHeader> attachedParallaxHeader_;
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
     CGFloat zoomScale_ = 1;

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Date.h"
 #include "traveler/features/booking/KOZReserveCalendarViewController.h"
 #include "traveler/features/booking/KOZReserveTableViewCellDelegate.h"
+#include "traveler/ui/base/KOZReserveViewControllerDelegate.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     KOZReserveViewController();
 
     std::shared_ptr<KOZOfferProtocol> offer;
+    // Told how the booking ended, once the screen has dismissed itself.
+    std::weak_ptr<KOZReserveViewControllerDelegate> delegate;
     // The occupied days ("yyyy-MM-dd") the screen knows, from today to six
     // months on; the calendar starts with them.
     std::vector<std::string> occupiedDates;

@@ -1,28 +1,53 @@
 #pragma once
 
+#include "platform/ui/controllers/UIPopoverPresentationController.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailViewModel.h"
+#include "traveler/ui/base/KOZReserveViewControllerDelegate.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <variant>
-#include <vector>
 
+class KOZErrorData;
+class KOZGuideProtocol;
+class KOZNewOfferDetailHeaderViewModel;
+class KOZOfferDetailProtocol;
 class KOZOfferLeastProtocol;
-class KOZPhotoLayerHeaderView;
+class KOZOfferProtocol;
+class ModalTransitionAnimator;
+class NSLayoutConstraint;
 class UIButton;
+class UICollectionView;
 class UIImageView;
+class UILabel;
+class UIView;
 
-// The offer detail screen. Least form: it keeps what it is to show, loads
-// the offer (GET /offers/<id>) and shows its first photo as a header photo;
-// a tap on the header photo opens the photo gallery on the first photo, its
-// title overlay reading "사진 (n / count)" for the photo shown. Without
-// photos (or before they arrive, or when the request fails) the tap does
+// The screen of one offer (tour, ticket, hot deal or lodging): a stretchy
+// photo strip above a table of the offer's sections, an opaque navigation
+// view that fades in once the table is scrolled up, the title and offer
+// number, wish, share and video buttons, and the book / buy / ask button.
+//
+// It is the initial scene of the "OfferDetail" storyboard; the creator sets
+// offerInformation before the view loads. Loading the view builds the view
+// model, which asks for the offer's detail (GET /offers/<id>) and fills the
+// table; the answer fills the chrome. A failed request alerts, and the
+// alert's button leaves the screen.
+//
+// The screen owns its view model and photo header model; every handler it
+// gives them holds it weakly, so a screen closed before the answer hears
 // nothing. Main thread only.
-class KOZNewOfferDetailViewController : public KOZViewController {
+//
+// Its operations are spread over files by concern: the spine (this file's
+// .cpp), the photo header (…Header.cpp), the actions (…Actions.cpp) and the
+// row taps (…RowTaps.cpp).
+class KOZNewOfferDetailViewController : public KOZViewController,
+                                        public UITableViewDelegate,
+                                        public UIPopoverPresentationControllerDelegate,
+                                        public KOZReserveViewControllerDelegate {
 public:
-    // A list-card offer shown at once, or an offer id to load.
+    // An offer object already in hand (shown at once), or only its id.
     struct Offer {
         std::shared_ptr<KOZOfferLeastProtocol> offer;
     };
@@ -31,29 +56,121 @@ public:
     };
     using OfferInformationType = std::variant<Offer, OfferWithID>;
 
-    // The header photo's tap target, as the console names it.
-    static constexpr const char* headerPhotoIdentifier = "offerDetail.headerPhoto";
+    // The names the console taps the screen's own controls by.
+    static constexpr const char* purchaseButtonIdentifier = "offerDetail.purchase";
+    static constexpr const char* wishButtonIdentifier = "offerDetail.wish";
+    static constexpr const char* shareButtonIdentifier = "offerDetail.share";
+    static constexpr const char* videoButtonIdentifier = "offerDetail.video";
+    static constexpr const char* backButtonIdentifier = "offerDetail.back";
+    static constexpr const char* photoIdentifier = "offerDetail.photo";
+
+    // The parallax header's resting height, and the offsets the screen
+    // reacts to.
+    static constexpr CGFloat headerHeight = 220;
+    static constexpr CGFloat navigationViewThreshold = -64;
+    static constexpr CGFloat headerStretchThreshold = -240;
+
+    // Registers the "OfferDetail" storyboard: this screen as its initial
+    // scene, the item-page container and the instant-booking layer under
+    // their class names, the page segues and the segue to the how-to-use
+    // page. Once at start; tests call it again freely.
+    static void registerStoryboard();
 
     KOZNewOfferDetailViewController() = default;
-    // Set before the screen is shown.
-    std::optional<OfferInformationType> offerInformation;
 
+    // --- outlets: made with the view. Weak, but for the header and the
+    // background view, which the table takes over.
+    std::shared_ptr<UIView> headerView;
+    std::weak_ptr<UILabel> photoCountLabel;
+    std::weak_ptr<UIView> transparencyNavigationView;
+    std::weak_ptr<UIButton> guideVideoButton;
+    std::weak_ptr<UIButton> wishButton;
+    std::weak_ptr<UICollectionView> photoCollectionView;
+    std::weak_ptr<NSLayoutConstraint> photoCollectionViewHeightConstraint;
+    std::weak_ptr<NSLayoutConstraint> headerViewHeightConstraint;
+    std::shared_ptr<UIView> backgroundView;
+    std::weak_ptr<UILabel> offerIDLabel;
+    std::weak_ptr<UIView> navigationView;
+    std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
+    std::weak_ptr<UIButton> purchaseButton;
+    std::weak_ptr<UITableView> tableView;
+    std::weak_ptr<UILabel> offerTitleLabel;
+    std::weak_ptr<UIButton> backButton;
+    std::weak_ptr<UIButton> shareButton;
+
+    // --- state
+    std::shared_ptr<KOZNewOfferDetailViewModel> viewModel;
+    std::shared_ptr<KOZNewOfferDetailHeaderViewModel> headerViewModel;
+    bool isSentStat = false;
+    bool shouldNavigationViewHidden() const { return shouldNavigationViewHidden_; }
+    // A new value fades the navigation view and switches the status bar;
+    // the same value does nothing.
+    void setShouldNavigationViewHidden(bool hidden);
+    // Keeps the share sheet's transition alive while the sheet is shown.
+    std::shared_ptr<ModalTransitionAnimator> animator;
+    // Set by the creator before the view loads.
+    OfferInformationType offerInformation = OfferWithID{0};
+    // The answer of the detail request.
+    std::shared_ptr<KOZOfferDetailProtocol> offerDetail;
+    KOZNewOfferDetailViewModel::State state() const { return state_; }
+    // Every assignment updates the screen, the same value too.
+    void setState(KOZNewOfferDetailViewModel::State state);
+
+    // The loaded detail's offer; absent before the detail has arrived, even
+    // when the screen was opened with an offer object.
+    std::shared_ptr<KOZOfferProtocol> offer() const;
+
+    UIStatusBarStyle preferredStatusBarStyle() const override;
+
+    // --- the spine
+    void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void prepare(UIStoryboardSegue& segue, const std::any& sender) override;
+    // Fills the chrome around the table from one offer.
+    virtual void updateData(const std::shared_ptr<KOZOfferLeastProtocol>& offer);
+    virtual void setupViewModel();
+    virtual void setupTableView();
+    // What the view model's success handler does with the detail.
+    void didLoadOfferDetail(const std::shared_ptr<KOZOfferDetailProtocol>& detail);
+    void presentAboutInstantBookingLayer(const std::shared_ptr<UIView>& sourceView);
+    void pushMoreReviews();
 
-    // The photo addresses the gallery pages through, in the offer's order.
-    const std::vector<std::string>& photoURLs() const { return photoURLs_; }
-    std::shared_ptr<UIImageView> headerPhotoView() const { return headerPhotoView_; }
-    std::shared_ptr<UIButton> headerPhotoButton() const { return headerPhotoButton_; }
-    // Opens the gallery on the photo at `index`; nothing for an index
-    // outside the photos.
-    void openPhotoGallery(int index);
+    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+    UIModalPresentationStyle adaptivePresentationStyle(UIPresentationController& controller) override;
+
+    // --- the photo header
+    // The counter after a swipe: "<page> / <photos>".
+    void pagingPhotoCollection(int currentPage);
+    // The full-screen gallery at a photo; nothing past the photos.
+    void presentPhotoGallery(int index, const std::shared_ptr<UIImageView>& displacedView);
+    // Stretches the strip to `height` points.
+    void updateHeaderView(CGFloat height);
+
+    // --- the actions
+    virtual void setupPurchaseButton(const std::shared_ptr<KOZOfferLeastProtocol>& offer);
+    virtual void videoButtonAction(UIButton* sender);
+    virtual void backButtonAction(UIButton* sender);
+    virtual void shareButtonAction(UIButton* sender);
+    virtual void wishButtonAction(UIButton* sender);
+    virtual void purchaseButtonAction(UIButton* sender);
+    void message(const std::shared_ptr<KOZGuideProtocol>& guide);
+    void cancel() override;
+    void complete() override;
+
+    // --- the row taps
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // Where a detail item row leads: the how-to-use page, or the item pages
+    // at a page.
+    void openDetailItem(const KOZNewOfferDetailDetailItemDestination& destination);
 
 private:
-    std::optional<std::int64_t> offerID() const;
-    void requestOffer();
-    void showPhotos(std::vector<std::string> urls);
+    std::weak_ptr<KOZNewOfferDetailViewController> weakSelf();
+    bool openedWithOffer() const;
+    void applyState();
 
-    std::shared_ptr<UIImageView> headerPhotoView_;
-    std::shared_ptr<UIButton> headerPhotoButton_;
-    std::vector<std::string> photoURLs_;
+    bool shouldNavigationViewHidden_ = true;
+    KOZNewOfferDetailViewModel::State state_ = KOZNewOfferDetailViewModel::State::notLoaded;
 };

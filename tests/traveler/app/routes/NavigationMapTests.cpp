@@ -111,8 +111,7 @@ const RouteCase kRoutes[] = {
      "tab:3 presented:nav(KOZNewOfferDetailViewController)", nullptr,
      [](const auto& screen) {
          const auto& info = as<KOZNewOfferDetailViewController>(screen)->offerInformation;
-         ASSERT_TRUE(info);
-         EXPECT_EQ(std::get<KOZNewOfferDetailViewController::OfferWithID>(*info).ID, -5);
+         EXPECT_EQ(std::get<KOZNewOfferDetailViewController::OfferWithID>(info).ID, -5);
      }},
     {"Countries", "koz://countries/japan", Verb::push, Login::out, true, "tab:3 pushed:KOZCountryCityViewController",
      nullptr,

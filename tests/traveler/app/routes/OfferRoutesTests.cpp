@@ -124,15 +124,15 @@ TEST_F(RouteTest, OfferDetailShowsAPushedOfferAtOnce) {
     auto offer = makeModel<KOZOffer>(*JSON::parse(R"({"id":8,"title":"t"})"));
     ASSERT_TRUE(offer);
     auto screen = std::dynamic_pointer_cast<KOZNewOfferDetailViewController>(navigator().push(*offer));
-    ASSERT_TRUE(screen && screen->offerInformation);
-    const auto* shown = std::get_if<KOZNewOfferDetailViewController::Offer>(&*screen->offerInformation);
+    ASSERT_TRUE(screen);
+    const auto* shown = std::get_if<KOZNewOfferDetailViewController::Offer>(&screen->offerInformation);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->offer, std::dynamic_pointer_cast<KOZOfferLeastProtocol>(offer));
 
     auto byRoute = std::dynamic_pointer_cast<KOZNewOfferDetailViewController>(
         navigator().push(KOZNavigatorOfferDetail(*offer)));
-    ASSERT_TRUE(byRoute && byRoute->offerInformation);
-    EXPECT_EQ(std::get<KOZNewOfferDetailViewController::OfferWithID>(*byRoute->offerInformation).ID, 8);
+    ASSERT_TRUE(byRoute);
+    EXPECT_EQ(std::get<KOZNewOfferDetailViewController::OfferWithID>(byRoute->offerInformation).ID, 8);
 }
 
 }  // namespace
