@@ -75,12 +75,6 @@ constexpr double kOfferDetailPurchaseFade = 0.7;
 
 std::string offerDetailScreenName() { return std::string(KOZStatistics2::Screen::offer_detail.identifier()); }
 
-// The screen's extra header height on a phone whose status bar is taller
-// than the classic 20 points: the whole difference.
-CGFloat offerDetailStatusBarExtra() {
-    return offerDetailTallStatusBarExtraHeight() > 0 ? statusBarHeight() - 20 : 0;
-}
-
 std::shared_ptr<UIButton> offerDetailButton(const CGRect& frame, const char* identifier, const char* image) {
     auto button = std::make_shared<UIButton>(frame);
     button->setAccessibilityIdentifier(identifier);
@@ -242,7 +236,7 @@ void KOZNewOfferDetailViewController::viewDidLoad() {
     setupTableView();
     setupViewModel();
 
-    if (const CGFloat extra = offerDetailStatusBarExtra(); extra > 0) {
+    if (const CGFloat extra = offerDetailScreenStatusBarExtraHeight(statusBarHeight()); extra > 0) {
         for (const auto& weakConstraint : {navigationViewHeightConstraint, headerViewHeightConstraint}) {
             if (auto constraint = weakConstraint.lock()) constraint->setConstant(constraint->constant() + extra);
         }

@@ -5,3 +5,7 @@
 CGFloat offerDetailTallStatusBarExtraHeight(CGFloat statusBarHeight) { return statusBarHeight > 20 ? 20 : 0; }
 
 CGFloat offerDetailTallStatusBarExtraHeight() { return offerDetailTallStatusBarExtraHeight(statusBarHeight()); }
+
+CGFloat offerDetailScreenStatusBarExtraHeight(CGFloat statusBarHeight) {
+    return offerDetailTallStatusBarExtraHeight(statusBarHeight) > 0 ? statusBarHeight - 20 : 0;
+}
