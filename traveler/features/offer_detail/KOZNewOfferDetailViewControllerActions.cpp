@@ -140,9 +140,7 @@ void KOZNewOfferDetailViewController::wishButtonAction(UIButton* sender) {
     // A call without a sender acts on the screen's own heart.
     auto button = sender ? std::static_pointer_cast<UIButton>(sender->sharedView()) : wishButton.lock();
     if (!button) return;
-    if (button->currentImage()) {
-        if (auto image = button->imageView()) ext::wishAction(*image);
-    }
+    if (auto image = button->imageView()) ext::wishAction(*image);
     // No second request while one is out: the heart takes no touches until
     // the wish service answers, which it always does.
     button->setUserInteractionEnabled(false);
