@@ -50,6 +50,17 @@ namespace {
 constexpr CGFloat kStripWidth = 375;
 constexpr CGFloat kStripHeight = KOZNewOfferDetailViewController::headerHeight;
 
+// Every table of cases below names and prints its rows by their `name`.
+template <class Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
 // The photo host: every path is a small PNG.
 class HeaderPhotoServer {
 public:
@@ -195,8 +206,6 @@ struct SwipeCase {
     int page;
 };
 
-void PrintTo(const SwipeCase& row, std::ostream* os) { *os << row.name; }
-
 const SwipeCase kSwipeCases[] = {
     {"HalfWayOntoTheThirdIsTheThird", 1.5, 3},
     {"JustShortOfHalfWayIsStillTheSecond", 1.49, 2},
@@ -226,7 +235,7 @@ TEST_P(OfferDetailHeaderSwipeTest, ASwipeThatDeceleratesReportsThePageItSettlesO
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, OfferDetailHeaderSwipeTest, ::testing::ValuesIn(kSwipeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName<SwipeCase>);
 
 // --- the screen's photo header
 
@@ -345,8 +354,6 @@ struct GalleryCase {
     const char* overlay;
 };
 
-void PrintTo(const GalleryCase& row, std::ostream* os) { *os << row.name; }
-
 const GalleryCase kGalleryCases[] = {
     {"EveryPhotoLarge", 10, {}, 3, 10, 3, "사진 (4 / 10)"},
     {"AnEarlierPhotoWithoutALargeImageIsLeftOut", 10, {1}, 3, 9, 2, "사진 (3 / 9)"},
@@ -393,7 +400,7 @@ TEST_P(OfferDetailHeaderGalleryTest, TheGalleryCountsOnlyWhatItCanShowAndOpensAt
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, OfferDetailHeaderGalleryTest, ::testing::ValuesIn(kGalleryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName<GalleryCase>);
 
 TEST_F(OfferDetailHeaderTest, NothingOpensPastThePhotosOrWithoutAnOffer) {
     auto thumbnail = std::make_shared<UIImageView>(CGRect{0, 0, 100, 100});
@@ -429,8 +436,6 @@ struct CloseCase {
     bool statusBarStyleDefault;
 };
 
-void PrintTo(const CloseCase& row, std::ostream* os) { *os << row.name; }
-
 const CloseCase kCloseCases[] = {
     {"PhotoHeaderInViewGivesTheLightBar", true, false},
     {"TableScrolledUpGivesTheDefaultBar", false, true},
@@ -458,7 +463,7 @@ TEST_P(OfferDetailHeaderCloseTest, ClosingTheGalleryPutsBackTheScreensStatusBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, OfferDetailHeaderCloseTest, ::testing::ValuesIn(kCloseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName<CloseCase>);
 
 TEST_F(OfferDetailHeaderTest, ClosingTheGalleryAfterTheScreenIsGoneIsHarmless) {
     ASSERT_TRUE(open(photosJSON(*photos_, 2)));
