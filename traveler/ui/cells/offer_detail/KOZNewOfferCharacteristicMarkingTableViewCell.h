@@ -43,7 +43,7 @@ public:
 // changes nothing.
 class KOZNewOfferCharacteristicMarkingTableViewCell : public KOZTableViewCell {
 public:
-    static constexpr const char* aboutButtonIdentifier = "offerDetail.aboutInstantBooking";
+    static constexpr const char* aboutButtonIdentifier = "offerDetail.instantBooking";
 
     std::weak_ptr<UIStackView> stackView;
     std::weak_ptr<UIView> priceGuaranteeView;
