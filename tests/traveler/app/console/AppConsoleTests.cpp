@@ -153,6 +153,17 @@ protected:
         AppDelegateTest::TearDown();
     }
 
+    // A table of `rows` on the screen, loaded.
+    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Rows>& rows) {
+        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+        table->registerClass<UITableViewCell>("row");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        screen->view()->addSubview(table);
+        table->reloadData();
+        return table;
+    }
+
     std::string run(const std::string& line) {
         output.str("");
         console.execute(line);
@@ -225,12 +236,7 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
 
 TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
     auto rows = std::make_shared<Rows>();
-    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
-    table->registerClass<UITableViewCell>("row");
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    screen->view()->addSubview(table);
-    table->reloadData();
+    showRows(rows);
 
     const std::string printed = run("screen");
     EXPECT_NE(printed.find("  row 0.0 \"최근 본 상품\"\n  row 0.2\n    item 0.2/0.0 \"오사카\"\n    item 0.2/0.1 \"방콕\"\n"),
@@ -258,12 +264,7 @@ TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTap
     auto rows = std::make_shared<Rows>();
     rows->namedButtons = true;
     rows->strip->wishButton = true;
-    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
-    table->registerClass<UITableViewCell>("row");
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    screen->view()->addSubview(table);
-    table->reloadData();
+    showRows(rows);
 
     const std::string printed = run("screen");
     EXPECT_NE(printed.find("  row 0.0 \"최근 본 상품 · 더보기\"\n"
@@ -306,13 +307,8 @@ TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileI
     header->setMinimumHeight(0);
 
     auto rows = std::make_shared<Rows>();
-    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
-    table->registerClass<UITableViewCell>("row");
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    screen->view()->addSubview(table);
+    auto table = showRows(rows);
     header->attach(table);
-    table->reloadData();
 
     std::string printed = run("screen");
     EXPECT_NE(printed.find("  label \"1 / 3\"\n  button \"\" #header.video\n  row 0.0 \"최근 본 상품\"\n"),

@@ -72,11 +72,7 @@ protected:
 
     void journalRoute(const std::string& pattern, const std::string& verb) {
         routes.push_back(pattern);
-        navigator().register_(pattern, [this, verb](const URLConvertible& url, const URLMatchValues&, const std::any&) {
-            journal->catchUp();
-            journal->lines.push_back(verb + " " + url.urlStringValue());
-            return std::make_shared<UIViewController>();
-        });
+        journalScreenRoute(journal, pattern, verb);
     }
 
     // Opens the screen on the detail of `offer`, inside a navigation
@@ -158,7 +154,8 @@ protected:
 };
 
 std::string policyPage() {
-    return "push koz://web?url=https://" + getWEBUrlHost() + "/instants/offers/101/cancel-policy";
+    return "push koz://web?url=https://" + getWEBUrlHost() +
+           "/instants/offers/101/cancel-policy titled 취소 및 환불 규정";
 }
 
 struct TapCase {
@@ -170,7 +167,8 @@ struct TapCase {
 };
 
 const std::vector<TapCase> kTapCases{
-    {"CancelPolicyPushesThePolicyPage", kTour, "cancelPolicy", -1, {"event click_crpolicy", "<policy>", "pushed UIViewController"}},
+    {"CancelPolicyPushesThePolicyPage", kTour, "cancelPolicy", -1,
+     {"event click_crpolicy", "<policy>", "pushed UIViewController"}},
     {"GuidePresentsTheGuideAfterBothClicks", kTour, "guide", -1,
      {"event click_guide", "click af_guide_profile_click 7", "present koz://guides/7",
       "presented UINavigationController"}},
@@ -237,7 +235,8 @@ TEST_F(OfferDetailRowTapsTest, EveryItemRowOpensTheTabOfItsOwnItemAtHalfItsRow) 
         for (int row = 1; row < static_cast<int>(items.size()); row += 2) {
             const std::string name = offerDetailRowName(items[row]);
             tap(IndexPath(row, section->section));
-            auto pages = std::dynamic_pointer_cast<KOZNewOfferDetailItemsViewController>(navigation->topViewController());
+            auto pages =
+                std::dynamic_pointer_cast<KOZNewOfferDetailItemsViewController>(navigation->topViewController());
             ASSERT_TRUE(pages) << name;
             EXPECT_EQ(pages->shouldShowIndex, row / 2) << name;
             ASSERT_LT(pages->shouldShowIndex, pages->numberOfPages()) << name;

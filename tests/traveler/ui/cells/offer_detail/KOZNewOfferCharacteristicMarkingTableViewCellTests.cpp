@@ -71,7 +71,7 @@ TEST_F(MarksRow, TheAboutButtonHandsItselfToTheHandlerWhenThereIsOne) {
     ASSERT_NE(cell, nullptr);
     auto about = cell->aboutInstantBookingButton.lock();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->accessibilityIdentifier(), "offerDetail.aboutInstantBooking");
+    EXPECT_EQ(about->accessibilityIdentifier(), "offerDetail.instantBooking");
     EXPECT_TRUE(about->simulateTap());
     ASSERT_EQ(anchors.size(), 1u);
     EXPECT_EQ(anchors.front(), about);
