@@ -293,7 +293,9 @@ protected:
     std::shared_ptr<UIImageView> showPhoto(int item, bool waitForImage = true) {
         strip()->setContentOffset({item * kStripWidth, 0});
         auto image = photoImageView(strip()->cellForItem(IndexPath::forItem(item, 0)));
-        if (image && waitForImage) EXPECT_TRUE(runMainUntil([&] { return image->image() != nullptr; }));
+        if (image && waitForImage) {
+            EXPECT_TRUE(runMainUntil([&] { return image->image() != nullptr; }));
+        }
         return image;
     }
     std::shared_ptr<GalleryViewController> gallery() const {
