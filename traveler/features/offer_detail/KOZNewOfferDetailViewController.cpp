@@ -399,6 +399,7 @@ void KOZNewOfferDetailViewController::didLoadOfferDetail(const std::shared_ptr<K
     if (!loaded) return;
     if (auto label = photoCountLabel.lock()) label->setHidden(false);
     updateData(loaded);
+    fadeInPurchaseButton();
 }
 
 void KOZNewOfferDetailViewController::pushMoreReviews() {
@@ -446,16 +447,23 @@ void KOZNewOfferDetailViewController::applyState() {
             startIndicator(0);
             if (openedWithOffer()) UIApplication::shared().isNetworkActivityIndicatorVisible = true;
             break;
-        case State::loaded: {
-            std::weak_ptr<UIButton> button = purchaseButton;
-            UIView::animate(kOfferDetailPurchaseFade, [button] {
-                if (auto target = button.lock()) target->setAlpha(1);
-            });
+        case State::loaded:
+            fadeInPurchaseButton();
             if (openedWithOffer()) UIApplication::shared().isNetworkActivityIndicatorVisible = false;
             stopIndicator();
             break;
-        }
     }
+}
+
+void KOZNewOfferDetailViewController::fadeInPurchaseButton() {
+    // Loading ends before the detail is handed over, and a failed load ends
+    // it too: the button shows only once there is an offer to give it a
+    // title and an action.
+    if (state_ != State::loaded || !offer()) return;
+    std::weak_ptr<UIButton> button = purchaseButton;
+    UIView::animate(kOfferDetailPurchaseFade, [button] {
+        if (auto target = button.lock()) target->setAlpha(1);
+    });
 }
 
 void KOZNewOfferDetailViewController::setShouldNavigationViewHidden(bool hidden) {

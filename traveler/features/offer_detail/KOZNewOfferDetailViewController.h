@@ -173,6 +173,7 @@ private:
     std::weak_ptr<KOZNewOfferDetailViewController> weakSelf();
     bool openedWithOffer() const;
     void applyState();
+    void fadeInPurchaseButton();
 
     bool shouldNavigationViewHidden_ = true;
     KOZNewOfferDetailViewModel::State state_ = KOZNewOfferDetailViewModel::State::notLoaded;

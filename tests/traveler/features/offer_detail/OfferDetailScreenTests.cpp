@@ -163,6 +163,8 @@ TEST_F(OfferDetailScreenTest, AFailedLoadAlertsAndTheAlertsButtonLeavesTheScreen
     EXPECT_EQ(alert->message(), "없는 상품입니다.");
     EXPECT_EQ(screen->state(), State::loaded);
     EXPECT_FALSE(screen->offerDetail);
+    runMainUntil([] { return false; }, 0.8);
+    EXPECT_EQ(screen->purchaseButton.lock()->alpha(), 0) << "no titleless button after a failed load";
     ASSERT_TRUE(alert->tapAction("확인"));
     EXPECT_TRUE(runMainUntil([&] { return navigation->topViewController() == root; })) << "the screen is popped";
 }
