@@ -3,7 +3,6 @@
 #include "platform/foundation/url/URLComponents.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
-#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/features/booking/KOZFlightWebViewController.h"
 #include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
@@ -52,8 +51,7 @@ std::shared_ptr<UIViewController> KOZNavigatorWeb::viewControllerFactory(const U
     }
     if (!address) return nullptr;
     const auto& [addressText, components] = *address;
-    if (components.percentEncodedHost() &&
-        text::lowercased(*components.percentEncodedHost()) == text::lowercased(getFlightUrlHost())) {
+    if (auto target = components.url(); target && FlightWebViewPage::isFlightHost(*target)) {
         auto flights = std::make_shared<KOZFlightWebViewController>();
         flights->setPage(FlightWebViewPage::custom{addressText});
         flights->hidesBottomBarWhenPushed = true;

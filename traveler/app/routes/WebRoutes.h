@@ -12,7 +12,7 @@
 // or presented (this route or a feature's KOZWebLink), the page is its kind,
 // title and all, and the address is the kind's own; a plain link gives a
 // customUrl page without title. An address on the flights web host (the
-// whole host name, in any case) opens the flights web view. Links are outside
+// whole host name, in any case, on its own port) opens the flights web view. Links are outside
 // input: only http and https addresses open; anything else gives no screen.
 class KOZNavigatorWeb : public KOZNavigatorProtocol {
 public:
