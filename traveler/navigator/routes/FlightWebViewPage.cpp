@@ -6,6 +6,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
+#include "traveler/navigator/routes/internal/KOZHostRoot.h"
 
 #include <array>
 
@@ -23,30 +24,13 @@ constexpr std::string_view kFlightMyPageFile = "AIRMBLMYP0100100010.k1";
 constexpr std::string_view kFlightReservingFile = "AIRMBLPAX1100100010.k1";
 constexpr std::string_view kFlightListFile = "AIRMBLLST0100000010.k1";
 
-// The flights host's root over https, its port included when the host
-// setting names one.
-URLComponents flightHostComponents() {
-    if (auto root = URLComponents::fromString(std::string(KOZUNA_URL_SCHEME) + "://" + getFlightUrlHost())) {
-        root->setPath("");
-        return *root;
-    }
-    URLComponents fallback;
-    fallback.setScheme(std::string(KOZUNA_URL_SCHEME));
-    fallback.setHost(std::string(builtInFlightUrlHost()));
-    return fallback;
-}
+URLComponents flightHostComponents() { return httpsHostRoot(getFlightUrlHost(), builtInFlightUrlHost()); }
 
 }  // namespace
 
 bool FlightWebViewPage::isFlightHost(const URL& url) {
-    if (!url.host() || url.host()->empty()) return false;
-    const URLComponents flights = flightHostComponents();
-    const auto host = flights.host();
-    if (!host || text::lowercased(*url.host()) != text::lowercased(*host)) return false;
-    const auto defaultPort = [](const std::optional<std::string>& scheme) {
-        return scheme && text::lowercased(*scheme) == "http" ? 80 : 443;
-    };
-    return url.port().value_or(defaultPort(url.scheme())) == flights.port().value_or(443);
+    const bool http = url.scheme() && text::lowercased(*url.scheme()) == "http";
+    return url.host() && isHostOfRoot(flightHostComponents(), *url.host(), url.port(), http ? 80 : 443);
 }
 
 bool operator==(const FlightWebViewPage& a, const FlightWebViewPage& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenViews.h"
 #include "tests/support/SignInFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebPageHarness.h"
@@ -63,16 +64,6 @@ protected:
         screen->loadViewIfNeeded();
         if (screen->webView()) page = std::make_unique<WebPageHarness>(screen->webView());
         return screen;
-    }
-    // The second-generation screen views sent, in order.
-    static std::vector<std::string> screenViews() {
-        std::vector<std::string> views;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
-            if (event.name != "koz_screen_view") continue;
-            const auto* name = event.parameters.at("screen_name").text();
-            views.push_back(name ? *name : "?");
-        }
-        return views;
     }
     std::shared_ptr<UIAlertController> shownAlert() const {
         auto top = root->presentedViewController();

@@ -231,7 +231,7 @@ TEST_F(FlightScreenTest, TheBarFollowsEachCommittedPageAndReportsItsScreen) {
     // at every appearance and every commit (the main page's first included).
     page->tapLink(std::string(kFlightsRoot) + "AIRMBLPAY0100100011.k1");
     page->finishPending();
-    EXPECT_EQ(screenViews(), (std::vector<std::string>{"flight_main", "flight_main", "flight_detail"}));
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"flight_main", "flight_main", "flight_detail"}));
     // The first-generation event went out once, at load, for the main page.
     const auto& calls = Answers::callsForTesting();
     ASSERT_EQ(calls.size(), 1u);
@@ -248,7 +248,7 @@ TEST_F(FlightScreenTest, TheCallersPageIsLoadedThenReplacedByWhatItsAddressMapsT
     const auto& calls = Answers::callsForTesting();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments.at("contentType"), Variant(std::string("AIRMBLLST0100000010.k1")));
-    EXPECT_EQ(screenViews(), (std::vector<std::string>{"flight_myreservation"}));
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"flight_myreservation"}));
 }
 
 TEST_F(FlightScreenTest, PullingThePageDownStretchesTheStripUnderTheBar) {
