@@ -264,7 +264,19 @@ TEST_F(FlightScreenTest, PullingThePageDownStretchesTheStripUnderTheBar) {
 
 // ---- Back and close --------------------------------------------------------------------------------
 
-TEST_F(FlightScreenTest, CloseOnTheFirstPageClosesAtOnce) {
+// The main page, then the reservation list followed from it: one page to go back to.
+class FlightCloseTest : public FlightScreenTest {
+protected:
+    std::shared_ptr<KOZFlightWebViewController> showSecondPage() {
+        auto screen = show(FlightWebViewPage::main{});
+        page->finishPending();
+        page->tapLink(std::string(kFlightsRoot) + "AIRMBLLST0100000010.k1");
+        page->finishPending();
+        return screen;
+    }
+};
+
+TEST_F(FlightCloseTest, CloseOnTheFirstPageClosesAtOnce) {
     auto screen = show(FlightWebViewPage::main{});
     page->finishPending();
     screen->closeButton->sendActions(UIControlEvents::touchUpInside);
@@ -272,11 +284,8 @@ TEST_F(FlightScreenTest, CloseOnTheFirstPageClosesAtOnce) {
     EXPECT_FALSE(root->presentedViewController());
 }
 
-TEST_F(FlightScreenTest, CloseOnALaterPageAsksFirst) {
-    auto screen = show(FlightWebViewPage::main{});
-    page->finishPending();
-    page->tapLink(std::string(kFlightsRoot) + "AIRMBLLST0100000010.k1");
-    page->finishPending();
+TEST_F(FlightCloseTest, CloseOnALaterPageAsksFirst) {
+    auto screen = showSecondPage();
     ASSERT_TRUE(screen->webView()->canGoBack());
 
     screen->closeButton->sendActions(UIControlEvents::touchUpInside);
@@ -309,11 +318,8 @@ TEST_F(FlightScreenTest, CloseOnALaterPageAsksFirst) {
     EXPECT_FALSE(root->presentedViewController());
 }
 
-TEST_F(FlightScreenTest, BackGoesBackAPageThenClosesOnTheFirst) {
-    auto screen = show(FlightWebViewPage::main{});
-    page->finishPending();
-    page->tapLink(std::string(kFlightsRoot) + "AIRMBLLST0100000010.k1");
-    page->finishPending();
+TEST_F(FlightCloseTest, BackGoesBackAPageThenClosesOnTheFirst) {
+    auto screen = showSecondPage();
     screen->backButton->sendActions(UIControlEvents::touchUpInside);
     ASSERT_TRUE(page->lastLoad());
     EXPECT_EQ(page->lastLoad()->kind, WKWebView::LoadKind::back);
