@@ -1,5 +1,7 @@
 #include "traveler/app/KOZAppWiring.h"
 
+#include "traveler/app/routes/WebRoutes.h"
+
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -73,6 +75,28 @@ TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->offerDetail, detail);
     EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
+}
+
+// Each flights page the home opens (its verticals, a recent search and the
+// developer menu's three account pages) is a flights route on that page.
+TEST_F(AppWiringTest, TheHomesFlightsTapsOpenTheirPages) {
+    using Kind = KOZMainV2Screens::FlightPage::Kind;
+    const auto& route = KOZMainV2Screens::shared().flightsRoute;
+    ASSERT_TRUE(route);
+    const std::pair<KOZMainV2Screens::FlightPage, FlightWebViewPage> cases[] = {
+        {{Kind::main, {}}, FlightWebViewPage::main{}},
+        {{Kind::custom, "https://f.example/s?a=1"}, FlightWebViewPage::custom{"https://f.example/s?a=1"}},
+        {{Kind::myPage, {}}, FlightWebViewPage::myPage{}},
+        {{Kind::list, {}}, FlightWebViewPage::list{}},
+        {{Kind::completeReservation, {}}, FlightWebViewPage::completeReservation{}},
+    };
+    for (const auto& [tap, expected] : cases) {
+        auto link = route(tap);
+        auto flights = dynamic_cast<const KOZNavigatorFlights*>(link.get());
+        ASSERT_TRUE(flights) << expected.title();
+        EXPECT_EQ(flights->page, expected) << expected.title();
+        EXPECT_EQ(flights->deeplink(), "koz://flights");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/text/UnicodeText.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/navigator/routes/internal/KOZHostRoot.h"
 
 namespace {
 
@@ -96,25 +97,10 @@ std::optional<URLComponents> WebViewType::urlComponents() const {
     return components;
 }
 
-URLComponents WebViewType::webHostComponents() {
-    // The host may carry a port (a development override): read it as an
-    // address so the two land in their own components.
-    if (auto root = URLComponents::fromString(std::string(KOZUNA_URL_SCHEME) + "://" + getWEBUrlHost())) {
-        root->setPath("");
-        return *root;
-    }
-    URLComponents fallback;
-    fallback.setScheme(std::string(KOZUNA_URL_SCHEME));
-    fallback.setHost(std::string(builtInWEBUrlHost()));
-    return fallback;
-}
+URLComponents WebViewType::webHostComponents() { return httpsHostRoot(getWEBUrlHost(), builtInWEBUrlHost()); }
 
 bool WebViewType::isWebHostOverHTTPS(std::string_view scheme, std::string_view host, std::optional<int> port) {
-    if (text::lowercased(scheme) != "https" || host.empty()) return false;
-    const URLComponents web = webHostComponents();
-    const auto webHost = web.host();
-    return webHost && text::lowercased(host) == text::lowercased(*webHost) &&
-           port.value_or(443) == web.port().value_or(443);
+    return text::lowercased(scheme) == "https" && isHostOfRoot(webHostComponents(), host, port, 443);
 }
 
 std::optional<URL> WebViewType::url() const {

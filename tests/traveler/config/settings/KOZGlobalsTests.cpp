@@ -118,4 +118,15 @@ TEST(DeviceVersionTest, ScreenSizeClasses) {
     EXPECT_EQ(deviceVersion(), 6.0);  // this stand-in's screen is 375 wide
 }
 
+TEST(MarketplaceTest, HostsBelongByWholeLabels) {
+    ASSERT_EQ(marketplaceDomain(), "kozuna.com");  // KOZ_MARKETPLACE_DOMAIN is not set for the tests
+    const std::pair<const char*, bool> hosts[] = {
+        {"kozuna.com", true},          {"www.kozuna.com", true},         {"FLIGHT.Kozuna.COM", true},
+        {"a.b.kozuna.com", true},      {"evilkozuna.com", false},        {"kozuna.com.evil.example", false},
+        {"kozuna.co", false},          {"", false},
+    };
+    for (const auto& [host, belongs] : hosts) EXPECT_EQ(isMarketplaceHost(host), belongs) << host;
+    EXPECT_EQ(flightEngineSessionID(), builtInFlightEngineSessionID());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebPageHarness.h"
 
@@ -56,15 +57,6 @@ protected:
         screen->loadViewIfNeeded();
         if (screen->wkWebView) page = std::make_unique<WebPageHarness>(screen->wkWebView);
         return screen;
-    }
-    std::vector<std::string> screenViews() const {
-        std::vector<std::string> views;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
-            if (event.name != "koz_screen_view") continue;
-            const auto* name = event.parameters.at("screen_name").text();
-            views.push_back(name ? *name : "?");
-        }
-        return views;
     }
 
     ScopedTempHome home;
@@ -416,7 +408,7 @@ TEST_F(WebScreenTest, EachKindReportsItsScreenView) {
         screen->type = c.type;
         screen->loadViewIfNeeded();
         screen->viewDidAppear(false);
-        EXPECT_EQ(screenViews(), c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{});
+        EXPECT_EQ(sentScreenViews(), c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{});
         EXPECT_EQ(lastScreenName(), c.screen ? c.screen : "before");
     }
 }
