@@ -433,7 +433,7 @@ void AppDelegate::callByNicePaymentApp(const URL& url) {
     auto navigation = std::dynamic_pointer_cast<UINavigationController>(tabs ? tabs->selectedViewController() : nullptr);
     auto web = std::dynamic_pointer_cast<KOZWebViewController>(navigation ? navigation->visibleViewController() : nullptr);
     // Only a payment page that is waiting for a return takes one.
-    if (!web || !web->isWaitingForPaymentReturn()) return;
+    if (!web || !web->isPurchasing) return;
     if (url.scheme() != std::optional<std::string>(std::string(KOZUNA_SCHEME))) return;
     if (url.query() && url.query()->find("bankpaycode") != std::string::npos) {
         web->requestBankPayResult(*url.query());
