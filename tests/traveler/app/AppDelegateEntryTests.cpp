@@ -133,6 +133,21 @@ TEST_F(EntryTest, PaymentReturnsGoOnlyToAWaitingPaymentPage) {
     EXPECT_EQ(web->bankPayResults.size(), 1u) << "another scheme is never a payment return";
 }
 
+// The booking pages are presented over the tab bar, each in its own
+// navigation controller: their returns reach them there.
+TEST_F(EntryTest, APaymentReturnReachesABookingPagePresentedOverTheTabs) {
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+    ASSERT_TRUE(stack);
+    auto options = std::make_shared<UIViewController>();
+    stack->topViewController()->present(std::make_shared<UINavigationController>(options), false);
+    auto web = std::make_shared<RecordingPaymentPage>();
+    web->isPurchasing = true;
+    options->present(std::make_shared<UINavigationController>(web), false);
+
+    delegate->openURL(*URL::fromString("koz://pay?bankpaycode=000"));
+    EXPECT_EQ(web->bankPayResults, (std::vector<std::string>{"bankpaycode=000"}));
+}
+
 // The card application's cancel closes the waiting payment page, whatever
 // letter case its host arrives in; it is never forwarded as a result.
 TEST_F(EntryTest, ACancelledCardPaymentClosesThePaymentPage) {
