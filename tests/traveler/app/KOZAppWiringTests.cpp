@@ -5,9 +5,14 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
+#include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 
@@ -58,6 +63,32 @@ TEST_F(AppWiringTest, TheScorePopupHookMakesThePopupWhoseScorePresetsTheReviewWr
     EXPECT_EQ(writer->viewModel->reservationID, 31);
     EXPECT_EQ(writer->viewModel->reservationForReview, reservation);
     EXPECT_EQ(writer->viewModel->rating, KOZRating::rating4);
+}
+
+// The offer detail's more-reviews hook makes the review menu holding the
+// detail it is given.
+TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
+    const auto& make = KOZOfferDetailScreens::shared().makeReviewMenu;
+    ASSERT_TRUE(make);
+    auto detail = makeModel<KOZOfferDetail>(*JSON::parse(R"({"offer": {"id": 101}})"));
+    auto menu = std::dynamic_pointer_cast<KOZReviewMenuViewController>(make(detail));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->offerDetail, detail);
+    EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
+}
+
+// A booking page's sign-up link opens the e-mail sign-up, which tells the
+// page when its sign-up has completed.
+TEST_F(AppWiringTest, TheWebViewsSignUpHookMakesTheEmailSignUpWithItsHandler) {
+    const auto& make = KOZWebViewScreens::shared().makeEmailSignUp;
+    ASSERT_TRUE(make);
+    int finished = 0;
+    auto signUp = std::dynamic_pointer_cast<KOZSignUpViewController>(make([&] { ++finished; }));
+    ASSERT_TRUE(signUp);
+    EXPECT_EQ(signUp->viewModel->type, SignUpType::email);
+    ASSERT_TRUE(signUp->viewModel->didFinishSignUpHandler);
+    signUp->viewModel->didFinishSignUpHandler();
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
