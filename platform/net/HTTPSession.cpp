@@ -1127,6 +1127,10 @@ std::shared_ptr<DataRequest> HTTPSession::request(const URL& url, HTTPMethod met
     return startRequest(impl_, std::move(request));
 }
 
+std::shared_ptr<DataRequest> HTTPSession::request(HTTPRequest request) {
+    return startRequest(impl_, std::move(request));
+}
+
 void HTTPSession::upload(std::function<void(MultipartFormData&)> build, const URL& url, HTTPMethod method,
                          const HTTPHeaders& headers,
                          std::function<void(std::expected<std::shared_ptr<DataRequest>, HTTPError>)> encodingCompletion) {

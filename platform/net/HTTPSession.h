@@ -153,6 +153,11 @@ public:
                                          const std::optional<Variant::Map>& parameters, const HTTPHeaders& headers,
                                          ParameterPlacement placement = ParameterPlacement::methodDependent);
 
+    // Makes and starts `request` as given: its method, headers and body bytes
+    // go out unchanged (no parameters are encoded and no Content-Type is
+    // added; libcurl names a POST body's type itself when the caller does not).
+    std::shared_ptr<DataRequest> request(HTTPRequest request);
+
     // Builds a multipart body with `build`, then makes and starts the upload.
     // `encodingCompletion` runs on the main queue: with the started request,
     // or with the encoding error (nothing sent).

@@ -54,20 +54,39 @@ public:
         return webView_->pageFail(WKError{code, "The Internet connection appears to be offline."}, provisional);
     }
 
+    // Where a tapped link is followed: the main frame, an iframe of the page
+    // (its own document, `subframeURL`), or a new window (target="_blank").
+    enum class Frame { main, subframe, newWindow };
+    static constexpr const char* subframeURL = "https://frame.example/embedded";
+
     // The page asks to go to `url`: a link in its main frame, or a new window.
     // The delegate's answer, none while it has not answered; an allowed link
     // becomes the pending navigation.
     std::optional<WKNavigationActionPolicy> tapLink(const std::string& url, bool newWindow = false,
+                                                    std::shared_ptr<WKWebView>* created = nullptr) {
+        return tapLink(url, newWindow ? Frame::newWindow : Frame::main, created);
+    }
+    // The same from and for the frame named: a subframe's link is asked
+    // from that frame and for it.
+    std::optional<WKNavigationActionPolicy> tapLink(const std::string& url, Frame frame,
                                                     std::shared_ptr<WKWebView>* created = nullptr) {
         auto target = URL::fromString(url);
         if (!target) {
             ADD_FAILURE() << "not an address: " << url;
             return std::nullopt;
         }
-        WKNavigationAction action{URLRequest(*target), WKNavigationAction::NavigationType::linkActivated,
-                                  currentFrame(true), std::nullopt};
-        if (!newWindow) action.targetFrame = currentFrame(true);
+        const WKFrameInfo source =
+            frame == Frame::subframe ? WKFrameInfo::frame(*URL::fromString(subframeURL), false) : currentFrame(true);
+        WKNavigationAction action{URLRequest(*target), WKNavigationAction::NavigationType::linkActivated, source,
+                                  std::nullopt};
+        if (frame != Frame::newWindow) action.targetFrame = source;
         return webView_->pageDecidePolicy(action, created);
+    }
+    // The scripts a frame of the page runs at document start: the main
+    // frame's, or an iframe's (only those meant for every frame).
+    std::vector<std::string> documentStartScripts(Frame frame = Frame::main) const {
+        return webView_->configuration().userContentController->scriptSources(
+            WKUserScript::InjectionTime::atDocumentStart, frame != Frame::subframe);
     }
     std::optional<WKNavigationActionPolicy> decide(const WKNavigationAction& action) {
         return webView_->pageDecidePolicy(action);

@@ -429,11 +429,13 @@ bool AppDelegate::continueUserActivity(
 }
 
 void AppDelegate::callByNicePaymentApp(const URL& url) {
-    auto tabs = rootTabBar();
-    auto navigation = std::dynamic_pointer_cast<UINavigationController>(tabs ? tabs->selectedViewController() : nullptr);
-    auto web = std::dynamic_pointer_cast<KOZWebViewController>(navigation ? navigation->visibleViewController() : nullptr);
+    // The web view the traveller sees: on top of the selected tab, or
+    // presented over everything in its own navigation controller, as the
+    // booking pages are (the selected tab's visible screen would then be
+    // that navigation controller, and the return would be lost).
+    auto web = std::dynamic_pointer_cast<KOZWebViewController>(UIApplication::topMostViewController());
     // Only a payment page that is waiting for a return takes one.
-    if (!web || !web->isWaitingForPaymentReturn()) return;
+    if (!web || !web->isPurchasing) return;
     if (url.scheme() != std::optional<std::string>(std::string(KOZUNA_SCHEME))) return;
     if (url.query() && url.query()->find("bankpaycode") != std::string::npos) {
         web->requestBankPayResult(*url.query());

@@ -18,7 +18,9 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
+#include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
@@ -152,5 +154,11 @@ void wireApplication() {
         auto menu = std::make_shared<KOZReviewMenuViewController>();
         menu->offerDetail = detail;
         return std::static_pointer_cast<UIViewController>(menu);
+    };
+    KOZWebViewScreens::shared().makeEmailSignUp = [](std::function<void()> didFinishSignUp) {
+        auto screen = std::make_shared<KOZSignUpViewController>();
+        screen->viewModel->type = SignUpType::email;
+        screen->viewModel->didFinishSignUpHandler = std::move(didFinishSignUp);
+        return std::static_pointer_cast<UIViewController>(screen);
     };
 }

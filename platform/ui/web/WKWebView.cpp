@@ -212,10 +212,15 @@ std::optional<WKNavigationResponsePolicy> WKWebView::pageDecidePolicy(const WKNa
         });
         answer = *shared;
     }
-    // A response that is taken sets its cookies in the shared jar.
+    // A response that is taken sets its cookies in the web views' jar.
     if (answer == WKNavigationResponsePolicy::allow)
-        HTTPCookieStorage::shared().setCookies(HTTPCookie::cookies(response.headers, response.url), response.url);
+        websiteCookieStore().setCookies(HTTPCookie::cookies(response.headers, response.url), response.url);
     return answer;
+}
+
+HTTPCookieStorage& WKWebView::websiteCookieStore() {
+    static HTTPCookieStorage* const store = new HTTPCookieStorage();
+    return *store;
 }
 
 bool WKWebView::pageStart() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class HTTPCookieStorage;
 class UIScrollView;
 
 // One page of a web view's history.
@@ -111,9 +112,14 @@ public:
     // one, which is returned through `createdWebView`.
     std::optional<WKNavigationActionPolicy> pageDecidePolicy(const WKNavigationAction& action,
                                                              std::shared_ptr<WKWebView>* createdWebView = nullptr);
-    // An allowed response stores its Set-Cookie cookies in the shared jar
-    // (HTTPCookieStorage::shared(), platform/net/HTTPCookie.h).
+    // An allowed response stores its Set-Cookie cookies in the web views' own
+    // jar (websiteCookieStore()), never in HTTPCookieStorage::shared(): as on
+    // the phone, the app's URL loading sees a page's cookies only when the app
+    // copies them over.
     std::optional<WKNavigationResponsePolicy> pageDecidePolicy(const WKNavigationResponse& response);
+    // The cookie jar every web view of the process shares (the phone's default
+    // website data store). Main thread only.
+    static HTTPCookieStorage& websiteCookieStore();
     // The pending navigation starts, commits (the page's title, the document-
     // start scripts of the main frame run: documentStartScriptsRun()),
     // progresses, finishes or fails. Each does nothing (false) without a

@@ -284,6 +284,20 @@ TEST_F(HTTPSessionTest, AGivenContentTypeIsKeptForAFormBody) {
     EXPECT_EQ(all[0].header("Content-Type"), "application/x-www-form-urlencoded; charset=utf-8");
 }
 
+// A request made whole by its caller goes out byte for byte: the body's
+// escapes are not decoded, nothing is added to the query.
+TEST_F(HTTPSessionTest, AGivenRequestIsSentAsItIs) {
+    auto session = makeSession();
+    HTTPRequest request{url(server_.url("/echo?a=1")), HTTPMethod::POST, {}, dataFromString("code=%EA%B0%80&x=1+2")};
+    DataResponse response = await(session->request(std::move(request)));
+    ASSERT_TRUE(response.result) << response.result.error().description;
+    auto all = seen();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].method, "POST");
+    EXPECT_EQ(all[0].target, "/echo?a=1");
+    EXPECT_EQ(all[0].body, "code=%EA%B0%80&x=1+2");
+}
+
 // MARK: - Validation and parsing
 
 struct ReplyCase {

@@ -16,6 +16,16 @@ using app_test::ok;
 
 // The entries once the application runs: routes registered, the main
 // window showing the tab bar.
+// A payment page that keeps the returns it is handed instead of sending
+// them on.
+class RecordingPaymentPage : public KOZWebViewController {
+public:
+    std::vector<std::string> bankPayResults;
+    std::vector<std::string> ispPayResults;
+    void requestBankPayResult(const std::string& bodyString) override { bankPayResults.push_back(bodyString); }
+    void requestIspPayResult(const std::string& urlString) override { ispPayResults.push_back(urlString); }
+};
+
 class EntryTest : public AppDelegateTest {
 protected:
     void SetUp() override {
@@ -103,7 +113,7 @@ TEST_F(EntryTest, TheLastLinkBeforeRegistrationWins) {
 // A payment application's return reaches only the in-app web view on top of
 // the selected tab, and only while it waits for one.
 TEST_F(EntryTest, PaymentReturnsGoOnlyToAWaitingPaymentPage) {
-    auto web = std::make_shared<KOZWebViewController>();
+    auto web = std::make_shared<RecordingPaymentPage>();
     auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
     ASSERT_TRUE(stack);
     stack->pushViewController(web, false);
@@ -112,16 +122,30 @@ TEST_F(EntryTest, PaymentReturnsGoOnlyToAWaitingPaymentPage) {
     delegate->openURL(*URL::fromString("koz://pay?bankpaycode=000&x=1"));
     EXPECT_TRUE(web->bankPayResults.empty()) << "not waiting: dropped";
 
-    web->bankPayUrlString = "https://bank.example.com/result";
+    web->isPurchasing = true;
     delegate->openURL(*URL::fromString("koz://ISPCancel?bankpaycode=000&x=1"));
     EXPECT_EQ(web->bankPayResults, (std::vector<std::string>{"bankpaycode=000&x=1"})) << "bank transfer wins";
 
-    web->isWaitingForIspResult = true;
     delegate->openURL(*URL::fromString("koz://card?ispResult=1&next=https://pay.example.com/r?a=1"));
     EXPECT_EQ(web->ispPayResults, (std::vector<std::string>{"https://pay.example.com/r?a=1"}));
 
     delegate->openURL(*URL::fromString("other://x?bankpaycode=1"));
     EXPECT_EQ(web->bankPayResults.size(), 1u) << "another scheme is never a payment return";
+}
+
+// The booking pages are presented over the tab bar, each in its own
+// navigation controller: their returns reach them there.
+TEST_F(EntryTest, APaymentReturnReachesABookingPagePresentedOverTheTabs) {
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+    ASSERT_TRUE(stack);
+    auto options = std::make_shared<UIViewController>();
+    stack->topViewController()->present(std::make_shared<UINavigationController>(options), false);
+    auto web = std::make_shared<RecordingPaymentPage>();
+    web->isPurchasing = true;
+    options->present(std::make_shared<UINavigationController>(web), false);
+
+    delegate->openURL(*URL::fromString("koz://pay?bankpaycode=000"));
+    EXPECT_EQ(web->bankPayResults, (std::vector<std::string>{"bankpaycode=000"}));
 }
 
 // The card application's cancel closes the waiting payment page, whatever
@@ -130,8 +154,8 @@ TEST_F(EntryTest, ACancelledCardPaymentClosesThePaymentPage) {
     for (const char* link : {"koz://ISPCancel?ispResult=0&next=https://pay.example.com/r",
                              "koz://ispcancel?ispResult=0&next=https://pay.example.com/r"}) {
         SCOPED_TRACE(link);
-        auto web = std::make_shared<KOZWebViewController>();
-        web->isWaitingForIspResult = true;
+        auto web = std::make_shared<RecordingPaymentPage>();
+        web->isPurchasing = true;
         auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
         ASSERT_TRUE(stack);
         stack->present(web, false);
@@ -300,13 +324,13 @@ TEST_F(EntryTest, TokensStayOutOfTheLogAndTheSettingsCallbackOnlyLogs) {
 // writer logs them (the delegate, the navigator, the requests they start).
 TEST_F(EntryTest, OpenedLinksReachTheLogRedacted) {
     ScopedKOZLogCapture capture;
-    auto web = std::make_shared<KOZWebViewController>();
+    auto web = std::make_shared<RecordingPaymentPage>();
     auto stack = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
     ASSERT_TRUE(stack);
     stack->pushViewController(web, false);
     KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
     setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
-    web->isWaitingForIspResult = true;
+    web->isPurchasing = true;
     delegate->openURL(*URL::fromString("koz://card?ispResult=https://pay.example/isp?card=SECRETCARD"));
     web->bankPayUrlString = "https://bank.example.com/result";
     delegate->openURL(*URL::fromString("koz://pay?bankpaycode=SECRETBANK&card_number=SECRETNUMBER"));

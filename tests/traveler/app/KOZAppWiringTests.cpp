@@ -7,6 +7,8 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -97,6 +99,20 @@ TEST_F(AppWiringTest, TheHomesFlightsTapsOpenTheirPages) {
         EXPECT_EQ(flights->page, expected) << expected.title();
         EXPECT_EQ(flights->deeplink(), "koz://flights");
     }
+}
+
+// A booking page's sign-up link opens the e-mail sign-up, which tells the
+// page when its sign-up has completed.
+TEST_F(AppWiringTest, TheWebViewsSignUpHookMakesTheEmailSignUpWithItsHandler) {
+    const auto& make = KOZWebViewScreens::shared().makeEmailSignUp;
+    ASSERT_TRUE(make);
+    int finished = 0;
+    auto signUp = std::dynamic_pointer_cast<KOZSignUpViewController>(make([&] { ++finished; }));
+    ASSERT_TRUE(signUp);
+    EXPECT_EQ(signUp->viewModel->type, SignUpType::email);
+    ASSERT_TRUE(signUp->viewModel->didFinishSignUpHandler);
+    signUp->viewModel->didFinishSignUpHandler();
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

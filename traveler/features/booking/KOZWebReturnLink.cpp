@@ -8,7 +8,7 @@ namespace {
 std::optional<std::string> textAfterLast(const std::optional<std::string>& query, const std::string& mark) {
     if (!query) return std::nullopt;
     const auto at = query->rfind(mark);
-    if (at == std::string::npos) return std::nullopt;
+    if (at == std::string::npos) return *query;
     return query->substr(at + mark.size());
 }
 
@@ -26,7 +26,6 @@ KOZWebReturnLink KOZWebReturnLink::classify(const URL& url) {
         if (path == "/promotion") return {promotion, textAfterLast(url.query(), "=")};
         return {other, std::nullopt};
     }
-    if (!path.empty()) return {other, std::nullopt};
     if (host == "signup") return {signup, std::nullopt};
     if (host == "signin") return {signin, std::nullopt};
     if (host == "verification") return {verification, std::nullopt};

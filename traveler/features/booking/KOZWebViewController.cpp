@@ -317,24 +317,3 @@ void KOZWebViewController::prevButtonAction() {
 void KOZWebViewController::nextButtonAction() {
     if (wkWebView) wkWebView->goForward();
 }
-
-// ---- Web view callbacks ------------------------------------------------------------------------
-
-void KOZWebViewController::didFinish(WKWebView& webView, const std::shared_ptr<WKNavigation>&) {
-    UIApplication::shared().isNetworkActivityIndicatorVisible = false;
-    stopIndicator();
-    if (prevButton) prevButton->setEnabled(webView.canGoBack());
-    if (nextButton) nextButton->setEnabled(webView.canGoForward());
-}
-
-// ---- Payment-application returns ----------------------------------------------------------------
-
-void KOZWebViewController::requestBankPayResult(const std::string& bodyString) {
-    bankPayResults.push_back(bodyString);
-    bankPayUrlString.reset();
-}
-
-void KOZWebViewController::requestIspPayResult(const std::string& urlString) {
-    ispPayResults.push_back(urlString);
-    isWaitingForIspResult = false;
-}

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ class WKWebView;
 // loads nothing and is logged. The token goes only over https to the web
 // host itself (same host, same port) and replaces one already in the
 // address. Set `type` (and `delegate`) before the view loads. Main thread.
+//
+// It is also its web view's navigation delegate (which links load, which go
+// to payment, bank and App Store applications, and the "koz" links that end
+// or leave a booking: KOZWebViewControllerNavigation.cpp and
+// ...AppLinks.cpp), takes the payment applications' returns while it waits
+// for one (...Returns.cpp) and is the UI delegate and scroll delegate of its
+// web view (panels, new windows and the bar: ...Panels.cpp).
 class KOZWebViewController : public KOZViewController,
                              public WKNavigationDelegate,
                              public WKUIDelegate,
@@ -66,6 +74,10 @@ public:
         "shinsegaeeasypayment"};
     static constexpr std::array<std::string_view, 1> tossHosts{"toss.im"};
     static constexpr std::array<std::string_view, 2> appStoreHost{"itunes.apple.com", "apps.apple.com"};
+    // Where a traveller without the card (ISP) or bank-transfer application
+    // is sent to install it.
+    static constexpr std::string_view ispAppStoreURL = "https://itunes.apple.com/kr/app/id369125087";
+    static constexpr std::string_view bankPayAppStoreURL = "https://itunes.apple.com/kr/app/id398456030";
 
     KOZWebViewController();
     ~KOZWebViewController() override;
@@ -78,6 +90,9 @@ public:
     // cleared.
     bool needReload = false;
     bool isShowNavigationBar = true;
+    // Set when a payment link is handed to a payment or bank application,
+    // cleared when the booking completes or is abandoned: only while it is
+    // set does the screen take a payment application's return.
     bool isPurchasing = false;
 
     // ---- Views ------------------------------------------------------------------
@@ -124,24 +139,64 @@ public:
     // other key is ignored).
     void observeValue(std::string_view keyPath);
 
-    // ---- Web view callbacks -----------------------------------------------------------
+    // ---- Navigation (KOZWebViewControllerNavigation.cpp) ----------------------------
+    // Decides every link a page follows; the handler is called exactly once,
+    // before this returns.
+    void decidePolicyForNavigationAction(WKWebView& webView, const WKNavigationAction& action,
+                                         std::function<void(WKNavigationActionPolicy)> decisionHandler) override;
+    // Copies the answer's cookies into the shared jar, then allows.
+    void decidePolicyForNavigationResponse(WKWebView& webView, const WKNavigationResponse& response,
+                                           std::function<void(WKNavigationResponsePolicy)> decisionHandler) override;
+    void didStartProvisionalNavigation(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation) override;
+    void didCommit(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation) override;
     void didFinish(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation) override;
+    // A failed load ends the loading signs as a finished one does.
+    void didFail(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation, const WKError& error) override;
+    void didFailProvisionalNavigation(WKWebView& webView, const std::shared_ptr<WKNavigation>& navigation,
+                                      const WKError& error) override;
     // The pages' script messages (KOZWebViewControllerScriptMessages.cpp).
     void userContentController(WKUserContentController& controller, const WKScriptMessage& message) override;
 
-    // ---- Payment-application returns ------------------------------------------------
-    // A bank-pay address while a bank transfer is under way, the ISP flag
-    // while the card application is open. The screen takes a return only
-    // while it waits for one.
+    // ---- Panels, new windows, the bar (KOZWebViewControllerPanels.cpp) ----------------
+    // A page's new window opens in this web view; never a second one (nil).
+    std::shared_ptr<WKWebView> createWebViewWith(WKWebView& webView, const WKWebViewConfiguration& configuration,
+                                                 const WKNavigationAction& action) override;
+    void runJavaScriptAlertPanel(WKWebView& webView, const std::string& message, const WKFrameInfo& frame,
+                                 std::function<void()> completionHandler) override;
+    void runJavaScriptConfirmPanel(WKWebView& webView, const std::string& message, const WKFrameInfo& frame,
+                                   std::function<void(bool)> completionHandler) override;
+    void runJavaScriptTextInputPanel(WKWebView& webView, const std::string& prompt,
+                                     const std::optional<std::string>& defaultText, const WKFrameInfo& frame,
+                                     std::function<void(std::optional<std::string>)> completionHandler) override;
+    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
+
+    // ---- Payment-application returns (KOZWebViewControllerReturns.cpp) ----------------
+    // The https address the bank-transfer result is posted to, taken from
+    // the bank-transfer link when it is handed over; cleared once a result
+    // has been shown, so a second return posts nothing.
     std::optional<std::string> bankPayUrlString;
-    bool isWaitingForIspResult = false;
-    bool isWaitingForPaymentReturn() const { return bankPayUrlString.has_value() || isWaitingForIspResult; }
+    // Posts the return's query text (unchanged) to `bankPayUrlString` and
+    // shows the answer, read as code page 949, once it is a 2xx answer that
+    // decodes. Nothing is sent without an https address.
     virtual void requestBankPayResult(const std::string& bodyString);
+    // Loads the card payment's result page; https addresses only.
     virtual void requestIspPayResult(const std::string& urlString);
-    std::vector<std::string> bankPayResults;
-    std::vector<std::string> ispPayResults;
 
 private:
+    // The decision itself, its effects started (KOZWebViewControllerNavigation.cpp).
+    WKNavigationActionPolicy navigationPolicy(const WKNavigationAction& action);
+    // Hands a payment or bank link to its application.
+    void handOverToPaymentApplication(const URL& url);
+    // The alert for a payment application that is not installed; its
+    // confirm button opens the application's App Store page.
+    void showMissingApplicationAlert(const std::string& message, std::string_view appStoreURL);
+    // Carries out an application ("koz") link (KOZWebViewControllerAppLinks.cpp).
+    void openAppLink(const URL& url);
+    void completeReservation();
+    // Shows what the bank answered, on the main thread.
+    void showBankPayResult(const std::string& html);
+    void setNavigationBarShown(bool shown);
+
     // Names the bar's close (or back) button "web.close", making one when
     // the base screen had no image for it.
     void installCloseButton();
@@ -149,4 +204,7 @@ private:
     void placeWebView();
     void reloadWithAccessToken();
     std::uint64_t progressObservation_ = 0;
+    // A bank-transfer result is being asked for: a return arriving meanwhile
+    // sends nothing more.
+    bool isRequestingBankPayResult_ = false;
 };

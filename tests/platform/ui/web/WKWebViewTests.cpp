@@ -205,8 +205,9 @@ TEST_F(WebViewFixture, DocumentStartScriptsRunAtEachCommit) {
     EXPECT_EQ(page.requestedURLs(), (std::vector<std::string>{"https://w.example/"}));
 }
 
-TEST_F(WebViewFixture, TakenResponsesSetCookiesInTheSharedJar) {
+TEST_F(WebViewFixture, TakenResponsesSetCookiesInTheWebViewsJarOnly) {
     HTTPCookieStorage::shared().removeAllCookies();
+    WKWebView::websiteCookieStore().removeAllCookies();
     web->load(URLRequest(address("https://w.example/a")));
     page.start();
     EXPECT_EQ(page.respond("https://w.example/a", 200, {{"Set-Cookie", "session=s1; Path=/"}}),
@@ -221,10 +222,11 @@ TEST_F(WebViewFixture, TakenResponsesSetCookiesInTheSharedJar) {
     web->setNavigationDelegate(refusing);
     EXPECT_EQ(page.respond("https://w.example/b", 200, {{"Set-Cookie", "other=o1"}}),
               WKNavigationResponsePolicy::cancel);
-    const auto cookies = HTTPCookieStorage::shared().cookies(address("https://w.example/"));
+    const auto cookies = WKWebView::websiteCookieStore().cookies(address("https://w.example/"));
     ASSERT_EQ(cookies.size(), 1u);
     EXPECT_EQ(cookies[0].name(), "session");
-    HTTPCookieStorage::shared().removeAllCookies();
+    EXPECT_TRUE(HTTPCookieStorage::shared().cookies().empty()) << "the app's jar gets only what the app copies";
+    WKWebView::websiteCookieStore().removeAllCookies();
 }
 
 TEST(URLCacheTest, EmptyingForgetsEveryResponse) {
