@@ -1,0 +1,6 @@
+#include "traveler/features/trips/KOZTripsNibs.h"
+
+#include "traveler/ui/cells/contract/CellNib.h"
+
+void registerTripsNibs() {
+}
