@@ -27,6 +27,12 @@
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/trips/KOZFinishedTripScreens.h"
+#include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -115,6 +121,31 @@ void wireHomeScreen() {
     };
 }
 
+// What the past trips screen opens of the review features, and the two trip
+// lists the profile tab opens by their scene names in "Reservation".
+void wirePastTrips() {
+    auto& screens = KOZFinishedTripScreens::shared();
+    screens.makeRegistReview = [](std::optional<std::int64_t> reservationID,
+                                  std::shared_ptr<KOZReservationProtocol> reservation) {
+        auto writer = std::make_shared<KOZRegistReviewViewController>();
+        if (reservationID) writer->viewModel->reservationID = *reservationID;
+        writer->viewModel->reservation = std::move(reservation);
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZNavigationController>(writer));
+    };
+    screens.makeReviewDetail = [](std::shared_ptr<KOZReservationProtocol> reservation) {
+        auto review = std::make_shared<KOZReviewDetailViewController>();
+        review->viewModel->reservation = std::move(reservation);
+        return std::static_pointer_cast<UIViewController>(review);
+    };
+    const std::string reservation(Storyboard::reservation.filename());
+    UIStoryboard::registerScene(reservation, "KOZTravelerFinishedTripViewController", [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerFinishedTripViewController>());
+    });
+    UIStoryboard::registerScene(reservation, "KOZTravelerCanceledTripViewController", [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerCanceledTripViewController>());
+    });
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -124,7 +155,9 @@ void wireApplication() {
     registerHomeRowNibs();
     registerOfferListNibs();
     registerOfferDetailRowNibs();
+    registerFinishedTripNibs();
     wireHomeScreen();
+    wirePastTrips();
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });

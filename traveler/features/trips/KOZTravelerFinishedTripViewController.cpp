@@ -1,0 +1,217 @@
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/trips/KOZFinishedTripScreens.h"
+#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
+#include "traveler/features/trips/internal/KOZPastTripLists.h"
+#include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
+#include "traveler/features/trips/rows/KOZFinishedTripTableViewCell.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+
+KOZFinishedTripScreens& KOZFinishedTripScreens::shared() {
+    static KOZFinishedTripScreens screens;
+    return screens;
+}
+
+KOZTravelerFinishedTripViewController::KOZTravelerFinishedTripViewController()
+    : viewModel(std::make_shared<KOZTravelerFinishedTripViewModel>()),
+      refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {}
+
+KOZTravelerFinishedTripViewController::~KOZTravelerFinishedTripViewController() {
+    for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void KOZTravelerFinishedTripViewController::buildViews() {
+    auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAccessibilityIdentifier("finishedTrips.table");
+    table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    view()->addSubview(table);
+    tableView = table;
+}
+
+void KOZTravelerFinishedTripViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    buildViews();
+    updateNavigation(std::optional<std::string>("지난 여행 · 후기"));
+    registerNotification();
+    std::weak_ptr<KOZTravelerFinishedTripViewController> weak =
+        std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
+    (void)refreshControl->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->pullToRefresh();
+        },
+        UIControlEvents::valueChanged);
+    if (auto table = tableView.lock()) table->addSubview(refreshControl);
+    setupTableView();
+    setupViewModel();
+    viewModel->request(false);
+}
+
+void KOZTravelerFinishedTripViewController::setupTableView() {
+    if (auto table = tableView.lock()) {
+        table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+        table->rowHeight = UITableViewAutomaticDimension;
+        table->estimatedRowHeight = 310;
+        table->setBackgroundView(backgroundView);
+        table->setContentInset(UIEdgeInsets{0, 0, 10, 0});
+        registerFinishedTripRows(*table);
+    }
+    updateBackgroundViewInTableView();
+}
+
+void KOZTravelerFinishedTripViewController::setupViewModel() {
+    viewModel->delegate = std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
+    viewModel->setupTableViewSection(tableView.lock());
+}
+
+void KOZTravelerFinishedTripViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false, true);
+        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
+    }
+}
+
+void KOZTravelerFinishedTripViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.last_trip().post();
+    ext::setCurrentScreenName(*this, std::string(KOZStatistics2::Screen::last_trip.identifier()));
+}
+
+void KOZTravelerFinishedTripViewController::updateBackgroundViewInTableView() {
+    const bool empty = viewModel->unreviewedReservations.empty() && viewModel->reviewedReservations.empty();
+    using koz_past_trips::BackgroundState;
+    koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationPastTrip,
+                                     isLoaded && empty ? BackgroundState::empty : BackgroundState::hidden,
+                                     tableView.lock().get());
+}
+
+void KOZTravelerFinishedTripViewController::showLoadFailure(const std::string& message) {
+    koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationPastTrip,
+                                     koz_past_trips::BackgroundState::failure, tableView.lock().get(), message);
+}
+
+void KOZTravelerFinishedTripViewController::registerNotification() {
+    auto& center = NotificationCenter::defaultCenter();
+    std::weak_ptr<KOZTravelerFinishedTripViewController> weak =
+        std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
+    using Self = KOZTravelerFinishedTripViewController;
+    auto on = [&](std::string_view name, void (Self::*handler)(const Notification&)) {
+        observers_.push_back(center.addObserver(name, [weak, handler](const Notification& notification) {
+            if (auto self = weak.lock()) ((*self).*handler)(notification);
+        }));
+    };
+    auto onPlain = [&](std::string_view name, void (Self::*handler)()) {
+        observers_.push_back(center.addObserver(name, [weak, handler](const Notification&) {
+            if (auto self = weak.lock()) ((*self).*handler)();
+        }));
+    };
+    namespace N = ext::NotificationName;
+    on(N::successLogin, &Self::loginSuccess);
+    on(N::successGetAuth, &Self::loginSuccess);
+    on(N::successLogout, &Self::logoutSuccess);
+    onPlain(N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
+    onPlain(N::reservationsUpdateList, &Self::refresh);
+    on(N::reservationsWriteReview, &Self::presentRegistReview);
+}
+
+void KOZTravelerFinishedTripViewController::loginSuccess(const Notification&) {
+    isLoaded = false;
+    refreshControl->setEnabled(true);
+    viewModel->request(false);
+}
+
+void KOZTravelerFinishedTripViewController::logoutSuccess(const Notification&) {
+    // The trips of the session that ended must not come back with a late answer.
+    viewModel->cancelRequest();
+    stopIndicator();
+    refreshControl->endRefreshing();
+    isLoaded = true;
+    refreshControl->setEnabled(false);
+    viewModel->reviewedReservations.clear();
+    viewModel->unreviewedReservations.clear();
+    viewModel->updateNewValue();
+    updateBackgroundViewInTableView();
+}
+
+void KOZTravelerFinishedTripViewController::didFinishRegistReview() { viewModel->request(false); }
+
+void KOZTravelerFinishedTripViewController::refresh() { viewModel->request(true); }
+
+void KOZTravelerFinishedTripViewController::pullToRefresh() {
+    // The load on its way answers the pull too, and ends its spinner.
+    if (viewModel->isRequesting()) return;
+    refresh();
+}
+
+void KOZTravelerFinishedTripViewController::presentRegistReview(const Notification& notification) {
+    const auto& reservationID = notification.userInfo.find("reservationID");
+    if (reservationID != notification.userInfo.end()) {
+        if (auto id = reservationID->second.optInt()) {
+            presentReviewWriter(*id, nullptr);
+            return;
+        }
+    }
+    const auto& reservation = notification.userInfo.find("reservation");
+    if (reservation == notification.userInfo.end()) return;
+    if (auto trip = reservation->second.objectAs<KOZReservationProtocol>()) presentReviewWriter(std::nullopt, trip);
+}
+
+void KOZTravelerFinishedTripViewController::presentReviewWriter(std::optional<std::int64_t> reservationID,
+                                                                std::shared_ptr<KOZReservationProtocol> reservation) {
+    using KOZStatistics::click;
+    click(click::review{click::ReviewType(click::ReviewType::write{click::WriteReviewType(
+              click::WriteReviewType::Case::mytrip)})})
+        .post();
+    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    auto writer = make ? make(reservationID, std::move(reservation)) : nullptr;
+    if (writer) present(writer, true);
+}
+
+void KOZTravelerFinishedTripViewController::goToReservationDetail(
+    const std::shared_ptr<KOZReservationProtocol>& reservation) {
+    if (!reservation) return;
+    auto detail = std::make_shared<KOZReservationDetailViewController>();
+    detail->reservationID = reservation->ID();
+    detail->hidesBottomBarWhenPushed = true;
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+void KOZTravelerFinishedTripViewController::goToWriteReview(
+    const std::shared_ptr<KOZReservationProtocol>& reservation) {
+    if (!reservation) return;
+    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    auto writer = make ? make(reservation->ID(), nullptr) : nullptr;
+    if (writer) present(writer, true);
+}
+
+void KOZTravelerFinishedTripViewController::goToReviewDetail(
+    const std::shared_ptr<KOZReservationProtocol>& reservation) {
+    const auto& make = KOZFinishedTripScreens::shared().makeReviewDetail;
+    auto review = make ? make(reservation) : nullptr;
+    if (!review) return;
+    review->hidesBottomBarWhenPushed = true;
+    if (auto navigation = navigationController()) navigation->pushViewController(review, true);
+}
+
+void KOZTravelerFinishedTripViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    auto card = std::dynamic_pointer_cast<KOZFinishedTripTableViewCell>(table.cellForRow(indexPath));
+    if (!card || !card->model || !card->model->reservation) return;
+    navigator().pushURL(URLConvertible("koz://offers/" + std::to_string(card->model->reservation->offerID())));
+}
+
+std::optional<CGFloat> KOZTravelerFinishedTripViewController::heightForRowAt(UITableView&, const IndexPath&) {
+    return UITableViewAutomaticDimension;
+}
