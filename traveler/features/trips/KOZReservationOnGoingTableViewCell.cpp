@@ -114,6 +114,7 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
         },
         UIControlEvents::touchUpInside);
     previewArea->addSubview(preview);
+    previewView = previewArea;
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{status, title, titles, contents, noticeArea, previewArea})
         outer->addSubview(view);
 
@@ -228,6 +229,7 @@ void KOZReservationOnGoingTableViewCell::bind(const KOZReservationProtocol& rese
         if (auto text = helper->statusWarning()) warning = text::trimming(*text, text::CharacterSet::whitespacesAndNewlines);
     }
     auto notice = noticeLabel.lock();
+    auto noticeArea = notice ? notice->superview() : nullptr;
     if (message && warning && message->size() + warning->size() > 0) {
         TextStyle messageStyle;
         messageStyle.font = ext::font::medium(14);
@@ -243,15 +245,19 @@ void KOZReservationOnGoingTableViewCell::bind(const KOZReservationProtocol& rese
         text.addAttribute(NSAttributedStringKey::paragraphStyle, paragraph, text.fullRange());
         if (notice) notice->setAttributedText(NSAttributedString(text));
         if (noticeViewHeightLessThanConstraint) noticeViewHeightLessThanConstraint->setConstant(200);
+        if (noticeArea) noticeArea->setHidden(false);
     } else {
         // A reused card must not keep an earlier notice behind the collapsed area.
         if (notice) notice->setText(std::nullopt);
         if (noticeViewHeightLessThanConstraint) noticeViewHeightLessThanConstraint->setConstant(0);
+        // Constraints are only recorded here: a collapsed area is hidden too.
+        if (noticeArea) noticeArea->setHidden(true);
     }
 
     const bool preview = status == ReservationStatus::waitPayment &&
                          (reservation.type() == ReservationType::tour || reservation.custom());
     if (previewViewHeightConstraint) previewViewHeightConstraint->setConstant(preview ? 50 : 0);
+    if (auto area = previewView.lock()) area->setHidden(!preview);
 }
 
 void KOZReservationOnGoingTableViewCell::previewButtonAction() {

@@ -35,6 +35,8 @@ public:
     std::weak_ptr<UILabel> contentsTitleLabel;
     std::weak_ptr<UILabel> contentsLabel;
     std::weak_ptr<UILabel> noticeLabel;
+    // The row holding the preview button.
+    std::weak_ptr<UIView> previewView;
     std::weak_ptr<UIView> linkView;
     std::shared_ptr<NSLayoutConstraint> linkViewHeightConstraint;
     std::shared_ptr<NSLayoutConstraint> noticeViewHeightLessThanConstraint;

@@ -97,6 +97,15 @@ void KOZReservationPlannedTableViewCell::setupTableView() {
     sizingCell() = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(table->dequeueReusableCell(identifier));
 }
 
+void KOZReservationPlannedTableViewCell::setDelegate(std::weak_ptr<KOZCommonTableViewCellDelegate> delegate) {
+    delegate_ = std::move(delegate);
+    if (auto table = tableView.lock()) {
+        for (const auto& cell : table->visibleCells()) {
+            if (auto card = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(cell)) card->delegate = delegate_;
+        }
+    }
+}
+
 void KOZReservationPlannedTableViewCell::setUpcommingTravel(std::shared_ptr<KOZUpcommingTravelProtocol> travel) {
     if (travel) bind(*travel);
     upcommingTravel_ = std::move(travel);
@@ -155,7 +164,7 @@ std::shared_ptr<UITableViewCell> KOZReservationPlannedTableViewCell::cellForRowA
     if (row >= reservations_.size()) return cell;
     const auto& reservation = reservations_[row];
     cell->setReservation(reservation);
-    cell->delegate = delegate;
+    cell->delegate = delegate_;
     const auto& last = reservations_.back();
     cell->setLinked(!(reservation && last && reservation->ID() == last->ID()));
     return cell;

@@ -39,8 +39,11 @@ public:
     std::weak_ptr<UITableView> tableView;
     std::shared_ptr<NSLayoutConstraint> tableViewHeightConstraint;
 
-    // Weak: the delegate is the screen that owns the table.
-    std::weak_ptr<KOZCommonTableViewCellDelegate> delegate;
+    // Weak: the delegate is the screen that owns the table. Setting it hands
+    // it on to the nested cards already shown too (the nested table loads its
+    // cards when the trip is set, which comes first).
+    const std::weak_ptr<KOZCommonTableViewCellDelegate>& delegate() const { return delegate_; }
+    void setDelegate(std::weak_ptr<KOZCommonTableViewCellDelegate> delegate);
 
     const std::shared_ptr<KOZUpcommingTravelProtocol>& upcommingTravel() const { return upcommingTravel_; }
     void setUpcommingTravel(std::shared_ptr<KOZUpcommingTravelProtocol> travel);
@@ -62,6 +65,7 @@ public:
 private:
     void bind(const KOZUpcommingTravelProtocol& travel);
 
+    std::weak_ptr<KOZCommonTableViewCellDelegate> delegate_;
     std::shared_ptr<KOZUpcommingTravelProtocol> upcommingTravel_;
     std::vector<std::shared_ptr<KOZReservationProtocol>> reservations_;
 };

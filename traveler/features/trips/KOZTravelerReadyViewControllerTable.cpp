@@ -94,7 +94,7 @@ std::shared_ptr<UITableViewCell> KOZTravelerReadyViewController::plannedCell(UIT
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (!card || row >= upcommingTravels.size()) return cell;
     card->setUpcommingTravel(upcommingTravels[row]);
-    card->delegate = std::static_pointer_cast<KOZTravelerReadyViewController>(sharedController());
+    card->setDelegate(std::static_pointer_cast<KOZTravelerReadyViewController>(sharedController()));
     return card;
 }
 
