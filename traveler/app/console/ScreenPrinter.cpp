@@ -208,9 +208,29 @@ struct Walker {
                           auto target = weak.lock();
                           return target && target->userSelectRow(at);
                       }, nullptr});
+            rowButtons(cell, index);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }
+    }
+
+    // Buttons a row names with an accessibility identifier are tapped as
+    // `button <row index>`; they are not printed apart from the row's texts.
+    void rowButtons(const std::shared_ptr<UIView>& view, const std::string& index) const {
+        if (!view || !isShown(*view) || std::dynamic_pointer_cast<UITableView>(view) ||
+            std::dynamic_pointer_cast<UICollectionView>(view))
+            return;
+        if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+            const std::string& id = button->accessibilityIdentifier();
+            if (id.empty()) return;
+            std::weak_ptr<UIButton> weak = button;
+            tappable({"button", button->currentTitle().value_or(id), id, index, [weak] {
+                          auto target = weak.lock();
+                          return target && target->simulateTap();
+                      }, nullptr});
+            return;
+        }
+        for (const auto& child : view->subviews()) rowButtons(child, index);
     }
 
     void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth,
