@@ -26,7 +26,7 @@
 namespace {
 
 using koz_trips::pin;
-using A = NSLayoutAttribute;
+using OnGoingA = NSLayoutAttribute;
 
 const UIColor& onGoingCardWaitPaymentColor() {
     static const UIColor color = ColorName::yellow600.color();
@@ -120,32 +120,32 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
 
     // The card's height follows its content: each part stacks below the one
     // above, the notice and preview areas by their height constraints.
-    pin(outer, A::top, content, A::top, 5);
-    pin(outer, A::leading, content, A::leading, 20);
-    pin(content, A::trailing, outer, A::trailing, 20);
-    pin(link, A::top, outer, A::bottom, 0);
-    pin(link, A::leading, content, A::leading, 0);
-    pin(content, A::trailing, link, A::trailing, 0);
-    pin(content, A::bottom, link, A::bottom, 0);
+    pin(outer, OnGoingA::top, content, OnGoingA::top, 5);
+    pin(outer, OnGoingA::leading, content, OnGoingA::leading, 20);
+    pin(content, OnGoingA::trailing, outer, OnGoingA::trailing, 20);
+    pin(link, OnGoingA::top, outer, OnGoingA::bottom, 0);
+    pin(link, OnGoingA::leading, content, OnGoingA::leading, 0);
+    pin(content, OnGoingA::trailing, link, OnGoingA::trailing, 0);
+    pin(content, OnGoingA::bottom, link, OnGoingA::bottom, 0);
     for (const auto& label : std::vector<std::shared_ptr<UIView>>{status, title, noticeArea, previewArea}) {
-        pin(label, A::leading, outer, A::leading, label == previewArea ? 0 : 20);
-        pin(outer, A::trailing, label, A::trailing, label == previewArea ? 0 : 20);
+        pin(label, OnGoingA::leading, outer, OnGoingA::leading, label == previewArea ? 0 : 20);
+        pin(outer, OnGoingA::trailing, label, OnGoingA::trailing, label == previewArea ? 0 : 20);
     }
-    pin(status, A::top, outer, A::top, 20);
-    pin(title, A::top, status, A::bottom, 6);
-    pin(titles, A::top, title, A::bottom, 15);
-    pin(contents, A::top, title, A::bottom, 15);
-    pin(noticeArea, A::top, titles, A::bottom, 15);
-    pin(notice, A::top, noticeArea, A::top, 0);
-    pin(notice, A::leading, noticeArea, A::leading, 0);
-    pin(noticeArea, A::trailing, notice, A::trailing, 0);
-    pin(noticeArea, A::bottom, notice, A::bottom, 0);
-    pin(previewArea, A::top, noticeArea, A::bottom, 0);
-    pin(outer, A::bottom, previewArea, A::bottom, 15);
-    linkViewHeightConstraint = koz_trips::size(link, A::height, NSLayoutRelation::equal, 10);
-    noticeViewHeightLessThanConstraint = koz_trips::size(noticeArea, A::height, NSLayoutRelation::lessThanOrEqual, 0);
-    previewViewHeightConstraint = koz_trips::size(previewArea, A::height, NSLayoutRelation::equal, 0);
-    (void)koz_trips::size(titles, A::width, NSLayoutRelation::equal, 80);
+    pin(status, OnGoingA::top, outer, OnGoingA::top, 20);
+    pin(title, OnGoingA::top, status, OnGoingA::bottom, 6);
+    pin(titles, OnGoingA::top, title, OnGoingA::bottom, 15);
+    pin(contents, OnGoingA::top, title, OnGoingA::bottom, 15);
+    pin(noticeArea, OnGoingA::top, titles, OnGoingA::bottom, 15);
+    pin(notice, OnGoingA::top, noticeArea, OnGoingA::top, 0);
+    pin(notice, OnGoingA::leading, noticeArea, OnGoingA::leading, 0);
+    pin(noticeArea, OnGoingA::trailing, notice, OnGoingA::trailing, 0);
+    pin(noticeArea, OnGoingA::bottom, notice, OnGoingA::bottom, 0);
+    pin(previewArea, OnGoingA::top, noticeArea, OnGoingA::bottom, 0);
+    pin(outer, OnGoingA::bottom, previewArea, OnGoingA::bottom, 15);
+    linkViewHeightConstraint = koz_trips::size(link, OnGoingA::height, NSLayoutRelation::equal, 10);
+    noticeViewHeightLessThanConstraint = koz_trips::size(noticeArea, OnGoingA::height, NSLayoutRelation::lessThanOrEqual, 0);
+    previewViewHeightConstraint = koz_trips::size(previewArea, OnGoingA::height, NSLayoutRelation::equal, 0);
+    (void)koz_trips::size(titles, OnGoingA::width, NSLayoutRelation::equal, 80);
 
     outerView = outer;
     statusLabel = status;
