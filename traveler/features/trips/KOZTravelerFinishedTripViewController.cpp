@@ -129,6 +129,8 @@ void KOZTravelerFinishedTripViewController::registerNotification() {
 void KOZTravelerFinishedTripViewController::loginSuccess(const Notification&) {
     isLoaded = false;
     refreshControl->setEnabled(true);
+    // Until the new answer, the list shows no empty text of the old session.
+    updateBackgroundViewInTableView();
     viewModel->request(false);
 }
 
@@ -207,9 +209,11 @@ void KOZTravelerFinishedTripViewController::goToReviewDetail(
 
 void KOZTravelerFinishedTripViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
-    auto card = std::dynamic_pointer_cast<KOZFinishedTripTableViewCell>(table.cellForRow(indexPath));
-    if (!card || !card->model || !card->model->reservation) return;
-    navigator().pushURL(URLConvertible("koz://offers/" + std::to_string(card->model->reservation->offerID())));
+    // Read from the rows themselves, so a stale position opens nothing.
+    auto source = viewModel->tableViewDataSource;
+    auto trip = source ? std::dynamic_pointer_cast<KOZFinishedTripModel>(source->item(indexPath)) : nullptr;
+    if (!trip || !trip->reservation) return;
+    navigator().pushURL(URLConvertible("koz://offers/" + std::to_string(trip->reservation->offerID())));
 }
 
 std::optional<CGFloat> KOZTravelerFinishedTripViewController::heightForRowAt(UITableView&, const IndexPath&) {
