@@ -32,6 +32,8 @@
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
 #include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
+#include "traveler/features/trips/KOZTravelerReadyViewController.h"
+#include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -146,6 +148,13 @@ void wirePastTrips() {
     });
 }
 
+// The reservations tab, made for the tab bar while someone is signed in.
+void wireReservationsTab() {
+    KOZTabBarController::screens().travelerReady = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerReadyViewController>());
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -156,8 +165,10 @@ void wireApplication() {
     registerOfferListNibs();
     registerOfferDetailRowNibs();
     registerFinishedTripNibs();
+    registerTripsNibs();
     wireHomeScreen();
     wirePastTrips();
+    wireReservationsTab();
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
