@@ -7,7 +7,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
-#include "traveler/features/trips/KOZFinishedTripScreens.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/internal/KOZPastTripLists.h"
@@ -18,11 +18,6 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
-
-KOZFinishedTripScreens& KOZFinishedTripScreens::shared() {
-    static KOZFinishedTripScreens screens;
-    return screens;
-}
 
 KOZTravelerFinishedTripViewController::KOZTravelerFinishedTripViewController()
     : viewModel(std::make_shared<KOZTravelerFinishedTripViewModel>()),
@@ -176,7 +171,7 @@ void KOZTravelerFinishedTripViewController::presentReviewWriter(std::optional<st
     click(click::review{click::ReviewType(click::ReviewType::write{click::WriteReviewType(
               click::WriteReviewType::Case::mytrip)})})
         .post();
-    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservationID, std::move(reservation)) : nullptr;
     if (writer) present(writer, true);
 }
@@ -193,14 +188,14 @@ void KOZTravelerFinishedTripViewController::goToReservationDetail(
 void KOZTravelerFinishedTripViewController::goToWriteReview(
     const std::shared_ptr<KOZReservationProtocol>& reservation) {
     if (!reservation) return;
-    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservation->ID(), nullptr) : nullptr;
     if (writer) present(writer, true);
 }
 
 void KOZTravelerFinishedTripViewController::goToReviewDetail(
     const std::shared_ptr<KOZReservationProtocol>& reservation) {
-    const auto& make = KOZFinishedTripScreens::shared().makeReviewDetail;
+    const auto& make = KOZTripsScreens::shared().makeReviewDetail;
     auto review = make ? make(reservation) : nullptr;
     if (!review) return;
     review->hidesBottomBarWhenPushed = true;

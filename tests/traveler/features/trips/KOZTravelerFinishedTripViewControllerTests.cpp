@@ -5,7 +5,7 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
-#include "traveler/features/trips/KOZFinishedTripScreens.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/rows/KOZFinishedTripSectionHeaderTableViewCell.h"
@@ -39,7 +39,7 @@ class FinishedTripsScreenTest : public TripListScreenTest {
 protected:
     void SetUp() override {
         TripListScreenTest::SetUp();
-        auto& screens = KOZFinishedTripScreens::shared();
+        auto& screens = KOZTripsScreens::shared();
         screens.makeRegistReview = [](std::optional<std::int64_t> id, std::shared_ptr<KOZReservationProtocol> trip) {
             auto writer = std::make_shared<RecordedWriter>();
             writer->reservationID = id;
@@ -53,7 +53,8 @@ protected:
         };
     }
     void TearDown() override {
-        KOZFinishedTripScreens::shared() = {};
+        KOZTripsScreens::shared().makeRegistReview = nullptr;
+        KOZTripsScreens::shared().makeReviewDetail = nullptr;
         screen.reset();
         TripListScreenTest::TearDown();
     }
