@@ -98,27 +98,16 @@ void KOZTravelerFinishedTripViewController::showLoadFailure(const std::string& m
 }
 
 void KOZTravelerFinishedTripViewController::registerNotification() {
-    auto& center = NotificationCenter::defaultCenter();
-    std::weak_ptr<KOZTravelerFinishedTripViewController> weak =
-        std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
     using Self = KOZTravelerFinishedTripViewController;
-    auto on = [&](std::string_view name, void (Self::*handler)(const Notification&)) {
-        observers_.push_back(center.addObserver(name, [weak, handler](const Notification& notification) {
-            if (auto self = weak.lock()) ((*self).*handler)(notification);
-        }));
-    };
-    auto onPlain = [&](std::string_view name, void (Self::*handler)()) {
-        observers_.push_back(center.addObserver(name, [weak, handler](const Notification&) {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        }));
-    };
+    std::weak_ptr<Self> weak = std::dynamic_pointer_cast<Self>(sharedController());
     namespace N = ext::NotificationName;
-    on(N::successLogin, &Self::loginSuccess);
-    on(N::successGetAuth, &Self::loginSuccess);
-    on(N::successLogout, &Self::logoutSuccess);
-    onPlain(N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
-    onPlain(N::reservationsUpdateList, &Self::refresh);
-    on(N::reservationsWriteReview, &Self::presentRegistReview);
+    using koz_past_trips::observe;
+    observe(observers_, weak, N::successLogin, &Self::loginSuccess);
+    observe(observers_, weak, N::successGetAuth, &Self::loginSuccess);
+    observe(observers_, weak, N::successLogout, &Self::logoutSuccess);
+    observe(observers_, weak, N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
+    observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
+    observe(observers_, weak, N::reservationsWriteReview, &Self::presentRegistReview);
 }
 
 void KOZTravelerFinishedTripViewController::loginSuccess(const Notification&) {

@@ -9,6 +9,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIControl.h"
+#include "platform/ui/text/NSAttributedString.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -41,6 +42,14 @@ inline void tap(const std::shared_ptr<UIView>& root, const std::string& identifi
     auto control = std::dynamic_pointer_cast<UIControl>(findView(root, identifier));
     ASSERT_TRUE(control) << identifier;
     control->sendActions(UIControlEvents::touchUpInside);
+}
+
+// What a label shows: its attributed text, else its text, "" for none.
+inline std::string labelText(const std::weak_ptr<UILabel>& label) {
+    auto shown = label.lock();
+    if (!shown) return "?";
+    if (shown->attributedText()) return shown->attributedText()->string();
+    return shown->text().value_or("");
 }
 
 // What the empty background shows: "" while hidden, else its text.

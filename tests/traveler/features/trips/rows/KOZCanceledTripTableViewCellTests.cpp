@@ -67,12 +67,6 @@ protected:
         cell->awakeFromNib();
     }
     void TearDown() override { resetApplicationStateForTesting(); }
-    std::string text(const std::weak_ptr<UILabel>& label) const {
-        auto shown = label.lock();
-        if (!shown) return "?";
-        if (shown->attributedText()) return shown->attributedText()->string();
-        return shown->text().value_or("");
-    }
 
     std::shared_ptr<KOZCanceledTripTableViewCell> cell;
 };
@@ -83,19 +77,19 @@ TEST_F(CanceledTripCardTest, FillsEveryTextAndKeepsThemForNoReservation) {
     cell->setReservation(reservation(R"({"id": 1, "type": "TourReservation", "begin_at": "2026-12-24",
         "number_of_people": 3, "offer": {"title": "삿포로 투어"},
         "traveler_status_helper": {"status_name": "취소 완료", "status_message": "여행자 요청으로 취소"}})"));
-    EXPECT_EQ(text(cell->statusLabel), "취소 완료");
-    EXPECT_EQ(text(cell->offerTitleLabel), "삿포로 투어");
-    EXPECT_EQ(text(cell->contentsTitleLabel), "여행일\n여행자\n결제금액");
-    EXPECT_EQ(text(cell->contentsLabel), "2026-12-24\n김여행 포함 3명\n₩ 0");
-    EXPECT_EQ(text(cell->cancelReasonLabel), "여행자 요청으로 취소");
+    EXPECT_EQ(labelText(cell->statusLabel), "취소 완료");
+    EXPECT_EQ(labelText(cell->offerTitleLabel), "삿포로 투어");
+    EXPECT_EQ(labelText(cell->contentsTitleLabel), "여행일\n여행자\n결제금액");
+    EXPECT_EQ(labelText(cell->contentsLabel), "2026-12-24\n김여행 포함 3명\n₩ 0");
+    EXPECT_EQ(labelText(cell->cancelReasonLabel), "여행자 요청으로 취소");
 
     cell->setReservation(nullptr);
-    EXPECT_EQ(text(cell->statusLabel), "취소 완료");
+    EXPECT_EQ(labelText(cell->statusLabel), "취소 완료");
 
     cell->setReservation(reservation(R"({"id": 2, "traveler_status_helper": {"status_name": ""}})"));
-    EXPECT_EQ(text(cell->statusLabel), "예약 취소");
-    EXPECT_EQ(text(cell->offerTitleLabel), "");
-    EXPECT_EQ(text(cell->cancelReasonLabel), "");
+    EXPECT_EQ(labelText(cell->statusLabel), "예약 취소");
+    EXPECT_EQ(labelText(cell->offerTitleLabel), "");
+    EXPECT_EQ(labelText(cell->cancelReasonLabel), "");
 }
 
 }  // namespace

@@ -31,13 +31,6 @@ std::shared_ptr<Row> woken() {
     return row;
 }
 
-std::string labelText(const std::weak_ptr<UILabel>& label) {
-    auto shown = label.lock();
-    if (!shown) return "?";
-    if (shown->attributedText()) return shown->attributedText()->string();
-    return shown->text().value_or("");
-}
-
 // "1 1 1 0 0": which stars are lit.
 std::string stars(const KOZFinishedTripInnerReviewTableViewCell& row) {
     std::string out;

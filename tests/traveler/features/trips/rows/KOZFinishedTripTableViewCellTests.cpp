@@ -62,12 +62,6 @@ protected:
         return std::make_shared<KOZFinishedTripModel>(reservation(json), std::move(show), std::move(write),
                                                       std::move(review));
     }
-    std::string text(const std::weak_ptr<UILabel>& label) const {
-        auto shown = label.lock();
-        if (!shown) return "?";
-        if (shown->attributedText()) return shown->attributedText()->string();
-        return shown->text().value_or("");
-    }
 
     std::shared_ptr<KOZFinishedTripTableViewCell> cell;
 };
@@ -77,11 +71,11 @@ TEST_F(FinishedTripCardTest, AReviewedTripShowsEverythingAndItsScore) {
     EXPECT_EQ(reviewed->offerPhotoImageURLString(), std::optional<std::string>("https://img.test/88_m.jpg"));
     EXPECT_EQ(reviewed->guideProfileImageURLString(), std::optional<std::string>("https://img.test/g_t.jpg"));
     cell->configureWithModel(reviewed);
-    EXPECT_EQ(text(cell->dateLabel), "2026-08-15");
-    EXPECT_EQ(text(cell->offerTitleLabel), "다낭 바나힐\n일일 투어");
+    EXPECT_EQ(labelText(cell->dateLabel), "2026-08-15");
+    EXPECT_EQ(labelText(cell->offerTitleLabel), "다낭 바나힐\n일일 투어");
     auto title = cell->offerTitleLabel.lock();
     ASSERT_TRUE(title->attributedText());
-    EXPECT_EQ(text(cell->guideNameLabel), "응우옌");
+    EXPECT_EQ(labelText(cell->guideNameLabel), "응우옌");
     EXPECT_FALSE(cell->showReviewView.lock()->isHidden());
     EXPECT_DOUBLE_EQ(cell->reviewRatingView.lock()->storedValue(), 4.5);
     EXPECT_FALSE(cell->isShowBottomLine());
@@ -91,9 +85,9 @@ TEST_F(FinishedTripCardTest, AReviewedTripShowsEverythingAndItsScore) {
 TEST_F(FinishedTripCardTest, AReusedCardShowsNothingOfItsEarlierTrip) {
     cell->configureWithModel(model(kReviewed));
     cell->configureWithModel(model(R"({"id": 22, "type": "TourReservation"})"));
-    EXPECT_EQ(text(cell->dateLabel), "");
-    EXPECT_EQ(text(cell->offerTitleLabel), "");
-    EXPECT_EQ(text(cell->guideNameLabel), "");
+    EXPECT_EQ(labelText(cell->dateLabel), "");
+    EXPECT_EQ(labelText(cell->offerTitleLabel), "");
+    EXPECT_EQ(labelText(cell->guideNameLabel), "");
     EXPECT_TRUE(cell->showReviewView.lock()->isHidden());
     EXPECT_DOUBLE_EQ(cell->reviewRatingView.lock()->storedValue(), 0);
     EXPECT_FALSE(cell->offerPhotoImageView.lock()->image());
