@@ -23,6 +23,7 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
+#include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
@@ -183,5 +184,10 @@ void wireApplication() {
         auto map = std::make_shared<KOZGoogleMapViewController>();
         map->location = coordinate;
         return std::static_pointer_cast<UIViewController>(map);
+    };
+    KOZOfferDetailScreens::shared().makeShareSheet = [](const std::shared_ptr<KOZOfferProtocol>& offer) {
+        auto sheet = std::make_shared<KOZOfferDetailShareViewController>();
+        sheet->offer = offer;
+        return std::static_pointer_cast<UIViewController>(sheet);
     };
 }
