@@ -23,17 +23,17 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
+#include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
-#include "traveler/features/trips/KOZFinishedTripScreens.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
-#include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -126,7 +126,7 @@ void wireHomeScreen() {
 // What the past trips screen opens of the review features, and the two trip
 // lists the profile tab opens by their scene names in "Reservation".
 void wirePastTrips() {
-    auto& screens = KOZFinishedTripScreens::shared();
+    auto& screens = KOZTripsScreens::shared();
     screens.makeRegistReview = [](std::optional<std::int64_t> reservationID,
                                   std::shared_ptr<KOZReservationProtocol> reservation) {
         auto writer = std::make_shared<KOZRegistReviewViewController>();
@@ -164,7 +164,6 @@ void wireApplication() {
     registerHomeRowNibs();
     registerOfferListNibs();
     registerOfferDetailRowNibs();
-    registerFinishedTripNibs();
     registerTripsNibs();
     wireHomeScreen();
     wirePastTrips();
@@ -185,5 +184,10 @@ void wireApplication() {
         auto map = std::make_shared<KOZGoogleMapViewController>();
         map->location = coordinate;
         return std::static_pointer_cast<UIViewController>(map);
+    };
+    KOZOfferDetailScreens::shared().makeShareSheet = [](const std::shared_ptr<KOZOfferProtocol>& offer) {
+        auto sheet = std::make_shared<KOZOfferDetailShareViewController>();
+        sheet->offer = offer;
+        return std::static_pointer_cast<UIViewController>(sheet);
     };
 }

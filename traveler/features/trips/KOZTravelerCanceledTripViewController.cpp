@@ -92,23 +92,15 @@ void KOZTravelerCanceledTripViewController::viewDidAppear(bool animated) {
 }
 
 void KOZTravelerCanceledTripViewController::registerNotification() {
-    auto& center = NotificationCenter::defaultCenter();
-    std::weak_ptr<KOZTravelerCanceledTripViewController> weak =
-        std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController());
     using Self = KOZTravelerCanceledTripViewController;
-    auto on = [&](std::string_view name, void (Self::*handler)(const Notification&)) {
-        observers_.push_back(center.addObserver(name, [weak, handler](const Notification& notification) {
-            if (auto self = weak.lock()) ((*self).*handler)(notification);
-        }));
-    };
+    std::weak_ptr<Self> weak = std::dynamic_pointer_cast<Self>(sharedController());
     namespace N = ext::NotificationName;
-    on(N::successLogin, &Self::loginSuccess);
-    on(N::successGetAuth, &Self::loginSuccess);
-    on(N::successLogout, &Self::logoutSuccess);
-    on(N::reservationsFinishedCancel, &Self::didCancelReservation);
-    observers_.push_back(center.addObserver(N::reservationsUpdateList, [weak](const Notification&) {
-        if (auto self = weak.lock()) self->refresh();
-    }));
+    using koz_past_trips::observe;
+    observe(observers_, weak, N::successLogin, &Self::loginSuccess);
+    observe(observers_, weak, N::successGetAuth, &Self::loginSuccess);
+    observe(observers_, weak, N::successLogout, &Self::logoutSuccess);
+    observe(observers_, weak, N::reservationsFinishedCancel, &Self::didCancelReservation);
+    observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
 }
 
 void KOZTravelerCanceledTripViewController::request() {

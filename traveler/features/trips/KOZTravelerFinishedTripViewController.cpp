@@ -7,7 +7,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
-#include "traveler/features/trips/KOZFinishedTripScreens.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/internal/KOZPastTripLists.h"
@@ -18,11 +18,6 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
-
-KOZFinishedTripScreens& KOZFinishedTripScreens::shared() {
-    static KOZFinishedTripScreens screens;
-    return screens;
-}
 
 KOZTravelerFinishedTripViewController::KOZTravelerFinishedTripViewController()
     : viewModel(std::make_shared<KOZTravelerFinishedTripViewModel>()),
@@ -103,32 +98,23 @@ void KOZTravelerFinishedTripViewController::showLoadFailure(const std::string& m
 }
 
 void KOZTravelerFinishedTripViewController::registerNotification() {
-    auto& center = NotificationCenter::defaultCenter();
-    std::weak_ptr<KOZTravelerFinishedTripViewController> weak =
-        std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
     using Self = KOZTravelerFinishedTripViewController;
-    auto on = [&](std::string_view name, void (Self::*handler)(const Notification&)) {
-        observers_.push_back(center.addObserver(name, [weak, handler](const Notification& notification) {
-            if (auto self = weak.lock()) ((*self).*handler)(notification);
-        }));
-    };
-    auto onPlain = [&](std::string_view name, void (Self::*handler)()) {
-        observers_.push_back(center.addObserver(name, [weak, handler](const Notification&) {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        }));
-    };
+    std::weak_ptr<Self> weak = std::dynamic_pointer_cast<Self>(sharedController());
     namespace N = ext::NotificationName;
-    on(N::successLogin, &Self::loginSuccess);
-    on(N::successGetAuth, &Self::loginSuccess);
-    on(N::successLogout, &Self::logoutSuccess);
-    onPlain(N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
-    onPlain(N::reservationsUpdateList, &Self::refresh);
-    on(N::reservationsWriteReview, &Self::presentRegistReview);
+    using koz_past_trips::observe;
+    observe(observers_, weak, N::successLogin, &Self::loginSuccess);
+    observe(observers_, weak, N::successGetAuth, &Self::loginSuccess);
+    observe(observers_, weak, N::successLogout, &Self::logoutSuccess);
+    observe(observers_, weak, N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
+    observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
+    observe(observers_, weak, N::reservationsWriteReview, &Self::presentRegistReview);
 }
 
 void KOZTravelerFinishedTripViewController::loginSuccess(const Notification&) {
     isLoaded = false;
     refreshControl->setEnabled(true);
+    // Until the new answer, the list shows no empty text of the old session.
+    updateBackgroundViewInTableView();
     viewModel->request(false);
 }
 
@@ -174,7 +160,7 @@ void KOZTravelerFinishedTripViewController::presentReviewWriter(std::optional<st
     click(click::review{click::ReviewType(click::ReviewType::write{click::WriteReviewType(
               click::WriteReviewType::Case::mytrip)})})
         .post();
-    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservationID, std::move(reservation)) : nullptr;
     if (writer) present(writer, true);
 }
@@ -191,14 +177,14 @@ void KOZTravelerFinishedTripViewController::goToReservationDetail(
 void KOZTravelerFinishedTripViewController::goToWriteReview(
     const std::shared_ptr<KOZReservationProtocol>& reservation) {
     if (!reservation) return;
-    const auto& make = KOZFinishedTripScreens::shared().makeRegistReview;
+    const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservation->ID(), nullptr) : nullptr;
     if (writer) present(writer, true);
 }
 
 void KOZTravelerFinishedTripViewController::goToReviewDetail(
     const std::shared_ptr<KOZReservationProtocol>& reservation) {
-    const auto& make = KOZFinishedTripScreens::shared().makeReviewDetail;
+    const auto& make = KOZTripsScreens::shared().makeReviewDetail;
     auto review = make ? make(reservation) : nullptr;
     if (!review) return;
     review->hidesBottomBarWhenPushed = true;
@@ -207,9 +193,11 @@ void KOZTravelerFinishedTripViewController::goToReviewDetail(
 
 void KOZTravelerFinishedTripViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
-    auto card = std::dynamic_pointer_cast<KOZFinishedTripTableViewCell>(table.cellForRow(indexPath));
-    if (!card || !card->model || !card->model->reservation) return;
-    navigator().pushURL(URLConvertible("koz://offers/" + std::to_string(card->model->reservation->offerID())));
+    // Read from the rows themselves, so a stale position opens nothing.
+    auto source = viewModel->tableViewDataSource;
+    auto trip = source ? std::dynamic_pointer_cast<KOZFinishedTripModel>(source->item(indexPath)) : nullptr;
+    if (!trip || !trip->reservation) return;
+    navigator().pushURL(URLConvertible("koz://offers/" + std::to_string(trip->reservation->offerID())));
 }
 
 std::optional<CGFloat> KOZTravelerFinishedTripViewController::heightForRowAt(UITableView&, const IndexPath&) {

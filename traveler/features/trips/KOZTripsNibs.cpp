@@ -3,6 +3,7 @@
 #include "traveler/features/trips/KOZReadyTripEmptyTableViewCell.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
 #include "traveler/features/trips/KOZReservationPlannedTableViewCell.h"
+#include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
 void registerTripsNibs() {
@@ -10,4 +11,6 @@ void registerTripsNibs() {
     registerCellNib<KOZReservationOnGoingTableViewCell>();
     registerCellNib<KOZReservationPlannedTableViewCell>();
     registerCellNib<KOZReadyTripEmptyTableViewCell>();
+    // The past trips' rows.
+    registerFinishedTripNibs();
 }

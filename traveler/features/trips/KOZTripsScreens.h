@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KOZDeeplinkable;
+class KOZReservationProtocol;
+class UIViewController;
 
 // What the trip screens open that belongs to other features or to the
 // application: the application fills these at start-up (a feature never
@@ -15,6 +19,14 @@ struct KOZTripsScreens {
     // The route of the flights web view's reservation list, presented
     // through the navigator by the reservations tab's bar button.
     std::function<std::unique_ptr<KOZDeeplinkable>()> flightReservationListRoute;
+    // The review writer in its own navigation stack, for a reservation id
+    // or, without one, for the reservation itself (the past trips).
+    std::function<std::shared_ptr<UIViewController>(std::optional<std::int64_t> reservationID,
+                                                    std::shared_ptr<KOZReservationProtocol> reservation)>
+        makeRegistReview;
+    // The traveller's own review of a trip (the past trips).
+    std::function<std::shared_ptr<UIViewController>(std::shared_ptr<KOZReservationProtocol> reservation)>
+        makeReviewDetail;
 
     static KOZTripsScreens& shared();
 };

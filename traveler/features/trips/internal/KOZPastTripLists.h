@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 class KOZErrorData;
 class UITableView;
@@ -53,5 +59,23 @@ void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView
 
 // The text a failed first load shows in place of the list.
 std::string failureText(const KOZErrorData& error);
+
+// Calls the screen's `handler` (with the notification, or without when it
+// takes none) for every `name` posted, while the screen exists and
+// `tokens` keeps the registration.
+template <class Screen, class Handler>
+void observe(std::vector<NotificationToken>& tokens, const std::weak_ptr<Screen>& screen, std::string_view name,
+             Handler handler) {
+    tokens.push_back(
+        NotificationCenter::defaultCenter().addObserver(name, [screen, handler](const Notification& notification) {
+            auto self = screen.lock();
+            if (!self) return;
+            if constexpr (std::is_invocable_v<Handler, Screen&, const Notification&>) {
+                std::invoke(handler, *self, notification);
+            } else {
+                std::invoke(handler, *self);
+            }
+        }));
+}
 
 }  // namespace koz_past_trips
