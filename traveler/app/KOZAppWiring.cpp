@@ -83,13 +83,12 @@ void wireHomeScreen() {
     home.flightsRoute = [](const KOZMainV2Screens::FlightPage& page) -> std::unique_ptr<KOZDeeplinkable> {
         using Kind = KOZMainV2Screens::FlightPage::Kind;
         switch (page.kind) {
-        case Kind::main: return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage(FlightWebViewPage::main{}));
-        case Kind::custom:
-            return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage(FlightWebViewPage::custom{page.urlString}));
-        // The flights web view has no account pages yet.
-        case Kind::myPage:
-        case Kind::list:
-        case Kind::completeReservation: break;
+        case Kind::main: return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage::main{});
+        case Kind::custom: return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage::custom{page.urlString});
+        case Kind::myPage: return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage::myPage{});
+        case Kind::list: return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage::list{});
+        case Kind::completeReservation:
+            return std::make_unique<KOZNavigatorFlights>(FlightWebViewPage::completeReservation{});
         }
         return nullptr;
     };

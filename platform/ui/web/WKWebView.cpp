@@ -336,6 +336,14 @@ std::optional<std::string> URLCache::cachedResponse(const URL& url) const {
     return std::nullopt;
 }
 
+void URLCache::removeCachedResponses(const std::function<bool(const URL&)>& matching) {
+    if (!matching) return;
+    std::erase_if(responses_, [&matching](const auto& entry) {
+        auto url = URL::fromString(entry.first);
+        return url && matching(*url);
+    });
+}
+
 void URLCache::removeAllCachedResponses() {
     responses_.clear();
     ++removeAllCount_;

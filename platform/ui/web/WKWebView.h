@@ -167,6 +167,9 @@ public:
     void storeCachedResponse(const URL& url, std::string body);
     std::optional<std::string> cachedResponse(const URL& url) const;
     void removeAllCachedResponses();
+    // Removes the responses of the addresses `matching` accepts, keeping the
+    // rest (a screen clearing its own pages, not the others').
+    void removeCachedResponses(const std::function<bool(const URL&)>& matching);
     std::size_t count() const { return responses_.size(); }
     // How many times it has been emptied.
     std::size_t removeAllCount() const { return removeAllCount_; }

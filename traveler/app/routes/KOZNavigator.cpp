@@ -11,6 +11,8 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
+#include "traveler/features/booking/KOZFlightWebViewController.h"
+#include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -72,7 +74,7 @@ std::shared_ptr<UIViewController> KOZNavigator::viewController(bool withNavigati
             },
             [](const flightWebView& c) -> std::shared_ptr<UIViewController> {
                 auto flights = std::make_shared<KOZFlightWebViewController>();
-                flights->page = c.page;
+                flights->setPage(c.page);
                 return hidingBar(flights);
             },
             [](const guide& c) -> std::shared_ptr<UIViewController> {

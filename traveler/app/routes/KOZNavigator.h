@@ -2,9 +2,9 @@
 
 #include "platform/foundation/values/Variant.h"
 #include "traveler/config/vocabulary/SignUpType.h"
-#include "traveler/features/booking/KOZFlightWebViewController.h"
-#include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/navigator/routes/FlightWebViewPage.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
+#include "traveler/navigator/routes/WebViewType.h"
 #include "traveler/request/core/KOZParameters.h"
 
 #include <cstdint>

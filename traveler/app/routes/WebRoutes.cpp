@@ -4,6 +4,8 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/features/booking/KOZFlightWebViewController.h"
+#include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 
 namespace {
@@ -53,7 +55,7 @@ std::shared_ptr<UIViewController> KOZNavigatorWeb::viewControllerFactory(const U
     if (components.percentEncodedHost() &&
         text::lowercased(*components.percentEncodedHost()) == text::lowercased(getFlightUrlHost())) {
         auto flights = std::make_shared<KOZFlightWebViewController>();
-        flights->page = FlightWebViewPage::custom{addressText};
+        flights->setPage(FlightWebViewPage::custom{addressText});
         flights->hidesBottomBarWhenPushed = true;
         return flights;
     }
@@ -77,8 +79,11 @@ std::shared_ptr<UIViewController> KOZNavigatorFlights::viewControllerFactory(con
                                                                              const URLMatchValues&,
                                                                              const std::any& context) const {
     auto flights = std::make_shared<KOZFlightWebViewController>();
-    const auto* route = routeContext<KOZNavigatorFlights>(context);
-    flights->page = route ? route->page : FlightWebViewPage(FlightWebViewPage::main{});
+    if (const auto* route = routeContext<KOZNavigatorFlights>(context)) {
+        flights->setPage(route->page);
+    } else if (const auto* link = routeContext<KOZFlightsLink>(context)) {
+        flights->setPage(link->page());
+    }
     flights->hidesBottomBarWhenPushed = true;
     return flights;
 }

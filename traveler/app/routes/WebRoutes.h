@@ -1,8 +1,8 @@
 #pragma once
 
-#include "traveler/features/booking/KOZFlightWebViewController.h"
-#include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/navigator/routes/FlightWebViewPage.h"
+#include "traveler/navigator/routes/WebViewType.h"
 
 #include <string>
 #include <string_view>
@@ -41,8 +41,9 @@ public:
                         const std::any& context) const override;
 };
 
-// The flights web view, "koz://flights", on the context route's page, else
-// its home; the link's own query is not read.
+// The flights web view, "koz://flights", on the page of the context (this
+// route or a feature's KOZFlightsLink), else its main page; the link's own
+// query is not read. The tab bar hides while it is pushed.
 class KOZNavigatorFlights : public KOZNavigatorProtocol {
 public:
     static constexpr std::string_view pattern = "koz://flights";

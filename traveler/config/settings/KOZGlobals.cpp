@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view KOZUNA_API_URL_HOST = "api.kozuna.com";
 constexpr std::string_view KOZUNA_WEB_URL_HOST = "www.kozuna.com";
 constexpr std::string_view KOZUNA_FLIGHT_URL_HOST = "flight.kozuna.com";
+constexpr std::string_view KOZUNA_FLIGHT_ENGINE_SESSION_ID = "KOZUNA_APP";
+constexpr std::string_view KOZUNA_MARKETPLACE_DOMAIN = "kozuna.com";
 
 bool isHostLabel(std::string_view label) {
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
@@ -110,6 +112,34 @@ const std::string& API_DOMAIN_PURE_STRING() {
 const std::string& WEB_DOMAIN_STRING() {
     static const std::string value = std::string(KOZUNA_URL_SCHEME) + "://" + getWEBUrlHost();
     return value;
+}
+
+const std::string& flightEngineSessionID() {
+    static const std::string value = [] {
+        std::string configured = environmentSetting("KOZ_FLIGHT_SESSION_ID");
+        return configured.empty() ? std::string(KOZUNA_FLIGHT_ENGINE_SESSION_ID) : configured;
+    }();
+    return value;
+}
+
+std::string_view builtInFlightEngineSessionID() { return KOZUNA_FLIGHT_ENGINE_SESSION_ID; }
+
+const std::string& marketplaceDomain() {
+    static const std::string value = [] {
+        std::string configured = environmentSetting("KOZ_MARKETPLACE_DOMAIN");
+        return configured.empty() ? std::string(KOZUNA_MARKETPLACE_DOMAIN) : configured;
+    }();
+    return value;
+}
+
+bool isMarketplaceHost(std::string_view host) {
+    std::string name(host);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string domain = marketplaceDomain();
+    std::transform(domain.begin(), domain.end(), domain.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (domain.empty() || name.size() < domain.size()) return false;
+    if (name == domain) return true;
+    return name.size() > domain.size() && name.ends_with(domain) && name[name.size() - domain.size() - 1] == '.';
 }
 
 // ---- Outside services --------------------------------------------------------

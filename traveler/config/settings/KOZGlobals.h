@@ -53,6 +53,19 @@ const std::string& MAIN_DOMAIN();            // the same text as API_DOMAIN_STRI
 const std::string& API_DOMAIN_PURE_STRING(); // "https://<api host>"
 const std::string& WEB_DOMAIN_STRING();      // "https://<web host>"
 
+// The session value the flights pages get as their "KSESID" item: it names
+// the selling agency to the flight engine and is the same for every
+// traveller. KOZ_FLIGHT_SESSION_ID when set and not empty (read once), else
+// the built-in value.
+const std::string& flightEngineSessionID();
+std::string_view builtInFlightEngineSessionID();
+// The domain the marketplace's API, web and flights hosts share:
+// KOZ_MARKETPLACE_DOMAIN when set and not empty (read once), else
+// "kozuna.com". A host belongs to it when it is the domain or ends in "."
+// and the domain, whole labels only.
+const std::string& marketplaceDomain();
+bool isMarketplaceHost(std::string_view host);
+
 // ---- Outside services --------------------------------------------------------
 
 // Keys and ids of the outside services, read once from the environment at

@@ -238,4 +238,19 @@ TEST(URLCacheTest, EmptyingForgetsEveryResponse) {
     EXPECT_EQ(cache.removeAllCount(), before + 1);
 }
 
+TEST(URLCacheTest, ClearingByAddressKeepsTheOthers) {
+    auto& cache = URLCache::shared();
+    cache.removeAllCachedResponses();
+    cache.storeCachedResponse(address("https://f.example/a"), "F");
+    cache.storeCachedResponse(address("https://w.example/a"), "W");
+    const auto before = cache.removeAllCount();
+    cache.removeCachedResponses([](const URL& url) { return url.host() == "f.example"; });
+    EXPECT_FALSE(cache.cachedResponse(address("https://f.example/a")));
+    EXPECT_EQ(cache.cachedResponse(address("https://w.example/a")), "W");
+    EXPECT_EQ(cache.removeAllCount(), before);
+    cache.removeCachedResponses(nullptr);  // no rule removes nothing
+    EXPECT_EQ(cache.count(), 1u);
+    cache.removeAllCachedResponses();
+}
+
 }  // namespace

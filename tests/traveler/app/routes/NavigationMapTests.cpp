@@ -144,7 +144,7 @@ const RouteCase kRoutes[] = {
     {"Flights", "koz://flights?url=anything", Verb::open, Login::out, true,
      "tab:3 presented:nav(KOZFlightWebViewController)", nullptr,
      [](const auto& screen) {
-         EXPECT_TRUE(std::holds_alternative<FlightWebViewPage::main>(as<KOZFlightWebViewController>(screen)->page.value()));
+         EXPECT_TRUE(std::holds_alternative<FlightWebViewPage::main>(as<KOZFlightWebViewController>(screen)->page().value()));
      }},
     {"User", "koz://user", Verb::open, Login::out, true, "tab:4 root"},
     {"Point", "koz://points", Verb::open, Login::verified, true, "tab:3 presented:nav(KOZProfilePointViewController)"},
@@ -293,7 +293,7 @@ TEST_F(RouteTest, RouteObjectsReachTheirFactoriesThroughLinkAndContext) {
     auto flights = std::dynamic_pointer_cast<KOZFlightWebViewController>(
         navigator().push(KOZNavigatorFlights(FlightWebViewPage::custom{"https://f.example.com/x"})));
     ASSERT_TRUE(flights);
-    EXPECT_EQ(std::get<FlightWebViewPage::custom>(flights->page.value()).urlString, "https://f.example.com/x");
+    EXPECT_EQ(std::get<FlightWebViewPage::custom>(flights->page().value()).urlString, "https://f.example.com/x");
 
     auto country = KOZCountry::make("japan", "일본");
     auto page = std::dynamic_pointer_cast<KOZCountryCityViewController>(navigator().push(*country));
@@ -313,7 +313,10 @@ TEST_F(RouteTest, WebLinksOnTheFlightsHostOpenTheFlightsView) {
     EXPECT_EQ(state(), "tab:3 presented:nav(KOZFlightWebViewController)");
     auto flights = std::dynamic_pointer_cast<KOZFlightWebViewController>(shownScreen());
     ASSERT_TRUE(flights);
-    EXPECT_EQ(std::get<FlightWebViewPage::custom>(flights->page.value()).urlString, "https://" + host + "/search");
+    // The screen loads the address and shows it as a page of the flights host.
+    ASSERT_TRUE(flights->currentUrl());
+    EXPECT_EQ(flights->currentUrl()->absoluteString(), "https://" + host + "/search");
+    EXPECT_TRUE(flights->page().is<FlightWebViewPage::default_>());
     tabs->dismiss(false);
 
     // Host names are compared whole (letter case does not make another host).
@@ -357,7 +360,8 @@ TEST_F(RouteTest, AFeaturesWebLinkOpensItsOwnKind) {
             EXPECT_EQ(web->type.title(), c.title);
             EXPECT_EQ(web->type.url()->absoluteString(), c.kind.url()->absoluteString());
         } else if (auto page = std::dynamic_pointer_cast<KOZFlightWebViewController>(shownScreen())) {
-            EXPECT_EQ(std::get<FlightWebViewPage::custom>(page->page.value()).urlString, flights);
+            ASSERT_TRUE(page->currentUrl());
+            EXPECT_EQ(page->currentUrl()->absoluteString(), flights);
         }
         tabs->dismiss(false);
     }
