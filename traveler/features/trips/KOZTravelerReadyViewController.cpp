@@ -24,7 +24,7 @@
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
 #include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
-#include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/features/trips/internal/KOZPastTripLists.h"
 #include "traveler/features/trips/internal/KOZTripCardSupport.h"
 #include "traveler/models/catalogue/KOZPopulars.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
@@ -32,6 +32,7 @@
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/models/trips/KOZReservations.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/FlightWebViewPage.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
@@ -123,29 +124,16 @@ void KOZTravelerReadyViewController::viewWillDisappear(bool animated) {
 }
 
 void KOZTravelerReadyViewController::registerNotification() {
-    auto& center = NotificationCenter::defaultCenter();
-    auto weak = weakSelf();
-    auto on = [weak](void (KOZTravelerReadyViewController::*handler)()) {
-        return [weak, handler](const Notification&) {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        };
-    };
-    auto with = [weak](void (KOZTravelerReadyViewController::*handler)(const Notification&)) {
-        return [weak, handler](const Notification& note) {
-            if (auto self = weak.lock()) ((*self).*handler)(note);
-        };
-    };
+    using Self = KOZTravelerReadyViewController;
     namespace names = ext::NotificationName;
-    observers_.push_back(center.addObserver(names::successLogin, on(&KOZTravelerReadyViewController::loginSuccess)));
-    observers_.push_back(center.addObserver(names::successGetAuth, on(&KOZTravelerReadyViewController::loginSuccess)));
-    observers_.push_back(center.addObserver(names::successLogout, on(&KOZTravelerReadyViewController::logoutSuccess)));
-    observers_.push_back(center.addObserver(names::reservationsPresentForm,
-                                            with(&KOZTravelerReadyViewController::presentConfirmationForm)));
-    observers_.push_back(center.addObserver(names::reservationsFinishedPurchase,
-                                            on(&KOZTravelerReadyViewController::didSuccessPurchase)));
-    observers_.push_back(center.addObserver(names::reservationsFinishedCancel,
-                                            with(&KOZTravelerReadyViewController::didCancelReservation)));
-    observers_.push_back(center.addObserver(names::reservationsUpdateList, on(&KOZTravelerReadyViewController::refresh)));
+    const auto weak = weakSelf();
+    koz_past_trips::observe(observers_, weak, names::successLogin, &Self::loginSuccess);
+    koz_past_trips::observe(observers_, weak, names::successGetAuth, &Self::loginSuccess);
+    koz_past_trips::observe(observers_, weak, names::successLogout, &Self::logoutSuccess);
+    koz_past_trips::observe(observers_, weak, names::reservationsPresentForm, &Self::presentConfirmationForm);
+    koz_past_trips::observe(observers_, weak, names::reservationsFinishedPurchase, &Self::didSuccessPurchase);
+    koz_past_trips::observe(observers_, weak, names::reservationsFinishedCancel, &Self::didCancelReservation);
+    koz_past_trips::observe(observers_, weak, names::reservationsUpdateList, &Self::refresh);
 }
 
 // ---- requests
@@ -153,11 +141,11 @@ void KOZTravelerReadyViewController::registerNotification() {
 void KOZTravelerReadyViewController::request() {
     // Only the newest request speaks for the list: an older answer arriving
     // after it would put back trips the newer one no longer has.
-    const auto generation = ++requestGeneration_;
+    const auto ticket = latestRequest_.begin();
     auto weak = weakSelf();
-    KOZRequest::traveler::reservations::ongoing([weak, generation](const TripsResult& result) {
+    KOZRequest::traveler::reservations::ongoing([weak, ticket](const TripsResult& result) {
         auto self = weak.lock();
-        if (!self || generation != self->requestGeneration_) return;
+        if (!self || !self->latestRequest_.finish(ticket)) return;
         self->processRequest(result);
     });
 }
@@ -276,9 +264,7 @@ void KOZTravelerReadyViewController::updateRightBarButton() {
 
 void KOZTravelerReadyViewController::presentFlightReservationList() {
     KOZStatistics2::Event::make.click_appbar(kTravelerReadyScreen, StatPropertyValue::flight_reservation).post();
-    auto& make = KOZTripsScreens::shared().flightReservationListRoute;
-    auto route = make ? make() : nullptr;
-    if (route) (void)navigator().present(*route);
+    (void)navigator().present(KOZFlightsLink(FlightWebViewPage::list{}));
 }
 
 // ---- notifications

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/trips/KOZReadyTripEmptyTableViewCell.h"
+#include "traveler/features/trips/internal/KOZPastTripLists.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -113,7 +114,7 @@ private:
     std::weak_ptr<KOZTravelerReadyViewController> weakSelf();
 
     std::vector<NotificationToken> observers_;
-    std::uint64_t requestGeneration_ = 0;
+    koz_past_trips::LatestRequest latestRequest_;
     bool hasLoadedTrips_ = false;
     bool showsFailure_ = false;
 };

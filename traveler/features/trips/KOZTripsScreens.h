@@ -5,20 +5,16 @@
 #include <memory>
 #include <optional>
 
-class KOZDeeplinkable;
 class KOZReservationProtocol;
 class UIViewController;
 
 // What the trip screens open that belongs to other features or to the
 // application: the application fills these at start-up (a feature never
 // includes another). One left empty opens nothing, so the screens run on
-// their own in tests. Screens reached by a plain link (a reservation's
-// detail, a city page, the search) go through the navigator instead.
+// their own in tests. Screens reached by a link (a reservation's detail, a
+// city page, the search, the flights pages) go through the navigator instead.
 // Main thread only.
 struct KOZTripsScreens {
-    // The route of the flights web view's reservation list, presented
-    // through the navigator by the reservations tab's bar button.
-    std::function<std::unique_ptr<KOZDeeplinkable>()> flightReservationListRoute;
     // The review writer in its own navigation stack, for a reservation id
     // or, without one, for the reservation itself (the past trips).
     std::function<std::shared_ptr<UIViewController>(std::optional<std::int64_t> reservationID,

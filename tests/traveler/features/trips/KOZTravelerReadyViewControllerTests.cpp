@@ -25,11 +25,12 @@
 #include "traveler/features/trips/KOZReservationPlannedTableViewCell.h"
 #include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
-#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/FlightWebViewPage.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/contract/CellNib.h"
@@ -72,7 +73,6 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        KOZTripsScreens::shared().flightReservationListRoute = nullptr;
         for (const char* pattern : {"koz://reservations/<int:id>", "koz://cities/<keyName>", "koz://flights"})
             navigator().register_(pattern, nullptr);
         ToastCenter::default_().cancelAll();
@@ -365,18 +365,16 @@ TEST_F(ReservationsTabTest, ACityOfTheEmptyCellOpensItsPageWithoutAnalytics) {
 
 TEST_F(ReservationsTabTest, TheFlightButtonReportsAndPresentsTheReservationList) {
     std::vector<std::string> opened;
-    navigator().register_("koz://flights", [&](const URLConvertible& url, const URLMatchValues&, const std::any&) {
-        opened.push_back(url.urlStringValue());
+    navigator().register_("koz://flights", [&](const URLConvertible& url, const URLMatchValues&, const std::any& context) {
+        const auto* link = routeContext<KOZFlightsLink>(context);
+        opened.push_back(url.urlStringValue() + (link && link->page().is<FlightWebViewPage::list>() ? " list" : ""));
         return std::make_shared<KOZViewController>();
     });
-    KOZTripsScreens::shared().flightReservationListRoute = [] {
-        return std::unique_ptr<KOZDeeplinkable>(std::make_unique<KOZDeeplinkText>("koz://flights"));
-    };
     load(trips("[]", "[]"));
     FIRAnalytics::resetForTesting();
     auto button = std::dynamic_pointer_cast<UIButton>(screen->navigationItem()->rightBarButtonItem()->customView);
     ASSERT_TRUE(button->simulateTap());
-    EXPECT_EQ(opened, std::vector<std::string>{"koz://flights"});
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://flights list"});
     EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController()));
     ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
     const auto& click = FIRAnalytics::loggedEventsForTesting()[0];
