@@ -121,24 +121,20 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
     // The card's height follows its content: each part stacks below the one
     // above, the notice and preview areas by their height constraints.
     pin(outer, OnGoingA::top, content, OnGoingA::top, 5);
-    pin(outer, OnGoingA::leading, content, OnGoingA::leading, 20);
-    pin(content, OnGoingA::trailing, outer, OnGoingA::trailing, 20);
+    koz_trips::pinSides(outer, content, 20);
     pin(link, OnGoingA::top, outer, OnGoingA::bottom, 0);
-    pin(link, OnGoingA::leading, content, OnGoingA::leading, 0);
-    pin(content, OnGoingA::trailing, link, OnGoingA::trailing, 0);
+    koz_trips::pinSides(link, content, 0);
     pin(content, OnGoingA::bottom, link, OnGoingA::bottom, 0);
-    for (const auto& label : std::vector<std::shared_ptr<UIView>>{status, title, noticeArea, previewArea}) {
-        pin(label, OnGoingA::leading, outer, OnGoingA::leading, label == previewArea ? 0 : 20);
-        pin(outer, OnGoingA::trailing, label, OnGoingA::trailing, label == previewArea ? 0 : 20);
-    }
+    for (const auto& part : std::vector<std::shared_ptr<UIView>>{status, title, noticeArea})
+        koz_trips::pinSides(part, outer, 20);
+    koz_trips::pinSides(previewArea, outer, 0);
     pin(status, OnGoingA::top, outer, OnGoingA::top, 20);
     pin(title, OnGoingA::top, status, OnGoingA::bottom, 6);
     pin(titles, OnGoingA::top, title, OnGoingA::bottom, 15);
     pin(contents, OnGoingA::top, title, OnGoingA::bottom, 15);
     pin(noticeArea, OnGoingA::top, titles, OnGoingA::bottom, 15);
     pin(notice, OnGoingA::top, noticeArea, OnGoingA::top, 0);
-    pin(notice, OnGoingA::leading, noticeArea, OnGoingA::leading, 0);
-    pin(noticeArea, OnGoingA::trailing, notice, OnGoingA::trailing, 0);
+    koz_trips::pinSides(notice, noticeArea, 0);
     pin(noticeArea, OnGoingA::bottom, notice, OnGoingA::bottom, 0);
     pin(previewArea, OnGoingA::top, noticeArea, OnGoingA::bottom, 0);
     pin(outer, OnGoingA::bottom, previewArea, OnGoingA::bottom, 15);

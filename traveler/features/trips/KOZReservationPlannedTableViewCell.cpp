@@ -65,11 +65,9 @@ void KOZReservationPlannedTableViewCell::buildInterface() {
 
     (void)koz_trips::size(photo, PlannedA::height, NSLayoutRelation::equal, kPlannedCardPhotoHeight);
     pin(photo, PlannedA::top, content, PlannedA::top, 0);
-    pin(photo, PlannedA::leading, content, PlannedA::leading, 0);
-    pin(content, PlannedA::trailing, photo, PlannedA::trailing, 0);
+    koz_trips::pinSides(photo, content, 0);
     pin(table, PlannedA::top, photo, PlannedA::bottom, 0);
-    pin(table, PlannedA::leading, content, PlannedA::leading, 0);
-    pin(content, PlannedA::trailing, table, PlannedA::trailing, 0);
+    koz_trips::pinSides(table, content, 0);
     pin(content, PlannedA::bottom, table, PlannedA::bottom, 10);
     tableViewHeightConstraint = koz_trips::size(table, PlannedA::height, NSLayoutRelation::equal, 0);
 

@@ -17,6 +17,11 @@ std::shared_ptr<NSLayoutConstraint> pin(const std::shared_ptr<UIView>& first, NS
     return constraint;
 }
 
+void pinSides(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& container, CGFloat inset) {
+    pin(view, NSLayoutAttribute::leading, container, NSLayoutAttribute::leading, inset);
+    pin(container, NSLayoutAttribute::trailing, view, NSLayoutAttribute::trailing, inset);
+}
+
 std::shared_ptr<NSLayoutConstraint> size(const std::shared_ptr<UIView>& view, NSLayoutAttribute attribute,
                                          NSLayoutRelation relation, CGFloat constant) {
     auto constraint = std::make_shared<NSLayoutConstraint>(view, attribute, relation, nullptr,

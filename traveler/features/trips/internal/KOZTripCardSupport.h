@@ -18,6 +18,8 @@ namespace koz_trips {
 std::shared_ptr<NSLayoutConstraint> pin(const std::shared_ptr<UIView>& first, NSLayoutAttribute firstAttribute,
                                         const std::shared_ptr<UIView>& second, NSLayoutAttribute secondAttribute,
                                         CGFloat constant);
+// The view's leading and trailing edges `inset` inside the container's.
+void pinSides(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& container, CGFloat inset);
 // A constraint of the view's own size, activated.
 std::shared_ptr<NSLayoutConstraint> size(const std::shared_ptr<UIView>& view, NSLayoutAttribute attribute,
                                          NSLayoutRelation relation, CGFloat constant);
