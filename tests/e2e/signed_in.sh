@@ -19,7 +19,7 @@ run() {
 }
 
 KOZ_RUN_SIGNED_IN=1 run signed-in 'tap 위시리스트' screen 'open koz://points' screen back \
-  'open koz://reservations' screen 'tap 견적서 미리보기' screen back \
+  'open koz://reservations' screen 'tap trips.preview' screen back \
   'push {"aps":{"alert":"가이드가 메시지를 보냈습니다","path":"koz://offers/101"}}' quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qF 'KOZWishlistContainerViewController "위시리스트"' "$work/out" || { echo "the wish list is not the signed-in one"; exit 1; }

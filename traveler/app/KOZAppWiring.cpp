@@ -36,6 +36,7 @@
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -188,5 +189,10 @@ void wireApplication() {
         auto sheet = std::make_shared<KOZOfferDetailShareViewController>();
         sheet->offer = offer;
         return std::static_pointer_cast<UIViewController>(sheet);
+    };
+    KOZOfferDetailScreens::shared().makeReviewMenu = [](const std::shared_ptr<KOZOfferDetailProtocol>& detail) {
+        auto menu = std::make_shared<KOZReviewMenuViewController>();
+        menu->offerDetail = detail;
+        return std::static_pointer_cast<UIViewController>(menu);
     };
 }

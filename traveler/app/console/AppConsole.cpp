@@ -119,7 +119,7 @@ constexpr const char* kHelp =
     "commands:\n"
     "  open <deep link>       open a link, e.g. open koz://offers/101\n"
     "  tap <text, id or index>  tap a button, row, item, tab, alert button or the push banner,\n"
-    "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3, tap button 0.0\n"
+    "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3\n"
     "  type <name> <text>     type into a field or text view, one character at a time\n"
     "  scroll [down|up]       drag the list on screen by about a screen\n"
     "  background             send the application to the background\n"
@@ -239,7 +239,7 @@ void AppConsole::tap(const std::string& argument) {
     std::vector<const Tappable*> matches;
     std::string kind;
     std::string index = argument;
-    for (const char* prefix : {"row ", "item ", "button "}) {
+    for (const char* prefix : {"row ", "item "}) {
         if (argument.starts_with(prefix)) {
             kind = trimmed(std::string(prefix));
             index = trimmed(argument.substr(kind.size()));
@@ -247,9 +247,7 @@ void AppConsole::tap(const std::string& argument) {
     }
     if (isPrintedIndex(index)) {
         for (const auto& candidate : candidates) {
-            // A bare index names the row or item; a button in it needs "button".
-            const bool kindMatches = kind.empty() ? candidate.kind != "button" : candidate.kind == kind;
-            if (candidate.index == index && kindMatches) matches.push_back(&candidate);
+            if (candidate.index == index && (kind.empty() || candidate.kind == kind)) matches.push_back(&candidate);
         }
     } else {
         matches = matching(candidates, argument);
