@@ -19,10 +19,16 @@ run() {
 }
 
 KOZ_RUN_SIGNED_IN=1 run signed-in 'tap 위시리스트' screen 'open koz://points' screen back \
+  'open koz://reservations' screen 'tap trips.preview' screen back \
   'push {"aps":{"alert":"가이드가 메시지를 보냈습니다","path":"koz://offers/101"}}' quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qF 'KOZWishlistContainerViewController "위시리스트"' "$work/out" || { echo "the wish list is not the signed-in one"; exit 1; }
 grep -qF 'KOZProfilePointViewController' "$work/out" || { echo "the points screen did not open"; exit 1; }
+# The reservations tab lists the traveller's trips as cards; a card's preview opens its quote.
+grep -qxF 'KOZTravelerReadyViewController "예약내역 6"' "$work/out" || { echo "the reservations tab has not its trips"; exit 1; }
+grep -qF '  row 0.0 "결제 대기 · 교토 반나절 골목 투어 · 여행일 여행자 여행금액' "$work/out" ||
+  { echo "the ongoing card is not shown"; exit 1; }
+grep -qxF 'KOZTripConfirmationFormViewController "여행견적서"' "$work/out" || { echo "the quote did not open"; exit 1; }
 if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not signed in"; exit 1; fi
 grep -qxF 'push banner "가이드가 메시지를 보냈습니다" koz://offers/101' "$work/out" || { echo "no push banner"; exit 1; }
 # Requests carried the traveller's token, and the log shows only its length.

@@ -30,6 +30,13 @@
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTravelerReadyViewController.h"
+#include "traveler/features/trips/KOZTripsNibs.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -118,6 +125,38 @@ void wireHomeScreen() {
     };
 }
 
+// What the past trips screen opens of the review features, and the two trip
+// lists the profile tab opens by their scene names in "Reservation".
+void wirePastTrips() {
+    auto& screens = KOZTripsScreens::shared();
+    screens.makeRegistReview = [](std::optional<std::int64_t> reservationID,
+                                  std::shared_ptr<KOZReservationProtocol> reservation) {
+        auto writer = std::make_shared<KOZRegistReviewViewController>();
+        if (reservationID) writer->viewModel->reservationID = *reservationID;
+        writer->viewModel->reservation = std::move(reservation);
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZNavigationController>(writer));
+    };
+    screens.makeReviewDetail = [](std::shared_ptr<KOZReservationProtocol> reservation) {
+        auto review = std::make_shared<KOZReviewDetailViewController>();
+        review->viewModel->reservation = std::move(reservation);
+        return std::static_pointer_cast<UIViewController>(review);
+    };
+    const std::string reservation(Storyboard::reservation.filename());
+    UIStoryboard::registerScene(reservation, "KOZTravelerFinishedTripViewController", [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerFinishedTripViewController>());
+    });
+    UIStoryboard::registerScene(reservation, "KOZTravelerCanceledTripViewController", [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerCanceledTripViewController>());
+    });
+}
+
+// The reservations tab, made for the tab bar while someone is signed in.
+void wireReservationsTab() {
+    KOZTabBarController::screens().travelerReady = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerReadyViewController>());
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -127,7 +166,10 @@ void wireApplication() {
     registerHomeRowNibs();
     registerOfferListNibs();
     registerOfferDetailRowNibs();
+    registerTripsNibs();
     wireHomeScreen();
+    wirePastTrips();
+    wireReservationsTab();
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });

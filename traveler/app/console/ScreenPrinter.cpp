@@ -13,6 +13,7 @@
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UITextView.h"
@@ -49,11 +50,16 @@ struct CellContent {
     bool image = false;
     std::vector<std::shared_ptr<UICollectionView>> collections;
     std::vector<std::shared_ptr<UIButton>> buttons;
+    std::vector<std::shared_ptr<UITableView>> tables;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
             collections.push_back(collection);
+            return;
+        }
+        if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
+            tables.push_back(table);
             return;
         }
         if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
@@ -79,8 +85,19 @@ struct CellContent {
         if (!texts.empty()) return " " + ScreenPrinter::quoted(joined());
         return image ? " (image)" : "";
     }
-    bool isEmpty() const { return texts.empty() && !image && collections.empty() && buttons.empty(); }
+    bool isEmpty() const {
+        return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty();
+    }
 };
+
+// The tap recogniser a row carries on itself, if it has an enabled one.
+std::shared_ptr<UIGestureRecognizer> ownTap(const std::shared_ptr<UITableViewCell>& cell) {
+    if (!cell) return nullptr;
+    for (const auto& recognizer : cell->gestureRecognizers()) {
+        if (std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer) && recognizer->isEnabled()) return recognizer;
+    }
+    return nullptr;
+}
 
 std::string pathText(const IndexPath& path) {
     return std::to_string(path.section) + "." + std::to_string(path.row);
@@ -201,7 +218,7 @@ struct Walker {
                   }});
     }
 
-    void tableRows(const std::shared_ptr<UITableView>& table, int depth) const {
+    void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix = "") const {
         std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
         for (const auto& cell : table->visibleCells()) {
             if (auto path = table->indexPath(*cell)) rows.emplace_back(*path, cell);
@@ -211,15 +228,19 @@ struct Walker {
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
-            const std::string index = pathText(path);
+            const std::string index = prefix + pathText(path);
             line(depth, "row " + index + content.shown());
             std::weak_ptr<UITableView> weak = table;
-            tappable({"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
+            std::weak_ptr<UITableViewCell> weakCell = cell;
+            tappable({"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, weakCell, at = path] {
+                          // A row that hears taps itself takes the finger, as on the phone.
+                          if (auto tap = ownTap(weakCell.lock())) return tap->fire();
                           auto target = weak.lock();
                           return target && target->userSelectRow(at);
                       }, nullptr});
             cellButtons(content, depth + 1);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
+            for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }
     }
 

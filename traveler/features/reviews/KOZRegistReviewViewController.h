@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class KOZReservationProtocol;
 class KOZReviewPopupReservationProtocol;
 
 // What the review writer writes about, and the score it starts with (the
@@ -13,6 +14,8 @@ class KOZReviewPopupReservationProtocol;
 class KOZRegistReviewViewModel {
 public:
     std::int64_t reservationID = 0;
+    // A trip handed over instead of its id.
+    std::shared_ptr<KOZReservationProtocol> reservation;
     std::shared_ptr<KOZReviewPopupReservationProtocol> reservationForReview;
     KOZRating rating = KOZRating::ratingNone;
 };

@@ -32,6 +32,7 @@
 #include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
@@ -98,4 +99,6 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailScoreWithReviewTableViewCell>();
     registerCellNib<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>();
     registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
+    // The city tile of the city grids.
+    registerCellNib<KOZCountryCityCollectionViewCell>();
 }

@@ -1,0 +1,448 @@
+#include "traveler/features/trips/KOZTravelerReadyViewController.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/traveler/features/trips/TripsTestSupport.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/features/trips/KOZReadyTripEmptyTableViewCell.h"
+#include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
+#include "traveler/features/trips/KOZReservationPlannedTableViewCell.h"
+#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/KOZTripsNibs.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/FlightWebViewPage.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+#include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using trips_test::reservation;
+using trips_test::travel;
+using trips_test::trips;
+
+const char* const kOngoingPath = "GET /v2/traveler/reservations/ongoing";
+const char* const kPopularPath = "GET /v2/cities/popular";
+const char* const kPopular = R"({"city_infos": [{"key_name": "osaka", "name": "오사카", "country_info": {"key_name": "japan", "name": "일본"}}]})";
+
+std::size_t tripsRequestsSent() {
+    std::size_t count = 0;
+    for (const auto& request : apiServer().requests())
+        if (request.method + " " + request.path == kOngoingPath) ++count;
+    return count;
+}
+
+// The tab at the root of a navigation stack in a key window, its requests
+// answered by the test API.
+class ReservationsTabTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        FIRAnalytics::resetForTesting();
+        registerCellNibs();
+        registerTripsNibs();
+        apiServer().setReply(kPopularPath, ApiTestServer::envelope(200, "", kPopular));
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        for (const char* pattern : {"koz://reservations/<int:id>", "koz://cities/<keyName>", "koz://flights"})
+            navigator().register_(pattern, nullptr);
+        ToastCenter::default_().cancelAll();
+        RunLoop::main().drain();
+        screen.reset();
+        navigation.reset();
+        window.reset();
+        settleRequestsForTesting();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+
+    void answer(const std::string& data) { apiServer().setReply(kOngoingPath, ApiTestServer::envelope(200, "", data)); }
+    void show() {
+        screen = std::make_shared<KOZTravelerReadyViewController>();
+        navigation = std::make_shared<KOZNavigationController>(screen);
+        window->setRootViewController(navigation);
+    }
+    // Shows the tab and waits for its first answer.
+    void load(const std::string& data) {
+        answer(data);
+        show();
+        ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; }));
+        settleRequestsForTesting();
+    }
+    std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
+    std::string title() const {
+        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+        return label && label->text() ? *label->text() : "";
+    }
+    // The rows as "S.R kind" lines, then the visible headers.
+    std::string layout() const {
+        auto list = table();
+        std::string out;
+        const int sections = list->numberOfSections();
+        for (int section = 0; section < sections; ++section) {
+            auto header = screen->viewForHeaderInSection(*list, section);
+            auto title = header ? std::dynamic_pointer_cast<UILabel>(header->viewWithTag(100)) : nullptr;
+            out += "[" + std::to_string(section) + " " +
+                   std::to_string(*screen->heightForHeaderInSection(*list, section)).substr(0, 5) +
+                   (title ? " " + title->text().value_or("") : "") + "]";
+            for (int row = 0; row < list->numberOfRows(section); ++row) {
+                auto cell = screen->cellForRowAt(*list, IndexPath(row, section));
+                out += std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(cell)   ? " ongoing"
+                       : std::dynamic_pointer_cast<KOZReservationPlannedTableViewCell>(cell) ? " planned"
+                       : std::dynamic_pointer_cast<KOZReadyTripEmptyTableViewCell>(cell)    ? " empty"
+                                                                                             : " other";
+            }
+        }
+        return out;
+    }
+    std::shared_ptr<KOZReservationOnGoingTableViewCell> shownCard(int row) const {
+        return std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(table()->cellForRow(IndexPath(row, 0)));
+    }
+
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZNavigationController> navigation;
+    std::shared_ptr<KOZTravelerReadyViewController> screen;
+};
+
+TEST_F(ReservationsTabTest, LoadingAsksForTheTripsAndThePopularCitiesOnce) {
+    answer(trips("[]", "[]"));
+    show();
+    EXPECT_FALSE(screen->isLoaded);
+    EXPECT_EQ(layout(), "[0 0.005]") << "one section without rows until the answer";
+    EXPECT_EQ(title(), "예약내역");
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded && !popularCities().empty(); }));
+    settleRequestsForTesting();
+    auto lines = requestLines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{kPopularPath, kOngoingPath}));
+    for (const auto& request : apiServer().requests()) EXPECT_TRUE(request.query.empty()) << request.path;
+    ASSERT_EQ(popularCities().size(), 1u);
+    EXPECT_EQ(popularCities()[0]->keyName(), "osaka");
+
+    // Appearing again rebuilds the bar and asks for nothing.
+    screen->viewWillAppear(false);
+    screen->viewDidAppear(false);
+    settleRequestsForTesting();
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(title(), "예약내역");
+    auto right = navigation->topViewController()->navigationItem()->rightBarButtonItem();
+    ASSERT_TRUE(right);
+    EXPECT_EQ(std::dynamic_pointer_cast<UIButton>(right->customView)->currentTitle(),
+              std::optional<std::string>("항공예약내역"));
+}
+
+TEST_F(ReservationsTabTest, KnownPopularCitiesAreNotAskedForAgainAndAnswersAppendToThem) {
+    setPopularCities({trips_test::model<KOZCity>(R"({"key_name": "paris"})")});
+    load(trips("[]", "[]"));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{kOngoingPath});
+    screen->requestGetPopularCities();
+    ASSERT_TRUE(runMainUntil([] { return popularCities().size() == 2; }));
+    EXPECT_EQ(popularCities()[0]->keyName(), "paris") << "appended, not replaced";
+}
+
+// What one answer shows: the rows and headers ("[section header-height
+// header-title] kinds"), and the title.
+struct SectionsCase {
+    const char* name;
+    std::string data;
+    std::string layout;
+    std::string title;
+};
+
+class ReservationsTabSectionsTest : public ReservationsTabTest, public ::testing::WithParamInterface<SectionsCase> {};
+
+const SectionsCase kSectionsCases[] = {
+    {"BothListsEmptyShowTheEmptyCell", trips("[]", "[]"), "[0 0.005] empty", "예약내역"},
+    {"NoListKeysShowTheEmptyCell", R"({"other": 1})", "[0 0.005] empty", "예약내역"},
+    {"OnlyConfirmedTravels", trips("[]", "[" + travel("일본", "[" + reservation(1, "TourReservation", "confirm") + "]") + "]"),
+     "[0 0.005][1 36.00 확정된 여행] planned", "예약내역 1"},
+    {"TwoOngoingAndOneTravel",
+     trips("[" + reservation(1, "TourReservation", "wait_payment") + "," + reservation(2, "LodgingReservation", "temp") + "]",
+           "[" + travel("일본", "[]") + "]"),
+     "[0 36.00 확정 전 여행] ongoing ongoing[1 36.00 확정된 여행] planned", "예약내역 3"},
+    {"OnlyOngoing", trips("[" + reservation(1, "TourReservation", "wait_confirm") + "]", "[]"),
+     "[0 36.00 확정 전 여행] ongoing[1 0.005]", "예약내역 1"},
+};
+
+TEST_P(ReservationsTabSectionsTest, ShowsTheSectionsOfItsAnswer) {
+    const auto& c = GetParam();
+    load(c.data);
+    EXPECT_EQ(layout(), c.layout);
+    EXPECT_EQ(title(), c.title);
+    EXPECT_FALSE(screen->isShowingFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReservationsTabSectionsTest, ::testing::ValuesIn(kSectionsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReservationsTabTest, TheTitleCountIsBlue) {
+    load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));
+    auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto text = *label->attributedText();
+    EXPECT_EQ(*std::get_if<UIColor>(text.attribute(NSAttributedStringKey::foregroundColor, 0)), ColorName::gray800.color());
+    EXPECT_EQ(*std::get_if<UIColor>(text.attribute(NSAttributedStringKey::foregroundColor, text.length() - 1)),
+              ColorName::blue500.color());
+}
+
+TEST_F(ReservationsTabTest, AFailedFirstLoadShowsTheFailureNeverTheEmptyCellAndARetryLoads) {
+    apiServer().setReply(kOngoingPath, ApiTestServer::envelope(500, "잠시 후 다시 시도해주세요."));
+    show();
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; }));
+    EXPECT_TRUE(screen->isShowingFailure());
+    EXPECT_FALSE(screen->failureView.lock()->isHidden());
+    EXPECT_EQ(layout(), "[0 0.005]") << "no empty trips cell";
+    EXPECT_EQ(screen->failureView.lock()->titleLabel.lock()->text(),
+              std::optional<std::string>("페이지를 불러오는 데 실패했습니다."));
+
+    settleRequestsForTesting();
+    answer(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));
+    screen->failureView.lock()->fAction();
+    EXPECT_FALSE(screen->isLoaded);
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; }));
+    EXPECT_FALSE(screen->isShowingFailure());
+    EXPECT_TRUE(screen->failureView.lock()->isHidden());
+    EXPECT_EQ(layout(), "[0 36.00 확정 전 여행] ongoing[1 0.005]");
+
+    // A later failure keeps the trips on screen.
+    settleRequestsForTesting();
+    apiServer().setReply(kOngoingPath, ApiTestServer::envelope(500, "잠시 후 다시 시도해주세요."));
+    screen->refresh();
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; }));
+    EXPECT_FALSE(screen->isShowingFailure());
+    EXPECT_EQ(layout(), "[0 36.00 확정 전 여행] ongoing[1 0.005]");
+}
+
+TEST_F(ReservationsTabTest, PullToRefreshAsksAgainAndEndsRefreshing) {
+    load(trips("[]", "[]"));
+    ASSERT_TRUE(screen->refreshControl->simulatePull());
+    EXPECT_TRUE(screen->isLoaded) << "a pull leaves the list as it is until the answer";
+    ASSERT_TRUE(runMainUntil([&] { return !screen->refreshControl->isRefreshing(); }));
+    settleRequestsForTesting();
+    EXPECT_EQ(tripsRequestsSent(), 2u);
+}
+
+TEST_F(ReservationsTabTest, NotificationsRefreshTheListAndAPurchaseIsAnnounced) {
+    load(trips("[]", "[]"));
+    auto& center = NotificationCenter::defaultCenter();
+    for (auto name : {ext::NotificationName::successLogin, ext::NotificationName::successGetAuth,
+                      ext::NotificationName::reservationsUpdateList}) {
+        const auto before = tripsRequestsSent();
+        center.post(name);
+        EXPECT_FALSE(screen->isLoaded) << name;
+        ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; })) << name;
+        settleRequestsForTesting();
+        EXPECT_EQ(tripsRequestsSent(), before + 1) << name;
+    }
+    apiServer().setReply(kOngoingPath, ApiTestServer::envelope(500, "실패"));
+    center.post(ext::NotificationName::reservationsFinishedPurchase);
+    RunLoop::main().drain();
+    auto toast = ToastCenter::default_().currentToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(), std::optional<std::string>("예약을 성공하였습니다.")) << "shown whatever the answer";
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; }));
+    EXPECT_EQ(layout(), "[0 0.005] empty") << "a failure after a load keeps what was shown";
+}
+
+TEST_F(ReservationsTabTest, ACancellationDropsTheFirstOngoingMatchOnly) {
+    load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "," + reservation(2, "TourReservation", "temp") +
+                   "," + reservation(1, "TourReservation", "temp") + "]",
+               "[" + travel("일본", "[" + reservation(9, "TourReservation", "confirm") + "]") + "]"));
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(ext::NotificationName::reservationsFinishedCancel, nullptr, {{"reservationID", Variant("1")}});
+    center.post(ext::NotificationName::reservationsFinishedCancel, nullptr, {});
+    EXPECT_EQ(screen->ongoingReservations.size(), 3u) << "a missing or mistyped id is ignored";
+    const int reloads = table()->reloadDataCount();
+    center.post(ext::NotificationName::reservationsFinishedCancel, nullptr, {{"reservationID", Variant(9)}});
+    EXPECT_EQ(screen->ongoingReservations.size(), 3u) << "upcoming travels are not searched";
+    EXPECT_EQ(table()->reloadDataCount(), reloads + 1);
+    center.post(ext::NotificationName::reservationsFinishedCancel, nullptr, {{"reservationID", Variant(1)}});
+    ASSERT_EQ(screen->ongoingReservations.size(), 2u);
+    EXPECT_EQ(screen->ongoingReservations[0]->ID(), 2);
+    EXPECT_EQ(screen->ongoingReservations[1]->ID(), 1);
+    EXPECT_EQ(title(), "예약내역 4") << "the title is not rebuilt";
+}
+
+TEST_F(ReservationsTabTest, ThePreviewOfAnOngoingCardPresentsItsQuoteAndANestedCardsNothing) {
+    load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "," +
+                   reservation(2, "TourReservation", "wait_payment") + "]",
+               "[" + travel("일본", "[" + reservation(9, "TourReservation", "wait_payment") + "]") + "]"));
+    // Every row in view.
+    table()->setFrame(CGRect{0, 0, 375, 2000});
+    table()->reloadData();
+    auto planned = std::dynamic_pointer_cast<KOZReservationPlannedTableViewCell>(table()->cellForRow(IndexPath(0, 1)));
+    ASSERT_TRUE(planned);
+    auto nested = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(
+        planned->tableView.lock()->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(nested);
+    nested->previewButtonAction();
+    EXPECT_FALSE(screen->presentedViewController());
+
+    shownCard(1)->previewButtonAction();
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto form = std::dynamic_pointer_cast<KOZTripConfirmationFormViewController>(stack->topViewController());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->data);
+    EXPECT_EQ(form->data->reservation->ID(), 2);
+    EXPECT_EQ(form->data->formType, KOZTripConfirmationFormViewModel::FormType::invoice);
+    EXPECT_FALSE(form->data->completly);
+    EXPECT_FALSE(form->automaticallyAdjustsScrollViewInsets);
+    EXPECT_EQ(KOZTripConfirmationFormViewModel::title(form->data->formType), "여행견적서");
+}
+
+TEST_F(ReservationsTabTest, ACardTapOpensItsReservationAndReportsIt) {
+    std::vector<std::string> opened;
+    navigator().register_("koz://reservations/<int:id>",
+                          [&](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+                              opened.push_back(url.urlStringValue());
+                              return std::make_shared<KOZViewController>();
+                          });
+    load(trips("[" + reservation(41, "TourReservation", "wait_payment") + "]",
+               "[" + travel("일본", "[" + reservation(52, "TourReservation", "confirm") + "]") + "]"));
+    ASSERT_TRUE(shownCard(0)->gestureRecognizers().front()->fire());
+    auto planned = std::dynamic_pointer_cast<KOZReservationPlannedTableViewCell>(table()->cellForRow(IndexPath(0, 1)));
+    auto nested = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(
+        planned->tableView.lock()->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(nested->gestureRecognizers().front()->fire());
+    EXPECT_EQ(opened, (std::vector<std::string>{"koz://reservations/41", "koz://reservations/52"}));
+    std::size_t selections = 0;
+    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) selections += event.name == "select_reservation";
+    EXPECT_EQ(selections, 2u);
+}
+
+TEST_F(ReservationsTabTest, ACityOfTheEmptyCellOpensItsPageWithoutAnalytics) {
+    std::vector<std::string> opened;
+    navigator().register_("koz://cities/<keyName>", [&](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+        opened.push_back(url.urlStringValue());
+        return std::make_shared<KOZViewController>();
+    });
+    load(trips("[]", "[]"));
+    ASSERT_TRUE(runMainUntil([] { return !popularCities().empty(); }));
+    RunLoop::main().drain();
+    auto empty = std::dynamic_pointer_cast<KOZReadyTripEmptyTableViewCell>(table()->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(empty);
+    FIRAnalytics::resetForTesting();
+    ASSERT_TRUE(empty->collectionView.lock()->userSelectItem(IndexPath(0, 0)));
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://cities/osaka"});
+    EXPECT_EQ(navigation->viewControllers().size(), 2u) << "pushed";
+    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+
+    // A key that is not one link segment opens nothing.
+    screen->didSelect(KOZCity::make("osaka/../x"), KOZCountry::make("japan"));
+    screen->didSelectCity("a?b", "japan");
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(ReservationsTabTest, TheFlightButtonReportsAndPresentsTheReservationList) {
+    std::vector<std::string> opened;
+    navigator().register_("koz://flights", [&](const URLConvertible& url, const URLMatchValues&, const std::any& context) {
+        const auto* link = routeContext<KOZFlightsLink>(context);
+        opened.push_back(url.urlStringValue() + (link && link->page().is<FlightWebViewPage::list>() ? " list" : ""));
+        return std::make_shared<KOZViewController>();
+    });
+    load(trips("[]", "[]"));
+    FIRAnalytics::resetForTesting();
+    auto button = std::dynamic_pointer_cast<UIButton>(screen->navigationItem()->rightBarButtonItem()->customView);
+    ASSERT_TRUE(button->simulateTap());
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://flights list"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController()));
+    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    const auto& click = FIRAnalytics::loggedEventsForTesting()[0];
+    EXPECT_EQ(click.name, "click_appbar");
+    EXPECT_EQ(click.parameters.at("button_name"), Variant("flight_reservation"));
+    EXPECT_EQ(click.parameters.at("firebase_screen"), Variant("mytrip"));
+}
+
+TEST_F(ReservationsTabTest, LogoutShowsTheEmptyCellAndKeepsTheTitle) {
+    load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    EXPECT_TRUE(screen->isLoaded);
+    EXPECT_EQ(layout(), "[0 0.005] empty");
+    EXPECT_EQ(title(), "예약내역 1");
+}
+
+TEST_F(ReservationsTabTest, AGoneScreenIgnoresItsAnswerAndNotifications) {
+    answer(trips("[]", "[]"));
+    show();
+    std::weak_ptr<KOZTravelerReadyViewController> gone = screen;
+    window->setRootViewController(std::make_shared<UIViewController>());
+    navigation.reset();
+    screen.reset();
+    RunLoop::main().drain();
+    EXPECT_TRUE(gone.expired()) << "nothing the tab set up keeps it alive";
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsUpdateList);
+    settleRequestsForTesting();
+    EXPECT_EQ(tripsRequestsSent(), 1u);
+}
+
+// The whole shell: a logout and a login rebuild the tab, and the new tab
+// asks for the trips once.
+TEST_F(ReservationsTabTest, LogoutThenLoginSendsOneRequest) {
+    auto saved = KOZTabBarController::badgeRefresh();
+    auto savedScreen = KOZTabBarController::screens().travelerReady;
+    KOZTabBarController::badgeRefresh() = [] {};
+    KOZTabBarController::screens().travelerReady = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerReadyViewController>());
+    };
+    answer(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));
+    KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
+    setLoginUser(trips_test::model<KOZUser>(R"({"id": 5})"));
+    auto tabs = std::make_shared<KOZTabBarController>();
+    window->setRootViewController(tabs);
+    RunLoop::main().drain();
+    settleRequestsForTesting();
+    ASSERT_EQ(tripsRequestsSent(), 1u) << "the signed-in tab loads once";
+
+    apiServer().reset();
+    apiServer().setReply(kPopularPath, ApiTestServer::envelope(200, "", kPopular));
+    answer(trips("[]", "[]"));
+    KOZUserDefault::removeValue(KOZKeys::token);
+    setLoginUser(nullptr);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
+    setLoginUser(trips_test::model<KOZUser>(R"({"id": 5})"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    RunLoop::main().drain();
+    settleRequestsForTesting();
+    EXPECT_EQ(tripsRequestsSent(), 1u);
+    auto tab = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(3));
+    auto ready = std::dynamic_pointer_cast<KOZTravelerReadyViewController>(tab->viewControllers().front());
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(runMainUntil([&] { return ready->isLoaded; }));
+
+    window->setRootViewController(std::make_shared<UIViewController>());
+    KOZTabBarController::badgeRefresh() = saved;
+    KOZTabBarController::screens().travelerReady = savedScreen;
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace past_trips_test {
+
+inline std::shared_ptr<KOZReservation> reservation(const std::string& json) {
+    auto parsed = JSON::parse(json);
+    return parsed ? makeModel<KOZReservation>(*parsed) : nullptr;
+}
+
+// The first view under `root` (itself included) with that identifier.
+inline std::shared_ptr<UIView> findView(const std::shared_ptr<UIView>& root, const std::string& identifier) {
+    if (!root) return nullptr;
+    if (root->accessibilityIdentifier() == identifier) return root;
+    for (const auto& child : root->subviews())
+        if (auto found = findView(child, identifier)) return found;
+    return nullptr;
+}
+
+inline void tap(const std::shared_ptr<UIView>& root, const std::string& identifier) {
+    auto control = std::dynamic_pointer_cast<UIControl>(findView(root, identifier));
+    ASSERT_TRUE(control) << identifier;
+    control->sendActions(UIControlEvents::touchUpInside);
+}
+
+// What a label shows: its attributed text, else its text, "" for none.
+inline std::string labelText(const std::weak_ptr<UILabel>& label) {
+    auto shown = label.lock();
+    if (!shown) return "?";
+    if (shown->attributedText()) return shown->attributedText()->string();
+    return shown->text().value_or("");
+}
+
+// What the empty background shows: "" while hidden, else its text.
+inline std::string background(const KOZEmptyBackgroundView& view) {
+    if (view.isHidden()) return "";
+    auto label = view.emptyLabel.lock();
+    return label && label->text() ? *label->text() : "(no text)";
+}
+
+inline void post(std::string_view name, Variant::Map userInfo = {}) {
+    NotificationCenter::defaultCenter().post(name, nullptr, std::move(userInfo));
+}
+
+// A trip list screen at the root of a navigation stack in a key window,
+// against the test API, with nobody's trips answered yet.
+class TripListScreenTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        registerFinishedTripNibs();
+    }
+    void TearDown() override {
+        window.reset();
+        navigation.reset();
+        settleRequestsForTesting();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+    void show(const std::shared_ptr<UIViewController>& screen) {
+        navigation = std::make_shared<UINavigationController>(screen);
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void reply(const std::string& path, const std::string& data, int status = 200) {
+        apiServer().setReply("GET " + path, ApiTestServer::envelope(status, status == 200 ? "" : "점검 중입니다.", data));
+    }
+
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+};
+
+}  // namespace past_trips_test

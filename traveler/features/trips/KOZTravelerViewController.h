@@ -1,0 +1,21 @@
+#pragma once
+
+#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class KOZReservationProtocol;
+
+// A trips screen holding three callbacks and nothing else; nothing makes
+// it or calls them. Kept for the screens that may come to use it.
+class KOZTravelerViewController : public KOZViewController {
+public:
+    std::function<void(const std::string&, const std::optional<std::string>&)> emptyListHandler;
+    std::function<void(const std::shared_ptr<KOZReservationProtocol>&)> pushDetailHandler;
+    std::function<void(const std::shared_ptr<KOZReservationProtocol>&, KOZTripConfirmationFormViewModel::FormType)>
+        presentFormHandler;
+};

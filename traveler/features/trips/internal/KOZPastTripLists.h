@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+class KOZErrorData;
+class UITableView;
+
+// What the past and canceled trip lists share: which of their requests is
+// the one still awaited, and their empty background. Main thread only.
+namespace koz_past_trips {
+
+// Each request a list sends gets a ticket; only the answer to the latest
+// ticket is handled, so an answer for the trips of a session that has since
+// changed (a login, a logout, a list another screen changed) never replaces
+// a newer one. `inFlight` lets a list leave out a request that would only
+// ask again what is already on its way.
+class LatestRequest {
+public:
+    std::uint64_t begin() {
+        inFlight_ = true;
+        return ++ticket_;
+    }
+    // True when `ticket` is the latest request's; it is then answered.
+    bool finish(std::uint64_t ticket) {
+        if (ticket != ticket_) return false;
+        inFlight_ = false;
+        return true;
+    }
+    // Drops whatever is on its way.
+    void cancel() {
+        ++ticket_;
+        inFlight_ = false;
+    }
+    bool inFlight() const { return inFlight_; }
+
+private:
+    std::uint64_t ticket_ = 0;
+    bool inFlight_ = false;
+};
+
+enum class BackgroundState { hidden, empty, failure };
+
+// Shows the list's empty text (`empty`), the failure's message (`failure`,
+// with the request layer's standard text when the failure has none) or
+// nothing; the table scrolls only while the background is hidden.
+void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView::ListType type,
+                      BackgroundState state, UITableView* tableView,
+                      const std::optional<std::string>& failureMessage = std::nullopt);
+
+// The text a failed first load shows in place of the list.
+std::string failureText(const KOZErrorData& error);
+
+// Calls the screen's `handler` (with the notification, or without when it
+// takes none) for every `name` posted, while the screen exists and
+// `tokens` keeps the registration.
+template <class Screen, class Handler>
+void observe(std::vector<NotificationToken>& tokens, const std::weak_ptr<Screen>& screen, std::string_view name,
+             Handler handler) {
+    tokens.push_back(
+        NotificationCenter::defaultCenter().addObserver(name, [screen, handler](const Notification& notification) {
+            auto self = screen.lock();
+            if (!self) return;
+            if constexpr (std::is_invocable_v<Handler, Screen&, const Notification&>) {
+                std::invoke(handler, *self, notification);
+            } else {
+                std::invoke(handler, *self);
+            }
+        }));
+}
+
+}  // namespace koz_past_trips
