@@ -8,21 +8,8 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/KOZReserveTableViewCellDelegate.h"
+#include "traveler/features/booking/internal/KOZBookingAmounts.h"
 #include "traveler/models/common/KOZPrice.h"
-
-#include <limits>
-
-namespace {
-// count × amount, held at the 64-bit range instead of wrapping: both come
-// from the server.
-std::int64_t ticketLineTotal(std::int64_t count, std::int64_t amount) {
-    std::int64_t total = 0;
-    if (__builtin_mul_overflow(count, amount, &total))
-        return (count < 0) != (amount < 0) ? std::numeric_limits<std::int64_t>::min()
-                                           : std::numeric_limits<std::int64_t>::max();
-    return total;
-}
-}  // namespace
 
 void KOZReserveTicketTableViewCell::registerNib() {
     const std::string name(kKOZReserveTicketTableViewCell);
@@ -137,7 +124,7 @@ void KOZReserveTicketTableViewCell::setPrice(std::shared_ptr<KOZPriceProtocol> p
 void KOZReserveTicketTableViewCell::applyCheck(bool check) {
     if (auto label = lineupCountLabel.lock())
         label->setTextColor(check ? ColorName::gray600.color() : ColorName::gray400.color());
-    calcuratedPrice = check && price_ ? ticketLineTotal(price_->amount().value_or(0), count) : 0;
+    calcuratedPrice = check && price_ ? koz_booking::lineTotal(price_->amount().value_or(0), count) : 0;
     if (auto button = checkButton.lock()) button->setSelected(check);
 }
 
@@ -176,6 +163,6 @@ void KOZReserveTicketTableViewCell::calcuratePrice(bool isPlus) {
         check_ = true;
     }
     if (auto label = lineupCountLabel.lock()) label->setText(std::to_string(count));
-    calcuratedPrice = ticketLineTotal(count, price_->krwAmount()) / 100 * 100;
+    calcuratedPrice = koz_booking::lineTotal(count, price_->krwAmount()) / 100 * 100;
     reportPrice();
 }
