@@ -1,14 +1,12 @@
 #include "traveler/features/booking/KOZReserveTourTableViewCell.h"
 
-#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIButton.h"
-#include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/KOZReserveTableViewCellDelegate.h"
 #include "traveler/features/booking/internal/KOZBookingAmounts.h"
+#include "traveler/features/booking/internal/KOZBookingRowParts.h"
 #include "traveler/models/common/KOZPrice.h"
 
 namespace {
@@ -19,19 +17,11 @@ constexpr std::int64_t kTourRowDefaultMaximum = 99;
 }  // namespace
 
 void KOZReserveTourTableViewCell::registerNib() {
-    const std::string name(kKOZReserveTourTableViewCell);
-    if (UINib::isRegistered(name)) return;
-    UINib::registerNib(name, [](const AnyObject&) -> std::shared_ptr<UIView> {
-        auto cell = std::make_shared<KOZReserveTourTableViewCell>();
-        cell->buildInterface();
-        return cell;
-    });
+    koz_booking::registerRowNib<KOZReserveTourTableViewCell>(kKOZReserveTourTableViewCell);
 }
 
 std::shared_ptr<KOZReserveTourTableViewCell> KOZReserveTourTableViewCell::make() {
-    registerNib();
-    return std::dynamic_pointer_cast<KOZReserveTourTableViewCell>(
-        UINib(std::string(kKOZReserveTourTableViewCell)).instantiate());
+    return koz_booking::makeRow<KOZReserveTourTableViewCell>(kKOZReserveTourTableViewCell);
 }
 
 void KOZReserveTourTableViewCell::buildInterface() {
@@ -49,20 +39,11 @@ void KOZReserveTourTableViewCell::buildInterface() {
     minimumCaption->setFont(ext::font::regular(12));
     minimumCaption->setTextColor(ColorName::gray400.color());
     minimumCaption->setText(std::string("명 이상 예약 가능"));
-    auto stepper = std::make_shared<UIView>(CGRect{243, 22, 112, 30});
-    auto minus = std::make_shared<UIButton>(CGRect{0, 0, 36, 30});
-    minus->setImage(UIImage::named("ic_minus"), UIControlState::normal);
-    minus->setTag(99);
-    minus->setAccessibilityIdentifier("reserve.minus");
-    auto quantity = std::make_shared<UILabel>(CGRect{36, 0, 40, 30});
-    quantity->setTextAlignment(NSTextAlignment::center);
-    quantity->setFont(ext::font::regular(15));
-    quantity->setTextColor(ColorName::gray400.color());
-    auto plus = std::make_shared<UIButton>(CGRect{76, 0, 36, 30});
-    plus->setImage(UIImage::named("ic_plus"), UIControlState::normal);
-    plus->setTag(101);
-    plus->setAccessibilityIdentifier("reserve.plus");
-    for (const auto& part : {minus->sharedView(), quantity->sharedView(), plus->sharedView()}) stepper->addSubview(part);
+    std::weak_ptr<KOZReserveTourTableViewCell> weak =
+        std::static_pointer_cast<KOZReserveTourTableViewCell>(sharedView());
+    auto stepper = koz_booking::makeStepper(CGRect{243, 22, 112, 30}, 99, "reserve.", [weak](UIButton& sender) {
+        if (auto row = weak.lock()) row->lineupButtonAction(sender);
+    });
     auto dateCaption = std::make_shared<UILabel>(CGRect{20, 84, 200, 20});
     dateCaption->setFont(ext::font::semiBold(15));
     dateCaption->setTextColor(ColorName::gray800.color());
@@ -71,42 +52,27 @@ void KOZReserveTourTableViewCell::buildInterface() {
     date->titleLabel()->setFont(ext::font::regular(15));
     date->setAccessibilityIdentifier("reserve.date");
     for (const auto& part : {people->sharedView(), minimum->sharedView(), minimumCaption->sharedView(),
-                             stepper->sharedView(), dateCaption->sharedView(), date->sharedView()})
+                             stepper.box, dateCaption->sharedView(), date->sharedView()})
         content->addSubview(part);
 
-    std::weak_ptr<KOZReserveTourTableViewCell> weak =
-        std::static_pointer_cast<KOZReserveTourTableViewCell>(sharedView());
-    for (const auto& button : {minus, plus}) {
-        button->addTarget(
-            [weak](UIControl& sender) {
-                if (auto row = weak.lock()) row->lineupButtonAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEvents::touchUpInside);
-    }
     date->addTarget(
         [weak](UIControl&) {
             if (auto row = weak.lock()) row->selectDateButtonAction();
         },
         UIControlEvents::touchUpInside);
-    selectLineupCountView = stepper;
+    selectLineupCountView = stepper.box;
     selectDateButton = date;
-    lineupCountLabel = quantity;
+    lineupCountLabel = stepper.count;
     minimumCountLabel = minimum;
-    minusButton = minus;
-    plusButton = plus;
+    minusButton = stepper.minus;
+    plusButton = stepper.plus;
     setSelectedDateString(std::nullopt);
 }
 
 void KOZReserveTourTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    std::shared_ptr<UIView> boxes[] = {selectLineupCountView.lock(), selectDateButton.lock()};
-    for (const auto& box : boxes) {
-        if (!box) continue;
-        box->layer().cornerRadius = 1;
-        box->layer().borderColor = ColorName::gray200.color();
-        box->layer().borderWidth = 1;
-        box->setClipsToBounds(true);
-    }
+    if (auto stepper = selectLineupCountView.lock()) koz_booking::outlineBox(*stepper);
+    if (auto date = selectDateButton.lock()) koz_booking::outlineBox(*date);
 }
 
 void KOZReserveTourTableViewCell::setCount(std::int64_t count) {
