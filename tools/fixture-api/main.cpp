@@ -11,7 +11,8 @@
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
 // DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
-// segment) to what answers it: a fixture file name, or an object
+// segment) to what answers it: a fixture file name (a ".png" or ".jpg" one is
+// served as that photo, as it is), or an object
 //   {"file": "offers.json",                       the answer by default
 //    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
 //              "city=atlantis": {"file": "not_found.json", "status": 404}},
@@ -69,6 +70,8 @@ struct QueryVariant {
 
 struct Route {
     int status = 200;
+    // Photos are served as they are; everything else is JSON.
+    std::string contentType = "application/json";
     std::string body;
     std::optional<std::string> signedInBody;
     std::vector<QueryVariant> byQuery;
@@ -107,6 +110,10 @@ public:
         }
         const auto [status, body] = pick(*route, request);
         response.status = status;
+        if (route->contentType != "application/json") {
+            response.set_content(*body, route->contentType);
+            return;
+        }
         response.set_content(withHost(*body, request), "application/json");
     }
 
@@ -123,8 +130,24 @@ private:
         return body;
     }
 
+    // The content type of a photo fixture, by its name's ending; none for JSON.
+    static std::optional<std::string> imageType(const nlohmann::ordered_json& name) {
+        if (!name.is_string()) return std::nullopt;
+        const auto text = name.get<std::string>();
+        if (text.ends_with(".png")) return "image/png";
+        if (text.ends_with(".jpg")) return "image/jpeg";
+        return std::nullopt;
+    }
+
     bool readRoute(const std::string& key, const nlohmann::ordered_json& value, Route& route) const {
         const nlohmann::ordered_json& file = value.is_object() && value.contains("file") ? value["file"] : value;
+        if (auto type = imageType(file)) {
+            auto bytes = readFile(folder_ / file.get<std::string>());
+            if (!bytes) return fail("route " + key + " names no readable photo");
+            route.body = std::move(*bytes);
+            route.contentType = *type;
+            return true;
+        }
         auto body = fixture(file);
         if (!body) return fail("route " + key + " names no readable JSON fixture");
         route.body = std::move(*body);

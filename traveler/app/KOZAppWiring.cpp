@@ -23,11 +23,13 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
+#include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -141,5 +143,15 @@ void wireApplication() {
         auto map = std::make_shared<KOZGoogleMapViewController>();
         map->location = coordinate;
         return std::static_pointer_cast<UIViewController>(map);
+    };
+    KOZOfferDetailScreens::shared().makeShareSheet = [](const std::shared_ptr<KOZOfferProtocol>& offer) {
+        auto sheet = std::make_shared<KOZOfferDetailShareViewController>();
+        sheet->offer = offer;
+        return std::static_pointer_cast<UIViewController>(sheet);
+    };
+    KOZOfferDetailScreens::shared().makeReviewMenu = [](const std::shared_ptr<KOZOfferDetailProtocol>& detail) {
+        auto menu = std::make_shared<KOZReviewMenuViewController>();
+        menu->offerDetail = detail;
+        return std::static_pointer_cast<UIViewController>(menu);
     };
 }

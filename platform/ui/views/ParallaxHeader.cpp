@@ -43,18 +43,24 @@ void ParallaxHeader::attach(const std::shared_ptr<UIScrollView>& scrollView) {
         auto target = weakScrollView.lock();
         if (header && target) header->layout(*target, offset);
     });
-    scrollView->setContentOffset({scrollView->contentOffset().x, -inset.top});
+    // At rest where the scroll view itself rests at the top, so a tap on the
+    // status bar brings back exactly this.
+    scrollView->setContentOffset({scrollView->contentOffset().x, -scrollView->adjustedContentInset().top});
     layout(*scrollView, scrollView->contentOffset());
 }
 
 void ParallaxHeader::layout(UIScrollView& scrollView, CGPoint offset) {
-    // What shows of the header area: from the top of the visible content
-    // down to where the content starts.
-    const CGFloat shown = std::max(minimumHeight_, -offset.y);
+    // The header sits right on the content; whatever inset the scroll view
+    // had above it before (or takes for the safe area) stays above the
+    // header, so at rest the header is exactly `height` tall.
+    const CGFloat above = scrollView.adjustedContentInset().top - height_;
+    const CGFloat top = offset.y + above;
+    // What shows of the header area: from there down to where the content
+    // starts.
+    const CGFloat shown = std::max(minimumHeight_, -top);
     setVisibleHeight(shown);
     if (!view_) return;
     const CGFloat width = scrollView.bounds().size.width;
-    const CGFloat top = offset.y;
     switch (mode) {
         case ParallaxHeaderMode::fill: view_->setFrame({0, top, width, shown}); break;
         case ParallaxHeaderMode::top: view_->setFrame({0, top, width, height_}); break;

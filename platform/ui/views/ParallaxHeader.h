@@ -45,10 +45,12 @@ public:
 
     // Puts the header above the content of any scroll view (a table, say):
     // the content inset's top grows by the height, the content is offset to
-    // show the whole header, and from then on every offset lays the view
-    // out at the top of what shows of the header area: shrinking to the
-    // least height as the content scrolls up, growing past the height as it
-    // is pulled down. The scroll view keeps the header (attachedParallaxHeader);
+    // the scroll view's top resting place (the adjusted inset), which shows
+    // the whole header, and from then on every offset lays the view out at
+    // the top of what shows of the header area: shrinking to the least
+    // height as the content scrolls up, growing past the height as it is
+    // pulled down. The header sits right on the content: an inset the scroll
+    // view had before (or takes for the safe area) stays above it. The scroll view keeps the header (attachedParallaxHeader);
     // the header keeps the scroll view weakly. Attach once, after the view
     // and heights are set.
     void attach(const std::shared_ptr<UIScrollView>& scrollView);

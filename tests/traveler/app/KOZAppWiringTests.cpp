@@ -6,8 +6,11 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
+#include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 
@@ -58,6 +61,18 @@ TEST_F(AppWiringTest, TheScorePopupHookMakesThePopupWhoseScorePresetsTheReviewWr
     EXPECT_EQ(writer->viewModel->reservationID, 31);
     EXPECT_EQ(writer->viewModel->reservationForReview, reservation);
     EXPECT_EQ(writer->viewModel->rating, KOZRating::rating4);
+}
+
+// The offer detail's more-reviews hook makes the review menu holding the
+// detail it is given.
+TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
+    const auto& make = KOZOfferDetailScreens::shared().makeReviewMenu;
+    ASSERT_TRUE(make);
+    auto detail = makeModel<KOZOfferDetail>(*JSON::parse(R"({"offer": {"id": 101}})"));
+    auto menu = std::dynamic_pointer_cast<KOZReviewMenuViewController>(make(detail));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->offerDetail, detail);
+    EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
@@ -42,12 +43,13 @@ bool isOnScreen(const UIView& view) {
 }
 
 // What a row or item shows: the texts of its labels and button titles in
-// view order, whether it shows pictures, and the collections inside it,
-// whose items are printed on their own.
+// view order, whether it shows pictures, and the collections and named
+// buttons inside it, which are printed on their own beneath it.
 struct CellContent {
     std::vector<std::string> texts;
     bool image = false;
     std::vector<std::shared_ptr<UICollectionView>> collections;
+    std::vector<std::shared_ptr<UIButton>> buttons;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
@@ -61,6 +63,7 @@ struct CellContent {
         }
         if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
             if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
+            if (!button->accessibilityIdentifier().empty()) buttons.push_back(button);
             return;
         }
         if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
@@ -77,7 +80,7 @@ struct CellContent {
         if (!texts.empty()) return " " + ScreenPrinter::quoted(joined());
         return image ? " (image)" : "";
     }
-    bool isEmpty() const { return texts.empty() && !image && collections.empty(); }
+    bool isEmpty() const { return texts.empty() && !image && collections.empty() && buttons.empty(); }
 };
 
 std::string pathText(const IndexPath& path) {
@@ -116,6 +119,9 @@ struct Walker {
 
     void view(const std::shared_ptr<UIView>& node, int depth) const {
         if (!node || !isShown(*node) || !isOnScreen(*node)) return;
+        // A header riding on a scroll view's content comes before the content.
+        const auto header = parallaxHeaderView(node);
+        if (header) view(header, depth);
         if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
         const std::string& id = node->accessibilityIdentifier();
@@ -156,7 +162,29 @@ struct Walker {
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
             return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
         }
-        for (const auto& child : node->subviews()) view(child, depth);
+        for (const auto& child : node->subviews())
+            if (child != header) view(child, depth);
+    }
+
+    // The view of the parallax header attached to a scroll view, while any
+    // of it shows.
+    static std::shared_ptr<UIView> parallaxHeaderView(const std::shared_ptr<UIView>& node) {
+        auto scroll = std::dynamic_pointer_cast<UIScrollView>(node);
+        const auto header = scroll ? scroll->attachedParallaxHeader() : nullptr;
+        return header && header->visibleHeight() > 0 ? header->view() : nullptr;
+    }
+
+    // The named buttons inside a row or item, beneath it, tapped by name.
+    void cellButtons(const CellContent& content, int depth) const {
+        for (const auto& button : content.buttons) {
+            const std::string& id = button->accessibilityIdentifier();
+            line(depth, "button #" + id + (button->isEnabled() ? "" : " (disabled)"));
+            std::weak_ptr<UIButton> weak = button;
+            tappable({"button", id, id, "", [weak] {
+                          auto target = weak.lock();
+                          return target && target->simulateTap();
+                      }, nullptr});
+        }
     }
 
     // A field or text view: printed with what it shows; typed into when editable.
@@ -195,6 +223,7 @@ struct Walker {
                           auto target = weak.lock();
                           return target && target->userSelectRow(at);
                       }, nullptr});
+            cellButtons(content, depth + 1);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
         }
     }
@@ -218,6 +247,7 @@ struct Walker {
                           auto target = weak.lock();
                           return target && target->userSelectItem(at);
                       }, nullptr});
+            cellButtons(content, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
         }
     }

@@ -33,8 +33,12 @@ struct Tappable {
 //
 // A row prints the texts it shows (labels and button titles, joined by
 // " · "), "(image)" when it shows only pictures, and is left out when it
-// shows nothing (a separator); a collection inside a row prints its items
-// beneath it, each indexed by the row's index and its own ("item 4.0/0.1").
+// shows nothing (a separator); beneath it come the buttons inside it that
+// carry an accessibility identifier ("button #offerDetail.location", tapped
+// by that identifier), then the items of a collection inside it, each
+// indexed by the row's index and its own ("item 4.0/0.1"). Items list their
+// named buttons the same way. The parallax header a scroll view carries is
+// printed, as any view, before the scroll view's rows, while any of it shows.
 // Main thread.
 class ScreenPrinter {
 public:

@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailSeparators.h"
+#include "traveler/features/offer_detail/KOZOfferDetailAnalytics.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailSimpleReview.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailExternalHotelTableViewCell.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -68,11 +69,6 @@ bool offerDetailUsesPictures(const KOZOfferProtocol& offer) {
         case OfferType::Kind::lodging: return true;
     }
     return true;
-}
-
-std::string offerDetailCategoryCode(const KOZOfferLeastProtocol& offer) {
-    const auto category = offer.categoryInfo();
-    return category ? category->code() : "";
 }
 
 std::shared_ptr<KOZCityProtocol> offerDetailFirstCity(const KOZOfferLeastProtocol& offer) {

@@ -82,6 +82,21 @@ std::shared_ptr<UIButton> offerDetailButton(const CGRect& frame, const char* ide
     return button;
 }
 
+std::shared_ptr<UILabel> offerDetailLabel(const CGRect& frame, const UIFont& font, const UIColor& color) {
+    auto label = std::make_shared<UILabel>(frame);
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+// A fixed height of `view`, held by the view; the screen changes its constant.
+std::shared_ptr<NSLayoutConstraint> offerDetailHeightConstraint(const std::shared_ptr<UIView>& view, CGFloat height) {
+    auto constraint = std::make_shared<NSLayoutConstraint>(view, NSLayoutAttribute::height, NSLayoutRelation::equal,
+                                                           nullptr, NSLayoutAttribute::notAnAttribute, 1, height);
+    view->addConstraint(constraint);
+    return constraint;
+}
+
 }  // namespace
 
 void KOZNewOfferDetailViewController::registerStoryboard() {
@@ -157,19 +172,10 @@ void KOZNewOfferDetailViewController::loadView() {
     photos->showsHorizontalScrollIndicator = false;
     headerView->addSubview(photos);
     photoCollectionView = photos;
-    auto photosHeight = std::make_shared<NSLayoutConstraint>(photos, NSLayoutAttribute::height, NSLayoutRelation::equal, nullptr,
-                                                 NSLayoutAttribute::notAnAttribute, 1, headerHeight);
-    photos->addConstraint(photosHeight);
-    photoCollectionViewHeightConstraint = photosHeight;
-    auto headerHeightConstraint =
-        std::make_shared<NSLayoutConstraint>(headerView, NSLayoutAttribute::height, NSLayoutRelation::equal, nullptr,
-                                 NSLayoutAttribute::notAnAttribute, 1, headerHeight);
-    headerView->addConstraint(headerHeightConstraint);
-    headerViewHeightConstraint = headerHeightConstraint;
+    photoCollectionViewHeightConstraint = offerDetailHeightConstraint(photos, headerHeight);
+    headerViewHeightConstraint = offerDetailHeightConstraint(headerView, headerHeight);
 
-    auto counter = std::make_shared<UILabel>(CGRect{width - 76, headerHeight - 36, 60, 24});
-    counter->setFont(ext::font::medium(12));
-    counter->setTextColor(ColorName::white.color());
+    auto counter = offerDetailLabel({width - 76, headerHeight - 36, 60, 24}, ext::font::medium(12), ColorName::white.color());
     counter->setBackgroundColor(ColorName::gray800.color().withAlphaComponent(0.5));
     counter->setTextAlignment(NSTextAlignment::center);
     headerView->addSubview(counter);
@@ -178,9 +184,7 @@ void KOZNewOfferDetailViewController::loadView() {
     connect(video, &KOZNewOfferDetailViewController::videoButtonAction);
     headerView->addSubview(video);
     guideVideoButton = video;
-    auto number = std::make_shared<UILabel>(CGRect{60, headerHeight - 36, width - 144, 24});
-    number->setFont(ext::font::regular(12));
-    number->setTextColor(ColorName::white.color());
+    auto number = offerDetailLabel({60, headerHeight - 36, width - 144, 24}, ext::font::regular(12), ColorName::white.color());
     headerView->addSubview(number);
     offerIDLabel = number;
 
@@ -191,14 +195,8 @@ void KOZNewOfferDetailViewController::loadView() {
     auto navigation = std::make_shared<UIView>(CGRect{0, 0, width, navigationHeight});
     navigation->setBackgroundColor(ColorName::white.color());
     navigation->setAlpha(0);
-    auto navigationHeightConstraint =
-        std::make_shared<NSLayoutConstraint>(navigation, NSLayoutAttribute::height, NSLayoutRelation::equal, nullptr,
-                                 NSLayoutAttribute::notAnAttribute, 1, navigationHeight);
-    navigation->addConstraint(navigationHeightConstraint);
-    navigationViewHeightConstraint = navigationHeightConstraint;
-    auto title = std::make_shared<UILabel>(CGRect{52, navigationHeight - 44, width - 148, 44});
-    title->setFont(ext::font::medium(16));
-    title->setTextColor(ColorName::gray800.color());
+    navigationViewHeightConstraint = offerDetailHeightConstraint(navigation, navigationHeight);
+    auto title = offerDetailLabel({52, navigationHeight - 44, width - 148, 44}, ext::font::medium(16), ColorName::gray800.color());
     navigation->addSubview(title);
     offerTitleLabel = title;
     root->addSubview(navigation);
@@ -312,32 +310,36 @@ void KOZNewOfferDetailViewController::setupTableView() {
     table->setDelegate(std::static_pointer_cast<KOZNewOfferDetailViewController>(sharedController()));
     table->estimatedRowHeight = 44;
     table->setContentInset({0, 0, kOfferDetailTableBottomInset, 0});
-    ext::register_<KOZNewOfferCharacteristicMarkingTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailCategoriesTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailHotDealImageTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailNoticeTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailScoreWithReviewTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailAboutGuideTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailIntroduceOfferTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailDetailItemTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailTagsTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailBasicTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailBannersTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailRecommendTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailExternalHotelTableViewCell>(*table);
-    ext::register_<KOZInsetableTextTableViewCell>(*table);
-    ext::register_<KOZOfferDetailV3SimpleReviewTableViewCell>(*table);
-    ext::register_<KOZReviewInformationTableViewCell>(*table);
-    ext::register_<KOZInsetableOneButtonTableViewCell>(*table);
-    ext::register_<KOZInsetableLabelTableViewCell>(*table);
-    ext::register_<KOZOfferDetailV3ReviewEventTableViewCell>(*table);
+    registerRowCells(*table);
+}
+
+void KOZNewOfferDetailViewController::registerRowCells(UITableView& tableView) {
+    ext::register_<KOZNewOfferCharacteristicMarkingTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailCategoriesTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailHotDealImageTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailNoticeTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailScoreWithReviewTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailScoreWithReviewFor3rdPartyTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailAboutGuideTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailIntroduceOfferTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailDetailItemTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailTagsTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailBasicTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailBannersTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailRecommendTableViewCell>(tableView);
+    ext::register_<KOZNewOfferDetailExternalHotelTableViewCell>(tableView);
+    ext::register_<KOZInsetableTextTableViewCell>(tableView);
+    ext::register_<KOZOfferDetailV3SimpleReviewTableViewCell>(tableView);
+    ext::register_<KOZReviewInformationTableViewCell>(tableView);
+    ext::register_<KOZInsetableOneButtonTableViewCell>(tableView);
+    ext::register_<KOZInsetableLabelTableViewCell>(tableView);
+    ext::register_<KOZOfferDetailV3ReviewEventTableViewCell>(tableView);
     // The rows that carry no data draw themselves from plain cells.
-    table->registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForSingleLineModel::identifier);
-    table->registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForBlockModel::identifier);
+    tableView.registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForSingleLineModel::identifier);
+    tableView.registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForBlockModel::identifier);
 }
 
 void KOZNewOfferDetailViewController::setupViewModel() {

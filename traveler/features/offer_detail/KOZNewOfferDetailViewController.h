@@ -75,6 +75,9 @@ public:
     // their class names, the page segues and the segue to the how-to-use
     // page. Once at start; tests call it again freely.
     static void registerStoryboard();
+    // Registers every row cell the table can show, the data-less separator
+    // rows as plain cells.
+    static void registerRowCells(UITableView& tableView);
 
     KOZNewOfferDetailViewController() = default;
 

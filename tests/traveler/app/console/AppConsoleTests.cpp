@@ -13,6 +13,7 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/extensions/ui/KOZAlert.h"
@@ -53,6 +54,9 @@ class CardStrip : public UICollectionViewDataSource, public UICollectionViewDele
 public:
     std::vector<std::string> titles{"오사카", "방콕"};
     std::vector<int> selected;
+    // The first card's named wish button, when set; its taps.
+    bool wishButton = false;
+    int wishTaps = 0;
 
     int numberOfItemsInSection(UICollectionView&, int) override { return static_cast<int>(titles.size()); }
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
@@ -61,6 +65,12 @@ public:
         label->setText(titles[static_cast<std::size_t>(path.item())]);
         for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
         cell->contentView()->addSubview(label);
+        if (wishButton && path.item() == 0) {
+            auto wish = std::make_shared<UIButton>(CGRect{70, 0, 30, 30});
+            wish->setAccessibilityIdentifier("card.wish");
+            (void)wish->addTarget([this](UIControl&) { ++wishTaps; }, UIControlEvents::touchUpInside);
+            cell->contentView()->addSubview(wish);
+        }
         return cell;
     }
     void didSelectItemAt(UICollectionView&, const IndexPath& path) override { selected.push_back(path.item()); }
@@ -71,6 +81,10 @@ class Rows : public UITableViewDataSource, public UITableViewDelegate {
 public:
     std::shared_ptr<CardStrip> strip = std::make_shared<CardStrip>();
     std::vector<int> selected;
+    // Row 0's buttons, when set: "더보기" (row.more), a disabled one
+    // (row.off) and a hidden one (row.hidden); the taps of the first.
+    bool namedButtons = false;
+    int moreTaps = 0;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -80,6 +94,7 @@ public:
             auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
             label->setText(std::string("최근 본 상품"));
             cell->contentView()->addSubview(label);
+            if (namedButtons) addButtons(*cell);
         } else if (path.row == 2) {
             auto layout = std::make_shared<UICollectionViewFlowLayout>();
             layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
@@ -94,6 +109,20 @@ public:
         return cell;
     }
     void didSelectRowAt(UITableView&, const IndexPath& path) override { selected.push_back(path.row); }
+
+    void addButtons(UITableViewCell& cell) {
+        auto more = std::make_shared<UIButton>(CGRect{200, 0, 60, 20});
+        more->setTitle(std::string("더보기"), UIControlState::normal);
+        more->setAccessibilityIdentifier("row.more");
+        (void)more->addTarget([this](UIControl&) { ++moreTaps; }, UIControlEvents::touchUpInside);
+        auto off = std::make_shared<UIButton>(CGRect{260, 0, 20, 20});
+        off->setAccessibilityIdentifier("row.off");
+        off->setEnabled(false);
+        auto hidden = std::make_shared<UIButton>(CGRect{280, 0, 20, 20});
+        hidden->setAccessibilityIdentifier("row.hidden");
+        hidden->setHidden(true);
+        for (const auto& button : {more, off, hidden}) cell.contentView()->addSubview(button);
+    }
 };
 
 }  // namespace
@@ -125,6 +154,17 @@ protected:
     void TearDown() override {
         tabs->dismiss(false);
         AppDelegateTest::TearDown();
+    }
+
+    // A table of `rows` on the screen, loaded.
+    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Rows>& rows) {
+        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+        table->registerClass<UITableViewCell>("row");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        screen->view()->addSubview(table);
+        table->reloadData();
+        return table;
     }
 
     std::string run(const std::string& line) {
@@ -199,12 +239,7 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
 
 TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
     auto rows = std::make_shared<Rows>();
-    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
-    table->registerClass<UITableViewCell>("row");
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    screen->view()->addSubview(table);
-    table->reloadData();
+    showRows(rows);
 
     const std::string printed = run("screen");
     EXPECT_NE(printed.find("  row 0.0 \"최근 본 상품\"\n  row 0.2\n    item 0.2/0.0 \"오사카\"\n    item 0.2/0.1 \"방콕\"\n"),
@@ -244,6 +279,82 @@ TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStand
         << printed;
     EXPECT_EQ(run("tap 적용"), "");
     EXPECT_EQ(pressed, std::vector<std::string>{"적용"});
+}
+
+TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTappedByName) {
+    auto rows = std::make_shared<Rows>();
+    rows->namedButtons = true;
+    rows->strip->wishButton = true;
+    showRows(rows);
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  row 0.0 \"최근 본 상품 · 더보기\"\n"
+                           "    button #row.more\n"
+                           "    button #row.off (disabled)\n"
+                           "  row 0.2\n"
+                           "    item 0.2/0.0 \"오사카\"\n"
+                           "      button #card.wish\n"
+                           "    item 0.2/0.1 \"방콕\"\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("row.hidden"), std::string::npos) << "a hidden button is left out";
+
+    EXPECT_EQ(run("tap row.more"), "");
+    EXPECT_EQ(rows->moreTaps, 1);
+    EXPECT_EQ(run("tap card.wish"), "");
+    EXPECT_EQ(rows->strip->wishTaps, 1);
+    EXPECT_TRUE(rows->selected.empty()) << "a button's tap selects no row";
+    EXPECT_TRUE(rows->strip->selected.empty());
+    EXPECT_EQ(run("tap row.off"), "tap: button \"row.off\" did not react\n");
+    // The title still names the row, as before the buttons were listed.
+    EXPECT_EQ(run("tap 더보기"), "");
+    EXPECT_EQ(rows->selected, std::vector<int>{0});
+    EXPECT_EQ(rows->moreTaps, 1);
+}
+
+TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileItShows) {
+    auto header = std::make_shared<ParallaxHeader>();
+    auto headerView = std::make_shared<UIView>(CGRect{0, 0, 375, 100});
+    auto counter = std::make_shared<UILabel>(CGRect{10, 10, 60, 20});
+    counter->setText(std::string("1 / 3"));
+    auto video = std::make_shared<UIButton>(CGRect{80, 10, 30, 30});
+    video->setAccessibilityIdentifier("header.video");
+    int videoTaps = 0;
+    (void)video->addTarget([&](UIControl&) { ++videoTaps; }, UIControlEvents::touchUpInside);
+    headerView->addSubview(counter);
+    headerView->addSubview(video);
+    header->setView(headerView);
+    header->setHeight(100);
+    header->setMinimumHeight(0);
+
+    auto rows = std::make_shared<Rows>();
+    auto table = showRows(rows);
+    header->attach(table);
+
+    std::string printed = run("screen");
+    EXPECT_NE(printed.find("  label \"1 / 3\"\n  button \"\" #header.video\n  row 0.0 \"최근 본 상품\"\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(run("tap header.video"), "");
+    EXPECT_EQ(videoTaps, 1);
+
+    // Scrolled up past it, the header shows nothing.
+    table->setContentOffset({0, 150});
+    printed = run("screen");
+    EXPECT_EQ(printed.find("1 / 3"), std::string::npos) << printed;
+
+    // A plain scroll view holds the header among its subviews: printed once, first.
+    auto scroll = std::make_shared<UIScrollView>(CGRect{0, 520, 375, 100});
+    auto caption = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+    caption->setText(std::string("설명"));
+    scroll->addSubview(caption);
+    table->removeFromSuperview();
+    screen->view()->addSubview(scroll);
+    header->attach(scroll);
+    printed = run("screen");
+    EXPECT_NE(printed.find("  label \"1 / 3\"\n  button \"\" #header.video\n  label \"설명\"\n"), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("1 / 3"), printed.rfind("1 / 3")) << printed;
 }
 
 TEST_F(AppConsoleTest, BackgroundAndForegroundPostTheLifeCycleInThePlatformsOrder) {

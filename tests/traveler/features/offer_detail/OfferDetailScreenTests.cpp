@@ -194,6 +194,13 @@ TEST_F(OfferDetailScreenTest, ScrollingFadesTheNavigationViewAndStretchesTheHead
             << step.y;
     }
 
+    auto photosHeight = screen->photoCollectionViewHeightConstraint.lock();
+    const CGFloat resting = photosHeight->constant();
+    table->setContentOffset({0, -240});
+    EXPECT_EQ(photosHeight->constant(), resting) << "exactly 240 does not stretch";
+    table->setContentOffset({0, -241});
+    EXPECT_EQ(photosHeight->constant(), 241);
+
 }
 
 TEST_F(OfferDetailScreenTest, EachAppearancePostsTheVisitNoticeAndTheScreenViewAndHidesTheBar) {
@@ -217,6 +224,7 @@ TEST_F(OfferDetailScreenTest, EachAppearancePostsTheVisitNoticeAndTheScreenViewA
     EXPECT_EQ(visits, 2);
     EXPECT_EQ(eventsNamed("koz_screen_view").size(), 2u);
     EXPECT_TRUE(navigation->isNavigationBarHidden());
+    NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST_F(OfferDetailScreenTest, RowsWithAHeightAreExactlyThatTallAndTheOthersSizeThemselves) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailSeparators.h"
+#include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
@@ -90,33 +91,13 @@ inline std::vector<std::string> offerDetailTableNames(const TableViewDataSource&
     return sections;
 }
 
-// A table that makes every row the offer detail builds, as the screen
-// registers them (the separators as plain cells).
+// A table that makes every row the offer detail builds, registered as the
+// screen registers them.
 inline std::shared_ptr<UITableView> offerDetailTable() {
     registerCellNibs();
     registerOfferDetailRowNibs();
     registerCarouselCellNibs();
     auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
-    ext::register_<KOZNewOfferCharacteristicMarkingTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailCategoriesTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailNoticeTableViewCell>(*table);
-    ext::register_<KOZOfferDetailV3SimpleReviewTableViewCell>(*table);
-    ext::register_<KOZReviewInformationTableViewCell>(*table);
-    ext::register_<KOZInsetableLabelTableViewCell>(*table);
-    ext::register_<KOZInsetableTextTableViewCell>(*table);
-    ext::register_<KOZInsetableOneButtonTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailAboutGuideTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailIntroduceOfferTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailHotDealImageTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailDetailItemTableViewCell>(*table);
-    ext::register_<KOZOfferDetailV3ReviewEventTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailBasicTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailLowPriceGuaranteeTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailBannersTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailRecommendTableViewCell>(*table);
-    ext::register_<KOZNewOfferDetailExternalHotelTableViewCell>(*table);
-    table->registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForSingleLineModel::identifier);
-    table->registerClass<UITableViewCell>(KOZNewOfferDetailSeparatorForBlockModel::identifier);
+    KOZNewOfferDetailViewController::registerRowCells(*table);
     return table;
 }

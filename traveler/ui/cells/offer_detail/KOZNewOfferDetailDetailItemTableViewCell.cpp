@@ -70,12 +70,12 @@ std::vector<DetailItemType> KOZNewOfferDetailDetailItemModel::itemTypes(const KO
 }
 
 KOZNewOfferDetailDetailItemDestination KOZNewOfferDetailDetailItemModel::destination() const {
-    if (offer && describesItselfInPictures(*offer)) return {Destination::Page::howToUse, 0};
     if (!offer) return {};
+    if (describesItselfInPictures(*offer)) return {Destination::Page::howToUse, 0, offer};
     const auto items = itemTypes(*offer);
     const auto found = std::find(items.begin(), items.end(), itemType);
     return {Destination::Page::itemPages,
-            found == items.end() ? 0 : static_cast<std::size_t>(found - items.begin())};
+            found == items.end() ? 0 : static_cast<std::size_t>(found - items.begin()), offer};
 }
 
 void KOZNewOfferDetailDetailItemModel::didSelect() const {

@@ -61,11 +61,13 @@ inline constexpr KOZNewOfferDetailDetailItemType KOZNewOfferDetailDetailItemType
 // Where a tap on a detail item row leads: the how-to-use page of offers
 // that describe themselves in pictures (every hot deal and lodging, and
 // tours and tickets with descriptive images), else the item pages opened
-// at the tapped item's page.
+// at the tapped item's page. It carries the row's offer, which the item
+// pages show.
 struct KOZNewOfferDetailDetailItemDestination {
     enum class Page { howToUse, itemPages };
     Page page = Page::itemPages;
     std::size_t pageIndex = 0;
+    std::shared_ptr<KOZOfferProtocol> offer;
     friend bool operator==(const KOZNewOfferDetailDetailItemDestination&,
                            const KOZNewOfferDetailDetailItemDestination&) = default;
 };

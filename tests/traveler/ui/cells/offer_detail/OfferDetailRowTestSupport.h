@@ -68,6 +68,24 @@ inline std::string TapJournal::clickName(const KOZStatistics::click& click) {
     return "other";
 }
 
+// Registers a screen route that journals the link it is asked for as
+// "<verb> <link>" (and " titled <title>" for a web page kind the route object
+// carries) and gives a plain screen. The caller removes the route.
+inline void journalScreenRoute(const std::shared_ptr<TapJournal>& journal, const std::string& pattern,
+                               const std::string& verb) {
+    std::weak_ptr<TapJournal> weak = journal;
+    navigator().register_(pattern, [weak, verb](const URLConvertible& url, const URLMatchValues&,
+                                                const std::any& context) {
+        if (auto target = weak.lock()) {
+            target->catchUp();
+            std::string line = verb + " " + url.urlStringValue();
+            if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
+            target->lines.push_back(line);
+        }
+        return std::make_shared<UIViewController>();
+    });
+}
+
 // Counts are grouped by the current locale; these tests read them as a
 // Korean phone writes them.
 struct ScopedKoreanLocale {
@@ -106,18 +124,9 @@ protected:
         CellTest::TearDown();
     }
 
-    // A screen route that journals the link it is asked for (and the title
-    // of a web page kind the route object carries) and gives a plain screen.
     void journalScreens(const std::string& pattern, const std::string& verb) {
         screens.push_back(pattern);
-        navigator().register_(pattern, [this, verb](const URLConvertible& url, const URLMatchValues&,
-                                                    const std::any& context) {
-            journal->catchUp();
-            std::string line = verb + " " + url.urlStringValue();
-            if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
-            journal->lines.push_back(line);
-            return std::make_shared<UIViewController>();
-        });
+        journalScreenRoute(journal, pattern, verb);
     }
     // An open handler that journals the link.
     void journalOpens(const std::string& pattern) {
