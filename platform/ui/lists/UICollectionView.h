@@ -178,8 +178,9 @@ public:
     // did-unhighlight, should-select,
     // deselection of the previous item, selection, did-select; a tap on a
     // selected item of a multiple-selection view deselects it). False when
-    // nothing was selected or deselected.
-    bool userSelectItem(const IndexPath& indexPath);
+    // nothing was selected or deselected. A view whose items stand for
+    // something else of its own (a calendar's days) takes the tap its way.
+    virtual bool userSelectItem(const IndexPath& indexPath);
 
     // --- updates
     void insertItems(const std::vector<IndexPath>& indexPaths);

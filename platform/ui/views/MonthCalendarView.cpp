@@ -385,6 +385,11 @@ bool MonthCalendarView::userSelectDate(Date date) {
     return true;
 }
 
+bool MonthCalendarView::userSelectItem(const IndexPath& indexPath) {
+    auto state = cellStatus(indexPath);
+    return state && userSelectDate(state->date);
+}
+
 int MonthCalendarView::currentSection() {
     numberOfSections();
     auto layout = std::dynamic_pointer_cast<Layout>(collectionViewLayout());

@@ -217,6 +217,9 @@ public:
     // Harness: the user taps the day (in its own month). False when nothing
     // changed (outside the grid, selection off, refused).
     bool userSelectDate(Date date);
+    // Harness: the user taps a day's cell: a tap on that day, as above (an
+    // in-date or out-date cell names its day of the neighbouring month).
+    bool userSelectItem(const IndexPath& indexPath) override;
 
     // --- for the grid's own layout and adapter
     struct Month {

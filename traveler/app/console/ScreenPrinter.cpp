@@ -7,6 +7,7 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UITabBarController.h"
@@ -157,6 +158,10 @@ struct Walker {
                       }, nullptr});
             return;
         }
+        if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(node)) {
+            if (auto item = bar->topItem()) barButtons(*item, depth);
+            return;
+        }
         if (auto web = std::dynamic_pointer_cast<WKWebView>(node)) {
             // The address may carry the client token: shown as the log shows links.
             line(depth, "web " + quoted(web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string()) +
@@ -269,8 +274,12 @@ struct Walker {
     }
 
     void barItems(const std::shared_ptr<UIViewController>& screen, int depth) const {
-        auto item = screen->navigationItem();
-        if (!item) return;
+        if (auto item = screen->navigationItem()) barButtons(*item, depth);
+    }
+
+    // The buttons of a navigation item: the navigation controller's top
+    // item, or the top item of a bar the screen carries in its own view.
+    void barButtons(const UINavigationItem& item, int depth) const {
         auto one = [&](const std::shared_ptr<UIBarButtonItem>& bar, const char* side) {
             if (!bar) return;
             // A text button the screen made itself rides in the item as its view.
@@ -298,8 +307,8 @@ struct Walker {
                           return true;
                       }, nullptr});
         };
-        for (const auto& bar : item->leftBarButtonItems()) one(bar, "left");
-        for (const auto& bar : item->rightBarButtonItems()) one(bar, "right");
+        for (const auto& bar : item.leftBarButtonItems()) one(bar, "left");
+        for (const auto& bar : item.rightBarButtonItems()) one(bar, "right");
     }
 
     void tabs(const std::shared_ptr<UIViewController>& screen, int depth) const {

@@ -27,7 +27,9 @@ struct Tappable {
 // navigation bar's buttons, the tabs of the tab bar holding it, an alert's
 // message and buttons, and the visible labels, buttons, text fields and text
 // views and the rows and items of visible tables and collections in view
-// order; hidden or fully transparent views and their subviews are left out.
+// order (a navigation bar a screen carries in its own view prints its top
+// item's buttons there); hidden or fully transparent views and their
+// subviews are left out.
 //
 // A row prints the texts it shows (labels and button titles, joined by
 // " · "), "(image)" when it shows only pictures, and is left out when it

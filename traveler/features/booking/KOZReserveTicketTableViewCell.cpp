@@ -8,36 +8,16 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/KOZReserveTableViewCellDelegate.h"
+#include "traveler/features/booking/internal/KOZBookingAmounts.h"
+#include "traveler/features/booking/internal/KOZBookingRowParts.h"
 #include "traveler/models/common/KOZPrice.h"
 
-#include <limits>
-
-namespace {
-// count × amount, held at the 64-bit range instead of wrapping: both come
-// from the server.
-std::int64_t ticketLineTotal(std::int64_t count, std::int64_t amount) {
-    std::int64_t total = 0;
-    if (__builtin_mul_overflow(count, amount, &total))
-        return (count < 0) != (amount < 0) ? std::numeric_limits<std::int64_t>::min()
-                                           : std::numeric_limits<std::int64_t>::max();
-    return total;
-}
-}  // namespace
-
 void KOZReserveTicketTableViewCell::registerNib() {
-    const std::string name(kKOZReserveTicketTableViewCell);
-    if (UINib::isRegistered(name)) return;
-    UINib::registerNib(name, [](const AnyObject&) -> std::shared_ptr<UIView> {
-        auto cell = std::make_shared<KOZReserveTicketTableViewCell>();
-        cell->buildInterface();
-        return cell;
-    });
+    koz_booking::registerRowNib<KOZReserveTicketTableViewCell>(kKOZReserveTicketTableViewCell);
 }
 
 std::shared_ptr<KOZReserveTicketTableViewCell> KOZReserveTicketTableViewCell::make() {
-    registerNib();
-    return std::dynamic_pointer_cast<KOZReserveTicketTableViewCell>(
-        UINib(std::string(kKOZReserveTicketTableViewCell)).instantiate());
+    return koz_booking::makeRow<KOZReserveTicketTableViewCell>(kKOZReserveTicketTableViewCell);
 }
 
 void KOZReserveTicketTableViewCell::buildInterface() {
@@ -60,49 +40,31 @@ void KOZReserveTicketTableViewCell::buildInterface() {
     auto minimum = std::make_shared<UILabel>(CGRect{44, 62, 120, 18});
     minimum->setFont(ext::font::regular(12));
     minimum->setTextColor(ColorName::gray400.color());
-    auto stepper = std::make_shared<UIView>(CGRect{211, 56, 112, 30});
-    auto minus = std::make_shared<UIButton>(CGRect{0, 0, 36, 30});
-    minus->setImage(UIImage::named("ic_minus"), UIControlState::normal);
-    minus->setTag(100);
-    minus->setAccessibilityIdentifier("reserve.ticket.minus");
-    auto quantity = std::make_shared<UILabel>(CGRect{36, 0, 40, 30});
-    quantity->setTextAlignment(NSTextAlignment::center);
-    quantity->setFont(ext::font::regular(15));
-    quantity->setTextColor(ColorName::gray400.color());
-    auto plus = std::make_shared<UIButton>(CGRect{76, 0, 36, 30});
-    plus->setImage(UIImage::named("ic_plus"), UIControlState::normal);
-    plus->setTag(101);
-    plus->setAccessibilityIdentifier("reserve.ticket.plus");
-    for (const auto& part : {minus->sharedView(), quantity->sharedView(), plus->sharedView()}) stepper->addSubview(part);
+    std::weak_ptr<KOZReserveTicketTableViewCell> weak =
+        std::static_pointer_cast<KOZReserveTicketTableViewCell>(sharedView());
+    auto stepper = koz_booking::makeStepper(CGRect{211, 56, 112, 30}, 100, "reserve.ticket.", [weak](UIButton& sender) {
+        if (auto row = weak.lock()) row->lineupButtonAction(sender);
+    });
     for (const auto& part : {box->sharedView(), check->sharedView(), title->sharedView(), unitPrice->sharedView(),
-                             minimum->sharedView(), stepper->sharedView()})
+                             minimum->sharedView(), stepper.box})
         outer->addSubview(part);
     content->addSubview(outer);
 
-    std::weak_ptr<KOZReserveTicketTableViewCell> weak =
-        std::static_pointer_cast<KOZReserveTicketTableViewCell>(sharedView());
     check->addTarget(
         [weak](UIControl& sender) {
             if (auto row = weak.lock()) row->checkButtonAction(static_cast<UIButton&>(sender));
         },
         UIControlEvents::touchUpInside);
-    for (const auto& button : {minus, plus}) {
-        button->addTarget(
-            [weak](UIControl& sender) {
-                if (auto row = weak.lock()) row->lineupButtonAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEvents::touchUpInside);
-    }
     outerView = outer;
     boxView = box;
     checkButton = check;
     priceDescriptionLabel = title;
     priceLabel = unitPrice;
     minimumCountLabel = minimum;
-    selectLineupCountView = stepper;
-    lineupCountLabel = quantity;
-    plusButton = plus;
-    minusButton = minus;
+    selectLineupCountView = stepper.box;
+    lineupCountLabel = stepper.count;
+    plusButton = stepper.plus;
+    minusButton = stepper.minus;
 }
 
 void KOZReserveTicketTableViewCell::awakeFromNib() {
@@ -111,12 +73,7 @@ void KOZReserveTicketTableViewCell::awakeFromNib() {
         box->layer().borderColor = ColorName::blue400.color();
         box->layer().borderWidth = 1;
     }
-    if (auto stepper = selectLineupCountView.lock()) {
-        stepper->layer().cornerRadius = 1;
-        stepper->layer().borderColor = ColorName::gray200.color();
-        stepper->layer().borderWidth = 1;
-        stepper->setClipsToBounds(true);
-    }
+    if (auto stepper = selectLineupCountView.lock()) koz_booking::outlineBox(*stepper);
     if (auto outer = outerView.lock()) {
         outer->layer().cornerRadius = 1;
         outer->setClipsToBounds(true);
@@ -137,7 +94,7 @@ void KOZReserveTicketTableViewCell::setPrice(std::shared_ptr<KOZPriceProtocol> p
 void KOZReserveTicketTableViewCell::applyCheck(bool check) {
     if (auto label = lineupCountLabel.lock())
         label->setTextColor(check ? ColorName::gray600.color() : ColorName::gray400.color());
-    calcuratedPrice = check && price_ ? ticketLineTotal(price_->amount().value_or(0), count) : 0;
+    calcuratedPrice = check && price_ ? koz_booking::lineTotal(price_->amount().value_or(0), count) : 0;
     if (auto button = checkButton.lock()) button->setSelected(check);
 }
 
@@ -176,6 +133,6 @@ void KOZReserveTicketTableViewCell::calcuratePrice(bool isPlus) {
         check_ = true;
     }
     if (auto label = lineupCountLabel.lock()) label->setText(std::to_string(count));
-    calcuratedPrice = ticketLineTotal(count, price_->krwAmount()) / 100 * 100;
+    calcuratedPrice = koz_booking::lineTotal(count, price_->krwAmount()) / 100 * 100;
     reportPrice();
 }

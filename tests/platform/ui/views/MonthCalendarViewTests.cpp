@@ -287,6 +287,18 @@ TEST_F(MonthCalendarSelection, UserTapsAskFirstAndAlwaysCallBack) {
     EXPECT_EQ(host->trace, "should:5/4 should:5/6 select:5/6 deselect:5/6");
 }
 
+TEST_F(MonthCalendarSelection, ATapOnADaysCellIsATapOnThatDay) {
+    host->refuse = {4};
+    const auto sixth = view->indexPath(may(6)).value();
+    EXPECT_TRUE(view->userSelectItem(sixth));
+    EXPECT_EQ(selectedDays(), std::vector<int>{6});
+    EXPECT_FALSE(view->userSelectItem(view->indexPath(may(4)).value()));
+    EXPECT_FALSE(view->userSelectItem(IndexPath(99, 0))) << "outside the grid";
+    // The in-date of 31 May in June's grid taps 31 May.
+    EXPECT_TRUE(view->userSelectItem(IndexPath(3, 1)));
+    EXPECT_EQ(host->trace, "should:5/6 select:5/6 should:5/4 should:5/31 select:5/31");
+}
+
 TEST_F(MonthCalendarSelection, CellsAreRedrawnWithTheNewStateAndReloadAsksAgain) {
     view->selectDates({may(1), may(2)}, false);
     auto path = view->indexPath(may(2)).value();

@@ -2,6 +2,9 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
@@ -258,6 +261,24 @@ TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
     }
     EXPECT_EQ(run("tap 0.1"), "tap: nothing on screen matches \"0.1\"\n");
     EXPECT_EQ(run("tap item 0.0"), "tap: nothing on screen matches \"item 0.0\"\n");
+}
+
+TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStands) {
+    auto bar = std::make_shared<UINavigationBar>(CGRect{0, 20, 375, 44});
+    auto item = std::make_shared<UINavigationItem>();
+    std::vector<std::string> pressed;
+    item->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(
+        std::string("취소"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) { pressed.push_back("취소"); }));
+    item->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(
+        std::string("적용"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) { pressed.push_back("적용"); }));
+    bar->setItems({item});
+    screen->view()->insertSubview(bar, 0);
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  bar button \"취소\" (left)\n  bar button \"적용\" (right)\n  field"), std::string::npos)
+        << printed;
+    EXPECT_EQ(run("tap 적용"), "");
+    EXPECT_EQ(pressed, std::vector<std::string>{"적용"});
 }
 
 TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTappedByName) {

@@ -240,7 +240,8 @@ const std::vector<PurchaseCase> kPurchaseCases{
     {"WithoutQuickReservationMessagesTheGuide", R"({"id": 101, "type": "tour", "guide": {"id": 7}})", true,
      {"click af_messenger 101", "present koz://rooms/guides/7"}},
     {"WithoutQuickReservationOrGuideDoesNothing", R"({"id": 101, "type": "tour"})", true, {}},
-    {"TourBooks", kTourOffer, true, {"click af_reservation 101", "event click_reservation"}},
+    // The booking options report their own screen view once they are up.
+    {"TourBooks", kTourOffer, true, {"click af_reservation 101", "event click_reservation", "event koz_screen_view"}},
     {"TicketOpensTheTicketBookingPage",
      R"({"id": 101, "type": "eticket", "allow_quick_reservation": true, "category_info": {"code": "T"}})", true,
      {"click af_reservation 101", "event click_purchase", "present the ticket booking page of 101"}},

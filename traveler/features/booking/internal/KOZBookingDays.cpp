@@ -20,6 +20,16 @@ std::string dayText(Date date, std::string_view pattern) { return bookingDayForm
 
 std::string dayKey(Date date) { return dayText(date, "yyyy-MM-dd"); }
 
+std::string dayDisplayText(Date date) {
+    DateFormatter formatter = bookingDayFormatter("yyyy년 MM월 dd일 EEEE");
+    formatter.setLocale(Locale("ko_KR"));
+    return formatter.string(date);
+}
+
+Date addingMonths(Date date, int months) {
+    return Calendar::current().dateByAdding(Calendar::Component::month, months, date).value_or(date);
+}
+
 std::optional<Date> dayFromKey(std::string_view key) {
     auto date = bookingDayFormatter("yyyy-MM-dd").date(key);
     // Strict reading already refuses "2019-02-30"; writing back refuses what

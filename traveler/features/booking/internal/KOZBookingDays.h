@@ -17,6 +17,13 @@ namespace koz_booking {
 std::string dayText(Date date, std::string_view pattern);
 // The key of the day holding `date`.
 std::string dayKey(Date date);
+// The day as the booking screens show it, "yyyy년 MM월 dd일 EEEE" in Korean
+// (5 March 2026 reads "2026년 03월 05일 목요일").
+std::string dayDisplayText(Date date);
+// The moment `months` calendar months after `date` (the last day of a
+// shorter month when the day does not exist there); `date` itself when the
+// calendar cannot move it.
+Date addingMonths(Date date, int months);
 // The start of the day a key names; none for any text that is not exactly
 // a "yyyy-MM-dd" day that exists.
 std::optional<Date> dayFromKey(std::string_view key);
