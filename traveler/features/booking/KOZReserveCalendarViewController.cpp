@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/internal/KOZBookingDays.h"
+#include "traveler/features/booking/internal/KOZOccupiedDatesAnswer.h"
 #include "traveler/models/common/KOZCourse.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZNetworkError.h"
@@ -177,12 +178,7 @@ void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZ
                                                       const std::string& endDateString) {
     (void)endDateString;
     if (closing_) return;
-    if (!result) {
-        KOZNetManager::showErrorAlertIfNeeded(result.error());
-        return;
-    }
-    const auto& model = *result;
-    auto dates = model ? model->dates() : std::nullopt;
+    auto dates = koz_booking::occupiedDaysOrAlert(result);
     if (!dates) return;
     occupiedDates.insert(occupiedDates.end(), dates->begin(), dates->end());
     // Days already on show would otherwise keep the look and the rule of

@@ -15,6 +15,7 @@
 #include "traveler/features/booking/KOZWebViewController.h"
 #include "traveler/features/booking/internal/KOZBookingAmounts.h"
 #include "traveler/features/booking/internal/KOZBookingDays.h"
+#include "traveler/features/booking/internal/KOZOccupiedDatesAnswer.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZCourse.h"
 #include "traveler/models/common/KOZPrice.h"
@@ -49,12 +50,7 @@ void KOZReserveViewController::request() {
                                           auto self = weak.lock();
                                           if (!self) return;
                                           self->stopIndicator();
-                                          if (!result) {
-                                              KOZNetManager::showErrorAlertIfNeeded(result.error());
-                                              return;
-                                          }
-                                          const auto& model = *result;
-                                          auto dates = model ? model->dates() : std::nullopt;
+                                          auto dates = koz_booking::occupiedDaysOrAlert(result);
                                           if (!dates) return;
                                           self->occupiedDates.insert(self->occupiedDates.end(), dates->begin(),
                                                                      dates->end());
