@@ -111,11 +111,13 @@ void offerDetailAppendReviewBlock(Rows& rows, const SimpleReview& digest, const 
     ButtonAttributes button(offerDetailStyled(digest.moreReviewString(), Font::bold(14), ColorName::gray700),
                             UIImage::named("icArrowRightSmGray700"), 40, ButtonAttributes::ButtonImagePosition::right,
                             0, CGFloat(2), CGFloat(1), ColorName::gray300);
-    rows.push_back(std::make_shared<KOZInsetableOneButtonTableViewCellModel>(
+    auto allReviews = std::make_shared<KOZInsetableOneButtonTableViewCellModel>(
         std::move(button), UIEdgeInsets{4, 16, 24, 16}, [weak] {
             auto self = weak.lock();
             if (self && self->handlers().pushMoreReviewsHandler) self->handlers().pushMoreReviewsHandler();
-        }));
+        });
+    allReviews->accessibilityIdentifier = "offerDetail.allReviews";
+    rows.push_back(std::move(allReviews));
 }
 
 void offerDetailAppendIntroduction(Rows& rows, const std::shared_ptr<KOZOfferProtocol>& offer,

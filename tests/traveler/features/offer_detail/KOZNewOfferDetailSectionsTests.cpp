@@ -163,6 +163,7 @@ TEST_F(OfferDetailRowHandlersTest, ReviewRowsShowTheDigestsTexts) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->buttonAttributes.title.string(), "후기 1,234개 전체보기");
     EXPECT_EQ(button->inset.bottom, 24);
+    EXPECT_EQ(button->accessibilityIdentifier, "offerDetail.allReviews") << "the console taps it by this name";
 }
 
 TEST_F(OfferDetailRowHandlersTest, RowsReachTheModelsHandlersAndPostTheirEventsFirst) {

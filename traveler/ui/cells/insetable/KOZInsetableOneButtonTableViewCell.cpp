@@ -45,6 +45,7 @@ void KOZInsetableOneButtonTableViewCell::setModel(std::optional<KOZInsetableOneB
     if (!view) return;
     const auto& attributes = model_->buttonAttributes;
     view->setAttributedTitle(attributes.title, UIControlState::normal);
+    view->setAccessibilityIdentifier(model_->accessibilityIdentifier);
     view->setImage(attributes.image, UIControlState::normal);
     view->setSemanticContentAttribute(ButtonAttributes::semanticAttribute(attributes.position));
     view->layer().cornerRadius = attributes.cornerRadius.value_or(0);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 
 class UIButton;
@@ -53,6 +54,8 @@ public:
 
     ButtonAttributes buttonAttributes;
     std::function<void()> callback;
+    // The button's name for the console; empty leaves it unnamed.
+    std::string accessibilityIdentifier;
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
