@@ -4,6 +4,7 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZOverloaded.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/navigator/routes/internal/KOZHostRoot.h"
@@ -11,11 +12,6 @@
 #include <array>
 
 namespace {
-
-template <class... Ts>
-struct FlightPageVisitor : Ts... {
-    using Ts::operator()...;
-};
 
 constexpr std::string_view kFlightMainFile = "AIRMBLTRP0100100010.k1";
 constexpr std::string_view kFlightInboundFile = "AIRMBLSCH0100100010.k1";
@@ -44,7 +40,7 @@ bool operator==(const FlightWebViewPage& a, const FlightWebViewPage& b) {
 
 std::optional<std::string_view> FlightWebViewPage::path() const {
     return std::visit(
-        FlightPageVisitor{
+        KOZOverloaded{
             [](const comparing& leg) -> std::optional<std::string_view> {
                 return leg.inbound ? kFlightInboundFile : kFlightOutboundFile;
             },
@@ -64,7 +60,7 @@ std::optional<std::string_view> FlightWebViewPage::path() const {
 }
 
 std::string FlightWebViewPage::title() const {
-    return std::visit(FlightPageVisitor{
+    return std::visit(KOZOverloaded{
                           [](const comparing&) -> std::string { return "항공권 가격 비교"; },
                           [](const custom&) -> std::string { return "코주나"; },
                           [](const main&) -> std::string { return "항공권"; },

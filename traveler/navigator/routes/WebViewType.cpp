@@ -2,15 +2,11 @@
 
 #include "platform/text/UnicodeText.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZOverloaded.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/navigator/routes/internal/KOZHostRoot.h"
 
 namespace {
-
-template <class... Ts>
-struct WebKindVisitor : Ts... {
-    using Ts::operator()...;
-};
 
 constexpr const char* kWebHomeTitle = "코주나";
 
@@ -24,7 +20,7 @@ std::string webKindOffersPath(const std::shared_ptr<KOZOfferProtocol>& offer, st
 
 std::string WebViewType::title() const {
     return std::visit(
-        WebKindVisitor{
+        KOZOverloaded{
             [](const accessTerms& terms) -> std::string {
                 return terms.term == TermType::inviteFriend ? "친구 초대 약관" : "이용 약관";
             },
@@ -50,7 +46,7 @@ std::string WebViewType::title() const {
 std::optional<URLComponents> WebViewType::urlComponents() const {
     URLComponents components = webHostComponents();
     bool parsed = true;
-    std::visit(WebKindVisitor{
+    std::visit(KOZOverloaded{
                    [&](const accessTerms& terms) {
                        components.setPath("/instants/terms/" + std::string(terms.term.rawValue()));
                    },
