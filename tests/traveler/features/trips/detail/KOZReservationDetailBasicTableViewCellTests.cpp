@@ -29,8 +29,8 @@ TEST_F(BasicRow, EveryRowRewritesAllTheCellShows) {
          UITableViewCellSelectionStyle::default_},
         {"title alone after a full row", CellFormData(std::nullopt, "주문 정보"), nullptr, "<none>",
          UITableViewCellAccessoryType::none, UITableViewCellSelectionStyle::none},
-        {"asset that does not exist", CellFormData("ic_missing", "예약번호", ColorName::gray600.color(), "R-1"), nullptr,
-         "R-1", UITableViewCellAccessoryType::none, UITableViewCellSelectionStyle::none},
+        {"asset that does not exist", CellFormData("ic_missing", "예약번호", ColorName::gray600.color(), "R-1"),
+         nullptr, "R-1", UITableViewCellAccessoryType::none, UITableViewCellSelectionStyle::none},
     };
     std::shared_ptr<Cell> first;
     for (const auto& c : cases) {
@@ -53,7 +53,8 @@ TEST_F(BasicRow, EveryRowRewritesAllTheCellShows) {
 }
 
 TEST_F(BasicRow, NoModelChangesNothing) {
-    auto cell = showRow<Cell>(std::make_shared<Model>(KOZReservationDetailRow::number, CellFormData(std::nullopt, "예약번호")));
+    auto cell =
+        showRow<Cell>(std::make_shared<Model>(KOZReservationDetailRow::number, CellFormData(std::nullopt, "예약번호")));
     cell->setModel(std::nullopt);
     ASSERT_TRUE(cell->model());
     EXPECT_EQ(cell->model()->row(), KOZReservationDetailRow::number);

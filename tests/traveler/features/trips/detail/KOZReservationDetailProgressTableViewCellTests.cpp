@@ -52,9 +52,9 @@ protected:
     std::shared_ptr<Cell> show(const std::string& json, Model::OfferTouchHandler offer = nullptr,
                                Model::GuideTouchHandler guide = nullptr, std::function<void()> estimate = nullptr,
                                std::function<void()> review = nullptr) {
-        auto model = std::make_shared<Model>(KOZReservationDetailRow::progress,
-                                             detailModel<KOZReservation>(json), std::move(offer), std::move(guide),
-                                             std::move(estimate), std::move(review));
+        auto model =
+            std::make_shared<Model>(KOZReservationDetailRow::progress, detailModel<KOZReservation>(json),
+                                    std::move(offer), std::move(guide), std::move(estimate), std::move(review));
         return showRow<Cell>(model);
     }
 };
@@ -96,8 +96,8 @@ const StatusCase kStatusCases[] = {
      "hidden | hidden | 여행 취소^", "여행이 취소되었습니다.", "collapsed"},
     {"AnUnknownStatusReadsAsTemp", reservation("TourReservation", "lost_in_transit", kStatus), kPending, "안내 제목",
      "collapsed"},
-    {"NoStatusRecordLeavesTheCaptionsEmpty", reservation("TourReservation", "confirm"),
-     "준비중 | <none>*^ | hidden", "<none>", "collapsed"},
+    {"NoStatusRecordLeavesTheCaptionsEmpty", reservation("TourReservation", "confirm"), "준비중 | <none>*^ | hidden",
+     "<none>", "collapsed"},
 };
 
 TEST_P(ProgressRowByStatus, ShowsTheStepTitleAndActionOfTheStatus) {
@@ -134,8 +134,8 @@ TEST_F(ProgressRow, TheMessageIsTrimmedAndANonEmptyWarningFollowsInRed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto cell = show(reservation("TourReservation", "wait_payment",
-                                     R"(, "traveler_status_helper": )" + std::string(c.helper)));
+        auto cell = show(
+            reservation("TourReservation", "wait_payment", R"(, "traveler_status_helper": )" + std::string(c.helper)));
         const auto& text = cell->descriptionLabel.lock()->attributedText();
         ASSERT_TRUE(text);
         EXPECT_EQ(text->string(), c.shown);
@@ -156,8 +156,8 @@ TEST_F(ProgressRow, TheMessageIsTrimmedAndANonEmptyWarningFollowsInRed) {
 }
 
 TEST_F(ProgressRow, ACancelledTripShowsItsReasonUntrimmed) {
-    auto cell = show(reservation("TourReservation", "cancel",
-                                 R"(, "traveler_status_helper": {"status_message": " 일정 변경 \n"})"));
+    auto cell = show(
+        reservation("TourReservation", "cancel", R"(, "traveler_status_helper": {"status_message": " 일정 변경 \n"})"));
     EXPECT_EQ(cell->descriptionLabel.lock()->text().value_or("<none>"), "취소 사유\n : 일정 변경 \n");
 
     cell = show(reservation("TourReservation", "cancel", R"(, "traveler_status_helper": {"status_title": "취소"})"));
@@ -199,8 +199,12 @@ TEST_F(ProgressRow, ShowsOfferGuideAndMessageButtonAsTheOfferSays) {
         std::vector<std::string> fetched;
     } cases[] = {
         {"guide taking messages", kGuideOffer, "서울 야경 투어", "김가이드", false, {"https://img.example/t.jpg"}},
-        {"guide refusing messages", R"(, "offer": {"id": 9, "title": "투어", "guide": {"id": 7, "name": "박"}})",
-         "투어", "박", true, {}},
+        {"guide refusing messages",
+         R"(, "offer": {"id": 9, "title": "투어", "guide": {"id": 7, "name": "박"}})",
+         "투어",
+         "박",
+         true,
+         {}},
         {"offer without guide", R"(, "offer": {"id": 9, "title": "투어"})", "투어", "<none>", false, {}},
         {"no offer", "", "<none>", "<none>", false, {}},
     };
@@ -219,7 +223,8 @@ TEST_F(ProgressRow, TapsReachTheirCallbacksAfterTheirEvents) {
     std::vector<std::string> calls;
     journalScreens("koz://rooms/guides/<int:id>", "present");
     auto cell = show(
-        reservation("TourReservation", "finish", kGuideOffer), [&](const auto& offer) { calls.push_back("offer " + std::to_string(offer->ID())); },
+        reservation("TourReservation", "finish", kGuideOffer),
+        [&](const auto& offer) { calls.push_back("offer " + std::to_string(offer->ID())); },
         [&](const auto& guide) {
             journal->catchUp();
             journal->lines.push_back("guide " + std::to_string(guide->ID()));
@@ -257,8 +262,9 @@ TEST_F(ProgressRow, TapsWithoutTheirTargetDoNothing) {
         SCOPED_TRACE(c.name);
         int offers = 0;
         int guides = 0;
-        auto cell = show(reservation("TourReservation", "confirm", c.more),
-                         [&](const auto&) { ++offers; }, [&](const auto&) { ++guides; });
+        auto cell = show(
+            reservation("TourReservation", "confirm", c.more), [&](const auto&) { ++offers; },
+            [&](const auto&) { ++guides; });
         for (const char* identifier : {"progress.guide", "progress.ask"})
             std::dynamic_pointer_cast<UIControl>(findIdentified(cell, identifier))->simulateTap();
         if (c.more.empty()) {
@@ -279,8 +285,9 @@ TEST_F(ProgressRow, TapsWithoutTheirTargetDoNothing) {
 
 TEST_F(ProgressRow, TheQuoteButtonAsksForTheEstimateSheet) {
     std::vector<std::string> calls;
-    auto cell = show(reservation("TourReservation", "wait_confirm"), nullptr, nullptr,
-                     [&] { calls.push_back("estimate"); }, [&] { calls.push_back("review"); });
+    auto cell = show(
+        reservation("TourReservation", "wait_confirm"), nullptr, nullptr, [&] { calls.push_back("estimate"); },
+        [&] { calls.push_back("review"); });
     std::dynamic_pointer_cast<UIControl>(findIdentified(cell, "progress.action"))->simulateTap();
     EXPECT_EQ(calls, (std::vector<std::string>{"estimate"}));
 }
@@ -288,7 +295,8 @@ TEST_F(ProgressRow, TheQuoteButtonAsksForTheEstimateSheet) {
 TEST_F(ProgressRow, TheModelCarriesItsReservationAndCallbacksUntouched) {
     int estimates = 0;
     auto shown = detailModel<KOZReservation>(reservation("TourReservation", "temp"));
-    Model model(KOZReservationDetailRow::progress, shown, nullptr, nullptr, [&] { ++estimates; }, nullptr);
+    Model model(
+        KOZReservationDetailRow::progress, shown, nullptr, nullptr, [&] { ++estimates; }, nullptr);
     EXPECT_EQ(model.reuseIdentifier, "KOZReservationDetailProgressTableViewCell");
     EXPECT_FALSE(model.selected);
     EXPECT_EQ(model.row(), KOZReservationDetailRow::progress);

@@ -25,10 +25,11 @@ TEST_F(SubTitleRow, ShowsTitleAboveDetailCutUnlessOpen) {
                       ColorName::gray800.color(), true),
          true, 999, UITableViewCellAccessoryType::disclosureIndicator, UITableViewCellSelectionStyle::default_},
         {"closed row without disclosure after an open one", KOZReservationDetailRow::cancelDisable,
-         CellFormData(std::nullopt, "취소 불가", ColorName::gray600.color(), "불가능합니다.", ColorName::gray500.color()),
+         CellFormData(std::nullopt, "취소 불가", ColorName::gray600.color(), "불가능합니다.",
+                      ColorName::gray500.color()),
          false, 6, UITableViewCellAccessoryType::none, UITableViewCellSelectionStyle::none},
-        {"no detail", KOZReservationDetailRow::notUse, CellFormData(std::nullopt, "여행 일정"), false, 6, UITableViewCellAccessoryType::none,
-         UITableViewCellSelectionStyle::none},
+        {"no detail", KOZReservationDetailRow::notUse, CellFormData(std::nullopt, "여행 일정"), false, 6,
+         UITableViewCellAccessoryType::none, UITableViewCellSelectionStyle::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

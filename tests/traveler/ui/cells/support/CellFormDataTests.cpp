@@ -24,7 +24,8 @@ TEST_F(CellFormDataTest, ATitleAloneGivesPlainGrayRowWithoutIconDetailOrDisclosu
 
 TEST_F(CellFormDataTest, TheIconIsLookedUpOnceWhenMade) {
     UIImage::registerAsset("ic_date", {20, 20});
-    const CellFormData known("ic_date", "여행일", ColorName::gray800.color(), "2027-03-02", ColorName::blue500.color(), true);
+    const CellFormData known("ic_date", "여행일", ColorName::gray800.color(), "2027-03-02", ColorName::blue500.color(),
+                             true);
     const CellFormData missing("ic_nothing", "여행일", ColorName::gray800.color(), "2027-03-02");
     UIImage::removeAllAssets();
 
