@@ -283,6 +283,18 @@ TEST_F(ProgressRow, TapsWithoutTheirTargetDoNothing) {
     EXPECT_TRUE(journalLines().empty());
 }
 
+TEST_F(ProgressRow, AnOfferWithoutGuideStillOpensTheChatWithItsGuideID) {
+    journalScreens("koz://rooms/guides/<int:id>", "present");
+    int guides = 0;
+    auto cell = show(reservation("TourReservation", "confirm", R"(, "offer": {"id": 9, "guide_id": 12})"), nullptr,
+                     [&](const auto&) { ++guides; });
+    EXPECT_FALSE(cell->messageButton.lock()->isHidden());
+    std::dynamic_pointer_cast<UIControl>(findIdentified(cell, "progress.guide"))->simulateTap();
+    std::dynamic_pointer_cast<UIControl>(findIdentified(cell, "progress.ask"))->simulateTap();
+    EXPECT_EQ(guides, 0);
+    EXPECT_EQ(journalLines(), (std::vector<std::string>{"event click_message", "present koz://rooms/guides/12"}));
+}
+
 TEST_F(ProgressRow, TheQuoteButtonAsksForTheEstimateSheet) {
     std::vector<std::string> calls;
     auto cell = show(
