@@ -3,6 +3,7 @@
 #include "traveler/features/trips/KOZReadyTripEmptyTableViewCell.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
 #include "traveler/features/trips/KOZReservationPlannedTableViewCell.h"
+#include "traveler/features/trips/detail/KOZReservationDetailRowNibs.h"
 #include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -13,4 +14,6 @@ void registerTripsNibs() {
     registerCellNib<KOZReadyTripEmptyTableViewCell>();
     // The past trips' rows.
     registerFinishedTripNibs();
+    // A reservation's detail rows.
+    registerReservationDetailNibs();
 }
