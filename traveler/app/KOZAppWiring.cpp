@@ -36,7 +36,6 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
-#include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
@@ -149,8 +148,6 @@ void wirePastTrips() {
     UIStoryboard::registerScene(reservation, "KOZTravelerCanceledTripViewController", [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerCanceledTripViewController>());
     });
-    // The quote revision the trip documents open, and the buyer's information.
-    registerWaitInvoiceAndExtraInfoScenes();
 }
 
 // The reservations tab, made for the tab bar while someone is signed in.
