@@ -37,6 +37,7 @@
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/account/KOZProfileCSViewController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
@@ -157,6 +158,7 @@ void wirePastTrips() {
 // reaches, and the customer service scene its bar button opens.
 void wireReservationDetail() {
     KOZReservationDetailViewController::registerStoryboard();
+    registerReservationPriceAndTicketScenes();
     UIStoryboardSegue::registerSegue<KOZReservationDetailViewController>("KOZRegistReviewViewController", [] {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZRegistReviewViewController>()));
