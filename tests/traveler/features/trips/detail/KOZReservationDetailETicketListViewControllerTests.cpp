@@ -129,7 +129,7 @@ TEST_F(ETicketListTest, WithoutAKindTheListIsEmptyUntitledAndUnreported) {
         EXPECT_TRUE(rows(*screen).empty());
         EXPECT_EQ(title(*screen), "(none)");
         EXPECT_EQ(screen->navigationItem()->titleView, nullptr);
-        EXPECT_TRUE(screenViews().empty());
+        EXPECT_TRUE(sentScreenViews().empty());
         EXPECT_EQ(lastScreenName(), "");
         navigation->popViewController(false);
     }
@@ -148,14 +148,14 @@ TEST_F(ETicketListTest, EveryAppearanceReportsItsKindReturningFromAPageIncluded)
         FIRAnalytics::resetForTesting();
         auto screen = open(kind.type);
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screenViews(), (std::vector<std::string>{kind.screenName}));
+        EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{kind.screenName}));
         EXPECT_EQ(lastScreenName(), kind.screenName);
         EXPECT_TRUE(showsBottomLine(*navigation->navigationBar()));
 
         EXPECT_TRUE(screen->tableView.lock()->userSelectRow(IndexPath(0, 0)));
         navigation->popViewController(false);
         ASSERT_EQ(navigation->topViewController().get(), screen.get());
-        EXPECT_EQ(screenViews(), (std::vector<std::string>{kind.screenName, kind.screenName}));
+        EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{kind.screenName, kind.screenName}));
         EXPECT_TRUE(showsBottomLine(*navigation->navigationBar()));
         navigation->popViewController(false);
     }

@@ -137,7 +137,7 @@ TEST_F(PriceDetailTest, EveryAppearanceReportsTheScreenAndShowsTheBarsLine) {
     setLastScreenName("mytrip_detail");
     auto screen = open(kPriceCases[0]);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screenViews(), (std::vector<std::string>{"payment_amount"}));
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"payment_amount"}));
     EXPECT_EQ(lastScreenName(), "payment_amount");
     EXPECT_TRUE(showsBottomLine(*navigation->navigationBar()));
 
@@ -145,7 +145,7 @@ TEST_F(PriceDetailTest, EveryAppearanceReportsTheScreenAndShowsTheBarsLine) {
     navigation->pushViewController(std::make_shared<KOZViewController>(), false);
     EXPECT_FALSE(showsBottomLine(*navigation->navigationBar())) << "the next screen hides it";
     navigation->popViewController(false);
-    EXPECT_EQ(screenViews(), (std::vector<std::string>{"payment_amount", "payment_amount"}));
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"payment_amount", "payment_amount"}));
     EXPECT_TRUE(showsBottomLine(*navigation->navigationBar()));
 }
 

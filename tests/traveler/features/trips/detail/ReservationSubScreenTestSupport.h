@@ -6,6 +6,7 @@
 // segue is prepared. Korean locale, so amounts group with commas.
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenViews.h"
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -39,17 +40,6 @@ public:
         if (handOver) handOver(segue);
     }
 };
-
-// The screen names of the second-generation screen views sent so far.
-inline std::vector<std::string> screenViews() {
-    std::vector<std::string> names;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
-        if (event.name != "koz_screen_view") continue;
-        const auto* name = event.parameters.at("screen_name").text();
-        names.push_back(name ? *name : "?");
-    }
-    return names;
-}
 
 // Whether the navigation bar shows its bottom line.
 inline bool showsBottomLine(UINavigationBar& bar) {
