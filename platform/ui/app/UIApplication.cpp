@@ -126,6 +126,15 @@ void UIApplication::simulateKeyboardHide(double duration) {
     center.post(UIKeyboardDidHideNotification, nullptr, info);
 }
 
+void UIApplication::simulateKeyboardFrameChange(const CGRect& endFrame, double duration) {
+    Variant::Map info{{std::string(UIKeyboardFrameEndUserInfoKey), endFrame},
+                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
+                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
+    center.post(UIKeyboardDidChangeFrameNotification, nullptr, info);
+}
+
 void UIApplication::simulateState(UIApplicationState state) {
     auto& center = NotificationCenter::defaultCenter();
     using S = UIApplicationState;

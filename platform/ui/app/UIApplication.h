@@ -27,6 +27,7 @@ inline constexpr std::string_view UIKeyboardDidShowNotification = "UIKeyboardDid
 inline constexpr std::string_view UIKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
 inline constexpr std::string_view UIKeyboardDidHideNotification = "UIKeyboardDidHideNotification";
 inline constexpr std::string_view UIKeyboardWillChangeFrameNotification = "UIKeyboardWillChangeFrameNotification";
+inline constexpr std::string_view UIKeyboardDidChangeFrameNotification = "UIKeyboardDidChangeFrameNotification";
 inline constexpr std::string_view UIKeyboardFrameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey";
 inline constexpr std::string_view UIKeyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
 inline constexpr std::string_view UIKeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
@@ -106,6 +107,9 @@ public:
     // keyboard's end frame and animation duration.
     void simulateKeyboardShow(const CGRect& endFrame, double duration = 0.25);
     void simulateKeyboardHide(double duration = 0.25);
+    // A keyboard already up takes another frame (another input mode, the
+    // suggestion bar): posts will-change-frame then did-change-frame only.
+    void simulateKeyboardFrameChange(const CGRect& endFrame, double duration = 0.25);
     // The status bar's frame changed for a reason of the system's (a call,
     // a rotation): posts the will- and did-change-frame notifications.
     void simulateStatusBarFrameChange();

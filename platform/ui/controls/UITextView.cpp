@@ -138,12 +138,33 @@ bool UITextView::simulateTyping(const std::string& typed) {
     return replace(selected_, typed);
 }
 
+bool UITextView::deleteBackward() {
+    if (!isEditable) return false;
+    if (!editing_ && !becomeFirstResponder()) return false;
+    if (selected_.length > 0) return replace(selected_, "");
+    const std::string current = text();
+    const auto caret = text::byteOffset(current, static_cast<std::size_t>(selected_.location));
+    if (!caret || *caret == 0) return false;
+    std::size_t start = 0;
+    for (const auto character : text::graphemes(current)) {
+        const auto offset = static_cast<std::size_t>(character.data() - current.data());
+        if (offset >= *caret) break;
+        start = offset;
+    }
+    const auto range = text::utf16Range(current, {start, *caret - start});
+    return range && replace(*range, "");
+}
+
 bool UITextView::replace(NSRange range, const std::string& replacement) {
     if (!isEditable) return false;
     if (!editing_ && !becomeFirstResponder()) return false;
     const std::string current = text();
     if (!text::replacingCharacters(current, range, replacement)) return false;
+    const int editsBefore = storage_->editCount();
     if (auto d = delegate(); d && !d->shouldChangeTextIn(*this, range, replacement)) return false;
+    // The delegate set the text while it was asked: the range it was asked
+    // about no longer means anything, the caret does.
+    if (storage_->editCount() != editsBefore) range = selected_;
     if (!text::replacingCharacters(text(), range, replacement)) return false;
     const bool plain = plainEdit_ && *plainEdit_ == storage_->editCount();
     storage_->replaceCharacters(range, replacement);

@@ -39,9 +39,13 @@ class NSLayoutManager;
 // A multi-line text view, a scroll view of its text. Editing follows the
 // text field's pattern: first-responder status asked of and told to the
 // delegate (which is weak and also hears scroll events); text set in code
-// changes silently; the harness types through simulateTyping / replace,
-// which need an editable view, ask shouldChangeTextIn with the UTF-16 range
-// and, when accepted, apply the change and tell did-change. Main thread only.
+// changes silently; the harness types through simulateTyping / replace /
+// deleteBackward, which need an editable view, ask shouldChangeTextIn with
+// the UTF-16 range and, when accepted, apply the change and tell did-change.
+// A delegate may set the text (and the selection) while it is asked and
+// still accept: the keyboard then puts the replacement at the selection the
+// view has after the answer, as the phone's does, so typing over a text
+// shown as a placeholder leaves just what was typed. Main thread only.
 //
 // The text lives in the text storage of its text system (NSTextStorage.h,
 // NSLayoutManager.h, NSTextContainer.h): what is set as text shows up there
@@ -87,6 +91,10 @@ public:
     // Harness: the keyboard inserts at the selection, or replaces a range.
     bool simulateTyping(const std::string& text);
     bool replace(NSRange range, const std::string& text);
+    // The delete key: removes the selection, else the character (a whole
+    // grapheme cluster, so both halves of a surrogate pair and every part of
+    // a flag) before the caret; with neither it asks nothing and is false.
+    bool deleteBackward();
 
     // The text laid out at the width, plus the container inset and padding.
     CGSize sizeThatFits(CGSize size) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traveler/features/trips/detail/KOZReservationRequestWaitInvoiceDelegate.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <memory>
@@ -17,8 +18,13 @@ struct KOZTripConfirmationFormViewModel {
 
 // The trip document screen (a quote, a confirmation or a receipt). Least
 // form: the reservation and the document it is to show, set before it is
-// presented; its title is the document's.
-class KOZTripConfirmationFormViewController : public KOZViewController {
+// presented; its title is the document's. From a quote the traveller asks
+// for a revised one (requestEditEstimate(), the segue
+// "KOZReservationRequestWaitInvoice", which gets this screen as delegate and
+// the reservation's id); once that request went through the trip lists and
+// a shown reservation detail are told to reload and this screen goes back.
+class KOZTripConfirmationFormViewController : public KOZViewController,
+                                             public KOZReservationRequestWaitInvoiceDelegate {
 public:
     struct Data {
         std::shared_ptr<KOZReservationProtocol> reservation;
@@ -31,4 +37,9 @@ public:
     std::optional<Data> data;
 
     void viewDidLoad() override;
+
+    virtual void requestEditEstimate();
+    void prepare(UIStoryboardSegue& segue, const std::any& sender) override;
+    // KOZReservationRequestWaitInvoiceDelegate
+    void didSuccessEditRequest() override;
 };

@@ -1,0 +1,117 @@
+#include "platform/ui/controls/UITextView.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every edit the view asks about as "location+length:replacement".
+struct AskedDelegate : UITextViewDelegate {
+    std::vector<std::string> asked;
+    bool shouldChangeTextIn(UITextView&, NSRange range, const std::string& text) override {
+        asked.push_back(std::to_string(range.location) + "+" + std::to_string(range.length) + ":" + text);
+        return true;
+    }
+};
+
+struct DeleteCase {
+    const char* name;
+    const char* text;
+    NSRange selection;
+    const char* asked;  // "" when nothing is asked
+    const char* after;
+    std::int64_t caretAfter;
+};
+
+const DeleteCase kDeleteCases[] = {
+    {"LastLetter", "abc", {3, 0}, "2+1:", "ab", 2},
+    {"HangulSyllable", "가나", {2, 0}, "1+1:", "가", 1},
+    {"SurrogatePairWhole", "a😀", {3, 0}, "1+2:", "a", 1},
+    {"FlagWhole", "x🇰🇷", {5, 0}, "1+4:", "x", 1},
+    {"CharacterBeforeAMidTextCaret", "a😀b", {3, 0}, "1+2:", "ab", 1},
+    {"SelectionRemovedWhole", "hello", {1, 3}, "1+3:", "ho", 1},
+    {"NothingBeforeTheCaret", "abc", {0, 0}, "", "abc", 0},
+    {"EmptyText", "", {0, 0}, "", "", 0},
+};
+
+class UITextViewDeleteBackward : public ::testing::TestWithParam<DeleteCase> {};
+
+TEST_P(UITextViewDeleteBackward, RemovesOneWholeCharacterOrTheSelection) {
+    const auto& c = GetParam();
+    auto view = std::make_shared<UITextView>(CGRect{0, 0, 200, 100});
+    auto delegate = std::make_shared<AskedDelegate>();
+    view->setDelegate(delegate);
+    view->setText(std::string(c.text));
+    view->setSelectedRange(c.selection);
+    const bool changed = view->deleteBackward();
+    EXPECT_EQ(changed, std::string(c.asked) != "");
+    EXPECT_EQ(delegate->asked.empty() ? std::string() : delegate->asked.front(), c.asked);
+    EXPECT_EQ(view->text(), c.after);
+    EXPECT_EQ(view->selectedRange(), (NSRange{c.caretAfter, 0}));
+    view->resignFirstResponder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UITextViewDeleteBackward, ::testing::ValuesIn(kDeleteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Clears a grey hint when the first letter comes, as a screen with a
+// placeholder drawn as the view's own text does.
+struct HintDelegate : UITextViewDelegate {
+    bool shouldChangeTextIn(UITextView& view, NSRange, const std::string& text) override {
+        if (view.textColor == UIColor::lightGray() && !text.empty()) {
+            view.setText(std::nullopt);
+            view.textColor = UIColor::black();
+        }
+        return true;
+    }
+};
+
+TEST(UITextViewEditing, AnEditAcceptedAfterTheDelegateSetTheTextLandsAtTheCaret) {
+    auto view = std::make_shared<UITextView>(CGRect{0, 0, 200, 100});
+    auto delegate = std::make_shared<HintDelegate>();
+    view->setDelegate(delegate);
+    view->textColor = UIColor::lightGray();
+    view->setText(std::string("여기에 적어주세요"));
+    view->setSelectedRange({4, 0});  // tapped into the middle of the hint
+
+    EXPECT_TRUE(view->simulateTyping("가"));
+    EXPECT_EQ(view->text(), "가");
+    EXPECT_EQ(view->selectedRange(), (NSRange{1, 0}));
+    // Typed text from then on goes where it is typed, as usual.
+    EXPECT_TRUE(view->replace({0, 0}, "a"));
+    EXPECT_EQ(view->text(), "a가");
+
+    // A range past the end of a text the delegate left alone is refused.
+    EXPECT_FALSE(view->replace({9, 0}, "b"));
+    EXPECT_EQ(view->text(), "a가");
+    view->resignFirstResponder();
+}
+
+TEST(UIApplicationKeyboard, AFrameChangePostsOnlyTheChangeNotificationsWithTheNewFrame) {
+    std::vector<std::string> seen;
+    auto& center = NotificationCenter::defaultCenter();
+    std::vector<NotificationToken> tokens;
+    for (auto name : {UIKeyboardWillShowNotification, UIKeyboardWillChangeFrameNotification,
+                      UIKeyboardDidChangeFrameNotification, UIKeyboardDidShowNotification}) {
+        tokens.push_back(center.addObserver(name, [&seen](const Notification& n) {
+            auto frame = n.userInfo.find(UIKeyboardFrameEndUserInfoKey);
+            auto duration = n.userInfo.find(UIKeyboardAnimationDurationUserInfoKey);
+            const auto rect = frame == n.userInfo.end() ? std::nullopt : frame->second.rect();
+            const auto seconds = duration == n.userInfo.end() ? std::nullopt : duration->second.optDouble();
+            seen.push_back(n.name + " " + (rect ? std::to_string(static_cast<int>(rect->size.height)) : "?") + " " +
+                           (seconds ? std::to_string(*seconds).substr(0, 4) : "?"));
+        }));
+    }
+    UIApplication::shared().simulateKeyboardFrameChange({0, 371, 375, 296}, 0.1);
+    for (auto& token : tokens) center.removeObserver(token);
+    EXPECT_EQ(seen, (std::vector<std::string>{"UIKeyboardWillChangeFrameNotification 296 0.10",
+                                              "UIKeyboardDidChangeFrameNotification 296 0.10"}));
+}
+
+}  // namespace
