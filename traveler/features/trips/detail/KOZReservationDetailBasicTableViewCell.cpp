@@ -7,8 +7,8 @@
 
 KOZReservationDetailBasicTableViewCellModel::KOZReservationDetailBasicTableViewCellModel(KOZReservationDetailRow row,
                                                                                          CellFormData data)
-    : TableViewCellModel(ext::reuseIdentifier<KOZReservationDetailBasicTableViewCell>()), data_(std::move(data)),
-      row_(row) {}
+    : KOZReservationDetailFormRowModel(ext::reuseIdentifier<KOZReservationDetailBasicTableViewCell>(), row,
+                                       std::move(data)) {}
 
 std::shared_ptr<UITableViewCell> KOZReservationDetailBasicTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
@@ -20,7 +20,8 @@ std::shared_ptr<UITableViewCell> KOZReservationDetailBasicTableViewCellModel::ce
 KOZReservationDetailBasicTableViewCell::KOZReservationDetailBasicTableViewCell()
     : KOZTableViewCell(UITableViewCellStyle::value1, ext::reuseIdentifier<KOZReservationDetailBasicTableViewCell>()) {}
 
-void KOZReservationDetailBasicTableViewCell::setModel(std::optional<KOZReservationDetailBasicTableViewCellModel> model) {
+void KOZReservationDetailBasicTableViewCell::setModel(
+    std::optional<KOZReservationDetailBasicTableViewCellModel> model) {
     if (!model) return;
     model_ = std::move(model);
     bind(model_->cellFormData());
@@ -38,8 +39,5 @@ void KOZReservationDetailBasicTableViewCell::bind(const CellFormData& data) {
         detail->setTextColor(data.detailTextColor);
         detail->setFont(ext::font::medium(14));
     }
-    accessoryType = data.disclosureIndicator ? UITableViewCellAccessoryType::disclosureIndicator
-                                             : UITableViewCellAccessoryType::none;
-    selectionStyle = data.disclosureIndicator ? UITableViewCellSelectionStyle::default_
-                                              : UITableViewCellSelectionStyle::none;
+    applyDisclosure(*this, data.disclosureIndicator);
 }

@@ -1,29 +1,18 @@
 #pragma once
 
+#include "traveler/features/trips/detail/KOZReservationDetailFormRowModel.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/cells/support/CellFormData.h"
-#include "traveler/ui/cells/support/KOZReservationDetailRow.h"
 
 #include <memory>
 #include <optional>
 
 // A plain row of the reservation detail and trip document tables: the
 // CellFormData it shows and the kind of row it is. A value its cell copies.
-class KOZReservationDetailBasicTableViewCellModel : public TableViewCellModel,
-                                                    public KOZReservationDetailItemModelProtocol,
-                                                    public KOZReservationDetailRowModelProtocol {
+class KOZReservationDetailBasicTableViewCellModel : public KOZReservationDetailFormRowModel {
 public:
     KOZReservationDetailBasicTableViewCellModel(KOZReservationDetailRow row, CellFormData data);
 
-    CellFormData cellFormData() const override { return data_; }
-    KOZReservationDetailRow row() const override { return row_; }
-
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-
-private:
-    CellFormData data_;
-    KOZReservationDetailRow row_;
 };
 
 // Draws a basic row with the platform cell's own image view, title and

@@ -48,7 +48,8 @@ NSAttributedString progressDescription(const KOZTravelerStatusHelperProtocol* he
     std::string message;
     std::optional<std::string> warning;
     if (helper) {
-        if (auto text = helper->statusMessage()) message = text::trimming(*text, text::CharacterSet::whitespacesAndNewlines);
+        if (auto text = helper->statusMessage())
+            message = text::trimming(*text, text::CharacterSet::whitespacesAndNewlines);
         warning = helper->statusWarning();
     }
     TextStyle messageStyle;
@@ -82,13 +83,16 @@ std::shared_ptr<UILabel> progressLabel(const std::shared_ptr<UIView>& parent, co
 }  // namespace
 
 KOZReservationDetailProgressTableViewCellModel::KOZReservationDetailProgressTableViewCellModel(
-    KOZReservationDetailRow row, std::shared_ptr<KOZReservationProtocol> reservation, OfferTouchHandler offerTouchHandler,
-    GuideTouchHandler guideTouchHandler, std::function<void()> presentEstimateSheetHandler,
-    std::function<void()> writeReviewHandler)
+    KOZReservationDetailRow row, std::shared_ptr<KOZReservationProtocol> reservation,
+    OfferTouchHandler offerTouchHandler, GuideTouchHandler guideTouchHandler,
+    std::function<void()> presentEstimateSheetHandler, std::function<void()> writeReviewHandler)
     : TableViewCellModel(ext::reuseIdentifier<KOZReservationDetailProgressTableViewCell>()),
-      offerTouchHandler(std::move(offerTouchHandler)), guideTouchHandler(std::move(guideTouchHandler)),
+      offerTouchHandler(std::move(offerTouchHandler)),
+      guideTouchHandler(std::move(guideTouchHandler)),
       presentEstimateSheetHandler(std::move(presentEstimateSheetHandler)),
-      writeReviewHandler(std::move(writeReviewHandler)), reservation_(std::move(reservation)), row_(row) {}
+      writeReviewHandler(std::move(writeReviewHandler)),
+      reservation_(std::move(reservation)),
+      row_(row) {}
 
 std::shared_ptr<UITableViewCell> KOZReservationDetailProgressTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
@@ -201,14 +205,16 @@ void KOZReservationDetailProgressTableViewCell::updateCell(const std::shared_ptr
     auto guide = offer ? offer->guide() : nullptr;
     auto helper = reservation->travelerStatusHelper();
 
-    if (auto label = guideNameLabel.lock()) label->setText(guide ? std::optional<std::string>(guide->name()) : std::nullopt);
+    if (auto label = guideNameLabel.lock())
+        label->setText(guide ? std::optional<std::string>(guide->name()) : std::nullopt);
     if (auto profile = profileImageView.lock()) {
         std::optional<std::string> thumb;
         if (auto photo = guide ? guide->profileImage() : nullptr)
             if (auto urls = photo->urls()) thumb = urls->thumb();
         ext::load(*profile, thumb, PLACEHOLDER_PROFILE_SMALL(), true, nullptr);
     }
-    if (auto label = offerTitleLabel.lock()) label->setText(offer ? std::optional<std::string>(offer->title()) : std::nullopt);
+    if (auto label = offerTitleLabel.lock())
+        label->setText(offer ? std::optional<std::string>(offer->title()) : std::nullopt);
     if (auto label = titleLabel.lock()) label->setText(helper ? helper->statusTitle() : std::nullopt);
     if (auto label = descriptionLabel.lock()) label->setAttributedText(progressDescription(helper.get()));
 
@@ -216,40 +222,47 @@ void KOZReservationDetailProgressTableViewCell::updateCell(const std::shared_ptr
     const ReservationType type = reservation->type();
     using Status = ReservationStatus::Case;
     switch (status.caseValue()) {
-    case Status::waitConfirm:
-    case Status::waitPayment:
-        if (type != ReservationType::tour && !reservation->custom() && buttonViewHeightConstraint)
-            buttonViewHeightConstraint->setConstant(0);
-        break;
-    case Status::finish:
-        if (!reservation->review()) {
-            isReviewButton = true;
-            if (auto button = actionButton.lock()) button->setTitle(std::string("후기 작성하기"), UIControlState::normal);
-        }
-        break;
-    case Status::temp:
-    case Status::waitInvoice:
-    case Status::confirm:
-    case Status::cancel:
-        if (buttonViewHeightConstraint) buttonViewHeightConstraint->setConstant(0);
-        break;
+        case Status::waitConfirm:
+        case Status::waitPayment:
+            if (type != ReservationType::tour && !reservation->custom() && buttonViewHeightConstraint)
+                buttonViewHeightConstraint->setConstant(0);
+            break;
+        case Status::finish:
+            if (!reservation->review()) {
+                isReviewButton = true;
+                if (auto button = actionButton.lock())
+                    button->setTitle(std::string("후기 작성하기"), UIControlState::normal);
+            }
+            break;
+        case Status::temp:
+        case Status::waitInvoice:
+        case Status::confirm:
+        case Status::cancel:
+            if (buttonViewHeightConstraint) buttonViewHeightConstraint->setConstant(0);
+            break;
     }
 
     if (auto button = messageButton.lock()) button->setHidden(guide && !guide->allowMessage());
 
     switch (status.caseValue()) {
-    case Status::confirm: setRight(reservation); break;
-    case Status::finish: setFinish(reservation); break;
-    case Status::cancel:
-        setCancel(reservation);
-        if (auto label = titleLabel.lock()) label->setText(std::string("여행이 취소되었습니다."));
-        if (auto message = helper ? helper->statusMessage() : std::nullopt)
-            if (auto label = descriptionLabel.lock()) label->setText("취소 사유\n :" + *message);
-        break;
-    case Status::temp:
-    case Status::waitConfirm:
-    case Status::waitInvoice:
-    case Status::waitPayment: setLeft(reservation); break;
+        case Status::confirm:
+            setRight(reservation);
+            break;
+        case Status::finish:
+            setFinish(reservation);
+            break;
+        case Status::cancel:
+            setCancel(reservation);
+            if (auto label = titleLabel.lock()) label->setText(std::string("여행이 취소되었습니다."));
+            if (auto message = helper ? helper->statusMessage() : std::nullopt)
+                if (auto label = descriptionLabel.lock()) label->setText("취소 사유\n :" + *message);
+            break;
+        case Status::temp:
+        case Status::waitConfirm:
+        case Status::waitInvoice:
+        case Status::waitPayment:
+            setLeft(reservation);
+            break;
     }
     layoutIfNeeded();
 }

@@ -7,8 +7,8 @@
 
 KOZReservationDetailPurchaseListTableViewCellModel::KOZReservationDetailPurchaseListTableViewCellModel(
     KOZReservationDetailRow row, CellFormData data)
-    : TableViewCellModel(ext::reuseIdentifier<KOZReservationDetailPurchaseListTableViewCell>()),
-      data_(std::move(data)), row_(row) {}
+    : KOZReservationDetailFormRowModel(ext::reuseIdentifier<KOZReservationDetailPurchaseListTableViewCell>(), row,
+                                       std::move(data)) {}
 
 std::shared_ptr<UITableViewCell> KOZReservationDetailPurchaseListTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "traveler/features/trips/detail/KOZReservationDetailFormRowModel.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/cells/support/CellFormData.h"
-#include "traveler/ui/cells/support/KOZReservationDetailRow.h"
 
 #include <memory>
 #include <optional>
@@ -12,20 +10,11 @@ class UILabel;
 
 // One ordered item under the order information header: its title (with the
 // quantity) and its price as prepared texts. A value its cell copies.
-class KOZReservationDetailPurchaseListTableViewCellModel : public TableViewCellModel,
-                                                           public KOZReservationDetailItemModelProtocol,
-                                                           public KOZReservationDetailRowModelProtocol {
+class KOZReservationDetailPurchaseListTableViewCellModel : public KOZReservationDetailFormRowModel {
 public:
     KOZReservationDetailPurchaseListTableViewCellModel(KOZReservationDetailRow row, CellFormData data);
 
-    CellFormData cellFormData() const override { return data_; }
-    KOZReservationDetailRow row() const override { return row_; }
-
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-
-private:
-    CellFormData data_;
-    KOZReservationDetailRow row_;
 };
 
 // Draws an ordered item: the title and the price in the price's colour. It

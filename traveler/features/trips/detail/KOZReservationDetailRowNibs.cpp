@@ -17,11 +17,12 @@ void registerReservationDetailNibs() {
     registerCellNib<KOZReservationDetailProgressTableViewCell>();
     registerCellNib<KOZTripConfirmationFormSubTitleTableViewCell>();
     // A plain platform cell, so it goes by its own name rather than a class name.
-    UINib::registerNib(std::string(kKOZReservationDetailInfoTableViewCell), [](const AnyObject&) -> std::shared_ptr<UIView> {
-        auto cell = std::make_shared<KOZReservationDetailInfoTableViewCell>();
-        cell->buildInterface();
-        return cell;
-    });
+    UINib::registerNib(std::string(kKOZReservationDetailInfoTableViewCell),
+                       [](const AnyObject&) -> std::shared_ptr<UIView> {
+                           auto cell = std::make_shared<KOZReservationDetailInfoTableViewCell>();
+                           cell->buildInterface();
+                           return cell;
+                       });
 }
 
 void registerReservationDetailRows(UITableView& tableView) {

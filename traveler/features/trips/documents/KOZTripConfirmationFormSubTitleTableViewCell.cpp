@@ -7,8 +7,9 @@
 
 KOZTripConfirmationFormSubTitleTableViewCellModel::KOZTripConfirmationFormSubTitleTableViewCellModel(
     KOZReservationDetailRow row, CellFormData data, bool open)
-    : TableViewCellModel(ext::reuseIdentifier<KOZTripConfirmationFormSubTitleTableViewCell>()), data_(std::move(data)),
-      row_(row), open_(open) {}
+    : KOZReservationDetailFormRowModel(ext::reuseIdentifier<KOZTripConfirmationFormSubTitleTableViewCell>(), row,
+                                       std::move(data)),
+      open_(open) {}
 
 std::shared_ptr<UITableViewCell> KOZTripConfirmationFormSubTitleTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
@@ -50,8 +51,5 @@ void KOZTripConfirmationFormSubTitleTableViewCell::configure(
         detail->setTextColor(data.detailTextColor);
         detail->setNumberOfLines(model_->open() ? openDetailLines : closedDetailLines);
     }
-    accessoryType = data.disclosureIndicator ? UITableViewCellAccessoryType::disclosureIndicator
-                                             : UITableViewCellAccessoryType::none;
-    selectionStyle = data.disclosureIndicator ? UITableViewCellSelectionStyle::default_
-                                              : UITableViewCellSelectionStyle::none;
+    applyDisclosure(*this, data.disclosureIndicator);
 }

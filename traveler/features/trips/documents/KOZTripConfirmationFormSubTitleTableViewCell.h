@@ -1,9 +1,7 @@
 #pragma once
 
+#include "traveler/features/trips/detail/KOZReservationDetailFormRowModel.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
-#include "traveler/ui/cells/support/CellFormData.h"
-#include "traveler/ui/cells/support/KOZReservationDetailRow.h"
 
 #include <memory>
 
@@ -13,21 +11,15 @@ class UILabel;
 // reservation detail and the sub-titles of the trip documents. `open` lets
 // the detail run to its full length rather than six lines. Shared by its
 // section and the cell it was last given to.
-class KOZTripConfirmationFormSubTitleTableViewCellModel : public TableViewCellModel,
-                                                          public KOZReservationDetailItemModelProtocol,
-                                                          public KOZReservationDetailRowModelProtocol {
+class KOZTripConfirmationFormSubTitleTableViewCellModel : public KOZReservationDetailFormRowModel {
 public:
     KOZTripConfirmationFormSubTitleTableViewCellModel(KOZReservationDetailRow row, CellFormData data, bool open);
 
-    CellFormData cellFormData() const override { return data_; }
-    KOZReservationDetailRow row() const override { return row_; }
     bool open() const { return open_; }
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 
 private:
-    CellFormData data_;
-    KOZReservationDetailRow row_;
     bool open_;
 };
 
