@@ -38,6 +38,7 @@
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
+#include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/account/KOZProfileCSViewController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
@@ -159,6 +160,7 @@ void wirePastTrips() {
 void wireReservationDetail() {
     KOZReservationDetailViewController::registerStoryboard();
     registerReservationPriceAndTicketScenes();
+    registerWaitInvoiceAndExtraInfoScenes();
     UIStoryboardSegue::registerSegue<KOZReservationDetailViewController>("KOZRegistReviewViewController", [] {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZRegistReviewViewController>()));

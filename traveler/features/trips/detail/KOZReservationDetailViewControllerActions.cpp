@@ -17,6 +17,7 @@
 #include "traveler/features/trips/detail/KOZReservationDetailETicketListViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/features/trips/detail/KOZReservationPriceDetailViewController.h"
+#include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"
 #include "traveler/models/trips/KOZPayment.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/trips/KOZReservation.h"
@@ -188,5 +189,8 @@ void KOZReservationDetailViewController::prepare(UIStoryboardSegue& segue, const
     } else if (identifier == ext::typeName<KOZReservationDetailETicketListViewController>()) {
         if (auto list = std::dynamic_pointer_cast<KOZReservationDetailETicketListViewController>(first))
             handOverTickets(*reservation, *list);
+    } else if (identifier == ext::typeName<KOZReservationExtraRequiredInfoViewController>()) {
+        auto extra = std::dynamic_pointer_cast<KOZReservationExtraRequiredInfoViewController>(first);
+        if (auto infos = reservation->extraInfos(); extra && infos) extra->reservationExtraInfos = std::move(infos);
     }
 }

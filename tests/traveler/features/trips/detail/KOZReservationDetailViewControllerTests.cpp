@@ -18,7 +18,14 @@
 #include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailETicketListViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailRowNibs.h"
+#include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
+#include "traveler/features/trips/detail/KOZReservationPriceDetailViewController.h"
+#include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
+#include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"
+#include "traveler/models/common/KOZPrice.h"
+#include "traveler/models/rewards/KOZCouponCode.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZGuide.h"
@@ -406,6 +413,85 @@ TEST_F(ReservationDetailScreenTest, TheReviewSegueHandsTheReservationIdToTheRevi
     open();
     screen->performSegue("KOZRegistReviewViewController");
     EXPECT_EQ(handed, 501);
+}
+
+// ---- what the sub-screens are handed --------------------------------------
+
+TEST_F(ReservationDetailScreenTest, ThePriceDetailGetsTheReservationsPriceRecords) {
+    registerReservationPriceAndTicketScenes();
+    open(detail("TourReservation", "confirm",
+                R"("total_price": {"present": "₩ 150,000"}, "coupon_code": {"code": "WELCOME"},
+                   "user_point": {"point": 2000})"));
+    tapRow(Row::price);
+    auto price = std::dynamic_pointer_cast<KOZReservationPriceDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->totalPrice->present(), "₩ 150,000");
+    EXPECT_EQ(price->couponCode->code(), "WELCOME");
+    EXPECT_EQ(price->paymentPrice->present(), "₩ 150,000");  // the payment's price
+    EXPECT_EQ(price->userPoint->point(), 2000);
+    close();
+
+    // Without a payment there is no paid price to hand over.
+    open(R"({"id": 501, "type": "TourReservation", "status": "wait_confirm"})");
+    tapRow(Row::price);
+    price = std::dynamic_pointer_cast<KOZReservationPriceDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(price);
+    EXPECT_FALSE(price->paymentPrice);
+    EXPECT_FALSE(price->totalPrice);
+}
+
+TEST_F(ReservationDetailScreenTest, TheTicketListGetsItsKindFromTheOffer) {
+    using TicketType = KOZReservationDetailETicketListViewController::TicketType;
+    struct Case {
+        const char* name;
+        const char* offer;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"eTicket", R"({"id": 1, "type": "eticket"})", "eTicket"},
+        {"eVoucher", R"({"id": 1, "type": "eticket", "voucher": true})", "eVoucher"},
+        {"deliveredTicket", R"({"id": 1, "type": "deliveryticket"})", "none"},
+        {"tour", R"({"id": 1, "type": "guide_tour"})", "none"},
+    };
+    auto kindOf = [](const TicketType& type) -> std::string {
+        if (auto* t = std::get_if<TicketType::eTicket>(&type.value())) return "eTicket" + std::to_string(t->urls.size());
+        if (auto* v = std::get_if<TicketType::eVoucher>(&type.value())) return "eVoucher" + std::to_string(v->urls.size());
+        return "none";
+    };
+    registerReservationPriceAndTicketScenes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        FIRAnalytics::resetForTesting();
+        open(std::string(R"({"id": 501, "type": "ETicketReservation", "status": "confirm", "offer": )") + c.offer +
+             R"(, "invoice_urls": ["https://t.example.com/1.pdf", "https://t.example.com/2.pdf"]})");
+        tapRow(Row::eTicket);
+        auto list = std::dynamic_pointer_cast<KOZReservationDetailETicketListViewController>(
+            navigation->topViewController());
+        ASSERT_TRUE(list);
+        EXPECT_EQ(kindOf(list->ticketType), std::string(c.kind) + (std::string(c.kind) == "none" ? "" : "2"));
+        close();
+    }
+}
+
+TEST_F(ReservationDetailScreenTest, TheBuyerInformationGetsTheReservationsRecordsOnlyOnceItHasLoaded) {
+    registerWaitInvoiceAndExtraInfoScenes();
+    open(detail("HotdealReservation", "wait_confirm",
+                R"("extra_reservation_infos": [{"subject": "영문 이름", "content": "KIM"}])"));
+    tapRow(Row::extraRequired);
+    auto extra =
+        std::dynamic_pointer_cast<KOZReservationExtraRequiredInfoViewController>(navigation->topViewController());
+    ASSERT_TRUE(extra);
+    ASSERT_TRUE(extra->reservationExtraInfos);
+    EXPECT_EQ(extra->reservationExtraInfos->size(), 1u);
+    close();
+
+    open(kConfirmedTour, 500);
+    if (screen->presentedViewController()) screen->dismiss(false);
+    screen->performSegue("KOZReservationExtraRequiredInfoViewController");
+    extra = std::dynamic_pointer_cast<KOZReservationExtraRequiredInfoViewController>(navigation->topViewController());
+    ASSERT_TRUE(extra);
+    EXPECT_FALSE(extra->reservationExtraInfos);
 }
 
 // ---- progress row actions ---------------------------------------------------
