@@ -268,6 +268,15 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
     }
 }
 
+TEST_F(ReservationDetailScreenTest, AReloadAnsweredAfterACancellationArrivedDoesNotBringTheOldStateBack) {
+    open();
+    post("ReservationsUpdateDetail");  // asks the server again: it still answers "confirm"
+    post("ReservationsFinishedCancel",
+         {{"reservation", Variant(past_trips_test::reservation(detail("TourReservation", "cancel")))}});
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(screen->viewModel()->reservation()->statusString(), "cancel");
+}
+
 TEST_F(ReservationDetailScreenTest, DismissDetailPopsAPushedDetailAndDismissesAPresentedOne) {
     reply(kDetailPath, kConfirmedTour);
     auto root = std::make_shared<UIViewController>();
