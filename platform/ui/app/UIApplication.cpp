@@ -13,6 +13,13 @@ namespace {
 
 std::set<std::string> defaultSchemes() { return {"http", "https", "tel", "mailto", "app-settings"}; }
 
+// A keyboard notice's user information; the curve is the keyboard's own (7).
+Variant::Map keyboardUserInfo(const CGRect& endFrame, double duration) {
+    return {{std::string(UIKeyboardFrameEndUserInfoKey), endFrame},
+            {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
+            {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+}
+
 }  // namespace
 
 UIApplication::UIApplication() : schemes_(defaultSchemes()) {}
@@ -104,10 +111,8 @@ void UIApplication::windowDidHide(const std::shared_ptr<UIWindow>& window) {
 void UIApplication::simulateKeyboardShow(const CGRect& endFrame, double duration) {
     const CGRect begin{endFrame.origin.x, UIWindow::screenBounds().size.height, endFrame.size.width,
                        endFrame.size.height};
-    Variant::Map info{{std::string(UIKeyboardFrameBeginUserInfoKey), begin},
-                      {std::string(UIKeyboardFrameEndUserInfoKey), endFrame},
-                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
-                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    Variant::Map info = keyboardUserInfo(endFrame, duration);
+    info.emplace(std::string(UIKeyboardFrameBeginUserInfoKey), begin);
     auto& center = NotificationCenter::defaultCenter();
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardWillShowNotification, nullptr, info);
@@ -117,9 +122,7 @@ void UIApplication::simulateKeyboardShow(const CGRect& endFrame, double duration
 void UIApplication::simulateKeyboardHide(double duration) {
     const CGRect screen = UIWindow::screenBounds();
     const CGRect end{0, screen.size.height, screen.size.width, 0};
-    Variant::Map info{{std::string(UIKeyboardFrameEndUserInfoKey), end},
-                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
-                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    const Variant::Map info = keyboardUserInfo(end, duration);
     auto& center = NotificationCenter::defaultCenter();
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardWillHideNotification, nullptr, info);
@@ -127,9 +130,7 @@ void UIApplication::simulateKeyboardHide(double duration) {
 }
 
 void UIApplication::simulateKeyboardFrameChange(const CGRect& endFrame, double duration) {
-    Variant::Map info{{std::string(UIKeyboardFrameEndUserInfoKey), endFrame},
-                      {std::string(UIKeyboardAnimationDurationUserInfoKey), duration},
-                      {std::string(UIKeyboardAnimationCurveUserInfoKey), 7}};
+    const Variant::Map info = keyboardUserInfo(endFrame, duration);
     auto& center = NotificationCenter::defaultCenter();
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardDidChangeFrameNotification, nullptr, info);
