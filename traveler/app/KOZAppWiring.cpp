@@ -36,6 +36,11 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
+#include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
+#include "traveler/features/account/KOZProfileCSViewController.h"
+#include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
@@ -150,6 +155,25 @@ void wirePastTrips() {
     });
 }
 
+// The reservation detail's scene and segues, the review writer its segue
+// reaches, and the customer service scene its bar button opens.
+void wireReservationDetail() {
+    KOZReservationDetailViewController::registerStoryboard();
+    registerReservationPriceAndTicketScenes();
+    registerWaitInvoiceAndExtraInfoScenes();
+    UIStoryboardSegue::registerSegue<KOZReservationDetailViewController>("KOZRegistReviewViewController", [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZNavigationController>(std::make_shared<KOZRegistReviewViewController>()));
+    });
+    KOZTripsScreens::shared().prepareRegistReview = [](UIViewController& reviewForm, std::int64_t reservationID) {
+        if (auto* writer = dynamic_cast<KOZRegistReviewViewController*>(&reviewForm))
+            writer->viewModel->reservationID = reservationID;
+    };
+    UIStoryboard::registerScene(std::string(Storyboard::profile.filename()), "KOZProfileCSViewController", [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZProfileCSViewController>());
+    });
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
@@ -169,6 +193,7 @@ void wireApplication() {
     registerTripsNibs();
     wireHomeScreen();
     wirePastTrips();
+    wireReservationDetail();
     wireReservationsTab();
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });

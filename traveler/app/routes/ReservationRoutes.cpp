@@ -5,7 +5,9 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -57,7 +59,14 @@ std::shared_ptr<UIViewController> KOZNavigatorReservationsDetail::viewController
                                                                                         const std::any&) const {
     auto id = matchInteger(values, "id");
     if (!id) return nullptr;
-    auto screen = std::make_shared<KOZReservationDetailViewController>();
+    // The scene of "Reservation" once the application has registered it.
+    const std::string storyboard(Storyboard::reservation.filename());
+    const std::string scene = "KOZReservationDetailViewController";
+    auto screen = UIStoryboard::hasScene(storyboard, scene)
+                      ? std::dynamic_pointer_cast<KOZReservationDetailViewController>(
+                            UIStoryboard(storyboard).instantiateViewController(scene))
+                      : std::make_shared<KOZReservationDetailViewController>();
+    if (!screen) return nullptr;
     screen->reservationID = *id;
     NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsUpdateList);
     return screen;

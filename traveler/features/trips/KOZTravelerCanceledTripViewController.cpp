@@ -8,7 +8,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/rows/KOZCanceledTripTableViewCell.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/models/trips/KOZReservations.h"

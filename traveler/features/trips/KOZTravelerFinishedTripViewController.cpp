@@ -8,7 +8,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/internal/KOZPastTripLists.h"
 #include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"

@@ -24,5 +24,9 @@ struct KOZTripsScreens {
     std::function<std::shared_ptr<UIViewController>(std::shared_ptr<KOZReservationProtocol> reservation)>
         makeReviewDetail;
 
+    // Hands the reservation id to the review writer a segue of the
+    // reservation detail reached (the first screen of its stack).
+    std::function<void(UIViewController& reviewForm, std::int64_t reservationID)> prepareRegistReview;
+
     static KOZTripsScreens& shared();
 };

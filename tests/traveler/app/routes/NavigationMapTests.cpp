@@ -25,7 +25,7 @@
 #include "traveler/features/rewards/KOZProfileCouponViewController.h"
 #include "traveler/features/screens/KOZManagingDormancyAccountViewController.h"
 #include "traveler/features/search/KOZSearchViewController.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/routes/KOZWebLink.h"

@@ -3,7 +3,7 @@
 #include "tests/traveler/features/trips/PastTripsTestSupport.h"
 
 #include "platform/ui/controls/UIRefreshControl.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/rows/KOZCanceledTripTableViewCell.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
-#include "traveler/features/trips/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/rows/KOZFinishedTripSectionHeaderTableViewCell.h"
 #include "traveler/features/trips/rows/KOZFinishedTripTableViewCell.h"

@@ -13,6 +13,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/trips/detail/KOZReservationDetailRowNibs.h"
 #include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
@@ -72,6 +73,8 @@ protected:
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
         registerFinishedTripNibs();
+        // A card opens the reservation's detail, which draws its own rows.
+        registerReservationDetailNibs();
     }
     void TearDown() override {
         window.reset();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# End to end: signed in, `open koz://reservations/<id>` shows that
+# reservation in detail; its rows are tapped by their titles (the price row
+# opens the price detail), the progress row's buttons by their identifiers,
+# "고객센터" by its label, and a reservation the fixture API does not know
+# leaves an empty detail behind the failure's alert.
+#   reservation_detail.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+build="$(cd "$(dirname "$app")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+[[ -x "$build/tools/fixture-api" && "$build/tools/fixture-api" -ef "$api" ]] ||
+  { echo "the fixture API is not beside the application in $build"; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'open koz://reservations/501' screen 'tap progress.action' screen back 'tap 고객센터' screen back \
+  scroll scroll scroll scroll 'tap 결제금액' screen back \
+  'open koz://reservations/502' screen 'tap e-바우처' screen back \
+  'open koz://reservations/599' screen quit >"$work/out" 2>&1
+cat "$work/out"
+expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
+
+# The first screen printed is the detail of 501.
+detail="$(awk '/^> screen$/ { n++ } n == 1' "$work/out")"
+expect 'KOZReservationDetailViewController "예약 상세"' "$detail"
+expect 'bar button "고객센터" (right)' "$detail"
+expect '  row 0.0 "교토 반나절 골목 투어 · 사토 하루카' "$detail"
+expect '    button #progress.action' "$detail"
+expect '  row 1.0 "여행확인증"' "$detail"
+grep -qxF 'KOZTripConfirmationFormViewController "여행견적서"' "$work/out" || { echo "the quote did not open"; exit 1; }
+grep -qxF 'KOZProfileCSViewController "고객센터"' "$work/out" || { echo "customer service did not open"; exit 1; }
+grep -qxF 'KOZReservationPriceDetailViewController "금액 상세"' "$work/out" || { echo "the price detail did not open"; exit 1; }
+grep -qF '  row 0.4 "결제금액 · 138,000원"' "$work/out" || { echo "the price detail has not the paid amount"; exit 1; }
+grep -qF '  row 1.0 "e-바우처 · 2개"' "$work/out" || { echo "the vouchers row is missing"; exit 1; }
+grep -xF -A1 'KOZReservationDetailETicketListViewController' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
+  { echo "the voucher list did not open"; exit 1; }
+# An unknown reservation: the failure shows, the detail stays empty.
+grep -qxF 'alert "" "요청하신 정보를 찾을 수 없습니다." [확인]' "$work/out" ||
+  { echo "an unknown reservation showed no failure"; exit 1; }
+echo "end-to-end: ok"
