@@ -6,6 +6,7 @@
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
+#include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,18 @@ TEST_F(LintraBlockTabBarTest, DrawsEveryItemTwiceTheUpperLayerShowingOnlyThrough
         EXPECT_EQ(button->titleColor(UIControlState::normal), bar->color());
         EXPECT_EQ(button->actionCount(UIControlEvents::touchUpInside), 1u);
     }
+}
+
+TEST_F(LintraBlockTabBarTest, TheMaskFollowsTheBlockAsThePositionMoves) {
+    auto store = std::make_shared<LintraBarTransitionStore>();
+    bar->transitionStore = store;
+    // Constraints are recorded, not solved: the block's frame stands in
+    // for where its constraints put it.
+    bar->indicator()->setFrame({125, 0, 125, 44});
+
+    bar->updatePosition(1, SorvikNavigationDirection::forward);
+
+    EXPECT_EQ(bar->indicatorMaskView()->frame(), (CGRect{125, 0, 125, 44}));
 }
 
 TEST_F(LintraBlockTabBarTest, TapsReachTheResponderThroughTheButtonLayer) {

@@ -5,6 +5,7 @@
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
+#include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 #include "traveler/ui/tab_paging/lintra/views/ContentViewScrollView.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,21 @@ TEST_F(ScrollingBarIndicatorTest, OtherBarsAndMissingButtonsAreLeftAlone) {
     transition.setLintraBar(staticBar);
     transition.transition(1, SorvikNavigationDirection::neutral, LintraIndexRange{0, 2}, staticBar->bounds());
     EXPECT_EQ(staticBar->indicatorWidth->constant(), 12);
+}
+
+TEST_F(ScrollingBarIndicatorTest, TheBarFindsItsTransitionInTheStoreAndKeepsTheItemInViewOnLayout) {
+    auto store = std::make_shared<LintraBarTransitionStore>();
+    bar->transitionStore = store;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LintraScrollingBarIndicatorTransition>(store->indicatorTransition(*bar)));
+
+    bar->updatePosition(1, SorvikNavigationDirection::forward);
+    EXPECT_NEAR(width(), 80, 1e-4);
+    EXPECT_NEAR(offset(), 10, 1e-9);
+
+    bar->scrollView()->setContentOffset({0, 0});
+    bar->setNeedsLayout();
+    bar->layoutIfNeeded();
+    EXPECT_NEAR(offset(), 10, 1e-9);
 }
 
 }  // namespace
