@@ -5,9 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -31,9 +33,23 @@ struct RunLoop::State {
     std::vector<PendingPerform> performs;
     std::uint64_t nextSequence = 1;
     bool stopped = false;
+    // Who holds the loop in which mode, latest last; expired holders drop out.
+    std::vector<std::pair<std::weak_ptr<void>, std::string>> modeHolders;
     // Bumped by every enqueue, so a waiting loop can notice new work without the lock.
     std::atomic<std::uint64_t> enqueued{0};
 };
+
+namespace {
+bool timerRunsInMode(std::string_view mode, const std::vector<std::string>& modes) {
+    for (const auto& added : modes) {
+        if (added == mode) return true;
+        if (added == NSRunLoopCommonModes && (mode == NSDefaultRunLoopMode || mode == UITrackingRunLoopMode)) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
 
 // MARK: Timer
 
@@ -95,17 +111,57 @@ void RunLoop::enqueue(std::function<void()> work) {
     state_->wake.notify_all();
 }
 
-void RunLoop::add(const std::shared_ptr<Timer>& timer) {
+void RunLoop::add(const std::shared_ptr<Timer>& timer, std::string_view mode) {
     if (!timer || !timer->valid_) return;
     {
         std::lock_guard lock(state_->mutex);
-        if (timer->scheduled_) state_->timers.erase({timer->fireAt_, timer->sequence_});
-        timer->fireAt_ = Clock::current().now() + std::max(0.0, timer->interval_);
-        timer->sequence_ = state_->nextSequence++;
-        timer->scheduled_ = true;
-        state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+        addLocked(timer, mode);
     }
     state_->wake.notify_all();
+}
+
+void RunLoop::addLocked(const std::shared_ptr<Timer>& timer, std::string_view mode) {
+    if (timer->scheduled_) {
+        if (std::find(timer->modes_.begin(), timer->modes_.end(), mode) == timer->modes_.end()) {
+            timer->modes_.emplace_back(mode);
+        }
+        return;
+    }
+    timer->modes_.assign(1, std::string(mode));
+    timer->fireAt_ = Clock::current().now() + std::max(0.0, timer->interval_);
+    timer->sequence_ = state_->nextSequence++;
+    timer->scheduled_ = true;
+    state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+}
+
+std::string RunLoop::currentMode() const {
+    std::lock_guard lock(state_->mutex);
+    return std::string(currentModeLocked());
+}
+
+std::string_view RunLoop::currentModeLocked() const {
+    auto& holders = state_->modeHolders;
+    std::erase_if(holders, [](const auto& holder) { return holder.first.expired(); });
+    return holders.empty() ? NSDefaultRunLoopMode : std::string_view(holders.back().second);
+}
+
+std::shared_ptr<void> RunLoop::enterMode(std::string_view mode) {
+    auto token = std::make_shared<char>(0);
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->modeHolders.emplace_back(token, std::string(mode));
+    }
+    // Timers of the mode left behind may now be due in the new one, and back.
+    state_->wake.notify_all();
+    return token;
+}
+
+std::optional<double> RunLoop::nextDueLocked() const {
+    const auto mode = currentModeLocked();
+    for (const auto& [key, timer] : state_->timers) {
+        if (timerRunsInMode(mode, timer->modes_)) return key.first;
+    }
+    return std::nullopt;
 }
 
 void RunLoop::remove(Timer& timer) {
@@ -122,7 +178,7 @@ void RunLoop::remove(Timer& timer) {
 
 void RunLoop::schedule(double delay, std::function<void()> work) {
     auto timer = std::make_shared<Timer>(delay, false, [work = std::move(work)](Timer&) { work(); });
-    add(timer);
+    add(timer, NSRunLoopCommonModes);
 }
 
 void RunLoop::perform(const void* target, std::string selector, double delay, std::function<void()> work) {
@@ -165,7 +221,12 @@ std::size_t RunLoop::runOnce() {
     std::vector<std::shared_ptr<Timer>> due;
     {
         std::lock_guard lock(state_->mutex);
+        const auto mode = currentModeLocked();
         for (auto it = state_->timers.begin(); it != state_->timers.end() && it->first.first <= now;) {
+            if (!timerRunsInMode(mode, it->second->modes_)) {
+                ++it;
+                continue;
+            }
             due.push_back(it->second);
             it->second->scheduled_ = false;
             it = state_->timers.erase(it);
@@ -222,8 +283,8 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         }
         std::unique_lock lock(state_->mutex);
         auto wait = milliseconds(10);
-        if (!state_->timers.empty() && dynamic_cast<SystemClock*>(&Clock::current())) {
-            const double untilDue = state_->timers.begin()->first.first - Clock::current().now();
+        if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
+            const double untilDue = *due - Clock::current().now();
             wait = std::min(wait, duration_cast<milliseconds>(duration<double>(std::max(0.0, untilDue))));
         }
         state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });
@@ -239,8 +300,9 @@ void RunLoop::advance(double seconds) {
         double nextDue;
         {
             std::lock_guard lock(state_->mutex);
-            if (state_->timers.empty() || state_->timers.begin()->first.first > target) break;
-            nextDue = state_->timers.begin()->first.first;
+            const auto due = nextDueLocked();
+            if (!due || *due > target) break;
+            nextDue = *due;
         }
         if (nextDue > manual->now()) manual->set(nextDue);
         drain();

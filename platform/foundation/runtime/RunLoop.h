@@ -7,10 +7,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RunLoop;
+
+// Run-loop modes, by the phone's names. The loop runs in the default mode
+// unless something holds it in another (a finger tracking a scroll view holds
+// it in the tracking mode). Work added in the common modes runs in both.
+inline constexpr std::string_view NSDefaultRunLoopMode = "kCFRunLoopDefaultMode";
+inline constexpr std::string_view UITrackingRunLoopMode = "UITrackingRunLoopMode";
+inline constexpr std::string_view NSRunLoopCommonModes = "kCFRunLoopCommonModes";
 
 // A timer on the main run loop. A scheduled timer is kept alive by the run
 // loop (and with it whatever its block captures) until it is invalidated, or,
@@ -19,8 +28,8 @@ class Timer : public Object {
 public:
     using Block = std::function<void(Timer&)>;
 
-    // Makes a timer and schedules it on the main run loop; it first fires
-    // `interval` seconds from now on the injectable clock.
+    // Makes a timer and schedules it on the main run loop in the default
+    // mode; it first fires `interval` seconds from now on the injectable clock.
     static std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats, Block block);
 
     void invalidate();
@@ -43,6 +52,8 @@ private:
     double fireAt_ = 0;
     std::uint64_t sequence_ = 0;
     bool scheduled_ = false;
+    // The modes it was added in; guarded by the run loop's lock.
+    std::vector<std::string> modes_;
 };
 
 // The main thread's run loop: a FIFO of work items and a schedule of timers,
@@ -57,12 +68,22 @@ public:
     // Queues work for the next turn. Safe from any thread.
     void enqueue(std::function<void()> work);
     // Runs `work` once `delay` seconds have passed (at the earliest on the next
-    // turn, also for a delay of zero). Safe from any thread.
+    // turn, also for a delay of zero), in every mode, like the phone's
+    // dispatch after. Safe from any thread.
     void schedule(double delay, std::function<void()> work);
-    void add(const std::shared_ptr<Timer>& timer);
+    // Schedules the timer in `mode`, its first firing one interval from now.
+    // Adding a scheduled timer in another mode keeps its firing time.
+    void add(const std::shared_ptr<Timer>& timer, std::string_view mode = NSDefaultRunLoopMode);
+
+    // The mode the loop runs in: that of the latest live token of enterMode,
+    // else the default mode. A timer that falls due in a mode it was not
+    // added in waits, and fires once the loop is back in one of its modes.
+    std::string currentMode() const;
+    // Holds the loop in `mode` while the returned token lives. Main thread.
+    std::shared_ptr<void> enterMode(std::string_view mode);
 
     // Delayed performs that can be cancelled by their target and selector,
-    // like the phone's perform(_:afterDelay:).
+    // like the phone's perform(_:afterDelay:), in the default mode.
     void perform(const void* target, std::string selector, double delay, std::function<void()> work);
     // Cancels the pending performs of `target`; an empty selector cancels all of them.
     void cancelPreviousPerformRequests(const void* target, std::string_view selector = {});
@@ -77,7 +98,8 @@ public:
     // time and returns false.
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);
     // Moves a ManualClock forward by `seconds`, firing every timer that falls
-    // due on the way at its own time, in order. Requires a ManualClock.
+    // due on the way at its own time, in order (a timer of another mode than
+    // the current one waits). Requires a ManualClock.
     void advance(double seconds);
     // Runs until stop() is called.
     void run();
@@ -95,6 +117,10 @@ public:
 private:
     friend class Timer;
     void remove(Timer& timer);
+    void addLocked(const std::shared_ptr<Timer>& timer, std::string_view mode);
+    std::string_view currentModeLocked() const;
+    // The earliest firing time among the timers of the current mode.
+    std::optional<double> nextDueLocked() const;
     struct State;
     std::unique_ptr<State> state_;
 };

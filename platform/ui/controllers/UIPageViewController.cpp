@@ -144,12 +144,16 @@ bool UIPageViewController::simulateSwipe(UIPageViewControllerNavigationDirection
     auto at = [&](double fraction) {
         return CGPoint{rest.x + (target.x - rest.x) * fraction, rest.y + (target.y - rest.y) * fraction};
     };
+    // The finger lets go with a flick short of the slot it heads for, so the
+    // scroll view decelerates into it and says so, as a paging swipe does.
+    const CGFloat towards = forward ? 1 : -1;
+    const bool horizontal = orientation_ == UIPageViewControllerNavigationOrientation::horizontal;
+    auto flick = [&](CGFloat sign) { return horizontal ? CGPoint{sign, 0} : CGPoint{0, sign}; };
     if (!next || next == old) {
         // Nothing to turn to: the page follows the finger a little and springs back.
         scrollView_->simulateBeginDragging();
         scrollView_->simulateDragging(at(0.1));
-        scrollView_->simulateDragging(rest);
-        scrollView_->simulateEndDragging();
+        scrollView_->simulateEndDragging(flick(-towards));
         return false;
     }
 
@@ -167,12 +171,12 @@ bool UIPageViewController::simulateSwipe(UIPageViewControllerNavigationDirection
     scrollView_->simulateBeginDragging();
     for (double f : {0.25, 0.5}) scrollView_->simulateDragging(at(f));
     if (completes) {
-        for (double f : {0.75, 1.0}) scrollView_->simulateDragging(at(f));
+        scrollView_->simulateDragging(at(0.75));
+        scrollView_->simulateEndDragging(flick(towards));
     } else {
         scrollView_->simulateDragging(at(0.25));
-        scrollView_->simulateDragging(rest);
+        scrollView_->simulateEndDragging(flick(-towards));
     }
-    scrollView_->simulateEndDragging();
 
     if (completes) {
         pages_ = {next};

@@ -65,7 +65,9 @@ public:
 // the neighbour; with none, the drag bounces and nothing else happens.
 // Otherwise the neighbour is adopted, the delegate hears will-transition,
 // appearance begins for both pages, the scroll view is dragged a page (its
-// delegate hears every step), and on release either the neighbour becomes
+// delegate hears every step) and let go with a flick, so it decelerates
+// into the neighbour's slot or back to rest (did-end-decelerating, in the
+// tracking run-loop mode until then); then either the neighbour becomes
 // the page (completed) or the old page stays (cancelled); appearance ends,
 // the scroll view recentres and the delegate hears did-finish with the old
 // pages and whether it completed. Data source and delegate are weak.

@@ -162,6 +162,7 @@ void UIScrollView::simulateBeginDragging() {
     decelerating_ = false;
     tracking_ = true;
     dragging_ = true;
+    trackingMode_ = RunLoop::main().enterMode(UITrackingRunLoopMode);
     if (auto d = delegate()) d->scrollViewWillBeginDragging(*this);
 }
 
@@ -205,6 +206,7 @@ CGPoint UIScrollView::simulateEndDragging(CGPoint velocity) {
         decelerating_ = false;
         if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
     }
+    trackingMode_.reset();
     return target;
 }
 

@@ -161,6 +161,9 @@ private:
     void animationStep(int generation, CGPoint from, CGPoint to, double start);
 
     std::weak_ptr<UIScrollViewDelegate> delegate_;
+    // Holds the main run loop in the tracking mode from a drag's start to the
+    // end of its deceleration, so default-mode timers wait meanwhile.
+    std::shared_ptr<void> trackingMode_;
     std::shared_ptr<ParallaxHeader> attachedParallaxHeader_;
     CGSize contentSize_;
     UIEdgeInsets contentInset_;

@@ -59,6 +59,81 @@ TEST(RunLoop, RepeatingTimerFiresEachIntervalUntilInvalidatedAndReleasesItsCaptu
     EXPECT_EQ(RunLoop::main().pendingCountForTesting(), 0u);
 }
 
+// A one-second repeating timer: firings after 3.5 s of tracking, on the
+// first turn back in the default mode, and one second after that.
+struct ModeCase {
+    const char* name;
+    std::string_view timerMode;
+    int whileTracking;
+    int onReturn;
+    int secondLater;
+};
+
+const ModeCase kModeCases[] = {
+    {"DefaultWaits", NSDefaultRunLoopMode, 0, 1, 2},
+    {"TrackingOnly", UITrackingRunLoopMode, 3, 3, 3},
+    {"CommonFiresInBoth", NSRunLoopCommonModes, 3, 3, 4},
+};
+
+class RunLoopModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(RunLoopModes, TimerFiresOnlyInItsModesAndCatchesUpOnceBack) {
+    const auto& c = GetParam();
+    ScopedManualClock clock;
+    int count = 0;
+    auto timer = std::make_shared<Timer>(1.0, true, [&](Timer&) { ++count; });
+    RunLoop::main().add(timer, c.timerMode);
+    {
+        auto tracking = RunLoop::main().enterMode(UITrackingRunLoopMode);
+        EXPECT_EQ(RunLoop::main().currentMode(), UITrackingRunLoopMode);
+        RunLoop::main().advance(3.5);
+        EXPECT_EQ(count, c.whileTracking);
+    }
+    EXPECT_EQ(RunLoop::main().currentMode(), NSDefaultRunLoopMode) << "a released token leaves the mode";
+    RunLoop::main().runOnce();
+    EXPECT_EQ(count, c.onReturn) << "a timer kept waiting fires once";
+    RunLoop::main().advance(1.0);
+    EXPECT_EQ(count, c.secondLater) << "then keeps its own rhythm";
+    timer->invalidate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunLoopModes, ::testing::ValuesIn(kModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunLoop, ModeTokensNestAndAddingInAnotherModeKeepsTheFiringTime) {
+    ScopedManualClock clock;
+    auto outer = RunLoop::main().enterMode(UITrackingRunLoopMode);
+    auto inner = RunLoop::main().enterMode("modal");
+    EXPECT_EQ(RunLoop::main().currentMode(), "modal");
+    outer.reset();
+    EXPECT_EQ(RunLoop::main().currentMode(), "modal") << "the latest live holder wins";
+    inner.reset();
+    EXPECT_EQ(RunLoop::main().currentMode(), NSDefaultRunLoopMode);
+
+    int count = 0;
+    auto timer = std::make_shared<Timer>(2.0, false, [&](Timer&) { ++count; });
+    RunLoop::main().add(timer);
+    RunLoop::main().advance(1.5);
+    RunLoop::main().add(timer, UITrackingRunLoopMode);
+    auto tracking = RunLoop::main().enterMode(UITrackingRunLoopMode);
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(count, 1) << "due two seconds after the first add, now in either mode";
+}
+
+TEST(RunLoop, DelayedWorkRunsInEveryModeAndPerformsWaitForTheDefault) {
+    ScopedManualClock clock;
+    std::string trace;
+    auto tracking = RunLoop::main().enterMode(UITrackingRunLoopMode);
+    DispatchQueue::main().asyncAfter(0.5, [&] { trace += "after "; });
+    DispatchQueue::main().async([&] { trace += "async "; });
+    RunLoop::main().perform(&trace, "later", 0.5, [&] { trace += "perform"; });
+    RunLoop::main().advance(1);
+    EXPECT_EQ(trace, "async after ");
+    tracking.reset();
+    RunLoop::main().runOnce();
+    EXPECT_EQ(trace, "async after perform");
+}
+
 TEST(RunLoop, CancelPreviousPerformRequestsCancelsOnlyThatTargetAndSelector) {
     ScopedManualClock clock;
     int a = 0, b = 0, other = 0;

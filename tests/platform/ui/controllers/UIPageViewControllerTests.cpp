@@ -33,6 +33,14 @@ public:
                             const std::vector<std::shared_ptr<UIViewController>>& previous, bool completed) override {
         note("finish:" + name(*previous.front()) + (finished ? ":finished" : "") + (completed ? ":completed" : ""));
     }
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override {
+        (void)scrollView;
+        ++decelerationEnds;
+    }
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override {
+        (void)scrollView;
+        modeWhileDragging = RunLoop::main().currentMode();
+    }
     void scrollViewDidScroll(UIScrollView& scrollView) override {
         maxOffset = std::max(maxOffset, scrollView.contentOffset().x);
         minOffset = std::min(minOffset, scrollView.contentOffset().x);
@@ -51,6 +59,8 @@ public:
 
     std::vector<std::shared_ptr<UIViewController>> pages;
     CGFloat maxOffset = -1e9, minOffset = 1e9;
+    int decelerationEnds = 0;
+    std::string modeWhileDragging;
 
 private:
     std::shared_ptr<std::string> trace_;
@@ -133,6 +143,10 @@ TEST_P(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
         EXPECT_DOUBLE_EQ(forward ? pages->maxOffset : pages->minOffset, forward ? 2 * page : 0)
             << "the drag reaches the neighbour's slot";
     }
+    // Every drag, a bounce included, is let go into a deceleration.
+    EXPECT_EQ(pages->decelerationEnds, 1);
+    EXPECT_EQ(pages->modeWhileDragging, UITrackingRunLoopMode);
+    EXPECT_EQ(RunLoop::main().currentMode(), NSDefaultRunLoopMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageSwipe, ::testing::ValuesIn(kSwipeCases),
