@@ -2,6 +2,7 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemColorCrossfadeTransition.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemMaskTransition.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
+#include "traveler/ui/tab_paging/lintra/transitions/LintraScrollingBarIndicatorTransition.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraStaticBarIndicatorTransition.h"
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -18,6 +19,7 @@ LintraBarTransitionStore::LintraBarTransitionStore() {
     keep(std::make_shared<LintraStaticBarIndicatorTransition>());
     keep(std::make_shared<LintraItemColorCrossfadeTransition>());
     keep(std::make_shared<LintraItemMaskTransition>());
+    keep(std::make_shared<LintraScrollingBarIndicatorTransition>());
 }
 
 LintraBarTransitionStore::~LintraBarTransitionStore() = default;
