@@ -64,6 +64,11 @@ std::pair<int, int> LintraPositionalUtil::lowerAndUpperIndex(CGFloat position, i
     return {static_cast<int>(lower), static_cast<int>(upper)};
 }
 
+CGFloat LintraPositionalUtil::fraction(CGFloat position) {
+    float whole = 0;
+    return static_cast<CGFloat>(std::modf(static_cast<float>(position), &whole));
+}
+
 int LintraPositionalUtil::targetIndex(CGFloat position, SorvikNavigationDirection direction, int lowerBound,
                                       int upperBound) {
     if (std::isnan(position)) position = lowerBound;
@@ -71,43 +76,4 @@ int LintraPositionalUtil::targetIndex(CGFloat position, SorvikNavigationDirectio
         direction == SorvikNavigationDirection::reverse ? std::floor(position) : std::ceil(position);
     const CGFloat low = lowerBound, last = static_cast<CGFloat>(upperBound) - 1;
     return static_cast<int>(std::max(low, std::min(last, value)));
-}
-
-// --- static bars
-
-void LintraStaticBarIndicatorTransition::transition(CGFloat position, LintraBar::NavigationDirection,
-                                                    LintraIndexRange, const CGRect& bounds) {
-    auto bar = lintraBar();
-    if (!bar) return;
-    const CGFloat edgeInset = 0;
-    const CGFloat width = bounds.width() - 2 * edgeInset;
-    const auto& items = bar->items();
-    const int count = items ? static_cast<int>(items->size()) : 0;
-    // Without items there is no item width to divide by; the bar never asks.
-    if (count == 0 || !std::isfinite(position)) return;
-    const CGFloat itemWidth = width / count;
-    const CGFloat pages = count;
-
-    CGFloat left = 0;
-    CGFloat indicatorWidth = 0;
-    if (bar->indicatorIsProgressive()) {
-        indicatorWidth = std::max<CGFloat>(0, (position + 1) / pages * width);
-        if (!bar->indicatorBounces && !bar->indicatorCompresses)
-            indicatorWidth = std::max(itemWidth, std::min(width, indicatorWidth));
-        if (bar->indicatorLeftMargin) bar->indicatorLeftMargin->setConstant(0);
-        if (bar->indicatorWidth) bar->indicatorWidth->setConstant(std::max<CGFloat>(0, indicatorWidth + edgeInset));
-        return;
-    }
-    left = position / pages * width;
-    indicatorWidth = itemWidth;
-    const bool outOfBounds = position < 0 || position > pages - 1;
-    if (!bar->indicatorBounces && outOfBounds) left = std::max<CGFloat>(0, std::min(width - itemWidth, left));
-    if (bar->indicatorCompresses && outOfBounds) {
-        float whole = 0;
-        const CGFloat fraction = std::modf(static_cast<float>(position), &whole);
-        indicatorWidth = itemWidth - itemWidth * std::fabs(fraction);
-        if (fraction > 0) left += itemWidth * std::fabs(fraction);
-    }
-    if (bar->indicatorLeftMargin) bar->indicatorLeftMargin->setConstant(left + edgeInset);
-    if (bar->indicatorWidth) bar->indicatorWidth->setConstant(std::max<CGFloat>(0, indicatorWidth));
 }

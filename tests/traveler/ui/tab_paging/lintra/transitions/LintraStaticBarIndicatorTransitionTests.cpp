@@ -1,6 +1,8 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraStaticBarIndicatorTransition.h"
 
 #include "../LintraTestBars.h"
+#include "../buttons/ButtonBarTestSupport.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 
@@ -69,6 +71,22 @@ TEST_P(LintraStaticIndicator, PlacesTheIndicatorForThePosition) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, LintraStaticIndicator, ::testing::ValuesIn(kSlides),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LintraStaticIndicatorTest, AButtonBarKeepsItsEdgeInsetsFreeOfTheIndicator) {
+    auto store = std::make_shared<LintraBarTransitionStore>();
+    auto bar = button_bar_test::builtBar<LintraFixedButtonBar>(4, 352);
+    bar->transitionStore = store;
+    bar->setEdgeInset(16);
+    bar->indicatorBounces = true;
+    bar->updatePosition(1, SorvikNavigationDirection::forward, CGRect{0, 0, 352, 44});
+    EXPECT_DOUBLE_EQ(bar->indicatorLeftMargin->constant(), 96);
+    EXPECT_DOUBLE_EQ(bar->indicatorWidth->constant(), 80);
+
+    bar->setIndicatorIsProgressive(true);
+    bar->updatePosition(1, SorvikNavigationDirection::forward, CGRect{0, 0, 352, 44});
+    EXPECT_DOUBLE_EQ(bar->indicatorLeftMargin->constant(), 0);
+    EXPECT_DOUBLE_EQ(bar->indicatorWidth->constant(), 176);  // two items and the left inset
+}
 
 TEST(LintraStaticIndicatorTest, AMissingConstraintIsSkippedAndTheOtherStillMoves) {
     StaticBarFixture f;
