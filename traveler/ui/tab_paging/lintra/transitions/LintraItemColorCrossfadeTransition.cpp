@@ -3,9 +3,9 @@
 #include "platform/ui/controls/UIButton.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
+#include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 
 #include <algorithm>
-#include <cmath>
 
 void LintraItemColorCrossfadeTransition::transition(CGFloat position, LintraBar::NavigationDirection direction,
                                                     LintraIndexRange indexRange, const CGRect& bounds) {
@@ -25,9 +25,7 @@ void LintraItemColorCrossfadeTransition::transition(CGFloat position, LintraBar:
         bar->setFocussedButton(target);
         return;
     }
-    // The fractional part in single precision, as every item transition counts it.
-    float whole = 0;
-    const auto progress = static_cast<CGFloat>(std::modf(static_cast<float>(position), &whole));
+    const CGFloat progress = lintraTransitionProgress(position);
     updateButtons(*bar, *target, *oldTarget, forward ? progress : 1 - progress);
 }
 
