@@ -4,7 +4,7 @@
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarItem.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarKinds.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraIndicator.h"
-#include "traveler/ui/tab_paging/sorvik/SorvikNavigationDirection.h"
+#include "traveler/ui/tab_paging/sorvik/SorvikTypes.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Geometry.h"
-#include "traveler/ui/tab_paging/sorvik/SorvikNavigationDirection.h"
+#include "traveler/ui/tab_paging/sorvik/SorvikTypes.h"
 
 #include <utility>
 
