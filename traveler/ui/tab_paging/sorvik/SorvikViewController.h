@@ -196,6 +196,8 @@ public:
 private:
     std::shared_ptr<SorvikViewController> self();
     std::shared_ptr<UIScrollView> pageScrollView() const;
+    // The index the page map holds the very page under.
+    std::optional<int> mappedIndex(const UIViewController& page) const;
     CGPoint pointFor(CGFloat position) const;
     void applyToPageScrollView(const std::function<void(UIScrollView&)>& apply) const;
     void prepareForTransition();

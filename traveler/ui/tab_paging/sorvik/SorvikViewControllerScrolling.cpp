@@ -6,6 +6,11 @@ bool SorvikViewController::pageViewControllerIsActual(const UIPageViewController
     return pageViewController_.get() == &pageViewController;
 }
 
+std::optional<int> SorvikViewController::mappedIndex(const UIViewController& page) const {
+    return viewControllerMap.index(
+        [&page](const WeakWrapper<UIViewController>& entry) { return entry.object().get() == &page; });
+}
+
 bool SorvikViewController::scrollViewIsActual(const UIScrollView& scrollView) const {
     auto scroll = pageScrollView();
     return scroll.get() == &scrollView;
@@ -15,9 +20,7 @@ void SorvikViewController::pageViewControllerWillTransitionTo(
     UIPageViewController& pageViewController, const std::vector<std::shared_ptr<UIViewController>>& pending,
     bool animated) {
     if (!pageViewControllerIsActual(pageViewController) || pending.empty() || !pending.front()) return;
-    const auto* pendingPage = pending.front().get();
-    const auto index = viewControllerMap.index(
-        [pendingPage](const WeakWrapper<UIViewController>& entry) { return entry.object().get() == pendingPage; });
+    const auto index = mappedIndex(*pending.front());
     if (!index) return;
     expectedTransitionIndex = index;
     const auto direction = sorvik::directionForPage(*index, currentIndex_.value_or(*index));
@@ -36,9 +39,7 @@ void SorvikViewController::didFinishAnimating(UIPageViewController& pageViewCont
     if (!pageViewControllerIsActual(pageViewController) || !transitionCompleted) return;
     const auto& shown = pageViewController.viewControllers();
     if (shown.empty()) return;
-    const auto* shownPage = shown.front().get();
-    const auto index = viewControllerMap.index(
-        [shownPage](const WeakWrapper<UIViewController>& entry) { return entry.object().get() == shownPage; });
+    const auto index = shown.front() ? mappedIndex(*shown.front()) : std::nullopt;
     if (index && index == expectedTransitionIndex) updateCurrentPageIndexIfNeeded(*index);
 }
 

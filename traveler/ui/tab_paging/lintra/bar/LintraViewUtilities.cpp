@@ -12,14 +12,6 @@ void removeAllSubviews(UIView& view) {
 
 UIColor defaultTintColor() { return UIView().tintColor(); }
 
-std::optional<UIColor> interpolateBetween(const UIColor& from, const UIColor& to, CGFloat percent) {
-    const auto a = from.rgba();
-    const auto b = to.rgba();
-    if (!a || !b) return std::nullopt;
-    const auto mix = [percent](CGFloat x, CGFloat y) { return x + percent * (y - x); };
-    return UIColor(mix(a->red, b->red), mix(a->green, b->green), mix(a->blue, b->blue), mix(a->alpha, b->alpha));
-}
-
 std::vector<std::shared_ptr<NSLayoutConstraint>> pinToEdges(UIView& view, UIView& container) {
     view.setTranslatesAutoresizingMaskIntoConstraints(false);
     std::vector<std::shared_ptr<NSLayoutConstraint>> edges{

@@ -3,7 +3,6 @@
 #include "platform/ui/drawing/UIColor.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class UIView;
@@ -17,11 +16,6 @@ void removeAllSubviews(UIView& view);
 
 // The tint colour of a newly made plain view: the system's default tint.
 UIColor defaultTintColor();
-
-// The colour `percent` of the way from `from` to `to`, each component
-// (red, green, blue, alpha) alike; the percent is not clamped. None when
-// either colour has no RGB components.
-std::optional<UIColor> interpolateBetween(const UIColor& from, const UIColor& to, CGFloat percent);
 
 // Pins `view` to all four edges of `container` with no inset, turning off
 // its autoresizing translation; the constraints are activated (so installed

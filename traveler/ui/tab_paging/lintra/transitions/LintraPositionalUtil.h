@@ -13,10 +13,6 @@ public:
     // (minimum, maximum). A position that is not a number counts as
     // `minimum`; an infinite one is clamped like any other.
     static std::pair<int, int> lowerAndUpperIndex(CGFloat position, int minimum, int maximum);
-    // The fractional part of a position, taken at single precision and
-    // keeping its sign, as the transitions count progress: 0.3 at 2.3,
-    // -0.3 at -0.3.
-    static CGFloat fraction(CGFloat position);
     // The item a move heads for: the floor going back, else the ceiling,
     // kept within lowerBound ..< upperBound.
     static int targetIndex(CGFloat position, SorvikNavigationDirection direction, int lowerBound, int upperBound);

@@ -4,19 +4,13 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
+#include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 #include "traveler/ui/tab_paging/lintra/views/ContentViewScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The fractional part of a position, in single precision as the item
-// transitions count it: 0.3 at 2.3, -0.3 at -0.3.
-CGFloat scrollingBarProgress(CGFloat position) {
-    float whole = 0;
-    return static_cast<CGFloat>(std::modf(static_cast<float>(position), &whole));
-}
 
 CGFloat scrollingBarConstant(const std::shared_ptr<NSLayoutConstraint>& constraint) {
     return constraint ? constraint->constant() : 0;
@@ -37,7 +31,7 @@ void LintraScrollingBarIndicatorTransition::transition(CGFloat position, LintraB
         LintraPositionalUtil::lowerAndUpperIndex(position, indexRange.lowerBound, indexRange.upperBound);
     const int count = static_cast<int>(bar->buttons.size());
     if (lower < 0 || upper < 0 || lower >= count || upper >= count) return;
-    updateIndicator(scrollingBarProgress(position), *bar, *bar->buttons[static_cast<std::size_t>(lower)],
+    updateIndicator(lintraTransitionProgress(position), *bar, *bar->buttons[static_cast<std::size_t>(lower)],
                     *bar->buttons[static_cast<std::size_t>(upper)]);
     scrollIndicatorPositionToVisible(*bar);
 }

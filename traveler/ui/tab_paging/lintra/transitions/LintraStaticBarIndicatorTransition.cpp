@@ -2,7 +2,7 @@
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
-#include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
+#include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ void LintraStaticBarIndicatorTransition::transition(CGFloat position, LintraBar:
     const bool outOfBounds = position < 0 || position > pages - 1;
     if (!bar->indicatorBounces && outOfBounds) left = std::max<CGFloat>(0, std::min(width - itemWidth, left));
     if (bar->indicatorCompresses && outOfBounds) {
-        const CGFloat fraction = LintraPositionalUtil::fraction(position);
+        const CGFloat fraction = lintraTransitionProgress(position);
         indicatorWidth = itemWidth - itemWidth * std::fabs(fraction);
         if (fraction > 0) left += itemWidth * std::fabs(fraction);
     }

@@ -64,11 +64,6 @@ std::pair<int, int> LintraPositionalUtil::lowerAndUpperIndex(CGFloat position, i
     return {static_cast<int>(lower), static_cast<int>(upper)};
 }
 
-CGFloat LintraPositionalUtil::fraction(CGFloat position) {
-    float whole = 0;
-    return static_cast<CGFloat>(std::modf(static_cast<float>(position), &whole));
-}
-
 int LintraPositionalUtil::targetIndex(CGFloat position, SorvikNavigationDirection direction, int lowerBound,
                                       int upperBound) {
     if (std::isnan(position)) position = lowerBound;

@@ -1,25 +1,19 @@
 #pragma once
 
+#include "tests/traveler/ui/tab_paging/lintra/LintraTestBars.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 // Bars made as the tab pager makes them, filled with titled items and
 // built, plus a responder that records what a bar tells it.
 namespace button_bar_test {
 
-inline std::vector<LintraBar::Item> titledItems(int count) {
-    std::vector<LintraBar::Item> items;
-    for (int index = 0; index < count; ++index) items.emplace_back("Tab " + std::to_string(index));
-    return items;
-}
-
 template <class Bar>
 std::shared_ptr<Bar> builtBar(int itemCount, CGFloat width = 375) {
     auto bar = LintraBar::make<Bar>(CGRect{0, 0, width, 44});
-    bar->setItems(titledItems(itemCount));
+    bar->setItems(testItems(itemCount));
     bar->clearAndConstructBar();
     return bar;
 }

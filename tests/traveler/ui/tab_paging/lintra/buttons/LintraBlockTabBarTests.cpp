@@ -46,7 +46,7 @@ TEST_F(LintraBlockTabBarTest, DrawsEveryItemTwiceTheUpperLayerShowingOnlyThrough
 
     EXPECT_EQ(bar->buttons, buttonsIn(bar->buttonContentView()));
     ASSERT_EQ(maskButtons.size(), 3u);
-    EXPECT_EQ(maskButtons[2]->title(UIControlState::normal), "Tab 2");
+    EXPECT_EQ(maskButtons[2]->title(UIControlState::normal), "tab 2");
     EXPECT_FALSE(bar->maskContentView()->isUserInteractionEnabled());
     EXPECT_EQ(bar->maskContentView()->layer().mask, bar->indicatorMaskView()->layerPointer());
 

@@ -56,7 +56,7 @@ TEST(LintraButtonBarTest, ButtonsChainFromEdgeToEdgeWithTheSpacingAndEdgeInset) 
     auto bar = builtBar<LintraFixedButtonBar>(3);
 
     ASSERT_EQ(bar->buttons.size(), 3u);
-    EXPECT_EQ(bar->buttons[1]->title(UIControlState::normal), "Tab 1");
+    EXPECT_EQ(bar->buttons[1]->title(UIControlState::normal), "tab 1");
     EXPECT_EQ(constants(bar->edgeMarginConstraints), (std::vector<CGFloat>{16, -16}));
     EXPECT_EQ(constants(bar->horizontalMarginConstraints), (std::vector<CGFloat>{20, 20}));
 

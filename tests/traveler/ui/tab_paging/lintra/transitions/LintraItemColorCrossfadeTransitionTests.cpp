@@ -1,9 +1,9 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemColorCrossfadeTransition.h"
 
-#include "../buttons/ButtonBarTestSupport.h"
 #include "platform/ui/controls/UIButton.h"
-#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
+#include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
+#include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,62 +11,94 @@
 
 namespace {
 
-const UIColor kUnselected(0, 0, 0, 1);
+const UIColor kItem(0, 0, 0, 1);
 const UIColor kSelected(1, 0.5, 0, 1);
 
-std::string channels(const std::optional<UIColor>& colour) {
-    if (!colour) return "none";
-    const auto c = colour->rgba();
-    return std::to_string(c->red).substr(0, 5) + "," + std::to_string(c->green).substr(0, 5) + "," +
-           std::to_string(c->blue).substr(0, 5) + "," + std::to_string(c->alpha).substr(0, 5);
-}
-
-struct CrossfadeFixture {
-    CrossfadeFixture() {
-        bar->setColor(kUnselected);
+class ItemColorCrossfadeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        bar = button_bar_test::builtBar<LintraFixedButtonBar>(5);
+        bar->setColor(kItem);
         bar->setSelectedColor(kSelected);
-        crossfade.setLintraBar(bar);
+        transition.setLintraBar(bar);
     }
-    void moveTo(CGFloat position, SorvikNavigationDirection direction) {
-        crossfade.transition(position, direction, {0, 3}, bar->bounds());
-    }
-    std::string title(int index) const { return channels(bar->buttons.at(index)->titleColor(UIControlState::normal)); }
-    std::string tint(int index) const { return channels(bar->buttons.at(index)->tintColor()); }
 
-    std::shared_ptr<LintraFixedButtonBar> bar = button_bar_test::builtBar<LintraFixedButtonBar>(4);
-    LintraItemColorCrossfadeTransition crossfade;
+    void moveTo(CGFloat position, SorvikNavigationDirection direction) {
+        transition.transition(position, direction, LintraIndexRange{0, 4}, bar->bounds());
+    }
+    UIColor titleColor(int index) const {
+        return bar->buttons[static_cast<std::size_t>(index)]->titleColor(UIControlState::normal).value();
+    }
+
+    std::shared_ptr<LintraFixedButtonBar> bar;
+    LintraItemColorCrossfadeTransition transition;
 };
 
-TEST(LintraItemColorCrossfadeTest, TheTargetTakesTheShareOfTheWayItHasCome) {
-    CrossfadeFixture f;
-    f.moveTo(2.25, SorvikNavigationDirection::forward);
-    EXPECT_EQ(f.title(3), "0.250,0.125,0.000,1.000");
-    EXPECT_EQ(f.tint(3), "0.250,0.125,0.000,1.000");
-    EXPECT_EQ(f.title(2), "0.750,0.375,0.000,1.000");
+struct CrossfadeCase {
+    std::string name;
+    SorvikNavigationDirection direction;
+    UIColor lowerColor;
+    UIColor upperColor;
+};
 
-    f.moveTo(2.25, SorvikNavigationDirection::reverse);
-    EXPECT_EQ(f.title(2), "0.750,0.375,0.000,1.000");
-    EXPECT_EQ(f.title(3), "0.250,0.125,0.000,1.000");
-    EXPECT_EQ(f.tint(2), "0.750,0.375,0.000,1.000");
+class ItemColorCrossfadeDirectionTest : public ItemColorCrossfadeTest,
+                                        public testing::WithParamInterface<CrossfadeCase> {};
+
+TEST_P(ItemColorCrossfadeDirectionTest, TheButtonsOnEachSideBlendByTheProgress) {
+    moveTo(2.25, GetParam().direction);
+    EXPECT_EQ(titleColor(2), GetParam().lowerColor);
+    EXPECT_EQ(titleColor(3), GetParam().upperColor);
+    EXPECT_EQ(bar->buttons[3]->tintColor(), GetParam().upperColor);
+    EXPECT_FALSE(bar->focussedButton());
 }
 
-TEST(LintraItemColorCrossfadeTest, AWholePageOrAnEndFocussesTheButton) {
-    CrossfadeFixture f;
-    f.moveTo(3.0, SorvikNavigationDirection::forward);
-    EXPECT_EQ(f.bar->focussedButton(), f.bar->buttons[3]);
-    EXPECT_EQ(f.title(3), channels(kSelected));
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ItemColorCrossfadeDirectionTest,
+    testing::Values(CrossfadeCase{"forward", SorvikNavigationDirection::forward, UIColor(0.75, 0.375, 0, 1),
+                                  UIColor(0.25, 0.125, 0, 1)},
+                    CrossfadeCase{"reverse", SorvikNavigationDirection::reverse, UIColor(0.75, 0.375, 0, 1),
+                                  UIColor(0.25, 0.125, 0, 1)}),
+    [](const auto& info) { return info.param.name; });
 
-    f.moveTo(-0.4, SorvikNavigationDirection::reverse);
-    EXPECT_EQ(f.bar->focussedButton(), f.bar->buttons[0]);
-    EXPECT_EQ(f.title(0), channels(kSelected));
-    EXPECT_EQ(f.title(3), channels(kUnselected));
+TEST_F(ItemColorCrossfadeTest, AnExactPageFocussesItsButton) {
+    moveTo(1, SorvikNavigationDirection::neutral);
+    moveTo(3, SorvikNavigationDirection::forward);
+
+    EXPECT_EQ(bar->focussedButton(), bar->buttons[3]);
+    EXPECT_EQ(titleColor(3), kSelected);
+    EXPECT_EQ(titleColor(1), kItem);
 }
 
-TEST(LintraItemColorCrossfadeTest, ARangeBeyondTheButtonsOrABarWithoutButtonsIsLeftAlone) {
-    CrossfadeFixture f;
-    f.moveTo(1.0, SorvikNavigationDirection::forward);
-    f.crossfade.transition(5.5, SorvikNavigationDirection::forward, {0, 7}, f.bar->bounds());
-    EXPECT_EQ(f.bar->focussedButton(), f.bar->buttons[1]);
+TEST_F(ItemColorCrossfadeTest, AFixedBarWithALineFollowsItsPageThroughTheStore) {
+    auto store = std::make_shared<LintraBarTransitionStore>();
+    bar->transitionStore = store;
+    bar->updatePosition(4, SorvikNavigationDirection::forward);
+    EXPECT_EQ(bar->focussedButton(), bar->buttons[4]);
+}
+
+TEST(ColorInterpolationTest, RunsFromTheFirstColourToTheSecond) {
+    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 0)->rgba(), UIColor::white().rgba());
+    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 1)->rgba(), kSelected.rgba());
+    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(kItem, kSelected, 0.5), UIColor(0.5, 0.25, 0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemColorCrossfadeTest, BeforeTheFirstPageTheFirstButtonIsFocussed) {
+    moveTo(4, SorvikNavigationDirection::forward);
+    moveTo(-0.4, SorvikNavigationDirection::reverse);
+    EXPECT_EQ(bar->focussedButton(), bar->buttons[0]);
+    EXPECT_EQ(titleColor(0), kSelected);
+    EXPECT_EQ(titleColor(4), kItem);
+}
+
+TEST_F(ItemColorCrossfadeTest, ARangeBeyondTheButtonsOrABarWithoutButtonsIsLeftAlone) {
+    moveTo(1, SorvikNavigationDirection::neutral);
+    // Items the bar has not rebuilt for yet: the range outruns the buttons.
+    transition.transition(6.5, SorvikNavigationDirection::forward, LintraIndexRange{0, 7}, bar->bounds());
+    EXPECT_EQ(bar->focussedButton(), bar->buttons[1]);
 
     class PlainBar : public LintraBar {
     public:
@@ -75,15 +107,7 @@ TEST(LintraItemColorCrossfadeTest, ARangeBeyondTheButtonsOrABarWithoutButtonsIsL
     };
     LintraItemColorCrossfadeTransition other;
     other.setLintraBar(LintraBar::make<PlainBar>());
-    other.transition(1.5, SorvikNavigationDirection::forward, {0, 3}, {});
-}
-
-TEST(LintraColorInterpolationTest, MixesEveryComponentWithoutClampingThePercent) {
-    const UIColor from(0.2, 0.4, 0.6, 1.0);
-    const UIColor to = UIColor::withWhite(1, 0.5);
-    EXPECT_EQ(ext::interpolateBetween(from, to, 0), from);
-    EXPECT_EQ(channels(ext::interpolateBetween(from, to, 1)), "1.000,1.000,1.000,0.500");
-    EXPECT_EQ(channels(ext::interpolateBetween(from, to, 0.5)), "0.600,0.700,0.800,0.750");
+    other.transition(1.5, SorvikNavigationDirection::forward, LintraIndexRange{0, 3}, {});
 }
 
 }  // namespace
