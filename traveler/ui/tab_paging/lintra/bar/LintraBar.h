@@ -175,8 +175,11 @@ public:
     void clearIndicator(const std::shared_ptr<LintraIndicator>& indicator);
     // A new indicator of the style's class; none for a style without one.
     std::shared_ptr<LintraIndicator> createIndicator(const LintraIndicatorStyle& style) const;
-    // Replaces the indicator for the preferred style, or for the bar's
-    // default when none is preferred (see the source for the branches).
+    // No preferred style: always a new indicator of the bar's default style.
+    // A preferred style the bar kind honours, unless the indicator is
+    // already exactly of its class: a new indicator of that style, and
+    // progressive mode off when it cannot grow. Otherwise nothing. A new
+    // indicator is placed in the content view and moved to the position.
     void updateIndicator(const std::optional<LintraIndicatorStyle>& preferredStyle);
 
     // --- placement over the pages
