@@ -2,8 +2,8 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 
-// A page with nothing on it and no behaviour. The tab pager recognises its
-// class and never scrolls to it; nothing creates one.
+// A page with nothing on it and no behaviour. The page container recognises
+// its class and never scrolls to it programmatically; nothing creates one.
 class KOZSorvikDummyViewController : public UIViewController {
 public:
     using UIViewController::UIViewController;
