@@ -126,8 +126,10 @@ void UIScrollView::setZoomScale(CGFloat scale, bool animated) {
 
 void UIScrollView::simulatePinch(CGFloat scale) {
     auto d = delegate();
+    zooming_ = true;
     if (d) d->scrollViewWillBeginZooming(*this, d->viewForZooming(*this).get());
     setZoomScale(scale);
+    zooming_ = false;
     if (d) d->scrollViewDidEndZooming(*this, d->viewForZooming(*this).get(), zoomScale_);
 }
 

@@ -97,6 +97,9 @@ public:
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
     bool isScrollAnimating() const { return animating_; }
+    // True while a pinch zooms (simulatePinch), between will-begin-zooming
+    // and did-end-zooming.
+    bool isZooming() const { return zooming_; }
 
     // Scrolls the least distance that makes `rect` (content coordinates) visible.
     void scrollRectToVisible(const CGRect& rect, bool animated);
@@ -169,6 +172,7 @@ private:
     bool dragging_ = false;
     bool decelerating_ = false;
     bool animating_ = false;
+    bool zooming_ = false;
     int animationGeneration_ = 0;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<UIRefreshControl> refreshControl_;
