@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayLinkModes, ::testing::ValuesIn(kLinkModeC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
+    // Other tests of the program may leave work of their own on the main
+    // loop; only what this test adds counts.
+    const auto baseline = RunLoop::main().pendingCountForTesting();
     auto captured = std::make_shared<int>(0);
     std::weak_ptr<int> watch = captured;
     auto link = std::make_shared<CADisplayLink>([captured](CADisplayLink&) { ++*captured; });
@@ -82,14 +85,16 @@ TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
     EXPECT_TRUE(watch.expired()) << "the action is dropped";
     EXPECT_FALSE(link->isValid());
     link->add(RunLoop::main(), NSDefaultRunLoopMode);
-    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), 0u) << "an invalidated link is never added again";
+    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), baseline) << "an invalidated link is never added again";
 
     auto released = makeLink();
     released->add(RunLoop::main(), NSRunLoopCommonModes);
+    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), baseline + 1);
     released.reset();
     RunLoop::main().advance(0.1);
     EXPECT_EQ(ticks, 0);
-    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), 0u) << "a released link leaves no timer behind";
+    // At most the baseline: a timer another test left may fall due meanwhile.
+    EXPECT_LE(RunLoop::main().pendingCountForTesting(), baseline) << "a released link leaves no timer behind";
 }
 
 }  // namespace
