@@ -1,5 +1,6 @@
 #include "traveler/features/trips/detail/KOZReservationPriceDetailViewController.h"
 
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
@@ -37,15 +38,6 @@ std::int64_t priceDetailSaturatingSum(std::int64_t a, std::int64_t b) {
     return a > kPriceDetailMaximum - b ? kPriceDetailMaximum : a + b;
 }
 
-std::string priceDetailReplacingMinus(const std::string& text, std::string_view with) {
-    std::string out;
-    for (char c : text) {
-        if (c == '-') out += with;
-        else out += c;
-    }
-    return out;
-}
-
 std::shared_ptr<KOZPriceProtocol> couponPrice(const std::shared_ptr<KOZCouponCodeProtocol>& couponCode) {
     auto coupon = couponCode ? couponCode->coupon() : nullptr;
     return coupon ? coupon->price() : nullptr;
@@ -69,7 +61,7 @@ std::string couponText(const std::shared_ptr<KOZCouponCodeProtocol>& couponCode)
 
 std::string pointText(const std::shared_ptr<KOZUserPointProtocol>& userPoint) {
     if (!userPoint) return "- 0원";
-    return priceDetailReplacingMinus(ext::DecimalString(userPoint->point()), "- ") + "원";
+    return text::replacingOccurrences(ext::DecimalString(userPoint->point()), "-", "- ") + "원";
 }
 
 // Coupon and points count as discounts whatever sign the server gave them.
@@ -81,7 +73,7 @@ std::string totalDiscountText(const std::shared_ptr<KOZCouponCodeProtocol>& coup
     const std::int64_t points = userPoint ? priceDetailMagnitude(userPoint->point()) : 0;
     const std::int64_t total = -priceDetailSaturatingSum(coupon, points);
     if (total == 0) return "- 0원";
-    return priceDetailReplacingMinus(ext::DecimalString(total), "- ₩ ");
+    return text::replacingOccurrences(ext::DecimalString(total), "-", "- ₩ ");
 }
 
 std::string paidAmountText(const std::shared_ptr<KOZPriceProtocol>& paymentPrice) {
