@@ -35,7 +35,7 @@ grep -qxF 'KOZProfileCSViewController "고객센터"' "$work/out" || { echo "cus
 grep -qxF 'KOZReservationPriceDetailViewController "금액 상세"' "$work/out" || { echo "the price detail did not open"; exit 1; }
 grep -qF '  row 0.4 "결제금액 · 138,000원"' "$work/out" || { echo "the price detail has not the paid amount"; exit 1; }
 grep -qF '  row 1.0 "e-바우처 · 2개"' "$work/out" || { echo "the vouchers row is missing"; exit 1; }
-grep -xF -A1 'KOZReservationDetailETicketListViewController' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
+grep -xF -A1 'KOZReservationDetailETicketListViewController "e-바우처2"' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
   { echo "the voucher list did not open"; exit 1; }
 # An unknown reservation: the failure shows, the detail stays empty.
 grep -qxF 'alert "" "요청하신 정보를 찾을 수 없습니다." [확인]' "$work/out" ||

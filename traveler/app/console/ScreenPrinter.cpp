@@ -108,10 +108,12 @@ std::string screenTitle(const UIViewController& screen) {
     if (auto title = screen.title(); title && !title->empty()) return *title;
     auto& mutableScreen = const_cast<UIViewController&>(screen);
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
-    // A title the screen drew itself rides in the bar as a label.
-    if (auto item = mutableScreen.navigationItem()) {
-        if (auto label = std::dynamic_pointer_cast<UILabel>(item->titleView); label && label->text() && !label->text()->empty())
-            return *label->text();
+    // A title the screen drew itself rides in the bar as a label, alone or
+    // inside the bar's own title view.
+    if (auto item = mutableScreen.navigationItem(); item && item->titleView) {
+        CellContent content;
+        content.collect(item->titleView);
+        if (auto text = content.joined(); !text.empty()) return text;
     }
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     // The tab names the screen its stack starts with, not those pushed on it.
