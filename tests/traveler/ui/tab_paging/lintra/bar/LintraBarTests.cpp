@@ -6,6 +6,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraDotIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraLineIndicator.h"
@@ -218,6 +219,24 @@ TEST(LintraBarAppearanceTest, DefaultsAreCompleteAndEveryReadIsANewObject) {
     EXPECT_EQ(configured.layout.interItemSpacing, 8.0);
     EXPECT_FALSE(configured.state.color);
     EXPECT_EQ(configured.layout.edgeInset, 16.0);
+}
+
+TEST(LintraBarAppearanceTest, AnUnsetItemColourFallsBackToTheDefaultOnABarOfButtons) {
+    auto bar = LintraBar::make<LintraFixedButtonBar>(CGRect{0, 0, 375, 44});
+    bar->setItems(testItems(3));
+    bar->clearAndConstructBar();
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = UIColor::red();
+        a.state.selectedColor = UIColor::gray();
+    }));
+    ASSERT_EQ(bar->color(), UIColor::red());
+
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = std::nullopt;
+        a.layout.interItemSpacing = 8;
+    }));
+    EXPECT_EQ(bar->color(), UIColor(0, 0, 0, 0.5));
+    EXPECT_EQ(bar->selectedColor(), UIColor::black());
 }
 
 TEST(LintraBarBackgroundTest, HoldsOneViewOfItsStyleBetweenFourEdges) {
