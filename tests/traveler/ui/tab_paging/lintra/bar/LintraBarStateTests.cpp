@@ -36,11 +36,15 @@ public:
     std::vector<std::string> moves;
 };
 
-class ListSource : public LintraBarDataSource {
-public:
-    std::optional<std::vector<LintraBarItem>> itemsFor(LintraBar&) override { return items; }
-    std::optional<std::vector<LintraBarItem>> items;
-};
+// A built bar of `items` items resting at `position`, its record emptied.
+std::shared_ptr<PositionBar> barAt(int items, CGFloat position) {
+    auto bar = LintraBar::make<PositionBar>(CGRect{0, 0, 300, 44});
+    bar->setItems(testItems(items));
+    bar->clearAndConstructBar();
+    bar->updatePosition(position, SorvikNavigationDirection::forward);
+    bar->moves.clear();
+    return bar;
+}
 
 std::shared_ptr<LintraBarAppearance> hidingSingleItems() {
     return std::make_shared<LintraBarAppearance>(
@@ -61,7 +65,7 @@ class LintraBarHiding : public ::testing::TestWithParam<HidingCase> {};
 TEST_P(LintraBarHiding, FollowsTheItemCountAndTheSingleItemRule) {
     const auto& c = GetParam();
     auto bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
-    auto source = std::make_shared<ListSource>();
+    auto source = std::make_shared<TestItemsSource>();
     if (c.items) source->items = testItems(*c.items);
     if (c.hideSingle) bar->setAppearance(hidingSingleItems());
 
@@ -91,7 +95,7 @@ TEST(LintraBarCollapseTest, AReloadWithMoreItemsBringsTheCollapsedBarBack) {
     parent->addSubview(bar);
     const auto pins = bar->constraints().size();
     bar->setAppearance(hidingSingleItems());
-    auto source = std::make_shared<ListSource>();
+    auto source = std::make_shared<TestItemsSource>();
     source->items = testItems(1);
     bar->setDataSource(source);
     ASSERT_TRUE(bar->subviews().empty());
@@ -110,11 +114,7 @@ TEST(LintraBarCollapseTest, AReloadWithMoreItemsBringsTheCollapsedBarBack) {
 }
 
 TEST(LintraBarProgressiveTest, OnlyAChangeAnimatesTheIndicatorToThePosition) {
-    auto bar = LintraBar::make<PositionBar>(CGRect{0, 0, 300, 44});
-    bar->setItems(testItems(3));
-    bar->clearAndConstructBar();
-    bar->updatePosition(1.5, SorvikNavigationDirection::forward);
-    bar->moves.clear();
+    auto bar = barAt(3, 1.5);
     UIView::resetAnimationRecords();
 
     bar->setIndicatorIsProgressive(false);
@@ -145,11 +145,7 @@ TEST(LintraBarProgressiveTest, NeedsAnIndicatorThatCanGrow) {
 }
 
 TEST(LintraBarPositionTest, AnAppearanceMovesBackToTheLastPositionWithoutDirection) {
-    auto bar = LintraBar::make<PositionBar>(CGRect{0, 0, 300, 44});
-    bar->setItems(testItems(4));
-    bar->clearAndConstructBar();
-    bar->updatePosition(2.5, SorvikNavigationDirection::forward);
-    bar->moves.clear();
+    auto bar = barAt(4, 2.5);
 
     bar->setAppearance(std::make_shared<LintraBarAppearance>(
         [](LintraBarAppearance& a) { a.indicator.preferredStyle = LintraIndicatorStyle::dot(); }));
@@ -168,15 +164,11 @@ class LintraBarIgnoredPosition : public ::testing::TestWithParam<IgnoredPosition
 
 TEST_P(LintraBarIgnoredPosition, LeavesTheBarWhereItWas) {
     const auto& c = GetParam();
-    auto bar = LintraBar::make<PositionBar>(CGRect{0, 0, 300, 44});
-    bar->setItems(testItems(3));
-    bar->clearAndConstructBar();
-    bar->updatePosition(1, SorvikNavigationDirection::forward);
+    auto bar = barAt(3, 1);
     if (c.items)
         bar->setItems(testItems(*c.items));
     else
         bar->setItems(std::nullopt);
-    bar->moves.clear();
 
     bar->updatePosition(c.position, SorvikNavigationDirection::reverse);
     bar->updateForCurrentPosition();

@@ -46,15 +46,9 @@ public:
     std::vector<std::string> steps;
 };
 
-class ItemsSource : public LintraBarDataSource {
-public:
-    std::optional<std::vector<LintraBarItem>> itemsFor(LintraBar&) override { return items; }
-    std::optional<std::vector<LintraBarItem>> items;
-};
-
 TEST(LintraBarTest, ARebuildClearsConstructsPlacesStylesAndMovesInThatOrder) {
     auto bar = LintraBar::make<RecordingBar>(CGRect{0, 0, 300, 44});
-    auto source = std::make_shared<ItemsSource>();
+    auto source = std::make_shared<TestItemsSource>();
     source->items = testItems(3);
     bar->contentView()->addSubview(std::make_shared<UIView>());  // left from an earlier build
     bar->updatePosition(1, SorvikNavigationDirection::forward);  // no items yet: ignored
