@@ -4,6 +4,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraProgrammingError.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraLineIndicator.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
@@ -30,6 +31,11 @@ LintraBar::LintraBar(const CGRect& frame)
 LintraBar::~LintraBar() = default;
 
 void LintraBar::initTabBar() {
+    addViewTree();
+    setIndicator(createIndicator(defaultIndicatorStyle()));
+}
+
+void LintraBar::addViewTree() {
     addSubview(backgroundView_);
     (void)ext::pinToEdges(*backgroundView_, *this);
     addSubview(bottomSeparator_);
@@ -41,7 +47,12 @@ void LintraBar::initTabBar() {
     });
     addSubview(contentView_);
     (void)ext::pinToEdges(*contentView_, *this);
-    setIndicator(createIndicator(defaultIndicatorStyle()));
+}
+
+void LintraBar::didAddSubview(const std::shared_ptr<UIView>& subview) {
+    UIView::didAddSubview(subview);
+    if (subview != backgroundView_ && subview != contentView_ && subview != bottomSeparator_)
+        lintra::programmingError("Please add subviews to the contentView rather than directly onto the LintraBar");
 }
 
 // --- items and position
@@ -139,8 +150,13 @@ void LintraBar::updateForAppearance(const Appearance& a, const Appearance& d) {
 }
 
 void LintraBar::setHeight(const Height& height) {
+    const bool wasCollapsed = height_.explicitValue() == CGFloat{0};
     height_ = height;
-    if (height_.explicitValue() == CGFloat{0}) ext::removeAllSubviews(*this);
+    const bool collapses = height_.explicitValue() == CGFloat{0};
+    if (collapses && !wasCollapsed)
+        ext::removeAllSubviews(*this);
+    else if (wasCollapsed && !collapses)
+        addViewTree();
     invalidateIntrinsicContentSize();
     if (auto parent = superview()) {
         parent->setNeedsLayout();
