@@ -70,8 +70,12 @@ TEST_P(SorvikReload, AReloadGoesToTheDefaultPageOrLeavesEverythingAsItWas) {
     EXPECT_EQ(container->pageCount(), c.pageCount);
     ASSERT_EQ(container->pageViewController()->viewControllers().size(), 1u);
     EXPECT_EQ(pages->indexOf(container->pageViewController()->viewControllers().front()), c.shown);
-    if (c.neverAsked) EXPECT_FALSE(wasAskedFor(*pages, *c.neverAsked)) << "outside the pages it counted";
-    if (c.pageCount <= c.index) EXPECT_FALSE(container->currentViewController()) << "the index lies past the pages";
+    if (c.neverAsked) {
+        EXPECT_FALSE(wasAskedFor(*pages, *c.neverAsked)) << "outside the pages it counted";
+    }
+    if (c.pageCount <= c.index) {
+        EXPECT_FALSE(container->currentViewController()) << "the index lies past the pages";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SorvikReload, ::testing::ValuesIn(kReloadCases),

@@ -144,7 +144,9 @@ class LintraLineWeightFromRawValue : public ::testing::TestWithParam<WeightCase>
 TEST_P(LintraLineWeightFromRawValue, TakesOnlyOneTwoOrFourPoints) {
     const auto& c = GetParam();
     EXPECT_EQ(lineWeightFromRawValue(c.raw), c.weight);
-    if (c.weight) EXPECT_EQ(rawValue(*c.weight), c.raw);
+    if (c.weight) {
+        EXPECT_EQ(rawValue(*c.weight), c.raw);
+    }
 }
 
 const WeightCase kWeightCases[] = {
