@@ -6,27 +6,17 @@
 #include "platform/ui/layout/UILayoutSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraProgrammingError.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
-#include <string_view>
 
 namespace {
 
-// Misuse of the tab pager by the programmer of a screen: nothing the user or
-// a server sends reaches it.
-[[noreturn]] void stopForLintraMisuse(std::string_view message) {
-    std::fprintf(stderr, "Fatal error: %.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(stderr);
-    std::abort();
-}
-
-constexpr double kBarAnimationDuration = 0.3;
+constexpr double kTabPagerBarAnimationDuration = 0.3;
 
 }  // namespace
 
@@ -171,7 +161,7 @@ void LintraViewController::willScrollToPageAt(SorvikViewController& sorvikViewCo
     if (!animated) return;
     isBarAnimating_ = true;
     std::weak_ptr<LintraViewController> weak = lintraSelf();
-    UIView::animate(kBarAnimationDuration, [weak, index, direction] {
+    UIView::animate(kTabPagerBarAnimationDuration, [weak, index, direction] {
         auto self = weak.lock();
         if (!self) return;
         auto active = self->activeLintraBar();
@@ -264,7 +254,7 @@ void LintraViewController::configDidUpdate(LintraBarConfig& config,
 
 void LintraViewController::attach(const std::shared_ptr<LintraBar>& client) {
     if (attachedLintraBar) {
-        stopForLintraMisuse(
+        lintra::programmingError(
             "Lintra - You must detach the currently attached bar before attempting to attach a new bar.");
     }
     if (!client) return;
@@ -298,7 +288,7 @@ std::shared_ptr<LintraBar> LintraViewController::detachAttachedBar() {
 void LintraViewController::embedBar(const std::shared_ptr<UIView>& view) {
     if (!lintraBar || !view) return;
     if (embeddingView && embeddingView != view) {
-        stopForLintraMisuse(
+        lintra::programmingError(
             "Lintra - The bar must be disembedded from the view it is currently embedded in first. Use disembedBar().");
     }
     embeddingView = view;

@@ -25,7 +25,7 @@ std::vector<std::shared_ptr<UIScrollView>> insettableScrollViews(UIViewControlle
     return found;
 }
 
-bool isListScreen(const UIViewController& page) {
+bool isTabPageListScreen(const UIViewController& page) {
     return dynamic_cast<const UITableViewController*>(&page) || dynamic_cast<const UICollectionViewController*>(&page);
 }
 
@@ -52,7 +52,7 @@ UIEdgeInsets LintraViewController::calculateRequiredBarInsets() const {
 
 void LintraViewController::insetChildViewControllerIfNeeded(const std::shared_ptr<UIViewController>& viewController) {
     if (!viewController || !automaticallyAdjustsChildScrollViewInsets_) return;
-    const bool listScreen = isListScreen(*viewController);
+    const bool listScreen = isTabPageListScreen(*viewController);
     for (const auto& scroll : insettableScrollViews(*viewController)) {
         if (!scroll || ext::isBeingInteracted(*scroll)) continue;
         scroll->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
