@@ -139,15 +139,19 @@ bool UIPageViewController::simulateSwipe(UIPageViewControllerNavigationDirection
     const bool forward = direction == UIPageViewControllerNavigationDirection::forward;
     auto next = !source ? nullptr
                         : (forward ? source->viewControllerAfter(*this, *old) : source->viewControllerBefore(*this, *old));
+    const bool horizontal = orientation_ == UIPageViewControllerNavigationOrientation::horizontal;
+    // Right to left, the page after lies to the left of the one at rest.
+    const bool mirrored =
+        horizontal && scrollView_->semanticContentAttribute() == UISemanticContentAttribute::forceRightToLeft;
+    const bool towardsEnd = forward != mirrored;
     const CGPoint rest = slotOrigin(1);
-    const CGPoint target = slotOrigin(forward ? 2 : 0);
+    const CGPoint target = slotOrigin(towardsEnd ? 2 : 0);
     auto at = [&](double fraction) {
         return CGPoint{rest.x + (target.x - rest.x) * fraction, rest.y + (target.y - rest.y) * fraction};
     };
     // The finger lets go with a flick short of the slot it heads for, so the
     // scroll view decelerates into it and says so, as a paging swipe does.
-    const CGFloat towards = forward ? 1 : -1;
-    const bool horizontal = orientation_ == UIPageViewControllerNavigationOrientation::horizontal;
+    const CGFloat towards = towardsEnd ? 1 : -1;
     auto flick = [&](CGFloat sign) { return horizontal ? CGPoint{sign, 0} : CGPoint{0, sign}; };
     if (!next || next == old) {
         // Nothing to turn to: the page follows the finger a little and springs back.
@@ -189,7 +193,6 @@ bool UIPageViewController::simulateSwipe(UIPageViewControllerNavigationDirection
         }
         release(next);
     }
-    layoutPages();
     if (onScreen) {
         old->endAppearanceTransition();
         next->endAppearanceTransition();
@@ -201,5 +204,8 @@ bool UIPageViewController::simulateSwipe(UIPageViewControllerNavigationDirection
         next->didMove(nullptr);
     }
     if (auto d = delegate.lock()) d->didFinishAnimating(*this, true, {old}, completes);
+    // Recentred only once the delegate knows the page it landed on, so the
+    // move back to the middle slot reads as resting on that page.
+    layoutPages();
     return true;
 }

@@ -69,9 +69,10 @@ public:
 // into the neighbour's slot or back to rest (did-end-decelerating, in the
 // tracking run-loop mode until then); then either the neighbour becomes
 // the page (completed) or the old page stays (cancelled); appearance ends,
-// the scroll view recentres and the delegate hears did-finish with the old
-// pages and whether it completed. Data source and delegate are weak.
-// Main thread only.
+// the delegate hears did-finish with the old pages and whether it
+// completed, and then the scroll view recentres. A horizontal scroll view
+// set to right-to-left is dragged the mirrored way (forward is towards the
+// first slot). Data source and delegate are weak. Main thread only.
 class UIPageViewController : public UIViewController {
 public:
     using Options = Variant::Map;

@@ -65,6 +65,15 @@ public:
 // them. Data source and delegate are weak. A KOZSorvikDummyViewController
 // page is never the target of a programmatic scroll. Made with
 // std::make_shared. Main thread only.
+//
+// A user's swipe is read from the page scroll view, which rests one page in:
+// every move is reported as a position (right-to-left layouts read mirrored,
+// a wrapping container folds positions past its ends back across all its
+// pages), the index moves the moment a finger drags across a whole page or
+// when the page view controller lands on the announced page, and a repeated
+// position is not reported again. Callbacks from any other page view
+// controller or scroll view are ignored; an offset without a finite position
+// (a page scroll view without size) reports nothing.
 class SorvikViewController : public KOZViewController,
                              public UIPageViewControllerDataSource,
                              public UIPageViewControllerDelegate,
@@ -142,7 +151,8 @@ public:
     void reloadPages(bool reloadViewControllers);
     // Shows the current page again, so its neighbours are asked anew.
     void reloadCurrentPageSoftly();
-    // The data source's page at the index, remembered weakly by index.
+    // The data source's page at the index, remembered weakly by index; none
+    // for an index outside the pages the last reload counted.
     std::shared_ptr<UIViewController> viewController(int at);
     // Builds and embeds a new page view controller in place of the old one.
     void setUpPageViewController(bool reloadViewControllers = true);
@@ -158,7 +168,27 @@ public:
                                             bool animated);
     bool pageViewControllerIsActual(const UIPageViewController& pageViewController) const;
     bool scrollViewIsActual(const UIScrollView& scrollView) const;
+    // Moves to the index only when it is another page among the pages.
     void updateCurrentPageIndexIfNeeded(int index);
+    // With bounces off, puts a page scroll view that overshoots the first or
+    // the last page back at rest; true when it moved the offset.
+    bool updateContentOffsetForBounceIfNeeded(UIScrollView& scrollView);
+    // How many pages one page of scrolling stands for: the distance to the
+    // announced page (at least 1), or 1 when that would run past the ends
+    // of a wrapping container. None without a current index.
+    std::optional<CGFloat> pageScrollIndexDiff(std::optional<int> currentIndex, std::optional<int> expectedIndex,
+                                               CGFloat currentContentOffset, CGFloat pageSize) const;
+    // The paging position of an offset along the axis (the page at rest
+    // lies one page size in); none without a current index or when the
+    // page size gives no finite position.
+    std::optional<CGFloat> pagePosition(CGFloat contentOffset, CGFloat pageSize, CGFloat indexDiff) const;
+    // While a finger drags past a whole page, moves the index there; true
+    // when such a crossing was handled (the position is then not reported).
+    bool detectCurrentPageIndexIfNeeded(CGFloat pagePosition, const UIScrollView& scrollView);
+    // Folds a position past either end of a wrapping container back across
+    // all its pages.
+    void detectInfiniteOverscrollIfNeeded(CGFloat& pagePosition) const;
+    bool isInfinitelyScrolling(CGFloat position) const;
     void scrollViewDidEndScrolling(UIScrollView& scrollView);
 
     // --- platform callbacks
@@ -171,7 +201,9 @@ public:
     void didFinishAnimating(UIPageViewController& pageViewController, bool finished,
                             const std::vector<std::shared_ptr<UIViewController>>& previousViewControllers,
                             bool transitionCompleted) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
+    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override;
 
@@ -198,6 +230,10 @@ private:
     std::shared_ptr<UIScrollView> pageScrollView() const;
     // The index the page map holds the very page under.
     std::optional<int> mappedIndex(const UIViewController& page) const;
+    // The page size and the offset along the paging axis, the offset read
+    // mirrored in a right-to-left layout so that forward always grows it.
+    CGFloat pageSizeAlongAxis(const UIScrollView& scrollView) const;
+    CGFloat offsetAlongAxis(const UIScrollView& scrollView, CGFloat pageSize) const;
     CGPoint pointFor(CGFloat position) const;
     void applyToPageScrollView(const std::function<void(UIScrollView&)>& apply) const;
     void prepareForTransition();
@@ -218,3 +254,12 @@ private:
     std::optional<int> currentIndex_;
     const std::shared_ptr<SorvikAutoScroller> autoScroller_ = std::make_shared<SorvikAutoScroller>();
 };
+
+namespace ext {
+
+// The container a page belongs to: the page's parent is the embedded page
+// view controller, whose parent is the container. Null for any other view
+// controller.
+std::shared_ptr<SorvikViewController> parentSorvikViewController(const UIViewController& viewController);
+
+}  // namespace ext

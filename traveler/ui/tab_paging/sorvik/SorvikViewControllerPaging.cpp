@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIView.h"
 
 #include <algorithm>
+#include <utility>
 
 void SorvikViewController::reloadPages() { reloadPages(true); }
 
@@ -34,7 +35,9 @@ void SorvikViewController::reloadCurrentPageSoftly() {
 
 std::shared_ptr<UIViewController> SorvikViewController::viewController(int at) {
     auto source = dataSource();
-    if (!source) return nullptr;
+    // Data sources index their own lists: never ask one for a page it did
+    // not count, a negative one included.
+    if (!source || at < 0 || at >= viewControllerCount.value_or(0)) return nullptr;
     auto page = source->viewController(*this, at);
     if (page) viewControllerMap.set(WeakWrapper<UIViewController>(page), at);
     return page;

@@ -454,13 +454,18 @@ TEST_F(SorvikTest, ACompletedSwipeSettlesTheIndexOnTheAnnouncedPage) {
     load(3);
     auto& pager = *container->pageViewController();
     EXPECT_TRUE(pager.simulateSwipe(UIPageViewControllerNavigationDirection::forward));
-    EXPECT_EQ(pages->take(), "will 1 Forward | page 1 Forward");
+    EXPECT_EQ(pages->take(),
+              "will 1 Forward | at (0.25,0) Forward | at (0.5,0) Forward | at (0.75,0) Forward | "
+              "at (1,0) Forward | page 1 Forward")
+        << "the deceleration reaches the page; the landing settles the index";
     EXPECT_EQ(container->expectedTransitionIndex, 1);
     EXPECT_EQ(container->currentIndex(), 1);
     EXPECT_EQ(describe(container->currentPosition), "(1,0)");
 
     EXPECT_TRUE(pager.simulateSwipe(UIPageViewControllerNavigationDirection::reverse, false));
-    EXPECT_EQ(pages->take(), "will 0 Reverse") << "a swipe that falls back changes nothing";
+    EXPECT_EQ(pages->take(),
+              "will 0 Reverse | at (0.75,0) Reverse | at (0.5,0) Reverse | at (0.75,0) Forward | at (1,0) Forward")
+        << "a swipe that falls back only moves the position and back";
     EXPECT_EQ(container->currentIndex(), 1);
 
     // Announcements from another page view controller, or of a page the

@@ -113,7 +113,7 @@ struct AppearanceFixture {
     std::shared_ptr<TestEqualWidthBar> bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
 };
 
-TEST(LintraBarAppearanceTest, ASingleItemBarCanCollapseForGood) {
+TEST(LintraBarAppearanceTest, ASingleItemBarCollapsesUntilAnAppearanceNoLongerHidesIt) {
     AppearanceFixture two(2);
     two.apply([](LintraBarAppearance& a) {
         a.state.shouldHideWhenSingleItem = true;
@@ -125,11 +125,23 @@ TEST(LintraBarAppearanceTest, ASingleItemBarCanCollapseForGood) {
     EXPECT_EQ(two.bar->height(), LintraBarHeight::auto_());
 
     AppearanceFixture one(1);
+    const auto pins = one.bar->constraints().size();
     one.apply([](LintraBarAppearance& a) { a.state.shouldHideWhenSingleItem = true; });
     EXPECT_EQ(one.bar->height(), LintraBarHeight::explicit_(0));
     EXPECT_TRUE(one.bar->subviews().empty());
-    one.apply([](LintraBarAppearance&) {});
+    EXPECT_TRUE(one.bar->constraints().empty());
+    one.apply([](LintraBarAppearance& a) { a.state.shouldHideWhenSingleItem = true; });
     EXPECT_TRUE(one.bar->subviews().empty());
+
+    // Back from 0: the same three views, pinned once, the items still in
+    // the content view.
+    one.apply([](LintraBarAppearance&) {});
+    EXPECT_EQ(one.bar->height(), LintraBarHeight::auto_());
+    ASSERT_EQ(one.bar->subviews().size(), 3u);
+    EXPECT_EQ(one.bar->subviews()[0], one.bar->backgroundView());
+    EXPECT_EQ(one.bar->subviews()[2], one.bar->contentView());
+    EXPECT_EQ(one.bar->constraints().size(), pins);
+    EXPECT_EQ(one.bar->indicator()->superview(), one.bar->contentView());
 }
 
 TEST(LintraBarAppearanceTest, IndicatorSettingsResolveAgainstTheDefaults) {
