@@ -21,6 +21,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
@@ -194,6 +195,7 @@ void wireApplication() {
     registerOfferListNibs();
     registerOfferDetailRowNibs();
     registerTripsNibs();
+    registerSearchRowNibs();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
