@@ -18,6 +18,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
@@ -191,6 +192,7 @@ void wireApplication() {
     registerOfferListNibs();
     registerOfferDetailRowNibs();
     registerTripsNibs();
+    registerSearchRowNibs();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <memory>

@@ -63,5 +63,5 @@ void KOZNewSearchUnifiedLocationsTableViewCell::configureWithModel(
 void KOZNewSearchUnifiedLocationsTableViewCell::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
     if (!dataSource_ || !model || !model->selectLocationHandler) return;
     auto card = std::dynamic_pointer_cast<KOZNewSearchUnifiedLocationCollectionViewCellModel>(dataSource_->item(indexPath));
-    if (card) model->selectLocationHandler(card->type);
+    if (card) model->selectLocationHandler(card->type());
 }
