@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr CGFloat kMinimumItemHeight = 40.0;
 constexpr CGSize kItemImageSize{25, 25};
 constexpr CGSize kTitleWithImageSize{20, 20};
 constexpr UILayoutPriority kButtonLayoutPriority{500};
+// Below the chain's 500: a long title gives way before the row breaks.
+constexpr UILayoutPriority kButtonCompressionResistance{400};
 
 // The image redrawn at the target width, its aspect ratio kept (the target
 // height is not read); the image itself when it has no width to scale.
@@ -62,8 +65,8 @@ void LintraButtonBar::setFocussedButton(std::shared_ptr<UIButton> button) {
     }
 }
 
-void LintraButtonBar::setTextFont(const UIFont& font) {
-    const UIFont old = std::exchange(textFont_, font);
+void LintraButtonBar::setTextFont(UIFont font) {
+    const UIFont old = std::exchange(textFont_, std::move(font));
     didSetTextFont(old);
 }
 
@@ -192,6 +195,8 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
             edgeMarginConstraints.push_back(buttonBarConstraint(
                 button->trailingAnchor().constraintEqualTo(view.trailingAnchor()), kButtonLayoutPriority));
         }
+        button->setContentCompressionResistancePriority(kButtonCompressionResistance,
+                                                        UILayoutConstraintAxis::horizontal);
 
         if (customize) customize(button, previous);
         previous = std::move(button);
@@ -206,12 +211,33 @@ void LintraButtonBar::updateButtons(ButtonContext context, const std::function<v
 }
 
 void LintraButtonBar::tabButtonPressed(const UIControl& sender) {
+    const auto index = buttonIndex(&sender);
+    if (!index || refusesItemAt(*index)) return;
+    itemSelected(*index);
+}
+
+std::shared_ptr<UIView> LintraButtonBar::hitTest(CGPoint point) {
+    auto hit = LintraBar::hitTest(point);
+    // A touch may land on a button's title or image rather than the button.
+    for (const UIView* view = hit.get(); view && view != this; view = view->superview().get()) {
+        const auto index = buttonIndex(view);
+        if (!index) continue;
+        if (refusesItemAt(*index)) return nullptr;
+        break;
+    }
+    return hit;
+}
+
+std::optional<int> LintraButtonBar::buttonIndex(const UIView* view) const {
     const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const std::shared_ptr<UIButton>& button) { return button.get() == &sender; });
-    if (found == buttons.end()) return;
-    const int index = static_cast<int>(found - buttons.begin());
-    if (auto listener = responder(); listener && !listener->barShouldSelectItemAt(*this, index)) return;
-    itemSelected(index);
+                                    [&](const std::shared_ptr<UIButton>& button) { return button.get() == view; });
+    if (found == buttons.end()) return std::nullopt;
+    return static_cast<int>(found - buttons.begin());
+}
+
+bool LintraButtonBar::refusesItemAt(int index) {
+    auto listener = responder();
+    return listener && !listener->barShouldSelectItemAt(*this, index);
 }
 
 void LintraButtonBar::updateConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints,
