@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIView.h"
 
 #include <algorithm>
+#include <utility>
 
 void SorvikViewController::reloadPages() { reloadPages(true); }
 

@@ -4,12 +4,14 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraProgrammingError.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraLineIndicator.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraTransition.h"
 #include "traveler/ui/tab_paging/lintra/views/Separator.h"
 
+#include <algorithm>
 #include <cmath>
 
 LintraBar::LintraBar(const CGRect& frame)
@@ -30,6 +32,11 @@ LintraBar::LintraBar(const CGRect& frame)
 LintraBar::~LintraBar() = default;
 
 void LintraBar::initTabBar() {
+    addViewTree();
+    setIndicator(createIndicator(defaultIndicatorStyle()));
+}
+
+void LintraBar::addViewTree() {
     addSubview(backgroundView_);
     (void)ext::pinToEdges(*backgroundView_, *this);
     addSubview(bottomSeparator_);
@@ -41,7 +48,27 @@ void LintraBar::initTabBar() {
     });
     addSubview(contentView_);
     (void)ext::pinToEdges(*contentView_, *this);
-    setIndicator(createIndicator(defaultIndicatorStyle()));
+}
+
+void LintraBar::removeViewTree() {
+    ext::removeAllSubviews(*this);
+    // The phone drops a removed view's constraints with it; here they stay
+    // recorded, so they go by hand before a recovery pins the views anew.
+    const std::vector<const Object*> tree{backgroundView_.get(), bottomSeparator_.get(), contentView_.get()};
+    std::vector<std::shared_ptr<NSLayoutConstraint>> pins;
+    for (const auto& constraint : constraints()) {
+        const auto first = constraint->firstItem();
+        const auto second = constraint->secondItem();
+        if (std::ranges::find(tree, first.get()) != tree.end() || std::ranges::find(tree, second.get()) != tree.end())
+            pins.push_back(constraint);
+    }
+    removeConstraints(pins);
+}
+
+void LintraBar::didAddSubview(const std::shared_ptr<UIView>& subview) {
+    UIView::didAddSubview(subview);
+    if (subview != backgroundView_ && subview != contentView_ && subview != bottomSeparator_)
+        lintra::programmingError("Please add subviews to the contentView rather than directly onto the LintraBar");
 }
 
 // --- items and position
@@ -139,8 +166,13 @@ void LintraBar::updateForAppearance(const Appearance& a, const Appearance& d) {
 }
 
 void LintraBar::setHeight(const Height& height) {
+    const bool wasCollapsed = height_.explicitValue() == CGFloat{0};
     height_ = height;
-    if (height_.explicitValue() == CGFloat{0}) ext::removeAllSubviews(*this);
+    const bool collapses = height_.explicitValue() == CGFloat{0};
+    if (collapses && !wasCollapsed)
+        removeViewTree();
+    else if (wasCollapsed && !collapses)
+        addViewTree();
     invalidateIntrinsicContentSize();
     if (auto parent = superview()) {
         parent->setNeedsLayout();

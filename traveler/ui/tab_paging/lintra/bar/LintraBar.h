@@ -103,8 +103,11 @@ public:
     // Applies it (`updateCore`), the same object again included.
     void setAppearance(std::shared_ptr<Appearance> appearance);
     const Height& height() const { return height_; }
-    // An explicit 0 removes every subview of the bar for good; any height
-    // lays the superview out again.
+    // An explicit 0 collapses the bar: every subview is removed. A later
+    // height other than 0 brings the background, separator and content view
+    // back, pinned as at first, so a bar that collapsed while it had a single
+    // item shows again once it has more. Any height lays the superview out
+    // again.
     void setHeight(const Height& height);
 
     // --- the view tree
@@ -200,12 +203,23 @@ public:
     void indicatorRequiresLayoutInvalidation(LintraIndicator& indicator) override;
     void layoutSubviews() override;
     CGSize intrinsicContentSize() const override;
+    // Only the background, the separator and the content view belong on the
+    // bar; any other view added to it stops the program, as adding item
+    // views outside the content view would escape every rebuild.
+    void didAddSubview(const std::shared_ptr<UIView>& subview) override;
 
 protected:
     // Builds the view tree; `make()` runs it once.
     virtual void initTabBar();
 
 private:
+    // Adds the background, the separator and the content view and pins
+    // them: the tree a new bar starts with, and the one a collapsed bar gets
+    // back.
+    void addViewTree();
+    // Takes the three views out with the constraints that tie them to the
+    // bar, as a collapse does.
+    void removeViewTree();
     void extendBackgroundForStatusBarIfNeeded(Location location, const UIEdgeInsets& safeAreaInsets,
                                               const Appearance& appearance);
     void extendBackgroundForBottomSafeAreaIfNeeded(Location location, UIViewController& viewController,

@@ -1,7 +1,11 @@
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 #include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIView.h"
+#include "platform/ui/views/UIWindow.h"
+
+#include <cmath>
 
 namespace ext {
 
@@ -11,6 +15,17 @@ void removeAllSubviews(UIView& view) {
 }
 
 UIColor defaultTintColor() { return UIView().tintColor(); }
+
+std::shared_ptr<UIImage> resize(const std::shared_ptr<UIImage>& image, CGSize toSize) {
+    if (!image) return image;
+    const CGSize size = image->size();
+    const auto drawable = [](CGFloat side) { return std::isfinite(side) && side > 0; };
+    if (!drawable(size.width) || !drawable(size.height) || !drawable(toSize.width)) return image;
+    const CGSize drawn{toSize.width, size.height * toSize.width / size.width};
+    if (!drawable(drawn.height)) return image;
+    return std::make_shared<UIImage>(image->name(), drawn, UIWindow::screenScale(), UIImage::RenderingMode::automatic,
+                                     image->alpha());
+}
 
 std::vector<std::shared_ptr<NSLayoutConstraint>> pinToEdges(UIView& view, UIView& container) {
     view.setTranslatesAutoresizingMaskIntoConstraints(false);

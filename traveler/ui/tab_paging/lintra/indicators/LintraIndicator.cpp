@@ -16,6 +16,13 @@ LintraClass<LintraIndicator> LintraIndicatorStyle::rawType() const {
     return {};
 }
 
+LintraIndicatorStyle LintraIndicatorStyle::fromType(const std::optional<LintraClass<LintraIndicator>>& type) {
+    if (!type || type->isEmpty()) return clear();
+    if (*type == LintraClass<LintraIndicator>::of<LintraLineIndicator>()) return line();
+    if (*type == LintraClass<LintraIndicator>::of<LintraDotIndicator>()) return dot();
+    return custom(*type);
+}
+
 CGFloat rawValue(LintraIndicatorLineWeight weight) {
     switch (weight) {
     case LintraIndicatorLineWeight::thin: return 1.0;

@@ -33,6 +33,11 @@ public:
     static LintraIndicatorStyle dot() { return LintraIndicatorStyle(Kind::dot); }
     static LintraIndicatorStyle chevron() { return LintraIndicatorStyle(Kind::chevron); }
 
+    // The style naming `type`: none (or an empty class) is `clear`, the
+    // line and dot classes their own styles, any other class (the chevron
+    // one too) `custom` with it.
+    static LintraIndicatorStyle fromType(const std::optional<LintraClass<LintraIndicator>>& type);
+
     Kind kind() const { return kind_; }
     // The indicator class of the style; empty only for a `custom` style made
     // with an empty class.

@@ -6,6 +6,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraDotIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraLineIndicator.h"
@@ -45,15 +46,9 @@ public:
     std::vector<std::string> steps;
 };
 
-class ItemsSource : public LintraBarDataSource {
-public:
-    std::optional<std::vector<LintraBarItem>> itemsFor(LintraBar&) override { return items; }
-    std::optional<std::vector<LintraBarItem>> items;
-};
-
 TEST(LintraBarTest, ARebuildClearsConstructsPlacesStylesAndMovesInThatOrder) {
     auto bar = LintraBar::make<RecordingBar>(CGRect{0, 0, 300, 44});
-    auto source = std::make_shared<ItemsSource>();
+    auto source = std::make_shared<TestItemsSource>();
     source->items = testItems(3);
     bar->contentView()->addSubview(std::make_shared<UIView>());  // left from an earlier build
     bar->updatePosition(1, SorvikNavigationDirection::forward);  // no items yet: ignored
@@ -113,7 +108,7 @@ struct AppearanceFixture {
     std::shared_ptr<TestEqualWidthBar> bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
 };
 
-TEST(LintraBarAppearanceTest, ASingleItemBarCanCollapseForGood) {
+TEST(LintraBarAppearanceTest, ASingleItemBarCollapsesUntilAnAppearanceNoLongerHidesIt) {
     AppearanceFixture two(2);
     two.apply([](LintraBarAppearance& a) {
         a.state.shouldHideWhenSingleItem = true;
@@ -125,11 +120,23 @@ TEST(LintraBarAppearanceTest, ASingleItemBarCanCollapseForGood) {
     EXPECT_EQ(two.bar->height(), LintraBarHeight::auto_());
 
     AppearanceFixture one(1);
+    const auto pins = one.bar->constraints().size();
     one.apply([](LintraBarAppearance& a) { a.state.shouldHideWhenSingleItem = true; });
     EXPECT_EQ(one.bar->height(), LintraBarHeight::explicit_(0));
     EXPECT_TRUE(one.bar->subviews().empty());
-    one.apply([](LintraBarAppearance&) {});
+    EXPECT_TRUE(one.bar->constraints().empty());
+    one.apply([](LintraBarAppearance& a) { a.state.shouldHideWhenSingleItem = true; });
     EXPECT_TRUE(one.bar->subviews().empty());
+
+    // Back from 0: the same three views, pinned once, the items still in
+    // the content view.
+    one.apply([](LintraBarAppearance&) {});
+    EXPECT_EQ(one.bar->height(), LintraBarHeight::auto_());
+    ASSERT_EQ(one.bar->subviews().size(), 3u);
+    EXPECT_EQ(one.bar->subviews()[0], one.bar->backgroundView());
+    EXPECT_EQ(one.bar->subviews()[2], one.bar->contentView());
+    EXPECT_EQ(one.bar->constraints().size(), pins);
+    EXPECT_EQ(one.bar->indicator()->superview(), one.bar->contentView());
 }
 
 TEST(LintraBarAppearanceTest, IndicatorSettingsResolveAgainstTheDefaults) {
@@ -206,6 +213,24 @@ TEST(LintraBarAppearanceTest, DefaultsAreCompleteAndEveryReadIsANewObject) {
     EXPECT_EQ(configured.layout.interItemSpacing, 8.0);
     EXPECT_FALSE(configured.state.color);
     EXPECT_EQ(configured.layout.edgeInset, 16.0);
+}
+
+TEST(LintraBarAppearanceTest, AnUnsetItemColourFallsBackToTheDefaultOnABarOfButtons) {
+    auto bar = LintraBar::make<LintraFixedButtonBar>(CGRect{0, 0, 375, 44});
+    bar->setItems(testItems(3));
+    bar->clearAndConstructBar();
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = UIColor::red();
+        a.state.selectedColor = UIColor::gray();
+    }));
+    ASSERT_EQ(bar->color(), UIColor::red());
+
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = std::nullopt;
+        a.layout.interItemSpacing = 8;
+    }));
+    EXPECT_EQ(bar->color(), UIColor(0, 0, 0, 0.5));
+    EXPECT_EQ(bar->selectedColor(), UIColor::black());
 }
 
 TEST(LintraBarBackgroundTest, HoldsOneViewOfItsStyleBetweenFourEdges) {
