@@ -6,6 +6,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,15 +19,6 @@ constexpr CGSize kTitleWithImageSize{20, 20};
 constexpr UILayoutPriority kButtonLayoutPriority{500};
 // Below the chain's 500: a long title gives way before the row breaks.
 constexpr UILayoutPriority kButtonCompressionResistance{400};
-
-// The image redrawn at the target width, its aspect ratio kept (the target
-// height is not read); the image itself when it has no width to scale.
-std::shared_ptr<UIImage> buttonBarResizedImage(const std::shared_ptr<UIImage>& image, CGSize target) {
-    const CGSize size = image->size();
-    if (!(size.width > 0)) return image;
-    const CGSize scaled{target.width, size.height * target.width / size.width};
-    return std::make_shared<UIImage>(image->name(), scaled, image->scale(), image->renderingMode(), image->alpha());
-}
 
 std::shared_ptr<NSLayoutConstraint> buttonBarConstraint(std::shared_ptr<NSLayoutConstraint> constraint,
                                                         UILayoutPriority priority = UILayoutPriority::required) {
@@ -161,7 +153,7 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
         view.addSubview(button);
 
         if (item.title && item.image) {
-            auto image = buttonBarResizedImage(item.image, kTitleWithImageSize);
+            auto image = ext::resize(item.image, kTitleWithImageSize);
             if (image->size() != CGSize{0, 0}) {
                 button->setImage(image->withRenderingMode(imageRenderingMode_), UIControlState::normal);
             }
@@ -170,7 +162,7 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
         } else if (item.title) {
             button->setTitle(item.title, UIControlState::normal);
         } else if (item.image) {
-            auto image = buttonBarResizedImage(item.image, kItemImageSize);
+            auto image = ext::resize(item.image, kItemImageSize);
             if (image->size() != CGSize{0, 0}) {
                 button->setImage(image->withRenderingMode(imageRenderingMode_), UIControlState::normal);
             }
