@@ -97,7 +97,11 @@ void UISearchBar::setAutocapitalizationType(UITextAutocapitalizationType type) {
 
 bool UISearchBar::canBecomeFirstResponder() const { return field_->canBecomeFirstResponder(); }
 
-bool UISearchBar::becomeFirstResponder() { return field_->becomeFirstResponder(); }
+bool UISearchBar::becomeFirstResponder() {
+    const bool focused = field_->becomeFirstResponder();
+    if (focused) activateIfShown();
+    return focused;
+}
 
 bool UISearchBar::resignFirstResponder() { return field_->resignFirstResponder(); }
 
@@ -118,13 +122,19 @@ void UISearchBar::layoutSubviews() {
                        std::min(fieldHeight, area.size.height)});
 }
 
+void UISearchBar::activateIfShown() {
+    // Editing the bar of a search controller brings the search up, once a
+    // screen shows the bar (the phone edits only a bar on screen).
+    if (controller_ && !controller_->isActive() && controller_->findHost()) controller_->setActive(true);
+}
+
 void UISearchBar::fieldDidBeginEditing() {
     if (auto delegate = this->delegate()) delegate->searchBarTextDidBeginEditing(*this);
-    // Editing the bar of a search controller brings the search up.
-    if (controller_ && !controller_->isActive()) controller_->setActive(true);
+    activateIfShown();
 }
 
 void UISearchBar::fieldDidChange() {
+    activateIfShown();
     // The controller follows the text before the delegate hears it, so a
     // delegate that shows or hides the results has the last word.
     if (controller_) controller_->barTextChanged();
@@ -191,24 +201,30 @@ std::shared_ptr<UIViewController> UISearchController::findHost() const {
     return root;
 }
 
+bool UISearchController::cover() {
+    auto host = findHost();
+    if (!host || host.get() == this || parent() == host) return false;
+    auto hostView = host->view();
+    auto own = view();
+    own->setFrame(hostView->bounds());
+    host->addChild(std::static_pointer_cast<UISearchController>(shared_from_this()));
+    hostView->addSubview(own);
+    didMove(host);
+    return true;
+}
+
 void UISearchController::setActive(bool active) {
+    // Made active before any screen showed its bar, it covers the screen
+    // that shows it now.
+    if (active && active_ && !parent()) (void)cover();
     if (active == active_) return;
     auto keep = std::static_pointer_cast<UISearchController>(shared_from_this());
     auto told = delegate.lock();
     if (active) {
         if (told) told->willPresentSearchController(*this);
         active_ = true;
-        if (auto host = findHost(); host && host.get() != this) {
-            auto hostView = host->view();
-            auto own = view();
-            own->setFrame(hostView->bounds());
-            if (results_) results_->view()->setHidden(bar_->text().empty());
-            host->addChild(keep);
-            hostView->addSubview(own);
-            didMove(host);
-        } else if (results_) {
-            results_->view()->setHidden(bar_->text().empty());
-        }
+        if (results_) results_->view()->setHidden(bar_->text().empty());
+        (void)cover();
         if (auto updater = searchResultsUpdater.lock()) updater->updateSearchResults(*this);
         if (told) told->didPresentSearchController(*this);
     } else {

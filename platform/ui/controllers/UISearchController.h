@@ -108,6 +108,7 @@ private:
     friend class UISearchController;
     struct FieldRelay;
     void wire();
+    void activateIfShown();
     void fieldDidBeginEditing();
     void fieldDidChange();
     void cancelTapped();
@@ -128,7 +129,9 @@ private:
 // Active: the search controller covers the screen that shows its bar (the
 // screen whose navigation item's title view, or whose view, holds the bar;
 // then that screen's nearest ancestor defining a presentation context) as a
-// child whose view fills that screen's view. The results view shows while
+// child whose view fills that screen's view. Editing a bar that a screen
+// shows (focusing it, typing into it) makes it active; made active while no
+// screen shows the bar, it covers the screen once asked again. The results view shows while
 // the bar holds a text and is hidden while it is empty, as on the phone; a
 // caller may show it itself. The delegate hears will/did present and
 // dismiss within the call, the updater every text change while active.
@@ -156,6 +159,9 @@ public:
 private:
     friend class UISearchBar;
     std::shared_ptr<UIViewController> findHost() const;
+    // Puts this controller over the screen showing its bar; false when none
+    // does or it is there already.
+    bool cover();
     void barTextChanged();
 
     std::shared_ptr<UIViewController> results_;

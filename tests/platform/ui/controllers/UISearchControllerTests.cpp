@@ -63,11 +63,13 @@ protected:
 };
 
 TEST_F(UISearchControllerTest, TheBarRelaysTheUsersEditsToItsDelegate) {
+    // A bar no screen shows edits without bringing the search up.
     const auto& bar = search->searchBar();
     ASSERT_TRUE(bar->searchField()->simulateTyping("오사"));
-    EXPECT_EQ(listener->take(), "begin willPresent update didPresent should(0,오사) update changed(오사)");
+    EXPECT_EQ(listener->take(), "begin should(0,오사) changed(오사)");
     ASSERT_TRUE(bar->searchField()->simulateTyping(" "));
-    EXPECT_EQ(listener->take(), "should(2, ) update changed(오사 )");
+    EXPECT_EQ(listener->take(), "should(2, ) changed(오사 )");
+    EXPECT_FALSE(search->isActive());
     listener->refuse = true;
     EXPECT_FALSE(bar->searchField()->simulateTyping("x"));
     EXPECT_EQ(bar->text(), "오사 ");
@@ -118,14 +120,28 @@ TEST_F(UISearchControllerTest, ActiveItCoversTheScreenShowingItsBarAndResultsFol
               "willDismiss didDismiss");
 }
 
-TEST_F(UISearchControllerTest, ActivationWithoutAScreenShowingTheBarOnlyMarksItActive) {
+TEST_F(UISearchControllerTest, ActivationWithoutAScreenShowingTheBarCoversTheScreenOnceOneDoes) {
     search->searchBar()->setText("a");
     search->setActive(true);
     EXPECT_TRUE(search->isActive());
     EXPECT_EQ(search->parent(), nullptr);
     EXPECT_FALSE(results->view()->isHidden());
+    auto host = showBarInTitle();
     search->setActive(true);
+    EXPECT_EQ(search->parent(), host);
     EXPECT_EQ(listener->take(), "willPresent update didPresent");
+}
+
+TEST_F(UISearchControllerTest, FocusingOrTypingIntoAShownBarBringsTheSearchUp) {
+    auto host = showBarInTitle();
+    ASSERT_TRUE(search->searchBar()->becomeFirstResponder());
+    EXPECT_TRUE(search->isActive());
+    EXPECT_EQ(search->parent(), host);
+    search->setActive(false);
+    // Still focused: the next keystroke brings it up again.
+    ASSERT_TRUE(search->searchBar()->searchField()->simulateTyping("a"));
+    EXPECT_TRUE(search->isActive());
+    EXPECT_FALSE(results->view()->isHidden());
 }
 
 }  // namespace
