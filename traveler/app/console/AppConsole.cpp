@@ -93,6 +93,9 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A pager's tab and a row may share a title: the title names the tab.
+    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
     return exact.empty() ? partial : exact;
 }
 
