@@ -395,7 +395,8 @@ TEST_F(AppConsoleTest, DispatchHandsALinkToTheOlderDispatcherAndSaysWhenNothingO
     EXPECT_EQ(run("dispatch koz://nowhere/5"), "dispatch: koz://nowhere/5 opened nothing\n");
     EXPECT_EQ(run("dispatch koz://offers"), "dispatch: koz://offers opened nothing\n");
 
-    EXPECT_EQ(run("dispatch koz://signin"), "");
+    // Typed as a person would, Korean and spaces included.
+    EXPECT_EQ(run("dispatch koz://signin?from=여행 후기"), "");
     auto login = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
     ASSERT_TRUE(login);
     EXPECT_EQ(ext::runtimeClassName(*login->viewControllers().front()), "KOZLoginViewController");
