@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ public:
     void willTransitionTo(UIPageViewController&, const std::vector<std::shared_ptr<UIViewController>>& pending) override {
         note("will:" + name(*pending.front()));
     }
-    void didFinishAnimating(UIPageViewController&, bool finished,
+    void didFinishAnimating(UIPageViewController& pageViewController, bool finished,
                             const std::vector<std::shared_ptr<UIViewController>>& previous, bool completed) override {
         note("finish:" + name(*previous.front()) + (finished ? ":finished" : "") + (completed ? ":completed" : ""));
+        offsetAtFinish = pageViewController.pagingScrollView()->contentOffset().x;
     }
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override {
         (void)scrollView;
@@ -59,6 +61,7 @@ public:
 
     std::vector<std::shared_ptr<UIViewController>> pages;
     CGFloat maxOffset = -1e9, minOffset = 1e9;
+    std::optional<CGFloat> offsetAtFinish;
     int decelerationEnds = 0;
     std::string modeWhileDragging;
 
@@ -150,6 +153,41 @@ TEST_P(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageSwipe, ::testing::ValuesIn(kSwipeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SwipeSideCase {
+    const char* name;
+    bool rightToLeft;
+    UIPageViewControllerNavigationDirection direction;
+    int landingSlot;
+    const char* pageAfter;
+};
+
+const SwipeSideCase kSwipeSideCases[] = {
+    {"ForwardGoesRight", false, UIPageViewControllerNavigationDirection::forward, 2, "B"},
+    {"RightToLeftForwardGoesLeft", true, UIPageViewControllerNavigationDirection::forward, 0, "B"},
+    {"RightToLeftBackGoesRight", true, UIPageViewControllerNavigationDirection::reverse, 2, "A"},
+};
+
+class PageSwipeSide : public PageViewControllerTest, public ::testing::WithParamInterface<SwipeSideCase> {};
+
+TEST_P(PageSwipeSide, TheDelegateHearsTheLandingBeforeTheScrollViewRecentres) {
+    const auto& c = GetParam();
+    auto scroll = pager->pagingScrollView();
+    if (c.rightToLeft) scroll->setSemanticContentAttribute(UISemanticContentAttribute::forceRightToLeft);
+    if (c.direction == UIPageViewControllerNavigationDirection::reverse) {
+        pager->setViewControllers({pages->pages[1]}, UIPageViewControllerNavigationDirection::forward, false);
+        RunLoop::main().drain();
+    }
+    ASSERT_TRUE(pager->simulateSwipe(c.direction));
+    const CGFloat page = scroll->bounds().size.width;
+    ASSERT_TRUE(pages->offsetAtFinish);
+    EXPECT_DOUBLE_EQ(*pages->offsetAtFinish, c.landingSlot * page) << "still in the slot it landed in";
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().x, page) << "then back in the middle";
+    EXPECT_EQ(Pages::name(*pager->viewControllers().front()), c.pageAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageSwipeSide, ::testing::ValuesIn(kSwipeSideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageViewControllerTest, SetViewControllersSwapsAppearanceSilentlyAndCompletesLater) {

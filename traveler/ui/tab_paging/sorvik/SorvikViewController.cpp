@@ -81,6 +81,9 @@ void SorvikViewController::setCurrentIndex(std::optional<int> index) {
         if (auto container = weak.lock()) container->setNeedsStatusBarAppearanceUpdate();
     });
     currentPosition = pointFor(static_cast<CGFloat>(*index));
+    // The next swipe is read from this page: a position left over from
+    // before a jump or a reload would give its first move the wrong way.
+    previousPagePosition = static_cast<CGFloat>(*index);
     const auto direction = sorvik::directionForPage(*index, previous.value_or(*index));
     if (auto listener = delegate()) listener->didScrollToPageAt(*this, *index, direction, isScrollingAnimated_);
 }

@@ -43,3 +43,10 @@ inline std::vector<LintraBarItem> testItems(int count) {
     for (int i = 0; i < count; ++i) items.emplace_back("tab " + std::to_string(i));
     return items;
 }
+
+// Answers the list it holds to any bar; none until one is set.
+class TestItemsSource : public LintraBarDataSource {
+public:
+    std::optional<std::vector<LintraBarItem>> itemsFor(LintraBar&) override { return items; }
+    std::optional<std::vector<LintraBarItem>> items;
+};

@@ -36,10 +36,13 @@ public:
         }
     }
 
-    int numberOfViewControllers(SorvikViewController&) override { return static_cast<int>(pages.size()); }
+    int numberOfViewControllers(SorvikViewController&) override {
+        return reportedCount.value_or(static_cast<int>(pages.size()));
+    }
     std::shared_ptr<UIViewController> viewController(SorvikViewController&, int index) override {
         ++asked;
-        if (index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
+        askedIndexes.push_back(index);
+        if (index < 0 || index >= static_cast<int>(pages.size()) || refused.contains(index)) return nullptr;
         return pages[static_cast<std::size_t>(index)];
     }
     std::optional<SorvikPage> defaultPage(SorvikViewController&) override { return defaultTarget; }
@@ -66,10 +69,22 @@ public:
     }
 
     std::string take() { return std::exchange(trace, std::string()); }
+    // The index of a page among `pages`; none for any other.
+    std::optional<int> indexOf(const std::shared_ptr<UIViewController>& page) const {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (page && pages[i] == page) return static_cast<int>(i);
+        }
+        return std::nullopt;
+    }
     void note(const std::string& event) { trace += (trace.empty() ? "" : " | ") + event; }
 
     std::vector<std::shared_ptr<UIViewController>> pages;
     std::optional<SorvikPage> defaultTarget;
+    // The count reported in place of the pages held, and indexes answered
+    // with no page.
+    std::optional<int> reportedCount;
+    std::set<int> refused;
+    std::vector<int> askedIndexes;
     bool traceAnimatedPositions = false;
     std::vector<CGPoint> positions;
     std::string trace;

@@ -1,6 +1,7 @@
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 #include <string>
@@ -24,7 +25,7 @@ void LintraBarAppearance::setDefaultValues() {
     indicator.lineWeight = LintraIndicatorLineWeight::normal;
     indicator.color = ext::defaultTintColor();
     state.selectedColor = UIColor::black();
-    state.color = ColorName::black.color().withAlphaComponent(0.5);
+    state.color = ext::alpha(ColorName::black.color(), 0.5);
     state.shouldHideWhenSingleItem = false;
     text.font = UIFont::systemFont(16);
     layout.height = LintraBarHeight::auto_();

@@ -6,6 +6,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraDotIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraLineIndicator.h"
@@ -45,15 +46,9 @@ public:
     std::vector<std::string> steps;
 };
 
-class ItemsSource : public LintraBarDataSource {
-public:
-    std::optional<std::vector<LintraBarItem>> itemsFor(LintraBar&) override { return items; }
-    std::optional<std::vector<LintraBarItem>> items;
-};
-
 TEST(LintraBarTest, ARebuildClearsConstructsPlacesStylesAndMovesInThatOrder) {
     auto bar = LintraBar::make<RecordingBar>(CGRect{0, 0, 300, 44});
-    auto source = std::make_shared<ItemsSource>();
+    auto source = std::make_shared<TestItemsSource>();
     source->items = testItems(3);
     bar->contentView()->addSubview(std::make_shared<UIView>());  // left from an earlier build
     bar->updatePosition(1, SorvikNavigationDirection::forward);  // no items yet: ignored
@@ -218,6 +213,24 @@ TEST(LintraBarAppearanceTest, DefaultsAreCompleteAndEveryReadIsANewObject) {
     EXPECT_EQ(configured.layout.interItemSpacing, 8.0);
     EXPECT_FALSE(configured.state.color);
     EXPECT_EQ(configured.layout.edgeInset, 16.0);
+}
+
+TEST(LintraBarAppearanceTest, AnUnsetItemColourFallsBackToTheDefaultOnABarOfButtons) {
+    auto bar = LintraBar::make<LintraFixedButtonBar>(CGRect{0, 0, 375, 44});
+    bar->setItems(testItems(3));
+    bar->clearAndConstructBar();
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = UIColor::red();
+        a.state.selectedColor = UIColor::gray();
+    }));
+    ASSERT_EQ(bar->color(), UIColor::red());
+
+    bar->setAppearance(std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
+        a.state.color = std::nullopt;
+        a.layout.interItemSpacing = 8;
+    }));
+    EXPECT_EQ(bar->color(), UIColor(0, 0, 0, 0.5));
+    EXPECT_EQ(bar->selectedColor(), UIColor::black());
 }
 
 TEST(LintraBarBackgroundTest, HoldsOneViewOfItsStyleBetweenFourEdges) {
