@@ -1,6 +1,7 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemColorCrossfadeTransition.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
 #include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
@@ -36,14 +37,6 @@ void LintraItemColorCrossfadeTransition::updateButtons(LintraButtonBar& bar, UIB
         button.setTintColor(*color);
         button.setTitleColor(*color, UIControlState::normal);
     };
-    paint(target, interpolate(bar.color(), bar.selectedColor(), progress));
-    paint(oldTarget, interpolate(bar.color(), bar.selectedColor(), 1 - progress));
-}
-
-std::optional<UIColor> LintraItemColorCrossfadeTransition::interpolate(const UIColor& from, const UIColor& to, CGFloat percent) {
-    const auto a = from.rgba();
-    const auto b = to.rgba();
-    if (!a || !b) return std::nullopt;
-    const auto mix = [percent](CGFloat x, CGFloat y) { return x + percent * (y - x); };
-    return UIColor(mix(a->red, b->red), mix(a->green, b->green), mix(a->blue, b->blue), mix(a->alpha, b->alpha));
+    paint(target, UIColor::interpolate(bar.color(), bar.selectedColor(), progress));
+    paint(oldTarget, UIColor::interpolate(bar.color(), bar.selectedColor(), 1 - progress));
 }

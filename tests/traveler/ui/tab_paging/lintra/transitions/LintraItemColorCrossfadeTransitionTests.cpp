@@ -76,12 +76,6 @@ TEST_F(ItemColorCrossfadeTest, AFixedBarWithALineFollowsItsPageThroughTheStore) 
     EXPECT_EQ(bar->focussedButton(), bar->buttons[4]);
 }
 
-TEST(ColorInterpolationTest, RunsFromTheFirstColourToTheSecond) {
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 0)->rgba(), UIColor::white().rgba());
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 1)->rgba(), kSelected.rgba());
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(kItem, kSelected, 0.5), UIColor(0.5, 0.25, 0, 1));
-}
-
 }  // namespace
 
 namespace {
