@@ -6,6 +6,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApplicationState.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/models/core/KOZResponse.h"
@@ -35,6 +36,7 @@ protected:
         UINib::unregisterAll();
         registerCarouselCellNibs();
         registerSearchRowNibs();
+        useBuiltInSearchState();
         table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
         tableData = TableViewDataSource::make(table);
         ImageLoader::shared().setFetch([this](const URL& url, std::size_t, ImageLoader::FetchCompletion) {
@@ -63,6 +65,8 @@ protected:
         return std::dynamic_pointer_cast<Cell>(table->cellForRow(IndexPath(row, 0)));
     }
 
+    // The search state of a new launch: the built-in templates and keywords.
+    static void useBuiltInSearchState() { searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING()); }
     // Recommended keywords as a stored template answer would give them.
     static void setRecommendedKeywords(const std::string& jsonList) {
         searchPathState().setLastestSearchPaths(

@@ -112,7 +112,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedGuidesTableViewCellModel::ce
 }
 
 KOZNewSearchUnifiedGuidesTableViewCell::KOZNewSearchUnifiedGuidesTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), kGuideCardSize.height + 16}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedGuidesTableViewCell::buildInterface() {
     auto flow = std::make_shared<UICollectionViewFlowLayout>();
@@ -120,7 +120,8 @@ void KOZNewSearchUnifiedGuidesTableViewCell::buildInterface() {
     flow->itemSize = kGuideCardSize;
     flow->minimumLineSpacing = 8;
     flow->sectionInset = UIEdgeInsets{0, 16, 0, 16};
-    auto strip = std::make_shared<UICollectionView>(CGRect{0, 8, bounds().size.width, kGuideCardSize.height}, flow);
+    auto strip = std::make_shared<UICollectionView>(
+        CGRect{0, (layoutHeight - kGuideCardSize.height) / 2, bounds().size.width, kGuideCardSize.height}, flow);
     strip->showsHorizontalScrollIndicator = false;
     contentView()->addSubview(strip);
     collectionView = strip;

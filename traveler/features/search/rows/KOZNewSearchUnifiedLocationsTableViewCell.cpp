@@ -21,7 +21,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedLocationsTableViewCellModel:
 }
 
 KOZNewSearchUnifiedLocationsTableViewCell::KOZNewSearchUnifiedLocationsTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 152}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedLocationsTableViewCell::buildInterface() {
     auto flow = std::make_shared<UICollectionViewFlowLayout>();
