@@ -251,6 +251,8 @@ void KOZMainV2SearchViewController::searchBarSearchButtonClicked(UISearchBar& se
     storeRecentlySearch(text);
     searchViewModel_->search(text, std::string(QxChannel::SEARCH_ALL));
     (void)view()->endEditing(true);
+    // The bar rides in the navigation bar, outside the screen's view.
+    (void)searchBar.endEditing(true);
 }
 
 void KOZMainV2SearchViewController::searchTimer() { searchViewModel_->search(); }
