@@ -43,6 +43,25 @@ struct OpenedState {
     bool operator==(const OpenedState&) const = default;
 };
 
+// A link as a person types it, Korean words and all: every byte outside
+// printable ASCII is percent-encoded (as a browser's address bar does), the
+// rest stays as typed.
+std::optional<URL> typedLink(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (byte > 0x20 && byte < 0x7F) {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0x0F];
+        }
+    }
+    return URL::fromString(encoded);
+}
+
 // "2.0", "4.0/0.1": the index a row or item is printed with.
 bool isPrintedIndex(std::string_view text) {
     if (text.empty()) return false;
@@ -93,6 +112,9 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A pager's tab and a row may share a title: the title names the tab.
+    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
     return exact.empty() ? partial : exact;
 }
 
@@ -239,7 +261,7 @@ void AppConsole::open(const std::string& argument) {
 }
 
 void AppConsole::dispatch(const std::string& argument) {
-    auto url = argument.empty() ? std::nullopt : URL::fromString(argument);
+    auto url = typedLink(argument);
     if (!url) {
         out_ << "dispatch: \"" << argument << "\" is not a link\n";
         return;

@@ -33,7 +33,6 @@
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/navigator/routes/KOZNavigatorVerification.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 #include "traveler/services/KOZBadges.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -233,15 +232,7 @@ void dispatchSignup(const DispatchContext& c) {
         presentWrappedFrom(Util::topViewController(), signup);
         return;
     }
-    if (!code) return;
-    const auto& user = loginUser();
-    if (user && !user->phoneVerified()) {
-        route_support::notice("친구초대 이벤트를 위해 전화번호 인증이 필요합니다.");
-        KOZUserDefault::setValue(KOZKeys::inviteFriendCode, *code);
-        navigator().present(KOZNavigatorVerification(KOZNavigatorVerification::ViewType::verifyInviteFriend));
-        return;
-    }
-    route_support::notice("친구초대 이벤트 대상자가 아닙니다.");
+    if (code) route_support::inviteSignedInUser(*code);
 }
 
 void dispatchInvitation(const DispatchContext& c) {

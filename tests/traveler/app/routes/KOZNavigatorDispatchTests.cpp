@@ -9,6 +9,7 @@
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/search/KOZMainV2SearchViewController.h"
 #include "traveler/features/screens/KOZLoginViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
@@ -39,7 +40,13 @@ protected:
         setApiClient(nullptr);
         RouteTest::TearDown();
         settleRequestsForTesting();
+        // The launch tests count on the hooks as they were: no real home tab.
+        KOZMainV2Screens::shared() = homeBefore_;
+        KOZTabBarController::screens() = tabsBefore_;
     }
+
+    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
+    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 
     void dispatch(const std::string& link) {
         auto url = URL::fromString(link);
