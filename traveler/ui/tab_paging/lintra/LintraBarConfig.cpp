@@ -3,6 +3,7 @@
 #include "platform/ui/views/UIScrollView.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraBlockTabBar.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraLineBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 
@@ -12,7 +13,7 @@
 
 LintraClass<LintraBar> LintraBarStyle::rawType() const {
     switch (kind_) {
-        case Kind::bar: return LintraClass<LintraBar>();
+        case Kind::bar: return LintraClass<LintraBar>::of<LintraLineBar>();
         case Kind::buttonBar: return LintraClass<LintraBar>::of<LintraFixedButtonBar>();
         case Kind::scrollingButtonBar: return LintraClass<LintraBar>::of<LintraScrollingButtonBar>();
         case Kind::blockTabBar: return LintraClass<LintraBar>::of<LintraBlockTabBar>();

@@ -8,6 +8,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UISearchController.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -194,6 +195,21 @@ const OffersCase kOffersCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnifiedResultsOffersTest, ::testing::ValuesIn(kOffersCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnifiedResultsPagerTest, TheTabsReachEveryPageInTurn) {
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->reloadPages();
+    RunLoop::main().drain();
+    for (int index : {1, 2, 0, 2}) {
+        auto buttons = std::dynamic_pointer_cast<LintraButtonBar>(pager->lintraBar);
+        ASSERT_TRUE(buttons);
+        buttons->buttons.at(static_cast<std::size_t>(index))->sendActions(UIControlEvents::touchUpInside);
+        RunLoop::main().drain();
+        RunLoop::main().advance(1.0);
+        EXPECT_EQ(pager->currentIndex(), index);
+    }
+}
 
 TEST_F(UnifiedResultsPagerTest, TheOffersPageRebuildsOnlyForANewQuery) {
     show(pager);

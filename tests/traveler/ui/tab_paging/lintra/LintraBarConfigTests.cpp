@@ -5,6 +5,7 @@
 #include "tests/traveler/ui/tab_paging/lintra/LintraTestBars.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraBlockTabBar.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraLineBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 
@@ -64,6 +65,12 @@ const ReportCase kReportCases[] = {
      [](LintraBarConfig& c) {
          c.setStyle(LintraBarStyle::buttonBar());
          c.setStyle(LintraBarStyle::buttonBar());
+     },
+     {"style"}},
+    {"TheLineBarAndACustomLineBarNotAtAll",
+     [](LintraBarConfig& c) {
+         c.setStyle(LintraBarStyle::bar());
+         c.setStyle(LintraBarStyle::custom(LintraClass<LintraBar>::of<LintraLineBar>()));
      },
      {"style"}},
     {"ACustomStyleOfTheSameClassNotAtAll",
@@ -159,6 +166,7 @@ TEST_P(LintraBarStyleTest, NamesItsBarClassAndSide) {
 }
 
 const StyleCase kStyleCases[] = {
+    {"LineBar", LintraBarStyle::bar(), LintraClass<LintraBar>::of<LintraLineBar>(), LintraBarLocation::bottom},
     {"ButtonBar", LintraBarStyle::buttonBar(), LintraClass<LintraBar>::of<LintraFixedButtonBar>(),
      LintraBarLocation::top},
     {"ScrollingButtonBar", LintraBarStyle::scrollingButtonBar(), LintraClass<LintraBar>::of<LintraScrollingButtonBar>(),

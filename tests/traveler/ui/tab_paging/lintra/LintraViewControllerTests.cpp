@@ -96,6 +96,8 @@ TEST_P(LintraPagerPlacementTest, PutsTheBarOverThePagesAtItsEdge) {
 const PlacementCase kPlacementCases[] = {
     {"DefaultsAtTheTop", LintraBarStyle::scrollingButtonBar(), LintraBarLocation::preferred, "top"},
     {"ButtonBarAsked", LintraBarStyle::buttonBar(), LintraBarLocation::bottom, "bottom"},
+    {"LineBarPreferred", LintraBarStyle::bar(), LintraBarLocation::preferred, "bottom"},
+    {"LineBarAskedAtTheTop", LintraBarStyle::bar(), LintraBarLocation::top, "top"},
     {"CustomPreferred", styleOf<TestEqualWidthBar>(), LintraBarLocation::preferred, "top"},
     {"CustomAtTheBottom", styleOf<TestEqualWidthBar>(), LintraBarLocation::bottom, "bottom"},
 };

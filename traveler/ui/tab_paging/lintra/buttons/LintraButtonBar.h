@@ -85,7 +85,9 @@ public:
     // the spacing and edge inset); `customize` runs for each in item order.
     // Nothing is appended to `buttons` and no action is attached here.
     void addBarButtons(UIView& view, const std::vector<Item>& items, const Customize& customize);
+    // Runs `update` on each button of the context, in item order.
     void updateButtons(ButtonContext context, const std::function<void(UIButton&)>& update);
+    void updateButtons(const std::function<void(UIButton&)>& update) { updateButtons(ButtonContext::all, update); }
     // The tap action of every item button: the responder may refuse the
     // index; otherwise it hears the selection. A button not in `buttons`
     // does nothing.

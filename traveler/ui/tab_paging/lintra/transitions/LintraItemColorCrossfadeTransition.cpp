@@ -7,12 +7,14 @@
 #include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 void LintraItemColorCrossfadeTransition::transition(CGFloat position, LintraBar::NavigationDirection direction,
                                                     LintraIndexRange indexRange, const CGRect& bounds) {
     (void)bounds;
     auto bar = std::dynamic_pointer_cast<LintraButtonBar>(lintraBar());
-    if (!bar) return;
+    // A position that is no finite number blends into no colour at all.
+    if (!bar || !std::isfinite(position)) return;
     const auto [lower, upper] =
         LintraPositionalUtil::lowerAndUpperIndex(position, indexRange.lowerBound, indexRange.upperBound);
     if (lower < 0 || upper < 0 || static_cast<int>(bar->buttons.size()) <= std::max(lower, upper)) return;

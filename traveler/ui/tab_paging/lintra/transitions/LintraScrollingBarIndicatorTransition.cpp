@@ -27,7 +27,8 @@ void LintraScrollingBarIndicatorTransition::transition(CGFloat position, LintraB
                                                        LintraIndexRange indexRange, const CGRect& bounds) {
     (void)direction, (void)bounds;
     auto bar = std::dynamic_pointer_cast<LintraScrollingButtonBar>(lintraBar());
-    if (!bar) return;
+    // A position that is no finite number would reach every constant.
+    if (!bar || !std::isfinite(position)) return;
     const auto [lower, upper] =
         LintraPositionalUtil::lowerAndUpperIndex(position, indexRange.lowerBound, indexRange.upperBound);
     const int count = static_cast<int>(bar->buttons.size());

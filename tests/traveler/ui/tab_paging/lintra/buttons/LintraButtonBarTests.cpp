@@ -111,10 +111,8 @@ TEST(LintraButtonBarTest, NoItemsLeaveNoButtonsAndNoMargins) {
 
 TEST(LintraButtonBarTest, AnImageThatScalesToNothingIsLeftOutButTheTitleStays) {
     // The scrolling bar keeps the title inset the buttons are made with.
-    auto bar = LintraBar::make<LintraScrollingButtonBar>(CGRect{0, 0, 375, 44});
     auto empty = std::make_shared<UIImage>("empty", CGSize{0, 0});
-    bar->setItems(std::vector<LintraBar::Item>{LintraBar::Item("Both", empty), LintraBar::Item(empty)});
-    bar->clearAndConstructBar();
+    auto bar = builtBar<LintraScrollingButtonBar>({LintraBar::Item("Both", empty), LintraBar::Item(empty)});
 
     ASSERT_EQ(bar->buttons.size(), 2u);
     EXPECT_FALSE(bar->buttons[0]->image(UIControlState::normal));
@@ -190,10 +188,8 @@ TEST(LintraButtonBarTest, SpacingRewritesEvenTheSameValueAndMovesTheIndicatorBac
 }
 
 TEST(LintraButtonBarTest, FontPaddingAndRenderingReachTheButtonsOnAChangeOnly) {
-    auto bar = LintraBar::make<LintraFixedButtonBar>(CGRect{0, 0, 375, 44});
-    bar->setItems(std::vector<LintraBar::Item>{LintraBar::Item("a", std::make_shared<UIImage>("i", CGSize{10, 10})),
-                                               LintraBar::Item("b")});
-    bar->clearAndConstructBar();
+    auto bar = builtBar<LintraFixedButtonBar>(
+        {LintraBar::Item("a", std::make_shared<UIImage>("i", CGSize{10, 10})), LintraBar::Item("b")});
     auto& first = *bar->buttons[0];
     auto& second = *bar->buttons[1];
     const UIFont handMade = UIFont::systemFont(9);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -146,6 +147,16 @@ TEST_F(ScrollingBarIndicatorTest, AProgressiveStripCentresTheCurrentButton) {
     bar->scrollView()->setContentOffset({3, 0});
     transition.updateForCurrentPosition();
     EXPECT_EQ(offset(), 3);
+}
+
+TEST_F(ScrollingBarIndicatorTest, APositionThatIsNoFiniteNumberChangesNothing) {
+    moveTo(1);
+    for (CGFloat position : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        moveTo(position);
+        EXPECT_EQ(width(), 80) << position;
+        EXPECT_EQ(margin(), 70) << position;
+        EXPECT_NEAR(offset(), 10, 1e-9) << position;
+    }
 }
 
 TEST_F(ScrollingBarIndicatorTest, OtherBarsAndMissingButtonsAreLeftAlone) {
