@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -12,6 +13,9 @@ struct LocationDeviceState {
     std::optional<CLAuthorizationStatus> promptAnswer;
     std::optional<CLLocationCoordinate2D> position;
     int prompts = 0;
+    // The prompt on screen, until the user's answer lands; a reset forgets it.
+    bool promptShowing = false;
+    std::uint64_t generation = 0;
     std::vector<std::weak_ptr<CLLocationManager>> managers;
 };
 
@@ -60,11 +64,19 @@ bool CLLocationManager::locationServicesEnabled() { return locationDeviceState()
 
 void CLLocationManager::requestWhenInUseAuthorization() {
     auto& state = locationDeviceState();
-    if (state.status != CLAuthorizationStatus::notDetermined) return;
+    if (state.status != CLAuthorizationStatus::notDetermined || state.promptShowing) return;
     ++state.prompts;
     if (!state.promptAnswer) return;
-    state.status = *state.promptAnswer;
-    reportLocationAuthorization(state.status);
+    // The user answers once the prompt is up, after the call has returned.
+    state.promptShowing = true;
+    DispatchQueue::main().async([answer = *state.promptAnswer, generation = state.generation] {
+        auto& device = locationDeviceState();
+        if (device.generation != generation || !device.promptShowing) return;
+        device.promptShowing = false;
+        if (device.status != CLAuthorizationStatus::notDetermined) return;
+        device.status = answer;
+        reportLocationAuthorization(answer);
+    });
 }
 
 void CLLocationManager::startUpdatingLocation() {
@@ -134,4 +146,6 @@ void CLLocationDevice::resetForTesting() {
     state.promptAnswer.reset();
     state.position.reset();
     state.prompts = 0;
+    state.promptShowing = false;
+    ++state.generation;
 }

@@ -71,8 +71,9 @@ public:
     CLLocationDistance distanceFilter = kCLDistanceFilterNone;
 
     // Shows the permission prompt while the permission is not determined
-    // (else nothing); the user's answer, when the device has one, becomes the
-    // permission and is reported to every manager.
+    // and no prompt is up (else nothing); the user's answer, when the device
+    // has one, becomes the permission on a later turn of the main queue, as
+    // the user answers after the call, and is reported to every manager.
     void requestWhenInUseAuthorization();
     void startUpdatingLocation();
     void stopUpdatingLocation();

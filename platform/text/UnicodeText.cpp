@@ -249,6 +249,8 @@ bool contains(CharacterSet set, char32_t c) {
         return (c >= U'\t' && c <= U'\r') || c == 0x85 || inGeneralCategory(c, U_GC_Z_MASK);
     case CharacterSet::punctuation:
         return inGeneralCategory(c, U_GC_P_MASK);
+    case CharacterSet::letters:
+        return inGeneralCategory(c, U_GC_L_MASK | U_GC_M_MASK);
     }
     return false;
 }

@@ -107,6 +107,8 @@ enum class CharacterSet {
     whitespacesAndNewlines,
     // Categories P* (Pc, Pd, Ps, Pe, Pi, Pf, Po).
     punctuation,
+    // Categories L* and M*: letters and the marks that go with them.
+    letters,
 };
 
 // True when the code point is in the set.

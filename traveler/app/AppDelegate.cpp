@@ -1,5 +1,7 @@
 #include "traveler/app/AppDelegate.h"
 
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/config/Storyboard.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
@@ -255,6 +257,10 @@ void AppDelegate::changeApplicationWindowToEvent() {
 
 void AppDelegate::changeApplicationWindowToNewSearch() {
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    // No search scene registered: a window without a root, as the phone leaves it.
+    if (auto search = UIStoryboard(std::string(Storyboard::newSearch.filename())).instantiateInitialViewController()) {
+        window->setRootViewController(search);
+    }
     window->makeKeyAndVisible();
 }
 

@@ -97,6 +97,8 @@ public:
     virtual void showSplashView();
     void changeApplicationWindowToTutorial();
     void changeApplicationWindowToEvent();
+    // A new key window whose root is the unified search (the initial scene
+    // of "NewSearch"); without that scene the window has no root.
     void changeApplicationWindowToNewSearch();
 
     // Writes every missing key-value default; the launch count always.

@@ -1,6 +1,9 @@
 #include "traveler/app/KOZAppWiring.h"
 
+#include "traveler/app/KOZSearchScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
@@ -18,6 +21,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
@@ -191,10 +195,19 @@ void wireApplication() {
     registerOfferListNibs();
     registerOfferDetailRowNibs();
     registerTripsNibs();
+    registerSearchRowNibs();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
     wireReservationsTab();
+    registerSearchScenes();
+    // The top-screen lookup looks into the tab paging kit's page containers.
+    Util::pagingContainerPage() =
+        [](const std::shared_ptr<UIViewController>& screen) -> std::optional<std::shared_ptr<UIViewController>> {
+        auto pager = std::dynamic_pointer_cast<SorvikViewController>(screen);
+        if (!pager) return std::nullopt;
+        return pager->currentViewController();
+    };
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });

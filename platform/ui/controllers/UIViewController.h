@@ -30,6 +30,10 @@ enum class UIModalTransitionStyle { coverVertical, flipHorizontal, crossDissolve
 // `default` is a C++ keyword.
 enum class UIStatusBarStyle { default_, lightContent };
 
+// The edges of a screen's view that reach under the bars around it; a set
+// of bits (`all` is every edge).
+enum class UIRectEdge : unsigned { none = 0, top = 1, left = 2, bottom = 4, right = 8, all = 15 };
+
 // Where a controller stands in its appearance cycle.
 enum class UIViewControllerAppearance { disappeared, appearing, appeared, disappearing };
 
@@ -189,6 +193,10 @@ public:
     // The bars over this controller's view at the top and bottom (UILayoutSupport.h).
     std::shared_ptr<UILayoutSupport> topLayoutGuide();
     std::shared_ptr<UILayoutSupport> bottomLayoutGuide();
+
+    // --- extended layout: the edges the view reaches under bars (recorded;
+    // the stand-in lays nothing out by them)
+    UIRectEdge edgesForExtendedLayout = UIRectEdge::all;
 
     // --- status bar
     virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::default_; }

@@ -49,6 +49,14 @@ public:
     std::size_t hash() const;
     friend bool operator==(const UIColor&, const UIColor&) = default;
 
+    // --- interpolation (UIColorInterpolation.cpp)
+    // Every RGBA component `percent` of the way from `betweenColor` to
+    // `and_`, in red, green, blue, alpha order; `percent` is not clamped
+    // (the result's components are, as every colour's). None when either
+    // colour cannot give RGBA components. The result is an RGBA colour,
+    // even between two grey levels.
+    static std::optional<UIColor> interpolate(const UIColor& betweenColor, const UIColor& and_, CGFloat percent);
+
 private:
     bool isWhite_ = true;
     CGFloat r_ = 0, g_ = 0, b_ = 0, a_ = 0;

@@ -20,6 +20,8 @@ class NSLayoutYAxisAnchor;
 class NSLayoutDimension;
 class UILayoutGuide;
 class Constraint;
+class UILayoutPriority;
+enum class UILayoutConstraintAxis;  // UIStackView.h
 
 enum class UIViewContentMode {
     scaleToFill, scaleAspectFit, scaleAspectFill, redraw, center, top, bottom, left, right,
@@ -233,6 +235,13 @@ public:
     int setNeedsDisplayCount() const { return displayRequests_; }
     virtual void awakeFromNib() {}
 
+    // --- content compression resistance (UIViewContentPriorities.cpp):
+    // recorded per axis for whoever reads it, never solved; 750 (default
+    // high) on both axes until set. Include NSLayoutConstraint.h and
+    // UIStackView.h to call these.
+    UILayoutPriority contentCompressionResistancePriority(UILayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
+
     // --- layout constraints: recorded, never solved (NSLayoutConstraint.h).
     // The constraints installed on this view, in the order they were added.
     // Adding one held by another view moves it here; removing one not held
@@ -338,6 +347,8 @@ private:
     std::weak_ptr<UIResponder> controller_;
     std::optional<UIEdgeInsets> safeAreaInsets_;
     UIEdgeInsets layoutMargins_{8, 8, 8, 8};
+    // Compression resistance, horizontal then vertical (UIViewContentPriorities.cpp).
+    float compressionResistance_[2] = {750, 750};
     bool needsLayout_ = true;
     bool needsUpdateConstraints_ = false;
     int intrinsicInvalidations_ = 0;

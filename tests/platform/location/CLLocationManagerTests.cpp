@@ -38,9 +38,13 @@ protected:
 TEST_F(LocationManagerTest, PromptShowsOnlyWhileUndeterminedAndItsAnswerReachesTheDelegateLater) {
     CLLocationDevice::setPromptAnswer(CLAuthorizationStatus::authorizedWhenInUse);
     manager->requestWhenInUseAuthorization();
-    EXPECT_EQ(CLLocationManager::authorizationStatus(), CLAuthorizationStatus::authorizedWhenInUse);
+    EXPECT_EQ(CLLocationManager::authorizationStatus(), CLAuthorizationStatus::notDetermined)
+        << "the user answers after the call";
     EXPECT_TRUE(delegate->statuses.empty()) << "the callback never arrives inside the call";
+    manager->requestWhenInUseAuthorization();
+    EXPECT_EQ(CLLocationDevice::promptCountForTesting(), 1) << "one prompt at a time";
     drain();
+    EXPECT_EQ(CLLocationManager::authorizationStatus(), CLAuthorizationStatus::authorizedWhenInUse);
     EXPECT_EQ(delegate->statuses, std::vector{CLAuthorizationStatus::authorizedWhenInUse});
 
     manager->requestWhenInUseAuthorization();

@@ -217,6 +217,8 @@ const TrimCase kTrimCases[] = {
     {"punctuation", CS::punctuation, "!!?a.b...", "a.b"},
     {"punctuationGuillemets", CS::punctuation, "«안녕»", "안녕"},
     {"punctuationNotSymbols", CS::punctuation, "$a+", "$a+"},
+    {"lettersAnyScriptWithMarks", CS::letters, "theme테마e\u030112x", "12"},
+    {"lettersKeepDigitsAndMarks", CS::letters, "-12.", "-12."},
     {"empty", CS::whitespacesAndNewlines, "", ""},
 };
 

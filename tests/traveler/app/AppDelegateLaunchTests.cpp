@@ -1,4 +1,7 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/app/KOZSearchScenes.h"
+#include "traveler/features/search/KOZMainV2SearchViewController.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
 
 #include "platform/foundation/system/Bundle.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -213,6 +216,17 @@ TEST_F(AppDelegateTest, TheTutorialAndFirstOpenComeOnlyWithTheFirstLaunch) {
     EXPECT_EQ(indexOf(analyticsEvents(), "first_open"), -1);
     EXPECT_NE(indexOf(analyticsEvents(), "app_start"), -1);
     EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 2);
+}
+
+TEST_F(AppDelegateTest, TheNewSearchWindowHasTheUnifiedSearchAsItsRoot) {
+    registerSearchRowNibs();
+    registerSearchScenes();
+    delegate->changeApplicationWindowToNewSearch();
+    ASSERT_NE(delegate->window, window);
+    auto root = std::dynamic_pointer_cast<UINavigationController>(delegate->window->rootViewController());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZMainV2SearchViewController>(root->viewControllers().front()));
+    EXPECT_EQ(UIApplication::shared().keyWindow(), delegate->window);
 }
 
 TEST_F(AppDelegateTest, TheEventWindowShowsThePushConsent) {

@@ -17,6 +17,11 @@
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,38 @@ TEST_F(AppWiringTest, TheWebViewsSignUpHookMakesTheEmailSignUpWithItsHandler) {
     ASSERT_TRUE(signUp->viewModel->didFinishSignUpHandler);
     signUp->viewModel->didFinishSignUpHandler();
     EXPECT_EQ(finished, 1);
+}
+
+// The kit's page container with two pages, the data source owning them.
+class TwoPages : public SorvikViewControllerDataSource {
+public:
+    int numberOfViewControllers(SorvikViewController&) override { return 2; }
+    std::shared_ptr<UIViewController> viewController(SorvikViewController&, int index) override {
+        return pages[static_cast<std::size_t>(index)];
+    }
+    std::optional<SorvikPage> defaultPage(SorvikViewController&) override { return std::nullopt; }
+    std::vector<std::shared_ptr<UIViewController>> pages{std::make_shared<UIViewController>(),
+                                                         std::make_shared<UIViewController>()};
+};
+
+// The top-screen lookup that alerts and route presentations use reaches the
+// page on screen inside the tab paging kit's container.
+TEST_F(AppWiringTest, TheTopScreenLookupLooksIntoThePageContainer) {
+    ScopedManualClock clock;
+    UIApplication::shared().resetForTesting();
+    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    window->makeKeyAndVisible();
+    auto pager = std::make_shared<SorvikViewController>();
+    auto pages = std::make_shared<TwoPages>();
+    window->setRootViewController(std::make_shared<UINavigationController>(pager));
+    EXPECT_EQ(Util::topViewControllerB(), pager) << "no pages yet";
+
+    pager->setDataSource(pages);
+    pager->loadViewIfNeeded();
+    RunLoop::main().advance(0.1);
+    ASSERT_TRUE(pager->currentViewController());
+    EXPECT_EQ(Util::topViewControllerB(), pages->pages[0]);
+    UIApplication::shared().resetForTesting();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/routes/KOZNavigator.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,32 @@ std::string snapshot() {
     const void* root = window ? window->rootViewController().get() : nullptr;
     return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" +
            ScreenPrinter::print(ScreenPrinter::topScreen());
+}
+
+// What is on screen and how much went outside, to tell whether a link opened anything.
+struct OpenedState {
+    std::string screen = snapshot();
+    std::size_t outside = UIApplication::shared().openedURLs().size();
+    bool operator==(const OpenedState&) const = default;
+};
+
+// A link as a person types it, Korean words and all: every byte outside
+// printable ASCII is percent-encoded (as a browser's address bar does), the
+// rest stays as typed.
+std::optional<URL> typedLink(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (byte > 0x20 && byte < 0x7F) {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0x0F];
+        }
+    }
+    return URL::fromString(encoded);
 }
 
 // "2.0", "4.0/0.1": the index a row or item is printed with.
@@ -85,6 +112,9 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A pager's tab and a row may share a title: the title names the tab.
+    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
     return exact.empty() ? partial : exact;
 }
 
@@ -118,6 +148,7 @@ bool isScrollAnimating(const std::shared_ptr<UIView>& view) {
 constexpr const char* kHelp =
     "commands:\n"
     "  open <deep link>       open a link, e.g. open koz://offers/101\n"
+    "  dispatch <deep link>   open a link through the older dispatcher, e.g. dispatch koz://search?q=오사카\n"
     "  tap <text, id or index>  tap a button, row, item, tab, alert button or the push banner,\n"
     "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3\n"
     "  type <name> <text>     type into a field or text view, one character at a time\n"
@@ -148,6 +179,8 @@ bool AppConsole::execute(const std::string& rawLine) {
         screen();
     } else if (command == "open") {
         open(argument);
+    } else if (command == "dispatch") {
+        dispatch(argument);
     } else if (command == "tap") {
         tap(argument);
     } else if (command == "type") {
@@ -217,14 +250,27 @@ void AppConsole::open(const std::string& argument) {
         out_ << "open: \"" << argument << "\" is not a link\n";
         return;
     }
-    const std::string before = snapshot();
-    const auto openedBefore = UIApplication::shared().openedURLs().size();
+    const OpenedState before;
     delegate->openURL(*url);
     settle();
     if (delegate->deferredDeeplinkURL && delegate->deferredDeeplinkURL->absoluteString() == url->absoluteString()) {
         out_ << "open: " << argument << " waits until the device is registered\n";
-    } else if (snapshot() == before && UIApplication::shared().openedURLs().size() == openedBefore) {
+    } else if (OpenedState() == before) {
         out_ << "open: " << argument << " opened nothing\n";
+    }
+}
+
+void AppConsole::dispatch(const std::string& argument) {
+    auto url = typedLink(argument);
+    if (!url) {
+        out_ << "dispatch: \"" << argument << "\" is not a link\n";
+        return;
+    }
+    const OpenedState before;
+    KOZNavigator::navigate(*url);
+    settle();
+    if (OpenedState() == before) {
+        out_ << "dispatch: " << argument << " opened nothing\n";
     }
 }
 

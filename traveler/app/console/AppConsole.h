@@ -9,6 +9,8 @@
 // The command line of the headless application: one command per line,
 // acting on the running application as a user (or the phone) would.
 //   open <deep link>      hand a URL to the application, as another app would
+//   dispatch <deep link>  hand a URL to the older dispatcher of links
+//                         (KOZNavigator::navigate), straight to tabs and screens
 //   tap <what>            tap the one button, row, item, tab, bar button,
 //                         alert button, field or push banner whose text or
 //                         accessibility identifier is that (exact match first,
@@ -55,6 +57,7 @@ public:
 private:
     void screen();
     void open(const std::string& argument);
+    void dispatch(const std::string& argument);
     void tap(const std::string& argument);
     void type(const std::string& argument);
     void scroll(const std::string& argument);

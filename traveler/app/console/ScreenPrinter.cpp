@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UISearchController.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/lists/UITableView.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 
 #include <algorithm>
 #include <sstream>
@@ -109,8 +111,9 @@ std::string screenTitle(const UIViewController& screen) {
     auto& mutableScreen = const_cast<UIViewController&>(screen);
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
     // A title the screen drew itself rides in the bar as a label, alone or
-    // inside the bar's own title view.
-    if (auto item = mutableScreen.navigationItem(); item && item->titleView) {
+    // inside the bar's own title view; a search bar there is no title.
+    if (auto item = mutableScreen.navigationItem();
+        item && item->titleView && !std::dynamic_pointer_cast<UISearchBar>(item->titleView)) {
         CellContent content;
         content.collect(item->titleView);
         if (auto text = content.joined(); !text.empty()) return text;
@@ -164,6 +167,7 @@ struct Walker {
             if (auto item = bar->topItem()) barButtons(*item, depth);
             return;
         }
+        if (auto bar = std::dynamic_pointer_cast<LintraButtonBar>(node)) return pagerTabs(*bar, depth);
         if (auto web = std::dynamic_pointer_cast<WKWebView>(node)) {
             // The address may carry the client token: shown as the log shows links.
             line(depth, "web " + quoted(web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string()) +
@@ -313,6 +317,40 @@ struct Walker {
         for (const auto& bar : item.rightBarButtonItems()) one(bar, "right");
     }
 
+    // The buttons of a tab pager's bar, as one line of tabs, the focussed
+    // page's in brackets; tapped by their titles.
+    void pagerTabs(const LintraButtonBar& bar, int depth) const {
+        std::string row;
+        for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
+            const auto& button = bar.buttons[i];
+            if (!button) continue;
+            const std::string title = button->currentTitle().value_or("tab " + std::to_string(i));
+            row += (row.empty() ? "" : " | ") + (button == bar.focussedButton() ? "[" + title + "]" : title);
+            std::weak_ptr<UIButton> weak = button;
+            tappable({"tab", title, button->accessibilityIdentifier(), "", [weak] {
+                          auto target = weak.lock();
+                          return target && target->simulateTap();
+                      }, nullptr});
+        }
+        if (!row.empty()) line(depth, "tabs: " + row);
+    }
+
+    // A search bar riding in the navigation bar: its field and cancel button.
+    void titleSearchBar(const std::shared_ptr<UIViewController>& screen, int depth) const {
+        if (auto bar = std::dynamic_pointer_cast<UISearchBar>(screen->navigationItem()->titleView)) view(bar, depth);
+    }
+
+    // The results of an active search cover the screen they belong to.
+    static std::shared_ptr<UIView> shownSearchResults(const std::shared_ptr<UIViewController>& screen) {
+        for (const auto& child : screen->children()) {
+            auto search = std::dynamic_pointer_cast<UISearchController>(child);
+            if (!search || !search->isActive() || !search->searchResultsController()) continue;
+            auto results = search->searchResultsController()->viewIfLoaded();
+            if (results && isShown(*results) && search->viewIfLoaded() && search->view()->superview()) return search->view();
+        }
+        return nullptr;
+    }
+
     void tabs(const std::shared_ptr<UIViewController>& screen, int depth) const {
         auto tabBar = screen->tabBarController();
         if (!tabBar && screen->navigationController()) tabBar = screen->navigationController()->tabBarController();
@@ -351,7 +389,9 @@ struct Walker {
             return;
         }
         barItems(screen, 1);
+        titleSearchBar(screen, 1);
         tabs(screen, 1);
+        if (auto results = shownSearchResults(screen)) return view(results, 1);
         if (screen->isViewLoaded()) view(screen->view(), 1);
     }
 };

@@ -1,7 +1,5 @@
 #include "traveler/app/routes/KOZNavigator.h"
 
-#include "platform/foundation/url/URL.h"
-#include "platform/text/NumberText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIView.h"
@@ -35,7 +33,6 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/navigator/Host.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -204,15 +201,4 @@ void KOZNavigator::presentMessageDetailViewController(std::int64_t guideID, std:
     screen->guideID = guideID;
     screen->guideName = std::move(guideName);
     presentWrapped(screen);
-}
-
-bool KOZNavigator::canNavigate(const URL& url) {
-    if (!url.host() || !Host::contain(*url.host())) return false;
-    std::string host = *url.host();
-    std::string path = url.path();
-    while (!path.empty() && path.front() == '/') path.erase(path.begin());
-    while (!path.empty() && path.back() == '/') path.pop_back();
-    if (ext::equalsIgnoreCase(host, "reservations")) return text::parseInt(path).has_value();
-    if (ext::equalsIgnoreCase(host, "offers")) return !path.empty() || url.query().has_value();
-    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Variant.h"
 #include "traveler/config/vocabulary/SignUpType.h"
+#include "traveler/navigator/Host.h"
 #include "traveler/navigator/routes/FlightWebViewPage.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 #include "traveler/navigator/routes/WebViewType.h"
@@ -91,6 +92,23 @@ public:
     // The link's host is known (any case); a reservations link needs a
     // whole-number path, an offers link a path or a query.
     static bool canNavigate(const URL& url);
+
+    // Opens a deep link straight on the tabs and screens, without the route
+    // table: a link with an unknown host does nothing. Writes the link
+    // (redacted) to the debug log, refreshes the badges, marks the
+    // "notification_id" it carries read, and dispatches the host; without an
+    // API client the device's authentication is restored first and the host
+    // dispatched once that ends, whatever its outcome.
+    static void navigate(const URL& url);
+    // One host's row: tabs, pushes onto the top screen, presentations over
+    // it. `path` has no slashes at either end (none when empty); the
+    // parameters are the link's query (queryItemsWithArray). With a root
+    // that is not the main tab bar only `signup` acts, from the top screen
+    // when that is a navigation controller. What a row needs and does not
+    // find (a navigation controller, a whole-number path, a parameter) makes
+    // it do nothing.
+    static void switchForNavigate(Host host, const std::optional<std::string>& path,
+                                  const Variant::Map& parameters);
 
 private:
     Value value_;

@@ -23,5 +23,9 @@ void notice(const std::string& text);
 // animated by Util::topViewController(); false when there is no screen or
 // nothing to present from.
 bool presentOnTop(const std::shared_ptr<UIViewController>& screen);
+// An invite-a-friend code reached a signed-in user: one whose phone is not
+// verified keeps the code and is sent to the verification; anyone else is
+// told the event is not theirs.
+void inviteSignedInUser(const std::string& code);
 
 }  // namespace route_support

@@ -10,7 +10,6 @@
 #include "traveler/features/screens/KOZManagingDormancyAccountViewController.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/navigator/routes/KOZNavigatorVerification.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
 
@@ -42,15 +41,7 @@ bool KOZNavigatorSignup::handlerFactory(const URLConvertible& url, const URLMatc
         return route_support::presentOnTop(viewControllerFactory(url, values, context));
     }
 
-    if (!code) return true;
-    const auto& user = loginUser();
-    if (user && !user->phoneVerified()) {
-        route_support::notice("친구초대 이벤트를 위해 전화번호 인증이 필요합니다.");
-        KOZUserDefault::setValue(KOZKeys::inviteFriendCode, *code);
-        navigator().present(KOZNavigatorVerification(KOZNavigatorVerification::ViewType::verifyInviteFriend));
-        return true;
-    }
-    route_support::notice("친구초대 이벤트 대상자가 아닙니다.");
+    if (code) route_support::inviteSignedInUser(*code);
     return true;
 }
 

@@ -52,9 +52,17 @@ std::shared_ptr<UIViewController> Util::topViewControllerB() {
     }
     if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) {
         auto visible = navigation->visibleViewController();
-        return visible ? visible : navigation;
+        if (!visible) return navigation;
+        auto page = pagingContainerPage() ? pagingContainerPage()(visible) : std::nullopt;
+        return page && *page ? *page : visible;
     }
+    if (auto page = pagingContainerPage() ? pagingContainerPage()(top) : std::nullopt) return *page ? *page : top;
     return top;
+}
+
+Util::PagingContainerPage& Util::pagingContainerPage() {
+    static PagingContainerPage lookup;
+    return lookup;
 }
 
 bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_view compare) {

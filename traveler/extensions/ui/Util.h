@@ -28,10 +28,21 @@ public:
     // The screen on top, from the key window's root: the end of the chain
     // of presented screens; then a tab bar controller's selected screen (for
     // a navigation controller, its visible screen, or the navigation
-    // controller when it shows none); else a navigation controller's visible
-    // screen (or the navigation controller). Null when there is no key
-    // window or it has no root.
+    // controller when it shows none; a paging container there is not looked
+    // into); else a navigation controller's visible screen (or the
+    // navigation controller), and when that is a paging container its
+    // current page (or the container without one); else a paging
+    // container's current page (or the container). Null when there is no
+    // key window or it has no root.
     static std::shared_ptr<UIViewController> topViewControllerB();
+
+    // Paging containers live in a kit above this area, so start-up installs
+    // how to tell one and read its page: none when `screen` is no container,
+    // else its current page (null when it shows none). Unset, no screen is a
+    // container.
+    using PagingContainerPage = std::function<std::optional<std::shared_ptr<UIViewController>>(
+        const std::shared_ptr<UIViewController>& screen)>;
+    static PagingContainerPage& pagingContainerPage();
 
     // True when `text` is present and equals `compare` once both are
     // upper-cased (full Unicode case mapping: "straße" equals "STRASSE").

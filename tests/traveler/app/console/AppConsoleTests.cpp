@@ -17,6 +17,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 #include <gtest/gtest.h>
@@ -385,3 +386,20 @@ TEST_F(AppConsoleTest, APushThatIsNoJSONObjectIsRefused) {
     }
     EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
 }
+
+namespace {
+
+TEST_F(AppConsoleTest, DispatchHandsALinkToTheOlderDispatcherAndSaysWhenNothingOpened) {
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
+    EXPECT_EQ(run("dispatch"), "dispatch: \"\" is not a link\n");
+    EXPECT_EQ(run("dispatch koz://nowhere/5"), "dispatch: koz://nowhere/5 opened nothing\n");
+    EXPECT_EQ(run("dispatch koz://offers"), "dispatch: koz://offers opened nothing\n");
+
+    // Typed as a person would, Korean and spaces included.
+    EXPECT_EQ(run("dispatch koz://signin?from=여행 후기"), "");
+    auto login = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(login);
+    EXPECT_EQ(ext::runtimeClassName(*login->viewControllers().front()), "KOZLoginViewController");
+}
+
+}  // namespace

@@ -32,6 +32,16 @@ VC named(const char* title) {
     return vc;
 }
 
+// A paging container as the kit above this area makes one: a screen with
+// a current page, which the lookup installed by the fixture reads.
+class PagerStandIn : public UIViewController {
+public:
+    explicit PagerStandIn(VC page) : page(std::move(page)) { setTitle("pager"); }
+    VC page;
+};
+
+std::shared_ptr<PagerStandIn> pager(VC page) { return std::make_shared<PagerStandIn>(std::move(page)); }
+
 const TopCase kTopCases[] = {
     {"PlainRoot",
      [](const auto& window) {
@@ -91,12 +101,62 @@ const TopCase kTopCases[] = {
          first->present(second, false);
          return second;
      }},
+    {"NavigationWithPagerGivesItsPage",
+     [](const auto& window) {
+         auto page = named("page");
+         window->setRootViewController(std::make_shared<UINavigationController>(pager(page)));
+         return page;
+     }},
+    {"NavigationWithPagerWithoutPageGivesThePager",
+     [](const auto& window) {
+         auto empty = pager(nullptr);
+         window->setRootViewController(std::make_shared<UINavigationController>(empty));
+         return std::static_pointer_cast<UIViewController>(empty);
+     }},
+    {"PagerRootGivesItsPage",
+     [](const auto& window) {
+         auto page = named("page");
+         window->setRootViewController(pager(page));
+         return page;
+     }},
+    {"PagerRootWithoutPageGivesItself",
+     [](const auto& window) {
+         auto empty = pager(nullptr);
+         window->setRootViewController(empty);
+         return std::static_pointer_cast<UIViewController>(empty);
+     }},
+    {"PagerPresentedModallyGivesItsPage",
+     [](const auto& window) {
+         auto root = named("root");
+         window->setRootViewController(root);
+         auto page = named("page");
+         root->present(std::make_shared<UINavigationController>(pager(page)), false);
+         return page;
+     }},
+    {"PagerInSelectedTabIsNotLookedInto",
+     [](const auto& window) {
+         auto inTab = pager(named("page"));
+         auto tabs = std::make_shared<UITabBarController>();
+         tabs->setViewControllers({std::make_shared<UINavigationController>(inTab)});
+         window->setRootViewController(tabs);
+         return std::static_pointer_cast<UIViewController>(inTab);
+     }},
 };
 
 class TopViewControllerBTest : public ::testing::TestWithParam<TopCase> {
 protected:
-    void SetUp() override { UIApplication::shared().resetForTesting(); }
-    void TearDown() override { UIApplication::shared().resetForTesting(); }
+    void SetUp() override {
+        UIApplication::shared().resetForTesting();
+        Util::pagingContainerPage() = [](const VC& screen) -> std::optional<VC> {
+            auto container = std::dynamic_pointer_cast<PagerStandIn>(screen);
+            if (!container) return std::nullopt;
+            return container->page;
+        };
+    }
+    void TearDown() override {
+        Util::pagingContainerPage() = nullptr;
+        UIApplication::shared().resetForTesting();
+    }
     ScopedManualClock clock;
 };
 

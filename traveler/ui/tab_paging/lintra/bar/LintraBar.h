@@ -14,11 +14,13 @@
 class LintraBar;
 class LintraBarAppearance;
 class LintraBarBackgroundView;
+class LintraBarConfig;
 class LintraBarTransitionStore;
 class NSLayoutConstraint;
 class Separator;
 class UILayoutSupport;
 class UIViewController;
+struct LintraBarInsets;
 
 // The items a bar shows; the tab pager answers for its pages.
 class LintraBarDataSource {
@@ -71,6 +73,8 @@ public:
     using Appearance = LintraBarAppearance;
     using BackgroundView = LintraBarBackgroundView;
     using NavigationDirection = SorvikNavigationDirection;
+    using Config = LintraBarConfig;
+    using Insets = LintraBarInsets;
 
     template <class T>
     static std::shared_ptr<T> make(const CGRect& frame = {}) {

@@ -46,6 +46,13 @@ public:
     Kind kind() const { return kind_; }
     // The carried class of `custom`; empty for the other kinds.
     const LintraClass<LintraBar>& customType() const { return type_; }
+    // The bar class the style names: the line bar, the fixed or scrolling
+    // button bar, the block tab bar, or the carried class. Defined with the
+    // bar configuration (LintraBarConfig.cpp).
+    LintraClass<LintraBar> rawType() const;
+    // Where `preferred` puts the bar: the bottom for the line bar style,
+    // the top for every other.
+    LintraBarLocation preferredLocation() const;
 
     friend bool operator==(const LintraBarStyle&, const LintraBarStyle&) = default;
 

@@ -4,7 +4,9 @@
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,15 +17,8 @@ constexpr CGFloat kMinimumItemHeight = 40.0;
 constexpr CGSize kItemImageSize{25, 25};
 constexpr CGSize kTitleWithImageSize{20, 20};
 constexpr UILayoutPriority kButtonLayoutPriority{500};
-
-// The image redrawn at the target width, its aspect ratio kept (the target
-// height is not read); the image itself when it has no width to scale.
-std::shared_ptr<UIImage> buttonBarResizedImage(const std::shared_ptr<UIImage>& image, CGSize target) {
-    const CGSize size = image->size();
-    if (!(size.width > 0)) return image;
-    const CGSize scaled{target.width, size.height * target.width / size.width};
-    return std::make_shared<UIImage>(image->name(), scaled, image->scale(), image->renderingMode(), image->alpha());
-}
+// Below the chain's 500: a long title gives way before the row breaks.
+constexpr UILayoutPriority kButtonCompressionResistance{400};
 
 std::shared_ptr<NSLayoutConstraint> buttonBarConstraint(std::shared_ptr<NSLayoutConstraint> constraint,
                                                         UILayoutPriority priority = UILayoutPriority::required) {
@@ -62,8 +57,8 @@ void LintraButtonBar::setFocussedButton(std::shared_ptr<UIButton> button) {
     }
 }
 
-void LintraButtonBar::setTextFont(const UIFont& font) {
-    const UIFont old = std::exchange(textFont_, font);
+void LintraButtonBar::setTextFont(UIFont font) {
+    const UIFont old = std::exchange(textFont_, std::move(font));
     didSetTextFont(old);
 }
 
@@ -158,7 +153,7 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
         view.addSubview(button);
 
         if (item.title && item.image) {
-            auto image = buttonBarResizedImage(item.image, kTitleWithImageSize);
+            auto image = ext::resize(item.image, kTitleWithImageSize);
             if (image->size() != CGSize{0, 0}) {
                 button->setImage(image->withRenderingMode(imageRenderingMode_), UIControlState::normal);
             }
@@ -167,7 +162,7 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
         } else if (item.title) {
             button->setTitle(item.title, UIControlState::normal);
         } else if (item.image) {
-            auto image = buttonBarResizedImage(item.image, kItemImageSize);
+            auto image = ext::resize(item.image, kItemImageSize);
             if (image->size() != CGSize{0, 0}) {
                 button->setImage(image->withRenderingMode(imageRenderingMode_), UIControlState::normal);
             }
@@ -192,6 +187,8 @@ void LintraButtonBar::addBarButtons(UIView& view, const std::vector<Item>& items
             edgeMarginConstraints.push_back(buttonBarConstraint(
                 button->trailingAnchor().constraintEqualTo(view.trailingAnchor()), kButtonLayoutPriority));
         }
+        button->setContentCompressionResistancePriority(kButtonCompressionResistance,
+                                                        UILayoutConstraintAxis::horizontal);
 
         if (customize) customize(button, previous);
         previous = std::move(button);
@@ -206,12 +203,33 @@ void LintraButtonBar::updateButtons(ButtonContext context, const std::function<v
 }
 
 void LintraButtonBar::tabButtonPressed(const UIControl& sender) {
+    const auto index = buttonIndex(&sender);
+    if (!index || refusesItemAt(*index)) return;
+    itemSelected(*index);
+}
+
+std::shared_ptr<UIView> LintraButtonBar::hitTest(CGPoint point) {
+    auto hit = LintraBar::hitTest(point);
+    // A touch may land on a button's title or image rather than the button.
+    for (const UIView* view = hit.get(); view && view != this; view = view->superview().get()) {
+        const auto index = buttonIndex(view);
+        if (!index) continue;
+        if (refusesItemAt(*index)) return nullptr;
+        break;
+    }
+    return hit;
+}
+
+std::optional<int> LintraButtonBar::buttonIndex(const UIView* view) const {
     const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const std::shared_ptr<UIButton>& button) { return button.get() == &sender; });
-    if (found == buttons.end()) return;
-    const int index = static_cast<int>(found - buttons.begin());
-    if (auto listener = responder(); listener && !listener->barShouldSelectItemAt(*this, index)) return;
-    itemSelected(index);
+                                    [&](const std::shared_ptr<UIButton>& button) { return button.get() == view; });
+    if (found == buttons.end()) return std::nullopt;
+    return static_cast<int>(found - buttons.begin());
+}
+
+bool LintraButtonBar::refusesItemAt(int index) {
+    auto listener = responder();
+    return listener && !listener->barShouldSelectItemAt(*this, index);
 }
 
 void LintraButtonBar::updateConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class NSLayoutConstraint;
@@ -16,7 +17,8 @@ class UIControl;
 // The base of every bar whose items are buttons in a row, one per item. It
 // makes and chains the buttons (`addBarButtons`), keeps their font,
 // padding, spacing and margins in step with the appearance, colours the
-// focussed button and turns a tap into the responder's selection. It
+// focussed button and turns a tap into the responder's selection; an item
+// the responder refuses takes no touch at all (`hitTest`). It
 // places nothing itself: a concrete bar calls `construct` first, then
 // builds its buttons where it wants them, appending each to `buttons` and
 // attaching the tap action in its `customize` step.
@@ -52,7 +54,8 @@ public:
     // colour; the same button again changes nothing.
     void setFocussedButton(std::shared_ptr<UIButton> button);
     const UIFont& textFont() const { return textFont_; }
-    void setTextFont(const UIFont& font);
+    // By value: the bar's own font handed back in must survive the swap.
+    void setTextFont(UIFont font);
     // The colour of items that are not current.
     const UIColor& color() const { return color_; }
     void setColor(const UIColor& color);
@@ -82,7 +85,9 @@ public:
     // the spacing and edge inset); `customize` runs for each in item order.
     // Nothing is appended to `buttons` and no action is attached here.
     void addBarButtons(UIView& view, const std::vector<Item>& items, const Customize& customize);
+    // Runs `update` on each button of the context, in item order.
     void updateButtons(ButtonContext context, const std::function<void(UIButton&)>& update);
+    void updateButtons(const std::function<void(UIButton&)>& update) { updateButtons(ButtonContext::all, update); }
     // The tap action of every item button: the responder may refuse the
     // index; otherwise it hears the selection. A button not in `buttons`
     // does nothing.
@@ -92,6 +97,11 @@ public:
     // lays itself out.
     void updateConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints, CGFloat value);
     using UIView::updateConstraints;
+
+    // A touch on an item button whose index the responder refuses finds no
+    // view at all, so the button does not even highlight; every other hit
+    // is the platform's.
+    std::shared_ptr<UIView> hitTest(CGPoint point) override;
 
 protected:
     // Change hooks: they run after every write of the setting, with the
@@ -110,6 +120,11 @@ protected:
     static UIEdgeInsets itemInsets(CGFloat spacing);
 
 private:
+    // The index of `view` in `buttons`, when it is one of them.
+    std::optional<int> buttonIndex(const UIView* view) const;
+    // Whether the responder refuses the item; no responder refuses nothing.
+    bool refusesItemAt(int index);
+
     std::shared_ptr<UIButton> focussedButton_;
     UIFont textFont_;
     UIColor color_;

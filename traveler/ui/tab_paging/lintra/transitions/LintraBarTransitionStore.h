@@ -25,7 +25,9 @@ public:
     std::shared_ptr<LintraItemTransition> itemTransition(LintraBar& bar, const LintraIndicator& indicator);
 
 private:
-    std::shared_ptr<LintraTransition> lookUp(LintraBar& bar, std::type_index type);
+    // The transition filed under `type` when it is a `Kind`, handed the bar.
+    template <class Kind>
+    std::shared_ptr<Kind> lookUp(LintraBar& bar, std::type_index type);
 
     std::map<std::type_index, std::shared_ptr<LintraTransition>> transitions_;
 };

@@ -1,17 +1,20 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemColorCrossfadeTransition.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
 #include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 void LintraItemColorCrossfadeTransition::transition(CGFloat position, LintraBar::NavigationDirection direction,
                                                     LintraIndexRange indexRange, const CGRect& bounds) {
     (void)bounds;
     auto bar = std::dynamic_pointer_cast<LintraButtonBar>(lintraBar());
-    if (!bar) return;
+    // A position that is no finite number blends into no colour at all.
+    if (!bar || !std::isfinite(position)) return;
     const auto [lower, upper] =
         LintraPositionalUtil::lowerAndUpperIndex(position, indexRange.lowerBound, indexRange.upperBound);
     if (lower < 0 || upper < 0 || static_cast<int>(bar->buttons.size()) <= std::max(lower, upper)) return;
@@ -36,14 +39,6 @@ void LintraItemColorCrossfadeTransition::updateButtons(LintraButtonBar& bar, UIB
         button.setTintColor(*color);
         button.setTitleColor(*color, UIControlState::normal);
     };
-    paint(target, interpolate(bar.color(), bar.selectedColor(), progress));
-    paint(oldTarget, interpolate(bar.color(), bar.selectedColor(), 1 - progress));
-}
-
-std::optional<UIColor> LintraItemColorCrossfadeTransition::interpolate(const UIColor& from, const UIColor& to, CGFloat percent) {
-    const auto a = from.rgba();
-    const auto b = to.rgba();
-    if (!a || !b) return std::nullopt;
-    const auto mix = [percent](CGFloat x, CGFloat y) { return x + percent * (y - x); };
-    return UIColor(mix(a->red, b->red), mix(a->green, b->green), mix(a->blue, b->blue), mix(a->alpha, b->alpha));
+    paint(target, UIColor::interpolate(bar.color(), bar.selectedColor(), progress));
+    paint(oldTarget, UIColor::interpolate(bar.color(), bar.selectedColor(), 1 - progress));
 }

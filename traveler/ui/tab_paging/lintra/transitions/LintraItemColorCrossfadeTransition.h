@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraTransition.h"
-
-#include <optional>
 
 class LintraButtonBar;
 class UIButton;
@@ -11,7 +8,8 @@ class UIButton;
 // The item transition of the line, dot, chevron and clear indicators: while
 // paging it blends the colours of the two buttons on each side of the
 // position between the bar's item colours and focusses the target button.
-// It acts on button bars only.
+// It acts on button bars only; a colour that cannot be blended (no RGBA
+// components) leaves that button as it is.
 class LintraItemColorCrossfadeTransition : public LintraItemTransition {
 public:
     // Moving forward the upper button is the target, else the lower one; on
@@ -20,10 +18,6 @@ public:
     // proportion to the progress and the other button the rest.
     void transition(CGFloat position, LintraBar::NavigationDirection direction, LintraIndexRange indexRange,
                     const CGRect& bounds) override;
-
-    // Each RGBA component `percent` of the way from `from` to `to` (not
-    // clamped); none when either colour has no RGBA components.
-    static std::optional<UIColor> interpolate(const UIColor& from, const UIColor& to, CGFloat percent);
 
 private:
     static void updateButtons(LintraButtonBar& bar, UIButton& target, UIButton& oldTarget, CGFloat progress);

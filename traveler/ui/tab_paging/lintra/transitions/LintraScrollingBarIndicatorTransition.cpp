@@ -6,6 +6,7 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
 #include "traveler/ui/tab_paging/lintra/transitions/internal/LintraTransitionProgress.h"
 #include "traveler/ui/tab_paging/lintra/views/ContentViewScrollView.h"
+#include "traveler/ui/tab_paging/sorvik/SorvikUtilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,8 @@ void LintraScrollingBarIndicatorTransition::transition(CGFloat position, LintraB
                                                        LintraIndexRange indexRange, const CGRect& bounds) {
     (void)direction, (void)bounds;
     auto bar = std::dynamic_pointer_cast<LintraScrollingButtonBar>(lintraBar());
-    if (!bar) return;
+    // A position that is no finite number would reach every constant.
+    if (!bar || !std::isfinite(position)) return;
     const auto [lower, upper] =
         LintraPositionalUtil::lowerAndUpperIndex(position, indexRange.lowerBound, indexRange.upperBound);
     const int count = static_cast<int>(bar->buttons.size());
@@ -60,13 +62,21 @@ void LintraScrollingBarIndicatorTransition::updateIndicator(CGFloat progress, Li
 
     CGFloat width = lowerFrame.size.width + (upperFrame.size.width - lowerFrame.size.width) * progress;
     CGFloat margin = lowerFrame.origin.x + (upperFrame.origin.x - lowerFrame.origin.x) * progress;
+    // Past either end the progress is the overscroll: negative before the
+    // first item, positive after the last, whichever way the bar reads.
+    const bool rtl = ext::layoutIsRightToLeft(bar);
     if (bar.indicatorCompresses && outOfBounds) {
-        // Shrinks towards the bar's outer edge.
+        // Shrinks towards the bar's outer edge, which lies on the left
+        // after the last item of a right-to-left bar.
         const CGFloat compression = width * std::abs(progress);
         width -= compression;
-        if (progress > 0) margin += compression;
+        if ((progress > 0 && !rtl) || (progress < 0 && rtl)) margin += compression;
     }
-    if (bar.indicatorBounces && outOfBounds) margin += width * progress;
+    if (bar.indicatorBounces && outOfBounds) {
+        // Slides past the end by the overscroll fraction of its width.
+        const CGFloat offset = width * progress;
+        margin += rtl ? -offset : offset;
+    }
     setScrollingBarConstant(bar.indicatorWidth, width);
     setScrollingBarConstant(bar.indicatorLeftMargin, margin);
 }

@@ -8,7 +8,8 @@ class UIButton;
 // The scrolling button bar's indicator: between two items it takes the
 // width and left edge in proportion to the paging progress (progressive:
 // it grows from the left edge to the current item), it compresses or
-// bounces past either end as the bar asks, and then the strip scrolls so
+// bounces past either end as the bar asks (towards the bar's outer edge,
+// mirrored for a bar laid out right to left), and then the strip scrolls so
 // that the indicator sits in the middle of the bar, the content never
 // leaving the bar's edges. Acts on scrolling button bars only; keeps
 // nothing between calls but the bar.

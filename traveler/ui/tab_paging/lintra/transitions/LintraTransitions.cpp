@@ -24,24 +24,28 @@ LintraBarTransitionStore::LintraBarTransitionStore() {
 
 LintraBarTransitionStore::~LintraBarTransitionStore() = default;
 
-std::shared_ptr<LintraTransition> LintraBarTransitionStore::lookUp(LintraBar& bar, std::type_index type) {
+template <class Kind>
+std::shared_ptr<Kind> LintraBarTransitionStore::lookUp(LintraBar& bar, std::type_index type) {
     auto found = transitions_.find(type);
     if (found == transitions_.end()) return nullptr;
-    found->second->setLintraBar(std::static_pointer_cast<LintraBar>(bar.sharedView()));
-    return found->second;
+    // A bar that names an item transition as its indicator's (or the other
+    // way round) gets nothing, and the transition keeps the bar it had.
+    auto transition = std::dynamic_pointer_cast<Kind>(found->second);
+    if (transition) transition->setLintraBar(std::static_pointer_cast<LintraBar>(bar.sharedView()));
+    return transition;
 }
 
 std::shared_ptr<LintraIndicatorTransition> LintraBarTransitionStore::indicatorTransition(LintraBar& bar) {
     auto type = bar.indicatorTransitionType();
     if (!type) return nullptr;
-    return std::dynamic_pointer_cast<LintraIndicatorTransition>(lookUp(bar, *type));
+    return lookUp<LintraIndicatorTransition>(bar, *type);
 }
 
 std::shared_ptr<LintraItemTransition> LintraBarTransitionStore::itemTransition(LintraBar& bar,
                                                                                const LintraIndicator& indicator) {
     auto type = indicator.itemTransitionType();
     if (!type) return nullptr;
-    return std::dynamic_pointer_cast<LintraItemTransition>(lookUp(bar, *type));
+    return lookUp<LintraItemTransition>(bar, *type);
 }
 
 // --- item mask

@@ -4,6 +4,7 @@
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Bars made as the tab pager makes them, filled with titled items and
@@ -11,11 +12,16 @@
 namespace button_bar_test {
 
 template <class Bar>
-std::shared_ptr<Bar> builtBar(int itemCount, CGFloat width = 375) {
+std::shared_ptr<Bar> builtBar(std::vector<LintraBar::Item> items, CGFloat width = 375) {
     auto bar = LintraBar::make<Bar>(CGRect{0, 0, width, 44});
-    bar->setItems(testItems(itemCount));
+    bar->setItems(std::move(items));
     bar->clearAndConstructBar();
     return bar;
+}
+
+template <class Bar>
+std::shared_ptr<Bar> builtBar(int itemCount, CGFloat width = 375) {
+    return builtBar<Bar>(testItems(itemCount), width);
 }
 
 class RecordingResponder : public LintraBarResponder {

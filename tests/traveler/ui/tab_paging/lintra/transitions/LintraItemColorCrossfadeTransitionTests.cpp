@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -76,12 +77,6 @@ TEST_F(ItemColorCrossfadeTest, AFixedBarWithALineFollowsItsPageThroughTheStore) 
     EXPECT_EQ(bar->focussedButton(), bar->buttons[4]);
 }
 
-TEST(ColorInterpolationTest, RunsFromTheFirstColourToTheSecond) {
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 0)->rgba(), UIColor::white().rgba());
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(UIColor::white(), kSelected, 1)->rgba(), kSelected.rgba());
-    EXPECT_EQ(LintraItemColorCrossfadeTransition::interpolate(kItem, kSelected, 0.5), UIColor(0.5, 0.25, 0, 1));
-}
-
 }  // namespace
 
 namespace {
@@ -92,6 +87,16 @@ TEST_F(ItemColorCrossfadeTest, BeforeTheFirstPageTheFirstButtonIsFocussed) {
     EXPECT_EQ(bar->focussedButton(), bar->buttons[0]);
     EXPECT_EQ(titleColor(0), kSelected);
     EXPECT_EQ(titleColor(4), kItem);
+}
+
+TEST_F(ItemColorCrossfadeTest, APositionThatIsNoFiniteNumberChangesNoColour) {
+    moveTo(1, SorvikNavigationDirection::neutral);
+    for (CGFloat position : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        moveTo(position, SorvikNavigationDirection::forward);
+        EXPECT_EQ(bar->focussedButton(), bar->buttons[1]) << position;
+        EXPECT_EQ(titleColor(0), kItem) << position;
+        EXPECT_EQ(titleColor(1), kSelected) << position;
+    }
 }
 
 TEST_F(ItemColorCrossfadeTest, ARangeBeyondTheButtonsOrABarWithoutButtonsIsLeftAlone) {

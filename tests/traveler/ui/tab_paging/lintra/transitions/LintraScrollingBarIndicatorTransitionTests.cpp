@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -46,6 +47,7 @@ struct SlideCase {
     bool compresses;
     CGFloat width;
     CGFloat margin;
+    bool rightToLeft = false;
 };
 
 class ScrollingBarSlideTest : public ScrollingBarIndicatorTest, public testing::WithParamInterface<SlideCase> {};
@@ -54,6 +56,7 @@ TEST_P(ScrollingBarSlideTest, TheIndicatorTakesWidthAndEdgeInProportionToTheProg
     const auto& row = GetParam();
     bar->indicatorBounces = row.bounces;
     bar->indicatorCompresses = row.compresses;
+    if (row.rightToLeft) bar->setSemanticContentAttribute(UISemanticContentAttribute::forceRightToLeft);
     moveTo(row.position);
     EXPECT_NEAR(width(), row.width, 1e-4);
     EXPECT_NEAR(margin(), row.margin, 1e-4);
@@ -66,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SlideCase{"beforeTheFirstStopping", -0.2, false, false, 60, 0},
                     SlideCase{"beforeTheFirstBouncing", -0.2, true, false, 60, -12},
                     SlideCase{"beforeTheFirstCompressing", -0.2, false, true, 48, 0},
-                    SlideCase{"pastTheLastCompressingKeepsTheRightEdge", 2.25, false, true, 75, 185}),
+                    SlideCase{"pastTheLastCompressingKeepsTheRightEdge", 2.25, false, true, 75, 185},
+                    SlideCase{"pastTheLastBouncing", 2.25, true, false, 100, 185},
+                    // Right to left the outer edge of the first item is its
+                    // right one and of the last its left one.
+                    SlideCase{"rightToLeftBeforeTheFirstBouncing", -0.2, true, false, 60, 12, true},
+                    SlideCase{"rightToLeftBeforeTheFirstCompressing", -0.2, false, true, 48, 12, true},
+                    SlideCase{"rightToLeftPastTheLastBouncing", 2.25, true, false, 100, 135, true},
+                    SlideCase{"rightToLeftPastTheLastCompressing", 2.25, false, true, 75, 160, true},
+                    SlideCase{"rightToLeftBetweenItemsAsLeftToRight", 0.5, true, true, 70, 35, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScrollingBarIndicatorTest, TheStripScrollsTheIndicatorToTheMiddleWithinItsEnds) {
@@ -95,6 +106,57 @@ TEST_F(ScrollingBarIndicatorTest, AProgressiveIndicatorGrowsFromTheLeftEdge) {
     EXPECT_NEAR(width(), 105, 1e-4);
     moveTo(1);
     EXPECT_NEAR(width(), 150, 1e-4);
+}
+
+struct ProgressiveCase {
+    std::string name;
+    CGFloat position;
+    bool bounces;
+    CGFloat width;
+};
+
+class ScrollingBarProgressiveTest : public ScrollingBarIndicatorTest,
+                                    public testing::WithParamInterface<ProgressiveCase> {};
+
+TEST_P(ScrollingBarProgressiveTest, TheWidthReachesTheCurrentItemsRightEdge) {
+    const auto& row = GetParam();
+    bar->setIndicatorIsProgressive(true);
+    bar->indicatorBounces = row.bounces;
+    bar->indicatorLeftMargin->setConstant(7);
+    moveTo(row.position);
+    EXPECT_NEAR(width(), row.width, 1e-4);
+    EXPECT_EQ(margin(), 7) << "a progressive indicator never moves its left edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ScrollingBarProgressiveTest,
+    testing::Values(ProgressiveCase{"onTheLastBouncingAddsNothing", 2, true, 260},
+                    ProgressiveCase{"beforeTheFirstBouncingShrinks", -0.2, true, 48},
+                    ProgressiveCase{"pastTheLastBouncingGrows", 2.5, true, 390},
+                    ProgressiveCase{"pastTheLastStopping", 2.5, false, 260}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ScrollingBarIndicatorTest, AProgressiveStripCentresTheCurrentButton) {
+    bar->setIndicatorIsProgressive(true);
+    bar->scrollView()->setContentSize({400, 44});
+    bar->updatePosition(1.4, SorvikNavigationDirection::forward);  // currentPosition for the centring
+    moveTo(1.4);  // width 150 + (260 - 150) * 0.4 = 194; the upper button (2) is 100 wide
+    EXPECT_NEAR(offset(), 194 - 100 - 50, 1e-4);
+
+    bar->updatePosition(7, SorvikNavigationDirection::forward);  // no button 7: no scrolling
+    bar->scrollView()->setContentOffset({3, 0});
+    transition.updateForCurrentPosition();
+    EXPECT_EQ(offset(), 3);
+}
+
+TEST_F(ScrollingBarIndicatorTest, APositionThatIsNoFiniteNumberChangesNothing) {
+    moveTo(1);
+    for (CGFloat position : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        moveTo(position);
+        EXPECT_EQ(width(), 80) << position;
+        EXPECT_EQ(margin(), 70) << position;
+        EXPECT_NEAR(offset(), 10, 1e-9) << position;
+    }
 }
 
 TEST_F(ScrollingBarIndicatorTest, OtherBarsAndMissingButtonsAreLeftAlone) {

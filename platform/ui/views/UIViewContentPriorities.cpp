@@ -1,0 +1,11 @@
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIStackView.h"
+#include "platform/ui/views/UIView.h"
+
+UILayoutPriority UIView::contentCompressionResistancePriority(UILayoutConstraintAxis axis) const {
+    return compressionResistance_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
+    compressionResistance_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority.rawValue();
+}

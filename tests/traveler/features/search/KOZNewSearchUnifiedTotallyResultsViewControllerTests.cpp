@@ -1,0 +1,329 @@
+#include "tests/traveler/features/search/SearchRowsTestSupport.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/analytics/statistics/KOZStatisticsManager.h"
+#include "traveler/config/settings/KOZRecentSearches.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/URLMatcher/URLMatcher.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+namespace {
+
+using Page = KOZNewSearchUnifiedTotallyResultsViewController;
+
+// Every kind of hit, the answer's own order of kinds, and three reviews.
+constexpr const char* kOsakaAnswer = R"({"query": "오사카",
+  "priority": ["guides", "offers", "reviews", "locations", "suggested_queries"],
+  "offers": [{"id": 101, "title": "야경 투어"}, {"id": 102, "title": "유니버설"}],
+  "locations": [{"type": "city", "key_name": "osaka", "name": "오사카", "country_info": {"key_name": "japan", "name": "일본"}}],
+  "guides": [{"id": 7, "username": "민지"}],
+  "reviews": [{"id": 1, "offer_id": 101, "message": "a"}, {"id": 2, "message": "b"}, {"id": 3, "offer_id": 102}],
+  "suggested_queries": ["오사카 맛집", "오사카 야경"]})";
+
+std::shared_ptr<KOZSearch> answer(const std::string& json) { return searchModel<KOZSearch>(json); }
+
+// The list as one line per section: each row's cell class without its
+// common parts, a title with its text.
+std::vector<std::string> describedSections(const TableViewDataSource& data) {
+    std::vector<std::string> described;
+    for (const auto& section : data.sections()) {
+        std::string line;
+        for (const auto& item : section->items) {
+            std::string name = item->reuseIdentifier;
+            for (const char* part : {"KOZNewSearch", "Unified", "TableViewCell"})
+                if (auto at = name.find(part); at != std::string::npos) name.erase(at, std::string(part).size());
+            if (auto title = std::dynamic_pointer_cast<KOZNewSearchUnifiedSectionTitleTableViewCellModel>(item))
+                name += "(" + title->title + ")";
+            line += (line.empty() ? "" : " ") + name;
+        }
+        described.push_back(line);
+    }
+    return described;
+}
+
+const std::vector<std::string> kPlaceholders{"LocationsLoader", "SectionTitleLoader OffersLoader OffersLoader"};
+
+struct RecordingStatistics : KOZStatisticsSender {
+    std::vector<KOZStatistics::click> clicks;
+    std::vector<KOZStatistics::event> events;
+    void send(const KOZStatisticsManagerProtocol& value) override {
+        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) clicks.push_back(*click);
+        if (auto event = dynamic_cast<const KOZStatistics::event*>(&value)) events.push_back(*event);
+    }
+};
+
+class TotallyResultsTest : public SearchRowTest {
+protected:
+    void SetUp() override {
+        SearchRowTest::SetUp();
+        statistics = std::make_shared<RecordingStatistics>();
+        KOZStatisticsManager::shared().senders = {statistics};
+        for (const char* pattern : kPatterns)
+            navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+                opened.push_back(url.urlStringValue());
+                return std::make_shared<UIViewController>();
+            });
+        root = std::make_shared<UIViewController>();
+        navigation = std::make_shared<UINavigationController>(root);
+        pager = std::make_shared<KOZMainV2SearchUnifiedResultsViewController>();
+        pager->naviController = navigation;
+        page = std::make_shared<Page>();
+        page->tabContainerVC = pager;
+        changes = NotificationCenter::defaultCenter().addObserver(
+            ext::NotificationName::searchChangeQuery, [this](const Notification& note) {
+                const auto found = note.userInfo.find("query");
+                posted.push_back(found != note.userInfo.end() && found->second.text() ? *found->second.text() : "?");
+            });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter().removeObserver(changes);
+        for (const char* pattern : kPatterns) navigator().register_(pattern, nullptr);
+        SearchRowTest::TearDown();
+    }
+
+    std::shared_ptr<Page> loadedPage() {
+        page->loadViewIfNeeded();
+        page->view()->setFrame(CGRect{0, 0, 375, 667});
+        return page;
+    }
+    // The view model of a new page, its table ready for the list's rows.
+    std::shared_ptr<KOZNewSearchUnifiedTotallyResultsViewModel> freshModel() {
+        page = std::make_shared<Page>();
+        return loadedPage()->viewModel();
+    }
+    std::vector<std::string> shown() const { return describedSections(*page->viewModel()->dataSource()); }
+    bool noResultsShown() const { return !page->noResultsView.lock()->isHidden(); }
+    void tapRowOf(const std::string& kind) {
+        const auto& sections = page->viewModel()->dataSource()->sections();
+        for (std::size_t s = 0; s < sections.size(); ++s)
+            for (std::size_t r = 0; r < sections[s]->items.size(); ++r)
+                if (sections[s]->items[r]->reuseIdentifier.find(kind) != std::string::npos) {
+                    page->didSelectRowAt(*page->tableView.lock(), IndexPath(static_cast<int>(r), static_cast<int>(s)));
+                    return;
+                }
+        ADD_FAILURE() << "no row of kind " << kind;
+    }
+
+    static constexpr const char* kPatterns[] = {"koz://offers/<int:id>", "koz://guides/<int:id>",
+                                                "koz://cities/<keyName>", "koz://countries/<keyName>"};
+    ScopedTempHome home;
+    std::shared_ptr<RecordingStatistics> statistics;
+    std::vector<std::string> opened;
+    std::vector<std::string> posted;
+    NotificationToken changes;
+    std::shared_ptr<UIViewController> root;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<KOZMainV2SearchUnifiedResultsViewController> pager;
+    std::shared_ptr<Page> page;
+};
+
+TEST_F(TotallyResultsTest, TheListFollowsTheAnswersOrderOfKinds) {
+    struct Case {
+        const char* name;
+        std::string json;
+        std::vector<std::string> sections;
+    };
+    const std::vector<Case> cases{
+        {"every kind, in the answer's order",
+         kOsakaAnswer,
+         {"SectionTitle(가이드) Guides SectionSeparator",
+          "SectionTitle(여행 상품) Offer Offer SectionSeparator",
+          "SectionTitle(여행 후기) Review Review SectionSeparator",
+          "Locations SectionSeparator",
+          "SectionTitle(연관 검색어) SuggestQuery SectionSeparator"}},
+        {"no priority list: places, offers, guides, reviews, suggestions",
+         R"({"query": "q", "suggested_queries": ["x"], "guides": [{"id": 1}], "offers": [{"id": 1}],
+             "locations": [{"type": "country", "key_name": "japan"}]})",
+         {"Locations SectionSeparator", "SectionTitle(여행 상품) Offer SectionSeparator",
+          "SectionTitle(가이드) Guides SectionSeparator", "SectionTitle(연관 검색어) SuggestQuery SectionSeparator"}},
+        {"kinds the list leaves out come after those it names",
+         R"({"query": "q", "priority": ["reviews"], "offers": [{"id": 1}], "reviews": [{"id": 1}]})",
+         {"SectionTitle(여행 후기) Review SectionSeparator", "SectionTitle(여행 상품) Offer SectionSeparator"}},
+        {"no hits at all", R"({"query": "없음", "priority": ["offers", "guides"]})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = freshModel();
+        model->updateData(answer(c.json));
+        EXPECT_EQ(describedSections(*model->dataSource()), c.sections);
+    }
+}
+
+TEST_F(TotallyResultsTest, PlaceholdersStandUntilAnAnswerAndComeBackWithoutOne) {
+    auto model = freshModel();
+    EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
+    model->updateData(nullptr);
+    EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
+
+    model->updateData(answer(kOsakaAnswer));
+    const auto firstSection = model->dataSource()->section(0);
+    ASSERT_EQ(describedSections(*model->dataSource()).size(), 5u);
+    // The same query again, as the pager hands it each time it shows the page: nothing changes.
+    model->updateData(answer(R"({"query": "오사카"})"));
+    EXPECT_EQ(model->dataSource()->section(0), firstSection);
+    EXPECT_EQ(model->query(), "오사카");
+
+    model->updateData(nullptr);
+    EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
+    EXPECT_FALSE(model->query());
+    model->updateData(answer(R"({"query": "교토", "offers": [{"id": 1}]})"));
+    EXPECT_EQ(describedSections(*model->dataSource()),
+              std::vector<std::string>{"SectionTitle(여행 상품) Offer SectionSeparator"});
+}
+
+TEST_F(TotallyResultsTest, AnOutcomeHandedInBeforeTheViewLoadsReachesTheList) {
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+    EXPECT_FALSE(page->viewModel());
+    loadedPage();
+    EXPECT_EQ(shown().size(), 5u);
+    EXPECT_FALSE(noResultsShown());
+    page->viewWillAppear(false);
+    EXPECT_FALSE(noResultsShown());
+}
+
+TEST_F(TotallyResultsTest, EachOutcomeSetsTheListAndTheNoResultsView) {
+    struct Case {
+        const char* name;
+        Page::SearchResult result;
+        std::size_t sections;
+        bool noResults;
+    };
+    const std::vector<Case> cases{
+        {"answer", KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)), 5, false},
+        {"failure", KOZRequestResult<KOZSearch>(std::unexpected(KOZErrorData(500, "서버 오류"))), 2, true},
+        {"answer without a search", KOZRequestResult<KOZSearch>(nullptr), 2, true},
+        {"nothing yet", std::nullopt, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = std::make_shared<Page>();
+        loadedPage();
+        ScopedKOZLogCapture log;
+        page->updateData(c.result);
+        EXPECT_EQ(shown().size(), c.sections);
+        EXPECT_EQ(noResultsShown(), c.noResults);
+        page->viewWillAppear(false);
+        EXPECT_EQ(noResultsShown(), c.noResults);
+        for (const auto& line : log.lines()) EXPECT_EQ(line.find("서버 오류"), std::string::npos) << line;
+    }
+}
+
+TEST_F(TotallyResultsTest, ASuggestedQueryIsSearchedThroughTheScreensNotification) {
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+    auto row = page->viewModel()->dataSource()->firstItem<KOZNewSearchUnifiedSuggestQueryTableViewCellModel>();
+    ASSERT_TRUE(row);
+    row->selectRecommendedHandler("오사카 야경");
+    EXPECT_EQ(posted, std::vector<std::string>{"오사카 야경"});
+    // The query of the answer shown is the one kept; the list waits for the new answer.
+    EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"오사카"});
+    EXPECT_EQ(shown(), kPlaceholders);
+}
+
+TEST_F(TotallyResultsTest, TappedHitsOpenOnTheSearchsNavigationAndReportTheirChannel) {
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+
+    tapRowOf("OfferTableViewCell");
+    ASSERT_EQ(opened, std::vector<std::string>{"koz://offers/101"});
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    ASSERT_EQ(statistics->clicks.size(), 1u);
+    const auto& searchClick = std::get<KOZStatistics::click::searchQx>(statistics->clicks[0].value);
+    const auto& offer = std::get<KOZStatistics::click::SearchTypeQx::offer>(searchClick.type.value);
+    EXPECT_EQ(offer.id, 101);
+    EXPECT_EQ(offer.channel, QxChannel::SEARCH_ALL);
+
+    page->viewModel()->dataSource()->firstItem<KOZNewSearchUnifiedGuidesTableViewCellModel>()->selectGuideHandler(
+        answer(kOsakaAnswer)->guides().at(0));
+    EXPECT_EQ(opened.back(), "koz://guides/7");
+    ASSERT_EQ(statistics->clicks.size(), 2u);
+    const auto& guideClick = std::get<KOZStatistics::click::SearchTypeQx::guide>(
+        std::get<KOZStatistics::click::searchQx>(statistics->clicks[1].value).type.value);
+    EXPECT_EQ(guideClick.id, 7);
+    EXPECT_EQ(guideClick.channel, QxChannel::SEARCH_ALL);
+
+    page->viewModel()->dataSource()->firstItem<KOZNewSearchUnifiedLocationsTableViewCellModel>()->selectLocationHandler(
+        answer(kOsakaAnswer)->locations().at(0)->locationType());
+    EXPECT_EQ(opened.back(), "koz://cities/osaka");
+    ASSERT_EQ(statistics->events.size(), 1u);
+    const auto& places = std::get<KOZStatistics::event::SearchTypeQx::showOffers>(
+        std::get<KOZStatistics::event::searchQx>(statistics->events[0].value).type.value);
+    EXPECT_EQ(places.country, "japan");
+    EXPECT_EQ(places.city, std::optional<std::string>("osaka"));
+
+    tapRowOf("ReviewTableViewCell");
+    EXPECT_EQ(opened.back(), "koz://offers/101");
+    ASSERT_EQ(statistics->events.size(), 2u);
+    EXPECT_EQ(std::get<KOZStatistics::event::SearchTypeQx::showOffer>(
+                  std::get<KOZStatistics::event::searchQx>(statistics->events[1].value).type.value)
+                  .id,
+              101);
+    EXPECT_EQ(navigation->viewControllers().size(), 5u);
+}
+
+TEST_F(TotallyResultsTest, AReviewWithoutItsOfferAndRowsWithoutActionOpenNothing) {
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "q", "priority": ["reviews"], "reviews": [{"id": 2}]})")));
+    auto table = page->tableView.lock();
+    for (int row = 0; row < 3; ++row) page->didSelectRowAt(*table, IndexPath(row, 0));  // title, review, separator
+    page->didSelectRowAt(*table, IndexPath(0, 9));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(statistics->events.empty());
+    EXPECT_TRUE(KOZRecentSearches::queries().empty());
+}
+
+TEST_F(TotallyResultsTest, TheQueryShownIsStoredOncePerAnswer) {
+    loadedPage();
+    auto table = page->tableView.lock();
+    page->scrollViewDidEndDragging(*table, false);
+    EXPECT_TRUE(KOZRecentSearches::queries().empty()) << "no answer, no query to keep";
+
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+    page->scrollViewDidEndDragging(*table, false);
+    KOZRecentSearches::clearQueries();
+    tapRowOf("OfferTableViewCell");
+    EXPECT_TRUE(KOZRecentSearches::queries().empty()) << "already kept for this answer";
+
+    page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "교토", "offers": [{"id": 1}]})")));
+    tapRowOf("OfferTableViewCell");
+    page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "", "offers": [{"id": 1}]})")));
+    page->scrollViewDidEndDragging(*table, false);
+    EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"교토"});
+}
+
+TEST_F(TotallyResultsTest, RowsWithAHeightOfTheirOwnGetItOthersSizeThemselves) {
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "q", "suggested_queries": ["a", "b", "c"], "guides": [{"id": 1}]})")));
+    auto table = page->tableView.lock();
+    std::vector<CGFloat> heights;
+    for (const auto& line : {IndexPath(0, 0), IndexPath(1, 0), IndexPath(1, 1), IndexPath(5, 5)})
+        heights.push_back(page->heightForRowAt(*table, line).value_or(-2));
+    EXPECT_EQ(heights, (std::vector<CGFloat>{UITableViewAutomaticDimension, UITableViewAutomaticDimension, 132,
+                                            UITableViewAutomaticDimension}));
+    // Rows that size themselves come to the height their layout is made for,
+    // so the list lays out without gaps.
+    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(1, 0)), KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight);
+    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(5, 5)), std::nullopt);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 1)).origin.y,
+              KOZNewSearchUnifiedSectionTitleTableViewCell::layoutHeight + KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight +
+                  KOZNewSearchUnifiedSectionSeparatorTableViewCell::layoutHeight);
+}
+
+}  // namespace

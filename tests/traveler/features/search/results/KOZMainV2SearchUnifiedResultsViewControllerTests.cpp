@@ -1,0 +1,314 @@
+// The unified results pager: its tabs, what each page gets of the stored
+// answer, the return to the all-results page, and the reviews page's own
+// request against the local API stand-in.
+#include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/models/search/KOZSearchForPath.h"
+#include "traveler/request/endpoints/KOZRequestSearch.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pager = KOZMainV2SearchUnifiedResultsViewController;
+using OffersPage = KOZNewSearchUnifiedOfferResultsViewController;
+using ReviewsPage = KOZNewSearchUnifiedReviewResultsViewController;
+using AllResultsPage = KOZNewSearchUnifiedTotallyResultsViewController;
+
+std::shared_ptr<KOZSearch> searchFrom(std::string_view text) {
+    auto json = JSON::parse(text);
+    EXPECT_TRUE(json) << text;
+    return json ? makeModel<KOZSearch>(*json) : nullptr;
+}
+
+// An answer for "오사카" with two offers, one review and page 3.
+Pager::Result osakaAnswer() {
+    return KOZRequestResult<KOZSearch>(searchFrom(R"({"query": "오사카",
+        "offers": [{"id": 1, "title": "오사카 주유패스"}, {"id": 2, "title": "유니버설 스튜디오"}],
+        "reviews": [{"id": 7, "search_title": "좋아요", "message": "최고"}],
+        "pagination": {"current_page": 3}})"));
+}
+
+Pager::Result answerWithoutSearch() { return KOZRequestResult<KOZSearch>(std::shared_ptr<KOZSearch>()); }
+
+Pager::Result failedAnswer() { return std::unexpected(KOZErrorData(500, std::string("서버 오류"))); }
+
+std::string builtInSearchPaths() {
+    const std::string b = firstReadBases().apiPure;
+    return R"({"paths_template":{"offers":")" + b + R"(/search/v/any/offers/q/:query/p/:page","reviews":")" + b +
+           R"(/search/v/any/reviews/q/:query/p/:page","photo_reviews":")" + b +
+           R"(/search/v/any/photo-reviews/q/:query/p/:page"},"fallback_paths_template":{"all":")" + b +
+           R"(/search/v/any/all/q/:query"}})";
+}
+
+// The pager shown in a key window on the manual clock, its search paths the
+// built-in ones whatever earlier tests stored.
+class UnifiedResultsPagerTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        resetApplicationStateForTesting();
+        registerCellNibs();
+        registerSearchRowNibs();
+        apiServer().setReply("GET /search/paths", ApiTestServer::envelope(200, "", builtInSearchPaths()));
+        Outcome outcome;
+        KOZRequest::search::pathTemplate(recordInto<KOZSearchForPathProtocol>(outcome));
+        ASSERT_TRUE(waitFor(outcome));
+        apiServer().reset();
+        window = std::make_shared<UIWindow>();
+    }
+    void TearDown() override {
+        RunLoop::main().drain();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+    }
+
+    void show(const std::shared_ptr<UIViewController>& root) {
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        RunLoop::main().drain();
+    }
+
+    // Scrolls to a page with the tab bar's animation and lets it land.
+    void goTo(int index) {
+        ASSERT_TRUE(pager->scrollToPage(SorvikPage::at(index), true));
+        RunLoop::main().drain();
+        RunLoop::main().advance(1.0);
+    }
+
+    std::shared_ptr<OffersPage> offers() const {
+        return std::static_pointer_cast<OffersPage>(pager->tabViewControllers().at(1));
+    }
+    std::shared_ptr<ReviewsPage> reviews() const {
+        return std::static_pointer_cast<ReviewsPage>(pager->tabViewControllers().at(2));
+    }
+    std::shared_ptr<AllResultsPage> allResults() const {
+        return std::static_pointer_cast<AllResultsPage>(pager->tabViewControllers().at(0));
+    }
+
+    ScopedManualClock clock;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<Pager> pager = std::make_shared<Pager>();
+};
+
+TEST_F(UnifiedResultsPagerTest, ShowsThreeTabsInAFortyPointButtonBarAtTheTop) {
+    show(pager);
+    auto bar = pager->lintraBar;
+    ASSERT_TRUE(std::dynamic_pointer_cast<LintraFixedButtonBar>(bar));
+    ASSERT_TRUE(bar->items());
+    std::vector<std::string> titles;
+    for (const auto& item : *bar->items()) titles.push_back(item.title.value_or(""));
+    EXPECT_EQ(titles, (std::vector<std::string>{"전체", "여행 상품", "여행 후기"}));
+    EXPECT_EQ(std::dynamic_pointer_cast<LintraButtonBar>(bar)->buttons.size(), 3u);
+    EXPECT_EQ(pager->bar->location(), LintraBarLocation::top);
+    EXPECT_EQ(bar->frame().minY(), pager->topLayoutGuide()->length());
+    EXPECT_EQ(bar->frame().size.height, 40);
+
+    // The height lives in the appearance, so a rebuilt bar keeps it.
+    pager->bar->setStyle(LintraBarStyle::scrollingButtonBar());
+    pager->bar->setStyle(LintraBarStyle::buttonBar());
+    pager->layoutView();
+    EXPECT_EQ(pager->lintraBar->frame().size.height, 40);
+
+    EXPECT_FALSE(pager->automaticallyAdjustsChildScrollViewInsets());
+    EXPECT_EQ(pager->edgesForExtendedLayout, UIRectEdge::top);
+    EXPECT_TRUE(pager->extendedLayoutIncludesOpaqueBars);
+    ASSERT_EQ(pager->tabViewControllers().size(), 3u);
+    EXPECT_EQ(allResults()->tabContainerVC.lock(), pager);
+    EXPECT_EQ(offers()->tabContainerVC.lock(), pager);
+    EXPECT_EQ(reviews()->tabContainerVC.lock(), pager);
+}
+
+TEST_F(UnifiedResultsPagerTest, EveryNewAnswerBringsBackTheAllResultsPageWithIt) {
+    show(pager);
+    ASSERT_EQ(pager->currentIndex(), 0);
+    goTo(1);
+    ASSERT_EQ(pager->currentIndex(), 1);
+
+    pager->result = osakaAnswer();
+    pager->reloadPages();
+    RunLoop::main().drain();
+    EXPECT_EQ(pager->currentIndex(), 0);
+    ASSERT_TRUE(allResults()->result());
+    ASSERT_TRUE(*allResults()->result());
+    EXPECT_EQ((**allResults()->result())->query(), "오사카");
+
+    pager->result = failedAnswer();
+    pager->reloadPages();
+    ASSERT_TRUE(allResults()->result());
+    EXPECT_FALSE(*allResults()->result());
+}
+
+struct OffersCase {
+    const char* name;
+    Pager::Result result;
+    std::size_t offers;
+    std::string query;
+    std::int64_t page;
+};
+
+class UnifiedResultsOffersTest : public UnifiedResultsPagerTest, public ::testing::WithParamInterface<OffersCase> {};
+
+TEST_P(UnifiedResultsOffersTest, TheOffersPageGetsTheAnswersOffersOrAnEmptyList) {
+    const auto& c = GetParam();
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->updateView(1);
+    pager->result = c.result;
+    pager->updateView(1);
+    EXPECT_EQ(offers()->offers.size(), c.offers);
+    EXPECT_EQ(offers()->shownOffers().size(), c.offers);
+    EXPECT_EQ(offers()->query(), c.query);
+    ASSERT_TRUE(offers()->pagination);
+    EXPECT_EQ(offers()->pagination->currentPage(), c.page);
+}
+
+const OffersCase kOffersCases[] = {
+    {"ASearch", osakaAnswer(), 2, "오사카", 3},
+    {"ASuccessWithoutSearch", answerWithoutSearch(), 0, "", 1},
+    {"AFailure", failedAnswer(), 0, "", 1},
+    {"NoAnswer", std::nullopt, 0, "", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnifiedResultsOffersTest, ::testing::ValuesIn(kOffersCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnifiedResultsPagerTest, TheTabsReachEveryPageInTurn) {
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->reloadPages();
+    RunLoop::main().drain();
+    for (int index : {1, 2, 0, 2}) {
+        auto buttons = std::dynamic_pointer_cast<LintraButtonBar>(pager->lintraBar);
+        ASSERT_TRUE(buttons);
+        buttons->buttons.at(static_cast<std::size_t>(index))->sendActions(UIControlEvents::touchUpInside);
+        RunLoop::main().drain();
+        RunLoop::main().advance(1.0);
+        EXPECT_EQ(pager->currentIndex(), index);
+    }
+}
+
+TEST_F(UnifiedResultsPagerTest, TheOffersPageRebuildsOnlyForANewQuery) {
+    show(pager);
+    pager->result = osakaAnswer();
+    goTo(1);
+    ASSERT_EQ(offers()->shownOffers().size(), 2u);
+    EXPECT_EQ(offers()->tableView()->numberOfRows(0), 2);
+
+    // Fetched again for the same query, the page keeps its list.
+    pager->result = KOZRequestResult<KOZSearch>(searchFrom(R"({"query": "오사카", "offers": []})"));
+    pager->updateView(1);
+    EXPECT_EQ(offers()->shownOffers().size(), 2u);
+    EXPECT_FALSE(offers()->isQueryChanged());
+}
+
+TEST_F(UnifiedResultsPagerTest, TheReviewsPageAsksForTheCleanedQueryOncePerQuery) {
+    apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1",
+                         ApiTestServer::envelope(200, "", R"({"query": "오사카", "reviews": [
+                             {"id": 7, "search_title": "좋아요", "message": "최고"},
+                             {"id": 8, "search_title": "또 가요", "message": "추천"}]})"));
+    show(pager);
+    pager->result = osakaAnswer();
+    goTo(2);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(reviews()->isHaveReviews);
+    EXPECT_EQ(reviews()->query(), "오사카");
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /search/v/any/reviews/q/오사카/p/1"});
+    EXPECT_EQ(reviews()->reviews().size(), 2u);
+    EXPECT_FALSE(reviews()->isLoading());
+
+    pager->updateView(2);
+    pager->updateView(2);
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+}
+
+TEST_F(UnifiedResultsPagerTest, AnAnswerWithoutReviewsOrWithoutASearchEmptiesTheReviewsPageWithoutAsking) {
+    apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1",
+                         ApiTestServer::envelope(200, "", R"({"reviews": [{"id": 7}]})"));
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->updateView(2);
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_EQ(reviews()->reviews().size(), 1u);
+
+    pager->result = KOZRequestResult<KOZSearch>(searchFrom(R"({"query": "교토", "reviews": []})"));
+    pager->updateView(2);
+    EXPECT_FALSE(reviews()->isHaveReviews);
+    EXPECT_EQ(reviews()->query(), "교토");
+    EXPECT_TRUE(reviews()->reviews().empty());
+
+    // A new answer without a search arrives while the reviews are asked for.
+    pager->result = osakaAnswer();
+    pager->updateView(2);
+    pager->result = answerWithoutSearch();
+    pager->updateView(2);
+    EXPECT_FALSE(reviews()->isHaveReviews);
+    EXPECT_EQ(reviews()->query(), "");
+    EXPECT_TRUE(reviews()->reviews().empty());
+    ASSERT_TRUE(waitForRequests(2));
+    // The answer to the query left behind does not bring its reviews back.
+    EXPECT_TRUE(reviews()->reviews().empty());
+    EXPECT_FALSE(reviews()->isLoading());
+}
+
+TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestEmptiesTheList) {
+    apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1", ApiTestServer::envelope(500, "실패"));
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->updateView(2);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_FALSE(reviews()->isLoading());
+    EXPECT_TRUE(reviews()->reviews().empty());
+}
+
+TEST_F(UnifiedResultsPagerTest, PageIndexesOutsideTheThreeAreIgnored) {
+    show(pager);
+    pager->result = osakaAnswer();
+    EXPECT_FALSE(pager->viewController(*pager, 3));
+    EXPECT_FALSE(pager->viewController(*pager, -1));
+    pager->updateView(7);
+    pager->updateView(-2);
+    EXPECT_FALSE(Pager::tabViewIndex(3));
+    EXPECT_EQ(Pager::tabViewIndex(2), Pager::TabViewIndex::reviews);
+    EXPECT_FALSE(pager->defaultPage(*pager));
+}
+
+TEST_F(UnifiedResultsPagerTest, MovingToAnotherPageEndsTheSearchFieldsEditing) {
+    auto host = std::make_shared<UIViewController>();
+    auto search = std::make_shared<UISearchController>(pager);
+    show(host);
+    host->view()->addSubview(search->searchBar());
+    pager->loadViewIfNeeded();
+    ASSERT_EQ(pager->parent(), search);
+    ASSERT_TRUE(search->searchBar()->becomeFirstResponder());
+    ASSERT_TRUE(search->searchBar()->isEditing());
+
+    pager->willScrollToPageAt(*pager, 1, SorvikNavigationDirection::forward, true);
+    EXPECT_FALSE(search->searchBar()->isEditing());
+}
+
+}  // namespace

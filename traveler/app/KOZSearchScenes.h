@@ -1,0 +1,8 @@
+#pragma once
+
+// The unified search's scenes: the navigation controller
+// "KOZMainV2SearchUnifiedResultsNavigationController" of "Main_v2", which
+// the legacy link dispatch presents, and the initial scene of "NewSearch",
+// which a search window gets as its root; both hold a new search screen as
+// their first screen. Registering again replaces them. Main thread only.
+void registerSearchScenes();

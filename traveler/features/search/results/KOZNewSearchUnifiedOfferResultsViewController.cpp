@@ -1,0 +1,91 @@
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
+
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/navigator/Navigator.h"
+
+namespace {
+
+constexpr const char* kSearchOfferRowIdentifier = "KOZNewSearchUnifiedOfferResultRow";
+
+// The hit's own display title when the search gave one, else the offer's.
+std::string searchOfferRowTitle(const KOZSearchOffer& offer) {
+    auto title = offer.searchTitle();
+    return title.empty() ? offer.title() : title;
+}
+
+std::string searchOfferRowCities(const KOZSearchOffer& offer) {
+    std::string joined;
+    for (const auto& city : offer.cityInfos().value_or(std::vector<std::shared_ptr<KOZCityProtocol>>{})) {
+        auto name = city ? city->name() : std::nullopt;
+        if (!name || name->empty()) continue;
+        joined += (joined.empty() ? "" : ", ") + *name;
+    }
+    return joined;
+}
+
+}  // namespace
+
+KOZNewSearchUnifiedOfferResultsViewController::KOZNewSearchUnifiedOfferResultsViewController()
+    : UIViewController(std::string("KOZNewSearchUnifiedOfferResultsViewController")),
+      pagination(KOZPagination::make()),
+      tableView_(std::make_shared<UITableView>()) {}
+
+KOZNewSearchUnifiedOfferResultsViewController::~KOZNewSearchUnifiedOfferResultsViewController() = default;
+
+void KOZNewSearchUnifiedOfferResultsViewController::setQuery(std::string query) {
+    queryChanged_ = query != query_;
+    query_ = std::move(query);
+}
+
+void KOZNewSearchUnifiedOfferResultsViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    auto root = view();
+    tableView_->setFrame(root->bounds());
+    tableView_->registerCell(
+        [] { return std::make_shared<UITableViewCell>(UITableViewCellStyle::subtitle, kSearchOfferRowIdentifier); },
+        kSearchOfferRowIdentifier);
+    auto self = std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(sharedController());
+    tableView_->setDataSource(self);
+    tableView_->setDelegate(self);
+    root->addSubview(tableView_);
+    tableView_->reloadData();
+}
+
+void KOZNewSearchUnifiedOfferResultsViewController::updateData() {
+    if (!queryChanged_) return;
+    // Shown once per query: fetching the page again for it asks nothing.
+    queryChanged_ = false;
+    shown_ = offers;
+    if (isViewLoaded()) tableView_->reloadData();
+}
+
+int KOZNewSearchUnifiedOfferResultsViewController::numberOfRowsInSection(UITableView& tableView, int section) {
+    (void)tableView;
+    return section == 0 ? static_cast<int>(shown_.size()) : 0;
+}
+
+std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedOfferResultsViewController::cellForRowAt(
+    UITableView& tableView, const IndexPath& indexPath) {
+    auto cell = tableView.dequeueReusableCell(kSearchOfferRowIdentifier, indexPath);
+    if (!cell) return cell;
+    const bool inRange = indexPath.row >= 0 && indexPath.row < static_cast<int>(shown_.size());
+    const auto& offer = inRange ? shown_[static_cast<std::size_t>(indexPath.row)] : nullptr;
+    cell->textLabel()->setText(offer ? searchOfferRowTitle(*offer) : std::string());
+    cell->detailTextLabel()->setText(offer ? searchOfferRowCities(*offer) : std::string());
+    return cell;
+}
+
+void KOZNewSearchUnifiedOfferResultsViewController::didSelectRowAt(UITableView& tableView,
+                                                                   const IndexPath& indexPath) {
+    (void)tableView;
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(shown_.size())) return;
+    const auto& offer = shown_[static_cast<std::size_t>(indexPath.row)];
+    auto pager = tabContainerVC.lock();
+    if (!offer || !pager) return;
+    navigator().push(*offer, pager->naviController.lock());
+}

@@ -1,0 +1,38 @@
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
+
+#include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
+void registerSearchRowNibs() {
+    // The search screen's empty state.
+    registerCellNib<KOZNewSearchNearbyTableViewCell>();
+    registerCellNib<KOZNewSearchRecentlyTitleTableViewCell>();
+    registerCellNib<KOZNewSearchRecentlyTextTableViewCell>();
+    registerCellNib<KOZNewSearchDeleteRecentlyTextsTableViewCell>();
+    registerCellNib<KOZNewSearchEmptyRecentlyTextsTableViewCell>();
+    // The all-results list and its placeholders.
+    registerCellNib<KOZNewSearchUnifiedSectionTitleTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedLocationsTableViewCell>();
+    registerCellNib<KOZNewSearchOfferTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedReviewTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSectionSeparatorTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedGuidesTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSuggestQueryTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedLocationsLoaderTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedOffersLoaderTableViewCell>();
+    // The cards inside those rows.
+    registerCellNib<KOZNewSearchUnifiedGuideCollectionViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>();
+}
