@@ -11,7 +11,6 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraTransition.h"
 #include "traveler/ui/tab_paging/lintra/views/Separator.h"
 
-#include <algorithm>
 #include <cmath>
 
 LintraBar::LintraBar(const CGRect& frame)
@@ -48,21 +47,6 @@ void LintraBar::addViewTree() {
     });
     addSubview(contentView_);
     (void)ext::pinToEdges(*contentView_, *this);
-}
-
-void LintraBar::removeViewTree() {
-    ext::removeAllSubviews(*this);
-    // The phone drops a removed view's constraints with it; here they stay
-    // recorded, so they go by hand before a recovery pins the views anew.
-    const std::vector<const Object*> tree{backgroundView_.get(), bottomSeparator_.get(), contentView_.get()};
-    std::vector<std::shared_ptr<NSLayoutConstraint>> pins;
-    for (const auto& constraint : constraints()) {
-        const auto first = constraint->firstItem();
-        const auto second = constraint->secondItem();
-        if (std::ranges::find(tree, first.get()) != tree.end() || std::ranges::find(tree, second.get()) != tree.end())
-            pins.push_back(constraint);
-    }
-    removeConstraints(pins);
 }
 
 void LintraBar::didAddSubview(const std::shared_ptr<UIView>& subview) {
@@ -170,7 +154,7 @@ void LintraBar::setHeight(const Height& height) {
     height_ = height;
     const bool collapses = height_.explicitValue() == CGFloat{0};
     if (collapses && !wasCollapsed)
-        removeViewTree();
+        ext::removeAllSubviews(*this);
     else if (wasCollapsed && !collapses)
         addViewTree();
     invalidateIntrinsicContentSize();

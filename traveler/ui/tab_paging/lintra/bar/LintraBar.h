@@ -217,9 +217,6 @@ private:
     // them: the tree a new bar starts with, and the one a collapsed bar gets
     // back.
     void addViewTree();
-    // Takes the three views out with the constraints that tie them to the
-    // bar, as a collapse does.
-    void removeViewTree();
     void extendBackgroundForStatusBarIfNeeded(Location location, const UIEdgeInsets& safeAreaInsets,
                                               const Appearance& appearance);
     void extendBackgroundForBottomSafeAreaIfNeeded(Location location, UIViewController& viewController,

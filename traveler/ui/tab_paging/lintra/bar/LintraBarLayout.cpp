@@ -7,6 +7,7 @@
 #include "platform/ui/layout/UILayoutSupport.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 #include <string>
 
@@ -89,7 +90,7 @@ void LintraBar::extendBackgroundForBottomSafeAreaIfNeeded(Location location, UIV
 void LintraBar::clearIndicator(const std::shared_ptr<LintraIndicator>& indicator) {
     indicatorMaskView_->setFrame(CGRect::zero());
     if (!indicator) return;
-    indicator->removeFromSuperview();
+    ext::removeFromSuperviewWithConstraints(*indicator);
     indicator->removeConstraints(std::vector(indicator->constraints()));
 }
 

@@ -1,7 +1,7 @@
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
-#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
 
@@ -9,9 +9,23 @@
 
 namespace ext {
 
+void removeFromSuperviewWithConstraints(UIView& view) {
+    const auto within = [&view](const AnyObject& item) {
+        auto itemView = std::dynamic_pointer_cast<UIView>(item);
+        return itemView && itemView->isDescendant(view);
+    };
+    for (auto holder = view.superview(); holder; holder = holder->superview()) {
+        std::vector<std::shared_ptr<NSLayoutConstraint>> ties;
+        for (const auto& constraint : holder->constraints())
+            if (within(constraint->firstItem()) || within(constraint->secondItem())) ties.push_back(constraint);
+        holder->removeConstraints(ties);
+    }
+    view.removeFromSuperview();
+}
+
 void removeAllSubviews(UIView& view) {
     const auto subviews = view.subviews();
-    for (const auto& subview : subviews) subview->removeFromSuperview();
+    for (const auto& subview : subviews) removeFromSuperviewWithConstraints(*subview);
 }
 
 UIColor defaultTintColor() { return UIView().tintColor(); }

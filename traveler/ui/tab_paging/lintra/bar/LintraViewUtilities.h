@@ -13,7 +13,15 @@ class NSLayoutConstraint;
 // Small view helpers the bars share.
 namespace ext {
 
-// Removes every subview of `view`, in the order of its subviews.
+// Takes `view` out of its superview together with the constraints that
+// tie it (or anything inside it) to the superview or a view above, as the
+// phone drops them with a removed view; the platform here would keep them
+// recorded, so views removed and added again would pile up constraints.
+// Constraints the view holds itself stay. Nothing without a superview.
+void removeFromSuperviewWithConstraints(UIView& view);
+
+// Removes every subview of `view`, in the order of its subviews, each with
+// its constraints (`removeFromSuperviewWithConstraints`).
 void removeAllSubviews(UIView& view);
 
 // The tint colour of a newly made plain view: the system's default tint.

@@ -5,6 +5,7 @@
 
 #include "../LintraTestBars.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/ui/tab_paging/lintra/bar/KOZLintraBar.h"
@@ -111,6 +112,55 @@ TEST(LintraBarCollapseTest, AReloadWithMoreItemsBringsTheCollapsedBarBack) {
     for (const auto& constraint : bar->constraints()) EXPECT_TRUE(constraint->isActive());
     EXPECT_EQ(bar->indicator()->superview(), bar->contentView());
     EXPECT_NE(bar->intrinsicContentSize().height, 0);
+}
+
+TEST(LintraBarCollapseTest, RebuildsAndNewIndicatorsLeaveNoConstraintsBehind) {
+    auto bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
+    auto source = std::make_shared<TestItemsSource>();
+    source->items = testItems(3);
+    bar->setDataSource(source);
+    const auto onBar = bar->constraints().size();
+    const auto onContent = bar->contentView()->constraints().size();
+    ASSERT_EQ(onContent, 2u);  // the indicator's bottom and left margin
+
+    for (int round = 0; round < 3; ++round) {
+        bar->reloadData();
+        bar->setAppearance(nullptr);  // no preferred style: a new default indicator each time
+        bar->setPreferredIndicatorStyle(LintraIndicatorStyle::dot());
+    }
+
+    EXPECT_EQ(bar->constraints().size(), onBar);
+    EXPECT_EQ(bar->contentView()->constraints().size(), onContent);
+    for (const auto& constraint : bar->contentView()->constraints())
+        EXPECT_EQ(constraint->firstItem(), std::static_pointer_cast<Object>(bar->indicator()));
+}
+
+TEST(LintraViewUtilitiesTest, ARemovedViewTakesTheConstraintsThatTieItAlong) {
+    auto root = std::make_shared<UIView>();
+    auto parent = std::make_shared<UIView>();
+    auto child = std::make_shared<UIView>();
+    auto inner = std::make_shared<UIView>();
+    auto sibling = std::make_shared<UIView>();
+    root->addSubview(parent);
+    parent->addSubview(child);
+    parent->addSubview(sibling);
+    child->addSubview(inner);
+    NSLayoutConstraint::activate({
+        child->topAnchor().constraintEqualTo(parent->topAnchor()),        // held by parent
+        inner->leftAnchor().constraintEqualTo(root->leftAnchor()),        // held by root
+        inner->topAnchor().constraintEqualTo(child->topAnchor()),         // held by child
+        sibling->topAnchor().constraintEqualTo(parent->topAnchor()),      // not about child
+        child->widthAnchor().constraintEqualToConstant(10),               // child's own
+    });
+
+    ext::removeFromSuperviewWithConstraints(*child);
+
+    EXPECT_EQ(child->superview(), nullptr);
+    EXPECT_TRUE(root->constraints().empty());
+    ASSERT_EQ(parent->constraints().size(), 1u);
+    EXPECT_EQ(parent->constraints().front()->firstItem(), std::static_pointer_cast<Object>(sibling));
+    EXPECT_EQ(child->constraints().size(), 2u);
+    ext::removeFromSuperviewWithConstraints(*child);  // no superview: nothing happens
 }
 
 TEST(LintraBarProgressiveTest, OnlyAChangeAnimatesTheIndicatorToThePosition) {
