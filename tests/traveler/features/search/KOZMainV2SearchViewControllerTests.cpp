@@ -155,6 +155,23 @@ TEST_F(SearchScreenTest, AStoredValueOfAnotherShapeGivesWayToTheNewSearch) {
     EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"교토"});
 }
 
+TEST_F(SearchScreenTypingTest, EveryAnswerBringsTheAllResultsTabBack) {
+    reply(kKyoto, answer("교토", true));
+    reply(kOsaka, answer("오사카", true));
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    ASSERT_TRUE(pager().scrollToPage(SorvikPage::at(1), false));
+    RunLoop::main().advance(1);
+    ASSERT_EQ(pager().currentIndex(), 1);
+    ASSERT_TRUE(field().replace({0, 3}, "오사카 "));
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    EXPECT_EQ(pagerResult(pager()), "오사카");
+    EXPECT_EQ(pager().currentIndex(), 0);
+}
+
 using SearchScreenOutsideQueryTest = SearchScreenTest;
 
 TEST_F(SearchScreenOutsideQueryTest, ANotifiedQueryIsShownAndSearchedOnceWithTheScreensOwnRequest) {

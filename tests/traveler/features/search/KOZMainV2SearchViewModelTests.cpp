@@ -81,8 +81,10 @@ TEST_F(SearchViewModelTest, SendsEachCleanedQueryOnceAndHandsTheAnswerToThePager
     settle();
     EXPECT_EQ(requestCount(), 0u) << "an empty query, or one that cleans to nothing, is not sent";
 
+    ScopedKOZLogCapture log;
     model->search("  오사카! ");
     ASSERT_TRUE(waitForRequests(1));
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find("오사카"), std::string::npos) << "query logged: " << line;
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET " + searchPath(kOsaka)});
     settle();
     EXPECT_EQ(pagerResult(*pager), "오사카");

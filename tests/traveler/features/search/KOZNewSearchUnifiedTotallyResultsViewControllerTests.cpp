@@ -15,6 +15,7 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/models/search/KOZSearch.h"
@@ -315,6 +316,14 @@ TEST_F(TotallyResultsTest, RowsWithAHeightOfTheirOwnGetItOthersSizeThemselves) {
         heights.push_back(page->heightForRowAt(*table, line).value_or(-2));
     EXPECT_EQ(heights, (std::vector<CGFloat>{UITableViewAutomaticDimension, UITableViewAutomaticDimension, 132,
                                             UITableViewAutomaticDimension}));
+    // Rows that size themselves come to the height their layout is made for,
+    // so the list lays out without gaps.
+    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(1, 0)), KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight);
+    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(5, 5)), std::nullopt);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 1)).origin.y,
+              KOZNewSearchUnifiedSectionTitleTableViewCell::layoutHeight + KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight +
+                  KOZNewSearchUnifiedSectionSeparatorTableViewCell::layoutHeight);
 }
 
 }  // namespace

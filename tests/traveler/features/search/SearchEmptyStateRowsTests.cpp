@@ -44,7 +44,7 @@ TEST_F(SearchEmptyStateRowTest, KeywordButtonsFollowTheKeywordListOfTheirConfigu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        searchPathState() = savedSearchState;
+        useBuiltInSearchState();
         if (c.keywords) setRecommendedKeywords(c.keywords);
         auto cell = showRow<KeywordCell>(std::make_shared<KeywordModel>(nullptr));
         ASSERT_TRUE(cell);

@@ -29,10 +29,18 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 // The pager's bar lies over the top of the page: the list starts below it.
 constexpr CGFloat kTotallyResultsTopInset = 70;
+
+template <class Cell>
+std::pair<const std::string, CGFloat> totallyResultsRowHeight() {
+    return {ext::reuseIdentifier<Cell>(), Cell::layoutHeight};
+}
 
 }  // namespace
 
@@ -164,6 +172,25 @@ std::optional<CGFloat> KOZNewSearchUnifiedTotallyResultsViewController::heightFo
     const auto item = viewModel_ && viewModel_->dataSource() ? viewModel_->dataSource()->item(indexPath) : nullptr;
     if (const auto* heightable = dynamic_cast<const TableViewHeightable*>(item.get())) return heightable->height;
     return UITableViewAutomaticDimension;
+}
+
+std::optional<CGFloat> KOZNewSearchUnifiedTotallyResultsViewController::estimatedHeightForRowAt(
+    UITableView&, const IndexPath& indexPath) {
+    static const std::map<std::string, CGFloat, std::less<>> heights{
+        totallyResultsRowHeight<KOZNewSearchUnifiedSectionTitleTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedLocationsTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchOfferTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedGuidesTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedReviewTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedOffersLoaderTableViewCell>(),
+    };
+    const auto item = viewModel_ && viewModel_->dataSource() ? viewModel_->dataSource()->item(indexPath) : nullptr;
+    if (!item) return std::nullopt;
+    const auto found = heights.find(item->reuseIdentifier);
+    return found != heights.end() ? std::optional<CGFloat>(found->second) : std::nullopt;
 }
 
 void KOZNewSearchUnifiedTotallyResultsViewController::scrollViewDidEndDragging(UIScrollView&, bool) {

@@ -61,6 +61,9 @@ public:
     // UITableViewDelegate
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // What a row that sizes itself comes to: the height its cell's layout is
+    // made for.
+    std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
 
 private:

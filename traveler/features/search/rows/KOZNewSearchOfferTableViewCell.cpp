@@ -23,7 +23,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchOfferTableViewCellModel::cellForTab
 }
 
 KOZNewSearchOfferTableViewCell::KOZNewSearchOfferTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 112}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchOfferTableViewCell::buildInterface() {
     const CGFloat width = bounds().size.width;

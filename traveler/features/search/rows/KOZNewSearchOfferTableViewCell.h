@@ -24,6 +24,9 @@ public:
 
 class KOZNewSearchOfferTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 112;
+
     KOZNewSearchOfferTableViewCell();
 
     std::weak_ptr<UIImageView> photoImageView;

@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/search/rows/internal/KOZSearchCardStrip.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
@@ -112,16 +113,12 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedGuidesTableViewCellModel::ce
 }
 
 KOZNewSearchUnifiedGuidesTableViewCell::KOZNewSearchUnifiedGuidesTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), kGuideCardSize.height + 16}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedGuidesTableViewCell::buildInterface() {
-    auto flow = std::make_shared<UICollectionViewFlowLayout>();
-    flow->scrollDirection = UICollectionViewScrollDirection::horizontal;
-    flow->itemSize = kGuideCardSize;
-    flow->minimumLineSpacing = 8;
-    flow->sectionInset = UIEdgeInsets{0, 16, 0, 16};
-    auto strip = std::make_shared<UICollectionView>(CGRect{0, 8, bounds().size.width, kGuideCardSize.height}, flow);
-    strip->showsHorizontalScrollIndicator = false;
+    auto strip = makeSearchCardStrip(
+        CGRect{0, (layoutHeight - kGuideCardSize.height) / 2, bounds().size.width, kGuideCardSize.height},
+        kGuideCardSize);
     contentView()->addSubview(strip);
     collectionView = strip;
 }
@@ -136,7 +133,6 @@ void KOZNewSearchUnifiedGuidesTableViewCell::setupCollectionView() {
     auto strip = collectionView.lock();
     if (!strip) return;
     strip->setDelegate(std::dynamic_pointer_cast<UICollectionViewDelegate>(shared_from_this()));
-    strip->scrollsToTop = false;
     ext::register_<KOZNewSearchUnifiedGuideCollectionViewCell>(*strip);
     dataSource_ = CollectionViewDataSource::make(strip);
 }

@@ -79,6 +79,9 @@ public:
 // Main thread only.
 class KOZNewSearchUnifiedGuidesTableViewCell : public KOZTableViewCell, public UICollectionViewDelegateFlowLayout {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 192;
+
     KOZNewSearchUnifiedGuidesTableViewCell();
 
     std::weak_ptr<UICollectionView> collectionView;

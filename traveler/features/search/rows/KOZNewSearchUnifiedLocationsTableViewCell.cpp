@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/search/rows/internal/KOZSearchCardStrip.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
@@ -21,17 +22,10 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedLocationsTableViewCellModel:
 }
 
 KOZNewSearchUnifiedLocationsTableViewCell::KOZNewSearchUnifiedLocationsTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 152}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedLocationsTableViewCell::buildInterface() {
-    auto flow = std::make_shared<UICollectionViewFlowLayout>();
-    flow->scrollDirection = UICollectionViewScrollDirection::horizontal;
-    flow->itemSize = CGSize{120, 120};
-    flow->minimumLineSpacing = 8;
-    flow->sectionInset = UIEdgeInsets{0, 16, 0, 16};
-    auto strip = std::make_shared<UICollectionView>(CGRect{0, 16, bounds().size.width, 120}, flow);
-    strip->showsHorizontalScrollIndicator = false;
-    strip->scrollsToTop = false;
+    auto strip = makeSearchCardStrip(CGRect{0, 16, bounds().size.width, 120}, CGSize{120, 120});
     contentView()->addSubview(strip);
     collectionView = strip;
 }

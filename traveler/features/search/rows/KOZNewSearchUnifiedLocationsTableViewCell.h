@@ -33,6 +33,9 @@ public:
 // thread only.
 class KOZNewSearchUnifiedLocationsTableViewCell : public KOZTableViewCell, public UICollectionViewDelegateFlowLayout {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 152;
+
     KOZNewSearchUnifiedLocationsTableViewCell();
 
     std::weak_ptr<UICollectionView> collectionView;

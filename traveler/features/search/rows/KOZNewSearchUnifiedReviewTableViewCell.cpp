@@ -19,7 +19,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedReviewTableViewCellModel::ce
 }
 
 KOZNewSearchUnifiedReviewTableViewCell::KOZNewSearchUnifiedReviewTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 96}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedReviewTableViewCell::buildInterface() {
     const CGFloat width = bounds().size.width;

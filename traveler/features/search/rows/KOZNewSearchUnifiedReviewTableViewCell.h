@@ -23,6 +23,9 @@ public:
 
 class KOZNewSearchUnifiedReviewTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 96;
+
     KOZNewSearchUnifiedReviewTableViewCell();
 
     std::weak_ptr<UILabel> titleLabel;

@@ -18,7 +18,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedSectionSeparatorTableViewCel
 }
 
 KOZNewSearchUnifiedSectionSeparatorTableViewCell::KOZNewSearchUnifiedSectionSeparatorTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 17}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedSectionSeparatorTableViewCell::buildInterface() {
     auto line = std::make_shared<UIView>(CGRect{16, 8, bounds().size.width - 32, 1});

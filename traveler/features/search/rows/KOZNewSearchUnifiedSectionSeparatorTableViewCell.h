@@ -19,6 +19,9 @@ public:
 
 class KOZNewSearchUnifiedSectionSeparatorTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 17;
+
     KOZNewSearchUnifiedSectionSeparatorTableViewCell();
 
     std::weak_ptr<NSLayoutConstraint> lineHeightConstraint;

@@ -42,7 +42,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedSectionTitleLoaderTableViewC
 }
 
 KOZNewSearchUnifiedSectionTitleLoaderTableViewCell::KOZNewSearchUnifiedSectionTitleLoaderTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 56}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedSectionTitleLoaderTableViewCell::buildInterface() {
     addLoaderShapes(*contentView(), {CGRect{16, 24, 120, 20}});
@@ -62,7 +62,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedOffersLoaderTableViewCellMod
 }
 
 KOZNewSearchUnifiedOffersLoaderTableViewCell::KOZNewSearchUnifiedOffersLoaderTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 112}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedOffersLoaderTableViewCell::buildInterface() {
     const CGFloat width = bounds().size.width;
@@ -84,7 +84,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedLocationsLoaderTableViewCell
 }
 
 KOZNewSearchUnifiedLocationsLoaderTableViewCell::KOZNewSearchUnifiedLocationsLoaderTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 152}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedLocationsLoaderTableViewCell::buildInterface() {
     addLoaderShapes(*contentView(), {CGRect{16, 16, 120, 120}, CGRect{144, 16, 120, 120}, CGRect{272, 16, 120, 120}});

@@ -21,6 +21,9 @@ public:
 
 class KOZNewSearchUnifiedSectionTitleLoaderTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 56;
+
     KOZNewSearchUnifiedSectionTitleLoaderTableViewCell();
     void buildInterface();
     void awakeFromNib() override;
@@ -35,6 +38,9 @@ public:
 
 class KOZNewSearchUnifiedOffersLoaderTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 112;
+
     KOZNewSearchUnifiedOffersLoaderTableViewCell();
     void buildInterface();
     void awakeFromNib() override;
@@ -49,6 +55,9 @@ public:
 
 class KOZNewSearchUnifiedLocationsLoaderTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 152;
+
     KOZNewSearchUnifiedLocationsLoaderTableViewCell();
     void buildInterface();
     void awakeFromNib() override;

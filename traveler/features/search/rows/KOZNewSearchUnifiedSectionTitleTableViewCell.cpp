@@ -17,7 +17,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedSectionTitleTableViewCellMod
 }
 
 KOZNewSearchUnifiedSectionTitleTableViewCell::KOZNewSearchUnifiedSectionTitleTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 56}) {}
+    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchUnifiedSectionTitleTableViewCell::buildInterface() {
     selectionStyle = UITableViewCellSelectionStyle::none;

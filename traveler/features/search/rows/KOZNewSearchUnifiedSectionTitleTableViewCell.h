@@ -21,6 +21,9 @@ public:
 
 class KOZNewSearchUnifiedSectionTitleTableViewCell : public KOZTableViewCell {
 public:
+    // The height its layout is made for; the list sizes the row by it.
+    static constexpr CGFloat layoutHeight = 56;
+
     KOZNewSearchUnifiedSectionTitleTableViewCell();
 
     std::weak_ptr<UILabel> titleLabel;

@@ -8,7 +8,7 @@
 namespace {
 
 // One run of a label's text as "text|size weight|white?|centred?", so a case
-// reads the look of each piece at once.
+// reads the look of each run at once.
 std::vector<std::string> describedRuns(const std::optional<NSAttributedString>& text) {
     std::vector<std::string> described;
     if (!text) return described;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End to end: the unified search from the console. A link's query is
+# searched and its answer shown under the tabs "전체", "여행 상품",
+# "여행 후기"; a tab is tapped by its title; the bar's cancel closes the
+# search. Opened without a query it shows the near-me row and the
+# recommended keywords; a typed query is searched after the pause, and a
+# tapped keyword at once. The typed query never reaches the log.
+#   search.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
+
+# run COMMAND...: a fresh launch that runs the commands, its output in $work/out.
+run() {
+  printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
+  cat "$work/out"
+}
+# screen N: what the Nth "screen" of the run printed.
+screen() {
+  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
+}
+# shows N TEXT: the Nth screen holds TEXT.
+shows() {
+  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
+}
+lacks() {
+  if screen "$1" | grep -qF -- "$2"; then echo "UNEXPECTED on screen $1: $2"; exit 1; fi
+}
+
+# The walk: a link's search, its offers tab, cancel.
+run 'dispatch koz://search?q=오사카' screen 'tap 여행 상품' screen 'tap search.cancel' screen
+refuse 'tap:'
+shows 1 'KOZMainV2SearchViewController'
+shows 1 'field "오사카"'
+shows 1 'button "취소" #search.cancel'
+shows 1 'tabs: [전체] | 여행 상품 | 여행 후기'
+shows 1 'row 0.1 "오사카 도톤보리 야경 워킹 투어"'
+lacks 1 '내 주변' # the results cover the empty state
+shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
+shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어"'
+shows 3 'KOZMainV2ViewController "홈"'
+
+# The empty state, then a typed query after the pause.
+run 'dispatch koz://search' screen 'type "가고 싶은 여행지나 상품을 검색해보세요." 교토' screen 'wait 1.3' screen \
+  'tap search.cancel'
+refuse 'tap:'
+shows 1 'field "가고 싶은 여행지나 상품을 검색해보세요." (editing)'
+shows 1 'row 0.0 "내 주변 여행 상품 보기"'
+shows 1 'button #방콕'
+lacks 1 'tabs: '
+lacks 2 '워킹 투어' # nothing is asked while the traveller types
+shows 3 'field "교토"'
+shows 3 'tabs: [전체] | 여행 상품 | 여행 후기'
+shows 3 'row 0.1 "오사카 도톤보리 야경 워킹 투어"'
+refuse '교토' "$work/traveler.log"
+
+# A recommended keyword is searched at once; the near-me row is named.
+run 'dispatch koz://search' 'tap search.nearby' screen 'tap 방콕' screen
+refuse 'tap:'
+shows 1 'row 0.0 "내 주변 여행 상품 보기"'
+shows 2 'field "방콕"'
+shows 2 'tabs: [전체] | 여행 상품 | 여행 후기'
+echo "end-to-end: ok"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+
+#include <memory>
+
+class UICollectionView;
+
+// The horizontal strip of cards of the search rows that list cards (places,
+// guides): cards of one size 8 apart, 16 in from the row's sides, no scroll
+// indicator, and no part in a status-bar tap (the list above scrolls to its
+// top, not the strip).
+std::shared_ptr<UICollectionView> makeSearchCardStrip(const CGRect& frame, const CGSize& cardSize);
