@@ -282,21 +282,9 @@ void KOZMainV2SearchViewController::searchForClick(const std::string& query) {
 }
 
 void KOZMainV2SearchViewController::search(const std::string& query, std::optional<std::string> channel) {
-    std::weak_ptr<KOZMainV2SearchViewController> weak =
-        std::static_pointer_cast<KOZMainV2SearchViewController>(shared_from_this());
-    std::optional<std::string> last = requestedQuery_;
-    const bool sent = koz_search::send(last, query, channel, [weak](const std::string& cleaned, const SearchResult& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        // Only the answer to the latest query shows; a failed query may be
-        // asked again.
-        if (self->requestedQuery_ != cleaned) return;
-        if (!result) self->requestedQuery_.reset();
-        self->processSearch(result);
-    });
-    if (!sent) return;
-    requestedQuery_ = last;
-    setState(RequestState::isLoading);
+    if (koz_search::send(std::static_pointer_cast<KOZMainV2SearchViewController>(shared_from_this()),
+                         &KOZMainV2SearchViewController::requestedQuery_, query, channel))
+        setState(RequestState::isLoading);
 }
 
 void KOZMainV2SearchViewController::processSearch(const SearchResult& result) {

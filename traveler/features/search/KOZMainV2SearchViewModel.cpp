@@ -74,16 +74,8 @@ void KOZMainV2SearchViewModel::search() {
 }
 
 void KOZMainV2SearchViewModel::search(const std::string& query, std::optional<std::string> channel) {
-    std::weak_ptr<KOZMainV2SearchViewModel> weak = std::static_pointer_cast<KOZMainV2SearchViewModel>(shared_from_this());
-    (void)koz_search::send(requestedQuery_, query, channel, [weak](const std::string& cleaned, const SearchResult& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        // Only the answer to the latest query shows; a failed query may be
-        // asked again.
-        if (self->requestedQuery_ != cleaned) return;
-        if (!result) self->requestedQuery_.reset();
-        self->processSearch(result);
-    });
+    (void)koz_search::send(std::static_pointer_cast<KOZMainV2SearchViewModel>(shared_from_this()),
+                           &KOZMainV2SearchViewModel::requestedQuery_, query, channel);
 }
 
 void KOZMainV2SearchViewModel::searchForClick(const std::string& query) {

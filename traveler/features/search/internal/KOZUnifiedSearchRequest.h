@@ -1,8 +1,10 @@
 #pragma once
 
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,24 @@ using SearchResult = KOZRequestResult<KOZSearch>;
 // Returns whether a request was sent.
 bool send(std::optional<std::string>& lastQuery, const std::string& query, const std::optional<std::string>& channel,
           std::function<void(const std::string& cleaned, const SearchResult& result)> deliver);
+
+// send() for a sender owned by a shared_ptr that keeps its last query in
+// `lastQuery` and takes answers in processSearch(result): the answer reaches
+// it while it exists and only while the query is still its last one (an
+// older query's answer is dropped); a failure forgets the query, so it can
+// be asked again.
+template <class Owner>
+bool send(const std::shared_ptr<Owner>& owner, std::optional<std::string> Owner::*lastQuery, const std::string& query,
+          const std::optional<std::string>& channel) {
+    std::weak_ptr<Owner> weak = owner;
+    return send((*owner).*lastQuery, query, channel,
+                [weak, lastQuery](const std::string& cleaned, const SearchResult& result) {
+                    auto self = weak.lock();
+                    if (!self || (*self).*lastQuery != cleaned) return;
+                    if (!result) ((*self).*lastQuery).reset();
+                    self->processSearch(result);
+                });
+}
 
 // Whether an answer found anything: a search whose locations, offers,
 // reviews, photo reviews and guides are not all empty.
