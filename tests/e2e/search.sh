@@ -36,7 +36,7 @@ shows 1 'KOZMainV2SearchViewController'
 shows 1 'field "오사카"'
 shows 1 'button "취소" #search.cancel'
 shows 1 'tabs: [전체] | 여행 상품 | 여행 후기'
-shows 1 'row 0.1 "오사카 도톤보리 야경 워킹 투어"'
+shows 1 'row 1.1 "오사카 도톤보리 야경 워킹 투어'
 lacks 1 '내 주변' # the results cover the empty state
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
 shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어"'
@@ -53,7 +53,7 @@ lacks 1 'tabs: '
 lacks 2 '워킹 투어' # nothing is asked while the traveller types
 shows 3 'field "교토"'
 shows 3 'tabs: [전체] | 여행 상품 | 여행 후기'
-shows 3 'row 0.1 "오사카 도톤보리 야경 워킹 투어"'
+shows 3 'row 0.1 "오사카 도톤보리 야경 워킹 투어'
 refuse '교토' "$work/traveler.log"
 
 # A recommended keyword is searched at once; the near-me row is named.

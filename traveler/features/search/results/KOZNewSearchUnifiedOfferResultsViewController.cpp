@@ -16,16 +16,6 @@ std::string searchOfferRowTitle(const KOZSearchOffer& offer) {
     return title.empty() ? offer.title() : title;
 }
 
-std::string searchOfferRowCities(const KOZSearchOffer& offer) {
-    std::string joined;
-    for (const auto& city : offer.cityInfos().value_or(std::vector<std::shared_ptr<KOZCityProtocol>>{})) {
-        auto name = city ? city->name() : std::nullopt;
-        if (!name || name->empty()) continue;
-        joined += (joined.empty() ? "" : ", ") + *name;
-    }
-    return joined;
-}
-
 }  // namespace
 
 KOZNewSearchUnifiedOfferResultsViewController::KOZNewSearchUnifiedOfferResultsViewController()
@@ -58,8 +48,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedOfferResultsViewController::
     const bool inRange = indexPath.row >= 0 && indexPath.row < static_cast<int>(shown_.size());
     const auto& offer = inRange ? shown_[static_cast<std::size_t>(indexPath.row)] : nullptr;
     return searchResultRow(tableView, kSearchOfferRowIdentifier, indexPath,
-                           offer ? searchOfferRowTitle(*offer) : std::string(),
-                           offer ? searchOfferRowCities(*offer) : std::string());
+                           offer ? searchOfferRowTitle(*offer) : std::string(), std::string());
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::didSelectRowAt(UITableView& tableView,

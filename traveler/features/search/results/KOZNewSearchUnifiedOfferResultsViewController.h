@@ -13,7 +13,7 @@ class KOZPaginationProtocol;
 class KOZSearchOffer;
 
 // The offers page of the search results: the offer hits of the answer the
-// results pager hands it, one row each (title, then the city names), a tap
+// results pager hands it, one row each (its title), a tap
 // opening the offer on the pager's navigation controller. The pager writes
 // `offers`, `query` and `pagination`, then calls `updateData()`, which
 // rebuilds the list only when the query changed (writing the same query
