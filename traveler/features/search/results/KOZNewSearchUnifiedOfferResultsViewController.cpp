@@ -1,8 +1,6 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/lists/UITableViewCell.h"
-#include "platform/ui/views/UILabel.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/search/KOZSearch.h"
@@ -18,16 +16,6 @@ std::string searchOfferRowTitle(const KOZSearchOffer& offer) {
     return title.empty() ? offer.title() : title;
 }
 
-std::string searchOfferRowCities(const KOZSearchOffer& offer) {
-    std::string joined;
-    for (const auto& city : offer.cityInfos().value_or(std::vector<std::shared_ptr<KOZCityProtocol>>{})) {
-        auto name = city ? city->name() : std::nullopt;
-        if (!name || name->empty()) continue;
-        joined += (joined.empty() ? "" : ", ") + *name;
-    }
-    return joined;
-}
-
 }  // namespace
 
 KOZNewSearchUnifiedOfferResultsViewController::KOZNewSearchUnifiedOfferResultsViewController()
@@ -37,29 +25,15 @@ KOZNewSearchUnifiedOfferResultsViewController::KOZNewSearchUnifiedOfferResultsVi
 
 KOZNewSearchUnifiedOfferResultsViewController::~KOZNewSearchUnifiedOfferResultsViewController() = default;
 
-void KOZNewSearchUnifiedOfferResultsViewController::setQuery(std::string query) {
-    queryChanged_ = query != query_;
-    query_ = std::move(query);
-}
-
 void KOZNewSearchUnifiedOfferResultsViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    auto root = view();
-    tableView_->setFrame(root->bounds());
-    tableView_->registerCell(
-        [] { return std::make_shared<UITableViewCell>(UITableViewCellStyle::subtitle, kSearchOfferRowIdentifier); },
-        kSearchOfferRowIdentifier);
     auto self = std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(sharedController());
-    tableView_->setDataSource(self);
-    tableView_->setDelegate(self);
-    root->addSubview(tableView_);
-    tableView_->reloadData();
+    installSearchResultTable(*view(), *tableView_, kSearchOfferRowIdentifier, self, self);
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::updateData() {
-    if (!queryChanged_) return;
-    // Shown once per query: fetching the page again for it asks nothing.
-    queryChanged_ = false;
+    // Shown once per query: fetching the page again for it does nothing.
+    if (!query_.takeChange()) return;
     shown_ = offers;
     if (isViewLoaded()) tableView_->reloadData();
 }
@@ -71,13 +45,10 @@ int KOZNewSearchUnifiedOfferResultsViewController::numberOfRowsInSection(UITable
 
 std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedOfferResultsViewController::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCell(kSearchOfferRowIdentifier, indexPath);
-    if (!cell) return cell;
     const bool inRange = indexPath.row >= 0 && indexPath.row < static_cast<int>(shown_.size());
     const auto& offer = inRange ? shown_[static_cast<std::size_t>(indexPath.row)] : nullptr;
-    cell->textLabel()->setText(offer ? searchOfferRowTitle(*offer) : std::string());
-    cell->detailTextLabel()->setText(offer ? searchOfferRowCities(*offer) : std::string());
-    return cell;
+    return searchResultRow(tableView, kSearchOfferRowIdentifier, indexPath,
+                           offer ? searchOfferRowTitle(*offer) : std::string(), std::string());
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::didSelectRowAt(UITableView& tableView,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ class KOZPaginationProtocol;
 class KOZSearchOffer;
 
 // The offers page of the search results: the offer hits of the answer the
-// results pager hands it, one row each (title, then the city names), a tap
+// results pager hands it, one row each (its title), a tap
 // opening the offer on the pager's navigation controller. The pager writes
 // `offers`, `query` and `pagination`, then calls `updateData()`, which
 // rebuilds the list only when the query changed (writing the same query
@@ -29,10 +30,10 @@ public:
     std::vector<std::shared_ptr<KOZSearchOffer>> offers;
     std::shared_ptr<KOZPaginationProtocol> pagination;
 
-    const std::string& query() const { return query_; }
+    const std::string& query() const { return query_.value(); }
     // Marks the query as changed when it differs; clears the mark otherwise.
-    void setQuery(std::string query);
-    bool isQueryChanged() const { return queryChanged_; }
+    void setQuery(std::string query) { query_.set(std::move(query)); }
+    bool isQueryChanged() const { return query_.isChanged(); }
 
     // Shows `offers` when the query changed; nothing otherwise.
     void updateData();
@@ -47,8 +48,7 @@ public:
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
 
 private:
-    std::string query_;
-    bool queryChanged_ = false;
+    KOZSearchResultQuery query_;
     std::vector<std::shared_ptr<KOZSearchOffer>> shown_;
     const std::shared_ptr<UITableView> tableView_;
 };

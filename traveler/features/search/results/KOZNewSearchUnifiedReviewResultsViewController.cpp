@@ -1,7 +1,5 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
 
-#include "platform/ui/lists/UITableViewCell.h"
-#include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
@@ -20,32 +18,18 @@ KOZNewSearchUnifiedReviewResultsViewController::KOZNewSearchUnifiedReviewResults
 
 KOZNewSearchUnifiedReviewResultsViewController::~KOZNewSearchUnifiedReviewResultsViewController() = default;
 
-void KOZNewSearchUnifiedReviewResultsViewController::setQuery(std::string query) {
-    queryChanged_ = query != query_;
-    query_ = std::move(query);
-}
-
 void KOZNewSearchUnifiedReviewResultsViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    auto root = view();
-    tableView_->setFrame(root->bounds());
-    tableView_->registerCell(
-        [] { return std::make_shared<UITableViewCell>(UITableViewCellStyle::subtitle, kSearchReviewRowIdentifier); },
-        kSearchReviewRowIdentifier);
     auto self = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
-    tableView_->setDataSource(self);
-    tableView_->setDelegate(self);
-    root->addSubview(tableView_);
-    tableView_->reloadData();
+    installSearchResultTable(*view(), *tableView_, kSearchReviewRowIdentifier, self, self);
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::updateData() {
-    if (!queryChanged_) return;
-    queryChanged_ = false;
+    if (!query_.takeChange()) return;
     const std::uint64_t number = ++requestNumber_;
     // The answer's query is outside text: only its cleaned form goes into
     // the request's address, and nothing is asked for without one.
-    const auto cleaned = query_.empty() || !isHaveReviews ? std::nullopt : ext::validSearchQuery(query_);
+    const auto cleaned = query_.value().empty() || !isHaveReviews ? std::nullopt : ext::validSearchQuery(query_.value());
     if (!cleaned || cleaned->empty()) {
         loading_ = false;
         showReviews({});
@@ -76,11 +60,9 @@ int KOZNewSearchUnifiedReviewResultsViewController::numberOfRowsInSection(UITabl
 
 std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedReviewResultsViewController::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath) {
-    auto cell = tableView.dequeueReusableCell(kSearchReviewRowIdentifier, indexPath);
-    if (!cell) return cell;
     const bool inRange = indexPath.row >= 0 && indexPath.row < static_cast<int>(reviews_.size());
     const auto& review = inRange ? reviews_[static_cast<std::size_t>(indexPath.row)] : nullptr;
-    cell->textLabel()->setText(review ? review->searchTitle() : std::string());
-    cell->detailTextLabel()->setText(review ? review->message().value_or("") : std::string());
-    return cell;
+    return searchResultRow(tableView, kSearchReviewRowIdentifier, indexPath,
+                           review ? review->searchTitle() : std::string(),
+                           review ? review->message().value_or("") : std::string());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,10 +30,10 @@ public:
     std::weak_ptr<KOZMainV2SearchUnifiedResultsViewController> tabContainerVC;
     bool isHaveReviews = false;
 
-    const std::string& query() const { return query_; }
+    const std::string& query() const { return query_.value(); }
     // Marks the query as changed when it differs; clears the mark otherwise.
-    void setQuery(std::string query);
-    bool isQueryChanged() const { return queryChanged_; }
+    void setQuery(std::string query) { query_.set(std::move(query)); }
+    bool isQueryChanged() const { return query_.isChanged(); }
 
     // Asks for the reviews of a changed query; nothing otherwise.
     void updateData();
@@ -48,8 +49,7 @@ public:
 private:
     void showReviews(std::vector<std::shared_ptr<KOZSearchReview>> reviews);
 
-    std::string query_;
-    bool queryChanged_ = false;
+    KOZSearchResultQuery query_;
     std::vector<std::shared_ptr<KOZSearchReview>> reviews_;
     bool loading_ = false;
     // Counts the requests sent, so an older answer is told from the newest.

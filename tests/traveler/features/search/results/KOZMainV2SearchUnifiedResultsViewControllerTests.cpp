@@ -61,11 +61,13 @@ std::string builtInSearchPaths() {
     return R"({"paths_template":{"offers":")" + b + R"(/search/v/any/offers/q/:query/p/:page","reviews":")" + b +
            R"(/search/v/any/reviews/q/:query/p/:page","photo_reviews":")" + b +
            R"(/search/v/any/photo-reviews/q/:query/p/:page"},"fallback_paths_template":{"all":")" + b +
-           R"(/search/v/any/all/q/:query"}})";
+           R"(/search/v/any/all/q/:query"},"recommended_keyword":["가족과 가기 좋은 일본 온천","그랜드캐년 캠핑카",)"
+           R"("홍콩 디즈니랜드 입장권","프라하 가이드투어"]})";
 }
 
-// The pager shown in a key window on the manual clock, its search paths the
-// built-in ones whatever earlier tests stored.
+// The pager shown in a key window on the manual clock, its search paths and
+// keywords the built-in ones whatever earlier tests stored (and so left for
+// the tests after it).
 class UnifiedResultsPagerTest : public RequestTest {
 protected:
     void SetUp() override {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/foundation/runtime/RunLoop.h"
-#include "platform/ui/app/UIApplication.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
 #include "tests/traveler/ui/tab_paging/lintra/LintraTestBars.h"
+#include "tests/traveler/ui/tab_paging/sorvik/SorvikTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/LintraViewController.h"
 
 #include <gtest/gtest.h>
@@ -61,20 +58,10 @@ public:
     std::vector<int> selected;
 };
 
-// A tab pager shown in a key window on the manual clock.
-class LintraPagerTest : public ::testing::Test {
+// A tab pager shown in a key window on the manual clock (the page
+// container's fixture: its window, clock, reset and `settle()`).
+class LintraPagerTest : public sorvik_test::SorvikTest {
 protected:
-    void SetUp() override {
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        window = std::make_shared<UIWindow>();
-    }
-    void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-    }
-
     std::shared_ptr<TestTabPager> show(int pageCount, int itemCount,
                                        const std::function<void(LintraBarConfig&)>& configure = nullptr) {
         pager = std::make_shared<TestTabPager>(pageCount);
@@ -86,15 +73,6 @@ protected:
         return pager;
     }
 
-    // A programmatic scroll's page swap on the next turn, and an animated
-    // one's transition on the clock.
-    void settle() {
-        RunLoop::main().drain();
-        RunLoop::main().advance(1.0);
-    }
-
-    ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<TestTabPager> pager;
 };
 

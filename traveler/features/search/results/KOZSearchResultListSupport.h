@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/lists/UITableView.h"
+
+#include <memory>
+#include <utility>
+#include <string>
+
+class UIView;
+
+// What the offers and reviews pages share while they are plain lists.
+
+// The query a result page holds, and whether the last write changed it:
+// writing another query marks it, writing the same one clears the mark.
+class KOZSearchResultQuery {
+public:
+    const std::string& value() const { return value_; }
+    bool isChanged() const { return changed_; }
+    void set(std::string query);
+    // Whether a change was marked; the mark is cleared.
+    bool takeChange();
+
+private:
+    std::string value_;
+    bool changed_ = false;
+};
+
+// Puts `table` over all of `root`, with rows of two texts under
+// `identifier`, fed and told by the page.
+void installSearchResultTable(UIView& root, UITableView& table, const std::string& identifier,
+                              std::weak_ptr<UITableViewDataSource> dataSource, std::weak_ptr<UITableViewDelegate> delegate);
+
+// A row of the table with its title and detail text, both replaced.
+std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::string& identifier,
+                                                 const IndexPath& indexPath, const std::string& title,
+                                                 const std::string& detail);
