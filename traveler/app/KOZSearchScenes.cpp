@@ -14,7 +14,7 @@ std::shared_ptr<UIViewController> searchNavigation() {
 }  // namespace
 
 void registerSearchScenes() {
-    UIStoryboard::registerScene(std::string(Storyboard::mainv2.filename()),
-                                "KOZMainV2SearchUnifiedResultsNavigationController", searchNavigation);
+    UIStoryboard::registerScene(std::string(Storyboard::mainv2.filename()), std::string(kSearchNavigationScene),
+                                searchNavigation);
     UIStoryboard::registerInitialScene(std::string(Storyboard::newSearch.filename()), searchNavigation);
 }

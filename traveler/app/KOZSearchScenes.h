@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+// The identifier of the search's navigation controller in "Main_v2".
+inline constexpr std::string_view kSearchNavigationScene = "KOZMainV2SearchUnifiedResultsNavigationController";
+
 // The unified search's scenes: the navigation controller
 // "KOZMainV2SearchUnifiedResultsNavigationController" of "Main_v2", which
 // the legacy link dispatch presents, and the initial scene of "NewSearch",

@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/KOZSearchScenes.h"
 #include "traveler/app/routes/RouteSupport.h"
 #include "traveler/app/routes/WebRoutes.h"
 #include "traveler/auth/KOZAuthManager.h"
@@ -92,10 +93,12 @@ std::shared_ptr<UIViewController> routeScreen(const std::string& link) {
     return navigator().viewController(URLConvertible(link));
 }
 
-void presentWrappedFrom(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen,
-                        NavigationPtr wrapper = nullptr) {
+// `screen` as the root of a new navigation controller of the given kind,
+// presented animated by `from`; nothing without either.
+template <class Navigation = UINavigationController>
+void presentWrappedFrom(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
     if (!from || !screen) return;
-    from->present(wrapper ? wrapper : std::make_shared<UINavigationController>(screen), true);
+    from->present(std::make_shared<Navigation>(screen), true);
 }
 
 // The login prompt in its own navigation controller over `from`; `completed`
@@ -109,7 +112,7 @@ void presentLogin(const std::shared_ptr<UIViewController>& from, std::function<v
 void dispatchSearch(const DispatchContext& c) {
     c.tab(0);
     const std::string storyboard(Storyboard::mainv2.filename());
-    const std::string scene = "KOZMainV2SearchUnifiedResultsNavigationController";
+    const std::string scene(kSearchNavigationScene);
     if (!UIStoryboard::hasScene(storyboard, scene)) return;
     auto navigation = std::dynamic_pointer_cast<UINavigationController>(
         UIStoryboard(storyboard).instantiateViewController(scene));
@@ -147,7 +150,7 @@ void dispatchReservations(const DispatchContext& c) {
                parts.size() == 3 && parts[1] == "reviews" && parts[2] == "create") {
         auto id = text::parseInt(parts[0]);
         auto writer = id ? routeScreen("koz://reservations/" + std::to_string(*id) + "/reviews/create") : nullptr;
-        if (writer) presentWrappedFrom(c.selected, writer, std::make_shared<KOZNavigationController>(writer));
+        presentWrappedFrom<KOZNavigationController>(c.selected, writer);
     }
 }
 
@@ -205,7 +208,7 @@ void dispatchRewards(const DispatchContext& c) {
         auto screen = std::make_shared<Screen>();
         screen->modalPresentationStyle = UIModalPresentationStyle::custom;
         screen->automaticallyAdjustsScrollViewInsets = false;
-        presentWrappedFrom(from, screen, std::make_shared<KOZNavigationController>(screen));
+        presentWrappedFrom<KOZNavigationController>(from, screen);
     };
     if (isLogin()) {
         present(c.selected);
