@@ -152,8 +152,11 @@ TEST_F(SearchResultRowTest, GuideCardsShowEachGuideInAnswerOrder) {
         EXPECT_EQ(card->newbieLabel.lock()->isHidden(), c.newbieHidden);
         if (c.photo) expectedFetches.push_back(*c.photo);
         // The offer count is shown nowhere on the card.
-        for (const auto& view : card->contentView()->subviews())
-            if (auto label = std::dynamic_pointer_cast<UILabel>(view)) EXPECT_NE(label->text(), "12");
+        for (const auto& view : card->contentView()->subviews()) {
+            if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+                EXPECT_NE(label->text(), "12");
+            }
+        }
     }
     EXPECT_EQ(fetched, expectedFetches);
 }
