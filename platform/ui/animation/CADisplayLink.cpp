@@ -5,10 +5,28 @@
 
 #include <utility>
 
+namespace {
+int runningDisplayLinks = 0;
+}
+
 CADisplayLink::CADisplayLink(Action action) : action_(std::move(action)) {}
 
 CADisplayLink::~CADisplayLink() {
     if (timer_) timer_->invalidate();
+    if (counted_) --runningDisplayLinks;
+}
+
+int CADisplayLink::runningCount() { return runningDisplayLinks; }
+
+void CADisplayLink::setPaused(bool paused) {
+    paused_ = paused;
+    updateRunning();
+}
+
+void CADisplayLink::updateRunning() {
+    const bool running = timer_ && action_ && !paused_;
+    if (running != counted_) runningDisplayLinks += running ? 1 : -1;
+    counted_ = running;
 }
 
 double CADisplayLink::duration() const {
@@ -28,11 +46,13 @@ void CADisplayLink::add(RunLoop& runLoop, std::string_view mode) {
         });
     }
     runLoop.add(timer_, mode);
+    updateRunning();
 }
 
 void CADisplayLink::invalidate() {
     action_ = nullptr;
     if (auto timer = std::exchange(timer_, nullptr)) timer->invalidate();
+    updateRunning();
 }
 
 void CADisplayLink::frame() {

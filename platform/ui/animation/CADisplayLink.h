@@ -31,7 +31,7 @@ public:
     bool isValid() const { return action_ != nullptr; }
 
     bool isPaused() const { return paused_; }
-    void setPaused(bool paused) { paused_ = paused; }
+    void setPaused(bool paused);
 
     int preferredFramesPerSecond = 0;
     // Media time of the last frame delivered, and the time between frames.
@@ -39,13 +39,19 @@ public:
     double duration() const;
     // Frames delivered so far; for tests.
     int frameCount() const { return frames_; }
+    // Links added to a run loop, valid and not paused: something on screen
+    // is still moving frame by frame (what a driver waits out before it
+    // reads the screen).
+    static int runningCount();
 
 private:
     void frame();
+    void updateRunning();
 
     Action action_;
     bool paused_ = false;
     double timestamp_ = 0;
     int frames_ = 0;
     std::shared_ptr<Timer> timer_;
+    bool counted_ = false;
 };

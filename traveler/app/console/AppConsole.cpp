@@ -4,6 +4,7 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/json/JSON.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/animation/CADisplayLink.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
@@ -232,7 +233,9 @@ void AppConsole::settle() {
             // stands, and a screen closing itself (a gallery flying its photo
             // back) is read once it has gone.
             auto window = UIApplication::shared().keyWindow();
-            return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0;
+            // So do pages still sliding frame by frame under a tab bar.
+            return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0 &&
+                   CADisplayLink::runningCount() == 0;
         },
         1.0);
     if (settleSeconds > 0) runFor(settleSeconds);
@@ -357,7 +360,7 @@ void AppConsole::scroll(const std::string& argument) {
         return;
     }
     auto top = ScreenPrinter::topScreen();
-    auto list = top && top->isViewLoaded() ? mainScrollView(top->view()) : nullptr;
+    auto list = mainScrollView(ScreenPrinter::shownView(top));
     if (!list) {
         out_ << "scroll: nothing on screen scrolls\n";
         return;

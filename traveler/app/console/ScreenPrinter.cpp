@@ -404,6 +404,12 @@ std::string ScreenPrinter::quoted(const std::string& text) {
     return "\"" + line + "\"";
 }
 
+std::shared_ptr<UIView> ScreenPrinter::shownView(const std::shared_ptr<UIViewController>& screen) {
+    if (!screen || !screen->isViewLoaded()) return nullptr;
+    if (auto results = Walker::shownSearchResults(screen)) return results;
+    return screen->view();
+}
+
 std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
     auto window = UIApplication::shared().keyWindow();
     auto top = window ? window->rootViewController() : nullptr;

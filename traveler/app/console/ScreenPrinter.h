@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class UIView;
 class UIViewController;
 
 // Something on screen a user can tap or type into: its kind and text for
@@ -46,6 +47,9 @@ public:
     // visible screen of the selected tab or navigation stack. Null without
     // a key window.
     static std::shared_ptr<UIViewController> topScreen();
+    // What a person sees of a screen: the results of its active search,
+    // which cover it, else its own view (null before the view loads).
+    static std::shared_ptr<UIView> shownView(const std::shared_ptr<UIViewController>& screen);
 
     static std::string print(const std::shared_ptr<UIViewController>& screen);
     static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);

@@ -98,3 +98,31 @@ TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A driver waits for links that still run before reading the screen: only a
+// link that is added, valid and not paused counts, and each counts once.
+TEST_F(DisplayLinkTest, RunningCountFollowsAddingPausingAndEnding) {
+    const int base = CADisplayLink::runningCount();
+    auto link = makeLink();
+    EXPECT_EQ(CADisplayLink::runningCount(), base) << "not added yet";
+    link->setPaused(true);
+    link->add(RunLoop::main(), NSRunLoopCommonModes);
+    EXPECT_EQ(CADisplayLink::runningCount(), base) << "added while paused";
+    link->setPaused(false);
+    link->add(RunLoop::main(), NSDefaultRunLoopMode);
+    EXPECT_EQ(CADisplayLink::runningCount(), base + 1) << "a second mode adds no second count";
+    link->invalidate();
+    EXPECT_EQ(CADisplayLink::runningCount(), base);
+    link->setPaused(false);
+    EXPECT_EQ(CADisplayLink::runningCount(), base) << "an invalidated link never runs again";
+
+    auto released = makeLink();
+    released->add(RunLoop::main(), NSRunLoopCommonModes);
+    EXPECT_EQ(CADisplayLink::runningCount(), base + 1);
+    released.reset();
+    EXPECT_EQ(CADisplayLink::runningCount(), base) << "a released link stops counting";
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/views/UIAppearance.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
@@ -30,6 +31,7 @@
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/request/endpoints/KOZSearchPaths.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,8 @@ protected:
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         CLLocationDevice::resetForTesting();
+        // An earlier test may have stored a server's keyword list.
+        searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
         registerSearchRowNibs();
         KOZStatisticsManager::shared().senders = {sender};
         navigator().register_("koz://offers", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
