@@ -62,4 +62,16 @@ refuse 'tap:'
 shows 1 'row 0.0 "내 주변 여행 상품 보기"'
 shows 2 'field "방콕"'
 shows 2 'tabs: [전체] | 여행 상품 | 여행 후기'
+
+# Tabs tapped one after another land each time; scrolling moves the results,
+# whose suggested query is searched when tapped (and kept among the recent
+# searches, so this comes last).
+run 'dispatch koz://search?q=오사카' 'tap 여행 상품' 'tap 여행 후기' screen 'tap 전체' scroll screen \
+  'tap 오사카 야경' screen
+refuse 'tap:'
+shows 1 'tabs: 전체 | 여행 상품 | [여행 후기]'
+shows 2 'row 4.0 "연관 검색어"'
+lacks 2 'row 0.0'
+shows 3 'field "오사카 야경"'
+
 echo "end-to-end: ok"
