@@ -5,13 +5,8 @@
 # interactive run adds and the developer buttons a development build shows.
 #   readme_walk.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
-app="$1"
-api="$2"
-build="$(cd "$(dirname "$app")/.." && pwd)"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-[[ "$build/tools/fixture-api" -ef "$api" ]] || { echo "the fixture API is not beside the application in $build"; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 # The fenced block that follows the walk's marker.
 awk '/^<!-- walk/ { marked = 1; next } marked && /^```/ { if (inside) exit; inside = 1; next } inside' \

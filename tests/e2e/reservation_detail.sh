@@ -6,14 +6,8 @@
 # leaves an empty detail behind the failure's alert.
 #   reservation_detail.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
-app="$1"
-api="$2"
-build="$(cd "$(dirname "$app")/.." && pwd)"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-[[ -x "$build/tools/fixture-api" && "$build/tools/fixture-api" -ef "$api" ]] ||
-  { echo "the fixture API is not beside the application in $build"; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://reservations/501' screen 'tap progress.action' screen back 'tap 고객센터' screen back \

@@ -5,14 +5,8 @@
 # at once, and a later run without it starts logged out.
 #   signed_in.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
-app="$1"
-api="$2"
-build="$(cd "$(dirname "$app")/.." && pwd)"
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-[[ -x "$build/tools/fixture-api" && "$build/tools/fixture-api" -ef "$api" ]] ||
-  { echo "the fixture API is not beside the application in $build"; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 run() {
   KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/$1" "$root/scripts/run" "${@:2}"
