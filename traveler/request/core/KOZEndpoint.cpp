@@ -33,8 +33,9 @@ void send(Method method, const std::string& path, const std::optional<KOZRequest
 }
 
 void sendWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
-                    ModelMaker make, AnyCompletion completion) {
-    netManager().sendWithDomain(pathWithDomain, parameters, deliver(make, std::move(completion)));
+                    ModelMaker make, AnyCompletion completion, const std::optional<std::string>& loggedAddress) {
+    netManager().sendWithDomain(pathWithDomain, loggedAddress.value_or(pathWithDomain), parameters,
+                                deliver(make, std::move(completion)));
 }
 
 std::string idPath(std::int64_t id, std::string_view suffix) {

@@ -32,9 +32,11 @@ using AnyCompletion = std::function<void(const AnyResult&)>;
 
 void send(Method method, const std::string& path, const std::optional<KOZRequestParameters>& parameters,
           const std::optional<KOZImageParameters>& imageParameters, ModelMaker make, AnyCompletion completion);
-// GET to a complete address (the server's search templates).
+// GET to a complete address (the server's search templates); the request log
+// shows `loggedAddress` in its place when one is given.
 void sendWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
-                    ModelMaker make, AnyCompletion completion);
+                    ModelMaker make, AnyCompletion completion,
+                    const std::optional<std::string>& loggedAddress = std::nullopt);
 
 template <class Model, class Protocol>
 AnyModel makeAs(const JSON& data) {
@@ -62,8 +64,10 @@ void get(const std::string& path, const std::optional<KOZRequestParameters>& par
 
 template <class Model, class Protocol>
 void getWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
-                   KOZRequestCompletion<Protocol> completionHandler) {
-    sendWithDomain(pathWithDomain, parameters, &makeAs<Model, Protocol>, handOn<Protocol>(std::move(completionHandler)));
+                   KOZRequestCompletion<Protocol> completionHandler,
+                   const std::optional<std::string>& loggedAddress = std::nullopt) {
+    sendWithDomain(pathWithDomain, parameters, &makeAs<Model, Protocol>, handOn<Protocol>(std::move(completionHandler)),
+                   loggedAddress);
 }
 
 template <class Model, class Protocol>

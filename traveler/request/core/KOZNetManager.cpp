@@ -77,7 +77,7 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
         return;
     }
     const std::string url = MAIN_DOMAIN() + *encoded;
-    auto handler = answerHandler(method, path, url, parameters, std::move(complete));
+    auto handler = answerHandler(method, path, url, url, parameters, std::move(complete));
     switch (method) {
         case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
         case HTTPMethod::POST: netManager_->POST(url, parameters, imageParameter, std::move(handler)); break;
@@ -86,22 +86,25 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
     }
 }
 
-void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
-                                   JSONCompletion completionHandler) {
-    auto handler = answerHandler(HTTPMethod::GET, "", pathWithDomain, parameters, once(std::move(completionHandler)));
+void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,
+                                   const std::optional<Parameters>& parameters, JSONCompletion completionHandler) {
+    auto handler =
+        answerHandler(HTTPMethod::GET, "", pathWithDomain, loggedAddress, parameters, once(std::move(completionHandler)));
     netManager_->GET(pathWithDomain, parameters, std::move(handler));
 }
 
 std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
-                                                                  std::string url,
+                                                                  std::string url, std::string loggedUrl,
                                                                   std::optional<Parameters> parameters,
                                                                   JSONCompletion complete) {
-    return [this, method, path = std::move(path), url = std::move(url), parameters = std::move(parameters),
-            complete = std::move(complete)](const KOZResult& result) {
+    return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
+            parameters = std::move(parameters), complete = std::move(complete)](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
-        printInfomation(name, url, parameters);
+        printInfomation(name, loggedUrl, parameters);
         if (!result) {
-            printError(result.error());
+            // A failure's address is the one asked for: shown as the log shows that.
+            const auto& failed = result.error().failureURL();
+            printError(result.error(), failed && loggedUrl != url ? std::optional<std::string>(loggedUrl) : failed);
             complete(std::unexpected(process(result.error(), path, name)));
             KOZLog(std::string(kStars));
             return;
@@ -227,14 +230,14 @@ void KOZNetManager::printInfomation(std::string_view method, const std::string& 
     KOZLog("parameters: { " + (parameters ? koz_log::redactedParameters(*parameters) : std::string()) + " }");
 }
 
-void KOZNetManager::printError(const KOZError& error) {
+void KOZNetManager::printError(const KOZError& error, const std::optional<std::string>& failureURL) {
     KOZLog("[REQUEST ERROR] " + std::string(kStars));
     switch (error.kind()) {
         case KOZError::Kind::resultError:
             KOZLog("kozError.error : " + std::to_string(error.errorCode()));
             KOZLog("kozError.code : " + std::to_string(error.code()));
             KOZLog("kozError.reason : " + (error.reason() ? "Optional(\"" + *error.reason() + "\")" : std::string("nil")));
-            KOZLog("kozError.failureURL : " + withoutQuery(error.failureURL()));
+            KOZLog("kozError.failureURL : " + withoutQuery(failureURL));
             break;
         case KOZError::Kind::httpError:
             KOZLog("kozError.error : " + std::to_string(error.errorCode()));

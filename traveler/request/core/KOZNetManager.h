@@ -62,8 +62,15 @@ public:
     // into the form body for POST and PUT (multipart when images are given).
     virtual void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
                       const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler);
-    virtual void sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
-                                JSONCompletion completionHandler);
+    void sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
+                        JSONCompletion completionHandler) {
+        sendWithDomain(pathWithDomain, pathWithDomain, parameters, std::move(completionHandler));
+    }
+    // The same, the request log (and a failure's address in it) showing
+    // `loggedAddress` in place of the address: a search address carries the
+    // query in its path, which the log shows only masked.
+    virtual void sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,
+                                const std::optional<Parameters>& parameters, JSONCompletion completionHandler);
 
     template <std::derived_from<KOZResponse> T>
     void get(const std::string& path, const std::optional<Parameters>& parameters, Completion<T> completionHandler) {
@@ -120,7 +127,8 @@ public:
     // `address` is the complete address asked for.
     virtual void printInfomation(std::string_view method, const std::string& address,
                                  const std::optional<Parameters>& parameters);
-    virtual void printError(const KOZError& error);
+    // `failureURL` is the failed address as the log may show it.
+    virtual void printError(const KOZError& error, const std::optional<std::string>& failureURL);
 
     // The caller's standard alert for a failed request: shows the failure's
     // message (or a fixed text) with a "확인" button running
@@ -151,7 +159,7 @@ private:
     };
     static SessionEndHandlers& sessionEndHandlers();
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
-                                                        std::optional<Parameters> parameters,
+                                                        std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);

@@ -1,6 +1,7 @@
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/models/search/KOZHotelsSearch.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/models/search/KOZSearchForPath.h"
@@ -13,18 +14,32 @@ const std::string& search::path() {
     return value;
 }
 
-void search::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
-                 KOZRequestCompletion<DataType> completionHandler) {
-    const std::string address = path.value_or("");
+namespace {
+
+void getSearchAddress(const std::string& address, const std::optional<KOZRequestParameters>& parameters,
+                      KOZRequestCompletion<search::DataType> completionHandler,
+                      const std::optional<std::string>& loggedAddress) {
     if (!searchPathState().isOnAPIOrigin(address)) {
         koz_endpoint::refuse(completionHandler);
         return;
     }
-    koz_endpoint::getWithDomain<KOZSearch>(address, parameters, std::move(completionHandler));
+    koz_endpoint::getWithDomain<KOZSearch>(address, parameters, std::move(completionHandler), loggedAddress);
+}
+
+}  // namespace
+
+void search::get(std::optional<std::string> path, std::optional<KOZRequestParameters> parameters,
+                 KOZRequestCompletion<DataType> completionHandler) {
+    getSearchAddress(path.value_or(""), parameters, std::move(completionHandler), std::nullopt);
 }
 
 void search::get(const SearchType& searchType, KOZRequestCompletion<DataType> completionHandler) {
-    get(searchPathState().address(searchType), std::nullopt, std::move(completionHandler));
+    // The query is the traveller's own words: the log shows the address with
+    // the query masked, as it shows any other value it cannot vouch for.
+    SearchType logged = searchType;
+    logged.query = koz_log::masked(searchType.query);
+    getSearchAddress(searchPathState().address(searchType), std::nullopt, std::move(completionHandler),
+                     searchPathState().address(logged));
 }
 
 void search::pathTemplate(KOZRequestCompletion<KOZSearchForPathProtocol> completionHandler) {

@@ -388,3 +388,42 @@ TEST_F(SearchRequestTest, RefundAccountAndMailAddressNeverReachTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The query rides in the search address's path: the request lines and a
+// failure's address show it as its length, on success and on failure alike.
+TEST_F(SearchRequestTest, TheSearchQueryReachesTheLogMasked) {
+    const std::string encoded = "%EC%98%A4%EC%82%AC%EC%B9%B4";  // 오사카
+    struct Case {
+        const char* name;
+        Search::SearchType searchType;
+        std::string path;
+        int status;
+    };
+    const Case cases[] = {
+        {"all, answered", Search::SearchType::all(encoded), "/search/v/any/all/q/오사카", 200},
+        {"offers page, failed", Search::SearchType::offers(encoded, 2), "/search/v/any/offers/q/오사카/p/2", 500},
+        {"reviews page, refused", Search::SearchType::reviews(encoded, 1), "/search/v/any/reviews/q/오사카/p/1", 422},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        apiServer().setReply("GET " + c.path, ApiTestServer::envelope(c.status, c.status == 200 ? "" : "실패", "{}"));
+        ScopedKOZLogCapture log;
+        Outcome outcome;
+        Search::get(c.searchType, recordInto<KOZSearch>(outcome));
+        ASSERT_TRUE(waitFor(outcome));
+        ASSERT_EQ(apiServer().requests().size(), 1u);
+        EXPECT_EQ(apiServer().requests()[0].path, c.path) << "the server still gets the query itself";
+        bool addressLogged = false;
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(line.find("오사카"), std::string::npos) << line;
+            EXPECT_EQ(line.find(encoded), std::string::npos) << line;
+            if (line.find("/q/****(" + std::to_string(encoded.size()) + ")") != std::string::npos) addressLogged = true;
+        }
+        EXPECT_TRUE(addressLogged);
+    }
+}
+
+}  // namespace
