@@ -18,6 +18,10 @@ CGFloat statusBarHeight() {
     return value;
 }
 
+CGFloat tallStatusBarExtraHeight(CGFloat statusBarHeight) { return statusBarHeight > 20 ? 20 : 0; }
+
+CGFloat tallStatusBarExtraHeight() { return tallStatusBarExtraHeight(statusBarHeight()); }
+
 CGFloat deviceVersion() { return deviceVersion(SCREEN_WIDTH(), SCREEN_HEIGHT()); }
 
 CGFloat deviceVersion(CGFloat width, CGFloat height) {

@@ -11,6 +11,11 @@
 CGFloat SCREEN_WIDTH();
 CGFloat SCREEN_HEIGHT();
 CGFloat statusBarHeight();
+// The application's one rule for a phone with a taller top area (a notch):
+// a status bar higher than 20 points gives 20 points more, else 0.
+CGFloat tallStatusBarExtraHeight(CGFloat statusBarHeight);
+// The same for this device's status bar.
+CGFloat tallStatusBarExtraHeight();
 // The screen-size class layouts compare with 5.0, 6.0 and 6.5.
 CGFloat deviceVersion();
 // The class of a screen of this size: width 415 → 6.5; 375 → 6.0; 320 →

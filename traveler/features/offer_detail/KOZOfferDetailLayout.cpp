@@ -2,9 +2,9 @@
 
 #include "traveler/extensions/ui/KOZScreen.h"
 
-CGFloat offerDetailTallStatusBarExtraHeight(CGFloat statusBarHeight) { return statusBarHeight > 20 ? 20 : 0; }
+CGFloat offerDetailTallStatusBarExtraHeight(CGFloat statusBarHeight) { return tallStatusBarExtraHeight(statusBarHeight); }
 
-CGFloat offerDetailTallStatusBarExtraHeight() { return offerDetailTallStatusBarExtraHeight(statusBarHeight()); }
+CGFloat offerDetailTallStatusBarExtraHeight() { return tallStatusBarExtraHeight(); }
 
 CGFloat offerDetailScreenStatusBarExtraHeight(CGFloat statusBarHeight) {
     return offerDetailTallStatusBarExtraHeight(statusBarHeight) > 0 ? statusBarHeight - 20 : 0;
