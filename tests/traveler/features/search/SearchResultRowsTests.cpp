@@ -259,10 +259,10 @@ TEST_F(SearchResultRowTest, PlainHitRowsShowTheirHitWhenReused) {
 
     auto reviewRow = showRow<KOZNewSearchUnifiedReviewTableViewCell>(std::make_shared<KOZNewSearchUnifiedReviewTableViewCellModel>(
         searchModel<KOZSearchReview>(R"({"id": 5, "offer_id": 1, "search_title": "야경 투어", "message": "좋았어요"})")));
-    EXPECT_EQ(reviewRow->titleLabel.lock()->text(), "야경 투어");
-    EXPECT_EQ(reviewRow->messageLabel.lock()->text(), "좋았어요");
+    EXPECT_EQ(reviewRow->descriptionLabel.lock()->attributedText()->string(), "님의 야경 투어 여행 후기");
+    EXPECT_EQ(reviewRow->reviewLabel.lock()->attributedText()->string(), "좋았어요");
     reviewRow->configureWithModel(KOZNewSearchUnifiedReviewTableViewCellModel(searchModel<KOZSearchReview>("{}")));
-    EXPECT_EQ(reviewRow->messageLabel.lock()->text(), std::nullopt);
+    EXPECT_EQ(reviewRow->reviewLabel.lock()->attributedText()->string(), "");
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ void KOZNewSearchUnifiedOffersLoaderTableViewCell::awakeFromNib() {
 KOZNewSearchUnifiedLocationsLoaderTableViewCellModel::KOZNewSearchUnifiedLocationsLoaderTableViewCellModel()
     : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchUnifiedLocationsLoaderTableViewCell>()) {}
 
+KOZNewSearchUnifiedLocationsLoaderTableViewCellModel::KOZNewSearchUnifiedLocationsLoaderTableViewCellModel(
+    std::string reuseIdentifier, bool selected)
+    : TableViewCellModel(std::move(reuseIdentifier), selected) {}
+
 std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedLocationsLoaderTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
     return dequeue<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(tableView, indexPath);

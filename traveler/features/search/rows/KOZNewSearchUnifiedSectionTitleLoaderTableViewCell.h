@@ -49,6 +49,7 @@ public:
 class KOZNewSearchUnifiedLocationsLoaderTableViewCellModel : public TableViewCellModel {
 public:
     KOZNewSearchUnifiedLocationsLoaderTableViewCellModel();
+    KOZNewSearchUnifiedLocationsLoaderTableViewCellModel(std::string reuseIdentifier, bool selected);
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };

@@ -7,6 +7,8 @@
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
@@ -29,6 +31,8 @@ void registerSearchRowNibs() {
     registerCellNib<KOZNewSearchUnifiedSectionSeparatorTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedGuidesTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedMoreTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedPagingTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedLocationsLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedOffersLoaderTableViewCell>();
