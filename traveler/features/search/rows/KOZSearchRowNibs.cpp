@@ -8,6 +8,7 @@
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
