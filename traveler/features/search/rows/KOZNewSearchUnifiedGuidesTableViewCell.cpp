@@ -1,7 +1,6 @@
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
@@ -152,13 +151,7 @@ void KOZNewSearchUnifiedGuidesTableViewCell::updateDataSource(
     auto section = dataSource_->addSection(0);
     for (const auto& guide : guides)
         section->append(std::make_shared<KOZNewSearchUnifiedGuideCollectionViewCellModel>(guide));
-    auto strip = collectionView.lock();
-    if (!strip) return;
-    strip->reloadData();
-    std::weak_ptr<UICollectionView> weak = strip;
-    DispatchQueue::main().async([weak] {
-        if (auto list = weak.lock()) list->scrollRectToVisible(CGRect{}, false);
-    });
+    reloadSearchCardStripFromStart(collectionView.lock());
 }
 
 void KOZNewSearchUnifiedGuidesTableViewCell::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {

@@ -33,9 +33,14 @@ void KOZNewSearchUnifiedLocationsTableViewCell::buildInterface() {
 void KOZNewSearchUnifiedLocationsTableViewCell::awakeFromNib() {
     KOZTableViewCell::awakeFromNib();
     selectionStyle = UITableViewCellSelectionStyle::none;
+    setupCollectionView();
+}
+
+void KOZNewSearchUnifiedLocationsTableViewCell::setupCollectionView() {
     auto strip = collectionView.lock();
     if (!strip) return;
     strip->setDelegate(std::dynamic_pointer_cast<UICollectionViewDelegate>(shared_from_this()));
+    strip->scrollsToTop = false;
     ext::register_<KOZNewSearchUnifiedLocationCollectionViewCell>(*strip);
     dataSource_ = CollectionViewDataSource::make(strip);
 }
@@ -43,19 +48,25 @@ void KOZNewSearchUnifiedLocationsTableViewCell::awakeFromNib() {
 void KOZNewSearchUnifiedLocationsTableViewCell::configureWithModel(
     const KOZNewSearchUnifiedLocationsTableViewCellModel& value) {
     model = value;
+    if (value.isNeededRefresh) {
+        updateCollectionViewDataSource(value);
+        model->isNeededRefresh = false;
+    }
+}
+
+void KOZNewSearchUnifiedLocationsTableViewCell::updateCollectionViewDataSource(
+    const KOZNewSearchUnifiedLocationsTableViewCellModel& value) {
     if (!dataSource_) return;
     dataSource_->removeAllSections();
     auto section = dataSource_->addSection(0);
     for (const auto& location : value.locations)
         if (location) section->append(std::make_shared<KOZNewSearchUnifiedLocationCollectionViewCellModel>(location->locationType()));
-    if (auto strip = collectionView.lock()) {
-        strip->reloadData();
-        strip->setContentOffset(CGPoint{}, false);
-    }
+    reloadSearchCardStripFromStart(collectionView.lock());
 }
 
-void KOZNewSearchUnifiedLocationsTableViewCell::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
-    if (!dataSource_ || !model || !model->selectLocationHandler) return;
+void KOZNewSearchUnifiedLocationsTableViewCell::didSelectItemAt(UICollectionView& strip, const IndexPath& indexPath) {
+    strip.deselectItem(indexPath, true);
+    if (!dataSource_) return;
     auto card = std::dynamic_pointer_cast<KOZNewSearchUnifiedLocationCollectionViewCellModel>(dataSource_->item(indexPath));
-    if (card) model->selectLocationHandler(card->type());
+    if (card && model && model->selectLocationHandler) model->selectLocationHandler(card->type());
 }

@@ -13,8 +13,9 @@ class CollectionViewDataSource;
 class KOZLocationType;
 class KOZSearchLocationProtocol;
 
-// The all-results row of the place hits: a strip of location cards, one per
-// hit in answer order. A tap on a card hands that place to the handler.
+// A row of the place hits: a strip of location cards, one per hit in answer
+// order. A tap on a card hands that place to the handler; the row neither
+// navigates nor posts analytics.
 class KOZNewSearchUnifiedLocationsTableViewCellModel : public TableViewCellModel {
 public:
     using SelectHandler = std::function<void(const KOZLocationType&)>;
@@ -24,13 +25,17 @@ public:
 
     std::vector<std::shared_ptr<KOZSearchLocationProtocol>> locations;
     SelectHandler selectLocationHandler;
+    // Cleared only in the cell's own copy, so the list's copy rebuilds the
+    // cards at every configuration.
+    bool isNeededRefresh = true;
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-// Rebuilds its cards from every model it is given and returns the strip to
-// its start. A tap outside the cards of the last model is ignored. Main
-// thread only.
+// Rebuilds its cards from every model that asks for it and returns the strip
+// to its first card one main-queue turn later, also when it was scrolled. A
+// tap outside the cards of the last rebuild is only deselected. Main thread
+// only.
 class KOZNewSearchUnifiedLocationsTableViewCell : public KOZTableViewCell, public UICollectionViewDelegateFlowLayout {
 public:
     // The height its layout is made for; the list sizes the row by it.
@@ -43,7 +48,9 @@ public:
 
     void buildInterface();
     void awakeFromNib() override;
-    void configureWithModel(const KOZNewSearchUnifiedLocationsTableViewCellModel& model);
+    virtual void configureWithModel(const KOZNewSearchUnifiedLocationsTableViewCellModel& model);
+    virtual void setupCollectionView();
+    virtual void updateCollectionViewDataSource(const KOZNewSearchUnifiedLocationsTableViewCellModel& model);
 
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
 

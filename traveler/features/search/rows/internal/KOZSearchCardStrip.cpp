@@ -1,5 +1,6 @@
 #include "traveler/features/search/rows/internal/KOZSearchCardStrip.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 
@@ -13,4 +14,13 @@ std::shared_ptr<UICollectionView> makeSearchCardStrip(const CGRect& frame, const
     strip->showsHorizontalScrollIndicator = false;
     strip->scrollsToTop = false;
     return strip;
+}
+
+void reloadSearchCardStripFromStart(const std::shared_ptr<UICollectionView>& strip) {
+    if (!strip) return;
+    strip->reloadData();
+    std::weak_ptr<UICollectionView> weak = strip;
+    DispatchQueue::main().async([weak] {
+        if (auto list = weak.lock()) list->scrollRectToVisible(CGRect{}, false);
+    });
 }

@@ -11,3 +11,8 @@ class UICollectionView;
 // indicator, and no part in a status-bar tap (the list above scrolls to its
 // top, not the strip).
 std::shared_ptr<UICollectionView> makeSearchCardStrip(const CGRect& frame, const CGSize& cardSize);
+
+// Reloads the strip and, one main-queue turn later (once it has taken its new
+// cards), returns it to its first card without animation. A strip gone by
+// then is left alone.
+void reloadSearchCardStripFromStart(const std::shared_ptr<UICollectionView>& strip);
