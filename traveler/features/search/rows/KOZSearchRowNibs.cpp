@@ -3,14 +3,17 @@
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryCollectionViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -29,6 +32,7 @@ void registerSearchRowNibs() {
     registerCellNib<KOZNewSearchUnifiedSectionSeparatorTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedGuidesTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSatisfactionTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedLocationsLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedOffersLoaderTableViewCell>();
