@@ -25,9 +25,9 @@ public:
 };
 
 // A value an animation moves between (a list of numbers for properties
-// such as a gradient's locations).
-using CAAnimationValue =
-    std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CGAffineTransform, UIColor, std::vector<double>>;
+// such as a gradient's locations, a list of colours for its colours).
+using CAAnimationValue = std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CGAffineTransform, UIColor,
+                                      std::vector<double>, std::vector<UIColor>>;
 
 // Layer animations are descriptions: a layer keeps them by key for a test
 // to read, nothing is interpolated. Made with std::make_shared and handed to

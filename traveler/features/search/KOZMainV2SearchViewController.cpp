@@ -30,6 +30,7 @@
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/ui/base/KOZNavigationController.h"

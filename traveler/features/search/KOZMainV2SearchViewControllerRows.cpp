@@ -17,6 +17,7 @@
 #include "traveler/features/search/KOZMainV2SearchViewModel.h"
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/models/core/KOZDeeplinkable.h"

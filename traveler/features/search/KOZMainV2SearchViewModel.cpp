@@ -6,6 +6,7 @@
 #include "traveler/features/search/internal/KOZUnifiedSearchRequest.h"
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/animation/CAAnimation.h"
+#include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "tests/support/TestSupport.h"
 
@@ -161,6 +162,41 @@ TEST_F(CALayerAnimationTest, NestedTransactionsEachWaitForTheirOwnAnimations) {
     EXPECT_EQ(order, std::vector<std::string>{"inner"});
     RunLoop::main().advance(0.6);
     EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST_F(CALayerAnimationTest, AGradientKeepsItsOwnColoursWhileAColourAnimationRunsAndAfterItLeaves) {
+    struct Case {
+        const char* name;
+        bool removedOnCompletion;
+        std::vector<std::string> keysAfter;
+    };
+    const std::vector<Case> cases{
+        {"removed on completion", true, {}},
+        {"kept after completion", false, {"animateGradient"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto gradient = std::make_shared<CAGradientLayer>();
+        const std::vector<UIColor> pair{UIColor::fromHex(0xFFD4CC), UIColor::fromHex(0xD7F6EE)};
+        gradient->colors = pair;
+        auto recorder = std::make_shared<Recorder>();
+        auto fade = std::make_shared<CABasicAnimation>("colors");
+        fade->fromValue = std::vector<UIColor>{UIColor::white(), UIColor::white()};
+        fade->toValue = pair;
+        fade->duration = 0.5;
+        fade->isRemovedOnCompletion = c.removedOnCompletion;
+        fade->delegate = recorder;
+        gradient->add(fade, "animateGradient");
+        auto running = std::dynamic_pointer_cast<CABasicAnimation>(gradient->animation("animateGradient"));
+        ASSERT_TRUE(running);
+        EXPECT_EQ(std::get<std::vector<UIColor>>(running->fromValue).front(), UIColor::white());
+        RunLoop::main().advance(0.49);
+        EXPECT_EQ(recorder->events, std::vector<std::string>{"start@0"});
+        RunLoop::main().advance(0.02);
+        EXPECT_EQ(recorder->events.back(), "done@50");
+        EXPECT_EQ(gradient->animationKeys(), c.keysAfter);
+        EXPECT_EQ(gradient->colors, pair);
+    }
 }
 
 TEST_F(CALayerAnimationTest, MediaTimeFollowsTheInjectedClock) {

@@ -49,7 +49,7 @@ std::vector<std::string> describedSections(const TableViewDataSource& data) {
             for (const char* part : {"KOZNewSearch", "Unified", "TableViewCell"})
                 if (auto at = name.find(part); at != std::string::npos) name.erase(at, std::string(part).size());
             if (auto title = std::dynamic_pointer_cast<KOZNewSearchUnifiedSectionTitleTableViewCellModel>(item))
-                name += "(" + title->title + ")";
+                name += "(" + title->title() + ")";
             line += (line.empty() ? "" : " ") + name;
         }
         described.push_back(line);

@@ -7,6 +7,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
@@ -113,7 +114,7 @@ TEST_F(SearchEmptyStateRowTest, PlainRowsNeverHighlightAndNameThemselves) {
         {"near me", std::make_shared<KOZNewSearchNearbyTableViewCellModel>(), UITableViewCellSelectionStyle::default_,
          "search.nearby", "내 주변 여행 상품 보기"},
         {"delete all", std::make_shared<KOZNewSearchDeleteRecentlyTextsTableViewCellModel>(),
-         UITableViewCellSelectionStyle::default_, "search.deleteAll", "최근 검색어 전체 삭제"},
+         UITableViewCellSelectionStyle::none, "search.deleteAll", "최근 검색어 전체 삭제"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,9 +137,9 @@ TEST_F(SearchEmptyStateRowTest, PlainRowsNeverHighlightAndNameThemselves) {
 
 TEST_F(SearchEmptyStateRowTest, ARecentSearchRowShowsOnlyItsNewQueryWhenReused) {
     auto cell = showRow<KOZNewSearchRecentlyTextTableViewCell>(std::make_shared<KOZNewSearchRecentlyTextTableViewCellModel>("오사카 맛집"));
-    EXPECT_EQ(cell->queryLabel.lock()->text(), "오사카 맛집");
+    EXPECT_EQ(cell->searchTextLabel.lock()->text(), "오사카 맛집");
     auto reused = showRow<KOZNewSearchRecentlyTextTableViewCell>(std::make_shared<KOZNewSearchRecentlyTextTableViewCellModel>(""));
-    EXPECT_EQ(reused->queryLabel.lock()->text(), "");
+    EXPECT_EQ(reused->searchTextLabel.lock()->text(), "");
     ASSERT_TRUE(reused->model);
     EXPECT_EQ(reused->model->text, "");
 }

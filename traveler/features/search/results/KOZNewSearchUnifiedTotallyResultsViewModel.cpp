@@ -95,7 +95,8 @@ void KOZNewSearchUnifiedTotallyResultsViewModel::updateDataSourceForUnified() {
     };
     auto titled = [](const char* title) {
         return std::vector<std::shared_ptr<TableViewCellModel>>{
-            std::make_shared<KOZNewSearchUnifiedSectionTitleTableViewCellModel>(title)};
+            std::make_shared<KOZNewSearchUnifiedSectionTitleTableViewCellModel>(
+                KOZNewSearchUnifiedSectionTitleTableViewCellModel::TitleType::default_{title})};
     };
 
     std::vector<std::shared_ptr<TableViewCellModel>> places;

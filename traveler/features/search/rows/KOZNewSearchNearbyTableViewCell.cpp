@@ -7,11 +7,14 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
 KOZNewSearchNearbyTableViewCellModel::KOZNewSearchNearbyTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchNearbyTableViewCell>()) {}
+    : KOZNewSearchNearbyTableViewCellModel(ext::reuseIdentifier<KOZNewSearchNearbyTableViewCell>(), false) {}
+
+KOZNewSearchNearbyTableViewCellModel::KOZNewSearchNearbyTableViewCellModel(std::string reuseIdentifier, bool selected)
+    : TableViewCellModel(std::move(reuseIdentifier), selected) {}
 
 std::shared_ptr<UITableViewCell> KOZNewSearchNearbyTableViewCellModel::cellForTableView(UITableView& tableView,
                                                                                       const IndexPath& indexPath) {
-    return dequeue<KOZNewSearchNearbyTableViewCell>(tableView, indexPath);
+    return cell(tableView, indexPath);
 }
 
 KOZNewSearchNearbyTableViewCell::KOZNewSearchNearbyTableViewCell()
@@ -24,5 +27,4 @@ void KOZNewSearchNearbyTableViewCell::buildInterface() {
     label->setFont(ext::font::medium(15));
     label->setTextColor(ColorName::blue500.color());
     contentView()->addSubview(label);
-    titleLabel = label;
 }

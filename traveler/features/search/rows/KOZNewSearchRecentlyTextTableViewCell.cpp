@@ -24,32 +24,10 @@ void KOZNewSearchRecentlyTextTableViewCell::buildInterface() {
     label->setFont(ext::font::regular(15));
     label->setTextColor(ColorName::gray800.color());
     contentView()->addSubview(label);
-    queryLabel = label;
+    searchTextLabel = label;
 }
 
 void KOZNewSearchRecentlyTextTableViewCell::configureWithModel(const KOZNewSearchRecentlyTextTableViewCellModel& value) {
     model = value;
-    if (auto label = queryLabel.lock()) label->setText(value.text);
-}
-
-KOZNewSearchDeleteRecentlyTextsTableViewCellModel::KOZNewSearchDeleteRecentlyTextsTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchDeleteRecentlyTextsTableViewCell>()) {}
-
-std::shared_ptr<UITableViewCell> KOZNewSearchDeleteRecentlyTextsTableViewCellModel::cellForTableView(
-    UITableView& tableView, const IndexPath& indexPath) {
-    return dequeue<KOZNewSearchDeleteRecentlyTextsTableViewCell>(tableView, indexPath);
-}
-
-KOZNewSearchDeleteRecentlyTextsTableViewCell::KOZNewSearchDeleteRecentlyTextsTableViewCell()
-    : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 44}) {}
-
-void KOZNewSearchDeleteRecentlyTextsTableViewCell::buildInterface() {
-    setAccessibilityIdentifier("search.deleteAll");
-    auto label = std::make_shared<UILabel>(CGRect{16, 12, bounds().size.width - 32, 20});
-    label->setText(std::string("최근 검색어 전체 삭제"));
-    label->setFont(ext::font::regular(13));
-    label->setTextColor(ColorName::gray600.color());
-    label->setTextAlignment(NSTextAlignment::right);
-    contentView()->addSubview(label);
-    titleLabel = label;
+    if (auto label = searchTextLabel.lock()) label->setText(value.text);
 }

@@ -10,7 +10,8 @@
 class UILabel;
 
 // One recent search of the search screen's empty state, showing the query as
-// it was typed; the screen acts on a tap and reads `text` from the model.
+// it was typed; the screen tells it by its cell class and reads `text` from
+// the model on a tap.
 class KOZNewSearchRecentlyTextTableViewCellModel : public TableViewCellModel {
 public:
     explicit KOZNewSearchRecentlyTextTableViewCellModel(std::string text);
@@ -20,31 +21,15 @@ public:
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
+// Each configuration replaces both the stored model and the label's text, so
+// a reused row shows only its new query. Main thread only.
 class KOZNewSearchRecentlyTextTableViewCell : public KOZTableViewCell {
 public:
     KOZNewSearchRecentlyTextTableViewCell();
 
-    std::weak_ptr<UILabel> queryLabel;
+    std::weak_ptr<UILabel> searchTextLabel;
     std::optional<KOZNewSearchRecentlyTextTableViewCellModel> model;
 
     void buildInterface();
-    void configureWithModel(const KOZNewSearchRecentlyTextTableViewCellModel& model);
-};
-
-// The row under the recent searches that deletes them all; the screen acts
-// on a tap. The cell answers to "search.deleteAll".
-class KOZNewSearchDeleteRecentlyTextsTableViewCellModel : public TableViewCellModel {
-public:
-    KOZNewSearchDeleteRecentlyTextsTableViewCellModel();
-
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
-class KOZNewSearchDeleteRecentlyTextsTableViewCell : public KOZTableViewCell {
-public:
-    KOZNewSearchDeleteRecentlyTextsTableViewCell();
-
-    std::weak_ptr<UILabel> titleLabel;
-
-    void buildInterface();
+    virtual void configureWithModel(const KOZNewSearchRecentlyTextTableViewCellModel& model);
 };

@@ -2,10 +2,7 @@
 
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
-#include "platform/ui/views/UILabel.h"
-#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 
@@ -18,39 +15,11 @@ constexpr CGFloat kSuggestQueryRowPadding = 36;
 
 }  // namespace
 
-KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel::KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel(
-    std::string query)
-    : CollectionViewCellModel(ext::reuseIdentifier<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>()),
-      query(std::move(query)) {}
-
-std::shared_ptr<UICollectionViewCell> KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel::cellForCollectionView(
-    UICollectionView& collectionView, const IndexPath& indexPath) {
-    auto cell = dequeue<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>(collectionView, indexPath);
-    cell->configureWithModel(*this);
-    return cell;
-}
-
-KOZNewSearchUnifiedSuggestQueryCollectionViewCell::KOZNewSearchUnifiedSuggestQueryCollectionViewCell()
-    : KOZCollectionViewCell2(CGRect{0, 0, SCREEN_WIDTH(), KOZNewSearchUnifiedSuggestQueryTableViewCell::itemHeight}) {}
-
-void KOZNewSearchUnifiedSuggestQueryCollectionViewCell::buildInterface() {
-    auto label = std::make_shared<UILabel>(CGRect{16, 6, bounds().size.width - 32, 20});
-    label->setFont(ext::font::regular(15));
-    label->setTextColor(ColorName::gray800.color());
-    contentView()->addSubview(label);
-    queryLabel = label;
-}
-
-void KOZNewSearchUnifiedSuggestQueryCollectionViewCell::configureWithModel(
-    const KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel& model) {
-    if (auto label = queryLabel.lock()) label->setText(model.query);
-}
-
 KOZNewSearchUnifiedSuggestQueryTableViewCellModel::KOZNewSearchUnifiedSuggestQueryTableViewCellModel(
     std::vector<std::string> suggestedQueries, SelectHandler selectRecommendedHandler)
     : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchUnifiedSuggestQueryTableViewCell>()),
       TableViewHeightable(kSuggestQueryRowPadding +
-                          KOZNewSearchUnifiedSuggestQueryTableViewCell::itemHeight *
+                          KOZNewSearchUnifiedSuggestQueryCollectionViewCell::itemHeight *
                               static_cast<CGFloat>(suggestedQueries.size())),
       suggestedQueries(std::move(suggestedQueries)), selectRecommendedHandler(std::move(selectRecommendedHandler)) {}
 
@@ -129,5 +98,5 @@ void KOZNewSearchUnifiedSuggestQueryTableViewCell::didSelectItemAt(UICollectionV
 std::optional<CGSize> KOZNewSearchUnifiedSuggestQueryTableViewCell::sizeForItemAt(UICollectionView& list,
                                                                                   UICollectionViewLayout&,
                                                                                   const IndexPath&) {
-    return CGSize{list.bounds().size.width, itemHeight};
+    return CGSize{list.bounds().size.width, KOZNewSearchUnifiedSuggestQueryCollectionViewCell::itemHeight};
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "traveler/config/TableViewHeightable.h"
-#include "traveler/ui/base/KOZCollectionViewCell2.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryCollectionViewCell.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 
@@ -13,28 +13,6 @@
 #include <vector>
 
 class CollectionViewDataSource;
-class UILabel;
-
-// One suggested query: an item of the suggested-query row.
-class KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel : public CollectionViewCellModel {
-public:
-    explicit KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel(std::string query);
-
-    std::string query;
-
-    std::shared_ptr<UICollectionViewCell> cellForCollectionView(UICollectionView& collectionView,
-                                                                const IndexPath& indexPath) override;
-};
-
-class KOZNewSearchUnifiedSuggestQueryCollectionViewCell : public KOZCollectionViewCell2 {
-public:
-    KOZNewSearchUnifiedSuggestQueryCollectionViewCell();
-
-    std::weak_ptr<UILabel> queryLabel;
-
-    void buildInterface();
-    void configureWithModel(const KOZNewSearchUnifiedSuggestQueryCollectionViewCellModel& model);
-};
 
 // The all-results row that lists the queries the server suggests, one full
 // width line of 32 points each, in the server's order (repeats kept). Its
@@ -66,8 +44,6 @@ private:
 class KOZNewSearchUnifiedSuggestQueryTableViewCell : public KOZTableViewCell,
                                                      public UICollectionViewDelegateFlowLayout {
 public:
-    static constexpr CGFloat itemHeight = 32;
-
     KOZNewSearchUnifiedSuggestQueryTableViewCell();
 
     std::weak_ptr<UICollectionView> collectionView;

@@ -4,6 +4,7 @@
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
@@ -14,9 +15,11 @@
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryCollectionViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -37,6 +40,7 @@ void registerSearchRowNibs() {
     registerCellNib<KOZNewSearchUnifiedSuggestQueryTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedMoreTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedPagingTableViewCell>();
+    registerCellNib<KOZNewSearchUnifiedSatisfactionTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedLocationsLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedOffersLoaderTableViewCell>();
