@@ -1,4 +1,5 @@
 #include "tests/traveler/features/search/SearchRowsTestSupport.h"
+#include "tests/traveler/features/search/results/TotallyResultsTestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -13,6 +14,9 @@
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
@@ -30,34 +34,15 @@ using Page = KOZNewSearchUnifiedTotallyResultsViewController;
 // Every kind of hit, the answer's own order of kinds, and three reviews.
 constexpr const char* kOsakaAnswer = R"({"query": "오사카",
   "priority": ["guides", "offers", "reviews", "locations", "suggested_queries"],
-  "offers": [{"id": 101, "title": "야경 투어"}, {"id": 102, "title": "유니버설"}],
+  "offers": [{"id": 101, "title": "야경 투어", "city_infos": [{"key_name": "osaka", "name": "오사카"}]}, {"id": 102, "title": "유니버설"}],
   "locations": [{"type": "city", "key_name": "osaka", "name": "오사카", "country_info": {"key_name": "japan", "name": "일본"}}],
   "guides": [{"id": 7, "username": "민지"}],
-  "reviews": [{"id": 1, "offer_id": 101, "message": "a"}, {"id": 2, "message": "b"}, {"id": 3, "offer_id": 102}],
+  "reviews": [{"id": 1, "offer": {"id": 101}, "message": "a"}, {"id": 2, "message": "b"}, {"id": 3, "offer": {"id": 102}}],
   "suggested_queries": ["오사카 맛집", "오사카 야경"]})";
 
-std::shared_ptr<KOZSearch> answer(const std::string& json) { return searchModel<KOZSearch>(json); }
-
-// The list as one line per section: each row's cell class without its
-// common parts, a title with its text.
-std::vector<std::string> describedSections(const TableViewDataSource& data) {
-    std::vector<std::string> described;
-    for (const auto& section : data.sections()) {
-        std::string line;
-        for (const auto& item : section->items) {
-            std::string name = item->reuseIdentifier;
-            for (const char* part : {"KOZNewSearch", "Unified", "TableViewCell"})
-                if (auto at = name.find(part); at != std::string::npos) name.erase(at, std::string(part).size());
-            if (auto title = std::dynamic_pointer_cast<KOZNewSearchUnifiedSectionTitleTableViewCellModel>(item))
-                name += "(" + title->title() + ")";
-            line += (line.empty() ? "" : " ") + name;
-        }
-        described.push_back(line);
-    }
-    return described;
-}
-
-const std::vector<std::string> kPlaceholders{"LocationsLoader", "SectionTitleLoader OffersLoader OffersLoader"};
+using totally_test::answer;
+using totally_test::describedSections;
+using totally_test::kPlaceholders;
 
 struct RecordingStatistics : KOZStatisticsSender {
     std::vector<KOZStatistics::click> clicks;
@@ -109,6 +94,13 @@ protected:
     }
     std::vector<std::string> shown() const { return describedSections(*page->viewModel()->dataSource()); }
     bool noResultsShown() const { return !page->noResultsView.lock()->isHidden(); }
+    // The texts the no-results view shows.
+    std::string noResultsText() const {
+        std::string text;
+        for (const auto& view : page->noResultsView.lock()->subviews())
+            if (auto label = std::dynamic_pointer_cast<UILabel>(view)) text += label->text().value_or("");
+        return text;
+    }
     void tapRowOf(const std::string& kind) {
         const auto& sections = page->viewModel()->dataSource()->sections();
         for (std::size_t s = 0; s < sections.size(); ++s)
@@ -133,65 +125,24 @@ protected:
     std::shared_ptr<Page> page;
 };
 
-TEST_F(TotallyResultsTest, TheListFollowsTheAnswersOrderOfKinds) {
-    struct Case {
-        const char* name;
-        std::string json;
-        std::vector<std::string> sections;
-    };
-    const std::vector<Case> cases{
-        {"every kind, in the answer's order",
-         kOsakaAnswer,
-         {"SectionTitle(가이드) Guides SectionSeparator",
-          "SectionTitle(여행 상품) Offer Offer SectionSeparator",
-          "SectionTitle(여행 후기) Review Review SectionSeparator",
-          "Locations SectionSeparator",
-          "SectionTitle(연관 검색어) SuggestQuery SectionSeparator"}},
-        {"no priority list: places, offers, guides, reviews, suggestions",
-         R"({"query": "q", "suggested_queries": ["x"], "guides": [{"id": 1}], "offers": [{"id": 1}],
-             "locations": [{"type": "country", "key_name": "japan"}]})",
-         {"Locations SectionSeparator", "SectionTitle(여행 상품) Offer SectionSeparator",
-          "SectionTitle(가이드) Guides SectionSeparator", "SectionTitle(연관 검색어) SuggestQuery SectionSeparator"}},
-        {"kinds the list leaves out come after those it names",
-         R"({"query": "q", "priority": ["reviews"], "offers": [{"id": 1}], "reviews": [{"id": 1}]})",
-         {"SectionTitle(여행 후기) Review SectionSeparator", "SectionTitle(여행 상품) Offer SectionSeparator"}},
-        {"no hits at all", R"({"query": "없음", "priority": ["offers", "guides"]})", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto model = freshModel();
-        model->updateData(answer(c.json));
-        EXPECT_EQ(describedSections(*model->dataSource()), c.sections);
-    }
-}
-
-TEST_F(TotallyResultsTest, PlaceholdersStandUntilAnAnswerAndComeBackWithoutOne) {
+TEST_F(TotallyResultsTest, TheListShowsTheAnswersBlocksAndPlaceholdersWithoutOne) {
     auto model = freshModel();
     EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
-    model->updateData(nullptr);
-    EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
-
     model->updateData(answer(kOsakaAnswer));
-    const auto firstSection = model->dataSource()->section(0);
-    ASSERT_EQ(describedSections(*model->dataSource()).size(), 5u);
-    // The same query again, as the pager hands it each time it shows the page: nothing changes.
-    model->updateData(answer(R"({"query": "오사카"})"));
-    EXPECT_EQ(model->dataSource()->section(0), firstSection);
-    EXPECT_EQ(model->query(), "오사카");
-
+    EXPECT_EQ(describedSections(*model->dataSource()),
+              (std::vector<std::string>{"SectionTitle(가이드) Guides SectionSeparator",
+                                        "SectionTitle(여행 상품) Offer Offer More(offer) SectionSeparator",
+                                        "SectionTitle(여행 후기) Review Review More(review) SectionSeparator", "",
+                                        "SectionTitle(연관 검색어) SuggestQuery SectionSeparator", "Satisfaction", ""}));
     model->updateData(nullptr);
     EXPECT_EQ(describedSections(*model->dataSource()), kPlaceholders);
-    EXPECT_FALSE(model->query());
-    model->updateData(answer(R"({"query": "교토", "offers": [{"id": 1}]})"));
-    EXPECT_EQ(describedSections(*model->dataSource()),
-              std::vector<std::string>{"SectionTitle(여행 상품) Offer SectionSeparator"});
 }
 
 TEST_F(TotallyResultsTest, AnOutcomeHandedInBeforeTheViewLoadsReachesTheList) {
     page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
     EXPECT_FALSE(page->viewModel());
     loadedPage();
-    EXPECT_EQ(shown().size(), 5u);
+    EXPECT_EQ(shown().size(), 7u);
     EXPECT_FALSE(noResultsShown());
     page->viewWillAppear(false);
     EXPECT_FALSE(noResultsShown());
@@ -203,12 +154,16 @@ TEST_F(TotallyResultsTest, EachOutcomeSetsTheListAndTheNoResultsView) {
         Page::SearchResult result;
         std::size_t sections;
         bool noResults;
+        std::string message;
     };
     const std::vector<Case> cases{
-        {"answer", KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)), 5, false},
-        {"failure", KOZRequestResult<KOZSearch>(std::unexpected(KOZErrorData(500, "서버 오류"))), 2, true},
-        {"answer without a search", KOZRequestResult<KOZSearch>(nullptr), 2, true},
-        {"nothing yet", std::nullopt, 2, false},
+        {"answer", KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)), 7, false, ""},
+        // A failure is no empty result: the view tells what failed.
+        {"failure", KOZRequestResult<KOZSearch>(std::unexpected(KOZErrorData(500, "서버 오류"))), 2, true, "서버 오류"},
+        {"failure without a text", KOZRequestResult<KOZSearch>(std::unexpected(KOZErrorData(-1001, std::nullopt))), 2,
+         true, "서버요청에 실패하였습니다."},
+        {"answer without a search", KOZRequestResult<KOZSearch>(nullptr), 2, true, "검색 결과가 없습니다."},
+        {"nothing yet", std::nullopt, 2, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +175,7 @@ TEST_F(TotallyResultsTest, EachOutcomeSetsTheListAndTheNoResultsView) {
         EXPECT_EQ(noResultsShown(), c.noResults);
         page->viewWillAppear(false);
         EXPECT_EQ(noResultsShown(), c.noResults);
+        if (c.noResults) EXPECT_EQ(noResultsText(), c.message);
         for (const auto& line : log.lines()) EXPECT_EQ(line.find("서버 오류"), std::string::npos) << line;
     }
 }
@@ -258,30 +214,59 @@ TEST_F(TotallyResultsTest, TappedHitsOpenOnTheSearchsNavigationAndReportTheirCha
     EXPECT_EQ(guideClick.id, 7);
     EXPECT_EQ(guideClick.channel, QxChannel::SEARCH_ALL);
 
-    page->viewModel()->dataSource()->firstItem<KOZNewSearchUnifiedLocationsTableViewCellModel>()->selectLocationHandler(
-        answer(kOsakaAnswer)->locations().at(0)->locationType());
-    EXPECT_EQ(opened.back(), "koz://cities/osaka");
-    ASSERT_EQ(statistics->events.size(), 1u);
-    const auto& places = std::get<KOZStatistics::event::SearchTypeQx::showOffers>(
-        std::get<KOZStatistics::event::searchQx>(statistics->events[0].value).type.value);
-    EXPECT_EQ(places.country, "japan");
-    EXPECT_EQ(places.city, std::optional<std::string>("osaka"));
-
     tapRowOf("ReviewTableViewCell");
     EXPECT_EQ(opened.back(), "koz://offers/101");
-    ASSERT_EQ(statistics->events.size(), 2u);
+    ASSERT_EQ(statistics->events.size(), 1u);
     EXPECT_EQ(std::get<KOZStatistics::event::SearchTypeQx::showOffer>(
-                  std::get<KOZStatistics::event::searchQx>(statistics->events[1].value).type.value)
+                  std::get<KOZStatistics::event::searchQx>(statistics->events[0].value).type.value)
                   .id,
               101);
-    EXPECT_EQ(navigation->viewControllers().size(), 5u);
+    EXPECT_EQ(navigation->viewControllers().size(), 4u);
+}
+
+// The list places no place row; a place chosen all the same reports both key
+// names of a city and none for a country's city.
+TEST_F(TotallyResultsTest, AChosenPlaceOpensAndReportsItsKeyNames) {
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+    page->select(answer(kOsakaAnswer)->locations().at(0)->locationType());
+    page->select(answer(R"({"locations": [{"type": "country", "key_name": "japan"}]})")->locations().at(0)->locationType());
+    EXPECT_EQ(opened, (std::vector<std::string>{"koz://cities/osaka", "koz://countries/japan"}));
+    ASSERT_EQ(statistics->events.size(), 2u);
+    std::vector<std::string> reported;
+    for (const auto& event : statistics->events) {
+        const auto& places = std::get<KOZStatistics::event::SearchTypeQx::showOffers>(
+            std::get<KOZStatistics::event::searchQx>(event.value).type.value);
+        EXPECT_EQ(places.channel, QxChannel::SEARCH_ALL);
+        reported.push_back(places.country + "/" + places.city.value_or("-"));
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"japan/osaka", "japan/-"}));
+    EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"오사카"});
+}
+
+// A city button of an offer row opens the city on whichever navigation is
+// on top, and keeps no recent search and reports nothing.
+TEST_F(TotallyResultsTest, AnOffersCityOpensWithoutStoringOrReporting) {
+    auto window = std::make_shared<UIWindow>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    loadedPage();
+    page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
+    auto offer = page->viewModel()->dataSource()->firstItem<KOZNewSearchOfferTableViewCellModel>();
+    ASSERT_TRUE(offer && offer->cityTouchHandler);
+    offer->cityTouchHandler(offer->offer->cityInfos()->at(0));
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://cities/osaka"});
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(statistics->clicks.empty());
+    EXPECT_TRUE(statistics->events.empty());
+    EXPECT_TRUE(KOZRecentSearches::queries().empty());
 }
 
 TEST_F(TotallyResultsTest, AReviewWithoutItsOfferAndRowsWithoutActionOpenNothing) {
     loadedPage();
     page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "q", "priority": ["reviews"], "reviews": [{"id": 2}]})")));
     auto table = page->tableView.lock();
-    for (int row = 0; row < 3; ++row) page->didSelectRowAt(*table, IndexPath(row, 0));  // title, review, separator
+    for (int row : {0, 1, 3}) page->didSelectRowAt(*table, IndexPath(row, 0));  // title, review, separator
     page->didSelectRowAt(*table, IndexPath(0, 9));
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(statistics->events.empty());
@@ -307,21 +292,45 @@ TEST_F(TotallyResultsTest, TheQueryShownIsStoredOncePerAnswer) {
     EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"교토"});
 }
 
+TEST_F(TotallyResultsTest, ARecentSearchMovesToTheFrontOfAtMostThree) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> stored;
+        std::string query;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases{
+        {"already stored", {"a", "b", "c"}, "b", {"b", "a", "c"}},
+        {"new, the oldest drops", {"a", "b", "c"}, "d", {"d", "a", "b"}},
+        {"nothing stored", {}, "d", {"d"}},
+    };
+    loadedPage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KOZRecentSearches::clearQueries();
+        for (auto it = c.stored.rbegin(); it != c.stored.rend(); ++it) KOZRecentSearches::addQuery(*it);
+        page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": ")" + c.query + R"("})")));
+        page->scrollViewDidEndDragging(*page->tableView.lock(), false);
+        EXPECT_EQ(KOZRecentSearches::queries(), c.after);
+    }
+}
+
 TEST_F(TotallyResultsTest, RowsWithAHeightOfTheirOwnGetItOthersSizeThemselves) {
     loadedPage();
     page->updateData(KOZRequestResult<KOZSearch>(answer(R"({"query": "q", "suggested_queries": ["a", "b", "c"], "guides": [{"id": 1}]})")));
     auto table = page->tableView.lock();
     std::vector<CGFloat> heights;
-    for (const auto& line : {IndexPath(0, 0), IndexPath(1, 0), IndexPath(1, 1), IndexPath(5, 5)})
+    // Guides in section 2, related queries in section 4 (no priority list).
+    for (const auto& line : {IndexPath(0, 2), IndexPath(1, 2), IndexPath(1, 4), IndexPath(5, 5)})
         heights.push_back(page->heightForRowAt(*table, line).value_or(-2));
     EXPECT_EQ(heights, (std::vector<CGFloat>{UITableViewAutomaticDimension, UITableViewAutomaticDimension, 132,
                                             UITableViewAutomaticDimension}));
     // Rows that size themselves come to the height their layout is made for,
     // so the list lays out without gaps.
-    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(1, 0)), KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight);
+    EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(1, 2)), KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight);
     EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(5, 5)), std::nullopt);
     table->layoutIfNeeded();
-    EXPECT_EQ(table->rectForRow(IndexPath(0, 1)).origin.y,
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 4)).origin.y,
               KOZNewSearchUnifiedSectionTitleTableViewCell::layoutHeight + KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight +
                   KOZNewSearchUnifiedSectionSeparatorTableViewCell::layoutHeight);
 }

@@ -9,6 +9,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
@@ -17,7 +18,11 @@
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
@@ -25,6 +30,7 @@
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/config/TableViewHeightable.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZLocationType.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/navigator/Navigator.h"
@@ -38,6 +44,12 @@ namespace {
 
 // The pager's bar lies over the top of the page: the list starts below it.
 constexpr CGFloat kTotallyResultsTopInset = 70;
+constexpr std::string_view kTotallyNoResultsText = "검색 결과가 없습니다.";
+constexpr std::string_view kTotallyFailureText = "서버요청에 실패하였습니다.";
+
+std::string totallyFailureMessage(const KOZErrorData& error) {
+    return error.message && !error.message->empty() ? *error.message : std::string(kTotallyFailureText);
+}
 
 template <class Cell>
 std::pair<const std::string, CGFloat> totallyResultsRowHeight() {
@@ -60,13 +72,20 @@ void KOZNewSearchUnifiedTotallyResultsViewController::buildViews() {
     auto empty = std::make_shared<UIView>(view()->bounds());
     empty->setBackgroundColor(ColorName::white.color());
     auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
-    label->setText(std::string("검색 결과가 없습니다."));
+    label->setText(std::string(kTotallyNoResultsText));
     label->setFont(ext::font::medium(16));
     label->setTextColor(ColorName::gray600.color());
     label->setTextAlignment(NSTextAlignment::center);
+    label->setNumberOfLines(0);
     empty->addSubview(label);
     view()->addSubview(empty);
     noResultsView = empty;
+    noResultsLabel_ = label;
+}
+
+void KOZNewSearchUnifiedTotallyResultsViewController::showNoResults(const std::string& message) {
+    if (auto label = noResultsLabel_.lock()) label->setText(message);
+    if (auto empty = noResultsView.lock()) empty->setHidden(false);
 }
 
 void KOZNewSearchUnifiedTotallyResultsViewController::viewDidLoad() {
@@ -83,14 +102,17 @@ void KOZNewSearchUnifiedTotallyResultsViewController::setupTableView() {
     table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
     table->rowHeight = UITableViewAutomaticDimension;
     table->estimatedRowHeight = 300;
-    table->setContentInset(UIEdgeInsets{kTotallyResultsTopInset, 0, 0, 0});
+    table->setContentInset(UIEdgeInsets{kTotallyResultsTopInset + tallStatusBarExtraHeight(), 0, 0, 0});
     ext::register_<KOZNewSearchUnifiedSectionTitleTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedLocationsTableViewCell>(*table);
     ext::register_<KOZNewSearchOfferTableViewCell>(*table);
+    ext::register_<KOZNewSearchUnifiedMoreTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedGuidesTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedReviewTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedSuggestQueryTableViewCell>(*table);
+    ext::register_<KOZNewSearchUnifiedPagingTableViewCell>(*table);
+    ext::register_<KOZNewSearchUnifiedSatisfactionTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedOffersLoaderTableViewCell>(*table);
@@ -110,6 +132,17 @@ void KOZNewSearchUnifiedTotallyResultsViewController::setupViewModel() {
             },
             [weak](const std::string& query) {
                 if (auto self = weak.lock()) self->search(query);
+            },
+            // An offer's city opens on whichever navigation is on top.
+            [](const std::shared_ptr<KOZCityProtocol>& city) {
+                if (city) navigator().push(*city);
+            },
+            [weak](bool hidden) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (auto empty = self->noResultsView.lock()) empty->setHidden(hidden);
+                KOZLog(std::string("UnifiedTotally:setupViewModel:resultsResponseHandler - hidden ") +
+                       (hidden ? "true" : "false"));
             });
     }
     // An outcome handed in before the view loaded reaches the list now.
@@ -121,26 +154,34 @@ void KOZNewSearchUnifiedTotallyResultsViewController::updateData(const SearchRes
     result_ = result;
     isSaveQuery_ = false;
     if (!viewModel_) return;
-    auto empty = noResultsView.lock();
     if (!result) {
         viewModel_->updateData(nullptr);
     } else if (!result->has_value()) {
         viewModel_->updateData(nullptr);
-        if (empty) empty->setHidden(false);
-        // The error's address carries the query: only its codes are logged.
+        showNoResults(totallyFailureMessage(result->error()));
+        // The error's address and text may carry the query: only its codes are logged.
         KOZLog("UnifiedTotally:updateData - failure", result->error().statusCode, result->error().code);
     } else {
         viewModel_->updateData(result->value());
-        if (empty) empty->setHidden(result->value() != nullptr);
+        if (result->value()) {
+            if (auto empty = noResultsView.lock()) empty->setHidden(true);
+        } else {
+            showNoResults(std::string(kTotallyNoResultsText));
+        }
     }
 }
 
 void KOZNewSearchUnifiedTotallyResultsViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     if (!result_) return;
-    // An answer without a search shows no results, as a failure does.
+    // An answer without a search shows no results; a failure its message.
     const bool hidden = result_->has_value() && result_->value() != nullptr;
-    if (auto empty = noResultsView.lock()) empty->setHidden(hidden);
+    if (hidden) {
+        if (auto empty = noResultsView.lock()) empty->setHidden(true);
+    } else {
+        showNoResults(result_->has_value() ? std::string(kTotallyNoResultsText)
+                                           : totallyFailureMessage(result_->error()));
+    }
     KOZLog(std::string("UnifiedTotally:viewWillAppear - hidden ") + (hidden ? "true" : "false"));
 }
 
@@ -160,9 +201,16 @@ void KOZNewSearchUnifiedTotallyResultsViewController::didSelectRowAt(UITableView
         storeRecentlySearch();
         Click(Click::searchQx{Click::SearchTypeQx::offer{row->offer->ID(), std::string(QxChannel::SEARCH_ALL)}}).post();
         navigator().push(*row->offer, naviController());
+    } else if (auto row = std::dynamic_pointer_cast<KOZNewSearchUnifiedMoreTableViewCellModel>(item)) {
+        using MoreType = KOZNewSearchUnifiedMoreTableViewCellModel::MoreType;
+        using TabViewIndex = KOZMainV2SearchUnifiedResultsViewController::TabViewIndex;
+        const auto tab = row->moreType == MoreType::review ? TabViewIndex::reviews : TabViewIndex::offers;
+        if (auto pager = tabContainerVC.lock()) pager->scrollToPage(SorvikPage::at(static_cast<int>(tab)), true);
+        storeRecentlySearch();
     } else if (auto row = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewTableViewCellModel>(item)) {
-        const std::int64_t offerID = row->review ? row->review->offerID() : 0;
+        const std::int64_t offerID = row->offerID.value_or(0);
         if (offerID <= 0) return;
+        // The offer detail route by its link: features never include the routes.
         navigator().push(KOZDeeplinkText("koz://offers/" + std::to_string(offerID)), naviController());
         storeRecentlySearch();
         Event(Event::searchQx{Event::SearchTypeQx::showOffer{offerID, std::string(QxChannel::SEARCH_ALL)}}).post();
@@ -182,9 +230,12 @@ std::optional<CGFloat> KOZNewSearchUnifiedTotallyResultsViewController::estimate
         totallyResultsRowHeight<KOZNewSearchUnifiedSectionTitleTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedLocationsTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchOfferTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedMoreTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedGuidesTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedReviewTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedPagingTableViewCell>(),
+        totallyResultsRowHeight<KOZNewSearchUnifiedSatisfactionTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(),
         totallyResultsRowHeight<KOZNewSearchUnifiedOffersLoaderTableViewCell>(),

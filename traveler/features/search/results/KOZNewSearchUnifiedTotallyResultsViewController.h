@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+class KOZCityProtocol;
 class KOZLocationType;
 class KOZMainV2SearchUnifiedResultsViewController;
 class KOZNewSearchUnifiedTotallyResultsViewModel;
 class KOZSearch;
 class KOZSearchGuideProtocol;
+class UILabel;
 
 // The first tab ("전체") of the unified results pager: every kind of hit of
 // one search in one list, built by KOZNewSearchUnifiedTotallyResultsViewModel.
@@ -21,13 +23,15 @@ class KOZSearchGuideProtocol;
 // with updateData(result:) each time it shows the page, also before the
 // view has loaded (the outcome is kept and replayed when it loads).
 //
-// A failure shows the no-results view over an empty list; a success hides it
-// (an answer without a model counts as no results: the list would otherwise
-// wait on its placeholders for ever); no outcome brings back the
-// placeholders. Taps on offers, reviews, guides and places open their pages
-// through the navigator, on the pager's navigation controller when there is
-// one; a suggested query is searched through "SearchChangeQuery". The first
-// of those taps, or the end of a drag, stores the query shown among the
+// A failure shows the failure's own message in the view over the list, never
+// "no results"; an answer without a model shows "검색 결과가 없습니다." (the
+// list would otherwise wait on its placeholders for ever); an answer hides
+// the view; no outcome brings back the placeholders. Taps on offers,
+// reviews, guides, places and an offer's city open their pages through the
+// navigator (on the pager's navigation controller when there is one; a city
+// on the top-most one); a more row moves the pager to the offers or reviews
+// tab; a suggested query is searched through "SearchChangeQuery". Those taps
+// but the city's, and the end of a drag, store the query shown among the
 // recent searches, once per answer. Owned by the pager; the view model's
 // handlers hold it weakly. Main thread only.
 class KOZNewSearchUnifiedTotallyResultsViewController : public KOZViewController, public UITableViewDelegate {
@@ -68,10 +72,13 @@ public:
 
 private:
     void buildViews();
+    // The view over the list, showing `message`.
+    void showNoResults(const std::string& message);
     // The pager's navigation controller, none without a pager.
     std::shared_ptr<UINavigationController> naviController() const;
 
     SearchResult result_;
     bool isSaveQuery_ = false;
+    std::weak_ptr<UILabel> noResultsLabel_;
     std::shared_ptr<KOZNewSearchUnifiedTotallyResultsViewModel> viewModel_;
 };

@@ -17,6 +17,10 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/config/settings/KOZRecentSearches.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/models/common/KOZPagination.h"
@@ -311,6 +315,43 @@ TEST_F(UnifiedResultsPagerTest, MovingToAnotherPageEndsTheSearchFieldsEditing) {
 
     pager->willScrollToPageAt(*pager, 1, SorvikNavigationDirection::forward, true);
     EXPECT_FALSE(search->searchBar()->isEditing());
+}
+
+}  // namespace
+
+namespace {
+
+// A more row of the all-results page leads to its block's own tab.
+TEST_F(UnifiedResultsPagerTest, AMoreRowMovesThePagerToItsBlocksTab) {
+    struct Case {
+        const char* name;
+        KOZNewSearchUnifiedMoreTableViewCellModel::MoreType kind;
+        int tab;
+    };
+    const Case cases[] = {{"offers", KOZNewSearchUnifiedMoreTableViewCellModel::MoreType::offer, 1},
+                          {"reviews", KOZNewSearchUnifiedMoreTableViewCellModel::MoreType::review, 2}};
+    show(pager);
+    pager->result = osakaAnswer();
+    pager->reloadPages();
+    RunLoop::main().drain();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (pager->currentIndex() != 0) goTo(0);
+        auto page = allResults();
+        const auto& sections = page->viewModel()->dataSource()->sections();
+        std::optional<IndexPath> more;
+        for (std::size_t s = 0; s < sections.size(); ++s)
+            for (std::size_t r = 0; r < sections[s]->items.size(); ++r)
+                if (auto row = std::dynamic_pointer_cast<KOZNewSearchUnifiedMoreTableViewCellModel>(sections[s]->items[r]);
+                    row && row->moreType == c.kind)
+                    more = IndexPath(static_cast<int>(r), static_cast<int>(s));
+        ASSERT_TRUE(more);
+        page->didSelectRowAt(*page->tableView.lock(), *more);
+        RunLoop::main().drain();
+        RunLoop::main().advance(1.0);
+        EXPECT_EQ(pager->currentIndex(), c.tab);
+    }
+    EXPECT_EQ(KOZRecentSearches::queries(), std::vector<std::string>{"오사카"});
 }
 
 }  // namespace
