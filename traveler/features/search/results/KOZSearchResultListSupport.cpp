@@ -1,7 +1,10 @@
 #include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/text/PercentEncoding.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
 
 void KOZSearchResultQuery::set(std::string query) {
     changed_ = query != value_;
@@ -30,4 +33,13 @@ std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::
     cell->textLabel()->setText(title);
     cell->detailTextLabel()->setText(detail);
     return cell;
+}
+
+std::optional<std::string> searchCityOffersLink(const KOZCityProtocol& city) {
+    const auto country = city.country();
+    if (!country) return std::nullopt;
+    const auto encoded = [](const std::string& value) {
+        return text::addingPercentEncoding(value, text::URLCharacterSet::alphanumerics).value_or("");
+    };
+    return "koz://offers?city=" + encoded(city.keyName()) + "&country=" + encoded(country->keyName());
 }

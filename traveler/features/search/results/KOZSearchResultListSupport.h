@@ -3,9 +3,11 @@
 #include "platform/ui/lists/UITableView.h"
 
 #include <memory>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
 
+class KOZCityProtocol;
 class UIView;
 
 // What the offers and reviews pages share while they are plain lists.
@@ -34,3 +36,8 @@ void installSearchResultTable(UIView& root, UITableView& table, const std::strin
 std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::string& identifier,
                                                  const IndexPath& indexPath, const std::string& title,
                                                  const std::string& detail);
+
+// The link of the offer list of a tapped city, "koz://offers?city=…&country=…"
+// with both key names percent-encoded, so a key name can add no parameter of
+// its own; none for a city without a country.
+std::optional<std::string> searchCityOffersLink(const KOZCityProtocol& city);
