@@ -3,11 +3,8 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
-#include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewModel.h"
@@ -54,14 +51,7 @@ void KOZNewSearchUnifiedOfferResultsViewController::buildViews() {
     view()->addSubview(table);
     tableView = table;
 
-    auto empty = std::make_shared<UIView>(view()->bounds());
-    empty->setBackgroundColor(ColorName::white.color());
-    auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
-    label->setText(std::string("검색 결과가 없습니다."));
-    label->setFont(ext::font::medium(16));
-    label->setTextColor(ColorName::gray600.color());
-    label->setTextAlignment(NSTextAlignment::center);
-    empty->addSubview(label);
+    auto empty = makeSearchEmptyView(view()->bounds());
     view()->addSubview(empty);
     emptyView = empty;
 }

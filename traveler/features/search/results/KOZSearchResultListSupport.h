@@ -37,6 +37,10 @@ std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::
                                                  const IndexPath& indexPath, const std::string& title,
                                                  const std::string& detail);
 
+// The white view a result page lays over its list when a search found
+// nothing: "검색 결과가 없습니다." centred near its top. Not yet added anywhere.
+std::shared_ptr<UIView> makeSearchEmptyView(const CGRect& bounds);
+
 // The link of the offer list of a tapped city, "koz://offers?city=…&country=…"
 // with both key names percent-encoded, so a key name can add no parameter of
 // its own; none for a city without a country.
