@@ -10,7 +10,8 @@
 class KOZCityProtocol;
 class UIView;
 
-// What the offers and reviews pages share while they are plain lists.
+// What the result pages share: the query mark, the plain list the reviews
+// page still is, the no-results view and the offer list link of a city.
 
 // The query a result page holds, and whether the last write changed it:
 // writing another query marks it, writing the same one clears the mark.
