@@ -195,7 +195,12 @@ TEST_F(OfferResultsViewModelTest, ANewQueryMayAskWhileTheOldOnesPageIsOnItsWay) 
     viewModel->updateDataSource(offers({8}), pages(1, 2));
     viewModel->pagination = pages(1, 2);
     settle();
-    EXPECT_EQ(asked(), (std::vector<std::string>{offersPath(kOsaka, 2), offersPath("교토", 2)}));
+    // Both are on their way at once, so they may reach the server in either order.
+    auto paths = asked();
+    std::sort(paths.begin(), paths.end());
+    auto expected = std::vector<std::string>{offersPath(kOsaka, 2), offersPath("교토", 2)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths, expected);
     EXPECT_EQ(rows(*viewModel), " 8 9 |");
 }
 
