@@ -37,7 +37,9 @@ void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
     }
     const std::int64_t currentPage = responsePagination ? responsePagination->currentPage() : 0;
     const std::int64_t totalPages = responsePagination ? responsePagination->totalPages() : 0;
-    if (currentPage == 1) {
+    // A page without its number (0) counts as a first page, so a new query's
+    // answer never joins the rows of the last one.
+    if (currentPage <= 1) {
         // A new first page: whatever is still on its way belongs to the old one.
         ++generation_;
         for (const auto& section : dataSource->sections()) section->removeAll();

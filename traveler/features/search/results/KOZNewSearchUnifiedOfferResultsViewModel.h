@@ -57,7 +57,8 @@ public:
     // updateDataSource.
     std::shared_ptr<KOZPaginationProtocol> pagination;
 
-    // Adds one answered page (page 1 replaces all rows), keeps one indicator
+    // Adds one answered page (page 1, or a page without its number, replaces
+    // all rows), keeps one indicator
     // row while a further page exists, and reloads the table.
     virtual void updateDataSource(const Offers& offers, const std::shared_ptr<KOZPaginationProtocol>& responsePagination);
     // Asks for the page after `pagination`, unless the query cleans to

@@ -170,7 +170,7 @@ void KOZNewSearchOfferTableViewCell::updateCity(const std::shared_ptr<KOZCityPro
     auto button = cityButton.lock();
     if (!button) return;
     button->setHidden(!city);
-    if (city) button->setTitle(city->name(), UIControlState::normal);
+    button->setTitle(city ? city->name() : std::nullopt, UIControlState::normal);
 }
 
 void KOZNewSearchOfferTableViewCell::updateStackView(

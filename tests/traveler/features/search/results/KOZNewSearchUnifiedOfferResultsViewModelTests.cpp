@@ -221,6 +221,14 @@ TEST_F(OfferResultsViewModelTest, AFailedPageShowsTheAlertAndIsAskedAgainWhenThe
     EXPECT_EQ(rows(*viewModel), " 1 2 3 |");
 }
 
+TEST_F(OfferResultsViewModelTest, AFirstPageWithoutItsNumberStillReplacesTheRows) {
+    table->visibleRowLimit = 1;
+    auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 3));
+    viewModel->query = "교토";
+    viewModel->updateDataSource(offers({8}), makeModel<KOZPagination>(*JSON::parse(R"({"total_pages": 1})")));
+    EXPECT_EQ(rows(*viewModel), " 8 | more");
+}
+
 TEST_F(OfferResultsViewModelTest, AsksThePageAfterTheCountersWhateverWasAskedBefore) {
     table->visibleRowLimit = 1;
     auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 9));
