@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
+#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
@@ -69,18 +70,15 @@ void KOZNewSearchUnifiedTotallyResultsViewController::buildViews() {
     view()->addSubview(table);
     tableView = table;
 
-    auto empty = std::make_shared<UIView>(view()->bounds());
-    empty->setBackgroundColor(ColorName::white.color());
-    auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
-    label->setText(std::string(kTotallyNoResultsText));
-    label->setFont(ext::font::medium(16));
-    label->setTextColor(ColorName::gray600.color());
-    label->setTextAlignment(NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    empty->addSubview(label);
+    auto empty = makeSearchEmptyView(view()->bounds());
     view()->addSubview(empty);
     noResultsView = empty;
-    noResultsLabel_ = label;
+    // The same view tells a failure by its own text, which may run longer.
+    for (const auto& child : empty->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) {
+            label->setNumberOfLines(0);
+            noResultsLabel_ = label;
+        }
 }
 
 void KOZNewSearchUnifiedTotallyResultsViewController::showNoResults(const std::string& message) {
