@@ -1,6 +1,7 @@
 #include "tests/traveler/features/search/SearchRowsTestSupport.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -8,6 +9,8 @@
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/ui/kit/loader/Loader.h"
 
@@ -148,10 +151,12 @@ TEST_F(SearchEmptyStateRowTest, LoaderRowsShimmerFromTheirWakingAndNeverHighligh
         {"section title", std::make_shared<KOZNewSearchUnifiedSectionTitleLoaderTableViewCellModel>()},
         {"offer", std::make_shared<KOZNewSearchUnifiedOffersLoaderTableViewCellModel>()},
         {"places", std::make_shared<KOZNewSearchUnifiedLocationsLoaderTableViewCellModel>()},
+        {"review", std::make_shared<KOZNewSearchReviewLoaderTableViewCellModel>()},
     };
     ext::register_<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedOffersLoaderTableViewCell>(*table);
     ext::register_<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(*table);
+    ext::register_<KOZNewSearchReviewLoaderTableViewCell>(*table);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tableData->removeAllSections();
@@ -163,6 +168,23 @@ TEST_F(SearchEmptyStateRowTest, LoaderRowsShimmerFromTheirWakingAndNeverHighligh
         EXPECT_TRUE(ext::ld_getGradient(*cell->contentView()));
         EXPECT_FALSE(cell->contentView()->subviews().empty());
     }
+}
+
+TEST_F(SearchEmptyStateRowTest, AReusedLoaderRowCarriesOneShimmer) {
+    ext::register_<KOZNewSearchUnifiedOffersLoaderTableViewCell>(*table);
+    tableData->addSection(0)->append(std::make_shared<KOZNewSearchUnifiedOffersLoaderTableViewCellModel>());
+    table->reloadData();
+    auto first = table->cellForRow(IndexPath(0, 0));
+    ASSERT_TRUE(first);
+    // The row goes back to the pool and comes out again for a new placeholder.
+    tableData->section(0)->items = {std::make_shared<KOZNewSearchUnifiedOffersLoaderTableViewCellModel>()};
+    table->reloadData();
+    auto reused = table->cellForRow(IndexPath(0, 0));
+    ASSERT_EQ(reused, first);
+    int gradients = 0;
+    for (const auto& layer : reused->contentView()->layer().sublayers())
+        gradients += std::dynamic_pointer_cast<CAGradientLayer>(layer) ? 1 : 0;
+    EXPECT_EQ(gradients, 1);
 }
 
 }  // namespace

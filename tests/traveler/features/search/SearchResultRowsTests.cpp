@@ -248,14 +248,14 @@ TEST_F(SearchResultRowTest, PlacesRowShowsACardPerPlaceAndHandsOnTheTappedOne) {
 TEST_F(SearchResultRowTest, PlainHitRowsShowTheirHitWhenReused) {
     auto offerRow = showRow<KOZNewSearchOfferTableViewCell>(std::make_shared<KOZNewSearchOfferTableViewCellModel>(
         searchModel<KOZSearchOffer>(R"({"id": 1, "title": "원제", "search_title": "오사카 야경 투어", "search_description": "도톤보리",
-                                        "main_photo": {"urls": {"medium": "https://img.example/o1.jpg"}}})")));
+                                        "main_photo": {"urls": {"small": "https://img.example/o1.jpg"}}})")));
     EXPECT_EQ(offerRow->titleLabel.lock()->text(), "오사카 야경 투어");
     EXPECT_EQ(offerRow->descriptionLabel.lock()->text(), "도톤보리");
     EXPECT_EQ(fetched, std::vector<std::string>{"https://img.example/o1.jpg"});
     offerRow->configureWithModel(KOZNewSearchOfferTableViewCellModel(searchModel<KOZSearchOffer>(R"({"id": 2, "title": "교토 투어"})")));
-    EXPECT_EQ(offerRow->titleLabel.lock()->text(), "교토 투어");
+    EXPECT_EQ(offerRow->titleLabel.lock()->text(), "");  // the search's title only, never the offer's
     EXPECT_EQ(offerRow->descriptionLabel.lock()->text(), "");
-    EXPECT_FALSE(offerRow->photoImageView.lock()->image());
+    EXPECT_FALSE(offerRow->offerImageView.lock()->image());
 
     auto reviewRow = showRow<KOZNewSearchUnifiedReviewTableViewCell>(std::make_shared<KOZNewSearchUnifiedReviewTableViewCellModel>(
         searchModel<KOZSearchReview>(R"({"id": 5, "offer_id": 1, "search_title": "야경 투어", "message": "좋았어요"})")));

@@ -7,6 +7,7 @@
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"

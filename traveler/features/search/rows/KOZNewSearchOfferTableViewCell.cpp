@@ -1,19 +1,100 @@
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/text/TaggedTextStyle.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
+#include "traveler/models/common/KOZPrice.h"
+#include "traveler/models/places/KOZCity.h"
 #include "traveler/models/search/KOZSearch.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
-KOZNewSearchOfferTableViewCellModel::KOZNewSearchOfferTableViewCellModel(std::shared_ptr<KOZSearchOfferProtocol> offer)
-    : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchOfferTableViewCell>()), offer(std::move(offer)) {}
+namespace {
+
+// Search texts come HTML-escaped. "&amp;" goes first, so an escaped entity
+// ("&amp;quot;") is read as that entity; only these three are decoded.
+std::string decodedSearchOfferEntities(std::string_view text) {
+    std::string decoded = text::replacingOccurrences(text, "&amp;", "&");
+    decoded = text::replacingOccurrences(decoded, "&quot;", "\"");
+    return text::replacingOccurrences(decoded, "&apos;", "'");
+}
+
+// The whole text in `base`, the "<em>" spans in `em`.
+NSAttributedString searchOfferHighlighted(const std::string& text, CGFloat size, const ColorName& color,
+                                          std::optional<float> lineSpacing) {
+    auto style = [&](const UIFont& font) {
+        TextStyle made = ext::textStyle::font(font);
+        ext::textStyle::colorName(made, color);
+        if (lineSpacing) ext::textStyle::lineSpacing(made, *lineSpacing);
+        return ext::textStyle::lineBreak(made, NSLineBreakMode::byTruncatingTail);
+    };
+    return renderTaggedText(decodedSearchOfferEntities(text), style(ext::font::regular(size)),
+                            {{"em", style(ext::font::semiBold(size))}});
+}
+
+TextStyle searchOfferPriceStyle(std::string name, const UIFont& font, const ColorName& color) {
+    TextStyle style = ext::textStyle::font(font);
+    ext::textStyle::colorName(style, color);
+    style.name = std::move(name);
+    return style;
+}
+
+std::shared_ptr<UILabel> searchOfferPriceLabel(const std::string& text, const TextStyle& style) {
+    auto label = std::make_shared<UILabel>(CGRect{});
+    label->setAttributedText(style.apply(text));
+    label->sizeToFit();
+    return label;
+}
+
+}  // namespace
+
+KOZNewSearchOfferTableViewCellModel::KOZNewSearchOfferTableViewCellModel(std::shared_ptr<KOZSearchOfferProtocol> offer,
+                                                                         CityTouchHandler cityTouchHandler)
+    : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchOfferTableViewCell>()),
+      offer(std::move(offer)),
+      cityTouchHandler(std::move(cityTouchHandler)) {}
+
+std::string KOZNewSearchOfferTableViewCellModel::searchTitle() const { return offer ? offer->searchTitle() : ""; }
+
+std::string KOZNewSearchOfferTableViewCellModel::searchDescription() const {
+    return offer ? offer->searchDescription() : "";
+}
+
+std::shared_ptr<KOZCityProtocol> KOZNewSearchOfferTableViewCellModel::city() const {
+    const auto cities = offer ? offer->cityInfos() : std::nullopt;
+    return cities && !cities->empty() ? cities->front() : nullptr;
+}
+
+std::optional<std::string> KOZNewSearchOfferTableViewCellModel::pictureUrl() const {
+    const auto photo = offer ? offer->mainPhoto() : nullptr;
+    const auto urls = photo ? photo->urls() : nullptr;
+    return urls ? urls->small() : std::nullopt;
+}
+
+std::unordered_map<KOZNewSearchOfferEtcKey, KOZNewSearchOfferTableViewCellModel::EtcValue>
+KOZNewSearchOfferTableViewCellModel::etcDatas() const {
+    std::unordered_map<EtcKey, EtcValue> data;
+    if (!offer) return data;
+    const auto present = [](const std::shared_ptr<KOZPriceProtocol>& price) {
+        return price ? price->present() : std::nullopt;
+    };
+    if (auto original = present(offer->originalPrice())) data.emplace(EtcKey::originalPrice, *original);
+    if (auto main = present(offer->mainPrice())) data.emplace(EtcKey::mainPrice, *main);
+    data.emplace(EtcKey::instantBooking, offer->ignoreWaitConfirm());
+    return data;
+}
 
 std::shared_ptr<UITableViewCell> KOZNewSearchOfferTableViewCellModel::cellForTableView(UITableView& tableView,
                                                                                      const IndexPath& indexPath) {
@@ -26,40 +107,103 @@ KOZNewSearchOfferTableViewCell::KOZNewSearchOfferTableViewCell()
     : KOZTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
 void KOZNewSearchOfferTableViewCell::buildInterface() {
-    const CGFloat width = bounds().size.width;
-    auto photo = std::make_shared<UIImageView>(CGRect{16, 16, 80, 80});
+    const CGFloat textWidth = bounds().size.width - 140;
+    auto photo = std::make_shared<UIImageView>(CGRect{16, 16, 96, 96});
     photo->setContentMode(UIViewContentMode::scaleAspectFill);
     photo->setClipsToBounds(true);
     photo->layer().cornerRadius = 4;
     contentView()->addSubview(photo);
-    photoImageView = photo;
+    offerImageView = photo;
 
-    auto title = std::make_shared<UILabel>(CGRect{108, 18, width - 124, 40});
-    title->setFont(ext::font::medium(15));
-    title->setTextColor(ColorName::gray800.color());
+    auto city = std::make_shared<UIButton>(CGRect{124, 16, textWidth, 18});
+    city->setTitleColor(ColorName::gray500.color(), UIControlState::normal);
+    if (auto label = city->titleLabel()) label->setFont(ext::font::regular(12));
+    std::weak_ptr<KOZNewSearchOfferTableViewCell> weak =
+        std::static_pointer_cast<KOZNewSearchOfferTableViewCell>(shared_from_this());
+    city->addTarget(
+        [weak](UIControl&) {
+            if (auto cell = weak.lock()) cell->cityButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    contentView()->addSubview(city);
+    cityButton = city;
+
+    auto title = std::make_shared<UILabel>(CGRect{124, 38, textWidth, 40});
     title->setNumberOfLines(2);
     contentView()->addSubview(title);
     titleLabel = title;
 
-    auto description = std::make_shared<UILabel>(CGRect{108, 62, width - 124, 32});
-    description->setFont(ext::font::regular(12));
-    description->setTextColor(ColorName::gray600.color());
+    auto description = std::make_shared<UILabel>(CGRect{124, 80, textWidth, 36});
     description->setNumberOfLines(2);
     contentView()->addSubview(description);
     descriptionLabel = description;
+
+    auto prices = std::make_shared<UIStackView>(CGRect{124, 120, textWidth, 20});
+    prices->setAxis(UILayoutConstraintAxis::horizontal);
+    prices->setAlignment(UIStackView::Alignment::center);
+    prices->setSpacing(4);
+    contentView()->addSubview(prices);
+    stackView = prices;
 }
 
 void KOZNewSearchOfferTableViewCell::configureWithModel(const KOZNewSearchOfferTableViewCellModel& value) {
     model = value;
-    const auto& offer = value.offer;
-    // The search's own display title first; hits without one show the offer's.
-    std::string title = offer ? offer->searchTitle() : std::string();
-    if (title.empty() && offer) title = offer->title();
-    if (auto label = titleLabel.lock()) label->setText(title);
+    updateTitle(value.searchTitle());
+    updateDescription(value.searchDescription());
+    updateCity(value.city());
+    updateStackView(value.etcDatas());
+    if (auto image = offerImageView.lock()) ext::load(*image, value.pictureUrl());
+}
+
+void KOZNewSearchOfferTableViewCell::updateTitle(const std::string& title) {
+    if (auto label = titleLabel.lock()) label->setAttributedText(searchOfferHighlighted(title, 16, ColorName::blue500, {}));
+}
+
+void KOZNewSearchOfferTableViewCell::updateDescription(const std::string& description) {
     if (auto label = descriptionLabel.lock())
-        label->setText(offer ? std::optional<std::string>(offer->searchDescription()) : std::nullopt);
-    std::optional<std::string> url;
-    const auto photo = offer ? offer->mainPhoto() : nullptr;
-    if (const auto urls = photo ? photo->urls() : nullptr) url = urls->medium();
-    if (auto image = photoImageView.lock()) ext::load(*image, url);
+        label->setAttributedText(searchOfferHighlighted(description, 14, ColorName::gray600, 4));
+}
+
+void KOZNewSearchOfferTableViewCell::updateCity(const std::shared_ptr<KOZCityProtocol>& city) {
+    auto button = cityButton.lock();
+    if (!button) return;
+    button->setHidden(!city);
+    if (city) button->setTitle(city->name(), UIControlState::normal);
+}
+
+void KOZNewSearchOfferTableViewCell::updateStackView(
+    const std::unordered_map<KOZNewSearchOfferEtcKey, KOZNewSearchOfferTableViewCellModel::EtcValue>& data) {
+    auto stack = stackView.lock();
+    if (!stack) return;
+    ext::removeAllSubviews(*stack);
+    const auto text = [&](KOZNewSearchOfferEtcKey key) -> const std::string* {
+        const auto found = data.find(key);
+        return found == data.end() ? nullptr : std::get_if<std::string>(&found->second);
+    };
+    const TextStyle original = [] {
+        TextStyle style = searchOfferPriceStyle("originalPriceStyle", ext::font::regular(12), ColorName::gray600);
+        return ext::textStyle::strikeColor(style, ColorName::gray600);
+    }();
+    const auto* originalPrice = text(KOZNewSearchOfferEtcKey::originalPrice);
+    const auto* mainPrice = text(KOZNewSearchOfferEtcKey::mainPrice);
+    if (originalPrice && mainPrice) {
+        stack->addArrangedSubview(searchOfferPriceLabel(*originalPrice, original));
+        stack->addArrangedSubview(searchOfferPriceLabel(
+            *mainPrice, searchOfferPriceStyle("discountedMainPriceStyle", ext::font::semiBold(14), ColorName::red400)));
+    } else if (mainPrice) {
+        stack->addArrangedSubview(searchOfferPriceLabel(
+            *mainPrice, searchOfferPriceStyle("mainPriceStyle", ext::font::semiBold(14), ColorName::gray600)));
+    }
+    const auto instant = data.find(KOZNewSearchOfferEtcKey::instantBooking);
+    const bool* instantBooking = instant == data.end() ? nullptr : std::get_if<bool>(&instant->second);
+    if (instantBooking && *instantBooking) {
+        auto badge = std::make_shared<UIImageView>(UIImage::named(instantBookingImageName));
+        badge->sizeToFit();
+        stack->addArrangedSubview(badge);
+    }
+}
+
+void KOZNewSearchOfferTableViewCell::cityButtonAction() {
+    if (!model || !model->cityTouchHandler) return;
+    if (auto city = model->city()) model->cityTouchHandler(city);
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 // The shimmering placeholders of the all-results list while it has no search
-// answer: one for the locations row, one for a section title and one for an
-// offer row. They carry no data; each cell covers the shapes of its layout
+// answer: one for the locations row and one for a section title (the offer
+// row's is KOZNewSearchUnifiedOffersLoaderTableViewCell). They carry no data; each cell covers the shapes of its layout
 // with the loader once, when it is woken, and never changes afterwards.
 
 class KOZNewSearchUnifiedSectionTitleLoaderTableViewCellModel : public TableViewCellModel {
@@ -25,23 +25,6 @@ public:
     static constexpr CGFloat layoutHeight = 56;
 
     KOZNewSearchUnifiedSectionTitleLoaderTableViewCell();
-    void buildInterface();
-    void awakeFromNib() override;
-};
-
-class KOZNewSearchUnifiedOffersLoaderTableViewCellModel : public TableViewCellModel {
-public:
-    KOZNewSearchUnifiedOffersLoaderTableViewCellModel();
-
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
-class KOZNewSearchUnifiedOffersLoaderTableViewCell : public KOZTableViewCell {
-public:
-    // The height its layout is made for; the list sizes the row by it.
-    static constexpr CGFloat layoutHeight = 112;
-
-    KOZNewSearchUnifiedOffersLoaderTableViewCell();
     void buildInterface();
     void awakeFromNib() override;
 };

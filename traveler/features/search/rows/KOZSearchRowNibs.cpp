@@ -1,13 +1,16 @@
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
@@ -36,6 +39,9 @@ void registerSearchRowNibs() {
     registerCellNib<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedLocationsLoaderTableViewCell>();
     registerCellNib<KOZNewSearchUnifiedOffersLoaderTableViewCell>();
+    // The offers and reviews lists: placeholders and the row that pages on.
+    registerCellNib<KOZNewSearchReviewLoaderTableViewCell>();
+    registerCellNib<KOZNewSearchMoreIndicatorTableViewCell>();
     // The cards inside those rows.
     registerCellNib<KOZNewSearchUnifiedGuideCollectionViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>();
