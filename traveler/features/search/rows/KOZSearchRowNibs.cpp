@@ -4,9 +4,12 @@
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchPhotoForReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
@@ -42,6 +45,10 @@ void registerSearchRowNibs() {
     // The offers and reviews lists: placeholders and the row that pages on.
     registerCellNib<KOZNewSearchReviewLoaderTableViewCell>();
     registerCellNib<KOZNewSearchMoreIndicatorTableViewCell>();
+    // The reviews tab's rows.
+    registerCellNib<KOZNewSearchReviewTableViewCell>();
+    registerCellNib<KOZNewSearchPhotoForReviewTableViewCell>();
+    registerCellNib<KOZNewSearchReviewPhotoTableViewCell>();
     // The cards inside those rows.
     registerCellNib<KOZNewSearchUnifiedGuideCollectionViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>();
