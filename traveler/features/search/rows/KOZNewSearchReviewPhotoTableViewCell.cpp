@@ -159,8 +159,9 @@ void KOZNewSearchReviewPhotoTableViewCell::processMore(const KOZRequestResult<KO
             photos->append(std::make_shared<KOZReviewPictureCollectionViewModel>(review));
     }
     updateMoreTile(*pagination);
-    if (auto strip = collectionView.lock()) strip->reloadData();
+    // Before the reload: a "more" tile produced by it asks for the next page.
     isFirst = false;
+    if (auto strip = collectionView.lock()) strip->reloadData();
 }
 
 std::optional<CGSize> KOZNewSearchReviewPhotoTableViewCell::sizeForItemAt(UICollectionView& strip,
