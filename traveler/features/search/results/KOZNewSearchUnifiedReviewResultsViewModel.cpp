@@ -146,12 +146,13 @@ void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t gene
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
+    // Counters and state are settled before the rows are: the reload may show
+    // the indicator row, which asks for the page after this one at once.
+    state = State::loaded;
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& search = *result) {
-        auto responsePagination = search->pagination();
-        updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *responsePagination);
-        pagination_ = std::move(responsePagination);
+        pagination_ = search->pagination();
+        updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *pagination_);
     }
-    state = State::loaded;
 }
