@@ -1,11 +1,10 @@
 // The strip of photo reviews on top of the reviews tab, against the local
 // API: its pages asked one at a time as the "more" tile shows, the answers
 // of an earlier model dropped, and the viewer opened at the tapped photo.
-#include "tests/traveler/features/search/SearchScreenTestSupport.h"
+#include "tests/traveler/features/search/SearchReviewsTestSupport.h"
 
 #include "platform/json/JSON.h"
 #include "platform/ui/controllers/UIStoryboard.h"
-#include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
@@ -15,7 +14,6 @@
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/core/KOZResponse.h"
-#include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
@@ -45,14 +43,10 @@ std::vector<std::shared_ptr<KOZReviewProtocol>> firstAnswerPhotos(std::vector<in
     return reviews;
 }
 
-class ReviewPhotoStripTest : public search_test::SearchTest {
+class ReviewPhotoStripTest : public search_test::SearchReviewsTest {
 protected:
     void SetUp() override {
-        SearchTest::SetUp();
-        registerCellNibs();
-        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
-            return ImageLoader::Cancel{};
-        });
+        SearchReviewsTest::SetUp();
         UIStoryboard::registerScene("Common", "KOZPhotoDetailViewController", [this] {
             viewer = std::make_shared<KOZPhotoDetailViewController>();
             return viewer;
@@ -61,13 +55,11 @@ protected:
         data = TableViewDataSource::make(table);
         data->addSection(0);
         ext::register_<Strip>(*table);
-        showInWindow(std::make_shared<UIViewController>());
     }
     void TearDown() override {
         table.reset();
         viewer.reset();
-        ImageLoader::shared().setFetch(nullptr);
-        SearchTest::TearDown();
+        SearchReviewsTest::TearDown();
     }
 
     void replyPage(const std::string& query, int page, const std::string& data, int status = 200) {
@@ -94,11 +86,7 @@ protected:
             }
         return line;
     }
-    std::vector<std::string> asked() const {
-        std::vector<std::string> pages;
-        for (const auto& request : apiServer().requests()) pages.push_back(request.path);
-        return pages;
-    }
+    std::vector<std::string> asked() const { return askedUnder("/search/v/any/photo-reviews/"); }
 
     std::shared_ptr<UITableView> table;
     std::shared_ptr<TableViewDataSource> data;

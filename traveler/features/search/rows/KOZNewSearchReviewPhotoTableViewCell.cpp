@@ -1,11 +1,8 @@
 #include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
-#include "traveler/config/Storyboard.h"
-#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -175,22 +172,14 @@ void KOZNewSearchReviewPhotoTableViewCell::didSelectItemAt(UICollectionView& str
     if (!tile || !tile->model) return;
     const auto& review = tile->model->review;
 
-    const std::string storyboard(ext::storyboard(Storyboard::common).name());
-    if (!UIStoryboard::hasScene(storyboard, KOZPhotoDetailScreen::storyboardIdentifier)) {
-        KOZLog("photo viewer is not registered");
-        return;
-    }
-    auto controller = UIStoryboard(storyboard).instantiateViewController(KOZPhotoDetailScreen::storyboardIdentifier);
-    auto viewer = std::dynamic_pointer_cast<KOZPhotoDetailScreen>(controller);
-    if (!viewer) return;
-    controller->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     KOZPhotoDetailSetup setup;
     if (const auto offer = review ? review->offer() : nullptr) setup.offerID = offer->ID();
     if (model) setup.reviews = model->photoReviews;
     setup.index = indexPath.row;
     setup.totalCount = model ? static_cast<int>(model->pagination->totalCount()) : 0;
     if (model) setup.query = model->query;
-    viewer->setupData(setup);
+    auto controller = makePhotoDetailScreen(setup);
+    if (!controller) return;
 
     auto top = Util::topViewController();
     auto from = std::dynamic_pointer_cast<UINavigationController>(top);

@@ -1,17 +1,15 @@
 // The reviews tab against the local API: its sections from each answer, its
 // pages asked one at a time, new queries (also one asked while a page is on
 // its way), the no-reviews view, and what its taps open and report.
-#include "tests/traveler/features/search/SearchScreenTestSupport.h"
+#include "tests/traveler/features/search/SearchReviewsTestSupport.h"
 
 #include "platform/ui/controls/UIButton.h"
-#include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
-#include "traveler/ui/cells/contract/CellNib.h"
 
 namespace {
 
@@ -61,14 +59,10 @@ struct ReviewEvents : KOZStatisticsSender {
     }
 };
 
-class ReviewResultsTest : public search_test::SearchTest {
+class ReviewResultsTest : public search_test::SearchReviewsTest {
 protected:
     void SetUp() override {
-        SearchTest::SetUp();
-        registerCellNibs();
-        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
-            return ImageLoader::Cancel{};
-        });
+        SearchReviewsTest::SetUp();
         events->log = &log;
         KOZStatisticsManager::shared().senders = {events};
         for (const char* pattern : kPatterns)
@@ -76,7 +70,6 @@ protected:
                 log.push_back(url.urlStringValue());
                 return std::make_shared<UIViewController>();
             });
-        showInWindow(std::make_shared<UIViewController>());
         pager = std::make_shared<KOZMainV2SearchUnifiedResultsViewController>();
         pager->naviController = navigation;
         screen = std::make_shared<ReviewsScreen>();
@@ -85,8 +78,7 @@ protected:
     void TearDown() override {
         screen.reset();
         for (const char* pattern : kPatterns) navigator().register_(pattern, nullptr);
-        ImageLoader::shared().setFetch(nullptr);
-        SearchTest::TearDown();
+        SearchReviewsTest::TearDown();
     }
 
     void replyReviews(const std::string& query, int page, const std::string& data, int status = 200) {
@@ -122,12 +114,7 @@ protected:
         return out;
     }
     // The reviews asked for (the strip asks its photo reviews itself).
-    std::vector<std::string> asked() const {
-        std::vector<std::string> paths;
-        for (const auto& request : apiServer().requests())
-            if (request.path.starts_with("/search/v/any/reviews/")) paths.push_back(request.path);
-        return paths;
-    }
+    std::vector<std::string> asked() const { return askedUnder("/search/v/any/reviews/"); }
     bool emptyShown() const { return !screen->emptyView.lock()->isHidden(); }
     // The index path of the first row of that cell class.
     IndexPath rowOf(const std::string& kind) const {
