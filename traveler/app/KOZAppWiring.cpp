@@ -33,6 +33,7 @@
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
+#include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -235,6 +236,10 @@ void wireApplication() {
         menu->offerDetail = detail;
         return std::static_pointer_cast<UIViewController>(menu);
     };
+    // The review-photo viewer the photo strips open by its name.
+    UIStoryboard::registerScene(std::string(Storyboard::common.filename()), KOZPhotoDetailScreen::storyboardIdentifier, [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZPhotoDetailViewController>());
+    });
     KOZWebViewScreens::shared().makeEmailSignUp = [](std::function<void()> didFinishSignUp) {
         auto screen = std::make_shared<KOZSignUpViewController>();
         screen->viewModel->type = SignUpType::email;

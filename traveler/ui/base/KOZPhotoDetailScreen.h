@@ -8,6 +8,7 @@
 
 class KOZPhotoProtocol;
 class KOZReviewProtocol;
+class UIViewController;
 
 // What the review-photo viewer is opened with: where its further reviews
 // come from (a country, an offer or a guide), what it starts with and where.
@@ -36,3 +37,8 @@ public:
     virtual ~KOZPhotoDetailScreen() = default;
     virtual void setupData(const KOZPhotoDetailSetup& setup) = 0;
 };
+
+// The viewer instantiated from "Common", shown over the current context and
+// set up with `setup`, ready for its opener to present. None (and a log
+// line) while the application has not registered it.
+std::shared_ptr<UIViewController> makePhotoDetailScreen(const KOZPhotoDetailSetup& setup);

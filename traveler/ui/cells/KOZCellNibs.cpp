@@ -33,6 +33,8 @@
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
+#include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
@@ -101,4 +103,7 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
     // The city tile of the city grids.
     registerCellNib<KOZCountryCityCollectionViewCell>();
+    // The review-photo tile and the "more" tile that closes a strip of photos.
+    registerCellNib<KOZReviewPictureCollectionViewCell>();
+    registerCellNib<KOZMoreCollectionViewCell>();
 }

@@ -1,68 +1,172 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
 
-#include "traveler/extensions/foundation/StringExtensions.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
+#include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchPhotoForReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/search/KOZSearch.h"
-#include "traveler/request/endpoints/KOZRequestSearch.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
-constexpr const char* kSearchReviewRowIdentifier = "KOZNewSearchUnifiedReviewResultRow";
-// The reviews page shows the first page of hits.
-constexpr std::int64_t kFirstSearchReviewPage = 1;
+constexpr CGFloat kReviewResultsTopInset = 18;
+constexpr CGFloat kReviewResultsEstimatedRowHeight = 250;
+
+template <class Cell>
+std::pair<const std::string, CGFloat> reviewResultsRowHeight() {
+    return {ext::reuseIdentifier<Cell>(), Cell::layoutHeight};
+}
 
 }  // namespace
 
-KOZNewSearchUnifiedReviewResultsViewController::KOZNewSearchUnifiedReviewResultsViewController()
-    : UIViewController(std::string("KOZNewSearchUnifiedReviewResultsViewController")),
-      tableView_(std::make_shared<UITableView>()) {}
+KOZNewSearchUnifiedReviewResultsViewController::KOZNewSearchUnifiedReviewResultsViewController(
+    std::optional<std::string> nibName)
+    : UIViewController(std::move(nibName)) {}
 
-KOZNewSearchUnifiedReviewResultsViewController::~KOZNewSearchUnifiedReviewResultsViewController() = default;
+KOZNewSearchUnifiedReviewResultsViewController::~KOZNewSearchUnifiedReviewResultsViewController() {
+    KOZLog("### KOZNewSearchUnifiedReviewResultsViewController deinit called");
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::setQuery(std::string query) {
+    isChangedQuery_ = query != query_;
+    query_ = std::move(query);
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::buildViews() {
+    auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAccessibilityIdentifier("searchReviews.table");
+    table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    view()->addSubview(table);
+    tableView = table;
+
+    auto empty = std::make_shared<UIView>(view()->bounds());
+    empty->setAccessibilityIdentifier("searchReviews.empty");
+    empty->setBackgroundColor(ColorName::white.color());
+    auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
+    label->setText(std::string("검색된 여행 후기가 없습니다."));
+    label->setFont(ext::font::medium(16));
+    label->setTextColor(ColorName::gray600.color());
+    label->setTextAlignment(NSTextAlignment::center);
+    empty->addSubview(label);
+    view()->addSubview(empty);
+    emptyView = empty;
+}
 
 void KOZNewSearchUnifiedReviewResultsViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    auto self = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
-    installSearchResultTable(*view(), *tableView_, kSearchReviewRowIdentifier, self, self);
+    buildViews();
+    setupTableView();
+    showEmptyView(false);
+
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak =
+        std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
+    viewModel_ = KOZNewSearchUnifiedReviewResultsViewModel::make(
+        tableView.lock(), query_,
+        [weak](std::int64_t offerID) {
+            if (auto self = weak.lock()) self->pushOffer(offerID);
+        },
+        [weak](const std::string& countryKeyName, const std::optional<std::string>& cityKeyName) {
+            if (auto self = weak.lock()) self->pushLocation(countryKeyName, cityKeyName);
+        });
+    viewModel_->requestReviews(false, false, [weak](bool isEmpty) {
+        if (auto self = weak.lock()) self->showEmptyView(isEmpty);
+    });
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::setupTableView() {
+    auto table = tableView.lock();
+    if (!table) return;
+    table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = kReviewResultsEstimatedRowHeight;
+    table->setContentInset(UIEdgeInsets{kReviewResultsTopInset, 0, 0, 0});
+    ext::register_<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(*table);
+    ext::register_<KOZNewSearchReviewLoaderTableViewCell>(*table);
+    ext::register_<KOZNewSearchReviewTableViewCell>(*table);
+    ext::register_<KOZNewSearchMoreIndicatorTableViewCell>(*table);
+    ext::register_<KOZNewSearchReviewPhotoTableViewCell>(*table);
+    ext::register_<KOZNewSearchPhotoForReviewTableViewCell>(*table);
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::updateData() {
-    if (!query_.takeChange()) return;
-    const std::uint64_t number = ++requestNumber_;
-    // The answer's query is outside text: only its cleaned form goes into
-    // the request's address, and nothing is asked for without one.
-    const auto cleaned = query_.value().empty() || !isHaveReviews ? std::nullopt : ext::validSearchQuery(query_.value());
-    if (!cleaned || cleaned->empty()) {
-        loading_ = false;
-        showReviews({});
-        return;
-    }
-    loading_ = true;
+    if (!isChangedQuery_ || !viewModel_) return;
+    viewModel_->query = query_;
+    viewModel_->initializeDataSource();
+    // Whether the earlier query found nothing says nothing of this one.
+    showEmptyView(false);
     std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak =
         std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
-    KOZRequest::search::get(SearchType::reviews(*cleaned, kFirstSearchReviewPage),
-                            [weak, number](const KOZRequestResult<KOZSearch>& answer) {
-                                auto self = weak.lock();
-                                if (!self || number != self->requestNumber_) return;
-                                self->loading_ = false;
-                                self->showReviews(answer && *answer ? (*answer)->reviews()
-                                                                    : std::vector<std::shared_ptr<KOZSearchReview>>{});
-                            });
+    viewModel_->requestReviews(false, true, [weak](bool isEmpty) {
+        if (auto self = weak.lock()) self->showEmptyView(isEmpty);
+    });
 }
 
-void KOZNewSearchUnifiedReviewResultsViewController::showReviews(std::vector<std::shared_ptr<KOZSearchReview>> reviews) {
-    reviews_ = std::move(reviews);
-    if (isViewLoaded()) tableView_->reloadData();
+void KOZNewSearchUnifiedReviewResultsViewController::showEmptyView(bool isEmpty) {
+    if (auto empty = emptyView.lock()) empty->setHidden(!isEmpty);
 }
 
-int KOZNewSearchUnifiedReviewResultsViewController::numberOfRowsInSection(UITableView& tableView, int section) {
-    (void)tableView;
-    return section == 0 ? static_cast<int>(reviews_.size()) : 0;
+std::shared_ptr<UINavigationController> KOZNewSearchUnifiedReviewResultsViewController::naviController() const {
+    auto pager = tabContainerVC.lock();
+    return pager ? pager->naviController.lock() : nullptr;
 }
 
-std::shared_ptr<UITableViewCell> KOZNewSearchUnifiedReviewResultsViewController::cellForRowAt(
-    UITableView& tableView, const IndexPath& indexPath) {
-    const bool inRange = indexPath.row >= 0 && indexPath.row < static_cast<int>(reviews_.size());
-    const auto& review = inRange ? reviews_[static_cast<std::size_t>(indexPath.row)] : nullptr;
-    return searchResultRow(tableView, kSearchReviewRowIdentifier, indexPath,
-                           review ? review->searchTitle() : std::string(),
-                           review ? review->message().value_or("") : std::string());
+void KOZNewSearchUnifiedReviewResultsViewController::pushOffer(std::int64_t offerID) {
+    using Event = KOZStatistics::event;
+    Event(Event::searchQx{Event::SearchTypeQx::showOffer{offerID, std::string(QxChannel::SEARCH_REVIEW)}}).post();
+    navigator().push(KOZDeeplinkText("koz://offers/" + std::to_string(offerID)), naviController());
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::pushLocation(const std::string& countryKeyName,
+                                                                  const std::optional<std::string>& cityKeyName) {
+    if (cityKeyName) navigator().push(*KOZCity::make(*cityKeyName), naviController());
+    else navigator().push(*KOZCountry::make(countryKeyName), naviController());
+    using Event = KOZStatistics::event;
+    Event(Event::searchQx{
+              Event::SearchTypeQx::showOffers{std::string(QxChannel::SEARCH_REVIEW), countryKeyName, cityKeyName}})
+        .post();
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    auto row = std::dynamic_pointer_cast<KOZNewSearchReviewTableViewCell>(table.cellForRow(indexPath));
+    if (!row || !row->model || !row->model->review) return;
+    const auto offer = row->model->review->offer();
+    if (!offer) return;
+    pushOffer(offer->ID());
+}
+
+std::optional<CGFloat> KOZNewSearchUnifiedReviewResultsViewController::estimatedHeightForRowAt(
+    UITableView&, const IndexPath& indexPath) {
+    static const std::map<std::string, CGFloat, std::less<>> heights{
+        reviewResultsRowHeight<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(),
+        reviewResultsRowHeight<KOZNewSearchReviewLoaderTableViewCell>(),
+        reviewResultsRowHeight<KOZNewSearchReviewTableViewCell>(),
+        reviewResultsRowHeight<KOZNewSearchMoreIndicatorTableViewCell>(),
+        reviewResultsRowHeight<KOZNewSearchReviewPhotoTableViewCell>(),
+        reviewResultsRowHeight<KOZNewSearchPhotoForReviewTableViewCell>(),
+    };
+    const auto item = viewModel_ && viewModel_->dataSource() ? viewModel_->dataSource()->item(indexPath) : nullptr;
+    if (!item) return std::nullopt;
+    const auto found = heights.find(item->reuseIdentifier);
+    return found != heights.end() ? std::optional<CGFloat>(found->second) : std::nullopt;
 }

@@ -2,57 +2,74 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
-#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 class KOZMainV2SearchUnifiedResultsViewController;
-class KOZSearchReview;
+class KOZNewSearchUnifiedReviewResultsViewModel;
+class UINavigationController;
 
-// The reviews page of the search results: the first page of review hits
-// for the query the results pager hands it, asked of the search endpoint,
-// one row each (title, then the review's text). The pager writes
-// `isHaveReviews` and `query`, then calls `updateData()`, which asks again
-// only when the query changed. An empty query, or an answer with no review
-// hits, empties the list without a request. An answer for an older query
-// than the one asked last is dropped; a failure empties the list. Holds the
-// pager weakly. Main thread only.
-class KOZNewSearchUnifiedReviewResultsViewController : public UIViewController,
-                                                      public UITableViewDataSource,
-                                                      public UITableViewDelegate {
+// The third tab ("여행 후기") of the unified results pager: the reviews of
+// the query the pager hands it, in the list its view model builds (a strip
+// of photo reviews, the reviews with their photos, further pages as the end
+// comes into view), and a no-reviews view shown only when the query's first
+// page holds no review at all.
+//
+// The pager makes it once, sets `tabContainerVC`, and before each
+// updateData() writes `isHaveReviews` (kept, not acted on) and the query;
+// updateData() reloads from page 1 only while the last written query
+// differed from the one before it, and only once the view has loaded (the
+// first load takes the query held then). A review's offer (the row or its
+// title) opens the offer detail, its location the city page (the country
+// page without a city), pushed on the pager's navigation controller (the
+// router's choice without one), each reported to analytics under the
+// reviews channel. Owned by the pager; the view model's callbacks hold it
+// weakly. Main thread only.
+class KOZNewSearchUnifiedReviewResultsViewController : public UIViewController, public UITableViewDelegate {
 public:
-    KOZNewSearchUnifiedReviewResultsViewController();
+    explicit KOZNewSearchUnifiedReviewResultsViewController(
+        std::optional<std::string> nibName = std::string("KOZNewSearchUnifiedReviewResultsViewController"));
     ~KOZNewSearchUnifiedReviewResultsViewController() override;
 
+    std::weak_ptr<UITableView> tableView;
+    std::weak_ptr<UIView> emptyView;
     std::weak_ptr<KOZMainV2SearchUnifiedResultsViewController> tabContainerVC;
     bool isHaveReviews = false;
 
-    const std::string& query() const { return query_.value(); }
-    // Marks the query as changed when it differs; clears the mark otherwise.
-    void setQuery(std::string query) { query_.set(std::move(query)); }
-    bool isQueryChanged() const { return query_.isChanged(); }
+    const std::string& query() const { return query_; }
+    // Marks the query as changed when it differs from the one held, and as
+    // unchanged when it is the same.
+    void setQuery(std::string query);
+    bool isChangedQuery() const { return isChangedQuery_; }
 
-    // Asks for the reviews of a changed query; nothing otherwise.
-    void updateData();
+    const std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel>& viewModel() const { return viewModel_; }
 
-    const std::vector<std::shared_ptr<KOZSearchReview>>& reviews() const { return reviews_; }
-    bool isLoading() const { return loading_; }
-    const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
+    virtual void setupTableView();
+    // Reloads a changed query from page 1; nothing otherwise.
+    virtual void updateData();
 
     void viewDidLoad() override;
-    int numberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+
+    // UITableViewDelegate
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // What a row that sizes itself comes to: the height its cell's layout is
+    // made for.
+    std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+
+protected:
+    virtual void pushOffer(std::int64_t offerID);
+    virtual void pushLocation(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName);
 
 private:
-    void showReviews(std::vector<std::shared_ptr<KOZSearchReview>> reviews);
+    void buildViews();
+    void showEmptyView(bool isEmpty);
+    // The pager's navigation controller, none without a pager.
+    std::shared_ptr<UINavigationController> naviController() const;
 
-    KOZSearchResultQuery query_;
-    std::vector<std::shared_ptr<KOZSearchReview>> reviews_;
-    bool loading_ = false;
-    // Counts the requests sent, so an older answer is told from the newest.
-    std::uint64_t requestNumber_ = 0;
-    const std::shared_ptr<UITableView> tableView_;
+    std::string query_;
+    bool isChangedQuery_ = true;
+    std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> viewModel_;
 };

@@ -5,9 +5,12 @@
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchPhotoForReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
@@ -47,6 +50,10 @@ void registerSearchRowNibs() {
     // The offers and reviews lists: placeholders and the row that pages on.
     registerCellNib<KOZNewSearchReviewLoaderTableViewCell>();
     registerCellNib<KOZNewSearchMoreIndicatorTableViewCell>();
+    // The reviews tab's rows.
+    registerCellNib<KOZNewSearchReviewTableViewCell>();
+    registerCellNib<KOZNewSearchPhotoForReviewTableViewCell>();
+    registerCellNib<KOZNewSearchReviewPhotoTableViewCell>();
     // The cards inside those rows.
     registerCellNib<KOZNewSearchUnifiedGuideCollectionViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>();

@@ -3,13 +3,10 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/lists/UICollectionView.h"
-#include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/settings/KOZGlobals.h"
-#include "traveler/extensions/foundation/KOZLog.h"
-#include "traveler/config/Storyboard.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZReview.h"
@@ -89,15 +86,6 @@ void KOZCollectionViewPhotoReviewThumbImageCellViewModel::didSelectItemAt(UIColl
     Click(Click::countryCity{Click::CountryCity::clickReview{std::string(QxProp::COUNTRY), review->offerID()}})
         .post();
 
-    const std::string storyboard(ext::storyboard(Storyboard::common).name());
-    if (!UIStoryboard::hasScene(storyboard, KOZPhotoDetailScreen::storyboardIdentifier)) {
-        KOZLog("photo viewer is not registered");
-        return;
-    }
-    auto controller = UIStoryboard(storyboard).instantiateViewController(KOZPhotoDetailScreen::storyboardIdentifier);
-    auto viewer = std::dynamic_pointer_cast<KOZPhotoDetailScreen>(controller);
-    if (!viewer) return;
-    controller->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     KOZPhotoDetailSetup setup;
     setup.countryKeyName = countryKeyName;
     setup.countryName = countryName;
@@ -105,6 +93,7 @@ void KOZCollectionViewPhotoReviewThumbImageCellViewModel::didSelectItemAt(UIColl
     setup.reviews = reviews;
     setup.index = indexPath.row;
     setup.totalCount = 0;
-    viewer->setupData(setup);
+    auto controller = makePhotoDetailScreen(setup);
+    if (!controller) return;
     if (auto top = UIApplication::topMostViewController()) top->present(controller, true, nullptr);
 }

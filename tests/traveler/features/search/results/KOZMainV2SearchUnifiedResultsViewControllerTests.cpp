@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
@@ -23,6 +24,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/models/search/KOZSearchForPath.h"
@@ -41,6 +43,7 @@ using Pager = KOZMainV2SearchUnifiedResultsViewController;
 using OffersPage = KOZNewSearchUnifiedOfferResultsViewController;
 using ReviewsPage = KOZNewSearchUnifiedReviewResultsViewController;
 using AllResultsPage = KOZNewSearchUnifiedTotallyResultsViewController;
+using ReviewsModel = KOZNewSearchUnifiedReviewResultsViewModel;
 
 std::shared_ptr<KOZSearch> searchFrom(std::string_view text) {
     auto json = JSON::parse(text);
@@ -110,6 +113,21 @@ protected:
     }
     std::shared_ptr<ReviewsPage> reviews() const {
         return std::static_pointer_cast<ReviewsPage>(pager->tabViewControllers().at(2));
+    }
+    // The rows of the reviews page's list of reviews, by cell class without
+    // its common parts.
+    std::string reviewRows() const {
+        std::string line;
+        const auto model = reviews()->viewModel();
+        const auto section = model ? model->dataSource()->section(1) : nullptr;
+        if (!section) return line;
+        for (const auto& item : section->items) {
+            std::string name = item->reuseIdentifier;
+            for (const char* part : {"KOZNewSearch", "TableViewCell"})
+                if (auto at = name.find(part); at != std::string::npos) name.erase(at, std::string(part).size());
+            line += (line.empty() ? "" : " ") + name;
+        }
+        return line;
     }
     std::shared_ptr<AllResultsPage> allResults() const {
         return std::static_pointer_cast<AllResultsPage>(pager->tabViewControllers().at(0));
@@ -243,8 +261,8 @@ TEST_F(UnifiedResultsPagerTest, TheReviewsPageAsksForTheCleanedQueryOncePerQuery
     EXPECT_TRUE(reviews()->isHaveReviews);
     EXPECT_EQ(reviews()->query(), "오사카");
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /search/v/any/reviews/q/오사카/p/1"});
-    EXPECT_EQ(reviews()->reviews().size(), 2u);
-    EXPECT_FALSE(reviews()->isLoading());
+    EXPECT_EQ(reviewRows(), "Review Review");
+    EXPECT_EQ(reviews()->viewModel()->state, ReviewsModel::State::loaded);
 
     pager->updateView(2);
     pager->updateView(2);
@@ -252,20 +270,29 @@ TEST_F(UnifiedResultsPagerTest, TheReviewsPageAsksForTheCleanedQueryOncePerQuery
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
-TEST_F(UnifiedResultsPagerTest, AnAnswerWithoutReviewsOrWithoutASearchEmptiesTheReviewsPageWithoutAsking) {
+TEST_F(UnifiedResultsPagerTest, EveryNewQueryAsksForItsReviewsAndAnAnswerWithoutASearchAsksNothing) {
     apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1",
                          ApiTestServer::envelope(200, "", R"({"reviews": [{"id": 7}]})"));
+    apiServer().setReply("GET /search/v/any/reviews/q/교토/p/1",
+                         ApiTestServer::envelope(200, "", R"({"reviews": [], "pagination": {"current_page": 1}})"));
     show(pager);
     pager->result = osakaAnswer();
     pager->updateView(2);
+    // Nothing is asked before the page's view has loaded, which takes the query then.
+    EXPECT_EQ(apiServer().requests().size(), 0u);
+    reviews()->loadViewIfNeeded();
     ASSERT_TRUE(waitForRequests(1));
-    ASSERT_EQ(reviews()->reviews().size(), 1u);
+    ASSERT_EQ(reviewRows(), "Review");
 
+    // Whether the all-results answer held reviews is kept, not acted on:
+    // the reviews of the query decide.
     pager->result = KOZRequestResult<KOZSearch>(searchFrom(R"({"query": "교토", "reviews": []})"));
     pager->updateView(2);
     EXPECT_FALSE(reviews()->isHaveReviews);
     EXPECT_EQ(reviews()->query(), "교토");
-    EXPECT_TRUE(reviews()->reviews().empty());
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(reviewRows(), "");
+    EXPECT_FALSE(reviews()->emptyView.lock()->isHidden());
 
     // A new answer without a search arrives while the reviews are asked for.
     pager->result = osakaAnswer();
@@ -274,21 +301,26 @@ TEST_F(UnifiedResultsPagerTest, AnAnswerWithoutReviewsOrWithoutASearchEmptiesThe
     pager->updateView(2);
     EXPECT_FALSE(reviews()->isHaveReviews);
     EXPECT_EQ(reviews()->query(), "");
-    EXPECT_TRUE(reviews()->reviews().empty());
-    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(waitForRequests(3));
     // The answer to the query left behind does not bring its reviews back.
-    EXPECT_TRUE(reviews()->reviews().empty());
-    EXPECT_FALSE(reviews()->isLoading());
+    EXPECT_EQ(reviewRows(), "ReviewLoader ReviewLoader ReviewLoader");
+    EXPECT_TRUE(reviews()->emptyView.lock()->isHidden());
+    EXPECT_EQ(reviews()->viewModel()->state, ReviewsModel::State::loaded);
+    EXPECT_EQ(apiServer().requests().size(), 3u);
 }
 
-TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestEmptiesTheList) {
+TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestKeepsThePlaceholdersAndShowsNoEmptyView) {
     apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1", ApiTestServer::envelope(500, "실패"));
     show(pager);
     pager->result = osakaAnswer();
     pager->updateView(2);
+    // Nothing is asked before the page's view has loaded, which takes the query then.
+    EXPECT_EQ(apiServer().requests().size(), 0u);
+    reviews()->loadViewIfNeeded();
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_FALSE(reviews()->isLoading());
-    EXPECT_TRUE(reviews()->reviews().empty());
+    EXPECT_EQ(reviews()->viewModel()->state, ReviewsModel::State::loaded);
+    EXPECT_EQ(reviewRows(), "ReviewLoader ReviewLoader ReviewLoader");
+    EXPECT_TRUE(reviews()->emptyView.lock()->isHidden());
 }
 
 TEST_F(UnifiedResultsPagerTest, PageIndexesOutsideTheThreeAreIgnored) {

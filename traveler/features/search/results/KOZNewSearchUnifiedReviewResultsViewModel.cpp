@@ -1,0 +1,158 @@
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
+
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchPhotoForReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestSearch.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+
+namespace {
+
+using ReviewSection = KOZNewSearchUnifiedReviewResultsViewModel::Section;
+
+constexpr int kReviewResultsPlaceholderCount = 3;
+
+std::vector<std::shared_ptr<KOZSearchReviewProtocol>> reviewHits(const std::vector<std::shared_ptr<KOZSearchReview>>& hits) {
+    return {hits.begin(), hits.end()};
+}
+
+}  // namespace
+
+std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> KOZNewSearchUnifiedReviewResultsViewModel::make(
+    const std::shared_ptr<UITableView>& tableView, std::string query, PushOfferHandler pushOfferHandler,
+    PushLocationHandler pushLocationHandler) {
+    std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> made(new KOZNewSearchUnifiedReviewResultsViewModel(
+        std::move(query), std::move(pushOfferHandler), std::move(pushLocationHandler)));
+    made->dataSource_ = TableViewDataSource::make(tableView);
+    made->initializeDataSource();
+    return made;
+}
+
+KOZNewSearchUnifiedReviewResultsViewModel::KOZNewSearchUnifiedReviewResultsViewModel(
+    std::string query, PushOfferHandler pushOfferHandler, PushLocationHandler pushLocationHandler)
+    : query(std::move(query)), pushOfferHandler_(std::move(pushOfferHandler)),
+      pushLocationHandler_(std::move(pushLocationHandler)), pagination_(KOZPagination::make()) {}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::initializeDataSource() {
+    dataSource_->removeAllSections();
+    dataSource_->addSection(static_cast<int>(Section::photos));
+    auto reviews = dataSource_->addSection(static_cast<int>(Section::reviews));
+    for (int i = 0; i < kReviewResultsPlaceholderCount; ++i)
+        reviews->append(std::make_shared<KOZNewSearchReviewLoaderTableViewCellModel>());
+    dataSource_->addSection(static_cast<int>(Section::more));
+    dataSource_->reloadData();
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::updateDataSource(
+    const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& reviews,
+    const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& photoReviews,
+    const KOZPaginationProtocol& responsePagination) {
+    auto photos = dataSource_->section(static_cast<int>(Section::photos));
+    auto list = dataSource_->section(static_cast<int>(Section::reviews));
+    auto more = dataSource_->section(static_cast<int>(Section::more));
+    if (!photos || !list || !more) return;
+    const bool firstPage = responsePagination.currentPage() == 1;
+    if (firstPage) {
+        photos->removeAll();
+        list->removeAll();
+        more->removeAll();
+    }
+    if (firstPage && photoReviews.size() > MINIMUM_SHOW_PHOTOREVIEW_COUNT) {
+        photos->append(std::make_shared<KOZNewSearchReviewPhotoTableViewCellModel>(
+            query, std::vector<std::shared_ptr<KOZReviewProtocol>>(photoReviews.begin(), photoReviews.end())));
+        photos->append(std::make_shared<KOZNewSearchUnifiedSectionSeparatorTableViewCellModel>());
+    }
+
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewModel> weak = weak_from_this();
+    KOZNewSearchReviewTableViewCellModel::LocationTouchHandler location;
+    if (pushLocationHandler_)
+        location = [handler = pushLocationHandler_](const std::string& countryKeyName, const std::string& cityKeyName) {
+            handler(countryKeyName, cityKeyName);
+        };
+    for (const auto& review : reviews) {
+        list->append(std::make_shared<KOZNewSearchReviewTableViewCellModel>(
+            review,
+            [weak](std::int64_t offerID) {
+                auto self = weak.lock();
+                if (self && self->pushOfferHandler_) self->pushOfferHandler_(offerID);
+            },
+            location));
+        if (auto photo = review ? review->photo() : nullptr)
+            list->append(std::make_shared<KOZNewSearchPhotoForReviewTableViewCellModel>(photo));
+    }
+
+    if (responsePagination.currentPage() < responsePagination.totalPages()) {
+        if (more->items.empty())
+            more->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
+                if (auto self = weak.lock()) self->requestReviews(true, false);
+            }));
+    } else {
+        more->removeAll();
+    }
+    dataSource_->reloadData();
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::requestReviews(bool isMore, bool isRefresh, Completion completion) {
+    if (state == State::loading) {
+        // A new query's first page waits for the page on its way, which
+        // then belongs to an earlier query and is dropped.
+        if (isRefresh) {
+            pendingRefresh_ = std::move(completion);
+            ++generation_;
+        }
+        return;
+    }
+    state = State::loading;
+    const auto cleaned = ext::validSearchQuery(query);
+    if (!cleaned || cleaned->empty()) {
+        state = State::loaded;
+        return;
+    }
+    std::int64_t page = isMore ? pagination_->currentPage() + 1 : pagination_->currentPage();
+    if (isRefresh) page = 1;
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewModel> weak = weak_from_this();
+    KOZRequest::search::get(SearchType::reviews(*cleaned, page),
+                            [weak, generation = generation_, completion](const KOZRequestResult<KOZSearch>& result) {
+                                auto self = weak.lock();
+                                if (!self) {
+                                    if (completion) completion(true);
+                                    return;
+                                }
+                                self->finishRequest(generation, result, completion);
+                            });
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t generation,
+                                                              const KOZRequestResult<KOZSearch>& result,
+                                                              const Completion& completion) {
+    if (generation != generation_) {
+        state = State::loaded;
+        if (auto refresh = std::exchange(pendingRefresh_, std::nullopt)) requestReviews(false, true, std::move(*refresh));
+        return;
+    }
+    processResponse(result);
+    if (!completion) return;
+    // Only an answer of this query that holds no review at all is empty: a
+    // failure, or a success without a search, says nothing about the query.
+    const auto* search = result ? result->get() : nullptr;
+    completion(search && search->reviews().empty() && search->pagination()->totalCount() == 0);
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
+    // Counters and state are settled before the rows are: the reload may show
+    // the indicator row, which asks for the page after this one at once.
+    state = State::loaded;
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+    } else if (const auto& search = *result) {
+        pagination_ = search->pagination();
+        updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *pagination_);
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZPaginationProtocol;
+class KOZSearch;
+class KOZSearchReviewProtocol;
+class TableViewDataSource;
+class UITableView;
+
+// The reviews tab's list: asks the unified search for pages of review hits
+// of its query and turns each answer into three sections, always present in
+// this order: `photos` (the strip of photo reviews and a separator, on a
+// first page that carries more than three photo reviews), `reviews` (one
+// row per hit, followed by the hit's photo as a row of its own when it has
+// one; three placeholders until the first answer) and `more` (one indicator
+// row while a further page exists, which asks for the next page each time
+// it is shown).
+//
+// One request at a time: a load-more asked while a page is on its way is
+// dropped; a refresh (a new query) asked then is remembered and sent as
+// soon as that page arrives, and the page itself, belonging to the earlier
+// query, is dropped unseen. A failure shows the request layer's alert and
+// keeps the rows; a query that cleans to nothing asks nothing.
+//
+// Taps on a review's offer title and location reach the screen through the
+// two handlers, held here; the callbacks given to rows and requests hold the
+// view model weakly. It keeps the table weakly and reloads it itself. Main
+// thread only.
+class KOZNewSearchUnifiedReviewResultsViewModel
+    : public std::enable_shared_from_this<KOZNewSearchUnifiedReviewResultsViewModel> {
+public:
+    using PushOfferHandler = std::function<void(std::int64_t offerID)>;
+    using PushLocationHandler =
+        std::function<void(const std::string& countryKeyName, const std::optional<std::string>& cityKeyName)>;
+    // Told, once the answer of a first-page request has been handled,
+    // whether the query has no reviews at all.
+    using Completion = std::function<void(bool isEmpty)>;
+
+    enum class State { initialize, loading, loaded };
+    // The sections' sort orders, which are also their positions.
+    enum class Section { photos = 0, reviews = 1, more = 2 };
+
+    // The placeholders show at once; nothing is asked yet.
+    static std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> make(const std::shared_ptr<UITableView>& tableView,
+                                                                           std::string query,
+                                                                           PushOfferHandler pushOfferHandler,
+                                                                           PushLocationHandler pushLocationHandler);
+    virtual ~KOZNewSearchUnifiedReviewResultsViewModel() = default;
+
+    // The strip shows only when a first page carries more photo reviews than this.
+    static constexpr std::size_t MINIMUM_SHOW_PHOTOREVIEW_COUNT = 3;
+
+    // The query as the screen handed it; cleaned only when a request is built.
+    std::string query;
+    State state = State::initialize;
+
+    const std::shared_ptr<TableViewDataSource>& dataSource() const { return dataSource_; }
+    // The counters of the last answer taken (page 1 of nothing before one).
+    const std::shared_ptr<KOZPaginationProtocol>& pagination() const { return pagination_; }
+
+    // Back to the waiting look: three placeholders and nothing else.
+    virtual void initializeDataSource();
+    // Fills the sections from one answer's hits and counters.
+    virtual void updateDataSource(const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& reviews,
+                                  const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& photoReviews,
+                                  const KOZPaginationProtocol& responsePagination);
+    // Asks for the page after the last one (`isMore`), page 1 (`isRefresh`,
+    // whatever `isMore` says) or the page last answered.
+    virtual void requestReviews(bool isMore = false, bool isRefresh = false, Completion completion = nullptr);
+    virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
+
+protected:
+    KOZNewSearchUnifiedReviewResultsViewModel(std::string query, PushOfferHandler pushOfferHandler,
+                                              PushLocationHandler pushLocationHandler);
+
+private:
+    void finishRequest(std::uint64_t generation, const KOZRequestResult<KOZSearch>& result, const Completion& completion);
+
+    std::shared_ptr<TableViewDataSource> dataSource_;
+    PushOfferHandler pushOfferHandler_;
+    PushLocationHandler pushLocationHandler_;
+    std::shared_ptr<KOZPaginationProtocol> pagination_;
+    // Raised by a refresh asked while a page is on its way, so that page is
+    // told from the new query's and dropped.
+    std::uint64_t generation_ = 0;
+    // The refresh to send once the page on its way has arrived.
+    std::optional<Completion> pendingRefresh_;
+};
