@@ -75,4 +75,36 @@ shows 2 'row 4.0 "연관 검색어"'
 lacks 2 'row 0.0'
 shows 3 'field "오사카 야경"'
 
+# The all-results tab leads to its offers, an offer opens and comes back,
+# and the reviews tab shows the reviews (a tapped offer keeps the query among
+# the recent searches, so these come after the empty state's runs).
+run 'dispatch koz://search?q=오사카' screen 'tap 여행 상품 더보기' screen 'tap 오사카 도톤보리 야경 워킹 투어' screen back \
+  'tap 여행 후기' screen
+refuse 'tap:'
+shows 1 'row 1.0 "여행 상품"'
+shows 1 '"여행 상품 더보기"'
+lacks 1 '"오사카 일본"' # the all-results list places no place row
+shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
+shows 2 'row 0.4 "오사카성 기모노 체험'
+shows 3 'KOZNewOfferDetailViewController'
+shows 3 'label "상품번호: 101"'
+shows 4 'tabs: 전체 | 여행 상품 | [여행 후기]'
+shows 4 '가이드님 설명이 재미있어서'
+
+# The end of the all-results list: the offers are paged there, and the
+# search is rated, after which the question leaves the list. The query
+# reaches the log only masked.
+run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.prev' \
+  scroll scroll scroll scroll 'tap satisfaction.5' 'wait 3' screen
+refuse 'tap:'
+shows 1 'button #satisfaction.5'
+shows 1 'button #results.prev (disabled)'
+shows 2 '"오사카성 기모노 체험'
+shows 2 'button #results.next (disabled)'
+lacks 2 '"여행 상품 더보기"'
+shows 3 'button #results.prev (disabled)'
+lacks 3 'satisfaction.'
+refuse '오사카' "$work/traveler.log"
+refuse '%EC%98%A4' "$work/traveler.log"
+
 echo "end-to-end: ok"
