@@ -5,16 +5,10 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "tests/traveler/features/search/results/TotallyResultsTestSupport.h"
-#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 
@@ -61,23 +55,14 @@ class TotallyViewModelTest : public SearchTest {
 protected:
     void SetUp() override {
         SearchTest::SetUp();
-        table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
-        registerRows();
+        // The screen's table, every row of the list registered with it; the
+        // view model under test then feeds it instead of the screen's own.
+        screen = std::make_shared<KOZNewSearchUnifiedTotallyResultsViewController>();
+        screen->loadViewIfNeeded();
+        table = screen->tableView.lock();
+        table->setFrame(CGRect{0, 0, 375, 600});
+        table->setContentInset(UIEdgeInsets{});
         model = ViewModel::make(table, nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
-    void registerRows() {
-        ext::register_<KOZNewSearchUnifiedSectionTitleTableViewCell>(*table);
-        ext::register_<KOZNewSearchOfferTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedMoreTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedSectionSeparatorTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedGuidesTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedReviewTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedSuggestQueryTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedPagingTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedSatisfactionTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedSectionTitleLoaderTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedLocationsLoaderTableViewCell>(*table);
-        ext::register_<KOZNewSearchUnifiedOffersLoaderTableViewCell>(*table);
     }
     std::vector<std::string> shown() const { return describedSections(*model->dataSource()); }
     std::int64_t pageShown() const { return model->paginationForOffer()->currentPage(); }
@@ -86,6 +71,7 @@ protected:
         ASSERT_TRUE(pager) << "no pager row";
         pager->pagingHandler(direction);
     }
+    std::shared_ptr<KOZNewSearchUnifiedTotallyResultsViewController> screen;
     std::shared_ptr<UITableView> table;
     std::shared_ptr<ViewModel> model;
 };
@@ -178,10 +164,12 @@ TEST_F(TotallyViewModelTest, TheAnsweredSatisfactionRowLeavesItsOwnSectionForGoo
     struct Case {
         const char* name;
         int offers;
+        CGFloat tableHeight;
         bool clampedAtTop;
     };
-    for (const Case& c : {Case{"a long list", 12, false}, Case{"a list shorter than the table", 0, true}}) {
+    for (const Case& c : {Case{"a long list", 12, 600, false}, Case{"a list shorter than the table", 0, 2000, true}}) {
         SCOPED_TRACE(c.name);
+        table->setFrame(CGRect{0, 0, 375, c.tableHeight});
         model = ViewModel::make(table, nullptr, nullptr, nullptr, nullptr, nullptr);
         // "reviews" is left out, so the satisfaction row's section is not where the
         // five-name list would put it.
