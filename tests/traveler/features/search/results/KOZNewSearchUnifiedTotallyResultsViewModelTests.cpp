@@ -3,6 +3,7 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
 
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "tests/traveler/features/search/results/TotallyResultsTestSupport.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
@@ -56,10 +57,12 @@ protected:
     void SetUp() override {
         SearchTest::SetUp();
         // The screen's table, every row of the list registered with it; the
-        // view model under test then feeds it instead of the screen's own.
+        // view model under test then feeds it instead of the screen's own,
+        // and the rows size themselves without the screen's answers.
         screen = std::make_shared<KOZNewSearchUnifiedTotallyResultsViewController>();
         screen->loadViewIfNeeded();
         table = screen->tableView.lock();
+        table->setDelegate({});
         table->setFrame(CGRect{0, 0, 375, 600});
         table->setContentInset(UIEdgeInsets{});
         model = ViewModel::make(table, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -199,6 +202,34 @@ TEST_F(TotallyViewModelTest, TheAnsweredSatisfactionRowLeavesItsOwnSectionForGoo
         model->updateData(answer(R"({"query": "other", "pagination": {"current_page": 1, "total_pages": 2}})"));
         EXPECT_EQ(shown().at(5), "");
     }
+}
+
+// The whole road on the clock: an answer tapped in the shown row is sent,
+// the row fades, and only then does the list let it go.
+TEST_F(TotallyViewModelTest, ATappedAnswerLeavesTheListOnceItsRowHasFaded) {
+    model->updateData(answer(R"({"query": "오사카", "priority": ["offers"], "offers": [{"id": 1}]})"));
+    RunLoop::main().drain();
+    table->scrollToRow(IndexPath(0, 5), UITableViewScrollPosition::top, false);
+    table->layoutIfNeeded();
+    auto row = std::dynamic_pointer_cast<KOZNewSearchUnifiedSatisfactionTableViewCell>(table->cellForRow(IndexPath(0, 5)));
+    ASSERT_TRUE(row) << "the question is on screen";
+    std::shared_ptr<UIButton> four;
+    std::function<void(const std::shared_ptr<UIView>&)> find = [&](const std::shared_ptr<UIView>& view) {
+        if (auto button = std::dynamic_pointer_cast<UIButton>(view); button && button->accessibilityIdentifier() == "satisfaction.4")
+            four = button;
+        for (const auto& child : view->subviews()) find(child);
+    };
+    find(row);
+    ASSERT_TRUE(four);
+    ASSERT_TRUE(four->simulateTap());
+    settle();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"POST /v2/search/evaluate"});
+    EXPECT_EQ(shown().at(5), "Satisfaction") << "not before the row has faded";
+
+    RunLoop::main().advance(5);
+    EXPECT_EQ(shown().at(5), "");
+    EXPECT_EQ(table->numberOfRows(5), 0);
+    EXPECT_TRUE(model->didFinishedSearchEvaluate());
 }
 
 TEST_F(TotallyViewModelTest, ThePagerAsksForOfferPagesAndPageOneIsTheKeptAnswer) {
