@@ -23,6 +23,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
+#include "platform/text/UnicodeText.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
@@ -35,6 +36,13 @@ namespace {
 std::string quoted(const std::string& text) { return ScreenPrinter::quoted(text); }
 
 bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
+
+// "•" for every character of a secure entry's text.
+std::string secureDots(const std::string& text) {
+    std::string dots;
+    for (std::size_t count = text::graphemeCount(text); count > 0; --count) dots += "•";
+    return dots;
+}
 
 // False for a view laid out wholly off the screen (the pages of a pager
 // that are scrolled away). A view without a size says nothing about where
@@ -179,8 +187,12 @@ struct Walker {
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
-            return textInput(field, "field", !field->text().empty() ? field->text() : field->placeholder().value_or(""),
-                             id, depth, true);
+            // A secure field shows a dot per character, as the phone does.
+            const std::string shown = field->isSecureTextEntry
+                                          ? secureDots(field->text())
+                                          : field->text();
+            return textInput(field, "field", !shown.empty() ? shown : field->placeholder().value_or(""), id, depth,
+                             true);
         }
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
             return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
