@@ -3,6 +3,7 @@
 #include "platform/foundation/system/Device.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/text/NSParagraphStyle.h"
@@ -12,6 +13,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZWishManager.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
@@ -57,6 +59,14 @@ KOZLoginEmailViewController::KOZLoginEmailViewController()
 
 KOZLoginEmailViewController::~KOZLoginEmailViewController() {
     NotificationCenter::defaultCenter().removeObserver(loginObserver_);
+}
+
+void KOZLoginEmailViewController::registerStoryboard() {
+    const std::string profile(Storyboard::profile.filename());
+    UIStoryboard::registerScene(profile, "KOZLoginEmailViewController",
+                                [] { return std::make_shared<KOZLoginEmailViewController>(); });
+    UIStoryboard::registerScene(profile, "KOZLoginSearchPasswordViewController",
+                                [] { return std::make_shared<KOZLoginSearchPasswordViewController>(); });
 }
 
 void KOZLoginEmailViewController::loadView() {
@@ -174,7 +184,12 @@ void KOZLoginEmailViewController::loginButtonAction() { login(); }
 
 void KOZLoginEmailViewController::findPasswordButtonAction() {
     KOZStatistics2::Event::make.click_findpassword(KOZStatistics2::Screen::login_email.identifier()).post();
-    auto reset = std::make_shared<KOZLoginSearchPasswordViewController>();
+    const std::string profile(Storyboard::profile.filename());
+    const std::string scene("KOZLoginSearchPasswordViewController");
+    if (!UIStoryboard::hasScene(profile, scene)) return;
+    auto reset = std::dynamic_pointer_cast<KOZLoginSearchPasswordViewController>(
+        UIStoryboard(profile).instantiateViewController(scene));
+    if (!reset) return;
     present(std::make_shared<KOZNavigationController>(reset), true);
 }
 

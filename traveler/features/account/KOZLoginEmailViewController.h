@@ -52,6 +52,11 @@ public:
     KOZLoginEmailViewController();
     ~KOZLoginEmailViewController() override;
 
+    // Registers this screen and the password reset screen as scenes of the
+    // "Profile" storyboard under their class names; the application calls it
+    // once at start.
+    static void registerStoryboard();
+
     std::shared_ptr<UITextField> emailTextField;
     std::shared_ptr<UITextField> passwordTextField;
     std::shared_ptr<UIButton> forgotPasswordButton;
