@@ -12,6 +12,8 @@
 #include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 
+#include "tests/traveler/features/account/AccountFieldBorders.h"
+
 #include <gtest/gtest.h>
 
 using namespace login_screen_test;
@@ -19,14 +21,6 @@ using auth_test::record;
 using auth_test::reply;
 
 namespace {
-
-std::string borderOf(const UITextField& field) {
-    const auto& color = field.layer().borderColor;
-    if (color == ColorName::gray200.color()) return "gray";
-    if (color == ColorName::green400.color()) return "green";
-    if (color == ColorName::red300.color()) return "red";
-    return "?";
-}
 
 class LoginEmailTest : public LoginScreenTest {
 protected:

@@ -110,6 +110,18 @@ OlderSignUpFormParts buildOlderSignUpForm(UIView& contentView, bool withPassword
     return parts;
 }
 
+void connectOlderSignUpForm(const OlderSignUpFormParts& parts, const std::shared_ptr<UITextFieldDelegate>& delegate,
+                            std::function<void(UIButton&)> agreementAction, std::function<void()> signUpAction) {
+    for (const auto& field : {parts.name, parts.email, parts.password, parts.passwordConfirm})
+        if (field) field->setDelegate(delegate);
+    for (const auto& button : {parts.agreeSignUpButton, parts.agreePrivacyButton, parts.agreeSubscribeButton}) {
+        button->addTarget([agreementAction](UIControl& sender) { agreementAction(static_cast<UIButton&>(sender)); },
+                          UIControlEvents::touchUpInside);
+    }
+    parts.signUpButton->addTarget([signUpAction = std::move(signUpAction)](UIControl&) { signUpAction(); },
+                                  UIControlEvents::touchUpInside);
+}
+
 std::optional<std::string> olderSignUpComplaint(const std::string& name, bool emailValid,
                                                 const std::optional<std::pair<std::string, std::string>>& passwords,
                                                 bool termsAgreed, bool privacyAgreed) {

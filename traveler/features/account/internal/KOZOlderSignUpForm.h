@@ -4,6 +4,7 @@
 // their controls as their interface files held them, their form check and
 // their agreement toggle. Not for other areas.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ class NSLayoutConstraint;
 class UIButton;
 class UILabel;
 class UITextField;
+class UITextFieldDelegate;
 class UITextView;
 class UIView;
 
@@ -34,6 +36,37 @@ struct OlderSignUpFormParts {
 // Builds the form into `contentView`; without passwords the password block
 // and its fields are left out.
 OlderSignUpFormParts buildOlderSignUpForm(UIView& contentView, bool withPasswords);
+
+// Hands the built controls to a row's outlets (the password ones only to a
+// row that has them).
+template <class Row>
+void takeOlderSignUpOutlets(Row& row, const OlderSignUpFormParts& parts) {
+    row.inputNameTextField = parts.name;
+    row.inputEmailTextField = parts.email;
+    row.agreeSignUpView = parts.agreeSignUpView;
+    row.agreePrivacyView = parts.agreePrivacyView;
+    row.signUpTermsTextView = parts.signUpTermsTextView;
+    row.usePrivacyTextView = parts.usePrivacyTextView;
+    row.agreeSubscribeView = parts.agreeSubscribeView;
+    row.agreeSignUpButton = parts.agreeSignUpButton;
+    row.agreePrivacyButton = parts.agreePrivacyButton;
+    row.agreeSubscribeButton = parts.agreeSubscribeButton;
+    row.signUpButton = parts.signUpButton;
+    if constexpr (requires { row.inputPasswordTextField; }) {
+        row.inputPasswordTextField = parts.password;
+        row.inputPasswordConfirmTextField = parts.passwordConfirm;
+        row.passwordTitleLabel = parts.passwordTitleLabel;
+        row.passwordConfirmTitleLabel = parts.passwordConfirmTitleLabel;
+        row.passwordContainerView = parts.passwordContainerView;
+        row.passwordContainerViewHightConstraint = parts.passwordContainerViewHightConstraint;
+    }
+}
+
+// Makes `delegate` the delegate of the form's fields and hands the taps of
+// the agreement buttons and of the sign-up button to the two actions (which
+// must hold the row weakly).
+void connectOlderSignUpForm(const OlderSignUpFormParts& parts, const std::shared_ptr<UITextFieldDelegate>& delegate,
+                            std::function<void(UIButton&)> agreementAction, std::function<void()> signUpAction);
 
 // The older forms' own check, on the texts as typed (nothing trimmed,
 // characters as the user sees them). Every failing rule replaces the message,

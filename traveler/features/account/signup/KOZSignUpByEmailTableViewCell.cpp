@@ -13,41 +13,18 @@
 
 void KOZSignUpByEmailTableViewCell::buildInterface() {
     auto parts = koz_account::buildOlderSignUpForm(*contentView(), true);
-    inputNameTextField = parts.name;
-    inputEmailTextField = parts.email;
-    inputPasswordTextField = parts.password;
-    inputPasswordConfirmTextField = parts.passwordConfirm;
-    agreeSignUpView = parts.agreeSignUpView;
-    agreePrivacyView = parts.agreePrivacyView;
-    signUpTermsTextView = parts.signUpTermsTextView;
-    usePrivacyTextView = parts.usePrivacyTextView;
-    agreeSubscribeView = parts.agreeSubscribeView;
-    agreeSignUpButton = parts.agreeSignUpButton;
-    agreePrivacyButton = parts.agreePrivacyButton;
-    agreeSubscribeButton = parts.agreeSubscribeButton;
-    passwordTitleLabel = parts.passwordTitleLabel;
-    passwordConfirmTitleLabel = parts.passwordConfirmTitleLabel;
-    passwordContainerView = parts.passwordContainerView;
-    passwordContainerViewHightConstraint = parts.passwordContainerViewHightConstraint;
-    signUpButton = parts.signUpButton;
+    koz_account::takeOlderSignUpOutlets(*this, parts);
 
     auto self = std::static_pointer_cast<KOZSignUpByEmailTableViewCell>(sharedView());
     std::weak_ptr<KOZSignUpByEmailTableViewCell> weak = self;
-    for (const auto& field : {inputNameTextField, inputEmailTextField, inputPasswordTextField,
-                              inputPasswordConfirmTextField})
-        field->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(self));
-    for (const auto& button : {agreeSignUpButton, agreePrivacyButton, agreeSubscribeButton}) {
-        button->addTarget(
-            [weak](UIControl& sender) {
-                if (auto cell = weak.lock()) cell->agreeButtonAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEvents::touchUpInside);
-    }
-    signUpButton->addTarget(
-        [weak](UIControl&) {
-            if (auto cell = weak.lock()) cell->signUpButtonAction();
+    koz_account::connectOlderSignUpForm(
+        parts, self,
+        [weak](UIButton& sender) {
+            if (auto cell = weak.lock()) cell->agreeButtonAction(sender);
         },
-        UIControlEvents::touchUpInside);
+        [weak] {
+            if (auto cell = weak.lock()) cell->signUpButtonAction();
+        });
 }
 
 void KOZSignUpByEmailTableViewCell::awakeFromNib() {

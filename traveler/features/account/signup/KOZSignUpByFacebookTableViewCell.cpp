@@ -31,34 +31,18 @@ void styleFacebookTermsText(UITextView& text) {
 
 void KOZSignUpByFacebookTableViewCell::buildInterface() {
     auto parts = koz_account::buildOlderSignUpForm(*contentView(), false);
-    inputNameTextField = parts.name;
-    inputEmailTextField = parts.email;
-    agreeSignUpView = parts.agreeSignUpView;
-    agreePrivacyView = parts.agreePrivacyView;
-    signUpTermsTextView = parts.signUpTermsTextView;
-    usePrivacyTextView = parts.usePrivacyTextView;
-    agreeSubscribeView = parts.agreeSubscribeView;
-    agreeSignUpButton = parts.agreeSignUpButton;
-    agreePrivacyButton = parts.agreePrivacyButton;
-    agreeSubscribeButton = parts.agreeSubscribeButton;
-    signUpButton = parts.signUpButton;
+    koz_account::takeOlderSignUpOutlets(*this, parts);
 
     auto self = std::static_pointer_cast<KOZSignUpByFacebookTableViewCell>(sharedView());
     std::weak_ptr<KOZSignUpByFacebookTableViewCell> weak = self;
-    for (const auto& field : {inputNameTextField, inputEmailTextField})
-        field->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(self));
-    for (const auto& button : {agreeSignUpButton, agreePrivacyButton, agreeSubscribeButton}) {
-        button->addTarget(
-            [weak](UIControl& sender) {
-                if (auto cell = weak.lock()) cell->agreeButtonAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEvents::touchUpInside);
-    }
-    signUpButton->addTarget(
-        [weak](UIControl&) {
-            if (auto cell = weak.lock()) cell->signUpButtonAction();
+    koz_account::connectOlderSignUpForm(
+        parts, self,
+        [weak](UIButton& sender) {
+            if (auto cell = weak.lock()) cell->agreeButtonAction(sender);
         },
-        UIControlEvents::touchUpInside);
+        [weak] {
+            if (auto cell = weak.lock()) cell->signUpButtonAction();
+        });
 }
 
 void KOZSignUpByFacebookTableViewCell::awakeFromNib() {

@@ -8,6 +8,8 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/extensions/ui/ColorName.h"
 
+#include "tests/traveler/features/account/AccountFieldBorders.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,14 +35,6 @@ template <class Row>
 std::shared_ptr<Row> loadRow(const char* identifier) {
     registerOlderSignUpRowNibs();
     return std::dynamic_pointer_cast<Row>(UINib::loadNibNamed(identifier));
-}
-
-std::string borderOf(const UITextField& field) {
-    const auto& color = field.layer().borderColor;
-    if (color == ColorName::gray200.color()) return "gray";
-    if (color == ColorName::green400.color()) return "green";
-    if (color == ColorName::red300.color()) return "red";
-    return "?";
 }
 
 // Taps an agreement when it is to be ticked.
