@@ -31,10 +31,12 @@ constexpr std::string_view kVerifyEmailScreen = "authentication";
 void verifyToast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
 
 // A failed code request or check: the request layer's alert when it showed
-// one, else the server's reason, else a plain word that the input was wrong.
+// one, else the server's reason, else a plain word that the input was wrong
+// (an empty reason is none).
 void verifyFailureFeedback(const KOZErrorData& error) {
     if (error.isCommon) return;
-    verifyToast(error.message.value_or("유효하지 않은 입력입니다."));
+    const bool hasMessage = error.message && !error.message->empty();
+    verifyToast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
 }
 
 std::shared_ptr<UIAlertAction> verifyAlertAction(std::string_view title, UIAlertActionStyle style,
@@ -215,7 +217,10 @@ void KOZVerifyMultiViewController::tabViewEmailVerifyAction() {
 }
 
 void KOZVerifyMultiViewController::phoneContainerInputViewIccAction() {
-    if (countryCode == "82") pickerView->selectRow(2, 0, true);
+    // While the default code is chosen the picker opens on its row; any other
+    // choice leaves the picker where the user spun it.
+    const auto index = KOZCountryCodes::defaultIndex(countryCodes_);
+    if (index && countryCodes_[*index].code == countryCode) pickerView->selectRow(static_cast<int>(*index), 0, true);
     if (alertController) present(alertController, true);
 }
 
