@@ -1,6 +1,7 @@
 #include "traveler/app/KOZAppWiring.h"
 
 #include "traveler/app/KOZSearchScenes.h"
+#include "traveler/app/KOZSignUpScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
@@ -201,6 +202,7 @@ void wireApplication() {
     wireReservationDetail();
     wireReservationsTab();
     registerSearchScenes();
+    registerSignUpScenes();
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
         [](const std::shared_ptr<UIViewController>& screen) -> std::optional<std::shared_ptr<UIViewController>> {
