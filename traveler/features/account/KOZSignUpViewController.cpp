@@ -4,6 +4,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextField.h"
@@ -88,6 +89,12 @@ void KOZSignUpViewController::setup(const std::shared_ptr<UITableView>& table) {
     table->estimatedRowHeight = 120;
     table->rowHeight = UITableViewAutomaticDimension;
     table->setContentInset(UIEdgeInsets{0, 0, 40, 0});
+    // A screen made before the application registered the rows' nibs (a
+    // link opened early, a test) registers them itself rather than stop.
+    if (!UINib::isRegistered(ext::nibName<KOZSignUpSNSCell>()) ||
+        !UINib::isRegistered(ext::nibName<KOZSignUpORTableViewCell>())) {
+        registerSignUpRowNibs();
+    }
     table->registerNib(ext::nibName<KOZSignUpSNSCell>(), ext::reuseIdentifier<KOZSignUpSNSCell>());
     table->registerNib(ext::nibName<KOZSignUpORTableViewCell>(), ext::reuseIdentifier<KOZSignUpORTableViewCell>());
     std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -53,6 +54,14 @@ TEST_F(SignUpTest, TheProfileStoryboardMakesAnEmailSignUp) {
         UIStoryboard::storyboard(profile).instantiateViewController("KOZSignUpViewController"));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->viewModel->type, SignUpType::email);
+}
+
+TEST_F(SignUpTest, AScreenOpenedBeforeTheNibsAreRegisteredStillShowsItsForm) {
+    UINib::unregisterAll();
+    open();
+    EXPECT_EQ(describe(*model().tableViewDataSource),
+              "facebook naver or | name email password rePassword | terms | confirm");
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZSignUpSNSCell>(table().cellForRow(IndexPath(0, 0))));
 }
 
 TEST_F(SignUpTest, TheTableEndsAtTheKeyboardsTopEdge) {
