@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End to end: an account from the console. The login prompt's e-mail button
+# opens the e-mail login; its password reset refuses an empty field and
+# sends a typed address; a typed address and password log in against the
+# fixture API, home shows again and the logged-in screens open; the login is
+# kept in the data folder, so the next run starts logged in. Neither the
+# address nor the password reaches the log, and the password prints as dots.
+#   account.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+run() {
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" "$@"
+}
+# after COMMAND: what the console printed for that command, up to the next prompt line.
+after() {
+  awk -v c="> $1" '$0 == c { found = 1; next } found && /^> / { exit } found { print }' "$work/out"
+}
+check() {
+  grep -qxF -- "$2" <<<"$(after "$1")" || { echo "after '$1' missing: $2"; exit 1; }
+}
+
+run 'open koz://signin' screen 'tap login.email' \
+  'tap loginEmail.findPassword' 'tap 전송' 'type searchPassword.email traveller@example.com' 'tap 전송' \
+  'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' screen \
+  'tap loginEmail.login' 'open koz://points' screen quit >"$work/out" 2>&1
+cat "$work/out"
+grep -qxF '  button "이메일로 로그인" #login.email' "$work/out" || { echo "the prompt has no e-mail button"; exit 1; }
+check 'tap 전송' 'toast "메일 주소를 입력하지 않았습니다."'
+grep -qxF 'toast "전송되었습니다."' "$work/out" || { echo "the reset mail was not sent"; exit 1; }
+grep -qxF '  field "•••••••" #loginEmail.password (editing)' "$work/out" || { echo "the password shows"; exit 1; }
+grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the login did not take"; exit 1; }
+if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not logged in"; exit 1; fi
+for secret in traveller@example.com secret1 fixture-traveller-token; do
+  if grep -qF "$secret" "$work/home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
+done
+
+run 'open koz://points' screen quit >"$work/out2" 2>&1
+cat "$work/out2"
+grep -qxF 'KOZProfilePointViewController' "$work/out2" || { echo "the login was not kept"; exit 1; }
+echo "end-to-end: ok"
