@@ -199,35 +199,49 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
 }
 
 TEST_F(VerifyFlows, ASuccessfulCodeCheckStoresTheLoginPostsThenClosesAndClaimsTheInvitation) {
-    storeInvitation("FRIEND1");
-    apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
-    open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
-    PostedNotifications posted;
-    std::vector<bool> openWhenPosted;
-    auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
-                                                                 [&](const Notification&) {
-        openWhenPosted.push_back(isOpen());
-    });
-    FIRAnalytics::resetForTesting();
-    Tallyra::resetForTesting();
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        Fields form;
+    } cases[] = {
+        {"LoggedOut", false, {{"user[id]", "7"}, {"user[verify_code]", "123456"}}},
+        {"LoggedInSendsNoId", true, {{"user[verify_code]", "123456"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        if (c.loggedIn) logIn();
+        storeInvitation("FRIEND1");
+        apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
+        open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
+        PostedNotifications posted;
+        std::vector<bool> openWhenPosted;
+        auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
+                                                                     [&](const Notification&) {
+            openWhenPosted.push_back(isOpen());
+        });
+        FIRAnalytics::resetForTesting();
+        Tallyra::resetForTesting();
 
-    checkCode("123456");
-    ASSERT_TRUE(answered(2));  // the code check, then the reward
-    NotificationCenter::defaultCenter().removeObserver(token);
+        checkCode("123456");
+        ASSERT_TRUE(answered(2));  // the code check, then the reward
+        NotificationCenter::defaultCenter().removeObserver(token);
 
-    EXPECT_EQ(formOf(kVerify), (Fields{{"user[id]", "7"}, {"user[verify_code]", "123456"}}));
-    EXPECT_EQ(posted.names, (std::vector<std::string>{"SuccessPutUsers", "SuccessLogin"}));
-    EXPECT_EQ(openWhenPosted, std::vector<bool>{true});
-    EXPECT_FALSE(isOpen());
-    EXPECT_TRUE(isLogin());
-    ASSERT_TRUE(loginUser());
-    EXPECT_EQ(loginUser()->ID(), 7);
-    EXPECT_TRUE(KOZAuthManager::storedAuth());
-    EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
-    EXPECT_EQ(formOf(kInvite), (Fields{{"invite_friend_code", "FRIEND1"}}));
-    EXPECT_EQ(events2(), std::vector<std::string>{"verify_phone authentication"});
-    EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
-    EXPECT_FALSE(screen->viewModel()->password);
+        EXPECT_EQ(formOf(kVerify), c.form);
+        EXPECT_EQ(posted.names, (std::vector<std::string>{"SuccessPutUsers", "SuccessLogin"}));
+        EXPECT_EQ(openWhenPosted, std::vector<bool>{true});
+        EXPECT_FALSE(isOpen());
+        EXPECT_TRUE(isLogin());
+        ASSERT_TRUE(loginUser());
+        EXPECT_EQ(loginUser()->ID(), 7);
+        EXPECT_TRUE(KOZAuthManager::storedAuth());
+        EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+        EXPECT_EQ(formOf(kInvite), (Fields{{"invite_friend_code", "FRIEND1"}}));
+        EXPECT_EQ(events2(), std::vector<std::string>{"verify_phone authentication"});
+        EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
+        EXPECT_FALSE(screen->viewModel()->password);
+    }
 }
 
 TEST_F(VerifyFlows, ACodeCheckAnsweredWithoutDataOnlyStopsTheIndicator) {
