@@ -221,7 +221,8 @@ void KOZSignUpViewController::updateInvalidComponent(KOZSignUpComponentType comp
     }
     const IndexPath indexPath(row, KOZSignUpSection::input.rawValue());
     const auto dataSource = viewModel->tableViewDataSource;
-    if (auto model = dataSource ? std::dynamic_pointer_cast<KOZSignUpInputModel>(dataSource->item(indexPath)) : nullptr) {
+    const auto item = dataSource ? dataSource->item(indexPath) : nullptr;
+    if (auto model = std::dynamic_pointer_cast<KOZSignUpInputModel>(item)) {
         if (auto cell = model->cell.lock()) {
             // Focus first: focusing clears the error look, which must stay.
             if (auto field = cell->inputTextField.lock()) field->becomeFirstResponder();

@@ -298,7 +298,9 @@ TEST_P(SignUpEndTest, HidesTheIndicatorAndCallsTheHandlerOfTheOutcomeOnce) {
     EXPECT_EQ(finished, c.finished);
     EXPECT_EQ(cancelled, c.cancelled);
     // The form keeps every entry for another try.
-    if (c.finished == 0) EXPECT_EQ(model().name, "김여행");
+    if (c.finished == 0) {
+        EXPECT_EQ(model().name, "김여행");
+    }
 }
 
 // An answer whose HTTP status is the envelope's.

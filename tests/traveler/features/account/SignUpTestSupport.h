@@ -13,6 +13,7 @@
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -78,15 +79,7 @@ inline std::string describe(const TableViewDataSource& dataSource) {
 
 // Types one character at a time, as the keyboard does.
 inline void typeInto(UITextField& field, const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        ASSERT_TRUE(field.simulateTyping(text.substr(at, length)));
-        at += length;
-    }
+    for (auto character : text::graphemes(text)) ASSERT_TRUE(field.simulateTyping(std::string(character)));
 }
 
 inline std::string colorName(const std::optional<UIColor>& color) {

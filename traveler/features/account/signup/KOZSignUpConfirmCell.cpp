@@ -42,46 +42,18 @@ std::shared_ptr<UIButton> wideSignUpButton(UIView& content, CGRect frame, const 
 }  // namespace
 
 KOZSignUpConfirmModel::KOZSignUpConfirmModel(std::function<void()> actionHandler)
-    : TableViewCellModel(kKOZSignUpConfirmCell), actionHandler(std::move(actionHandler)) {}
-
-std::shared_ptr<UITableViewCell> KOZSignUpConfirmModel::cellForTableView(UITableView& tableView,
-                                                                       const IndexPath& indexPath) {
-    auto cell = dequeue<KOZSignUpConfirmCell>(tableView, indexPath);
-    cell->configureWithModel(sharedSelf<KOZSignUpConfirmModel>());
-    return cell;
-}
+    : KOZSignUpRowModel(kKOZSignUpConfirmCell), actionHandler(std::move(actionHandler)) {}
 
 KOZSignUpSNSCellModel::KOZSignUpSNSCellModel(SignUpType signupType, UIEdgeInsets cellInsets,
                                              std::function<void()> actionHandler)
-    : TableViewCellModel(ext::reuseIdentifier<KOZSignUpSNSCell>()), cellInsets(cellInsets), signupType(signupType),
+    : KOZSignUpRowModel(ext::reuseIdentifier<KOZSignUpSNSCell>()), cellInsets(cellInsets), signupType(signupType),
       actionHandler(std::move(actionHandler)) {}
 
-std::shared_ptr<UITableViewCell> KOZSignUpSNSCellModel::cellForTableView(UITableView& tableView,
-                                                                       const IndexPath& indexPath) {
-    auto cell = dequeue<KOZSignUpSNSCell>(tableView, indexPath);
-    cell->configureWithModel(sharedSelf<KOZSignUpSNSCellModel>());
-    return cell;
-}
-
 KOZSignUpORTableViewCellModel::KOZSignUpORTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZSignUpORTableViewCell>()) {}
-
-std::shared_ptr<UITableViewCell> KOZSignUpORTableViewCellModel::cellForTableView(UITableView& tableView,
-                                                                               const IndexPath& indexPath) {
-    auto cell = dequeue<KOZSignUpORTableViewCell>(tableView, indexPath);
-    cell->configureWithModel(sharedSelf<KOZSignUpORTableViewCellModel>());
-    return cell;
-}
+    : KOZSignUpRowModel(ext::reuseIdentifier<KOZSignUpORTableViewCell>()) {}
 
 KOZSignUpFacebookHeaderModel::KOZSignUpFacebookHeaderModel(std::function<void()> actionHandler)
-    : TableViewCellModel(kKOZSignUpFacebookHeaderCell), actionHandler(std::move(actionHandler)) {}
-
-std::shared_ptr<UITableViewCell> KOZSignUpFacebookHeaderModel::cellForTableView(UITableView& tableView,
-                                                                              const IndexPath& indexPath) {
-    auto cell = dequeue<KOZSignUpFacebookHeaderCell>(tableView, indexPath);
-    cell->configureWithModel(sharedSelf<KOZSignUpFacebookHeaderModel>());
-    return cell;
-}
+    : KOZSignUpRowModel(kKOZSignUpFacebookHeaderCell), actionHandler(std::move(actionHandler)) {}
 
 // ---- confirm
 

@@ -3,13 +3,17 @@
 #include "platform/foundation/values/Geometry.h"
 #include "traveler/config/vocabulary/SignUpType.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
+#include "traveler/features/account/signup/KOZSignUpRowModel.h"
 
 #include <functional>
 #include <memory>
 
 class NSLayoutConstraint;
 class UIButton;
+class KOZSignUpConfirmCell;
+class KOZSignUpSNSCell;
+class KOZSignUpORTableViewCell;
+class KOZSignUpFacebookHeaderCell;
 
 // The small rows of the sign-up form: the confirm button, a social sign-up
 // button, the "or" separator and the single Facebook sign-up button row
@@ -21,17 +25,16 @@ class UIButton;
 inline constexpr const char* kKOZSignUpConfirmCell = "KOZSignUpConfirmCell";
 inline constexpr const char* kKOZSignUpFacebookHeaderCell = "KOZSignUpFacebookHeaderCell";
 
-class KOZSignUpConfirmModel : public TableViewCellModel {
+class KOZSignUpConfirmModel : public KOZSignUpRowModel<KOZSignUpConfirmModel, KOZSignUpConfirmCell> {
 public:
     explicit KOZSignUpConfirmModel(std::function<void()> actionHandler);
 
     int index = 0;
     std::function<void()> actionHandler;
 
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-class KOZSignUpSNSCellModel : public TableViewCellModel {
+class KOZSignUpSNSCellModel : public KOZSignUpRowModel<KOZSignUpSNSCellModel, KOZSignUpSNSCell> {
 public:
     static constexpr UIEdgeInsets defaultCellInsets{8, 16, 8, 16};
 
@@ -43,24 +46,23 @@ public:
     SignUpType signupType;
     std::function<void()> actionHandler;
 
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-class KOZSignUpORTableViewCellModel : public TableViewCellModel {
+class KOZSignUpORTableViewCellModel
+    : public KOZSignUpRowModel<KOZSignUpORTableViewCellModel, KOZSignUpORTableViewCell> {
 public:
     KOZSignUpORTableViewCellModel();
 
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-class KOZSignUpFacebookHeaderModel : public TableViewCellModel {
+class KOZSignUpFacebookHeaderModel
+    : public KOZSignUpRowModel<KOZSignUpFacebookHeaderModel, KOZSignUpFacebookHeaderCell> {
 public:
     explicit KOZSignUpFacebookHeaderModel(std::function<void()> actionHandler);
 
     int index = 0;
     std::function<void()> actionHandler;
 
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
 // The form's sign-up button; answers to "signUp.confirm".

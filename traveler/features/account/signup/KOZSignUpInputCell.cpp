@@ -13,15 +13,14 @@
 KOZSignUpInputModel::KOZSignUpInputModel(SignUpInputType type, UIReturnKeyType returnKeyType, std::string originText,
                                          UIEdgeInsets cellInsets, bool editable, ChangeHandler changeHandler,
                                          DidEndEditingHandler didEndEditingHandler, ReturnKeyHandler returnKeyHandler)
-    : TableViewCellModel(ext::reuseIdentifier<KOZSignUpInputCell>()), originText(std::move(originText)), type(type),
+    : KOZSignUpRowModel(ext::reuseIdentifier<KOZSignUpInputCell>()), originText(std::move(originText)), type(type),
       changeHandler(std::move(changeHandler)), didEndEditingHandler(std::move(didEndEditingHandler)),
       returnKeyHandler(std::move(returnKeyHandler)), returnKeyType(returnKeyType), editable(editable),
       cellInsets(cellInsets) {}
 
 std::shared_ptr<UITableViewCell> KOZSignUpInputModel::cellForTableView(UITableView& tableView,
                                                                      const IndexPath& indexPath) {
-    auto inputCell = dequeue<KOZSignUpInputCell>(tableView, indexPath);
-    inputCell->configureWithModel(sharedSelf<KOZSignUpInputModel>());
+    auto inputCell = configuredCell(tableView, indexPath);
     cell = inputCell;
     return inputCell;
 }
@@ -142,7 +141,9 @@ void KOZSignUpInputCell::configureWithModel(const std::shared_ptr<KOZSignUpInput
         field->textColor = ColorName::gray400.color();
         field->layer().borderColor = ColorName::gray100.color();
         field->setBackgroundColor(ext::RGBA(248, 249, 250, 1.0));
-        if (newModel->type == KOZSignUpInputModel::SignUpInputType::email && title) title->setText(std::string("이메일 주소"));
+        if (newModel->type == KOZSignUpInputModel::SignUpInputType::email && title) {
+            title->setText(std::string("이메일 주소"));
+        }
     }
 }
 

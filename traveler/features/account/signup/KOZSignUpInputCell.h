@@ -3,7 +3,7 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/ui/controls/UITextField.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
+#include "traveler/features/account/signup/KOZSignUpRowModel.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class UILabel;
 // key. The view model makes one per entry and keeps the values itself; the
 // screen reaches the entry's cell through `cell` to show an invalid entry.
 // Holds its cell weakly (a reused cell is no longer the row's). Main thread only.
-class KOZSignUpInputModel : public TableViewCellModel {
+class KOZSignUpInputModel : public KOZSignUpRowModel<KOZSignUpInputModel, KOZSignUpInputCell> {
 public:
     enum class SignUpInputType { name, email, password, rePassword };
 

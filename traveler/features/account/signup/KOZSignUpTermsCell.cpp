@@ -12,17 +12,10 @@
 
 KOZSignUpTermsModel::KOZSignUpTermsModel(Handler updateAgreeDataHandler, Handler signUpAgreeTermsHandler,
                                          Handler privateInfoAgreeTermsHandler, Handler locationInfoAgreeTermsHandler)
-    : TableViewCellModel(kKOZSignUpTermsCell), updateAgreeDataHandler(std::move(updateAgreeDataHandler)),
+    : KOZSignUpRowModel(kKOZSignUpTermsCell), updateAgreeDataHandler(std::move(updateAgreeDataHandler)),
       signUpAgreeTermsHandler(std::move(signUpAgreeTermsHandler)),
       privateInfoAgreeTermsHandler(std::move(privateInfoAgreeTermsHandler)),
       locationInfoAgreeTermsHandler(std::move(locationInfoAgreeTermsHandler)) {}
-
-std::shared_ptr<UITableViewCell> KOZSignUpTermsModel::cellForTableView(UITableView& tableView,
-                                                                     const IndexPath& indexPath) {
-    auto cell = dequeue<KOZSignUpTermsCell>(tableView, indexPath);
-    cell->configureWithModel(sharedSelf<KOZSignUpTermsModel>());
-    return cell;
-}
 
 KOZSignUpTermsCell::KOZSignUpTermsCell() : KOZSeparatorTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), layoutHeight}) {}
 
@@ -67,7 +60,8 @@ void KOZSignUpTermsCell::buildInterface() {
     marketingTitle->setTitle(std::string("마케팅 정보 수신 동의 (선택)"), UIControlState::normal);
     marketingTitle->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
     marketingAllAgreeTermsButton = marketingTitle;
-    marketingEmailAgreeButton = box(204, 48, "이메일", "marketingEmailAgree", &KOZSignUpTermsCell::marketingEmailAgreeAction);
+    marketingEmailAgreeButton =
+        box(204, 48, "이메일", "marketingEmailAgree", &KOZSignUpTermsCell::marketingEmailAgreeAction);
     marketingSmsAgreeButton = box(236, 48, "SMS", "marketingSmsAgree", &KOZSignUpTermsCell::marketingSmsAgreeAction);
     marketingNotificationAgreeButton =
         box(268, 48, "알림", "marketingNotificationAgree", &KOZSignUpTermsCell::marketingNotificationAgreeAction);

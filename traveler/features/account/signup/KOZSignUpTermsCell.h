@@ -1,13 +1,14 @@
 #pragma once
 
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
-#include "traveler/ui/cells/contract/CellModel.h"
+#include "traveler/features/account/signup/KOZSignUpRowModel.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class KOZSignUpTermsCell;
 class UIButton;
 
 inline constexpr const char* kKOZSignUpTermsCell = "KOZSignUpTermsCell";
@@ -16,7 +17,7 @@ inline constexpr const char* kKOZSignUpTermsCell = "KOZSignUpTermsCell";
 // after every tap, and the handlers through which it reports a change and
 // asks for one of the three terms documents. The view model reads the flags;
 // the row decides nothing about validity. Main thread only.
-class KOZSignUpTermsModel : public TableViewCellModel {
+class KOZSignUpTermsModel : public KOZSignUpRowModel<KOZSignUpTermsModel, KOZSignUpTermsCell> {
 public:
     using Handler = std::function<void()>;
 
@@ -36,8 +37,6 @@ public:
     Handler signUpAgreeTermsHandler;
     Handler privateInfoAgreeTermsHandler;
     Handler locationInfoAgreeTermsHandler;
-
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
 // The terms row: eight check boxes (a box's selected state is its ticked
