@@ -7,14 +7,17 @@
 # address nor the password reaches the log, and the password prints as dots.
 # In a new data folder, the sign-up form refuses an empty form, takes a typed
 # one, asks for marketing consent and signs up logged in but unverified; the
-# next run is logged in.
+# next run is logged in. In another, a sign-up is followed by the phone
+# verification, which sends a code and checks it; no number or code reaches
+# the log.
 #   account.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
+home="$work/home"
 run() {
-  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="${home:-$work/home}" "$root/scripts/run" "$@"
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" "$root/scripts/run" "$@"
 }
 # after COMMAND: what the console printed for that command, up to the next prompt line.
 after() {
@@ -36,12 +39,13 @@ grep -qxF '  field "•••••••" #loginEmail.password (editing)' "$wor
 grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the login did not take"; exit 1; }
 if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not logged in"; exit 1; fi
 for secret in traveller@example.com secret1 fixture-traveller-token; do
-  if grep -qF "$secret" "$work/home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
+  if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
 done
 
 run 'open koz://points' screen quit >"$work/out2" 2>&1
 cat "$work/out2"
 grep -qxF 'KOZProfilePointViewController' "$work/out2" || { echo "the login was not kept"; exit 1; }
+
 home="$work/home-signup"
 run 'open koz://signup' scroll 'tap signUp.confirm' \
   'type signUp.name 김여행' 'type signUp.email traveller@example.com' 'type signUp.password secret12' \
@@ -60,4 +64,20 @@ done
 run 'open koz://points' screen quit >"$work/out3" 2>&1
 cat "$work/out3"
 grep -qxF 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합니다."' "$work/out3" || { echo "the sign-up was not kept"; exit 1; }
+
+# Another sign-up, then the phone verification the application opens after it.
+home="$work/home-verify"
+run 'open koz://signup' 'type signUp.name 김여행' 'type signUp.email new@example.com' \
+  'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
+  'tap signUp.confirm' 'wait 2' screen 'type verify.phone 01012345678' 'tap verify.sendCode' \
+  'type verify.code 123456' 'tap verify.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
+cat "$work/out"
+check screen 'KOZVerifyMultiViewController "인증하기"'
+grep -qxF 'toast "01012345678 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요."' "$work/out" ||
+  { echo "no code was sent"; exit 1; }
+grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out" || { echo "the code was not checked"; exit 1; }
+grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the verified sign-up is not logged in"; exit 1; }
+for secret in new@example.com secret1 01012345678 123456; do
+  if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
+done
 echo "end-to-end: ok"

@@ -46,6 +46,13 @@ void verifyMultiSetHidden(const std::weak_ptr<UIView>& view, bool hidden) {
     if (auto shown = view.lock()) shown->setHidden(hidden);
 }
 
+void verifyMultiEnable(const std::weak_ptr<UIButton>& confirm, bool isEnabled) {
+    if (auto button = confirm.lock()) {
+        button->setEnabled(isEnabled);
+        button->setBackgroundColor((isEnabled ? ColorName::blue400 : ColorName::gray200).color());
+    }
+}
+
 const Variant* verifyMultiInfo(const Notification& notification, std::string_view key) {
     auto entry = notification.userInfo.find(key);
     return entry == notification.userInfo.end() ? nullptr : &entry->second;
@@ -303,21 +310,14 @@ void KOZVerifyMultiViewController::keyboardWillHide(const Notification& notifica
 // --- number entry
 
 void KOZVerifyMultiViewController::updatePhoneContainerInputViewConfirmButton(bool isEnabled) {
-    if (auto button = phoneContainerInputViewConfirmButton.lock()) {
-        button->setEnabled(isEnabled);
-        button->setBackgroundColor((isEnabled ? ColorName::blue400 : ColorName::gray200).color());
-    }
+    verifyMultiEnable(phoneContainerInputViewConfirmButton, isEnabled);
 }
 
 void KOZVerifyMultiViewController::updatePhoneContainerVerifyViewConfirmButton(bool isEnabled) {
-    if (auto button = phoneContainerVerifyViewConfirmButton.lock()) {
-        button->setEnabled(isEnabled);
-        button->setBackgroundColor((isEnabled ? ColorName::blue400 : ColorName::gray200).color());
-    }
+    verifyMultiEnable(phoneContainerVerifyViewConfirmButton, isEnabled);
 }
 
-void KOZVerifyMultiViewController::textDidChange(UITextField& textField) {
-    const bool isEnabled = !textField.text().empty();
+void KOZVerifyMultiViewController::updateCurrentStepConfirmButton(bool isEnabled) {
     if (!viewModel_ || viewModel_->phoneStep() == PhoneStep::input) {
         updatePhoneContainerInputViewConfirmButton(isEnabled);
     } else {
@@ -325,12 +325,12 @@ void KOZVerifyMultiViewController::textDidChange(UITextField& textField) {
     }
 }
 
+void KOZVerifyMultiViewController::textDidChange(UITextField& textField) {
+    updateCurrentStepConfirmButton(!textField.text().empty());
+}
+
 bool KOZVerifyMultiViewController::textFieldShouldClear(UITextField&) {
-    if (!viewModel_ || viewModel_->phoneStep() == PhoneStep::input) {
-        updatePhoneContainerInputViewConfirmButton(false);
-    } else {
-        updatePhoneContainerVerifyViewConfirmButton(false);
-    }
+    updateCurrentStepConfirmButton(false);
     return true;
 }
 

@@ -168,6 +168,9 @@ private:
     void buildInterface();
     std::shared_ptr<KOZVerifyMultiViewController> shared();
     void applyMode(Mode mode);
+    // The button of the current phone step: the send button while the number
+    // is entered, the code's button after.
+    void updateCurrentStepConfirmButton(bool isEnabled);
     void showSubtitle(bool phoneOnly);
     void selectCountryCode(std::size_t index);
     void sendCode(bool isRetry);

@@ -24,6 +24,20 @@ constexpr const char* kRecord = R"({"api_client":{"token":"verified-token"},"use
 
 class VerifyFlows : public VerifyScreenTest {
 protected:
+    // Waits until the stand-in has seen `count` requests and every answer
+    // sent so far has been handled.
+    bool answered(std::size_t count) {
+        const bool seen = waitForRequests(count);
+        settleRequestsForTesting();
+        return seen;
+    }
+    // Before each row of a table: no requests, answers, events or toasts.
+    static void forgetRecords() {
+        apiServer().reset();
+        FIRAnalytics::resetForTesting();
+        Tallyra::resetForTesting();
+        ToastCenter::default_().cancelAll();
+    }
     // The form of the one request of that line; fails when there is none or
     // more than one.
     Fields formOf(const std::string& line) const {
@@ -42,15 +56,17 @@ protected:
     bool indicatorRunning() const { return screen->indicator && screen->indicator->isAnimating(); }
     // Types a number and asks for a code; waits for the answer.
     void requestCode(const std::string& number = "1012345678") {
+        const std::size_t before = apiServer().requests().size();
         type(screen->phoneContainerInputViewNumberTextField, number);
         tap(screen->phoneContainerInputViewConfirmButton);
-        ASSERT_TRUE(waitForRequests(apiServer().requests().size() + 1));
+        ASSERT_TRUE(answered(before + 1));
     }
     void checkCode(const std::string& code = "123456") {
+        const std::size_t before = apiServer().requests().size();
         screen->viewModel()->setPhoneStep(PhoneStep::verify);
         type(screen->phoneContainerVerifyViewVerifyNumberTextField, code);
         tap(screen->phoneContainerVerifyViewConfirmButton);
-        ASSERT_TRUE(waitForRequests(apiServer().requests().size() + 1));
+        ASSERT_TRUE(answered(before + 1));
     }
     void comeBackToTheForeground() {
         UIApplication::shared().simulateState(UIApplicationState::background);
@@ -73,10 +89,7 @@ TEST_F(VerifyFlows, SendCodeSendsTheCallingCodeAndNumberAndMovesToTheCodeEntry) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        apiServer().reset();
-        FIRAnalytics::resetForTesting();
-        Tallyra::resetForTesting();
-        ToastCenter::default_().cancelAll();
+        forgetRecords();
         if (c.loggedIn) logIn();
         open(param(Mode::phoneNumberMulti, SignUpType::facebook, std::nullopt, c.userId));
         FIRAnalytics::resetForTesting();
@@ -136,7 +149,7 @@ TEST_F(VerifyFlows, ResendFromTheRetryLineShowsItsToastAndRedrawsTheCodeStepAgai
     auto line = screen->phoneContainerVerifyViewRetryLabel.lock();
     finger.begin(line, CGPoint{10, 5});
     finger.end();
-    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(answered(2));
 
     EXPECT_EQ(count(kSendCode), 2u);
     EXPECT_EQ(apiServer().requests().back().formItems,
@@ -166,8 +179,7 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        apiServer().reset();
-        ToastCenter::default_().cancelAll();
+        forgetRecords();
         apiServer().setReply(c.check ? kVerify : kSendCode, ApiTestServer::envelope(c.status, c.message));
         open(Mode::phoneNumberMulti);
         if (c.check) {
@@ -187,35 +199,49 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
 }
 
 TEST_F(VerifyFlows, ASuccessfulCodeCheckStoresTheLoginPostsThenClosesAndClaimsTheInvitation) {
-    storeInvitation("FRIEND1");
-    apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
-    open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
-    PostedNotifications posted;
-    std::vector<bool> openWhenPosted;
-    auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
-                                                                 [&](const Notification&) {
-        openWhenPosted.push_back(isOpen());
-    });
-    FIRAnalytics::resetForTesting();
-    Tallyra::resetForTesting();
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        Fields form;
+    } cases[] = {
+        {"LoggedOut", false, {{"user[id]", "7"}, {"user[verify_code]", "123456"}}},
+        {"LoggedInSendsNoId", true, {{"user[verify_code]", "123456"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        if (c.loggedIn) logIn();
+        storeInvitation("FRIEND1");
+        apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
+        open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
+        PostedNotifications posted;
+        std::vector<bool> openWhenPosted;
+        auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin,
+                                                                     [&](const Notification&) {
+            openWhenPosted.push_back(isOpen());
+        });
+        FIRAnalytics::resetForTesting();
+        Tallyra::resetForTesting();
 
-    checkCode("123456");
-    ASSERT_TRUE(waitForRequests(2));  // the code check, then the reward
-    NotificationCenter::defaultCenter().removeObserver(token);
+        checkCode("123456");
+        ASSERT_TRUE(answered(2));  // the code check, then the reward
+        NotificationCenter::defaultCenter().removeObserver(token);
 
-    EXPECT_EQ(formOf(kVerify), (Fields{{"user[id]", "7"}, {"user[verify_code]", "123456"}}));
-    EXPECT_EQ(posted.names, (std::vector<std::string>{"SuccessPutUsers", "SuccessLogin"}));
-    EXPECT_EQ(openWhenPosted, std::vector<bool>{true});
-    EXPECT_FALSE(isOpen());
-    EXPECT_TRUE(isLogin());
-    ASSERT_TRUE(loginUser());
-    EXPECT_EQ(loginUser()->ID(), 7);
-    EXPECT_TRUE(KOZAuthManager::storedAuth());
-    EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
-    EXPECT_EQ(formOf(kInvite), (Fields{{"invite_friend_code", "FRIEND1"}}));
-    EXPECT_EQ(events2(), std::vector<std::string>{"verify_phone authentication"});
-    EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
-    EXPECT_FALSE(screen->viewModel()->password);
+        EXPECT_EQ(formOf(kVerify), c.form);
+        EXPECT_EQ(posted.names, (std::vector<std::string>{"SuccessPutUsers", "SuccessLogin"}));
+        EXPECT_EQ(openWhenPosted, std::vector<bool>{true});
+        EXPECT_FALSE(isOpen());
+        EXPECT_TRUE(isLogin());
+        ASSERT_TRUE(loginUser());
+        EXPECT_EQ(loginUser()->ID(), 7);
+        EXPECT_TRUE(KOZAuthManager::storedAuth());
+        EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+        EXPECT_EQ(formOf(kInvite), (Fields{{"invite_friend_code", "FRIEND1"}}));
+        EXPECT_EQ(events2(), std::vector<std::string>{"verify_phone authentication"});
+        EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
+        EXPECT_FALSE(screen->viewModel()->password);
+    }
 }
 
 TEST_F(VerifyFlows, ACodeCheckAnsweredWithoutDataOnlyStopsTheIndicator) {
@@ -238,7 +264,7 @@ TEST_F(VerifyFlows, AnAnswerForAScreenAlreadyGoneIsDropped) {
     tap(screen->phoneContainerInputViewConfirmButton);
     screen->dismiss(false);
     screen.reset();
-    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(answered(1));
     drain(0.2);
     EXPECT_FALSE(toast());
 }
@@ -250,7 +276,7 @@ TEST_F(VerifyFlows, TheMailStepAndTheResendToastFollowOnlyASuccessfulAnswer) {
 
     apiServer().setReply(kSendEmail, ApiTestServer::envelope(400, "메일을 보낼 수 없습니다."));
     tap(screen->emialContainerReadyViewConfirmButton);
-    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(answered(1));
     EXPECT_EQ(screen->viewModel()->emailStep(), EmailStep::ready);
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->message(), std::optional<std::string>("메일을 보낼 수 없습니다."));
@@ -259,7 +285,7 @@ TEST_F(VerifyFlows, TheMailStepAndTheResendToastFollowOnlyASuccessfulAnswer) {
     apiServer().setReply(kSendEmail, ApiTestServer::envelope(200, ""));
     tap(screen->emialContainerReadyViewConfirmButton);
     tap(screen->emialContainerReadyViewConfirmButton);  // one mail at a time
-    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(answered(2));
     drain(0.2);
     EXPECT_EQ(count(kSendEmail), 2u);
     EXPECT_EQ(apiServer().requests().back().formItems, (Fields{{"user[id]", "7"}}));
@@ -268,14 +294,14 @@ TEST_F(VerifyFlows, TheMailStepAndTheResendToastFollowOnlyASuccessfulAnswer) {
 
     apiServer().setReply(kSendEmail, ApiTestServer::envelope(400, "잠시 후 다시 시도해주세요."));
     screen->emialContainerVerifyViewRetryTapped();
-    ASSERT_TRUE(waitForRequests(3));
+    ASSERT_TRUE(answered(3));
     EXPECT_FALSE(toast());
     ASSERT_TRUE(alert());
     alert()->tapAction(0);
 
     apiServer().setReply(kSendEmail, ApiTestServer::envelope(200, ""));
     screen->emialContainerVerifyViewRetryTapped();
-    ASSERT_TRUE(waitForRequests(4));
+    ASSERT_TRUE(answered(4));
     EXPECT_EQ(toast(), std::string(Constants::StringValue::resendAuthEmail));
 
     EXPECT_EQ(events2(), (std::vector<std::string>{"click_sendemail authentication", "click_sendemail authentication",
@@ -301,17 +327,14 @@ TEST_F(VerifyFlows, ComingBackWhileTheMailWaitsLogsInAgainWithTheKeptPassword) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        apiServer().reset();
-        FIRAnalytics::resetForTesting();
-        Tallyra::resetForTesting();
-        ToastCenter::default_().cancelAll();
+        forgetRecords();
         KOZAuthManager::updateLocalAuth(nullptr);
         apiServer().setReply(kSession, c.loginStatus == 200 ? ApiTestServer::envelope(200, "", kRecord)
                                                             : reply(401, "인증이 필요합니다."));
         open(param(Mode::emailMulti, SignUpType::email, c.password));
         if (c.mailSent) {
             tap(screen->emialContainerReadyViewConfirmButton);
-            ASSERT_TRUE(waitForRequests(1));
+            ASSERT_TRUE(answered(1));
         }
         PostedNotifications posted;
         FIRAnalytics::resetForTesting();
