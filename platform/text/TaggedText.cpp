@@ -21,23 +21,29 @@ std::optional<TagAt> taggedTextTagAt(std::string_view marked, std::size_t offset
     std::size_t nameStart = offset + 1;
     const bool closing = nameStart < marked.size() && marked[nameStart] == '/';
     if (closing) ++nameStart;
-    const std::size_t end = marked.find('>', nameStart);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view name = marked.substr(nameStart, end - nameStart);
-    if (std::find(tagNames.begin(), tagNames.end(), name) == tagNames.end()) return std::nullopt;
-    return TagAt{std::string(name), closing, end + 1 - offset};
+    // Each name is tried where it would stand, so a text full of "<" costs
+    // no more than its length times the names.
+    for (const std::string& name : tagNames) {
+        const std::size_t end = nameStart + name.size();
+        if (end < marked.size() && marked[end] == '>' && marked.substr(nameStart, name.size()) == name)
+            return TagAt{name, closing, end + 1 - offset};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::vector<TaggedRun> taggedRuns(std::string_view marked, const std::vector<std::string>& tagNames) {
     std::vector<TaggedRun> runs;
-    std::vector<std::string> open;
+    // The names open, outermost first, each with how deep it is nested in
+    // itself: a run carries each name once, however deep the markup goes.
+    std::vector<std::pair<std::string, std::size_t>> open;
+    std::vector<std::string> tags;
     std::string pending;
     const auto flush = [&] {
         if (pending.empty()) return;
-        if (!runs.empty() && runs.back().tags == open) runs.back().text += pending;
-        else runs.push_back({pending, open});
+        if (!runs.empty() && runs.back().tags == tags) runs.back().text += pending;
+        else runs.push_back({pending, tags});
         pending.clear();
     };
     std::size_t offset = 0;
@@ -47,14 +53,22 @@ std::vector<TaggedRun> taggedRuns(std::string_view marked, const std::vector<std
             pending.push_back(marked[offset++]);
             continue;
         }
-        flush();
         offset += tag->length;
+        const auto found = std::find_if(open.begin(), open.end(), [&](const auto& entry) { return entry.first == tag->name; });
         if (!tag->closing) {
-            open.push_back(tag->name);
-            continue;
+            if (found != open.end()) {
+                ++found->second;
+                continue;
+            }
+            flush();
+            open.emplace_back(tag->name, 1);
+        } else {
+            if (found == open.end() || --found->second > 0) continue;
+            flush();
+            open.erase(found);
         }
-        const auto innermost = std::find(open.rbegin(), open.rend(), tag->name);
-        if (innermost != open.rend()) open.erase(std::next(innermost).base());
+        tags.clear();
+        for (const auto& entry : open) tags.push_back(entry.first);
     }
     flush();
     return runs;

@@ -9,12 +9,14 @@
 // tags open around it (outermost first).
 //
 // Only the tag names asked for are markup: "<name>" opens a span and
-// "</name>" closes the innermost open span of that name. Tags carry no
-// attributes and names are compared exactly. Anything else is text: an
+// "</name>" closes it; a span opened inside one of the same name only goes
+// one deeper, so each run lists a name once (in the order the open spans
+// began). Tags carry no attributes and names are compared exactly. Anything else is text: an
 // unknown tag ("<b>"), a lone "<" or an unfinished "<em". Bad markup never
 // fails: a closing tag with nothing open is dropped, and a span left open
 // runs to the end of the text. Neighbouring runs under the same tags are one
-// run; empty runs are left out. Bytes are kept as given. Pure; any thread.
+// run; empty runs are left out. Bytes are kept as given. Time and memory
+// grow with the text's length times the names asked for. Pure; any thread.
 namespace text {
 
 struct TaggedRun {

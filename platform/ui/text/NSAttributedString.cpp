@@ -98,6 +98,17 @@ NSAttributedString NSAttributedString::fromUTF16(std::u16string text, const NSAt
     return s;
 }
 
+NSAttributedString NSAttributedString::fromPieces(const std::vector<std::pair<std::string, NSAttributes>>& pieces) {
+    NSAttributedString s;
+    for (const auto& [text, attributes] : pieces) {
+        const std::u16string units = utf8ToUtf16(text);
+        s.runs_.push_back({{s.length(), static_cast<std::int64_t>(units.size())}, attributes});
+        s.text_ += units;
+    }
+    s.normalize();
+    return s;
+}
+
 std::string NSAttributedString::string() const { return utf16ToUtf8(text_); }
 
 NSRange NSAttributedString::clamp(NSRange range) const {

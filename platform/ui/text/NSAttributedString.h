@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     NSAttributedString() = default;
     NSAttributedString(std::string_view text, const NSAttributes& attributes = {});
     static NSAttributedString fromUTF16(std::u16string text, const NSAttributes& attributes = {});
+    // The pieces one after another, each in its own attributes, built in one
+    // pass however many there are (appending them one by one costs more with
+    // every run already there).
+    static NSAttributedString fromPieces(const std::vector<std::pair<std::string, NSAttributes>>& pieces);
 
     std::string string() const;
     const std::u16string& utf16() const { return text_; }

@@ -28,7 +28,8 @@ const TaggedCase kTaggedCases[] = {
     {"CaseIsExact", "<EM>y</EM>", {{"<EM>y</EM>", {}}}},
     {"StrayCloseDropped", "a</em>b", {{"ab", {}}}},
     {"UnclosedRunsToTheEnd", "a<em>b c", {{"a", {}}, {"b c", {"em"}}}},
-    {"NestedSameTag", "<em>a<em>b</em>c</em>d", {{"a", {"em"}}, {"b", {"em", "em"}}, {"c", {"em"}}, {"d", {}}}},
+    {"NestedSameTagGoesDeeper", "<em>a<em>b</em>c</em>d", {{"abc", {"em"}}, {"d", {}}}},
+    {"CloseOfANestedSpanLeavesTheOuterOpen", "<em><em>a</em>b</em>c</em>d", {{"ab", {"em"}}, {"cd", {}}}},
     {"InvalidBytesKept", "\xff<em>\xfe</em>", {{"\xff", {}}, {"\xfe", {"em"}}}},
 };
 
@@ -40,6 +41,15 @@ TEST_P(TaggedTextCases, SplitsIntoRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaggedTextCases, testing::ValuesIn(kTaggedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TaggedText, DeepMarkupStaysOneTagPerRun) {
+    std::string marked;
+    for (int i = 0; i < 10000; ++i) marked += "<em><b>x";
+    const auto runs = text::taggedRuns(marked, {"em", "b"});
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].text.size(), 10000U);
+    EXPECT_EQ(runs[0].tags, (std::vector<std::string>{"em", "b"}));
+}
 
 TEST(TaggedText, OnlyTheNamedTagsAreMarkup) {
     EXPECT_EQ(text::taggedRuns("<em>a</em><b>c</b>", {"b"}), (Runs{{"<em>a</em>", {}}, {"c", {"b"}}}));

@@ -26,6 +26,17 @@ std::string describe(const NSAttributedString& s) {
     return out;
 }
 
+TEST(NSAttributedStringRuns, PiecesStandInOrderWithEqualNeighboursMerged) {
+    const NSAttributes font{{kFont, UIFont::systemFont(12)}};
+    const NSAttributes kern{{kKern, 1.5}};
+    const auto s = NSAttributedString::fromPieces({{"가😀", font}, {"", kern}, {"a", font}, {"b", kern}, {"c", {}}});
+    EXPECT_EQ(s.string(), "가😀abc");
+    EXPECT_EQ(s.length(), 6);
+    EXPECT_EQ(describe(s), "가😀a[NSFont] b[NSKern] c[]");
+    EXPECT_EQ(s.runs()[1].range, (NSRange{4, 1}));
+    EXPECT_TRUE(NSAttributedString::fromPieces({}).empty());
+}
+
 TEST(NSAttributedStringRuns, AttributesOverUTF16RangesSplitAndMerge) {
     NSMutableAttributedString s("가나😀ab", {{kFont, UIFont::systemFont(12)}});
     EXPECT_EQ(s.length(), 6);  // two syllables, a surrogate pair, two letters

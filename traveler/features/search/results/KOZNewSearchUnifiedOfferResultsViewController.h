@@ -47,8 +47,8 @@ public:
     void setQuery(std::string query);
     bool isChangedQuery() const { return isChangedQuery_; }
 
-    void setupTableView();
-    void updateData();
+    virtual void setupTableView();
+    virtual void updateData();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

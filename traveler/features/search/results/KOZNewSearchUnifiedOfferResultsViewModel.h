@@ -35,7 +35,8 @@ class UITableView;
 //
 // Owned by its screen (made with make()); the indicator's handler and the
 // request completion hold it weakly. Main thread only.
-class KOZNewSearchUnifiedOfferResultsViewModel : public std::enable_shared_from_this<KOZNewSearchUnifiedOfferResultsViewModel> {
+class KOZNewSearchUnifiedOfferResultsViewModel
+    : public std::enable_shared_from_this<KOZNewSearchUnifiedOfferResultsViewModel> {
 public:
     enum class Section : int { offers = 0, more = 1 };
     // As the offer rows take it (KOZNewSearchOfferTableViewCellModel::CityTouchHandler).
@@ -60,7 +61,8 @@ public:
     // Adds one answered page (page 1, or a page without its number, replaces
     // all rows), keeps one indicator
     // row while a further page exists, and reloads the table.
-    virtual void updateDataSource(const Offers& offers, const std::shared_ptr<KOZPaginationProtocol>& responsePagination);
+    virtual void updateDataSource(const Offers& offers,
+                                  const std::shared_ptr<KOZPaginationProtocol>& responsePagination);
     // Asks for the page after `pagination`, unless the query cleans to
     // nothing or a page is already on its way.
     virtual void requestOffers();

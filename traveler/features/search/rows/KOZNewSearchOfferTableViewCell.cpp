@@ -158,7 +158,8 @@ void KOZNewSearchOfferTableViewCell::configureWithModel(const KOZNewSearchOfferT
 }
 
 void KOZNewSearchOfferTableViewCell::updateTitle(const std::string& title) {
-    if (auto label = titleLabel.lock()) label->setAttributedText(searchOfferHighlighted(title, 16, ColorName::blue500, {}));
+    if (auto label = titleLabel.lock())
+        label->setAttributedText(searchOfferHighlighted(title, 16, ColorName::blue500, std::nullopt));
 }
 
 void KOZNewSearchOfferTableViewCell::updateDescription(const std::string& description) {

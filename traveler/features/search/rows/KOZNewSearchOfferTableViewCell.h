@@ -94,14 +94,15 @@ public:
     void buildInterface();
     // Binds every part of the row anew, so a reused row keeps nothing of its
     // earlier hit.
-    void configureWithModel(const KOZNewSearchOfferTableViewCellModel& model);
+    virtual void configureWithModel(const KOZNewSearchOfferTableViewCellModel& model);
     // The title and description texts as sent: entities decoded, "<em>"
     // spans in semibold, the tags not shown.
-    void updateTitle(const std::string& title);
-    void updateDescription(const std::string& description);
+    virtual void updateTitle(const std::string& title);
+    virtual void updateDescription(const std::string& description);
     // Shows the city's name on the button, or hides the button without one.
-    void updateCity(const std::shared_ptr<KOZCityProtocol>& city);
-    void updateStackView(const std::unordered_map<KOZNewSearchOfferEtcKey, KOZNewSearchOfferTableViewCellModel::EtcValue>& data);
+    virtual void updateCity(const std::shared_ptr<KOZCityProtocol>& city);
+    virtual void updateStackView(
+        const std::unordered_map<KOZNewSearchOfferEtcKey, KOZNewSearchOfferTableViewCellModel::EtcValue>& data);
     // Hands the row's city to its handler; nothing without either.
-    void cityButtonAction();
+    virtual void cityButtonAction();
 };

@@ -23,9 +23,9 @@ void KOZNewSearchUnifiedOffersLoaderTableViewCell::buildInterface() {
     // Thumbnail, city, two title lines, description and price, where the
     // offer row puts them.
     const CGFloat width = bounds().size.width;
-    addSearchLoaderShapes(*contentView(), {CGRect{16, 16, 96, 96}, CGRect{124, 16, 60, 14}, CGRect{124, 40, width - 140, 16},
-                                           CGRect{124, 60, width - 180, 16}, CGRect{124, 84, width - 160, 14},
-                                           CGRect{124, 122, 90, 16}});
+    addSearchLoaderShapes(*contentView(),
+                          {CGRect{16, 16, 96, 96}, CGRect{124, 16, 60, 14}, CGRect{124, 40, width - 140, 16},
+                           CGRect{124, 60, width - 180, 16}, CGRect{124, 84, width - 160, 14}, CGRect{124, 122, 90, 16}});
 }
 
 void KOZNewSearchUnifiedOffersLoaderTableViewCell::awakeFromNib() {
