@@ -8,6 +8,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/search/rows/internal/KOZSearchRowTaps.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
 
 KOZNewSearchEmptyRecentlyTextsTableViewCellModel::KOZNewSearchEmptyRecentlyTextsTableViewCellModel(
@@ -54,17 +55,10 @@ void KOZNewSearchEmptyRecentlyTextsTableViewCell::updateRecommendedKeywords() {
     const auto previous = stack->subviews();
     for (const auto& view : previous) view->removeFromSuperview();
 
-    std::weak_ptr<KOZNewSearchEmptyRecentlyTextsTableViewCell> weak =
-        std::static_pointer_cast<KOZNewSearchEmptyRecentlyTextsTableViewCell>(shared_from_this());
+    const auto self = std::static_pointer_cast<KOZNewSearchEmptyRecentlyTextsTableViewCell>(shared_from_this());
     for (const std::string& keyword : recommendedKeywords()) {
         auto button = std::make_shared<UIButton>(CGRect{});
-        button->addTarget(
-            [weak](UIControl& sender) {
-                auto cell = weak.lock();
-                auto* tapped = dynamic_cast<UIButton*>(&sender);
-                if (cell && tapped) cell->buttonAction(*tapped);
-            },
-            UIControlEvents::touchUpInside);
+        connectButtonAction(*button, self, &KOZNewSearchEmptyRecentlyTextsTableViewCell::buttonAction);
         const std::string title = ext::trimWhiteSpaceAndNewLine(keyword);
         button->setTitle(title, UIControlState::normal);
         button->setTitleColor(ColorName::blue500.color(), UIControlState::normal);

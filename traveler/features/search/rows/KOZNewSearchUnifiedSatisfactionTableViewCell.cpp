@@ -9,8 +9,10 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/search/rows/internal/KOZSearchRowTaps.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 
 #include <array>
@@ -49,9 +51,9 @@ KOZNewSearchUnifiedSatisfactionTableViewCellModel::gradientColors() {
         const UIColor green = ColorName::green80.color();
         return std::vector<GradientColors>{
             {red, red},
-            {red.withAlphaComponent(0.8), red.withAlphaComponent(0.8)},
+            {ext::alpha(red, 0.8), ext::alpha(red, 0.8)},
             {red, green},
-            {green.withAlphaComponent(0.8), green.withAlphaComponent(0.8)},
+            {ext::alpha(green, 0.8), ext::alpha(green, 0.8)},
             {green, green},
         };
     }();
@@ -83,8 +85,7 @@ void KOZNewSearchUnifiedSatisfactionTableViewCell::buildInterface() {
     stack->setAxis(UILayoutConstraintAxis::horizontal);
     stack->setDistribution(UIStackView::Distribution::fillEqually);
     stack->setSpacing(kSatisfactionWideSpacing);
-    std::weak_ptr<KOZNewSearchUnifiedSatisfactionTableViewCell> weak =
-        std::static_pointer_cast<KOZNewSearchUnifiedSatisfactionTableViewCell>(shared_from_this());
+    const auto self = std::static_pointer_cast<KOZNewSearchUnifiedSatisfactionTableViewCell>(shared_from_this());
     for (const auto& answer : kSatisfactionAnswers) {
         auto container = std::make_shared<UIView>(CGRect{0, 0, 0, kSatisfactionAnswerHeight});
         container->layer().cornerRadius = 8;
@@ -97,13 +98,7 @@ void KOZNewSearchUnifiedSatisfactionTableViewCell::buildInterface() {
         button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
         if (auto label = button->titleLabel()) label->setFont(ext::font::regular(12));
         button->setAccessibilityIdentifier("satisfaction." + std::to_string(answer.score));
-        button->addTarget(
-            [weak](UIControl& sender) {
-                auto cell = weak.lock();
-                auto* tapped = dynamic_cast<UIButton*>(&sender);
-                if (cell && tapped) cell->buttonAction(*tapped);
-            },
-            UIControlEvents::touchUpInside);
+        connectButtonAction(*button, self, &KOZNewSearchUnifiedSatisfactionTableViewCell::buttonAction);
         container->addSubview(button);
         stack->addArrangedSubview(container);
     }

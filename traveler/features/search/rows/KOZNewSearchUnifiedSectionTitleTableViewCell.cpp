@@ -11,6 +11,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/search/rows/internal/KOZSearchRowTaps.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 
@@ -94,15 +95,9 @@ void KOZNewSearchUnifiedSectionTitleTableViewCell::buildInterface() {
     // The whole line is the button: it lies over the stack.
     auto button = std::make_shared<UIButton>(stack->frame());
     button->setAccessibilityIdentifier("search.lodging");
-    std::weak_ptr<KOZNewSearchUnifiedSectionTitleTableViewCell> weak =
-        std::static_pointer_cast<KOZNewSearchUnifiedSectionTitleTableViewCell>(shared_from_this());
-    button->addTarget(
-        [weak](UIControl& sender) {
-            auto cell = weak.lock();
-            auto* tapped = dynamic_cast<UIButton*>(&sender);
-            if (cell && tapped) cell->searchHotelButtonAction(*tapped);
-        },
-        UIControlEvents::touchUpInside);
+    connectButtonAction(*button,
+                        std::static_pointer_cast<KOZNewSearchUnifiedSectionTitleTableViewCell>(shared_from_this()),
+                        &KOZNewSearchUnifiedSectionTitleTableViewCell::searchHotelButtonAction);
     contentView()->addSubview(button);
     outlinkButton = button;
 }
