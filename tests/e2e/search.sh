@@ -40,6 +40,7 @@ shows 1 '"오사카 도톤보리 야경 워킹 투어'
 lacks 1 '내 주변' # the results cover the empty state
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
 shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
+shows 2 'row 0.4 "오사카성 기모노 체험' # the second page, asked as the list end shows
 shows 3 'KOZMainV2ViewController "홈"'
 
 # The empty state, then a typed query after the pause.
@@ -66,7 +67,7 @@ shows 2 'tabs: [전체] | 여행 상품 | 여행 후기'
 # Tabs tapped one after another land each time; scrolling moves the results,
 # whose suggested query is searched when tapped (and kept among the recent
 # searches, so this comes last).
-run 'dispatch koz://search?q=오사카' 'tap 여행 상품' 'tap 여행 후기' screen 'tap 전체' scroll screen \
+run 'dispatch koz://search?q=오사카' 'tap 여행 상품' 'tap 여행 후기' screen 'tap 전체' scroll scroll screen \
   'tap 오사카 야경' screen
 refuse 'tap:'
 shows 1 'tabs: 전체 | 여행 상품 | [여행 후기]'

@@ -2,53 +2,63 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
-#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class KOZCityProtocol;
 class KOZMainV2SearchUnifiedResultsViewController;
+class KOZNewSearchUnifiedOfferResultsViewModel;
 class KOZPaginationProtocol;
 class KOZSearchOffer;
 
-// The offers page of the search results: the offer hits of the answer the
-// results pager hands it, one row each (its title), a tap
-// opening the offer on the pager's navigation controller. The pager writes
-// `offers`, `query` and `pagination`, then calls `updateData()`, which
-// rebuilds the list only when the query changed (writing the same query
-// again clears the mark), so fetching the page again for the same answer
-// does nothing. Holds the pager weakly. Main thread only.
-class KOZNewSearchUnifiedOfferResultsViewController : public UIViewController,
-                                                     public UITableViewDataSource,
-                                                     public UITableViewDelegate {
+// The offers tab of the search results ("여행 상품"): the offer rows of the
+// answer the results pager hands in, paged on by the view model as the list
+// end shows. A tapped row opens its offer, a tapped city the offer list of
+// that city and its country, both pushed on the pager's navigation
+// controller. The empty view shows on appearing when the pager's answer
+// holds no offers; without an answer (none yet, or a failed search, whose
+// alert the search itself shows) it stays hidden, so a failure never reads
+// as "nothing found".
+//
+// The pager writes `offers`, `setQuery()` and `pagination`, then calls
+// updateData(), which hands them to the view model only when the query
+// changed: the same query again leaves the list, its pages and its scroll
+// position alone. Values handed in before the view loads are shown when it
+// loads. Holds the pager weakly; main thread only.
+class KOZNewSearchUnifiedOfferResultsViewController : public UIViewController, public UITableViewDelegate {
 public:
-    KOZNewSearchUnifiedOfferResultsViewController();
+    explicit KOZNewSearchUnifiedOfferResultsViewController(
+        std::optional<std::string> nibName = std::string("KOZNewSearchUnifiedOfferResultsViewController"));
     ~KOZNewSearchUnifiedOfferResultsViewController() override;
 
+    std::weak_ptr<UITableView> tableView;
+    std::weak_ptr<UIView> emptyView;
     std::weak_ptr<KOZMainV2SearchUnifiedResultsViewController> tabContainerVC;
-    std::vector<std::shared_ptr<KOZSearchOffer>> offers;
     std::shared_ptr<KOZPaginationProtocol> pagination;
+    std::vector<std::shared_ptr<KOZSearchOffer>> offers;
+    std::shared_ptr<KOZNewSearchUnifiedOfferResultsViewModel> viewModel;
 
-    const std::string& query() const { return query_.value(); }
-    // Marks the query as changed when it differs; clears the mark otherwise.
-    void setQuery(std::string query) { query_.set(std::move(query)); }
-    bool isQueryChanged() const { return query_.isChanged(); }
+    const std::string& query() const { return query_; }
+    // Marks the query changed when it differs from the one held, unchanged
+    // otherwise.
+    void setQuery(std::string query);
+    bool isChangedQuery() const { return isChangedQuery_; }
 
-    // Shows `offers` when the query changed; nothing otherwise.
+    void setupTableView();
     void updateData();
 
-    // The offers the list shows.
-    const std::vector<std::shared_ptr<KOZSearchOffer>>& shownOffers() const { return shown_; }
-    const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
-
     void viewDidLoad() override;
-    int numberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void viewWillAppear(bool animated) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
 
 private:
-    KOZSearchResultQuery query_;
-    std::vector<std::shared_ptr<KOZSearchOffer>> shown_;
-    const std::shared_ptr<UITableView> tableView_;
+    void buildViews();
+    void openOffers(const std::shared_ptr<KOZCityProtocol>& city);
+
+    std::string query_;
+    bool isChangedQuery_ = true;
 };

@@ -13,6 +13,7 @@
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
+#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
@@ -56,14 +57,7 @@ void KOZNewSearchUnifiedTotallyResultsViewController::buildViews() {
     view()->addSubview(table);
     tableView = table;
 
-    auto empty = std::make_shared<UIView>(view()->bounds());
-    empty->setBackgroundColor(ColorName::white.color());
-    auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
-    label->setText(std::string("검색 결과가 없습니다."));
-    label->setFont(ext::font::medium(16));
-    label->setTextColor(ColorName::gray600.color());
-    label->setTextAlignment(NSTextAlignment::center);
-    empty->addSubview(label);
+    auto empty = makeSearchEmptyView(view()->bounds());
     view()->addSubview(empty);
     noResultsView = empty;
 }

@@ -3,12 +3,15 @@
 #include "platform/ui/lists/UITableView.h"
 
 #include <memory>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
 
+class KOZCityProtocol;
 class UIView;
 
-// What the offers and reviews pages share while they are plain lists.
+// What the result pages share: the query mark, the plain list the reviews
+// page still is, the no-results view and the offer list link of a city.
 
 // The query a result page holds, and whether the last write changed it:
 // writing another query marks it, writing the same one clears the mark.
@@ -34,3 +37,12 @@ void installSearchResultTable(UIView& root, UITableView& table, const std::strin
 std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::string& identifier,
                                                  const IndexPath& indexPath, const std::string& title,
                                                  const std::string& detail);
+
+// The white view a result page lays over its list when a search found
+// nothing: "검색 결과가 없습니다." centred near its top. Not yet added anywhere.
+std::shared_ptr<UIView> makeSearchEmptyView(const CGRect& bounds);
+
+// The link of the offer list of a tapped city, "koz://offers?city=…&country=…"
+// with both key names percent-encoded, so a key name can add no parameter of
+// its own; none for a city without a country.
+std::optional<std::string> searchCityOffersLink(const KOZCityProtocol& city);

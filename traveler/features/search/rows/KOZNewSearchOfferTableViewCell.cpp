@@ -115,6 +115,18 @@ void KOZNewSearchOfferTableViewCell::buildInterface() {
     contentView()->addSubview(photo);
     offerImageView = photo;
 
+    auto title = std::make_shared<UILabel>(CGRect{124, 38, textWidth, 40});
+    title->setNumberOfLines(2);
+    contentView()->addSubview(title);
+    titleLabel = title;
+
+    auto description = std::make_shared<UILabel>(CGRect{124, 80, textWidth, 36});
+    description->setNumberOfLines(2);
+    contentView()->addSubview(description);
+    descriptionLabel = description;
+
+    // Above the title on screen, but added after it, so whatever reads the
+    // row's texts in order meets the title first.
     auto city = std::make_shared<UIButton>(CGRect{124, 16, textWidth, 18});
     city->setTitleColor(ColorName::gray500.color(), UIControlState::normal);
     if (auto label = city->titleLabel()) label->setFont(ext::font::regular(12));
@@ -127,16 +139,6 @@ void KOZNewSearchOfferTableViewCell::buildInterface() {
         UIControlEvents::touchUpInside);
     contentView()->addSubview(city);
     cityButton = city;
-
-    auto title = std::make_shared<UILabel>(CGRect{124, 38, textWidth, 40});
-    title->setNumberOfLines(2);
-    contentView()->addSubview(title);
-    titleLabel = title;
-
-    auto description = std::make_shared<UILabel>(CGRect{124, 80, textWidth, 36});
-    description->setNumberOfLines(2);
-    contentView()->addSubview(description);
-    descriptionLabel = description;
 
     auto prices = std::make_shared<UIStackView>(CGRect{124, 120, textWidth, 20});
     prices->setAxis(UILayoutConstraintAxis::horizontal);
@@ -168,7 +170,7 @@ void KOZNewSearchOfferTableViewCell::updateCity(const std::shared_ptr<KOZCityPro
     auto button = cityButton.lock();
     if (!button) return;
     button->setHidden(!city);
-    if (city) button->setTitle(city->name(), UIControlState::normal);
+    button->setTitle(city ? city->name() : std::nullopt, UIControlState::normal);
 }
 
 void KOZNewSearchOfferTableViewCell::updateStackView(

@@ -200,7 +200,6 @@ TEST_P(UnifiedResultsOffersTest, TheOffersPageGetsTheAnswersOffersOrAnEmptyList)
     pager->result = c.result;
     pager->updateView(1);
     EXPECT_EQ(offers()->offers.size(), c.offers);
-    EXPECT_EQ(offers()->shownOffers().size(), c.offers);
     EXPECT_EQ(offers()->query(), c.query);
     ASSERT_TRUE(offers()->pagination);
     EXPECT_EQ(offers()->pagination->currentPage(), c.page);
@@ -235,14 +234,15 @@ TEST_F(UnifiedResultsPagerTest, TheOffersPageRebuildsOnlyForANewQuery) {
     show(pager);
     pager->result = osakaAnswer();
     goTo(1);
-    ASSERT_EQ(offers()->shownOffers().size(), 2u);
-    EXPECT_EQ(offers()->tableView()->numberOfRows(0), 2);
+    auto table = offers()->tableView.lock();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->numberOfRows(0), 2);
 
     // Fetched again for the same query, the page keeps its list.
     pager->result = KOZRequestResult<KOZSearch>(searchFrom(R"({"query": "오사카", "offers": []})"));
     pager->updateView(1);
-    EXPECT_EQ(offers()->shownOffers().size(), 2u);
-    EXPECT_FALSE(offers()->isQueryChanged());
+    EXPECT_EQ(table->numberOfRows(0), 2);
+    EXPECT_FALSE(offers()->isChangedQuery());
 }
 
 TEST_F(UnifiedResultsPagerTest, TheReviewsPageAsksForTheCleanedQueryOncePerQuery) {

@@ -1,0 +1,107 @@
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewModel.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestSearch.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+
+std::shared_ptr<KOZNewSearchUnifiedOfferResultsViewModel> KOZNewSearchUnifiedOfferResultsViewModel::make(
+    const std::shared_ptr<UITableView>& tableView, std::string query, const Offers& offers,
+    std::shared_ptr<KOZPaginationProtocol> pagination, CityTouchHandler cityTouchHandler) {
+    std::shared_ptr<KOZNewSearchUnifiedOfferResultsViewModel> made(new KOZNewSearchUnifiedOfferResultsViewModel(
+        tableView, std::move(query), pagination, std::move(cityTouchHandler)));
+    made->updateDataSource(offers, made->pagination);
+    return made;
+}
+
+KOZNewSearchUnifiedOfferResultsViewModel::KOZNewSearchUnifiedOfferResultsViewModel(
+    const std::shared_ptr<UITableView>& tableView, std::string query, std::shared_ptr<KOZPaginationProtocol> pagination,
+    CityTouchHandler cityTouchHandler)
+    : query(std::move(query)),
+      dataSource(TableViewDataSource::make(tableView)),
+      cityTouchHandler(std::move(cityTouchHandler)),
+      pagination(pagination ? std::move(pagination) : KOZPagination::make()) {}
+
+void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
+    const Offers& offers, const std::shared_ptr<KOZPaginationProtocol>& responsePagination) {
+    if (dataSource->sections().empty()) {
+        dataSource->addSection(static_cast<int>(Section::offers));
+        dataSource->addSection(static_cast<int>(Section::more));
+    }
+    const std::int64_t currentPage = responsePagination ? responsePagination->currentPage() : 0;
+    const std::int64_t totalPages = responsePagination ? responsePagination->totalPages() : 0;
+    // A page without its number (0) counts as a first page, so a new query's
+    // answer never joins the rows of the last one.
+    if (currentPage <= 1) {
+        // A new first page: whatever is still on its way belongs to the old one.
+        ++generation_;
+        for (const auto& section : dataSource->sections()) section->removeAll();
+    }
+    auto offersSection = dataSource->section(static_cast<int>(Section::offers));
+    for (const auto& offer : offers)
+        offersSection->append(std::make_shared<KOZNewSearchOfferTableViewCellModel>(offer, cityTouchHandler));
+
+    auto moreSection = dataSource->section(static_cast<int>(Section::more));
+    if (currentPage < totalPages) {
+        if (moreSection->items.empty()) {
+            std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
+            // The row shows during the reload below, before the caller has
+            // set the counters of this page: the request waits for the turn
+            // after, so it asks for the page that follows them.
+            moreSection->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
+                DispatchQueue::main().async([weak] {
+                    if (auto self = weak.lock()) self->requestOffers();
+                });
+            }));
+        }
+    } else {
+        moreSection->removeAll();
+    }
+    dataSource->reloadData();
+}
+
+void KOZNewSearchUnifiedOfferResultsViewModel::requestOffers() {
+    const auto validQuery = ext::validSearchQuery(query);
+    if (!validQuery || validQuery->empty()) return;
+    // The indicator asks each time it shows; one page at a time is enough.
+    if (loadingGeneration_ == generation_) return;
+    const std::int64_t page = (pagination ? pagination->currentPage() : 0) + 1;
+    KOZLog("[REQUEST] query: " + koz_log::masked(*validQuery) + ", page: " + std::to_string(page));
+    loadingGeneration_ = generation_;
+    std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
+    KOZRequest::search::get(SearchType::offers(*validQuery, page),
+                            [weak, generation = generation_, page](const KOZRequestResult<KOZSearch>& result) {
+                                auto self = weak.lock();
+                                if (!self || generation != self->generation_) return;
+                                self->loadingGeneration_.reset();
+                                // Only the page asked for joins the list, and only while
+                                // it is still the next one.
+                                const std::int64_t next = (self->pagination ? self->pagination->currentPage() : 0) + 1;
+                                if (result && *result) {
+                                    const std::int64_t answered = (*result)->pagination()->currentPage();
+                                    if (answered != page || answered != next) return;
+                                }
+                                self->processResponse(result);
+                            });
+}
+
+void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
+    if (!result) {
+        (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
+        return;
+    }
+    const auto& search = *result;
+    if (!search) return;
+    const auto answered = search->pagination();
+    KOZLog("ㄴ[RESPONSE] query: " + koz_log::masked(search->query()) + ", page: " +
+           std::to_string(answered->currentPage()));
+    updateDataSource(search->offers(), answered);
+    pagination = answered;
+}
