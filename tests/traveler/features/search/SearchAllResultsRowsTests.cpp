@@ -198,6 +198,7 @@ TEST_F(AllResultsRowTest, ReviewRowKnowsTheReviewedOfferOnlyFromItsOffer) {
     };
     const std::vector<Case> cases{
         {"offer with an id", R"({"offer": {"id": 7, "title": "t"}, "offer_id": 9})", 7},
+        {"offer of an id alone", R"({"offer": {"id": 101}})", 101},
         {"no offer", R"({"offer_id": 9})", std::nullopt},
         {"offer without an id", R"({"offer": {"title": "t"}})", std::nullopt},
         {"offer that is no object", R"({"offer": 7})", std::nullopt},

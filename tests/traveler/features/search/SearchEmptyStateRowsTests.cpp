@@ -11,6 +11,7 @@
 #include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/ui/kit/loader/Loader.h"
 

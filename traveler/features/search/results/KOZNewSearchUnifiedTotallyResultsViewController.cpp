@@ -16,6 +16,7 @@
 #include "traveler/features/search/results/KOZSearchResultListSupport.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-// The shimmering placeholders of the all-results list while it has no search
-// answer: one for the locations row and one for a section title (the offer
-// row's is KOZNewSearchUnifiedOffersLoaderTableViewCell). They carry no data; each cell covers the shapes of its layout
-// with the loader once, when it is woken, and never changes afterwards.
+// The shimmering placeholder of a section title while the all-results list
+// has no search answer (the places row and the offer rows have their own).
+// It carries no data: the cell covers the shape of a title with the loader
+// once, when it is woken, and never changes afterwards.
 
 class KOZNewSearchUnifiedSectionTitleLoaderTableViewCellModel : public TableViewCellModel {
 public:
@@ -25,24 +25,6 @@ public:
     static constexpr CGFloat layoutHeight = 56;
 
     KOZNewSearchUnifiedSectionTitleLoaderTableViewCell();
-    void buildInterface();
-    void awakeFromNib() override;
-};
-
-class KOZNewSearchUnifiedLocationsLoaderTableViewCellModel : public TableViewCellModel {
-public:
-    KOZNewSearchUnifiedLocationsLoaderTableViewCellModel();
-    KOZNewSearchUnifiedLocationsLoaderTableViewCellModel(std::string reuseIdentifier, bool selected);
-
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
-class KOZNewSearchUnifiedLocationsLoaderTableViewCell : public KOZTableViewCell {
-public:
-    // The height its layout is made for; the list sizes the row by it.
-    static constexpr CGFloat layoutHeight = 152;
-
-    KOZNewSearchUnifiedLocationsLoaderTableViewCell();
     void buildInterface();
     void awakeFromNib() override;
 };

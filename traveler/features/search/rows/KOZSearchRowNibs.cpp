@@ -11,6 +11,7 @@
 #include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
+#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
