@@ -215,11 +215,14 @@ TEST_F(ReviewPhotoStripTest, TilesAreSquaresAsTallAsTheStrip) {
 
 TEST_F(ReviewPhotoStripTest, ATappedPhotoOpensTheViewerThereWithEveryPhotoLoadedAndTheSearch) {
     replyPage("오사카", 1, photoPage({11, 12, 13, 14, 15}, 1, 2, 8));
-    show(std::make_shared<StripModel>("오사카", firstAnswerPhotos({1, 2, 3, 4})));
+    auto first = firstAnswerPhotos({1, 2, 3, 4});
+    first[1] = makeModel<KOZReview>(*JSON::parse(R"({"id": 2, "photo": {}})"));
+    show(std::make_shared<StripModel>("오사카", first));
     // Before page 1 has come the search's count is unknown: no search paging.
     ASSERT_TRUE(strip()->userSelectItem(IndexPath(1, 0)));
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->setup().totalCount, 0);
+    EXPECT_EQ(viewer->setup().offerID, std::nullopt);  // a review without an offer
     EXPECT_NE(viewer->source(), KOZPhotoDetailViewController::Source::search);
     navigation->dismiss(false, nullptr);
     viewer.reset();
