@@ -1,6 +1,7 @@
 #include "traveler/app/KOZAppWiring.h"
 
 #include "traveler/app/KOZSearchScenes.h"
+#include "traveler/app/KOZSignUpScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
@@ -22,7 +23,9 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
+#include "traveler/features/account/KOZLoginEmailViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -202,6 +205,9 @@ void wireApplication() {
     wireReservationDetail();
     wireReservationsTab();
     registerSearchScenes();
+    registerSignUpScenes();
+    KOZLoginEmailViewController::registerStoryboard();
+    registerOlderSignUpRowNibs();
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
         [](const std::shared_ptr<UIViewController>& screen) -> std::optional<std::shared_ptr<UIViewController>> {

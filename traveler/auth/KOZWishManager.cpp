@@ -162,9 +162,13 @@ std::optional<std::string> KOZWishManager::email(const std::optional<std::string
     if (!text) return message;
     std::string trimmed = ext::trimWhiteSpaceAndNewLine(*text);
     if (trimmed.empty()) return message;
-    static const auto pattern = RegularExpression::make(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
-    if (!pattern || !pattern->matchesEntireString(trimmed)) return message;
+    if (!isEmailFormat(trimmed)) return message;
     return std::nullopt;
+}
+
+bool KOZWishManager::isEmailFormat(std::string_view text) {
+    static const auto pattern = RegularExpression::make(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
+    return pattern && pattern->matchesEntireString(text);
 }
 
 std::optional<std::string> KOZWishManager::password(const std::optional<std::string>& text) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KOZOfferBasicProtocol;
@@ -52,6 +53,10 @@ public:
 
     static std::optional<std::string> userName(const std::optional<std::string>& text);
     static std::optional<std::string> email(const std::optional<std::string>& text);
+    // Whether the whole text, untrimmed, has the form of an e-mail address:
+    // name@domain.tld, a top-level part of two or more letters. The one
+    // pattern every address check of the application uses.
+    static bool isEmailFormat(std::string_view text);
     static std::optional<std::string> password(const std::optional<std::string>& text);
     static std::optional<std::string> passwordCheck(const std::optional<std::string>& text,
                                                     const std::optional<std::string>& reText);

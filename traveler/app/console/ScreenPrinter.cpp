@@ -16,6 +16,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UITextView.h"
@@ -54,9 +55,15 @@ struct CellContent {
     std::vector<std::shared_ptr<UICollectionView>> collections;
     std::vector<std::shared_ptr<UIButton>> buttons;
     std::vector<std::shared_ptr<UITableView>> tables;
+    // Named fields inside a row (form rows), printed and typed into beneath it.
+    std::vector<std::shared_ptr<UITextField>> fields;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
+        if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && !field->accessibilityIdentifier().empty()) {
+            fields.push_back(field);
+            return;
+        }
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
             collections.push_back(collection);
             return;
@@ -89,9 +96,18 @@ struct CellContent {
         return image ? " (image)" : "";
     }
     bool isEmpty() const {
-        return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty();
+        return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty();
     }
 };
+
+// What a field shows: its text (a secure one as dots), else its placeholder.
+std::string fieldShown(const UITextField& field) {
+    if (field.text().empty()) return field.placeholder().value_or("");
+    if (!field.isSecureTextEntry) return field.text();
+    std::string dots;
+    for (std::size_t count = text::graphemeCount(field.text()); count > 0; --count) dots += "•";
+    return dots;
+}
 
 // The tap recogniser a row carries on itself, if it has an enabled one.
 std::shared_ptr<UIGestureRecognizer> ownTap(const std::shared_ptr<UITableViewCell>& cell) {
@@ -179,8 +195,7 @@ struct Walker {
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
-            return textInput(field, "field", !field->text().empty() ? field->text() : field->placeholder().value_or(""),
-                             id, depth, true);
+            return textInput(field, "field", fieldShown(*field), id, depth, true);
         }
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
             return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
@@ -250,6 +265,10 @@ struct Walker {
                           return target && target->userSelectRow(at);
                       }, nullptr});
             cellButtons(content, depth + 1);
+            for (const auto& field : content.fields) {
+                textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,
+                          field->isEnabled());
+            }
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }

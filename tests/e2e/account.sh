@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# End to end: an account from the console. The login prompt's e-mail button
+# opens the e-mail login; its password reset refuses an empty field and
+# sends a typed address; a typed address and password log in against the
+# fixture API, home shows again and the logged-in screens open; the login is
+# kept in the data folder, so the next run starts logged in. Neither the
+# address nor the password reaches the log, and the password prints as dots.
+# In a new data folder, the sign-up form refuses an empty form, takes a typed
+# one, asks for marketing consent and signs up logged in but unverified; the
+# next run is logged in. In another, a sign-up is followed by the phone
+# verification, which sends a code and checks it; no number or code reaches
+# the log.
+#   account.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+home="$work/home"
+run() {
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" "$root/scripts/run" "$@"
+}
+# after COMMAND: what the console printed for that command, up to the next prompt line.
+after() {
+  awk -v c="> $1" '$0 == c { found = 1; next } found && /^> / { exit } found { print }' "$work/out"
+}
+check() {
+  grep -qxF -- "$2" <<<"$(after "$1")" || { echo "after '$1' missing: $2"; exit 1; }
+}
+
+run 'open koz://signin' screen 'tap login.email' \
+  'tap loginEmail.findPassword' 'tap 전송' 'type searchPassword.email traveller@example.com' 'tap 전송' \
+  'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' screen \
+  'tap loginEmail.login' 'open koz://points' screen quit >"$work/out" 2>&1
+cat "$work/out"
+grep -qxF '  button "이메일로 로그인" #login.email' "$work/out" || { echo "the prompt has no e-mail button"; exit 1; }
+check 'tap 전송' 'toast "메일 주소를 입력하지 않았습니다."'
+grep -qxF 'toast "전송되었습니다."' "$work/out" || { echo "the reset mail was not sent"; exit 1; }
+grep -qxF '  field "•••••••" #loginEmail.password (editing)' "$work/out" || { echo "the password shows"; exit 1; }
+grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the login did not take"; exit 1; }
+if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not logged in"; exit 1; fi
+for secret in traveller@example.com secret1 fixture-traveller-token; do
+  if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
+done
+
+run 'open koz://points' screen quit >"$work/out2" 2>&1
+cat "$work/out2"
+grep -qxF 'KOZProfilePointViewController' "$work/out2" || { echo "the login was not kept"; exit 1; }
+
+home="$work/home-signup"
+run 'open koz://signup' scroll 'tap signUp.confirm' \
+  'type signUp.name 김여행' 'type signUp.email traveller@example.com' 'type signUp.password secret12' \
+  'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' scroll screen \
+  'tap signUp.confirm' screen 'tap alert.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
+cat "$work/out"
+grep -qxF 'KOZSignUpViewController "회원가입"' "$work/out" || { echo "the sign-up form did not open"; exit 1; }
+check 'tap signUp.confirm' 'toast "이름을 입력해주세요."'
+grep -qxF '    field "••••••••" #signUp.rePassword (editing)' "$work/out" || { echo "the password shows"; exit 1; }
+grep -qxF '  button "동의" #alert.confirm' "$work/out" || { echo "no marketing prompt"; exit 1; }
+# Logged in, not yet verified: the points ask for the phone verification first.
+check 'open koz://points' 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합니다."'
+for secret in traveller@example.com secret12 fixture-traveller-token; do
+  if grep -qF "$secret" "$home/traveler.log"; then echo "the sign-up log holds $secret"; exit 1; fi
+done
+run 'open koz://points' screen quit >"$work/out3" 2>&1
+cat "$work/out3"
+grep -qxF 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합니다."' "$work/out3" || { echo "the sign-up was not kept"; exit 1; }
+
+# Another sign-up, then the phone verification the application opens after it.
+home="$work/home-verify"
+run 'open koz://signup' 'type signUp.name 김여행' 'type signUp.email new@example.com' \
+  'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
+  'tap signUp.confirm' 'wait 2' screen 'type verify.phone 01012345678' 'tap verify.sendCode' \
+  'type verify.code 123456' 'tap verify.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
+cat "$work/out"
+check screen 'KOZVerifyMultiViewController "인증하기"'
+grep -qxF 'toast "01012345678 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요."' "$work/out" ||
+  { echo "no code was sent"; exit 1; }
+grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out" || { echo "the code was not checked"; exit 1; }
+grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the verified sign-up is not logged in"; exit 1; }
+for secret in new@example.com secret1 01012345678 123456; do
+  if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
+done
+echo "end-to-end: ok"

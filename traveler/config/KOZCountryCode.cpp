@@ -1,0 +1,73 @@
+#include "traveler/config/KOZCountryCode.h"
+
+#include "platform/foundation/system/Bundle.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+std::string KOZCountryCode::buttonTitle() const { return name + " (+" + code + ")"; }
+
+std::string KOZCountryCode::rowTitle() const { return name + " " + code; }
+
+namespace KOZCountryCodes {
+
+namespace {
+
+std::optional<KOZCountryCode> countryCodeLine(std::string_view line) {
+    const auto tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    std::string name = ext::trim(line.substr(0, tab));
+    std::string code = ext::trim(line.substr(tab + 1));
+    if (!code.empty() && code.front() == '+') code.erase(code.begin());
+    const bool digits =
+        !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (name.empty() || !digits) return std::nullopt;
+    return KOZCountryCode{std::move(name), std::move(code)};
+}
+
+}  // namespace
+
+std::vector<KOZCountryCode> parse(std::string_view text) {
+    std::vector<KOZCountryCode> codes;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (auto code = countryCodeLine(line)) codes.push_back(std::move(*code));
+    }
+    return codes;
+}
+
+std::vector<KOZCountryCode> load() {
+    const std::filesystem::path path = std::filesystem::path(Bundle::main().resourcePath()) / resourceName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        if (std::filesystem::exists(path, error)) KOZLog("loadCountryCode error");
+        return {};
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || size > maximumFileSize || !file) {
+        KOZLog("loadCountryCode error");
+        return {};
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        KOZLog("loadCountryCode error");
+        return {};
+    }
+    return parse(text);
+}
+
+std::optional<std::size_t> defaultIndex(const std::vector<KOZCountryCode>& codes) {
+    if (codes.empty()) return std::nullopt;
+    return std::min<std::size_t>(2, codes.size() - 1);
+}
+
+}  // namespace KOZCountryCodes

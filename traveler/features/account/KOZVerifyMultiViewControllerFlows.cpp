@@ -1,0 +1,271 @@
+// What the verification screen's controls do: code requests and checks, the
+// verification mail, the re-login on the return to the foreground, the tabs,
+// the leave alerts and the invitation reward.
+
+#include "traveler/features/account/KOZVerifyMultiViewController.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/services/KOZInvitation.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/controls/InsetControls.h"
+
+namespace {
+
+constexpr const char* kVerifyChannel = "Sign_Up";
+constexpr std::string_view kVerifyEmailScreen = "authentication";
+
+void verifyToast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
+
+// A failed code request or check: the request layer's alert when it showed
+// one, else the server's reason, else a plain word that the input was wrong
+// (an empty reason is none).
+void verifyFailureFeedback(const KOZErrorData& error) {
+    if (error.isCommon) return;
+    const bool hasMessage = error.message && !error.message->empty();
+    verifyToast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
+}
+
+std::shared_ptr<UIAlertAction> verifyAlertAction(std::string_view title, UIAlertActionStyle style,
+                                                 std::function<void()> handler = nullptr) {
+    return std::make_shared<UIAlertAction>(std::string(title), style, [handler = std::move(handler)](UIAlertAction&) {
+        if (handler) handler();
+    });
+}
+
+}  // namespace
+
+// --- phone
+
+void KOZVerifyMultiViewController::phoneContainerInputViewConfirmAction() { sendCode(false); }
+
+void KOZVerifyMultiViewController::phoneContainerVerifyViewRetryTapped() { sendCode(true); }
+
+void KOZVerifyMultiViewController::sendCode(bool isRetry) {
+    const auto screen = phoneScreenName();
+    if (!isRetry) {
+        view()->endEditing(true);
+        if (screen) KOZStatistics2::Event::make.click_verifycode(*screen).post();
+    }
+    auto field = phoneContainerInputViewNumberTextField.lock();
+    const std::string number = field ? field->text() : std::string();
+    // Nothing to send: no number, or no calling code when the list is empty.
+    if (number.empty() || countryCode.empty() || !viewModel_) return;
+    startIndicator();
+    if (isRetry && screen) KOZStatistics2::Event::make.click_reverifycode(*screen).post();
+    KOZStatistics::event(KOZStatistics::event::requestVerifyPhone{kVerifyChannel}).post();
+    std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
+    KOZAuthManager::sendCode(countryCode, number, viewModel_->userId, [weak, number, isRetry](const AuthResult& result) {
+        if (auto self = weak.lock()) self->processSendCodeResult(result, number, isRetry);
+    });
+}
+
+void KOZVerifyMultiViewController::processSendCodeResult(const AuthResult& result, const std::string& phoneNumber,
+                                                         bool isRetry) {
+    stopIndicator();
+    if (!result) {
+        verifyFailureFeedback(result.error());
+        return;
+    }
+    view()->endEditing(true);
+    verifyToast(isRetry ? std::string(Constants::StringValue::resendAuthPhoneCode)
+                        : phoneNumber + " 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요.");
+    if (viewModel_) viewModel_->setPhoneStep(PhoneStep::verify);
+}
+
+void KOZVerifyMultiViewController::phoneContainerVerifyViewConfirmAction() {
+    view()->endEditing(true);
+    auto field = phoneContainerVerifyViewVerifyNumberTextField.lock();
+    const std::string code = field ? field->text() : std::string();
+    if (code.empty() || !viewModel_) return;
+    startIndicator();
+    std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
+    KOZAuthManager::verify(code, viewModel_->userId, [weak](const AuthResult& result) {
+        if (auto self = weak.lock()) self->processVerifyResult(result);
+    });
+}
+
+void KOZVerifyMultiViewController::processVerifyResult(const AuthResult& result) {
+    stopIndicator();
+    if (!result) {
+        verifyFailureFeedback(result.error());
+        return;
+    }
+    const std::shared_ptr<KOZAuthProtocol>& auth = *result;
+    if (!auth) return;
+    // The service's one way of storing a login: client, user, guide, the
+    // archived record and the analytics user id together.
+    KOZAuthManager::updateLocalAuth(auth);
+    if (auto screen = phoneScreenName()) KOZStatistics2::Event::make.verify_phone(*screen).post();
+    auto& center = NotificationCenter::defaultCenter();
+    center.post(ext::NotificationName::successPutUsers);
+    center.post(ext::NotificationName::successLogin);
+    // The screen stays alive to the end of this call, though it closes here.
+    auto keep = shared();
+    back();
+    KOZStatistics::event(KOZStatistics::event::successVerifyPhone{kVerifyChannel}).post();
+    verifyToast(std::string("휴대폰 번호 인증이 완료되었습니다."));
+    processInviteFriendEvent();
+}
+
+void KOZVerifyMultiViewController::processInviteFriendEvent() {
+    const auto code = KOZUserDefault::string(KOZKeys::inviteFriendCode);
+    if (code && !code->empty()) putInviteFriendInfo(*code, false);
+}
+
+// --- e-mail
+
+void KOZVerifyMultiViewController::emailContainerReadyViewConfirmAction() { sendEmail(false); }
+
+void KOZVerifyMultiViewController::emialContainerVerifyViewRetryTapped() { sendEmail(true); }
+
+void KOZVerifyMultiViewController::sendEmail(bool isRetry) {
+    // One mail at a time: the step moves, or the resend toast shows, only
+    // once the server has taken the request.
+    if (isSendingEmail_ || !viewModel_) return;
+    if (isRetry) {
+        KOZStatistics2::Event::make.click_resendemail(kVerifyEmailScreen).post();
+    } else {
+        KOZStatistics2::Event::make.click_sendemail(kVerifyEmailScreen).post();
+    }
+    KOZStatistics::event(KOZStatistics::event::requestVerifyEmail{kVerifyChannel}).post();
+    isSendingEmail_ = true;
+    std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
+    KOZAuthManager::sendEmail(viewModel_->userId, [weak, isRetry](const AuthResult& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->isSendingEmail_ = false;
+        if (!result) {
+            KOZNetManager::showErrorAlertIfNeeded(&result.error());
+            return;
+        }
+        if (isRetry) {
+            verifyToast(std::string(Constants::StringValue::resendAuthEmail));
+        } else if (self->viewModel_) {
+            self->viewModel_->setEmailStep(EmailStep::verify);
+        }
+    });
+}
+
+void KOZVerifyMultiViewController::receiveApplicationWillEnterForeground() {
+    if (viewModel_ && viewModel_->emailStep() == EmailStep::verify) checkAuth();
+}
+
+void KOZVerifyMultiViewController::checkAuth() {
+    // Social accounts have no password and so no re-login; a second return
+    // to the foreground while one runs waits for its answer.
+    if (!viewModel_ || !viewModel_->password || isCheckingAuth_) return;
+    isCheckingAuth_ = true;
+    startIndicator();
+    auto self = shared();
+    KOZAuthManager::login(viewModel_->email, *viewModel_->password, true, false,
+                          [self](bool success, const std::optional<KOZErrorData>&) {
+                              self->isCheckingAuth_ = false;
+                              self->stopIndicator();
+                              if (!success) {
+                                  verifyToast(std::string("이메일 인증을 해주세요."));
+                                  return;
+                              }
+                              KOZStatistics2::Event::make.verify_email(kVerifyEmailScreen).post();
+                              self->stopObserving();
+                              verifyToast(std::string("이메일 인증이 완료되었습니다."));
+                              KOZStatistics::event(KOZStatistics::event::successVerifyEmail{kVerifyChannel}).post();
+                              self->back();
+                          });
+}
+
+// --- tabs, calling code, leaving
+
+void KOZVerifyMultiViewController::tabViewPhoneVerifyAction() {
+    if (!viewModel_ || viewModel_->mode() == Mode::phoneNumberMulti) return;
+    viewModel_->setMode(Mode::phoneNumberMulti);
+    view()->endEditing(true);
+}
+
+void KOZVerifyMultiViewController::tabViewEmailVerifyAction() {
+    if (!viewModel_ || viewModel_->mode() == Mode::emailMulti) return;
+    std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
+    auto toEmail = [weak] {
+        auto self = weak.lock();
+        if (!self || !self->viewModel_) return;
+        self->viewModel_->setMode(Mode::emailMulti);
+        self->view()->endEditing(true);
+    };
+    if (!isStatusInviteFriend()) {
+        toEmail();
+        return;
+    }
+    showAlert(shared(), std::nullopt,
+              std::string("친구 초대로 가입 시 휴대폰 인증을 완료 해야만 3,000원 쿠폰이 지급됩니다. 휴대폰 인증을 계속 진행 "
+                          "하시겠습니까?"),
+              UIAlertControllerStyle::alert,
+              {verifyAlertAction(Constants::StringValue::cancel, UIAlertActionStyle::cancel, toEmail),
+               verifyAlertAction(Constants::StringValue::confirm, UIAlertActionStyle::default_)});
+}
+
+void KOZVerifyMultiViewController::phoneContainerInputViewIccAction() {
+    // While the default code is chosen the picker opens on its row; any other
+    // choice leaves the picker where the user spun it.
+    const auto index = KOZCountryCodes::defaultIndex(countryCodes_);
+    if (index && countryCodes_[*index].code == countryCode) pickerView->selectRow(static_cast<int>(*index), 0, true);
+    if (alertController) present(alertController, true);
+}
+
+void KOZVerifyMultiViewController::leftButtonAction() {
+    if (!viewModel_) {
+        back();
+        return;
+    }
+    const bool invitation = isStatusInviteFriend();
+    const bool input = viewModel_->phoneStep() == PhoneStep::input;
+    switch (viewModel_->mode().caseValue()) {
+        case Mode::Case::phoneNumberMulti:
+        case Mode::Case::phoneNumberSingle:
+            if (!input) {
+                viewModel_->setPhoneStep(PhoneStep::input);
+            } else if (invitation) {
+                showLeaveAlert(true);
+            } else if (viewModel_->mode() == Mode::phoneNumberMulti) {
+                showLeaveAlert(false);
+            } else {
+                back();
+            }
+            break;
+        case Mode::Case::emailMulti: showLeaveAlert(invitation); break;
+    }
+}
+
+void KOZVerifyMultiViewController::showLeaveAlert(bool invitation) {
+    std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
+    auto close = [weak] {
+        if (auto self = weak.lock()) self->back();
+    };
+    if (invitation) {
+        showAlert(shared(), std::nullopt, std::string(Constants::StringValue::quitVerifyInviteFriend),
+                  UIAlertControllerStyle::alert,
+                  {verifyAlertAction(Constants::StringValue::quit, UIAlertActionStyle::cancel, close),
+                   verifyAlertAction(Constants::StringValue::confirm, UIAlertActionStyle::default_)});
+    } else {
+        showAlert(shared(), std::nullopt, std::string(Constants::StringValue::message11), UIAlertControllerStyle::alert,
+                  {verifyAlertAction(Constants::StringValue::cancel, UIAlertActionStyle::cancel),
+                   verifyAlertAction(Constants::StringValue::confirm, UIAlertActionStyle::default_, close)});
+    }
+}
+
+void KOZVerifyMultiViewController::back() {
+    if (viewModel_) viewModel_->password.reset();
+    KOZViewController::back();
+}
