@@ -18,6 +18,8 @@
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 
+#include <algorithm>
+
 namespace {
 
 using Strip = KOZNewSearchReviewPhotoTableViewCell;
@@ -160,8 +162,11 @@ TEST_F(ReviewPhotoStripTest, ANewModelReplacesEveryTileAndTheEarlierModelsAnswer
     EXPECT_EQ(tiles(), "5 6 7 8");
     settle();
     EXPECT_EQ(tiles(), "51 52 53 54");
-    EXPECT_EQ(asked(), (std::vector<std::string>{"/search/v/any/photo-reviews/q/오사카/p/1",
-                                                 "/search/v/any/photo-reviews/q/교토/p/1"}));
+    // Both were on their way at once: they reach the server in either order.
+    auto pages = asked();
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages, (std::vector<std::string>{"/search/v/any/photo-reviews/q/교토/p/1",
+                                               "/search/v/any/photo-reviews/q/오사카/p/1"}));
 }
 
 TEST_F(ReviewPhotoStripTest, FailuresKeepTheTilesAndAPageAlreadyShownIsNotAppendedTwice) {
