@@ -1,10 +1,17 @@
 // The review-photo viewer's search source: a query with the total count the
-// search reported pages on from the reviews it was handed.
+// search reported pages on from the reviews it was handed, asking the local
+// API for the further photo reviews of that query.
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/core/KOZResponse.h"
+#include "traveler/request/endpoints/KOZSearchPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +63,91 @@ TEST(PhotoDetailViewerSearch, AQueryWithAFoundCountPagesTheSearchOnFromPageOne) 
         EXPECT_EQ(viewer.currentPage(), 1);
         EXPECT_EQ(viewer.currentIndex(), c.setup.index);
     }
+}
+
+}  // namespace
+
+// ---- A search source's further pages, against the local API ------------------------
+
+namespace {
+
+std::string photoReviewsPage(int page, int count, int totalCount) {
+    std::string hits;
+    for (int i = 0; i < count; ++i) hits += std::string(hits.empty() ? "" : ",") + R"({"id": )" + std::to_string(100 + i) + "}";
+    return R"({"photo_reviews": [)" + hits + R"(], "pagination": {"current_page": )" + std::to_string(page) +
+           R"(, "total_count": )" + std::to_string(totalCount) + "}}";
+}
+
+class PhotoDetailSearchPagingTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        resetApplicationStateForTesting();
+        searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
+    }
+    void TearDown() override {
+        viewer.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        resetApplicationStateForTesting();
+    }
+    void open(int handedOver, int totalCount, std::optional<std::string> query = "오사카") {
+        KOZPhotoDetailSetup setup;
+        setup.reviews = reviews(handedOver);
+        setup.totalCount = totalCount;
+        setup.query = std::move(query);
+        viewer->setupData(setup);
+    }
+    void reply(int page, const std::string& data, int status = 200) {
+        apiServer().setReply("GET /search/v/any/photo-reviews/q/오사카/p/" + std::to_string(page),
+                             ApiTestServer::envelope(status, status == 200 ? "" : "실패", data));
+    }
+
+    ScopedManualClock clock;
+    std::shared_ptr<KOZPhotoDetailViewController> viewer = std::make_shared<KOZPhotoDetailViewController>();
+};
+
+TEST_F(PhotoDetailSearchPagingTest, TheNextPageOfTheQueryIsAskedOnceAndJoinsTheReviewsHandedOver) {
+    reply(2, photoReviewsPage(2, 3, 5));
+    open(2, 5);
+    viewer->requestPhotoReviews();
+    viewer->requestPhotoReviews();  // while page 2 is on its way
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /search/v/any/photo-reviews/q/오사카/p/2"});
+    EXPECT_EQ(viewer->setup().reviews->size(), 5u);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_FALSE(viewer->isMoreData());
+    EXPECT_FALSE(viewer->isLoading());
+}
+
+TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheReviewsAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::string data;
+        int status;
+    };
+    const Case cases[] = {{"page 1 again", photoReviewsPage(1, 3, 9), 200}, {"a failure", "{}", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        reply(2, c.data, c.status);
+        open(2, 9);
+        viewer->requestPhotoReviews();
+        ASSERT_TRUE(waitForRequests(1));
+        EXPECT_EQ(viewer->setup().reviews->size(), 2u);
+        EXPECT_EQ(viewer->currentPage(), 1);
+        EXPECT_TRUE(viewer->isMoreData());
+        EXPECT_FALSE(viewer->isLoading());
+    }
+}
+
+TEST_F(PhotoDetailSearchPagingTest, OnlyASearchWithAUsableQueryAsks) {
+    open(2, 0);  // the offer's reviews: no search
+    viewer->requestPhotoReviews();
+    open(2, 5, "!!!");
+    viewer->requestPhotoReviews();
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(apiServer().requests().empty());
 }
 
 }  // namespace

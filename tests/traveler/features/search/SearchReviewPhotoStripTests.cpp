@@ -18,6 +18,8 @@
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 
+#include <algorithm>
+
 namespace {
 
 using Strip = KOZNewSearchReviewPhotoTableViewCell;
@@ -160,8 +162,11 @@ TEST_F(ReviewPhotoStripTest, ANewModelReplacesEveryTileAndTheEarlierModelsAnswer
     EXPECT_EQ(tiles(), "5 6 7 8");
     settle();
     EXPECT_EQ(tiles(), "51 52 53 54");
-    EXPECT_EQ(asked(), (std::vector<std::string>{"/search/v/any/photo-reviews/q/오사카/p/1",
-                                                 "/search/v/any/photo-reviews/q/교토/p/1"}));
+    // Both were on their way at once: they reach the server in either order.
+    auto pages = asked();
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages, (std::vector<std::string>{"/search/v/any/photo-reviews/q/교토/p/1",
+                                               "/search/v/any/photo-reviews/q/오사카/p/1"}));
 }
 
 TEST_F(ReviewPhotoStripTest, FailuresKeepTheTilesAndAPageAlreadyShownIsNotAppendedTwice) {
@@ -215,11 +220,14 @@ TEST_F(ReviewPhotoStripTest, TilesAreSquaresAsTallAsTheStrip) {
 
 TEST_F(ReviewPhotoStripTest, ATappedPhotoOpensTheViewerThereWithEveryPhotoLoadedAndTheSearch) {
     replyPage("오사카", 1, photoPage({11, 12, 13, 14, 15}, 1, 2, 8));
-    show(std::make_shared<StripModel>("오사카", firstAnswerPhotos({1, 2, 3, 4})));
+    auto first = firstAnswerPhotos({1, 2, 3, 4});
+    first[1] = makeModel<KOZReview>(*JSON::parse(R"({"id": 2, "photo": {}})"));
+    show(std::make_shared<StripModel>("오사카", first));
     // Before page 1 has come the search's count is unknown: no search paging.
     ASSERT_TRUE(strip()->userSelectItem(IndexPath(1, 0)));
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->setup().totalCount, 0);
+    EXPECT_EQ(viewer->setup().offerID, std::nullopt);  // a review without an offer
     EXPECT_NE(viewer->source(), KOZPhotoDetailViewController::Source::search);
     navigation->dismiss(false, nullptr);
     viewer.reset();

@@ -2,14 +2,12 @@
 
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
-#include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
+#include "traveler/features/search/results/KOZSearchResultListSupport.h"
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchPhotoForReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchReviewLoaderTableViewCell.h"
@@ -59,15 +57,8 @@ void KOZNewSearchUnifiedReviewResultsViewController::buildViews() {
     view()->addSubview(table);
     tableView = table;
 
-    auto empty = std::make_shared<UIView>(view()->bounds());
+    auto empty = makeSearchEmptyView(view()->bounds());
     empty->setAccessibilityIdentifier("searchReviews.empty");
-    empty->setBackgroundColor(ColorName::white.color());
-    auto label = std::make_shared<UILabel>(CGRect{16, 160, view()->bounds().size.width - 32, 24});
-    label->setText(std::string("검색된 여행 후기가 없습니다."));
-    label->setFont(ext::font::medium(16));
-    label->setTextColor(ColorName::gray600.color());
-    label->setTextAlignment(NSTextAlignment::center);
-    empty->addSubview(label);
     view()->addSubview(empty);
     emptyView = empty;
 }

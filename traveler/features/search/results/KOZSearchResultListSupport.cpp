@@ -1,41 +1,11 @@
 #include "traveler/features/search/results/KOZSearchResultListSupport.h"
 
-#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/text/PercentEncoding.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
-
-void KOZSearchResultQuery::set(std::string query) {
-    changed_ = query != value_;
-    value_ = std::move(query);
-}
-
-bool KOZSearchResultQuery::takeChange() { return std::exchange(changed_, false); }
-
-void installSearchResultTable(UIView& root, UITableView& table, const std::string& identifier,
-                              std::weak_ptr<UITableViewDataSource> dataSource,
-                              std::weak_ptr<UITableViewDelegate> delegate) {
-    table.setFrame(root.bounds());
-    table.registerCell([identifier] { return std::make_shared<UITableViewCell>(UITableViewCellStyle::subtitle, identifier); },
-                       identifier);
-    table.setDataSource(std::move(dataSource));
-    table.setDelegate(std::move(delegate));
-    if (auto shared = table.sharedView()) root.addSubview(shared);
-    table.reloadData();
-}
-
-std::shared_ptr<UITableViewCell> searchResultRow(UITableView& table, const std::string& identifier,
-                                                 const IndexPath& indexPath, const std::string& title,
-                                                 const std::string& detail) {
-    auto cell = table.dequeueReusableCell(identifier, indexPath);
-    if (!cell) return cell;
-    cell->textLabel()->setText(title);
-    cell->detailTextLabel()->setText(detail);
-    return cell;
-}
 
 std::shared_ptr<UIView> makeSearchEmptyView(const CGRect& bounds) {
     auto empty = std::make_shared<UIView>(bounds);

@@ -18,6 +18,9 @@
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr CGFloat kReviewPhotoStripHeight = 100;
@@ -176,7 +179,10 @@ void KOZNewSearchReviewPhotoTableViewCell::didSelectItemAt(UICollectionView& str
     if (const auto offer = review ? review->offer() : nullptr) setup.offerID = offer->ID();
     if (model) setup.reviews = model->photoReviews;
     setup.index = indexPath.row;
-    setup.totalCount = model ? static_cast<int>(model->pagination->totalCount()) : 0;
+    // A count beyond what the viewer counts in is a server's fault: it pages as far as it can.
+    setup.totalCount = model ? static_cast<int>(std::clamp<std::int64_t>(model->pagination->totalCount(), 0,
+                                                                          std::numeric_limits<int>::max()))
+                             : 0;
     if (model) setup.query = model->query;
     auto controller = makePhotoDetailScreen(setup);
     if (!controller) return;
