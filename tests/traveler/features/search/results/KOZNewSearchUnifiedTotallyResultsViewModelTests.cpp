@@ -269,6 +269,30 @@ TEST_F(TotallyViewModelTest, ThePagerAsksForOfferPagesAndPageOneIsTheKeptAnswer)
     EXPECT_EQ(requestCount(), 3u);
 }
 
+// A page's rows reach the table one main-queue turn later, and the list
+// returns to its top on the turn after that.
+TEST_F(TotallyViewModelTest, AnOffersPageIsReloadedOnTheNextTurnAndScrolledUpOnTheOneAfter) {
+    model->updateData(answer(osakaAnswer(1, 3)));
+    RunLoop::main().drain();
+    table->setContentOffset(CGPoint{0, 400});
+    model->processResponse(KOZRequestResult<KOZSearch>(answer(offersPage(2, 3, 21))));
+    EXPECT_EQ(shown().size(), 3u);
+    EXPECT_EQ(table->numberOfSections(), 7) << "the table still shows the all-results list";
+    RunLoop::main().runOnce();
+    EXPECT_EQ(table->numberOfSections(), 3);
+    EXPECT_EQ(table->contentOffset().y, 400);
+    RunLoop::main().runOnce();
+    EXPECT_EQ(table->contentOffset().y, 0);
+
+    // A page without offers: nothing to scroll to.
+    table->setContentOffset(CGPoint{0, 50});
+    model->processResponse(KOZRequestResult<KOZSearch>(answer(R"({"query": "오사카", "pagination": {"current_page": 3, "total_pages": 3}})")));
+    RunLoop::main().drain();
+    EXPECT_EQ(shown().front(), "");
+    EXPECT_EQ(table->contentOffset().y, 50);
+    EXPECT_EQ(pageShown(), 3);
+}
+
 TEST_F(TotallyViewModelTest, APageIsAskedOnceAndAnAnswerForAnEarlierQueryIsDropped) {
     model->updateData(answer(osakaAnswer(1, 3)));
     apiServer().setReply("GET " + offersPath(kOsaka, 2), ApiTestServer::envelope(200, "", offersPage(2, 3, 21)));
