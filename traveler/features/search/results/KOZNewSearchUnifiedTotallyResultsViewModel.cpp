@@ -6,14 +6,12 @@
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedGuidesTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsLoaderTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedLocationsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedReviewTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionSeparatorTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedOffersLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleLoaderTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
@@ -200,11 +198,11 @@ void KOZNewSearchUnifiedTotallyResultsViewModel::updateDataSourceForUnified() {
     DispatchQueue::main().async([self] { self->scrollToFirstRow(); });
 }
 
-std::shared_ptr<TableViewSection> KOZNewSearchUnifiedTotallyResultsViewModel::relatedQueriesSection(int sortOrder) const {
+std::shared_ptr<TableViewSection> KOZNewSearchUnifiedTotallyResultsViewModel::relatedQueriesSection(int sortOrder) {
     auto section = std::make_shared<TableViewSection>(sortOrder);
     auto queries = results_ ? results_->suggestedQueries() : std::vector<std::string>();
     if (queries.empty()) return section;
-    std::weak_ptr<const KOZNewSearchUnifiedTotallyResultsViewModel> weak = weak_from_this();
+    std::weak_ptr<KOZNewSearchUnifiedTotallyResultsViewModel> weak = weak_from_this();
     section->append(totallySectionTitle("연관 검색어"));
     section->append(std::make_shared<KOZNewSearchUnifiedSuggestQueryTableViewCellModel>(
         std::move(queries), [weak](const std::string& query) {
@@ -216,9 +214,8 @@ std::shared_ptr<TableViewSection> KOZNewSearchUnifiedTotallyResultsViewModel::re
 }
 
 std::shared_ptr<TableViewSection> KOZNewSearchUnifiedTotallyResultsViewModel::pagerSection(
-    int sortOrder, const std::shared_ptr<KOZPaginationProtocol>& pagination) const {
-    std::weak_ptr<KOZNewSearchUnifiedTotallyResultsViewModel> weak =
-        std::const_pointer_cast<KOZNewSearchUnifiedTotallyResultsViewModel>(shared_from_this());
+    int sortOrder, const std::shared_ptr<KOZPaginationProtocol>& pagination) {
+    std::weak_ptr<KOZNewSearchUnifiedTotallyResultsViewModel> weak = weak_from_this();
     using Paging = KOZNewSearchUnifiedPagingTableViewCellModel::Paging;
     return std::make_shared<TableViewSection>(
         sortOrder, TotallyRows{std::make_shared<KOZNewSearchUnifiedPagingTableViewCellModel>(

@@ -111,9 +111,8 @@ private:
     void requestOffers(std::int64_t page);
     // Takes the satisfaction row out once it was answered and faded.
     void removeSatisfaction(const std::weak_ptr<TableViewSection>& section);
-    std::shared_ptr<TableViewSection> relatedQueriesSection(int sortOrder) const;
-    std::shared_ptr<TableViewSection> pagerSection(int sortOrder,
-                                                   const std::shared_ptr<KOZPaginationProtocol>& pagination) const;
+    std::shared_ptr<TableViewSection> relatedQueriesSection(int sortOrder);
+    std::shared_ptr<TableViewSection> pagerSection(int sortOrder, const std::shared_ptr<KOZPaginationProtocol>& pagination);
     // Scrolls to the first row when the first section has one.
     void scrollToFirstRow() const;
 
