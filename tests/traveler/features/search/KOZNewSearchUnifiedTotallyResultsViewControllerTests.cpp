@@ -175,7 +175,9 @@ TEST_F(TotallyResultsTest, EachOutcomeSetsTheListAndTheNoResultsView) {
         EXPECT_EQ(noResultsShown(), c.noResults);
         page->viewWillAppear(false);
         EXPECT_EQ(noResultsShown(), c.noResults);
-        if (c.noResults) EXPECT_EQ(noResultsText(), c.message);
+        if (c.noResults) {
+            EXPECT_EQ(noResultsText(), c.message);
+        }
         for (const auto& line : log.lines()) EXPECT_EQ(line.find("서버 오류"), std::string::npos) << line;
     }
 }

@@ -189,7 +189,9 @@ TEST_F(TotallyViewModelTest, TheAnsweredSatisfactionRowLeavesItsOwnSectionForGoo
         const CGFloat expected = table->contentSize().height - table->bounds().size.height - 10;
         row->completeHandler();
         EXPECT_EQ(table->contentOffset().y, c.clampedAtTop ? 0 : expected);
-        if (c.clampedAtTop) EXPECT_LT(expected, 0);
+        if (c.clampedAtTop) {
+            EXPECT_LT(expected, 0);
+        }
         auto after = before;
         after.at(5) = "";
         EXPECT_EQ(shown(), after);
