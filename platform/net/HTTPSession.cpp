@@ -457,6 +457,7 @@ private:
     void run();
     void start(const std::shared_ptr<TaskImpl>& task);
     void finish(TaskImpl& task, Outcome outcome);
+    bool resendOnNewConnection(TaskImpl& task, CURLcode code);
     Outcome outcomeOf(TaskImpl& task, CURLcode code);
     int pollTimeoutMilliseconds(SteadyClock::time_point now) const;
     void loadTrust();
@@ -524,6 +525,7 @@ public:
     curl_off_t lastDownloaded = 0;
     std::size_t maximumBodyBytes = 0;
     bool bodyTooLarge = false;
+    bool resentOnNewConnection = false;
 
 private:
     std::uint64_t identifier_;
@@ -937,6 +939,36 @@ Outcome HTTPSession::Impl::outcomeOf(TaskImpl& task, CURLcode code) {
     return outcome;
 }
 
+// A kept connection the server has closed since can still look alive to
+// libcurl: the server's TLS close alert, waiting unread, makes the socket
+// readable, which its check takes for life. A transfer put on it dies before
+// any answer arrives; libcurl then resends it, but on the next kept
+// connection, which may be just as dead, and gives up after five. A server
+// that closes idle connections (or restarts) while the session keeps several
+// would so fail the next request for nothing. When a transfer died that way
+// (every attempt on a kept connection, not a byte of an answer received),
+// it goes once more, on a new connection. libcurl's own resends already take
+// any method in that case; this one only makes the connection a live one.
+// A transfer that failed on a new connection is reported as it failed.
+bool HTTPSession::Impl::resendOnNewConnection(TaskImpl& task, CURLcode code) {
+    if (task.resentOnNewConnection || task.cancelRequested.load()) return false;
+    if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;
+    long status = 0;
+    long newConnections = -1;
+    curl_easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(task.easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    if (status != 0 || newConnections != 0 || !task.body.empty() || !task.responseHeaders.empty()) return false;
+    curl_multi_remove_handle(multi_, task.easy);
+    task.resentOnNewConnection = true;
+    task.lastActivity = SteadyClock::now();
+    task.lastUploaded = 0;
+    task.lastDownloaded = 0;
+    // The handle keeps every other option, the request's body and headers
+    // included; the reset of the handle when it finishes clears this one.
+    curl_easy_setopt(task.easy, CURLOPT_FRESH_CONNECT, 1L);
+    return curl_multi_add_handle(multi_, task.easy) == CURLM_OK;
+}
+
 void HTTPSession::Impl::finish(TaskImpl& task, Outcome outcome) {
     if (CURL* easy = task.easy) {
         curl_multi_remove_handle(multi_, easy);
@@ -1022,6 +1054,7 @@ void HTTPSession::Impl::run() {
             auto found = running_.find(easy);
             if (found == running_.end()) continue;
             std::shared_ptr<TaskImpl> task = found->second;
+            if (resendOnNewConnection(*task, code)) continue;
             finish(*task, outcomeOf(*task, code));
         }
 

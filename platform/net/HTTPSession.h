@@ -126,7 +126,9 @@ struct HTTPSessionConfiguration {
 // its own is never redirected: it completes with the 3xx answer, so its
 // headers cannot reach a host the caller did not name. Connections are kept and
 // reused across the session's requests, and a new TLS connection resumes the
-// session's earlier TLS session. The trust (the system's CAs and the extra CA)
+// session's earlier TLS session. A request that died on kept connections the
+// server had closed meanwhile, before any byte of an answer, is sent once more
+// on a new connection; one that failed on a new connection is not. The trust (the system's CAs and the extra CA)
 // is built once per process and shared by every session with the same extra CA.
 //
 // Destroying the session cancels its open transfers and joins its thread

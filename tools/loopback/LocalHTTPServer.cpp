@@ -64,9 +64,20 @@ bool LocalHTTPServer::start() {
     server_->set_tcp_nodelay(true);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
+    return serve();
+}
+
+bool LocalHTTPServer::serve() {
     thread_->thread = std::thread([this] { server_->listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return server_->is_running();
+}
+
+bool LocalHTTPServer::restart() {
+    if (port_ <= 0) return false;
+    stop();
+    if (!server_->bind_to_port("127.0.0.1", port_)) return false;
+    return serve();
 }
 
 void LocalHTTPServer::stop() {

@@ -26,6 +26,10 @@ public:
     // Binds and starts serving; returns false when that failed.
     bool start();
     void stop();
+    // Stops (closing every connection) and serves again on the same port
+    // with the same certificate, as a server restarted under its clients.
+    // Returns false when serving again failed.
+    bool restart();
 
     int port() const { return port_; }
     // "http://127.0.0.1:<port>" (or https).
@@ -35,6 +39,8 @@ public:
     const std::string& caFile() const { return caFile_; }
 
 private:
+    bool serve();
+
     Scheme scheme_;
     std::string folder_;
     std::string caFile_;
