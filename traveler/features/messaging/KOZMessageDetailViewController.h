@@ -266,6 +266,9 @@ private:
     std::shared_ptr<KOZMessageDetailViewController> shared();
     void buildInterface();
     void observeNotifications();
+    // Reconnects, restarts the clock, names the room again and fetches the
+    // newer messages once the room has loaded.
+    void resumeAfterCover();
     // Whether the chat has left the screen or been covered since it last
     // showed (dismissProcess ran); coming back then restores it.
     bool isDismissed_ = false;
@@ -275,6 +278,18 @@ private:
     std::shared_ptr<KOZRoomMemberProtocol> guideMember_;
     std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>> reservations_;
     std::vector<NotificationToken> observers_;
+
+    // Sending (…Sending.cpp): one room creation at a time, its text kept
+    // for the composer should it fail; the send times of failed messages
+    // whose retry is under way, each retried once at a time.
+    bool isCreatingRoom_ = false;
+    std::string creatingRoomText_;
+    std::vector<double> retryingSendTimes_;
+    // Where the message of this send time lies, in any day.
+    std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
+    void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
+    void reloadAndScrollToBottom(bool pauseOlderPages);
+    void restoreComposerText(const std::string& text);
 };
 
 inline constexpr KOZMessageDetailViewController::ContentType KOZMessageDetailViewController::ContentType::talk{
