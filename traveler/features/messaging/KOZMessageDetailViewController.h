@@ -266,6 +266,9 @@ private:
     std::shared_ptr<KOZMessageDetailViewController> shared();
     void buildInterface();
     void observeNotifications();
+    // Reconnects, restarts the clock, names the room again and fetches the
+    // newer messages once the room has loaded.
+    void resumeAfterCover();
     // Whether the chat has left the screen or been covered since it last
     // showed (dismissProcess ran); coming back then restores it.
     bool isDismissed_ = false;
