@@ -22,6 +22,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
@@ -183,6 +184,19 @@ void wireReservationDetail() {
     });
 }
 
+// The chat's scene, and the reservation detail its banner opens for one
+// reservation.
+void wireChat() {
+    KOZMessageDetailViewController::registerStoryboard();
+    KOZMessageDetailViewController::reservationDetailFactory() = [](std::int64_t reservationID) {
+        auto detail = std::dynamic_pointer_cast<KOZReservationDetailViewController>(
+            UIStoryboard(std::string(Storyboard::reservation.filename()))
+                .instantiateViewController("KOZReservationDetailViewController"));
+        if (detail) detail->reservationID = reservationID;
+        return std::static_pointer_cast<UIViewController>(detail);
+    };
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
@@ -202,6 +216,7 @@ void wireApplication() {
     registerTripsNibs();
     registerSearchRowNibs();
     registerMessageDetailRowNibs();
+    wireChat();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
