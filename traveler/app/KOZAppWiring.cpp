@@ -22,6 +22,7 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -211,6 +212,7 @@ void wireApplication() {
     registerOfferDetailRowNibs();
     registerTripsNibs();
     registerSearchRowNibs();
+    registerMessageDetailRowNibs();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
