@@ -302,5 +302,5 @@ void KOZAskListViewController::prepare(UIStoryboardSegue& segue, const std::any&
     auto chat = std::dynamic_pointer_cast<KOZMessageDetailViewController>(segue.destinationFirstController());
     const auto* path = std::any_cast<IndexPath>(&sender);
     auto room = path ? roomAt(path->row) : nullptr;
-    if (chat && room) chat->roomID = room->ID();
+    if (chat && room) chat->setRoom(room);
 }

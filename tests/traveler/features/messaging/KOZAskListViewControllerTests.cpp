@@ -286,6 +286,7 @@ TEST_F(AskListScreenTest, ARowOpensTheChatOnItsRoomAndIsReported) {
     ASSERT_TRUE(table()->userSelectRow(IndexPath(1, 0)));
     auto chat = std::dynamic_pointer_cast<KOZMessageDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->room(), screen->rooms[1]);
     EXPECT_EQ(chat->roomID, std::optional<std::string>("r2"));
     EXPECT_FALSE(table()->indexPathForSelectedRow());
     std::size_t selections = 0;
