@@ -234,6 +234,35 @@ TEST_F(AskListScreenTest, ASwipeDeletesTheRoomOnlyOnceTheServerConfirms) {
     EXPECT_TRUE(table()->userSwipeRow(IndexPath(0, 1)).empty());
 }
 
+TEST_F(AskListScreenTest, ARoomIdThatIsNoPathSegmentIsNeverSentAndTheRoomStays) {
+    open(R"({"rooms": [)" + room("a/../b", 1e9) + "]}");
+    ASSERT_TRUE(table()->userTriggerRowAction(IndexPath(0, 0), 0));
+    runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(requestCount(), 1u);
+    EXPECT_EQ(names(), "가이드 100");
+}
+
+TEST_F(AskListScreenTest, AnAnswerWithoutDataKeepsTheRoomsAndRecomputesTheBadge) {
+    open(page(2));
+    setNewMessage(true);
+    reply("null");
+    screen->refreshControl->simulatePull();
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(names(), "가이드 100, 가이드 100");
+    EXPECT_FALSE(emptyViewShown());
+    EXPECT_FALSE(newMessage());
+    EXPECT_EQ(screen->state.kind, KOZAskListViewController::State::Kind::loaded);
+}
+
+TEST_F(AskListScreenTest, RoomsOfTheWrongShapeAreLeftOutOrShownEmpty) {
+    open(R"({"rooms": [7, "x", null, {"id": 12, "members": [3, {"user": "nobody"}]}, )" + room("r2", 1e9, 101) + "]}");
+    ASSERT_FALSE(screen->rooms.empty());
+    EXPECT_EQ(screen->rooms.back()->ID(), "r2");
+    const auto shown = names();
+    EXPECT_EQ(shown.substr(shown.size() - std::string("가이드 101").size()), "가이드 101");
+    EXPECT_FALSE(newMessage());
+}
+
 TEST_F(AskListScreenTest, ALeftChatReloadsTheFirstPageAfterTheOneOnItsWay) {
     open(page(20));
     reply(page(3, 21));
