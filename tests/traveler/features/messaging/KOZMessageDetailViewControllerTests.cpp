@@ -306,6 +306,45 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     EXPECT_EQ(screen->lastMessageDate, kAfternoon + 60);
 }
 
+TEST_F(ChatScreen, ASwipeBackGivenUpTakesTheRoomUpAgain) {
+    openRoom(detailJSON(messagesJSON(1, kAfternoon)));
+    PostCount left(ext::NotificationName::messageUpdateRoomList);
+    auto swipe = navigation->interactivePopGestureRecognizer();
+    ASSERT_TRUE(swipe);
+    ASSERT_TRUE(swipe->setState(UIGestureRecognizer::State::began));
+    (void)swipe->setState(UIGestureRecognizer::State::changed);  // the later callbacks change nothing
+    EXPECT_EQ(left.count, 1);
+    EXPECT_EQ(currentShowingRoomID(), std::nullopt);
+    EXPECT_FALSE(screen->timer);
+    reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":[]})");
+    const auto before = chatRequestCount();
+    (void)swipe->setState(UIGestureRecognizer::State::cancelled);  // whether it counts shows below
+    EXPECT_TRUE(waitForRequests(before + 1));
+    EXPECT_EQ(requestsSince(before).size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(currentShowingRoomID(), std::optional<std::string>("r1"));
+    EXPECT_TRUE(screen->timer);
+    EXPECT_TRUE(connected());
+    EXPECT_EQ(left.count, 1);
+}
+
+TEST_F(ChatScreen, ARoomIdThatIsNoPathSegmentSendsNothing) {
+    for (const char* id : {"a/b", "..", "r1?x=1", ""}) {
+        SCOPED_TRACE(id);
+        apiServer().reset();
+        open([id](KOZMessageDetailViewController& chat) { chat.roomID = std::string(id); }, 0);
+        EXPECT_EQ(chatRequestCount(), 0u);
+        EXPECT_FALSE(screen->isLoading);
+        EXPECT_TRUE(screen->tableView.lock()->isHidden());
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->message(), std::optional<std::string>("요청이 잘못되었습니다."));
+        navigation->dismiss(false);
+        navigation->popViewController(false);
+        drain();
+    }
+}
+
 TEST_F(ChatScreen, TheApplicationsReturnFetchesNewerMessagesOnce) {
     openRoom(detailJSON(messagesJSON(1, kAfternoon)));
     EXPECT_TRUE(connected());
