@@ -293,6 +293,13 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     EXPECT_FALSE(screen->timer);
     reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":)" + messagesJSON(1, kAfternoon + 60, 7) + "}");
     const auto before = chatRequestCount();
+    // The application's return while covered leaves the room to the screen
+    // on top.
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
+    drain();
+    EXPECT_EQ(chatRequestCount(), before);
+    EXPECT_EQ(currentShowingRoomID(), std::nullopt);
+    EXPECT_FALSE(screen->pusherClient->isConnected());
     navigation->popViewController(false);
     EXPECT_TRUE(waitForRequests(before + 1));
     drain();
