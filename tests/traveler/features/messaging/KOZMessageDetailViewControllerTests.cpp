@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
 
@@ -159,6 +160,37 @@ TEST_F(ChatScreen, BannerOfOneReservationOpensItsDetail) {
     // Covered: the chat lets its room go.
     EXPECT_EQ(left.count, 1);
     EXPECT_EQ(currentShowingRoomID(), std::nullopt);
+}
+
+TEST_F(ChatScreen, BannerOfSeveralReservationsLeadsToTheReservationsTab) {
+    const std::string detail =
+        detailJSON(messagesJSON(1, kAfternoon), R"([{"id":11,"user_id":1},{"id":13,"user_id":1}])");
+    for (bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "Presented" : "Pushed");
+        auto tabs = std::make_shared<KOZTabBarController>();
+        window->setRootViewController(tabs);
+        auto tab = [&](int index) {
+            return std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(index));
+        };
+        ASSERT_TRUE(tab(3));
+        tab(3)->pushViewController(std::make_shared<KOZViewController>(), false);
+        apiServer().reset();
+        reply("GET /v2/messenger/rooms/r1", detail);
+        screen = std::make_shared<KOZMessageDetailViewController>();
+        screen->roomID = "r1";
+        if (modal)
+            tabs->present(std::make_shared<KOZNavigationController>(screen), false);
+        else
+            tab(0)->pushViewController(screen, false);
+        EXPECT_TRUE(waitForRequests(2));
+        screen->informationButton.lock()->sendActions(UIControlEvents::touchUpInside);
+        drain(0.3);
+        EXPECT_EQ(tabs->presentedViewController(), nullptr);
+        EXPECT_EQ(tabs->selectedIndex(), 3);
+        EXPECT_EQ(tab(3)->viewControllers().size(), 1u);
+        window->setRootViewController(navigation);
+        drain();
+    }
 }
 
 TEST_F(ChatScreen, InspectOfANewRoomWritesTheOffersHeaderLine) {
