@@ -85,8 +85,7 @@ protected:
         drain();
         composer = screen->textView.lock();
         ASSERT_TRUE(composer);
-        // The storyboard makes the chat its composer's delegate.
-        if (!composer->delegate()) composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(screen));
+        ASSERT_EQ(composer->delegate(), std::static_pointer_cast<UITextViewDelegate>(screen));
     }
     void drain(double seconds = 0.05) { runMainUntil([] { return false; }, seconds); }
 
