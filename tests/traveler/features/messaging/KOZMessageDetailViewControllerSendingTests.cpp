@@ -2,27 +2,19 @@
 // failure, retry and delete, and the first message that opens a room, against
 // the test API.
 
-#include "platform/foundation/dates/TimeZone.h"
+#include "tests/traveler/features/messaging/ChatTestSupport.h"
+
 #include "platform/json/JSON.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
-#include "traveler/app/KOZAppWiring.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
-#include "traveler/ui/base/KOZViewController.h"
-#include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,45 +41,21 @@ ApiTestServer::Reply answer(int status, const std::string& data) {
     return reply;
 }
 
-class ChatSendingTest : public RequestTest {
+class ChatSendingTest : public chat_test::ChatScreenTest {
 protected:
-    void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        wireApplication();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
-        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        root = std::make_shared<KOZViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        screen.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
-        root.reset();
-        settleRequestsForTesting();
-        TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
-    }
-
     // The chat opened on a loaded room, as the conversation list opens it.
     void open(bool persisted = true, const std::string& messages = "[]") {
-        screen = std::make_shared<KOZMessageDetailViewController>();
-        screen->setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(persisted, messages))));
-        if (!persisted) screen->guideID = 42;
-        root->present(std::make_shared<UINavigationController>(screen), false);
-        drain();
+        ChatScreenTest::open(
+            [&](KOZMessageDetailViewController& chat) {
+                chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(persisted, messages))));
+                if (!persisted) chat.guideID = 42;
+            },
+            0);
         composer = screen->textView.lock();
         ASSERT_TRUE(composer);
         ASSERT_EQ(composer->delegate(), std::static_pointer_cast<UITextViewDelegate>(screen));
+        apiServer().reset();
     }
-    void drain(double seconds = 0.05) { runMainUntil([] { return false; }, seconds); }
 
     void type(const std::string& text) {
         composer->becomeFirstResponder();
@@ -110,7 +78,7 @@ protected:
     }
     std::vector<ApiTestServer::Request> sent(const std::string& methodAndPath) const {
         std::vector<ApiTestServer::Request> found;
-        for (const auto& request : apiServer().requests())
+        for (const auto& request : chatRequests())
             if (request.method + " " + request.path == methodAndPath) found.push_back(request);
         return found;
     }
@@ -118,10 +86,6 @@ protected:
         auto table = screen->tableView.lock();
         table->reloadData();
         return std::dynamic_pointer_cast<KOZMessageDetailUserTableViewCell>(table->cellForRow(IndexPath(row, section)));
-    }
-    std::shared_ptr<UIAlertController> alert() const {
-        auto stack = root->presentedViewController();
-        return std::dynamic_pointer_cast<UIAlertController>(stack ? stack->presentedViewController() : nullptr);
     }
     static std::shared_ptr<KOZMessageProtocol> message(double createdAt, const std::string& content) {
         return makeModel<KOZMessage>(*JSON::parse(R"({"content": ")" + content + R"(", "created_at": )" +
@@ -132,9 +96,6 @@ protected:
                R"( "created_at": )" + std::to_string(createdAt) + R"(, "member_id": "u1", "room_id": "r1"}})";
     }
 
-    std::shared_ptr<KOZViewController> root;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<KOZMessageDetailViewController> screen;
     std::shared_ptr<UITextView> composer;
 };
 
@@ -167,7 +128,7 @@ TEST_F(ChatSendingTest, ComposerMovesBetweenPlaceholderAndText) {
     // Sending from the placeholder sends nothing.
     button->sendActions(UIControlEvents::touchUpInside);
     drain();
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
 }
 
 TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
@@ -215,7 +176,7 @@ TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
     apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
     ASSERT_TRUE(waitForRequests(1));
     const auto posted = sent(kMessagesPath);
-    ASSERT_EQ(posted.size(), 1u) << ::testing::PrintToString(requestLines());
+    ASSERT_EQ(posted.size(), 1u);
     // Sent as typed: no trimming, no content type.
     EXPECT_EQ(posted[0].form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
     EXPECT_EQ(days(), "day: 안녕하세요 | day: 네");
@@ -293,7 +254,7 @@ TEST_F(ChatSendingTest, DeleteAsksFirstAndRemovesOnlyTheTouchedMessageLocally) {
     // The day keeps its title row.
     EXPECT_EQ(days(), "day:");
     EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 1);
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
 }
 
 TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
@@ -332,7 +293,7 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     apiServer().reset();
     send("다음");
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(requestLines(), (std::vector<std::string>{kMessagesPath}));
+    EXPECT_EQ(requestsSince(0), (std::vector<std::string>{kMessagesPath}));
 }
 
 TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
@@ -340,7 +301,7 @@ TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
     screen->requestPostMessageForCreateRoom("안녕");
     screen->requestPostMessages("안녕", true, IndexPath(5, 3));
     drain();
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
     EXPECT_FALSE(screen->isLoading);
 }
 
