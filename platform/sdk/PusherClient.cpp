@@ -2,12 +2,14 @@
 
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/PercentEscape.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/net/HTTPSession.h"
 
 #include <libwebsockets.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstdlib>
 #include <deque>
@@ -51,25 +53,11 @@ bool pusherIsLoopbackHost(const std::string& host) {
     return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
 }
 
+bool pusherKeyCharacterKept(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+
 bool pusherChannelCharacterAllowed(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '=' || c == '@' || c == ',' || c == '.' || c == ';';
-}
-
-std::string pusherPercentEncode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 
@@ -300,6 +288,11 @@ public:
         std::erase_if(bindings_, [binding](const Binding& b) { return b.id == binding; });
     }
 
+    bool isBound(const std::string& eventName) const override {
+        return std::any_of(bindings_.begin(), bindings_.end(),
+                           [&](const Binding& b) { return b.eventName == eventName; });
+    }
+
     void deliver(const PusherEvent& event) {
         // A handler may bind or unbind; run those bound when the event came.
         auto current = bindings_;
@@ -354,7 +347,7 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
             failLater(pusherError(pusherErrorBadHost, "The real-time host setting is not a wss address."));
             return;
         }
-        std::string path = "/app/" + pusherPercentEncode(key) + "?protocol=7&client=koz-traveler&version=1.0";
+        std::string path = "/app/" + percentEscaped(key, pusherKeyCharacterKept) + "?protocol=7&client=koz-traveler&version=1.0";
         std::weak_ptr<Impl> weak = weak_from_this();
         auto gen = generation;
         socket = std::make_unique<PusherSocket>(std::move(*endpoint), std::move(path),

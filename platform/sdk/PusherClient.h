@@ -74,6 +74,8 @@ public:
     // order bound. Returns a number that unbind() takes.
     virtual int bindToEventNamed(const std::string& eventName, Handler handler) = 0;
     virtual void unbind(int binding) = 0;
+    // Whether a handler is bound to that event name.
+    virtual bool isBound(const std::string& eventName) const = 0;
 };
 
 // A client of the hosted real-time channel service: one WebSocket connection

@@ -44,6 +44,7 @@ struct LocalPusherServer::State {
     int nextSocket = 0;
     bool refuse = false;
     bool answerPings = true;
+    bool acceptAny = false;
     bool wakeAll = false;
 
     // Caller holds the mutex.
@@ -73,8 +74,9 @@ struct LocalPusherServer::State {
         std::string channel = data["channel"];
         bool authorised = true;
         if (channel.starts_with("private-")) {
-            authorised = data.contains("auth") && data["auth"].is_string() &&
-                         data["auth"].get<std::string>() == owner->authorization(connection.socketID, channel);
+            const std::string auth = data.contains("auth") && data["auth"].is_string() ? data["auth"].get<std::string>() : "";
+            authorised = acceptAny ? auth.starts_with(owner->appKey() + ":")
+                                   : auth == owner->authorization(connection.socketID, channel);
         }
         if (refuse || !authorised) {
             nlohmann::json error = {{"event", "pusher:subscription_error"},
@@ -274,6 +276,11 @@ void LocalPusherServer::dropConnections() {
 void LocalPusherServer::setRefuseSubscriptions(bool refuse) {
     std::lock_guard lock(state_->mutex);
     state_->refuse = refuse;
+}
+
+void LocalPusherServer::setAcceptAnyAuthorization(bool accept) {
+    std::lock_guard lock(state_->mutex);
+    state_->acceptAny = accept;
 }
 
 void LocalPusherServer::setAnswerPings(bool answer) {

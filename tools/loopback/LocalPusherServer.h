@@ -45,6 +45,9 @@ public:
     void dropConnections();
     // Answers every later subscribe with a subscription error.
     void setRefuseSubscriptions(bool refuse);
+    // Takes any "auth" that starts with "<key>:" (for tests whose API
+    // stand-in answers with a fixed document); off by default.
+    void setAcceptAnyAuthorization(bool accept);
     // Whether a client's "pusher:ping" gets its pong (on by default).
     void setAnswerPings(bool answer);
 

@@ -41,6 +41,8 @@
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/messaging/KOZAskListViewController.h"
+#include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
@@ -204,6 +206,15 @@ void wireReservationsTab() {
     };
 }
 
+// The messages tab, made from its scene for the tab bar while someone is
+// signed in.
+void wireMessagesTab() {
+    KOZAskListViewController::registerStoryboard();
+    KOZTabBarController::screens().askList = [] {
+        return UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController");
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -221,6 +232,8 @@ void wireApplication() {
     wirePastTrips();
     wireReservationDetail();
     wireReservationsTab();
+    registerMessagingNibs();
+    wireMessagesTab();
     registerSearchScenes();
     registerSignUpScenes();
     KOZLoginEmailViewController::registerStoryboard();
