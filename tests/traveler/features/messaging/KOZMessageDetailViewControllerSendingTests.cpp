@@ -4,6 +4,7 @@
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 
+#include "platform/foundation/dates/Date.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -165,15 +166,14 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
 
 TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
     open(true, R"([{"content": "안녕하세요", "created_at": 1000, "member_id": "g1"}])");
+    // The server's clock, a little after the device's.
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
     send("  네\n ");
     // Shown before the answer, at the end of today, the composer reset.
     EXPECT_EQ(days(), "day: 안녕하세요 | day:   네\n ");
     EXPECT_TRUE(screen->isPlaceHolder);
-    const double sendTime = screen->lastMessageDate;
-
-    // The server's clock, a little after the device's.
-    const double stored = std::floor(sendTime) + 2;
-    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    EXPECT_NE(screen->lastMessageDate, stored);
     ASSERT_TRUE(waitForRequests(1));
     const auto posted = sent(kMessagesPath);
     ASSERT_EQ(posted.size(), 1u);
@@ -181,6 +181,19 @@ TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
     EXPECT_EQ(posted[0].form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
     EXPECT_EQ(days(), "day: 안녕하세요 | day: 네");
     // The server's time flags the next request for newer messages.
+    EXPECT_EQ(screen->lastMessageDate, stored);
+}
+
+TEST_F(ChatSendingTest, AnAnswerAlreadyBroughtByANewerPageIsNotShownTwice) {
+    open();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    send("네");
+    // The newer messages arrive (the network came back) before the send's answer.
+    (void)screen->updateMessages({makeModel<KOZMessage>(*JSON::parse(serverMessage("네", stored)))}, true);
+    EXPECT_EQ(days(), "day: 네 네");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 네");
     EXPECT_EQ(screen->lastMessageDate, stored);
 }
 
