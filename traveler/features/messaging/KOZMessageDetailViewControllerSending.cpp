@@ -1,6 +1,7 @@
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 
 #include "platform/foundation/dates/Date.h"
+#include "platform/json/JSON.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -166,7 +167,20 @@ void KOZMessageDetailViewController::updateMessage(double createdAt,
     // leave the message being sent behind.
     const auto position = findMessagePosition(createdAt);
     if (!position) return;
-    messageDictionary[position->first][position->second] = message;
+    auto& bucket = messageDictionary[position->first];
+    // A page of newer messages may have brought the server's copy already:
+    // the message being sent then goes, rather than showing the text twice.
+    const JSON id = message->json()["id"];
+    const bool held = (id.isString() || id.isNumber()) && !id.stringValue().empty() &&
+                      std::ranges::any_of(messageDictionary, [&](const auto& day) {
+                          return std::ranges::any_of(day.second, [&](const auto& other) {
+                              return other && other->json()["id"] == id;
+                          });
+                      });
+    if (held)
+        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(position->second));
+    else
+        bucket[position->second] = message;
     refreshLastMessageDate(message);
 }
 

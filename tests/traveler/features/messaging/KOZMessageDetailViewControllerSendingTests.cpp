@@ -2,27 +2,20 @@
 // failure, retry and delete, and the first message that opens a room, against
 // the test API.
 
-#include "platform/foundation/dates/TimeZone.h"
+#include "tests/traveler/features/messaging/ChatTestSupport.h"
+
+#include "platform/foundation/dates/Date.h"
 #include "platform/json/JSON.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
-#include "traveler/app/KOZAppWiring.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
-#include "traveler/ui/base/KOZViewController.h"
-#include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,46 +42,21 @@ ApiTestServer::Reply answer(int status, const std::string& data) {
     return reply;
 }
 
-class ChatSendingTest : public RequestTest {
+class ChatSendingTest : public chat_test::ChatScreenTest {
 protected:
-    void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        wireApplication();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
-        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        root = std::make_shared<KOZViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        screen.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
-        root.reset();
-        settleRequestsForTesting();
-        TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
-    }
-
     // The chat opened on a loaded room, as the conversation list opens it.
     void open(bool persisted = true, const std::string& messages = "[]") {
-        screen = std::make_shared<KOZMessageDetailViewController>();
-        screen->setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(persisted, messages))));
-        if (!persisted) screen->guideID = 42;
-        root->present(std::make_shared<UINavigationController>(screen), false);
-        drain();
+        ChatScreenTest::open(
+            [&](KOZMessageDetailViewController& chat) {
+                chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(persisted, messages))));
+                if (!persisted) chat.guideID = 42;
+            },
+            0);
         composer = screen->textView.lock();
         ASSERT_TRUE(composer);
-        // The storyboard makes the chat its composer's delegate.
-        if (!composer->delegate()) composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(screen));
+        ASSERT_EQ(composer->delegate(), std::static_pointer_cast<UITextViewDelegate>(screen));
+        apiServer().reset();
     }
-    void drain(double seconds = 0.05) { runMainUntil([] { return false; }, seconds); }
 
     void type(const std::string& text) {
         composer->becomeFirstResponder();
@@ -111,7 +79,7 @@ protected:
     }
     std::vector<ApiTestServer::Request> sent(const std::string& methodAndPath) const {
         std::vector<ApiTestServer::Request> found;
-        for (const auto& request : apiServer().requests())
+        for (const auto& request : chatRequests())
             if (request.method + " " + request.path == methodAndPath) found.push_back(request);
         return found;
     }
@@ -119,10 +87,6 @@ protected:
         auto table = screen->tableView.lock();
         table->reloadData();
         return std::dynamic_pointer_cast<KOZMessageDetailUserTableViewCell>(table->cellForRow(IndexPath(row, section)));
-    }
-    std::shared_ptr<UIAlertController> alert() const {
-        auto stack = root->presentedViewController();
-        return std::dynamic_pointer_cast<UIAlertController>(stack ? stack->presentedViewController() : nullptr);
     }
     static std::shared_ptr<KOZMessageProtocol> message(double createdAt, const std::string& content) {
         return makeModel<KOZMessage>(*JSON::parse(R"({"content": ")" + content + R"(", "created_at": )" +
@@ -133,9 +97,6 @@ protected:
                R"( "created_at": )" + std::to_string(createdAt) + R"(, "member_id": "u1", "room_id": "r1"}})";
     }
 
-    std::shared_ptr<KOZViewController> root;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<KOZMessageDetailViewController> screen;
     std::shared_ptr<UITextView> composer;
 };
 
@@ -168,7 +129,7 @@ TEST_F(ChatSendingTest, ComposerMovesBetweenPlaceholderAndText) {
     // Sending from the placeholder sends nothing.
     button->sendActions(UIControlEvents::touchUpInside);
     drain();
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
 }
 
 TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
@@ -205,22 +166,34 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
 
 TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
     open(true, R"([{"content": "안녕하세요", "created_at": 1000, "member_id": "g1"}])");
+    // The server's clock, a little after the device's.
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
     send("  네\n ");
     // Shown before the answer, at the end of today, the composer reset.
     EXPECT_EQ(days(), "day: 안녕하세요 | day:   네\n ");
     EXPECT_TRUE(screen->isPlaceHolder);
-    const double sendTime = screen->lastMessageDate;
-
-    // The server's clock, a little after the device's.
-    const double stored = std::floor(sendTime) + 2;
-    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    EXPECT_NE(screen->lastMessageDate, stored);
     ASSERT_TRUE(waitForRequests(1));
     const auto posted = sent(kMessagesPath);
-    ASSERT_EQ(posted.size(), 1u) << ::testing::PrintToString(requestLines());
+    ASSERT_EQ(posted.size(), 1u);
     // Sent as typed: no trimming, no content type.
     EXPECT_EQ(posted[0].form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
     EXPECT_EQ(days(), "day: 안녕하세요 | day: 네");
     // The server's time flags the next request for newer messages.
+    EXPECT_EQ(screen->lastMessageDate, stored);
+}
+
+TEST_F(ChatSendingTest, AnAnswerAlreadyBroughtByANewerPageIsNotShownTwice) {
+    open();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    send("네");
+    // The newer messages arrive (the network came back) before the send's answer.
+    (void)screen->updateMessages({makeModel<KOZMessage>(*JSON::parse(serverMessage("네", stored)))}, true);
+    EXPECT_EQ(days(), "day: 네 네");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 네");
     EXPECT_EQ(screen->lastMessageDate, stored);
 }
 
@@ -294,7 +267,7 @@ TEST_F(ChatSendingTest, DeleteAsksFirstAndRemovesOnlyTheTouchedMessageLocally) {
     // The day keeps its title row.
     EXPECT_EQ(days(), "day:");
     EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 1);
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
 }
 
 TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
@@ -333,7 +306,7 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     apiServer().reset();
     send("다음");
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(requestLines(), (std::vector<std::string>{kMessagesPath}));
+    EXPECT_EQ(requestsSince(0), (std::vector<std::string>{kMessagesPath}));
 }
 
 TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
@@ -341,7 +314,7 @@ TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
     screen->requestPostMessageForCreateRoom("안녕");
     screen->requestPostMessages("안녕", true, IndexPath(5, 3));
     drain();
-    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(chatRequests().empty());
     EXPECT_FALSE(screen->isLoading);
 }
 

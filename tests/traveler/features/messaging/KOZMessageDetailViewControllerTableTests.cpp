@@ -1,22 +1,15 @@
 // The chat table: sections by day, rows by kind of message, the request for
 // older messages at the top, and the guide's picture.
 
-#include "platform/foundation/dates/TimeZone.h"
+#include "tests/traveler/features/messaging/ChatTestSupport.h"
+
 #include "platform/json/JSON.h"
-#include "platform/ui/app/UIApplication.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/lists/UITableView.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
-#include "traveler/app/KOZAppWiring.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZViewController.h"
-#include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -33,40 +26,17 @@ public:
     int olderPages = 0;
 };
 
-class ChatTableTest : public RequestTest {
+class ChatTableTest : public chat_test::ChatScreenTest {
 protected:
-    void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        wireApplication();
-        resetApplicationStateForTesting();
-        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        root = std::make_shared<KOZViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        screen.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
-        root.reset();
-        settleRequestsForTesting();
-        TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
-    }
-
     void open(const std::string& members, const std::string& messages, const std::string& guideID = "42") {
-        screen = std::make_shared<CountingChat>();
-        screen->setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(
+        chat = std::make_shared<CountingChat>();
+        chat->setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(
             R"({"room": {"id": "r1", "persisted": true, "guide_id": )" + guideID + R"(, "members": )" + members +
             R"(}, "messages": )" + messages + "}")));
-        root->present(std::make_shared<UINavigationController>(screen), false);
-        runMainUntil([] { return false; }, 0.05);
-        table = screen->tableView.lock();
+        screen = chat;
+        navigation->pushViewController(chat, false);
+        drain();
+        table = chat->tableView.lock();
         ASSERT_TRUE(table);
     }
     // Each row's kind, section by section: "date", "guide", "user", "notice".
@@ -88,9 +58,7 @@ protected:
 
     static constexpr const char* kGuide = R"([{"id": "g1", "user": {"id": 9, "username": "민수"}}])";
 
-    std::shared_ptr<KOZViewController> root;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<CountingChat> screen;
+    std::shared_ptr<CountingChat> chat;
     std::shared_ptr<UITableView> table;
 };
 
@@ -130,7 +98,7 @@ TEST_F(ChatTableTest, TheTopRowAsksForOlderMessagesOnlyWhenAllowed) {
     open(kGuide, R"([{"content": "a", "created_at": 1556770000}, {"content": "b", "created_at": 1556690000}])");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen->olderPages = 0;
+        chat->olderPages = 0;
         screen->isLoading = c.loading;
         screen->isMoreData = c.more;
         screen->moreCellEnabled = c.enabled;
@@ -138,7 +106,7 @@ TEST_F(ChatTableTest, TheTopRowAsksForOlderMessagesOnlyWhenAllowed) {
         // Other rows never ask.
         (void)screen->cellForRowAt(*table, IndexPath(1, 0));
         (void)screen->cellForRowAt(*table, IndexPath(0, 1));
-        EXPECT_EQ(screen->olderPages, c.requests);
+        EXPECT_EQ(chat->olderPages, c.requests);
     }
 }
 
@@ -158,7 +126,7 @@ TEST_F(ChatTableTest, TheGuidesPictureOpensTheGuidesPage) {
     EXPECT_EQ(*opened, (std::vector<std::string>{"koz://guides/42"}));
 
     // Without a guide id nothing opens.
-    root->dismiss(false);
+    navigation->popViewController(false);
     open(kGuide, R"([{"content": "b", "created_at": 1556863600, "member_id": "g1"}])", "null");
     screen->tappedGuide();
     EXPECT_EQ(opened->size(), 1u);
