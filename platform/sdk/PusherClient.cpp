@@ -515,10 +515,6 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
     void subscribe(const std::shared_ptr<PusherChannelImpl>& channel) {
         if (!connected || !socketID || channel->subscribing || channel->subscribed) return;
         channel->subscribing = true;
-        if (!channel->isPrivate()) {
-            send(JSON::object({{"event", "pusher:subscribe"}, {"data", JSON::object({{"channel", channel->name()}})}}));
-            return;
-        }
         auto url = authorizationURL ? URL::fromString(*authorizationURL) : std::nullopt;
         if (!pusherAuthorizationURLAllowed(url)) {
             channel->subscribing = false;
