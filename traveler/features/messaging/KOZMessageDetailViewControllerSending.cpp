@@ -62,7 +62,8 @@ void KOZMessageDetailViewController::requestPostMessageForCreateRoom(const std::
 void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomDetailResult& result) {
     isCreatingRoom_ = false;
     const std::string text = std::exchange(creatingRoomText_, std::string());
-    const std::shared_ptr<KOZRoomDetailProtocol> detail = result ? *result : nullptr;
+    // An answer without a room made no room, whatever else it holds.
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = result && *result && (*result)->room() ? *result : nullptr;
     if (!detail) {
         isLoading = false;
         // The room was not made: the traveller gets the text back to send again.
@@ -119,7 +120,10 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     (void)message;
     (void)indexPath;
     if (isRetry) std::erase(retryingSendTimes_, createAt);
-    const std::shared_ptr<KOZMessageProtocol> stored = result ? *result : nullptr;
+    // An answer without a created time is no stored message (an empty answer
+    // reads as the bare envelope): it must not take the place of the text.
+    const std::shared_ptr<KOZMessageProtocol> stored =
+        result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
     if (!stored) {
         // A first send marks its message failed; a failed retry leaves the
         // message failed as it was. No alert either way.
