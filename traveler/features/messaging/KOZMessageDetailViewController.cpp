@@ -177,7 +177,6 @@ void KOZMessageDetailViewController::buildInterface() {
     auto composer = std::make_shared<UITextView>(CGRect{12, 8, width - 84, defaultTextViewHeight});
     composer->font = ext::font::regular(14);
     composer->setAccessibilityIdentifier("chat.composer");
-    composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
     writeArea->addSubview(composer);
     auto send = std::make_shared<UIButton>(CGRect{width - 64, 8, 52, defaultTextViewHeight});
     send->setTitle(std::string("전송"), UIControlState::normal);

@@ -92,6 +92,7 @@ protected:
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         UIImage::registerAsset("ic_navbar_back_md_gray_800", CGSize{24, 24});
         ASSERT_TRUE(pusher.start());
+        if (const char* host = std::getenv("KOZ_PUSHER_HOST")) previousHost_ = host;
         setenv("KOZ_PUSHER_HOST", pusher.hostSetting().c_str(), 1);
         auto json = JSON::parse(R"({"api_client":{"token":"user-token"},"user":{"id":1}})");
         KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(json.value_or(JSON())));
@@ -112,7 +113,11 @@ protected:
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
         TimeZone::setCurrent(std::nullopt);
-        unsetenv("KOZ_PUSHER_HOST");
+        // Back to what the test environment points every other chat at.
+        if (previousHost_)
+            setenv("KOZ_PUSHER_HOST", previousHost_->c_str(), 1);
+        else
+            unsetenv("KOZ_PUSHER_HOST");
         pusher.stop();
         RequestTest::TearDown();
     }
@@ -181,6 +186,7 @@ protected:
     }
 
     LocalPusherServer pusher{kPusherAPIKey()};
+    std::optional<std::string> previousHost_;
     std::shared_ptr<KOZViewController> root;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<UIWindow> window;
