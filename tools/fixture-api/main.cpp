@@ -4,10 +4,15 @@
 //   fixture-api [--fixtures DIR] [--info FILE]
 //
 // It listens on 127.0.0.1 and an ephemeral port with a certificate signed by
-// a CA made for this run. Once it serves, it prints (and writes to FILE, made
-// whole in one rename) two lines a shell can source:
+// a CA made for this run, beside a loopback real-time channel server. Once it
+// serves, it prints (and writes to FILE, made whole in one rename) three lines
+// a shell can source:
 //   KOZ_API_HOST=127.0.0.1:<port>
 //   KOZ_EXTRA_CA_FILE=<the CA's PEM file>
+//   KOZ_PUSHER_HOST=ws://127.0.0.1:<port>
+// A room's channel is authorised for the fixture traveller at
+// POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
+// with {"room", "event", "data"} sends an event on a room's channel.
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
 // DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
@@ -26,6 +31,7 @@
 // addresses of this server. Any other request answers 404 with an error
 // envelope the application shows, and is named on standard error.
 #include "tools/loopback/LocalHTTPServer.h"
+#include "tools/loopback/LocalPusherServer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -99,6 +105,9 @@ public:
         }
         return true;
     }
+
+    // Whether `token` is the fixture traveller's API token.
+    bool isTraveller(const std::string& token) const { return travellerToken_ && token == *travellerToken_; }
 
     void answer(const httplib::Request& request, httplib::Response& response) const {
         const Route* route = find(request.method, request.path);
@@ -253,6 +262,42 @@ int main(int argc, char** argv) {
     Fixtures fixtures;
     if (!fixtures.load(folder)) return 1;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);
+    // The real-time channels of the chat, on a loopback WebSocket server.
+    LocalPusherServer pusher;
+    if (!pusher.start()) {
+        std::cerr << "fixture-api: could not start the real-time server\n";
+        return 1;
+    }
+    // A room's channel is authorised for the fixture traveller only, as the
+    // API does: the channel must be the room's, the token the traveller's.
+    server.server().Post(R"(/[^/]+/messenger/rooms/([^/]+)/pusher-auth)",
+                         [&](const httplib::Request& request, httplib::Response& response) {
+                             const std::string channel = request.get_param_value("channel_name");
+                             const std::string socketID = request.get_param_value("socket_id");
+                             if (!fixtures.isTraveller(request.get_param_value("api_token")) ||
+                                 channel != "private-" + std::string(request.matches[1]) || socketID.empty()) {
+                                 response.status = 403;
+                                 response.set_content(R"({"error":"forbidden"})", "application/json");
+                                 return;
+                             }
+                             response.set_content(pusher.authorizationDocument(socketID, channel), "application/json");
+                         });
+    // The console's "realtime" command: {"room", "event", "data" (JSON text)}
+    // sends that event on the room's channel.
+    server.server().Post("/__fixture/realtime", [&](const httplib::Request& request, httplib::Response& response) {
+        auto body = nlohmann::json::parse(request.body, nullptr, false);
+        const bool usable = body.is_object() && body.contains("room") && body["room"].is_string() &&
+                            body.contains("event") && body["event"].is_string() && body.contains("data") &&
+                            body["data"].is_string();
+        if (!usable) {
+            response.status = 400;
+            response.set_content(R"({"error":"room, event and data are texts"})", "application/json");
+            return;
+        }
+        const int sent = pusher.trigger("private-" + body["room"].get<std::string>(), body["event"].get<std::string>(),
+                                        body["data"].get<std::string>());
+        response.set_content(nlohmann::json{{"sent", sent}}.dump(), "application/json");
+    });
     auto answer = [&fixtures](const httplib::Request& request, httplib::Response& response) {
         fixtures.answer(request, response);
     };
@@ -266,7 +311,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
-                             "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\n";
+                             "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() + "\n";
     std::cout << info << std::flush;
     if (!infoFile.empty() && !writeInfo(infoFile, info)) {
         std::cerr << "fixture-api: cannot write " << infoFile << "\n";
@@ -275,5 +320,6 @@ int main(int argc, char** argv) {
     while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!infoFile.empty()) std::filesystem::remove(infoFile);
     server.stop();
+    pusher.stop();
     return 0;
 }

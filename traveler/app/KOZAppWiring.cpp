@@ -22,6 +22,8 @@
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+#include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -39,6 +41,8 @@
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/messaging/KOZAskListViewController.h"
+#include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
@@ -182,10 +186,32 @@ void wireReservationDetail() {
     });
 }
 
+// The chat's scene, and the reservation detail its banner opens for one
+// reservation.
+void wireChat() {
+    KOZMessageDetailViewController::registerStoryboard();
+    KOZMessageDetailViewController::reservationDetailFactory() = [](std::int64_t reservationID) {
+        auto detail = std::dynamic_pointer_cast<KOZReservationDetailViewController>(
+            UIStoryboard(std::string(Storyboard::reservation.filename()))
+                .instantiateViewController("KOZReservationDetailViewController"));
+        if (detail) detail->reservationID = reservationID;
+        return std::static_pointer_cast<UIViewController>(detail);
+    };
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerReadyViewController>());
+    };
+}
+
+// The messages tab, made from its scene for the tab bar while someone is
+// signed in.
+void wireMessagesTab() {
+    KOZAskListViewController::registerStoryboard();
+    KOZTabBarController::screens().askList = [] {
+        return UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController");
     };
 }
 
@@ -200,10 +226,14 @@ void wireApplication() {
     registerOfferDetailRowNibs();
     registerTripsNibs();
     registerSearchRowNibs();
+    registerMessageDetailRowNibs();
+    wireChat();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
     wireReservationsTab();
+    registerMessagingNibs();
+    wireMessagesTab();
     registerSearchScenes();
     registerSignUpScenes();
     KOZLoginEmailViewController::registerStoryboard();

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/json/JSON.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/animation/CADisplayLink.h"
 #include "platform/ui/app/UIApplication.h"
@@ -14,6 +15,7 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/routes/KOZNavigator.h"
+#include "traveler/config/settings/KOZGlobals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -158,6 +160,8 @@ constexpr const char* kHelp =
     "  foreground             bring it back to the front\n"
     "  push <json>            a push received in front, e.g. push {\"aps\":{\"alert\":\"hi\",\"path\":\"koz://offers/101\"}}\n"
     "  push --tapped <json>   a push the user opened from the background\n"
+    "  realtime <event> <json>  the fixture server sends that event on the open chat's channel,\n"
+    "                         e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"member_id\":\"2\"}\n"
     "  back                   close the presented screen, else go back one screen\n"
     "  screen                 print the screen on top\n"
     "  wait <seconds>         let the application work for a while\n"
@@ -196,6 +200,8 @@ bool AppConsole::execute(const std::string& rawLine) {
         push(argument);
     } else if (command == "back") {
         back();
+    } else if (command == "realtime") {
+        realtime(argument);
     } else if (command == "wait") {
         double seconds = -1;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
@@ -476,4 +482,43 @@ void AppConsole::back() {
         return;
     }
     settle();
+}
+
+void AppConsole::realtime(const std::string& argument) {
+    const auto space = argument.find(' ');
+    const std::string event = argument.substr(0, space);
+    const std::string data = space == std::string::npos ? "" : trimmed(argument.substr(space + 1));
+    if (event.empty() || data.empty() || !JSON::parse(data)) {
+        out_ << "realtime: give an event name and its JSON, e.g. realtime check {\"checked_at\":1700000000,\"member_id\":\"2\"}\n";
+        return;
+    }
+    const auto room = currentShowingRoomID();
+    if (!room) {
+        out_ << "realtime: no chat is open\n";
+        return;
+    }
+    auto url = URL::fromString(API_DOMAIN_PURE_STRING() + "/__fixture/realtime");
+    if (!url) {
+        out_ << "realtime: the API host is no address\n";
+        return;
+    }
+    const std::string body =
+        JSON::object({{"room", JSON(*room)}, {"event", JSON(event)}, {"data", JSON(data)}}).rawString();
+    HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(body.begin(), body.end())};
+    auto session = HTTPSession::make();
+    std::optional<std::expected<JSON, HTTPError>> answer;
+    session->request(std::move(request))->validateStatus().responseJSON([&answer](const DataResponse& response) {
+        answer = response.result;
+    });
+    RunLoop::main().runUntil([&] { return answer.has_value(); }, 5);
+    if (!answer || !*answer) {
+        out_ << "realtime: the fixture server did not take the event\n";
+        return;
+    }
+    if ((**answer)["sent"].intValue() == 0) {
+        out_ << "realtime: no client listens on room " << *room << "'s channel\n";
+        return;
+    }
+    // The event comes back over the channel's connection; let it land.
+    runFor(0.3);
 }

@@ -30,6 +30,9 @@
 //   back                  dismiss what is presented, else pop the visible stack
 //   screen                print the top-most screen, then the toasts and the
 //                         push banner on it
+//   realtime <event> <json>  the fixture server (tools/fixture-api) sends that
+//                         event with that payload on the channel of the chat
+//                         on screen (currentShowingRoomID)
 //   wait <seconds>        let the run loop work (network answers, timers)
 //   help, quit
 // Toasts, alerts and the push banner are printed when they appear, whatever
@@ -68,6 +71,7 @@ private:
     void comeToFront(const std::function<void()>& whileInactive);
     void push(const std::string& argument);
     void back();
+    void realtime(const std::string& argument);
     void settle();
 
     std::ostream& out_;

@@ -1,17 +1,300 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/sdk/PusherClient.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/foundation/RawValueEnum.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZViewController.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-// The chat screen. Least form: the conversation it shows, by room, or by
-// the guide when no room is given.
-class KOZMessageDetailViewController : public KOZViewController {
+class KOZMessageDetailUserTableViewCell;
+class KOZMessageProtocol;
+class KOZMessagesProtocol;
+class KOZReservationProtocol;
+class KOZRoomDetailProtocol;
+class KOZRoomMemberProtocol;
+class KOZRoomProtocol;
+class NSLayoutConstraint;
+class Timer;
+class UIButton;
+class UIImageView;
+class UILabel;
+
+// The storyboard identifier of the chat, its class name.
+inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageDetailViewController";
+
+// The chat with one guide: the room's messages grouped by day, a composer,
+// the guide's name and local time as the title, and a banner over the table
+// about the traveller's reservations with this guide.
+//
+// Openers instantiate it from the storyboard "Ask" (or make it) and set one
+// input before its view loads: the conversation list `setRoom`, the room
+// link `roomID`, the guide's link, a reservation's ask button and the guide
+// page `guideID` (and `guideName`). The view then opens the room: a given
+// detail without a request, else the room with the guide (inspect), else the
+// room by id.
+//
+// While the chat shows its room, currentShowingRoomID() names it. Leaving or
+// being covered disconnects the live channel, stops the guide clock, clears
+// that name and posts "MessageUpdateRoomList" (once per leaving); coming back
+// into view, the application becoming active and the network returning
+// reconnect, restart the clock and fetch the messages newer than the last one
+// shown, once the room has loaded.
+//
+// The screen is split over several files, one per concern: the life cycle and
+// the view (this header's .cpp), the history (…History.cpp), the live channel
+// (…Realtime.cpp), sending and the composer (…Sending.cpp) and the table
+// (…Table.cpp).
+//
+// Main thread only. Request completions and the channel's handlers hold the
+// screen weakly; an answer for a closed screen is dropped.
+class KOZMessageDetailViewController : public KOZViewController,
+                                       public UITableViewDataSource,
+                                       public UITextViewDelegate,
+                                       public PusherClientDelegate {
 public:
-    KOZMessageDetailViewController() = default;
+    // The kinds of chat message, by "content_type".
+    struct ContentTypeCases {
+        enum class Case { talk, system, admin };
+        static constexpr std::array<std::pair<Case, std::string_view>, 3> rawValues{{
+            {Case::talk, "talk"},
+            {Case::system, "system"},
+            {Case::admin, "admin"},
+        }};
+    };
+    class ContentType : public RawValueEnum<ContentType, ContentTypeCases> {
+    public:
+        using RawValueEnum::RawValueEnum;
+        static const ContentType talk;
+        static const ContentType system;
+        static const ContentType admin;
+    };
+
+    using RoomDetailResult = KOZRequestResult<KOZRoomDetailProtocol>;
+    using MessagesResult = KOZRequestResult<KOZMessagesProtocol>;
+    using MessageResult = KOZRequestResult<KOZMessageProtocol>;
+    using MessageList = std::vector<std::shared_ptr<KOZMessageProtocol>>;
+
+    // A page of at least this many messages means older ones may exist.
+    static constexpr int MESSAGE_COUNT_PER_ONCE = 20;
+    // The composer's placeholder.
+    static constexpr std::string_view PLACEHOLDER_STRING = "메시지를 입력하세요.";
+
+    KOZMessageDetailViewController();
+    ~KOZMessageDetailViewController() override;
+
+    // Registers the scene "KOZMessageDetailViewController" of the storyboard
+    // "Ask"; the application calls it at start.
+    static void registerStoryboard();
+    // What the banner opens for one reservation: the reservation detail with
+    // its `reservationID` set. The application registers the real screen;
+    // the default makes none, and the tap then does nothing.
+    static std::function<std::shared_ptr<UIViewController>(std::int64_t reservationID)>& reservationDetailFactory();
+
+    // --- outlets, bound when the view loads
+    std::weak_ptr<UIView> reservationInformationView;
+    std::weak_ptr<UILabel> reservationInformationLabel;
+    std::weak_ptr<UILabel> reservationInformationDetailLabel;
+    std::weak_ptr<UIImageView> reservationInformationDetailImageView;
+    // Lies over the banner; a tap runs informationButtonAction() ("chat.banner").
+    std::weak_ptr<UIButton> informationButton;
+    std::weak_ptr<UITableView> tableView;
+    // The composer ("chat.composer").
+    std::weak_ptr<UITextView> textView;
+    // Sends the composer's text ("chat.send").
+    std::weak_ptr<UIButton> sendButton;
+    // The keyboard's height while it is up, else 0.
+    std::weak_ptr<NSLayoutConstraint> writeAreaBottomSpaceConstraint;
+    std::weak_ptr<NSLayoutConstraint> textViewHeightConstraint;
+
+    // --- inputs, set before the view loads
     std::optional<std::string> roomID;
     std::optional<std::int64_t> guideID;
+    // Replaced by the guide member's name once the room is known.
     std::optional<std::string> guideName;
+    // The offer the traveller asks about: the first message of a new room
+    // carries it as a header line.
+    std::optional<std::string> offerTitle;
+    const std::shared_ptr<KOZRoomProtocol>& room() const { return room_; }
+    // Names the room (roomID, currentShowingRoomID) and splits its members
+    // into the traveller's and the guide's. None changes nothing.
+    void setRoom(std::shared_ptr<KOZRoomProtocol> room);
+    const std::shared_ptr<KOZRoomDetailProtocol>& roomDetail() const { return roomDetail_; }
+    // Sets the room from the detail, marks the room loaded and redraws the
+    // title.
+    void setRoomDetail(std::shared_ptr<KOZRoomDetailProtocol> roomDetail);
+
+    // --- state
+    // Showing the first row may ask for older messages.
+    bool moreCellEnabled = false;
+    // One client per screen, made with kPusherAPIKey(); never replaced.
+    const std::shared_ptr<PusherClient> pusherClient;
+    // Header line of the message that creates a new room.
+    std::optional<std::string> preMessage;
+    const std::shared_ptr<KOZRoomMemberProtocol>& guideMember() const { return guideMember_; }
+    // Takes the guide's name and starts the guide clock once.
+    void setGuideMember(std::shared_ptr<KOZRoomMemberProtocol> member);
+    std::shared_ptr<KOZRoomMemberProtocol> userMember;
+    // The signed-in traveller's reservations with this guide, in the given
+    // order; none rather than an empty list.
+    const std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>>& reservations() const {
+        return reservations_;
+    }
+    void setReservations(const std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>>& reservations);
+    // Created times of the earliest and the latest message shown; 0 without.
+    double firstMessageDate = 0;
+    double lastMessageDate = 0;
+    // Messages per day key ("yyyy-M-d", local day), each day oldest first.
+    std::map<std::string, MessageList> messageDictionary;
+    // The day keys in calendar order: section i shows sortedKeys[i].
+    std::vector<std::string> sortedKeys;
+    // Older history may exist on the server.
+    bool isMoreData = false;
+    // The composer shows the placeholder, not the traveller's text.
+    bool isPlaceHolder = true;
+    // A load or the first display is under way; blocks older pages.
+    bool isLoading = false;
+    // A room detail has been applied; never cleared.
+    bool isLoadedRoomDetail = false;
+    // Newer messages are due when the screen next looks.
+    bool shouldRefresh = false;
+    // The guide has read the room up to this time (seconds since 1970).
+    double checkedTimeStamp = 0;
+    CGFloat defaultTextViewHeight = 33;
+    // The guide clock, every 60 seconds while the chat is shown.
+    std::shared_ptr<Timer> timer;
+
+    // --- life cycle and view (this file's .cpp)
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void back() override;
+    void handlePopGesture(UIGestureRecognizer& recognizer) override;
+    void setupTableView();
+    void setPlaceHolderInTextView();
+    // Shows a first page: merges it (emptying the days first when `created`),
+    // reloads, and on the next turn scrolls to the bottom when taller than
+    // the table and shows the table. An empty or no list does nothing.
+    void updateTableView(const std::optional<MessageList>& messages, bool created = false);
+    virtual void updateSubviews();
+    virtual void initGuideTime();
+    virtual void updateGuideTime();
+    virtual void settingRefresh();
+    virtual void updateNewMessage();
+    virtual void updateDidAppear();
+    virtual void dismissProcess();
+    void informationButtonAction();
+    void networkNotReachable();
+    void networkReachable();
+    void keyboardWillShow(const Notification& notification);
+    void keyboardWillHide(const Notification& notification);
+    void dismissKeyboard();
+
+    // --- history (…History.cpp)
+    virtual void requestGetRoomInspect(std::int64_t guideID);
+    virtual void processGetRoomInspect(const RoomDetailResult& result);
+    virtual void requestRoomDetail(bool refreshed = false);
+    virtual void processRoomDetail(bool refresh, const RoomDetailResult& result);
+    virtual void requestPostMessageCheck();
+    virtual void requestGetMessages(bool isNewer = false);
+    virtual void processGetMessages(const MessagesResult& result, bool isNewer = false);
+    void killScroll();
+    // Files messages under their day keys. Server lists come newest first:
+    // isLast false puts each in front of its day (first page, older pages),
+    // isLast true walks the list from its end and appends (newer pages, a
+    // live message, a message being sent). A message whose "id" is already
+    // held is not filed again. Returns how many were filed per day key.
+    std::map<std::string, int> updateMessages(const MessageList& messages, bool isLast = false);
+    // "yyyy-M-d" of the local calendar day of a time.
+    static std::string keyFromTimeInterval(double createdAt);
+    // "오늘", "어제", else "2018년 12월 24일 월요일"; "" for a key that is no
+    // date.
+    static std::string keyToKoreanDateString(const std::string& key);
+
+    // --- live channel (…Realtime.cpp)
+    virtual void pusherSettings();
+    // The "message" and "check" events; none without an event.
+    virtual void processBinding_message(const PusherEvent* event);
+    virtual void processBinding_check(const PusherEvent* event);
+    void pusherConnectionDidConnect(PusherClient& client) override;
+    void pusherConnectionDidDisconnect(PusherClient& client, const std::optional<SDKError>& error,
+                                       bool willAttemptReconnect) override;
+    void pusherConnectionDidFail(PusherClient& client, const SDKError& error) override;
+    bool pusherConnectionWillAutomaticallyReconnect(PusherClient& client, double delay) override;
+    void pusherDidSubscribeToChannel(PusherClient& client, PusherChannel& channel) override;
+    void pusherDidFailToSubscribeToChannel(PusherClient& client, PusherChannel& channel,
+                                           const std::optional<SDKError>& error) override;
+
+    // --- sending and the composer (…Sending.cpp)
+    void sendButtonAction();
+    virtual void requestPostMessageForCreateRoom(const std::string& message);
+    virtual void processPostMessageForCreateRoom(const RoomDetailResult& result);
+    virtual void requestPostMessages(const std::string& message, bool isRetry = false,
+                                     std::optional<IndexPath> indexPath = std::nullopt);
+    virtual void processPostMessages(const MessageResult& result, const std::string& message, bool isRetry,
+                                     double createAt, std::optional<IndexPath> indexPath);
+    std::shared_ptr<KOZMessageProtocol> findMessage(double createdAt) const;
+    void updateMessage(double createdAt, const std::shared_ptr<KOZMessageProtocol>& message);
+    void retryMessage(KOZMessageDetailUserTableViewCell& cell);
+    void deleteMessage(KOZMessageDetailUserTableViewCell& cell);
+    void textViewDidBeginEditing(UITextView& textView) override;
+    void textViewDidEndEditing(UITextView& textView) override;
+    bool shouldChangeTextIn(UITextView& textView, NSRange range, const std::string& replacement) override;
+    void textViewDidChange(UITextView& textView) override;
+
+    // --- table and rows (…Table.cpp)
+    int numberOfSections(UITableView& tableView) override;
+    int numberOfRowsInSection(UITableView& tableView, int section) override;
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void tappedGuide();
+
+private:
+    std::shared_ptr<KOZMessageDetailViewController> shared();
+    void buildInterface();
+    void observeNotifications();
+    // Reconnects, restarts the clock, names the room again and fetches the
+    // newer messages once the room has loaded.
+    void resumeAfterCover();
+    // Whether the chat has left the screen or been covered since it last
+    // showed (dismissProcess ran); coming back then restores it.
+    bool isDismissed_ = false;
+
+    std::shared_ptr<KOZRoomProtocol> room_;
+    std::shared_ptr<KOZRoomDetailProtocol> roomDetail_;
+    std::shared_ptr<KOZRoomMemberProtocol> guideMember_;
+    std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>> reservations_;
+    std::vector<NotificationToken> observers_;
+
+    // Sending (…Sending.cpp): one room creation at a time, its text kept
+    // for the composer should it fail; the send times of failed messages
+    // whose retry is under way, each retried once at a time.
+    bool isCreatingRoom_ = false;
+    std::string creatingRoomText_;
+    std::vector<double> retryingSendTimes_;
+    // Where the message of this send time lies, in any day.
+    std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
+    void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
+    void reloadAndScrollToBottom(bool pauseOlderPages);
+    void restoreComposerText(const std::string& text);
 };
+
+inline constexpr KOZMessageDetailViewController::ContentType KOZMessageDetailViewController::ContentType::talk{
+    KOZMessageDetailViewController::ContentType::Case::talk};
+inline constexpr KOZMessageDetailViewController::ContentType KOZMessageDetailViewController::ContentType::system{
+    KOZMessageDetailViewController::ContentType::Case::system};
+inline constexpr KOZMessageDetailViewController::ContentType KOZMessageDetailViewController::ContentType::admin{
+    KOZMessageDetailViewController::ContentType::Case::admin};

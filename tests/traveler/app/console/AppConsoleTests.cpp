@@ -16,6 +16,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -385,6 +386,29 @@ TEST_F(AppConsoleTest, APushThatIsNoJSONObjectIsRefused) {
         EXPECT_NE(run(line).find("push: give the notification as a JSON object"), std::string::npos) << line;
     }
     EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
+}
+
+TEST_F(AppConsoleTest, RealtimeHandsTheEventForTheOpenChatToTheFixtureServer) {
+    setCurrentShowingRoomID(std::nullopt);
+    for (const char* line : {"realtime", "realtime message", "realtime message {\"content\":", "realtime  "}) {
+        EXPECT_NE(run(line).find("realtime: give an event name and its JSON"), std::string::npos) << line;
+    }
+    EXPECT_EQ(run("realtime message {}"), "realtime: no chat is open\n");
+    EXPECT_TRUE(apiServer().requests().empty());
+
+    setCurrentShowingRoomID(std::string("12"));
+    apiServer().setReply("POST /__fixture/realtime", {200, R"({"sent":1})"});
+    EXPECT_EQ(run(R"(realtime message {"content":"네","member_id":"2"})"), "");
+    ASSERT_EQ(apiServer().requests().size(), 1u);
+    auto body = JSON::parse(apiServer().requests()[0].body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->rawString(), R"({"data":"{\"content\":\"네\",\"member_id\":\"2\"}","event":"message","room":"12"})");
+
+    apiServer().setReply("POST /__fixture/realtime", {200, R"({"sent":0})"});
+    EXPECT_EQ(run("realtime check {}"), "realtime: no client listens on room 12's channel\n");
+    apiServer().setReply("POST /__fixture/realtime", {404, "{}"});
+    EXPECT_EQ(run("realtime check {}"), "realtime: the fixture server did not take the event\n");
+    setCurrentShowingRoomID(std::nullopt);
 }
 
 namespace {

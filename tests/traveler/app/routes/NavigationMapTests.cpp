@@ -36,6 +36,9 @@ namespace {
 
 enum class Verb { open, push, present };
 
+// What the chat tells the traveller as it opens.
+constexpr const char* kChatPrivacyToast = "개인의 연락처를 공개하지 마세요.\n여행이 확정되면 공개됩니다.";
+
 // One link, acted on as the caller would, and what must follow: the answer
 // (open: true or false; push and present: a screen or none), the screen
 // state, the toast shown (nullptr: none) and the inputs the screen got.
@@ -89,7 +92,7 @@ const RouteCase kRoutes[] = {
     {"Themes", "koz://themes", Verb::open, Login::out, true, "tab:3 presented:nav(KOZThemeListViewController)"},
     {"Rooms", "koz://rooms", Verb::open, Login::verified, true, "tab:2 root"},
     {"RoomDetail", "koz://rooms/abc123", Verb::present, Login::out, true, "tab:3 presented:KOZMessageDetailViewController",
-     nullptr, [](const auto& screen) { EXPECT_EQ(as<KOZMessageDetailViewController>(screen)->roomID, "abc123"); }},
+     kChatPrivacyToast, [](const auto& screen) { EXPECT_EQ(as<KOZMessageDetailViewController>(screen)->roomID, "abc123"); }},
     {"Reservations", "koz://reservations", Verb::open, Login::verified, true, "tab:3 root"},
     {"ReservationsDetail", "koz://reservations/42", Verb::open, Login::verified, true,
      "tab:3 presented:nav(KOZReservationDetailViewController)", nullptr,
@@ -186,7 +189,7 @@ const RouteCase kRoutes[] = {
      "tab:3 presented:nav(KOZManagingDormancyAccountViewController)", nullptr,
      [](const auto& screen) { EXPECT_EQ(as<KOZManagingDormancyAccountViewController>(screen)->email, "a@b.c"); }},
     {"GuideRoomDetail", "koz://rooms/guides/17", Verb::open, Login::out, true,
-     "tab:3 presented:nav(KOZMessageDetailViewController)", nullptr,
+     "tab:3 presented:nav(KOZMessageDetailViewController)", kChatPrivacyToast,
      [](const auto& screen) { EXPECT_EQ(as<KOZMessageDetailViewController>(screen)->guideID, 17); }},
 };
 

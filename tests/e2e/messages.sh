@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# End to end: signed in, the messages tab lists the fixture traveller's rooms;
+# a room tapped by its guide's name opens the chat on its history; a typed
+# message is sent and shown; a live message of the guide arrives over the
+# room's channel; back on the list the rooms are there again.
+#   messages.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+live='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483100.0,"content":"네, 내일 뵙겠습니다!"}}'
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'tap 메시지' screen 'tap 김가이드' screen 'type chat.composer 안녕하세요' 'tap chat.send' screen \
+  "realtime message $live" screen back screen quit >"$work/out" 2>&1
+cat "$work/out"
+
+# What the screen printed after the n-th "> screen".
+shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
+
+shown 1 | grep -qxF 'KOZAskListViewController "메시지"' || { echo "the messages tab is not the room list"; exit 1; }
+shown 1 | grep -qF '  row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
+  { echo "the guide's room is not listed with its last message"; exit 1; }
+shown 1 | grep -qF '  row 0.1 "이하나 가이드 · 문의 감사합니다. 일정 확인 후 답변드릴게요. · ' ||
+  { echo "the second room is not listed"; exit 1; }
+shown 2 | grep -qF 'KOZMessageDetailViewController "김가이드' || { echo "the room did not open in the chat"; exit 1; }
+shown 2 | grep -qF '"만나는 장소가 어디인가요? · ' || { echo "the chat shows no history"; exit 1; }
+shown 3 | grep -qF '"안녕하세요 · ' || { echo "the sent message is not shown"; exit 1; }
+if shown 3 | grep -qF '메시지를 입력하세요.안녕하세요'; then echo "the composer kept its placeholder"; exit 1; fi
+shown 4 | grep -qF '"네, 내일 뵙겠습니다! · ' || { echo "the guide's live message did not arrive"; exit 1; }
+shown 5 | grep -qxF 'KOZAskListViewController "메시지"' || { echo "back did not return to the room list"; exit 1; }
+shown 5 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the list lost its rooms"; exit 1; }
+if grep -qF 'no fixture for' "$work/out"; then echo "a messenger request had no fixture"; exit 1; fi
+echo "end-to-end: ok"

@@ -1,0 +1,322 @@
+// Sending from the chat: the composer, the message being sent, its answer,
+// failure, retry and delete, and the first message that opens a room, against
+// the test API.
+
+#include "tests/traveler/features/messaging/ChatTestSupport.h"
+
+#include "platform/foundation/dates/Date.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+#include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
+#include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/models/messaging/KOZRoomDetail.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kMessagesPath = "POST /v2/messenger/rooms/r1/messages";
+constexpr const char* kCreatePath = "POST /v2/messenger/rooms";
+
+std::string roomDetailJSON(bool persisted, const std::string& messages) {
+    return std::string(R"({"room": {"id": "r1", "persisted": )") + (persisted ? "true" : "false") +
+           R"(, "guide_id": 42, "members": [{"id": "g1", "checked_at": 0, "user": {"id": 9, "username": "민수"}}]},)" +
+           R"( "messages": )" + messages + R"(, "reservations": []})";
+}
+
+ApiTestServer::Reply answer(int status, const std::string& data) {
+    ApiTestServer::Reply reply;
+    reply.status = status;
+    reply.body = R"({"result":{"status":)" + std::to_string(status) + R"(,"message":"","code":0},"data":)" + data + "}";
+    return reply;
+}
+
+class ChatSendingTest : public chat_test::ChatScreenTest {
+protected:
+    // The chat opened on a loaded room, as the conversation list opens it.
+    void open(bool persisted = true, const std::string& messages = "[]") {
+        ChatScreenTest::open(
+            [&](KOZMessageDetailViewController& chat) {
+                chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(persisted, messages))));
+                if (!persisted) chat.guideID = 42;
+            },
+            0);
+        composer = screen->textView.lock();
+        ASSERT_TRUE(composer);
+        ASSERT_EQ(composer->delegate(), std::static_pointer_cast<UITextViewDelegate>(screen));
+        apiServer().reset();
+    }
+
+    void type(const std::string& text) {
+        composer->becomeFirstResponder();
+        composer->simulateTyping(text);
+    }
+    void send(const std::string& text) {
+        type(text);
+        screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    }
+    // The days as "key: a b! | key: c", a failed message marked "!".
+    std::string days() const {
+        std::string out;
+        for (const auto& key : screen->sortedKeys) {
+            out += (out.empty() ? "" : " | ") + std::string("day:");
+            auto bucket = screen->messageDictionary.find(key);
+            if (bucket == screen->messageDictionary.end()) continue;
+            for (const auto& m : bucket->second) out += " " + m->content().value_or("?") + (m->isFail() ? "!" : "");
+        }
+        return out;
+    }
+    std::vector<ApiTestServer::Request> sent(const std::string& methodAndPath) const {
+        std::vector<ApiTestServer::Request> found;
+        for (const auto& request : chatRequests())
+            if (request.method + " " + request.path == methodAndPath) found.push_back(request);
+        return found;
+    }
+    std::shared_ptr<KOZMessageDetailUserTableViewCell> userRow(int row, int section) const {
+        auto table = screen->tableView.lock();
+        table->reloadData();
+        return std::dynamic_pointer_cast<KOZMessageDetailUserTableViewCell>(table->cellForRow(IndexPath(row, section)));
+    }
+    static std::shared_ptr<KOZMessageProtocol> message(double createdAt, const std::string& content) {
+        return makeModel<KOZMessage>(*JSON::parse(R"({"content": ")" + content + R"(", "created_at": )" +
+                                                  std::to_string(createdAt) + R"(, "room_id": "r1"})"));
+    }
+    std::string serverMessage(const std::string& content, double createdAt) const {
+        return R"({"message": {"id": "m-)" + content + R"(", "content": ")" + content + R"(", "content_type": "talk",)" +
+               R"( "created_at": )" + std::to_string(createdAt) + R"(, "member_id": "u1", "room_id": "r1"}})";
+    }
+
+    std::shared_ptr<UITextView> composer;
+};
+
+TEST_F(ChatSendingTest, ComposerMovesBetweenPlaceholderAndText) {
+    open();
+    auto button = screen->sendButton.lock();
+    EXPECT_EQ(composer->text(), "메시지를 입력하세요.");
+    EXPECT_FALSE(button->isEnabled());
+
+    composer->becomeFirstResponder();
+    EXPECT_EQ(composer->text(), "");
+    EXPECT_EQ(composer->textColor, ColorName::gray500.color());
+    EXPECT_TRUE(screen->isPlaceHolder);
+
+    composer->simulateTyping("a");
+    EXPECT_EQ(composer->text(), "a");
+    EXPECT_EQ(composer->textColor, ColorName::gray800.color());
+    EXPECT_EQ(button->backgroundColor(), ColorName::blue400.color());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(screen->isPlaceHolder);
+
+    // Deleting the last character shows the placeholder at once.
+    composer->deleteBackward();
+    EXPECT_TRUE(screen->isPlaceHolder);
+    EXPECT_EQ(composer->text(), "메시지를 입력하세요.");
+    EXPECT_EQ(composer->textColor, ColorName::gray500.color());
+    EXPECT_EQ(button->backgroundColor(), ColorName::gray300.color());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(screen->textViewHeightConstraint.lock()->constant(), 33);
+    // Sending from the placeholder sends nothing.
+    button->sendActions(UIControlEvents::touchUpInside);
+    drain();
+    EXPECT_TRUE(chatRequests().empty());
+}
+
+TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
+    open();
+    auto height = screen->textViewHeightConstraint.lock();
+    type("1");
+    std::vector<CGFloat> applied{height->constant()};
+    // Line by line until the fitted height passes 80.
+    std::string text = "1";
+    CGFloat fitted = 0;
+    for (int line = 2; line < 12 && fitted <= 80; ++line) {
+        type("\n" + std::to_string(line));
+        text += "\n" + std::to_string(line);
+        fitted = composer->sizeThatFits(CGSize{composer->frame().size.width, 1e9}).height;
+        if (fitted <= 80) {
+            EXPECT_EQ(height->constant(), fitted);
+            EXPECT_FALSE(composer->isScrollEnabled);
+            applied.push_back(fitted);
+        }
+    }
+    ASSERT_GT(fitted, 80) << "the composer never grew past 80 points";
+    ASSERT_GE(applied.size(), 2u);
+    EXPECT_LT(applied.front(), applied.back());
+    // Past 80 it keeps the last height and scrolls.
+    EXPECT_EQ(height->constant(), applied.back());
+    EXPECT_TRUE(composer->isScrollEnabled);
+    // Removing the last line applies the fitted height again.
+    while (composer->text().back() != '\n') composer->deleteBackward();
+    composer->deleteBackward();
+    EXPECT_LE(height->constant(), 80);
+    EXPECT_EQ(height->constant(), composer->sizeThatFits(CGSize{composer->frame().size.width, 1e9}).height);
+    EXPECT_FALSE(composer->isScrollEnabled);
+}
+
+TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
+    open(true, R"([{"content": "안녕하세요", "created_at": 1000, "member_id": "g1"}])");
+    // The server's clock, a little after the device's.
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    send("  네\n ");
+    // Shown before the answer, at the end of today, the composer reset.
+    EXPECT_EQ(days(), "day: 안녕하세요 | day:   네\n ");
+    EXPECT_TRUE(screen->isPlaceHolder);
+    EXPECT_NE(screen->lastMessageDate, stored);
+    ASSERT_TRUE(waitForRequests(1));
+    const auto posted = sent(kMessagesPath);
+    ASSERT_EQ(posted.size(), 1u);
+    // Sent as typed: no trimming, no content type.
+    EXPECT_EQ(posted[0].form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
+    EXPECT_EQ(days(), "day: 안녕하세요 | day: 네");
+    // The server's time flags the next request for newer messages.
+    EXPECT_EQ(screen->lastMessageDate, stored);
+}
+
+TEST_F(ChatSendingTest, AnAnswerAlreadyBroughtByANewerPageIsNotShownTwice) {
+    open();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("네", stored)));
+    send("네");
+    // The newer messages arrive (the network came back) before the send's answer.
+    (void)screen->updateMessages({makeModel<KOZMessage>(*JSON::parse(serverMessage("네", stored)))}, true);
+    EXPECT_EQ(days(), "day: 네 네");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 네");
+    EXPECT_EQ(screen->lastMessageDate, stored);
+}
+
+TEST_F(ChatSendingTest, FailedSendIsMarkedAndARetryReplacesItWhereverItHasMoved) {
+    open();
+    apiServer().setReply(kMessagesPath, answer(200, "{}"));
+    send("하나");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 하나!");
+    EXPECT_FALSE(alert());
+    auto row = userRow(1, 0);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->failView.lock()->isHidden());
+
+    // Two touches of retry before an answer send once.
+    apiServer().reset();
+    apiServer().setReply(kMessagesPath, answer(200, "{}"));
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(sent(kMessagesPath).size(), 1u);
+    // A failed retry leaves it failed.
+    EXPECT_EQ(days(), "day: 하나!");
+
+    // An older day arrives in front while the retry is under way: the answer
+    // still finds the retried message, not what now lies at its old place.
+    apiServer().reset();
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("하나", 5000)));
+    row = userRow(1, 0);
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    (void)screen->updateMessages({message(1000, "옛날")});
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 옛날 | day: 하나");
+    EXPECT_FALSE(screen->findMessage(5000)->isFail());
+}
+
+TEST_F(ChatSendingTest, DeleteAsksFirstAndRemovesOnlyTheTouchedMessageLocally) {
+    open();
+    apiServer().setReply(kMessagesPath, answer(200, "{}"));
+    send("하나");
+    send("둘");
+    ASSERT_TRUE(waitForRequests(2));
+    apiServer().reset();
+    EXPECT_EQ(days(), "day: 하나! 둘!");
+
+    auto row = userRow(1, 0);
+    ASSERT_TRUE(row);
+    row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    auto shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title(), "안내");
+    EXPECT_EQ(shown->message(), "전송되지 않은 메시지입니다.\n삭제하시겠습니까?");
+    ASSERT_EQ(shown->actions().size(), 2u);
+    EXPECT_EQ(shown->actions()[0]->title(), "취소");
+    EXPECT_EQ(shown->actions()[0]->style(), UIAlertActionStyle::cancel);
+    EXPECT_EQ(shown->actions()[1]->title(), "삭제");
+    EXPECT_EQ(shown->actions()[1]->style(), UIAlertActionStyle::default_);
+    shown->tapAction("취소");
+    drain();
+    EXPECT_EQ(days(), "day: 하나! 둘!");
+
+    row = userRow(1, 0);
+    row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    alert()->tapAction("삭제");
+    drain();
+    EXPECT_EQ(days(), "day: 둘!");
+    row = userRow(1, 0);
+    row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    alert()->tapAction("삭제");
+    drain();
+    // The day keeps its title row.
+    EXPECT_EQ(days(), "day:");
+    EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 1);
+    EXPECT_TRUE(chatRequests().empty());
+}
+
+TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
+    open(false);
+    screen->preMessage = "[문의] 서울 야경 투어";
+    apiServer().setReply(kCreatePath, answer(200, "{}"));
+    send("안녕하세요");
+    // A second send while the first creation runs keeps its text.
+    type(" 또");
+    screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(composer->text(), " 또");
+    ASSERT_TRUE(waitForRequests(1));
+    auto created = sent(kCreatePath);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].form, (std::map<std::string, std::string>{{"content", "[문의] 서울 야경 투어\n안녕하세요"},
+                                                                    {"guide_id", "42"}}));
+    // The failed creation gives the text back, in front of what was typed since.
+    EXPECT_EQ(composer->text(), "안녕하세요\n 또");
+    EXPECT_FALSE(screen->isPlaceHolder);
+    EXPECT_TRUE(screen->sendButton.lock()->isEnabled());
+    EXPECT_FALSE(screen->isLoading);
+    EXPECT_EQ(screen->preMessage, "[문의] 서울 야경 투어");
+    EXPECT_EQ(days(), "");
+
+    apiServer().reset();
+    apiServer().setReply(kCreatePath,
+                         answer(200, roomDetailJSON(true, R"([{"content": "안녕하세요", "created_at": 2000}])")));
+    screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(sent(kCreatePath)[0].form.at("content"), "[문의] 서울 야경 투어\n안녕하세요\n 또");
+    EXPECT_EQ(screen->preMessage, std::nullopt);
+    EXPECT_EQ(days(), "day: 안녕하세요");
+    EXPECT_FALSE(screen->isLoading);
+
+    // The room now exists: the next message goes to its messages.
+    apiServer().reset();
+    send("다음");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(requestsSince(0), (std::vector<std::string>{kMessagesPath}));
+}
+
+TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
+    screen = std::make_shared<KOZMessageDetailViewController>();
+    screen->requestPostMessageForCreateRoom("안녕");
+    screen->requestPostMessages("안녕", true, IndexPath(5, 3));
+    drain();
+    EXPECT_TRUE(chatRequests().empty());
+    EXPECT_FALSE(screen->isLoading);
+}
+
+}  // namespace
+

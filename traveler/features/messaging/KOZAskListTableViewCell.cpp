@@ -1,0 +1,136 @@
+#include "traveler/features/messaging/KOZAskListTableViewCell.h"
+
+#include "platform/foundation/dates/Calendar.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/DateExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZPhoto.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+
+#include <string>
+
+namespace {
+constexpr CGFloat kAskRowHeight = 66;
+constexpr CGFloat kAskRowPhotoSize = 46;
+}  // namespace
+
+void KOZAskListTableViewCell::buildInterface() {
+    const CGFloat width = SCREEN_WIDTH();
+    setFrame(CGRect{0, 0, width, kAskRowHeight});
+    auto content = contentView();
+    content->setFrame(bounds());
+    auto photo = std::make_shared<UIImageView>(CGRect{15, 10, kAskRowPhotoSize, kAskRowPhotoSize});
+    auto name = std::make_shared<UILabel>(CGRect{kInsetLeading, 12, width - kInsetLeading - 110, 20});
+    name->setFont(ext::font::semiBold(15));
+    name->setTextColor(ColorName::gray800.color());
+    auto message = std::make_shared<UILabel>(CGRect{kInsetLeading, 34, width - kInsetLeading - 40, 20});
+    message->setFont(ext::font::regular(14));
+    message->setTextColor(ColorName::gray500.color());
+    auto date = std::make_shared<UILabel>(CGRect{width - 105, 12, 90, 20});
+    date->setFont(ext::font::regular(12));
+    date->setTextColor(ColorName::gray500.color());
+    date->setTextAlignment(NSTextAlignment::right);
+    auto mark = std::make_shared<UIImageView>(UIImage::named("ic_new_message"));
+    mark->setFrame(CGRect{width - 23, 38, 8, 8});
+    mark->setHidden(true);
+    auto underLine = std::make_shared<UIView>(CGRect{kInsetLeading, kAskRowHeight - 1, width - kInsetLeading, 1});
+    underLine->setBackgroundColor(ColorName::gray200.color());
+    for (const auto& view : {std::static_pointer_cast<UIView>(photo), std::static_pointer_cast<UIView>(name),
+                             std::static_pointer_cast<UIView>(message), std::static_pointer_cast<UIView>(date),
+                             std::static_pointer_cast<UIView>(mark), underLine})
+        content->addSubview(view);
+    auto leading = underLine->leadingAnchor().constraintEqualTo(content->leadingAnchor(), kInsetLeading);
+    NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{leading});
+    profileImageView = photo;
+    nameLabel = name;
+    messageLabel = message;
+    dateLabel = date;
+    filterNotiImageView = mark;
+    underLineLeadingSpaceConstraint = leading;
+    underLine_ = underLine;
+}
+
+void KOZAskListTableViewCell::awakeFromNib() {
+    KOZTableViewCell::awakeFromNib();
+    if (auto photo = profileImageView.lock()) {
+        photo->layer().cornerRadius = photo->frame().size.width / 2;
+        photo->layer().masksToBounds = true;
+    }
+}
+
+void KOZAskListTableViewCell::setIsLast(bool isLast) {
+    const CGFloat leading = isLast ? 0 : kInsetLeading;
+    if (auto constraint = underLineLeadingSpaceConstraint.lock()) constraint->setConstant(leading);
+    if (auto line = underLine_.lock()) {
+        auto frame = line->frame();
+        frame.size.width += frame.origin.x - leading;
+        frame.origin.x = leading;
+        line->setFrame(frame);
+    }
+    isLast_ = isLast;
+}
+
+void KOZAskListTableViewCell::clear() {
+    if (auto photo = profileImageView.lock()) ext::load(*photo, std::nullopt, PLACEHOLDER_PROFILE_MEDIUM());
+    for (const auto& label : {nameLabel, messageLabel, dateLabel})
+        if (auto shown = label.lock()) shown->setText(std::string());
+    if (auto mark = filterNotiImageView.lock()) mark->setHidden(true);
+}
+
+void KOZAskListTableViewCell::setRoom(std::shared_ptr<KOZRoomProtocol> room) {
+    auto members = room ? room->members() : std::nullopt;
+    if (!members) {
+        clear();
+        room_ = std::move(room);
+        return;
+    }
+    const auto& me = loginUser();
+    const std::optional<std::int64_t> myID = me ? std::optional<std::int64_t>(me->ID()) : std::nullopt;
+    bool unread = false;
+    for (const auto& member : *members) {
+        if (!member) continue;
+        auto user = member->user();
+        const std::optional<std::int64_t> userID = user ? std::optional<std::int64_t>(user->ID()) : std::nullopt;
+        if (userID == myID) {
+            unread = member->hasNewMessage();
+            continue;
+        }
+        auto profile = user ? user->profileImage() : nullptr;
+        auto urls = profile ? profile->urls() : nullptr;
+        if (auto photo = profileImageView.lock())
+            ext::load(*photo, urls ? urls->thumb() : std::nullopt, PLACEHOLDER_PROFILE_MEDIUM());
+        if (auto name = nameLabel.lock()) name->setText(user ? user->username() : std::string());
+    }
+    if (auto mark = filterNotiImageView.lock()) mark->setHidden(!unread);
+    if (auto date = dateLabel.lock()) date->setText(dateText(Date(room->currentChattedAt()), Date::now()));
+    if (auto message = messageLabel.lock()) message->setText(room->currentChattedMessage().value_or(""));
+    room_ = std::move(room);
+}
+
+std::string KOZAskListTableViewCell::dateText(Date chatTime, Date now) {
+    const auto calendar = Calendar::current();
+    if (calendar.isDateInSameDayAs(chatTime, now)) return ext::timeStringWithNoonFromDate(chatTime);
+    if (chatTime < now) {
+        if (auto dayBefore = calendar.dateByAdding(Calendar::Component::day, -1, now)) {
+            if (chatTime > *dayBefore || calendar.isDateInSameDayAs(chatTime, *dayBefore)) return "어제";
+        }
+    }
+    using C = Calendar::Component;
+    if (calendar.component(C::year, chatTime) == calendar.component(C::year, now))
+        return std::to_string(calendar.component(C::month, chatTime)) + "월 " +
+               std::to_string(calendar.component(C::day, chatTime)) + "일";
+    return ext::string(chatTime, "yyyy-MM-dd");
+}

@@ -1,0 +1,306 @@
+#include "traveler/features/messaging/KOZAskListViewController.h"
+
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controllers/UIStoryboardSegue.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/lists/UITableViewRowAction.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/messaging/KOZAskListTableViewCell.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/models/messaging/KOZRooms.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
+#include "traveler/services/KOZBadges.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CGFloat kAskListEstimatedRowHeight = 66;
+
+std::string chatScreenIdentifier() { return ext::typeName<KOZMessageDetailViewController>(); }
+
+}  // namespace
+
+KOZAskListViewController::KOZAskListViewController()
+    : refreshControl(std::make_shared<UIRefreshControl>()),
+      backgroundView(KOZEmptyBackgroundView::make()),
+      state{State::Kind::notLoaded, isLogin()} {}
+
+KOZAskListViewController::~KOZAskListViewController() {
+    for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void KOZAskListViewController::registerStoryboard() {
+    const std::string ask(Storyboard::ask.filename());
+    UIStoryboard::registerScene(ask, ext::typeName<KOZAskListViewController>(),
+                                [] { return std::make_shared<KOZAskListViewController>(); });
+    UIStoryboardSegue::registerSegue<KOZAskListViewController>(chatScreenIdentifier(), [ask] {
+        // The chat's own scene when the application has registered it.
+        if (UIStoryboard::hasScene(ask, chatScreenIdentifier()))
+            return UIStoryboard(ask).instantiateViewController(chatScreenIdentifier());
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZMessageDetailViewController>());
+    });
+}
+
+void KOZAskListViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAccessibilityIdentifier("askList.table");
+    table->setDataSource(std::dynamic_pointer_cast<UITableViewDataSource>(sharedController()));
+    table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+    // The storyboard's prototype row.
+    table->registerNib(ext::nibName<KOZAskListTableViewCell>(), std::string(kKOZAskListTableViewCell));
+    view()->addSubview(table);
+    tableView = table;
+
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    (void)refreshControl->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->request(false);
+        },
+        UIControlEvents::valueChanged);
+    table->addSubview(refreshControl);
+    setupTableView();
+    registerNotification();
+    updateNavigation(std::optional<std::string>("메시지"));
+    startIndicator();
+    request(false);
+}
+
+void KOZAskListViewController::setupTableView() {
+    if (auto table = tableView.lock()) {
+        table->rowHeight = UITableViewAutomaticDimension;
+        table->estimatedRowHeight = kAskListEstimatedRowHeight;
+        table->setBackgroundView(backgroundView);
+        table->registerNib(kKOZMoreTableViewCell(), kKOZMoreTableViewCell());
+    }
+    backgroundView->setType(KOZEmptyBackgroundView::ListType::message);
+    updateTableView();
+}
+
+void KOZAskListViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    setCurrentShowingRoomID(std::nullopt);
+    if (auto navigation = navigationController())
+        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
+    setStatusBarStyleDefault();
+    if (state.kind != State::Kind::isLoading && state.isLogin != isLogin()) {
+        state = State{State::Kind::notLoaded, isLogin()};
+        request(false);
+    }
+}
+
+void KOZAskListViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.message().post();
+    ext::setCurrentScreenName(*this, std::string(KOZStatistics2::Screen::message.identifier()));
+}
+
+void KOZAskListViewController::registerNotification() {
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    auto& center = NotificationCenter::defaultCenter();
+    const auto observe = [&](std::string_view name, void (KOZAskListViewController::*handler)()) {
+        observers_.push_back(center.addObserver(std::string(name), nullptr, [weak, handler](const Notification&) {
+            if (auto self = weak.lock()) ((*self).*handler)();
+        }));
+    };
+    namespace N = ext::NotificationName;
+    observe(N::successLogin, &KOZAskListViewController::didSuccessLogin);
+    observe(N::successLogout, &KOZAskListViewController::didSuccessLogout);
+    observe(N::messageUpdateRoomList, &KOZAskListViewController::refresh);
+}
+
+void KOZAskListViewController::didSuccessLogin() { request(false); }
+
+void KOZAskListViewController::didSuccessLogout() {
+    // The rooms of the session that ended must not come back with a late answer.
+    if (state.kind == State::Kind::isLoading) {
+        ++listGeneration_;
+        firstPageWaiting_ = false;
+        state = State{State::Kind::notLoaded, isLogin()};
+        refreshControl->endRefreshing();
+        stopIndicator();
+    }
+    rooms.clear();
+    isMoreData = false;
+    if (auto table = tableView.lock()) table->reloadData();
+    updateTableView();
+}
+
+void KOZAskListViewController::refresh() { request(false); }
+
+void KOZAskListViewController::request(bool isMore) {
+    if (state.kind == State::Kind::isLoading) {
+        // What is on its way is answered first; a first page asked meanwhile
+        // follows it, so the list never misses what changed.
+        if (!isMore) firstPageWaiting_ = true;
+        return;
+    }
+    state = State{State::Kind::isLoading, isLogin()};
+    std::optional<double> cursor;
+    if (isMore && !rooms.empty() && rooms.back()) cursor = rooms.back()->currentChattedAt();
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    const auto generation = ++listGeneration_;
+    KOZRequest::messenger::rooms::list(
+        cursor, [weak, isMore, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
+            auto self = weak.lock();
+            if (!self || self->listGeneration_ != generation) return;
+            self->processRequest(result, isMore);
+        });
+}
+
+void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore) {
+    refreshControl->endRefreshing();
+    stopIndicator();
+    state = State{State::Kind::loaded, isLogin()};
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+    } else {
+        if (*result) {
+            auto page = (*result)->rooms();
+            if (!isMore) rooms.clear();
+            isMoreData = static_cast<int>(page.size()) >= GET_RESPONSE_COUNT;
+            rooms.insert(rooms.end(), page.begin(), page.end());
+            if (auto table = tableView.lock()) table->reloadData();
+        }
+        checkUnreadMessage();
+    }
+    updateTableView();
+    if (firstPageWaiting_) {
+        firstPageWaiting_ = false;
+        request(false);
+    }
+}
+
+void KOZAskListViewController::updateTableView() {
+    // Shown only while there is no room: never behind rooms a failed or
+    // running load left on screen.
+    backgroundView->setHidden(!rooms.empty());
+}
+
+void KOZAskListViewController::checkUnreadMessage() {
+    const auto& me = loginUser();
+    bool unread = false;
+    if (me) {
+        unread = std::any_of(rooms.begin(), rooms.end(), [&](const std::shared_ptr<KOZRoomProtocol>& room) {
+            auto members = room ? room->members() : std::nullopt;
+            if (!members) return false;
+            return std::any_of(members->begin(), members->end(), [&](const std::shared_ptr<KOZRoomMemberProtocol>& m) {
+                auto user = m ? m->user() : nullptr;
+                return user && user->ID() == me->ID() && m->hasNewMessage();
+            });
+        });
+    }
+    setNewMessage(unread);
+}
+
+void KOZAskListViewController::requestDeleteRoom(const std::string& roomID) {
+    startIndicator();
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    KOZRequest::messenger::rooms::delete_(roomID, [weak, roomID](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        if (auto self = weak.lock()) self->processDeleteRoom(result, roomID);
+    });
+}
+
+void KOZAskListViewController::processDeleteRoom(const KOZRequestResult<KOZRoomsProtocol>& result,
+                                                 const std::string& deletedRoomID) {
+    stopIndicator();
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+        return;
+    }
+    const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const std::shared_ptr<KOZRoomProtocol>& room) {
+        return room && room->ID() == deletedRoomID;
+    });
+    if (found != rooms.end()) {
+        rooms.erase(found);
+        if (auto table = tableView.lock()) table->reloadData();
+    }
+    // The deleted room may have held the only unread message.
+    checkUnreadMessage();
+    updateTableView();
+}
+
+std::shared_ptr<KOZRoomProtocol> KOZAskListViewController::roomAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(rooms.size())) return nullptr;
+    return rooms[static_cast<std::size_t>(row)];
+}
+
+int KOZAskListViewController::numberOfSections(UITableView&) { return 2; }
+
+int KOZAskListViewController::numberOfRowsInSection(UITableView&, int section) {
+    if (section == 0) return static_cast<int>(rooms.size());
+    return section == 1 && isMoreData ? 1 : 0;
+}
+
+std::shared_ptr<UITableViewCell> KOZAskListViewController::cellForRowAt(UITableView& table,
+                                                                        const IndexPath& indexPath) {
+    if (indexPath.section == 1) {
+        auto more = table.dequeueReusableCell(kKOZMoreTableViewCell(), indexPath);
+        if (state.kind == State::Kind::loaded) request(true);
+        return more;
+    }
+    auto cell = std::dynamic_pointer_cast<KOZAskListTableViewCell>(
+        table.dequeueReusableCell(std::string(kKOZAskListTableViewCell), indexPath));
+    if (!cell) return nullptr;
+    cell->setRoom(roomAt(indexPath.row));
+    cell->setIsLast(indexPath.row + 1 == numberOfRowsInSection(table, indexPath.section));
+    return cell;
+}
+
+bool KOZAskListViewController::canEditRowAt(UITableView&, const IndexPath& indexPath) {
+    return indexPath.section == 0 && roomAt(indexPath.row) != nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> KOZAskListViewController::editActionsForRowAt(
+    UITableView&, const IndexPath& indexPath) {
+    if (indexPath.section != 0) return std::nullopt;
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    auto remove = std::make_shared<UITableViewRowAction>(
+        UITableViewRowActionStyle::default_, std::string(" 삭제 "),
+        [weak](UITableViewRowAction&, const IndexPath& path) {
+            auto self = weak.lock();
+            auto room = self ? self->roomAt(path.row) : nullptr;
+            if (room) self->requestDeleteRoom(room->ID());
+        });
+    remove->backgroundColor = ColorName::red300.color();
+    return std::vector<std::shared_ptr<UITableViewRowAction>>{remove};
+}
+
+void KOZAskListViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    if (indexPath.section != 0 || !roomAt(indexPath.row)) return;
+    performSegue(chatScreenIdentifier(), indexPath);
+    KOZStatistics2::Event::make.select_message("message").post();
+}
+
+void KOZAskListViewController::prepare(UIStoryboardSegue& segue, const std::any& sender) {
+    if (segue.identifier() != chatScreenIdentifier()) return;
+    auto chat = std::dynamic_pointer_cast<KOZMessageDetailViewController>(segue.destinationFirstController());
+    const auto* path = std::any_cast<IndexPath>(&sender);
+    auto room = path ? roomAt(path->row) : nullptr;
+    if (chat && room) chat->setRoom(room);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KOZEmptyBackgroundView;
+class KOZRoomProtocol;
+class KOZRoomsProtocol;
+class UIRefreshControl;
+
+// The messages tab, "메시지": the signed-in traveller's conversation rooms
+// (GET /messenger/rooms), twenty a page in the server's order, a further
+// page asked with the last room's "current_chatted_at" when the load-more
+// row comes into view. A row opens the chat on its room; a swipe offers
+// " 삭제 ", and the room leaves the list once the server has deleted it.
+//
+// The first page is asked when the view loads, on a pull, a login,
+// "MessageUpdateRoomList" (a chat was left) and on reappearing under
+// another login state than the last load's. One list request at a time: a
+// first page asked while one is on its way is asked when that one has been
+// answered; a further page is not asked then. A logout empties the list
+// and drops the answer on its way. After every successful load or delete
+// the global unread flag `newMessage` (the tab's badge) is recomputed from
+// the traveller's own member entries. The empty view shows only while
+// there is no room. Answers after the screen has gone are dropped. Main
+// thread only.
+class KOZAskListViewController : public KOZViewController, public UITableViewDataSource, public UITableViewDelegate {
+public:
+    // The loading state; `isLogin` is the login state the state was entered
+    // under (not meaningful for isLoading).
+    struct State {
+        enum class Kind { notLoaded, loaded, isLoading };
+        Kind kind = Kind::notLoaded;
+        bool isLogin = false;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    KOZAskListViewController();
+    ~KOZAskListViewController() override;
+
+    // The scene "KOZAskListViewController" of the storyboard "Ask" and its
+    // segue to the chat.
+    static void registerStoryboard();
+
+    std::weak_ptr<UITableView> tableView;
+    const std::shared_ptr<UIRefreshControl> refreshControl;
+    std::vector<std::shared_ptr<KOZRoomProtocol>> rooms;
+    bool isMoreData = false;
+    static constexpr int GET_RESPONSE_COUNT = 20;
+    const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
+    State state;
+
+    virtual void registerNotification();
+    virtual void didSuccessLogin();
+    virtual void didSuccessLogout();
+    virtual void refresh();
+    virtual void processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore);
+    virtual void request(bool isMore);
+    virtual void processDeleteRoom(const KOZRequestResult<KOZRoomsProtocol>& result, const std::string& deletedRoomID);
+    virtual void requestDeleteRoom(const std::string& roomID);
+    virtual void checkUnreadMessage();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void prepare(UIStoryboardSegue& segue, const std::any& sender) override;
+
+    // UITableViewDataSource
+    int numberOfSections(UITableView& tableView) override;
+    int numberOfRowsInSection(UITableView& tableView, int section) override;
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    bool canEditRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // UITableViewDelegate
+    std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> editActionsForRowAt(
+        UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+
+private:
+    void setupTableView();
+    void updateTableView();
+    std::shared_ptr<KOZRoomProtocol> roomAt(int row) const;
+
+    // Counts list requests so that a logout can drop the answer on its way.
+    std::uint64_t listGeneration_ = 0;
+    bool firstPageWaiting_ = false;
+    std::vector<NotificationToken> observers_;
+};

@@ -1,0 +1,515 @@
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/DateExtensions.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/models/trips/KOZTravelerStatusHelper.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+namespace {
+
+constexpr CGFloat kChatBannerHeight = 60;
+constexpr CGFloat kChatWriteAreaHeight = 49;
+constexpr double kChatGuideClockInterval = 60;
+
+const Variant* chatNotificationInfo(const Notification& notification, std::string_view key) {
+    auto entry = notification.userInfo.find(key);
+    return entry == notification.userInfo.end() ? nullptr : &entry->second;
+}
+
+double chatAnimationDuration(const Notification& notification) {
+    const Variant* given = chatNotificationInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
+    return given ? given->optDouble().value_or(0) : 0;
+}
+
+std::shared_ptr<UILabel> chatLabel(const CGRect& frame, CGFloat size, const ColorName& color) {
+    auto label = std::make_shared<UILabel>(frame);
+    label->setFont(ext::font::regular(size));
+    label->setTextColor(color.color());
+    return label;
+}
+
+}  // namespace
+
+KOZMessageDetailViewController::KOZMessageDetailViewController()
+    : KOZViewController(std::string(kKOZMessageDetailViewController)),
+      pusherClient(std::make_shared<PusherClient>(kPusherAPIKey())) {}
+
+KOZMessageDetailViewController::~KOZMessageDetailViewController() {
+    for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
+    if (timer) timer->invalidate();
+}
+
+std::shared_ptr<KOZMessageDetailViewController> KOZMessageDetailViewController::shared() {
+    return std::dynamic_pointer_cast<KOZMessageDetailViewController>(sharedController());
+}
+
+void KOZMessageDetailViewController::registerStoryboard() {
+    UIStoryboard::registerScene(std::string(Storyboard::ask.filename()), std::string(kKOZMessageDetailViewController),
+                                [] {
+                                    return std::static_pointer_cast<UIViewController>(
+                                        std::make_shared<KOZMessageDetailViewController>());
+                                });
+}
+
+std::function<std::shared_ptr<UIViewController>(std::int64_t)>&
+KOZMessageDetailViewController::reservationDetailFactory() {
+    static std::function<std::shared_ptr<UIViewController>(std::int64_t)> factory;
+    return factory;
+}
+
+// --- inputs
+
+void KOZMessageDetailViewController::setRoom(std::shared_ptr<KOZRoomProtocol> room) {
+    room_ = std::move(room);
+    if (!room_) return;
+    roomID = room_->ID();
+    setCurrentShowingRoomID(room_->ID());
+    const auto members = room_->members();
+    if (!members) return;
+    const auto& user = loginUser();
+    for (const auto& member : *members) {
+        if (!member) continue;
+        const auto memberUser = member->user();
+        if (memberUser && user && memberUser->ID() == user->ID()) {
+            userMember = member;
+        } else {
+            setGuideMember(member);
+            checkedTimeStamp = member->checkedAt();
+        }
+    }
+}
+
+void KOZMessageDetailViewController::setRoomDetail(std::shared_ptr<KOZRoomDetailProtocol> roomDetail) {
+    roomDetail_ = std::move(roomDetail);
+    setRoom(roomDetail_ ? roomDetail_->room() : nullptr);
+    isLoadedRoomDetail = true;
+    initGuideTime();
+}
+
+void KOZMessageDetailViewController::setGuideMember(std::shared_ptr<KOZRoomMemberProtocol> member) {
+    guideMember_ = std::move(member);
+    const auto user = guideMember_ ? guideMember_->user() : nullptr;
+    guideName = user ? std::optional<std::string>(user->username()) : std::nullopt;
+    if (!timer) {
+        std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+        timer = Timer::scheduledTimer(kChatGuideClockInterval, true, [weak](Timer&) {
+            if (auto self = weak.lock()) self->updateGuideTime();
+        });
+    }
+}
+
+void KOZMessageDetailViewController::setReservations(
+    const std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>>& reservations) {
+    reservations_.reset();
+    const auto& user = loginUser();
+    if (!reservations || !user) return;
+    std::vector<std::shared_ptr<KOZReservationProtocol>> own;
+    for (const auto& reservation : *reservations)
+        if (reservation && reservation->userID() == user->ID()) own.push_back(reservation);
+    if (!own.empty()) reservations_ = std::move(own);
+}
+
+// --- view
+
+void KOZMessageDetailViewController::buildInterface() {
+    auto root = view();
+    root->setBackgroundColor(ColorName::white.color());
+    const CGFloat width = root->bounds().size.width;
+    const CGFloat height = root->bounds().size.height;
+
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, width, height - kChatWriteAreaHeight});
+    root->addSubview(table);
+
+    auto banner = std::make_shared<UIView>(CGRect{0, 0, width, kChatBannerHeight});
+    banner->setBackgroundColor(ColorName::white.color());
+    auto bannerLabel = chatLabel(CGRect{20, 12, width - 80, 36}, 14, ColorName::gray800);
+    banner->addSubview(bannerLabel);
+    auto detailLabel = chatLabel(CGRect{width - 60, 12, 30, 36}, 12, ColorName::gray500);
+    detailLabel->setText(std::string("보기"));
+    banner->addSubview(detailLabel);
+    auto detailImage = std::make_shared<UIImageView>(CGRect{width - 28, 22, 16, 16});
+    detailImage->setImage(UIImage::named("ic_arrow_right"));
+    banner->addSubview(detailImage);
+    auto button = std::make_shared<UIButton>(banner->bounds());
+    button->setAccessibilityIdentifier("chat.banner");
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    button->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->informationButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    banner->addSubview(button);
+    root->addSubview(banner);
+
+    auto writeArea = std::make_shared<UIView>(CGRect{0, height - kChatWriteAreaHeight, width, kChatWriteAreaHeight});
+    auto composer = std::make_shared<UITextView>(CGRect{12, 8, width - 84, defaultTextViewHeight});
+    composer->font = ext::font::regular(14);
+    composer->setAccessibilityIdentifier("chat.composer");
+    writeArea->addSubview(composer);
+    auto send = std::make_shared<UIButton>(CGRect{width - 64, 8, 52, defaultTextViewHeight});
+    send->setTitle(std::string("전송"), UIControlState::normal);
+    send->setTitleColor(ColorName::white.color(), UIControlState::normal);
+    send->setAccessibilityIdentifier("chat.send");
+    send->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->sendButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    writeArea->addSubview(send);
+    root->addSubview(writeArea);
+
+    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
+                                                       writeArea, NSLayoutAttribute::bottom, 1, 0);
+    root->addConstraint(bottom);
+    auto composerHeight =
+        std::make_shared<NSLayoutConstraint>(composer, NSLayoutAttribute::height, NSLayoutRelation::equal, nullptr,
+                                             NSLayoutAttribute::notAnAttribute, 1, defaultTextViewHeight);
+    composer->addConstraint(composerHeight);
+
+    reservationInformationView = banner;
+    reservationInformationLabel = bannerLabel;
+    reservationInformationDetailLabel = detailLabel;
+    reservationInformationDetailImageView = detailImage;
+    informationButton = button;
+    tableView = table;
+    textView = composer;
+    sendButton = send;
+    writeAreaBottomSpaceConstraint = bottom;
+    textViewHeightConstraint = composerHeight;
+}
+
+void KOZMessageDetailViewController::observeNotifications() {
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    auto& center = NotificationCenter::defaultCenter();
+    auto onShow = [weak](const Notification& notification) {
+        if (auto self = weak.lock()) self->keyboardWillShow(notification);
+    };
+    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, onShow));
+    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
+        if (auto self = weak.lock()) self->keyboardWillHide(notification);
+    }));
+    observers_.push_back(center.addObserver(UIKeyboardWillChangeFrameNotification, onShow));
+    observers_.push_back(center.addObserver(kNotificationNotReachable, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->networkNotReachable();
+    }));
+    observers_.push_back(center.addObserver(kNotificationReachable, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->networkReachable();
+    }));
+    observers_.push_back(center.addObserver(UIApplicationDidBecomeActiveNotification, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->settingRefresh();
+    }));
+    observers_.push_back(center.addObserver(UIApplicationWillResignActiveNotification, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->updateDidAppear();
+    }));
+}
+
+void KOZMessageDetailViewController::viewDidLoad() {
+    buildInterface();
+    KOZViewController::viewDidLoad();
+    observeNotifications();
+    pusherClient->setDelegate(std::static_pointer_cast<PusherClientDelegate>(shared()));
+    // The chat decides what the composer accepts and how tall it grows.
+    if (auto composer = textView.lock()) composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
+    setupTableView();
+    updateSubviews();
+    setPlaceHolderInTextView();
+    std::make_shared<KOZToast>(std::string("개인의 연락처를 공개하지 마세요.\n여행이 확정되면 공개됩니다."), 0, -1, 1.6)
+        ->show();
+    if (roomDetail_) {
+        isLoading = true;
+        updateTableView(roomDetail_->messages(), false);
+        initGuideTime();
+    } else if (guideID) {
+        requestGetRoomInspect(*guideID);
+    } else {
+        requestRoomDetail(false);
+    }
+}
+
+void KOZMessageDetailViewController::setupTableView() {
+    auto table = tableView.lock();
+    if (!table) return;
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 45;
+    table->setHidden(true);
+    table->scrollsToTop = false;
+    table->setBackgroundColor(ColorName::white.color());
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    table->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer&) {
+        if (auto self = weak.lock()) self->dismissKeyboard();
+    }));
+    for (const char* row : {"KOZMessageDetailSystemTableViewCell", "KOZMessageDetailDateTableViewCell",
+                            "KOZMessageDetailGuideTableViewCell", "KOZMessageDetailUserTableViewCell"})
+        table->registerNib(row, row);
+    table->setDataSource(std::static_pointer_cast<UITableViewDataSource>(shared()));
+}
+
+void KOZMessageDetailViewController::setPlaceHolderInTextView() {
+    isPlaceHolder = true;
+    if (auto composer = textView.lock()) {
+        composer->setText(std::string(PLACEHOLDER_STRING));
+        composer->textColor = ColorName::gray500.color();
+        composer->setSelectedRange(NSRange{0, 0});
+    }
+    if (auto button = sendButton.lock()) {
+        button->setBackgroundColor(ColorName::gray300.color());
+        button->setEnabled(false);
+    }
+    if (auto height = textViewHeightConstraint.lock()) height->setConstant(defaultTextViewHeight);
+}
+
+void KOZMessageDetailViewController::updateTableView(const std::optional<MessageList>& messages, bool created) {
+    if (!messages || messages->empty()) return;
+    isMoreData = messages->size() >= static_cast<std::size_t>(MESSAGE_COUNT_PER_ONCE);
+    if (created) messageDictionary.clear();
+    (void)updateMessages(*messages, false);  // the whole table is reloaded below
+    updateSubviews();
+    moreCellEnabled = false;
+    if (auto table = tableView.lock()) table->reloadData();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) {
+            if (table->contentSize().height > table->bounds().size.height) {
+                ext::scrollToBottom(*table, false);
+                self->moreCellEnabled = true;
+            }
+            table->setHidden(false);
+            const CGPoint offset = table->contentOffset();
+            KOZLog("offset ", "(" + std::to_string(offset.x) + ", " + std::to_string(offset.y) + ")");
+        }
+        self->isLoading = false;
+    });
+}
+
+void KOZMessageDetailViewController::updateSubviews() {
+    if (auto button = sendButton.lock()) button->setEnabled(!isPlaceHolder);
+    auto table = tableView.lock();
+    auto banner = reservationInformationView.lock();
+    if (!reservations_) {
+        if (table) table->setContentInset(UIEdgeInsets{0, 0, 0, 0});
+        if (banner) banner->setHidden(true);
+        return;
+    }
+    if (table) table->setContentInset(UIEdgeInsets{kChatBannerHeight, 0, 0, 0});
+    if (banner) banner->setHidden(false);
+    const auto& shown = *reservations_;
+    if (auto label = reservationInformationLabel.lock()) {
+        if (shown.size() > 1) {
+            label->setText("예약중인 상품이 " + std::to_string(shown.size()) + "개 있습니다.");
+        } else {
+            const auto helper = shown.front()->travelerStatusHelper();
+            label->setText(helper ? helper->statusTitle() : std::nullopt);
+        }
+    }
+    if (shown.front()->status() == ReservationStatus::waitInvoice) {
+        if (auto label = reservationInformationDetailLabel.lock()) label->setHidden(true);
+        if (auto image = reservationInformationDetailImageView.lock()) image->setHidden(true);
+    }
+}
+
+// --- guide clock
+
+void KOZMessageDetailViewController::initGuideTime() {
+    const auto user = guideMember_ ? guideMember_->user() : nullptr;
+    const double guideOffset = user ? static_cast<double>(user->timezoneOffset()) * 3600 : 0;
+    const Date now = Date::now();
+    const double localOffset = TimeZone::current().secondsFromGMT(now);
+    const Date guideTime = now.addingTimeInterval(guideOffset - localOffset);
+    updateNavigation(guideName.value_or("가이드"), "현지시간 : " + ext::timeStringWithNoonFromDate(guideTime));
+}
+
+void KOZMessageDetailViewController::updateGuideTime() { initGuideTime(); }
+
+// --- application and network
+
+void KOZMessageDetailViewController::settingRefresh() {
+    shouldRefresh = true;
+    // A chat another screen covers waits until it shows again.
+    if (isDismissed_) return;
+    pusherClient->connect();
+    updateNewMessage();
+}
+
+void KOZMessageDetailViewController::updateNewMessage() {
+    if (!isLoadedRoomDetail || !shouldRefresh) return;
+    shouldRefresh = false;
+    setCurrentShowingRoomID(roomID);
+    requestGetMessages(true);
+}
+
+void KOZMessageDetailViewController::updateDidAppear() {
+    pusherClient->disconnect();
+    setCurrentShowingRoomID(std::nullopt);
+}
+
+void KOZMessageDetailViewController::networkNotReachable() {
+    std::make_shared<KOZToast>(std::string("네트워크가 끊겼습니다.\n네트워크 연결을 확인해주세요."))->show();
+}
+
+void KOZMessageDetailViewController::networkReachable() {
+    std::make_shared<KOZToast>(std::string("네트워크가 연결되었습니다."))->show();
+    // What the guide wrote while the network was away came by no channel.
+    // A chat that has left the screen stays disconnected.
+    if (isDismissed_) return;
+    pusherClient->connect();
+    shouldRefresh = true;
+    updateNewMessage();
+}
+
+// --- appearance and leaving
+
+void KOZMessageDetailViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController())
+        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
+    if (isDismissed_) resumeAfterCover();
+    updateNewMessage();
+}
+
+void KOZMessageDetailViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::ScreenBuilder::message_detail().post();
+    ext::setCurrentScreenName(*this, "message_detail");
+}
+
+void KOZMessageDetailViewController::viewWillDisappear(bool animated) {
+    KOZViewController::viewWillDisappear(animated);
+    dismissProcess();
+}
+
+void KOZMessageDetailViewController::dismissProcess() {
+    pusherClient->disconnect();
+    if (timer) {
+        timer->invalidate();
+        timer.reset();
+    }
+    // The back button and the disappearance that follows both come here;
+    // the list reloads once per leaving.
+    if (!isDismissed_) NotificationCenter::defaultCenter().post(ext::NotificationName::messageUpdateRoomList);
+    isDismissed_ = true;
+    setCurrentShowingRoomID(std::nullopt);
+}
+
+void KOZMessageDetailViewController::back() {
+    KOZLog("back");
+    dismissProcess();
+    KOZViewController::back();
+}
+
+void KOZMessageDetailViewController::handlePopGesture(UIGestureRecognizer& recognizer) {
+    using State = UIGestureRecognizer::State;
+    // A swipe back given up leaves the chat on screen.
+    if (recognizer.state() == State::cancelled || recognizer.state() == State::failed) {
+        if (isDismissed_) resumeAfterCover();
+        return;
+    }
+    if (currentShowingRoomID()) dismissProcess();
+}
+
+void KOZMessageDetailViewController::resumeAfterCover() {
+    // Back from a screen that covered the chat, or a swipe back given up:
+    // the chat takes up its room again as on the application's return.
+    isDismissed_ = false;
+    if (guideMember_ && !timer) setGuideMember(guideMember_);
+    if (roomID) setCurrentShowingRoomID(roomID);
+    if (isLoadedRoomDetail) {
+        pusherClient->connect();
+        shouldRefresh = true;
+    }
+    initGuideTime();
+    updateNewMessage();
+}
+
+// --- banner
+
+void KOZMessageDetailViewController::informationButtonAction() {
+    if (!reservations_) return;
+    if (reservations_->size() == 1) {
+        auto& factory = reservationDetailFactory();
+        auto detail = factory ? factory(reservations_->front()->ID()) : nullptr;
+        if (!detail) return;
+        present(std::make_shared<KOZNavigationController>(detail), true);
+        return;
+    }
+    auto window = UIApplication::shared().keyWindow();
+    auto tabBar = window ? std::dynamic_pointer_cast<KOZTabBarController>(window->rootViewController()) : nullptr;
+    if (!tabBar) return;
+    const int reservationsTab = 3;
+    if (isModal()) {
+        std::weak_ptr<KOZTabBarController> weakTabBar = tabBar;
+        dismiss(true, [weakTabBar, reservationsTab] {
+            if (auto bar = weakTabBar.lock()) bar->moveRootViewController(reservationsTab);
+        });
+    } else {
+        tabBar->moveRootViewController(reservationsTab);
+    }
+}
+
+// --- keyboard
+
+void KOZMessageDetailViewController::keyboardWillShow(const Notification& notification) {
+    const Variant* frame = chatNotificationInfo(notification, UIKeyboardFrameEndUserInfoKey);
+    const auto end = frame ? frame->rect() : std::nullopt;
+    if (!end) return;
+    const double duration = chatAnimationDuration(notification);
+    const CGFloat height = end->size.height;
+    std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
+    std::weak_ptr<UITableView> weakTable = tableView;
+    std::weak_ptr<UIView> root = view();
+    UIView::animate(duration, [bottom, weakTable, root, height] {
+        if (auto constraint = bottom.lock()) constraint->setConstant(height);
+        if (auto table = weakTable.lock()) {
+            const CGFloat content = table->contentSize().height;
+            const CGFloat shown = table->bounds().size.height;
+            table->setContentOffset(content >= shown ? CGPoint{0, content - shown} : CGPoint{0, 0});
+        }
+        if (auto view = root.lock()) view->layoutIfNeeded();
+    });
+}
+
+void KOZMessageDetailViewController::keyboardWillHide(const Notification& notification) {
+    std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
+    std::weak_ptr<UIView> root = view();
+    UIView::animate(chatAnimationDuration(notification), [bottom, root] {
+        if (auto constraint = bottom.lock()) constraint->setConstant(0);
+        if (auto view = root.lock()) view->layoutIfNeeded();
+    });
+}
+
+void KOZMessageDetailViewController::dismissKeyboard() {
+    if (isViewLoaded()) view()->endEditing(true);
+}

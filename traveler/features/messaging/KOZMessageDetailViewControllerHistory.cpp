@@ -1,0 +1,286 @@
+// The chat's history: which request opens the room, the room detail with its
+// first page, older pages at the top and newer messages after a return, the
+// day buckets and their Korean titles, and the room's read mark.
+
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+
+#include "platform/foundation/dates/Calendar.h"
+#include "platform/foundation/dates/DateFormatter.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "platform/text/UnicodeText.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/models/messaging/KOZMessages.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+
+namespace {
+
+// Day keys are written and read in the Gregorian calendar with POSIX digits
+// in the device's zone, so a device's own digits never make a key the other
+// direction cannot read.
+DateFormatter chatDayFormatter(std::string_view pattern) {
+    DateFormatter formatter;
+    formatter.setLocale(Locale::enUSPOSIX());
+    formatter.setCalendar(Calendar::current());
+    formatter.setDateFormat(std::string(pattern));
+    return formatter;
+}
+
+// The local midnight a key names; none for a text that is no day.
+std::optional<Date> chatDayFromKey(std::string_view key) {
+    auto date = chatDayFormatter("yyyy-M-d").date(key);
+    if (!date) return std::nullopt;
+    return Calendar::current().startOfDay(*date);
+}
+
+// The message's own "id" when the server gave one; device-built messages
+// have none.
+std::optional<std::string> chatMessageIdentifier(const KOZMessageProtocol& message) {
+    const JSON id = message.json()["id"];
+    if (id.isString() || id.isNumber()) {
+        std::string text = id.stringValue();
+        if (!text.empty()) return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string KOZMessageDetailViewController::keyFromTimeInterval(double createdAt) {
+    return chatDayFormatter("yyyy-M-d").string(Date(createdAt));
+}
+
+std::string KOZMessageDetailViewController::keyToKoreanDateString(const std::string& key) {
+    auto day = chatDayFromKey(key);
+    if (!day) return "";
+    const Calendar calendar = Calendar::current();
+    const Date now = Date::now();
+    if (calendar.isDateInSameDayAs(*day, now)) return "오늘";
+    // Only the day before today is "어제"; a day ahead of the device clock
+    // reads as its date.
+    if (auto yesterday = calendar.dateByAdding(Calendar::Component::day, -1, now);
+        yesterday && calendar.isDateInSameDayAs(*day, *yesterday))
+        return "어제";
+    static constexpr std::array<std::string_view, 7> weekdays{"일", "월", "화", "수", "목", "금", "토"};
+    const int weekday = calendar.component(Calendar::Component::weekday, *day);
+    const auto parts = text::components(key, "-");
+    if (parts.size() != 3 || weekday < 1 || weekday > 7) return "";
+    return parts[0] + "년 " + parts[1] + "월 " + parts[2] + "일 " + std::string(weekdays[weekday - 1]) + "요일";
+}
+
+std::map<std::string, int> KOZMessageDetailViewController::updateMessages(const MessageList& messages, bool isLast) {
+    std::map<std::string, int> added;
+    std::set<std::string> held;
+    for (const auto& [key, bucket] : messageDictionary)
+        for (const auto& message : bucket)
+            if (message)
+                if (auto id = chatMessageIdentifier(*message)) held.insert(*id);
+
+    auto file = [&](const std::shared_ptr<KOZMessageProtocol>& message) {
+        if (!message) return;
+        if (auto id = chatMessageIdentifier(*message)) {
+            if (!held.insert(*id).second) return;
+        }
+        const std::string key = keyFromTimeInterval(message->createdAt());
+        auto& bucket = messageDictionary[key];
+        if (isLast)
+            bucket.push_back(message);
+        else
+            bucket.insert(bucket.begin(), message);
+        ++added[key];
+    };
+    if (isLast)
+        std::for_each(messages.rbegin(), messages.rend(), file);
+    else
+        std::for_each(messages.begin(), messages.end(), file);
+
+    std::vector<std::pair<double, std::string>> days;
+    for (const auto& [key, bucket] : messageDictionary) {
+        auto day = chatDayFromKey(key);
+        days.emplace_back(day ? day->timeIntervalSince1970() : 0, key);
+    }
+    std::stable_sort(days.begin(), days.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    sortedKeys.clear();
+    for (auto& [time, key] : days) sortedKeys.push_back(std::move(key));
+
+    firstMessageDate = 0;
+    lastMessageDate = 0;
+    if (!sortedKeys.empty()) {
+        const auto& first = messageDictionary[sortedKeys.front()];
+        const auto& last = messageDictionary[sortedKeys.back()];
+        if (!first.empty() && first.front()) firstMessageDate = first.front()->createdAt();
+        if (!last.empty() && last.back()) lastMessageDate = last.back()->createdAt();
+    }
+    return added;
+}
+
+// --- opening
+
+void KOZMessageDetailViewController::requestGetRoomInspect(std::int64_t guideID) {
+    startIndicator();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::inspect(guideID, [weak](const RoomDetailResult& result) {
+        if (auto self = weak.lock()) self->processGetRoomInspect(result);
+    });
+}
+
+void KOZMessageDetailViewController::processGetRoomInspect(const RoomDetailResult& result) {
+    stopIndicator();
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = result ? *result : nullptr;
+    const std::shared_ptr<KOZRoomProtocol> answered = detail ? detail->room() : nullptr;
+    // Without a room there is no id to load the room by either.
+    if (!detail || (!answered && !roomID)) {
+        auto confirm = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                       UIAlertActionStyle::default_);
+        showAlert(std::string("안내"), std::string("방 정보를 얻어오지 못했습니다."), {confirm});
+        return;
+    }
+    setRoomDetail(detail);
+    if (answered && !answered->persisted()) {
+        if (offerTitle) {
+            preMessage = "\"" + text::trimming(*offerTitle, text::CharacterSet::whitespacesAndNewlines) + "\"에 대한 문의 :";
+            if (auto button = sendButton.lock()) button->setBackgroundColor(ColorName::blue400.color());
+            if (auto composer = textView.lock()) {
+                composer->setText(std::string(PLACEHOLDER_STRING));
+                composer->textColor = ColorName::gray800.color();
+            }
+        }
+        if (auto composer = textView.lock()) {
+            const CGSize fitting = composer->sizeThatFits(CGSize{composer->frame().size.width, std::numeric_limits<CGFloat>::max()});
+            if (auto height = textViewHeightConstraint.lock()) height->setConstant(fitting.height);
+        }
+        if (isViewLoaded()) view()->layoutIfNeeded();
+        updateTableView(detail->messages(), false);
+        return;
+    }
+    requestRoomDetail(false);
+}
+
+void KOZMessageDetailViewController::requestRoomDetail(bool refreshed) {
+    if (!roomID) return;
+    isLoading = true;
+    startIndicator();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::ID(*roomID, [weak, refreshed](const RoomDetailResult& result) {
+        if (auto self = weak.lock()) self->processRoomDetail(refreshed, result);
+    });
+}
+
+void KOZMessageDetailViewController::processRoomDetail(bool refresh, const RoomDetailResult& result) {
+    stopIndicator();
+    isLoading = false;
+    if (!result) {
+        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // the alert is all the user learns
+        return;
+    }
+    if (refresh) messageDictionary.clear();
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = *result;
+    if (!detail) return;
+    setRoomDetail(detail);
+    pusherSettings();
+    setReservations(detail->reservations());
+    updateTableView(detail->messages(), false);
+    isPlaceHolder = true;
+    if (auto composer = textView.lock()) composer->setText(std::string(PLACEHOLDER_STRING));
+    requestPostMessageCheck();
+}
+
+void KOZMessageDetailViewController::requestPostMessageCheck() {
+    if (!roomID) return;
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::check(*roomID, [weak](const RoomDetailResult& result) {
+        auto self = weak.lock();
+        if (!self || !result) return;  // a read mark that failed stays unsaid
+        if (self->userMember) self->userMember->doesNotHaveNewMessage();
+    });
+}
+
+// --- paging
+
+void KOZMessageDetailViewController::killScroll() {
+    if (auto table = tableView.lock()) {
+        table->isScrollEnabled = false;
+        table->isScrollEnabled = true;
+    }
+}
+
+void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
+    if (!roomID) return;
+    killScroll();
+    isLoading = true;
+    const double flagTime = isNewer ? lastMessageDate : firstMessageDate;
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::getMessages(*roomID, flagTime, isNewer, [weak, isNewer](const MessagesResult& result) {
+        if (auto self = weak.lock()) self->processGetMessages(result, isNewer);
+    });
+}
+
+void KOZMessageDetailViewController::processGetMessages(const MessagesResult& result, bool isNewer) {
+    auto table = tableView.lock();
+    if (!result) {
+        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // the alert is all the user learns
+        isLoading = false;
+        return;
+    }
+    const std::shared_ptr<KOZMessagesProtocol> page = *result;
+    const auto messages = page ? page->messages() : std::nullopt;
+    if (messages && !messages->empty()) {
+        if (!isNewer) {
+            isMoreData = messages->size() >= static_cast<std::size_t>(MESSAGE_COUNT_PER_ONCE);
+            const std::string earliest = sortedKeys.empty() ? std::string() : sortedKeys.front();
+            const auto before = earliest.empty() ? 0 : messageDictionary[earliest].size();
+            (void)updateMessages(*messages, false);  // the bucket sizes below tell what was added
+            const auto after = earliest.empty() ? 0 : messageDictionary[earliest].size();
+            const int addedToEarliest = static_cast<int>(after - before);
+            int sectionsBefore = 0;
+            if (table) {
+                table->isScrollEnabled = false;
+                sectionsBefore = table->numberOfSections();
+            }
+            moreCellEnabled = false;
+            if (table) table->reloadData();
+            KOZLog("preScrollY ok");
+            std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+            const int section = static_cast<int>(sortedKeys.size()) - sectionsBefore;
+            DispatchQueue::main().async([weak, section, addedToEarliest] {
+                auto self = weak.lock();
+                if (!self) return;
+                if (auto table = self->tableView.lock()) {
+                    if (section >= 0 && section < table->numberOfSections() &&
+                        addedToEarliest + 1 < table->numberOfRows(section)) {
+                        const CGRect row = table->rectForRow(IndexPath(addedToEarliest + 1, section));
+                        table->setContentOffset(CGPoint{0, row.origin.y + 5 - 45}, false);
+                    }
+                    table->isScrollEnabled = true;
+                }
+                self->moreCellEnabled = true;
+            });
+        } else {
+            (void)updateMessages(*messages, true);  // the table shows what was added
+            if (table) {
+                table->reloadData();
+                ext::scrollToBottom(*table, false);
+            }
+        }
+    }
+    isLoading = false;
+    if (table) table->bounces = true;
+}

@@ -1,0 +1,314 @@
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+
+#include "platform/foundation/dates/Date.h"
+#include "platform/json/JSON.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
+#include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/models/messaging/KOZMessageKind.h"
+#include "traveler/models/messaging/KOZRoom.h"
+#include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Above this the composer stops growing and scrolls.
+constexpr CGFloat kComposerMaximumHeight = 80;
+constexpr double kComposerHeightAnimation = 0.2;
+
+}  // namespace
+
+// ---- Send button and room creation ----------------------------------------------
+
+void KOZMessageDetailViewController::sendButtonAction() {
+    auto composer = textView.lock();
+    // The button is enabled only while the composer holds the traveller's text.
+    if (!composer || isPlaceHolder) return;
+    const std::string text = composer->text();
+    if (room_ && room_->persisted()) {
+        requestPostMessages(text);
+    } else {
+        // A second creation while one runs would open the room twice; the
+        // text stays in the composer for when the first has answered.
+        if (isCreatingRoom_) return;
+        requestPostMessageForCreateRoom(text);
+    }
+    setPlaceHolderInTextView();
+}
+
+void KOZMessageDetailViewController::requestPostMessageForCreateRoom(const std::string& message) {
+    if (!guideID || isCreatingRoom_) return;
+    const std::string content = preMessage ? *preMessage + "\n" + message : message;
+    isLoading = true;
+    isCreatingRoom_ = true;
+    creatingRoomText_ = message;
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::create(*guideID, content, [weak](const RoomDetailResult& result) {
+        if (auto self = weak.lock()) self->processPostMessageForCreateRoom(result);
+    });
+}
+
+void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomDetailResult& result) {
+    isCreatingRoom_ = false;
+    const std::string text = std::exchange(creatingRoomText_, std::string());
+    // An answer without a room made no room, whatever else it holds.
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = result && *result && (*result)->room() ? *result : nullptr;
+    if (!detail) {
+        isLoading = false;
+        // The room was not made: the traveller gets the text back to send again.
+        restoreComposerText(text);
+        return;
+    }
+    preMessage = std::nullopt;
+    setRoomDetail(detail);
+    setReservations(detail->reservations());
+    pusherSettings();
+    messageDictionary.clear();
+    sortedKeys.clear();
+    updateTableView(detail->messages(), true);
+    isLoading = false;
+}
+
+// ---- Posting and its answer --------------------------------------------------------
+
+void KOZMessageDetailViewController::requestPostMessages(const std::string& message, bool isRetry,
+                                                         std::optional<IndexPath> indexPath) {
+    if (!roomID) return;
+    double sendTime = Date::now().timeIntervalSince1970();
+    if (isRetry) {
+        // A retry is known by the send time of the failed message it resends,
+        // so its answer finds that message wherever the rows have moved.
+        if (!indexPath || indexPath->section < 0 || indexPath->row < 1 ||
+            static_cast<std::size_t>(indexPath->section) >= sortedKeys.size())
+            return;
+        const auto bucket = messageDictionary.find(sortedKeys[static_cast<std::size_t>(indexPath->section)]);
+        if (bucket == messageDictionary.end() || static_cast<std::size_t>(indexPath->row) > bucket->second.size())
+            return;
+        const auto& failed = bucket->second[static_cast<std::size_t>(indexPath->row - 1)];
+        if (!failed) return;
+        sendTime = failed->createdAt();
+        // A second retry of a row whose retry is under way sends nothing.
+        if (std::ranges::find(retryingSendTimes_, sendTime) != retryingSendTimes_.end()) return;
+        retryingSendTimes_.push_back(sendTime);
+    } else {
+        auto sending = KOZMessage::make(message, std::string(kKOZMessageContentTypeTalk), sendTime, std::nullopt,
+                                        *roomID);
+        (void)updateMessages({sending}, true);
+        reloadAndScrollToBottom(true);
+    }
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    KOZRequest::messenger::rooms::send(
+        message, *roomID, [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
+            if (auto self = weak.lock()) self->processPostMessages(result, message, isRetry, sendTime, indexPath);
+        });
+}
+
+void KOZMessageDetailViewController::processPostMessages(const MessageResult& result, const std::string& message,
+                                                         bool isRetry, double createAt,
+                                                         std::optional<IndexPath> indexPath) {
+    (void)message;
+    (void)indexPath;
+    if (isRetry) std::erase(retryingSendTimes_, createAt);
+    // An answer without a created time is no stored message (an empty answer
+    // reads as the bare envelope): it must not take the place of the text.
+    const std::shared_ptr<KOZMessageProtocol> stored =
+        result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
+    if (!stored) {
+        // A first send marks its message failed; a failed retry leaves the
+        // message failed as it was. No alert either way.
+        if (auto sent = findMessage(createAt)) sent->setIsFail(true);
+        reloadAndScrollToBottom(true);
+        return;
+    }
+    updateMessage(createAt, stored);
+    if (isRetry) {
+        if (auto table = tableView.lock()) table->reloadData();
+        return;
+    }
+    reloadAndScrollToBottom(true);
+}
+
+// ---- Finding messages by their time ---------------------------------------------
+
+std::optional<std::pair<std::string, std::size_t>> KOZMessageDetailViewController::findMessagePosition(
+    double createdAt) const {
+    for (auto key = sortedKeys.rbegin(); key != sortedKeys.rend(); ++key) {
+        const auto bucket = messageDictionary.find(*key);
+        if (bucket == messageDictionary.end()) continue;
+        for (std::size_t index = 0; index < bucket->second.size(); ++index) {
+            const auto& held = bucket->second[index];
+            if (held && held->createdAt() == createdAt) return std::pair{*key, index};
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<KOZMessageProtocol> KOZMessageDetailViewController::findMessage(double createdAt) const {
+    const auto position = findMessagePosition(createdAt);
+    return position ? messageDictionary.at(position->first)[position->second] : nullptr;
+}
+
+void KOZMessageDetailViewController::updateMessage(double createdAt,
+                                                   const std::shared_ptr<KOZMessageProtocol>& message) {
+    if (!message) return;
+    // In whatever day it lies now: a day that opened since the send does not
+    // leave the message being sent behind.
+    const auto position = findMessagePosition(createdAt);
+    if (!position) return;
+    auto& bucket = messageDictionary[position->first];
+    // A page of newer messages may have brought the server's copy already:
+    // the message being sent then goes, rather than showing the text twice.
+    const JSON id = message->json()["id"];
+    const bool held = (id.isString() || id.isNumber()) && !id.stringValue().empty() &&
+                      std::ranges::any_of(messageDictionary, [&](const auto& day) {
+                          return std::ranges::any_of(day.second, [&](const auto& other) {
+                              return other && other->json()["id"] == id;
+                          });
+                      });
+    if (held)
+        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(position->second));
+    else
+        bucket[position->second] = message;
+    refreshLastMessageDate(message);
+}
+
+void KOZMessageDetailViewController::refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message) {
+    if (sortedKeys.empty()) return;
+    const auto bucket = messageDictionary.find(sortedKeys.back());
+    const double last = bucket != messageDictionary.end() && !bucket->second.empty() && bucket->second.back()
+                            ? bucket->second.back()->createdAt()
+                            : 0;
+    // The server's time, not the device's, flags the next request for newer messages.
+    if (last == message->createdAt()) lastMessageDate = last;
+}
+
+void KOZMessageDetailViewController::reloadAndScrollToBottom(bool pauseOlderPages) {
+    auto table = tableView.lock();
+    if (!table) return;
+    if (pauseOlderPages) moreCellEnabled = false;
+    table->reloadData();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    DispatchQueue::main().async([weak, pauseOlderPages] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) ext::scrollToBottom(*table, false);
+        if (pauseOlderPages) self->moreCellEnabled = true;
+    });
+}
+
+// ---- Retry and delete of a failed message -----------------------------------------
+
+void KOZMessageDetailViewController::retryMessage(KOZMessageDetailUserTableViewCell& cell) {
+    const auto message = cell.message();
+    const auto content = message ? message->content() : std::nullopt;
+    if (!content) return;
+    auto table = tableView.lock();
+    requestPostMessages(*content, true, table ? table->indexPath(cell) : std::nullopt);
+}
+
+void KOZMessageDetailViewController::deleteMessage(KOZMessageDetailUserTableViewCell& cell) {
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    std::weak_ptr<UIView> weakCell = std::static_pointer_cast<UIView>(cell.shared_from_this());
+    auto cancel =
+        std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel);
+    auto remove = std::make_shared<UIAlertAction>(std::string("삭제"), UIAlertActionStyle::default_,
+                                                  [weak, weakCell](UIAlertAction&) {
+        auto self = weak.lock();
+        auto row = std::dynamic_pointer_cast<UITableViewCell>(weakCell.lock());
+        auto table = self ? self->tableView.lock() : nullptr;
+        if (!row || !table) return;
+        const auto path = table->indexPath(*row);
+        if (!path || path->section < 0 || path->row < 1 ||
+            static_cast<std::size_t>(path->section) >= self->sortedKeys.size())
+            return;
+        auto bucket = self->messageDictionary.find(self->sortedKeys[static_cast<std::size_t>(path->section)]);
+        if (bucket == self->messageDictionary.end() || static_cast<std::size_t>(path->row) > bucket->second.size())
+            return;
+        // The day keeps its title row even when this was its only message.
+        bucket->second.erase(bucket->second.begin() + (path->row - 1));
+        self->reloadAndScrollToBottom(false);
+    });
+    showAlert(nullptr, std::string("안내"), std::string("전송되지 않은 메시지입니다.\n삭제하시겠습니까?"),
+              UIAlertControllerStyle::alert, {cancel, remove});
+}
+
+// ---- The composer ---------------------------------------------------------------
+
+void KOZMessageDetailViewController::textViewDidBeginEditing(UITextView& composer) {
+    if (!isPlaceHolder) return;
+    composer.setText(std::string());
+    composer.textColor = ColorName::gray500.color();
+}
+
+bool KOZMessageDetailViewController::shouldChangeTextIn(UITextView& composer, NSRange range,
+                                                        const std::string& replacement) {
+    const auto result = text::replacingCharacters(composer.text(), range, replacement);
+    if (!result) return false;
+    if (isPlaceHolder && range.location == 0 && range.length == 0 && replacement.empty()) return false;
+    if (result->empty()) {
+        setPlaceHolderInTextView();
+        return false;
+    }
+    auto button = sendButton.lock();
+    if (button) button->setBackgroundColor(ColorName::blue400.color());
+    if (composer.textColor == ColorName::gray500.color() && !replacement.empty()) {
+        // The first typed text takes the place of the placeholder.
+        composer.setText(std::string());
+        composer.textColor = ColorName::gray800.color();
+    }
+    isPlaceHolder = false;
+    if (button) button->setEnabled(true);
+    return true;
+}
+
+void KOZMessageDetailViewController::textViewDidChange(UITextView& composer) {
+    const CGFloat fitted =
+        composer.sizeThatFits(CGSize{composer.frame().size.width, std::numeric_limits<CGFloat>::infinity()}).height;
+    if (fitted > kComposerMaximumHeight) {
+        composer.isScrollEnabled = true;
+        return;
+    }
+    KOZLog("textview height: ", fitted);
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    UIView::animate(kComposerHeightAnimation, [weak, fitted] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto height = self->textViewHeightConstraint.lock()) height->setConstant(fitted);
+        if (auto root = self->viewIfLoaded()) root->layoutIfNeeded();
+    });
+    composer.isScrollEnabled = false;
+}
+
+void KOZMessageDetailViewController::textViewDidEndEditing(UITextView& composer) {
+    if (!composer.text().empty()) return;
+    composer.setText(std::string(PLACEHOLDER_STRING));
+    composer.textColor = ColorName::gray500.color();
+    isPlaceHolder = true;
+}
+
+void KOZMessageDetailViewController::restoreComposerText(const std::string& text) {
+    auto composer = textView.lock();
+    if (!composer || text.empty()) return;
+    // What was typed while the room was being made follows the returned text.
+    const std::string typed = isPlaceHolder ? std::string() : composer->text();
+    composer->setText(typed.empty() ? text : text + "\n" + typed);
+    composer->textColor = ColorName::gray800.color();
+    isPlaceHolder = false;
+    if (auto button = sendButton.lock()) {
+        button->setBackgroundColor(ColorName::blue400.color());
+        button->setEnabled(true);
+    }
+    textViewDidChange(*composer);
+}
