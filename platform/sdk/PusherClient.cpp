@@ -7,6 +7,7 @@
 #include "platform/net/HTTPSession.h"
 
 #include <libwebsockets.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -130,7 +131,12 @@ public:
 
 private:
     static int callback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len) {
-        (void)user;
+        if (reason == LWS_CALLBACK_OPENSSL_LOAD_EXTRA_CLIENT_VERIFY_CERTS) {
+            // The extra CA is trusted besides the system's, as by the HTTP session.
+            if (const char* ca = std::getenv("KOZ_EXTRA_CA_FILE"); ca && *ca && user)
+                SSL_CTX_load_verify_locations(static_cast<SSL_CTX*>(user), ca, nullptr);
+            return 0;
+        }
         auto* self = static_cast<PusherSocket*>(lws_context_user(lws_get_context(wsi)));
         if (!self) return 0;
         switch (reason) {
@@ -208,7 +214,7 @@ private:
             {"koz-pusher", &PusherSocket::callback, 0, 0, 0, nullptr, 0},
             {nullptr, nullptr, 0, 0, 0, nullptr, 0},
         };
-        lws_set_log_level(LLL_ERR, nullptr);
+        lws_set_log_level(0, nullptr);  // failures reach the delegate instead
         lws_context_creation_info info{};
         info.port = CONTEXT_PORT_NO_LISTEN;
         info.protocols = protocols;
@@ -216,8 +222,6 @@ private:
         info.uid = -1;
         info.user = this;
         if (endpoint_.tls) info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
-        if (const char* ca = std::getenv("KOZ_EXTRA_CA_FILE"); ca && *ca && endpoint_.tls)
-            info.client_ssl_ca_filepath = ca;
         lws_context* context = lws_create_context(&info);
         if (!context) {
             emit(Signal::failed, "no WebSocket context");
@@ -515,10 +519,6 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
     void subscribe(const std::shared_ptr<PusherChannelImpl>& channel) {
         if (!connected || !socketID || channel->subscribing || channel->subscribed) return;
         channel->subscribing = true;
-        if (!channel->isPrivate()) {
-            send(JSON::object({{"event", "pusher:subscribe"}, {"data", JSON::object({{"channel", channel->name()}})}}));
-            return;
-        }
         auto url = authorizationURL ? URL::fromString(*authorizationURL) : std::nullopt;
         if (!pusherAuthorizationURLAllowed(url)) {
             channel->subscribing = false;

@@ -48,6 +48,9 @@ inline State& state() {
         if (!made->server->start()) ADD_FAILURE() << "the test API server did not start";
         // The shared client trusts this run's CA from its creation on.
         setenv("KOZ_EXTRA_CA_FILE", made->server->caFile().c_str(), 1);
+        // A chat that sets up its live channel reaches no outside host: a test
+        // that wants the channel points this at its LocalPusherServer.
+        setenv("KOZ_PUSHER_HOST", "ws://127.0.0.1:1", 0);
         // The base texts are frozen at their first read: point them here now,
         // through the same override a developer would store.
         KOZUserDefault::setValue(KOZKeys::debugHost, made->server->host());

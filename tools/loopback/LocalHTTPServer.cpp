@@ -38,10 +38,15 @@ void makeCertificates(const std::string& dir) {
 }
 }  // namespace
 
+std::string makeLoopbackCertificateFolder() {
+    std::string folder = makeTempFolder();
+    makeCertificates(folder);
+    return folder;
+}
+
 LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::make_unique<ServerThread>()) {
     if (scheme_ == Scheme::https) {
-        folder_ = makeTempFolder();
-        makeCertificates(folder_);
+        folder_ = makeLoopbackCertificateFolder();
         caFile_ = folder_ + "/ca.pem";
         server_ = std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());
     } else {

@@ -1,5 +1,7 @@
 #include "tools/loopback/LocalPusherServer.h"
 
+#include "tools/loopback/LocalHTTPServer.h"
+
 #include <libwebsockets.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -11,6 +13,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -154,12 +157,24 @@ struct LocalPusherServer::State {
     }
 };
 
-LocalPusherServer::LocalPusherServer(std::string appKey, std::string secret)
-    : appKey_(std::move(appKey)), secret_(std::move(secret)), state_(std::make_shared<State>()) {
+LocalPusherServer::LocalPusherServer(std::string appKey, std::string secret, Scheme scheme)
+    : appKey_(std::move(appKey)), secret_(std::move(secret)), scheme_(scheme), state_(std::make_shared<State>()) {
     state_->owner = this;
+    if (scheme_ == Scheme::wss) {
+        folder_ = makeLoopbackCertificateFolder();
+        caFile_ = folder_ + "/ca.pem";
+    }
 }
 
-LocalPusherServer::~LocalPusherServer() { stop(); }
+LocalPusherServer::~LocalPusherServer() {
+    stop();
+    if (!folder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+}
+
+const std::string& LocalPusherServer::caFile() const { return caFile_; }
 
 bool LocalPusherServer::start() {
     static const lws_protocols protocols[] = {
@@ -167,7 +182,7 @@ bool LocalPusherServer::start() {
         {nullptr, nullptr, 0, 0, 0, nullptr, 0},
     };
     if (state_->started) return true;
-    lws_set_log_level(LLL_ERR, nullptr);
+    lws_set_log_level(0, nullptr);
     lws_context_creation_info info{};
     info.port = 0;
     info.iface = "127.0.0.1";
@@ -175,6 +190,13 @@ bool LocalPusherServer::start() {
     info.gid = -1;
     info.uid = -1;
     info.user = state_.get();
+    const std::string certFile = folder_ + "/server.pem";
+    const std::string keyFile = folder_ + "/server.key";
+    if (scheme_ == Scheme::wss) {
+        info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+        info.ssl_cert_filepath = certFile.c_str();
+        info.ssl_private_key_filepath = keyFile.c_str();
+    }
     lws_context* context = lws_create_context(&info);
     if (!context) return false;
     lws_vhost* vhost = lws_get_vhost_by_name(context, "default");
@@ -223,7 +245,9 @@ int LocalPusherServer::port() const {
     return state_->port;
 }
 
-std::string LocalPusherServer::hostSetting() const { return "ws://127.0.0.1:" + std::to_string(port()); }
+std::string LocalPusherServer::hostSetting() const {
+    return std::string(scheme_ == Scheme::wss ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(port());
+}
 
 const std::string& LocalPusherServer::appKey() const { return appKey_; }
 

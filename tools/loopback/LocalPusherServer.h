@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// A WebSocket server on 127.0.0.1 and an ephemeral port that speaks the part
+// A WebSocket server (plain, or TLS with a CA made for it) on 127.0.0.1 and
+// an ephemeral port that speaks the part
 // of the hosted real-time channel protocol our client uses: the connection
 // message with a socket id, subscribe (a private channel only with the
 // authorisation the application's API would sign), events sent on a channel,
@@ -13,7 +14,10 @@
 // recorded and otherwise ignored.
 class LocalPusherServer {
 public:
-    explicit LocalPusherServer(std::string appKey = "0123456789abcdef0123", std::string secret = "loopback-secret");
+    enum class Scheme { ws, wss };
+
+    explicit LocalPusherServer(std::string appKey = "0123456789abcdef0123", std::string secret = "loopback-secret",
+                               Scheme scheme = Scheme::ws);
     ~LocalPusherServer();
     LocalPusherServer(const LocalPusherServer&) = delete;
     LocalPusherServer& operator=(const LocalPusherServer&) = delete;
@@ -23,8 +27,10 @@ public:
     void stop();
 
     int port() const;
-    // "ws://127.0.0.1:<port>", the client's host setting.
+    // "ws://127.0.0.1:<port>" (or wss), the client's host setting.
     std::string hostSetting() const;
+    // The PEM file of the CA that signed the server certificate (wss only).
+    const std::string& caFile() const;
     const std::string& appKey() const;
 
     // The "auth" value for a private channel of a connection:
@@ -66,5 +72,8 @@ public:
 private:
     std::string appKey_;
     std::string secret_;
+    Scheme scheme_;
+    std::string folder_;
+    std::string caFile_;
     std::shared_ptr<State> state_;
 };

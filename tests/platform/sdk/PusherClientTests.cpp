@@ -310,3 +310,31 @@ TEST_F(PusherClientTest, ADestroyedClientClosesItsConnectionAndCallsNothingMore)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PusherClientTLS, ConnectsOverTLSTrustingTheExtraCAAndRefusesAServerItCannotTrust) {
+    LocalPusherServer secure("0123456789abcdef0123", "loopback-secret", LocalPusherServer::Scheme::wss);
+    ASSERT_TRUE(secure.start());
+    ScopedEnvironment host("KOZ_PUSHER_HOST", secure.hostSetting());
+    {
+        ScopedEnvironment trusted("KOZ_EXTRA_CA_FILE", secure.caFile());
+        auto tracing = std::make_shared<TracingPusherDelegate>();
+        PusherClient client(secure.appKey(), tracing);
+        client.connect();
+        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }));
+        EXPECT_EQ(tracing->trace, "connect;");
+        EXPECT_TRUE(client.socketID());
+    }
+    {
+        ScopedEnvironment untrusted("KOZ_EXTRA_CA_FILE", "/nonexistent-ca.pem");
+        auto tracing = std::make_shared<TracingPusherDelegate>();
+        PusherClient client(secure.appKey(), tracing);
+        client.connect();
+        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }));
+        EXPECT_EQ(tracing->trace, "fail;");
+        EXPECT_FALSE(client.isConnected());
+    }
+}
+
+}  // namespace

@@ -357,6 +357,8 @@ void KOZMessageDetailViewController::updateGuideTime() { initGuideTime(); }
 
 void KOZMessageDetailViewController::settingRefresh() {
     shouldRefresh = true;
+    // A chat another screen covers waits until it shows again.
+    if (isDismissed_) return;
     pusherClient->connect();
     updateNewMessage();
 }

@@ -53,7 +53,6 @@ protected:
                                                        : std::nullopt;
         setenv("KOZ_PUSHER_HOST", pusher.hostSetting().c_str(), 1);
         KOZUserDefault::setValue(KOZKeys::token, std::string(kToken));
-        apiServer().setReply("POST " + authPath(), {200, R"({"auth":")" + pusher.appKey() + R"(:signed-by-api"})"});
 
         auto detail = makeModel<KOZRoomDetail>(*JSON::parse(R"({"room":{"id":"r-1","persisted":true,
             "members":[{"id":"g-1","checked_at":100,"user":{"id":77,"username":"민수"}}]},"messages":[]})"));
@@ -63,7 +62,7 @@ protected:
         screen->loadViewIfNeeded();
         drain();
         ToastCenter::default_().cancelAll();  // the chat's opening advice
-        apiServer().reset();
+        apiServer().reset();  // the chat's opening requests
         apiServer().setReply("POST " + authPath(), {200, R"({"auth":")" + pusher.appKey() + R"(:signed-by-api"})"});
     }
     void TearDown() override {

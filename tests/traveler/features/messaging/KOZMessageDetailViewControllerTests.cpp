@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
 
@@ -161,6 +162,37 @@ TEST_F(ChatScreen, BannerOfOneReservationOpensItsDetail) {
     EXPECT_EQ(currentShowingRoomID(), std::nullopt);
 }
 
+TEST_F(ChatScreen, BannerOfSeveralReservationsLeadsToTheReservationsTab) {
+    const std::string detail =
+        detailJSON(messagesJSON(1, kAfternoon), R"([{"id":11,"user_id":1},{"id":13,"user_id":1}])");
+    for (bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "Presented" : "Pushed");
+        auto tabs = std::make_shared<KOZTabBarController>();
+        window->setRootViewController(tabs);
+        auto tab = [&](int index) {
+            return std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(index));
+        };
+        ASSERT_TRUE(tab(3));
+        tab(3)->pushViewController(std::make_shared<KOZViewController>(), false);
+        apiServer().reset();
+        reply("GET /v2/messenger/rooms/r1", detail);
+        screen = std::make_shared<KOZMessageDetailViewController>();
+        screen->roomID = "r1";
+        if (modal)
+            tabs->present(std::make_shared<KOZNavigationController>(screen), false);
+        else
+            tab(0)->pushViewController(screen, false);
+        EXPECT_TRUE(waitForRequests(2));
+        screen->informationButton.lock()->sendActions(UIControlEvents::touchUpInside);
+        drain(0.3);
+        EXPECT_EQ(tabs->presentedViewController(), nullptr);
+        EXPECT_EQ(tabs->selectedIndex(), 3);
+        EXPECT_EQ(tab(3)->viewControllers().size(), 1u);
+        window->setRootViewController(navigation);
+        drain();
+    }
+}
+
 TEST_F(ChatScreen, InspectOfANewRoomWritesTheOffersHeaderLine) {
     reply("GET /v2/messenger/rooms/inspect", detailJSON("[]", "[]", false));
     open(
@@ -293,6 +325,13 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     EXPECT_FALSE(screen->timer);
     reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":)" + messagesJSON(1, kAfternoon + 60, 7) + "}");
     const auto before = chatRequestCount();
+    // The application's return while covered leaves the room to the screen
+    // on top.
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
+    drain();
+    EXPECT_EQ(chatRequestCount(), before);
+    EXPECT_EQ(currentShowingRoomID(), std::nullopt);
+    EXPECT_FALSE(screen->pusherClient->isConnected());
     navigation->popViewController(false);
     EXPECT_TRUE(waitForRequests(before + 1));
     drain();
@@ -304,6 +343,45 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     EXPECT_TRUE(connected());
     EXPECT_EQ(screen->messageDictionary["2018-12-26"].back()->content(), std::optional<std::string>("m7"));
     EXPECT_EQ(screen->lastMessageDate, kAfternoon + 60);
+}
+
+TEST_F(ChatScreen, ASwipeBackGivenUpTakesTheRoomUpAgain) {
+    openRoom(detailJSON(messagesJSON(1, kAfternoon)));
+    PostCount left(ext::NotificationName::messageUpdateRoomList);
+    auto swipe = navigation->interactivePopGestureRecognizer();
+    ASSERT_TRUE(swipe);
+    ASSERT_TRUE(swipe->setState(UIGestureRecognizer::State::began));
+    (void)swipe->setState(UIGestureRecognizer::State::changed);  // the later callbacks change nothing
+    EXPECT_EQ(left.count, 1);
+    EXPECT_EQ(currentShowingRoomID(), std::nullopt);
+    EXPECT_FALSE(screen->timer);
+    reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":[]})");
+    const auto before = chatRequestCount();
+    (void)swipe->setState(UIGestureRecognizer::State::cancelled);  // whether it counts shows below
+    EXPECT_TRUE(waitForRequests(before + 1));
+    EXPECT_EQ(requestsSince(before).size(), 1u);
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(currentShowingRoomID(), std::optional<std::string>("r1"));
+    EXPECT_TRUE(screen->timer);
+    EXPECT_TRUE(connected());
+    EXPECT_EQ(left.count, 1);
+}
+
+TEST_F(ChatScreen, ARoomIdThatIsNoPathSegmentSendsNothing) {
+    for (const char* id : {"a/b", "..", "r1?x=1", ""}) {
+        SCOPED_TRACE(id);
+        apiServer().reset();
+        open([id](KOZMessageDetailViewController& chat) { chat.roomID = std::string(id); }, 0);
+        EXPECT_EQ(chatRequestCount(), 0u);
+        EXPECT_FALSE(screen->isLoading);
+        EXPECT_TRUE(screen->tableView.lock()->isHidden());
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->message(), std::optional<std::string>("요청이 잘못되었습니다."));
+        navigation->dismiss(false);
+        navigation->popViewController(false);
+        drain();
+    }
 }
 
 TEST_F(ChatScreen, TheApplicationsReturnFetchesNewerMessagesOnce) {
