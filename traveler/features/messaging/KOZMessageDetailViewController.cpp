@@ -240,8 +240,6 @@ void KOZMessageDetailViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     observeNotifications();
     pusherClient->setDelegate(std::static_pointer_cast<PusherClientDelegate>(shared()));
-    // The chat decides what the composer accepts and how tall it grows.
-    if (auto composer = textView.lock()) composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
     setupTableView();
     updateSubviews();
     setPlaceHolderInTextView();
