@@ -24,6 +24,7 @@
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
+#include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
@@ -207,6 +208,7 @@ void wireApplication() {
     registerSearchScenes();
     registerSignUpScenes();
     KOZLoginEmailViewController::registerStoryboard();
+    KOZVerifyInputPhoneNumberViewController::registerStoryboard();
     registerOlderSignUpRowNibs();
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
