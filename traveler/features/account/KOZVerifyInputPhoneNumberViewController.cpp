@@ -43,6 +43,18 @@ std::string phoneEntryTitle(KOZVerifyInputPhoneNumberViewType type) {
 
 }  // namespace
 
+CGRect ICCButton::imageRect(const CGRect& contentRect) const {
+    CGRect rect = UIButton::imageRect(contentRect);
+    rect.origin.x = frame().size.width - rect.size.width - 14;
+    return rect;
+}
+
+CGRect ICCButton::titleRect(const CGRect& contentRect) const {
+    CGRect rect = UIButton::titleRect(contentRect);
+    if (currentImage()) rect.origin.x = 14;
+    return rect;
+}
+
 KOZVerifyInputPhoneNumberViewController::KOZVerifyInputPhoneNumberViewController()
     : KOZViewController(std::string("KOZVerifyInputPhoneNumberViewController")),
       pickerView(std::make_shared<UIPickerView>(CGRect{0, 0, 250, 180})) {}
@@ -334,7 +346,7 @@ void KOZVerifyInputPhoneNumberViewController::buildInterface() {
     description->setNumberOfLines(0);
     root->addSubview(description);
 
-    auto icc = std::make_shared<UIButton>(CGRect{20, 72, inner, 48});
+    auto icc = std::make_shared<ICCButton>(CGRect{20, 72, inner, 48});
     icc->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
     icc->setAccessibilityIdentifier("phone.callingCode");
     verify_screen::outline(*icc);

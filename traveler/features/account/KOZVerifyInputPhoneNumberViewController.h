@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/lists/UIPickerView.h"
 #include "traveler/config/KOZCountryCode.h"
@@ -18,8 +19,16 @@ class KOZAuthProtocol;
 class NSLayoutConstraint;
 class TextField;
 class UIAlertController;
-class UIButton;
 class UILabel;
+
+// The calling-code button: its title 14 points in from the left, its image
+// (the chooser's arrow) 14 points in from the right edge of its frame.
+class ICCButton : public UIButton {
+public:
+    using UIButton::UIButton;
+    CGRect imageRect(const CGRect& contentRect) const override;
+    CGRect titleRect(const CGRect& contentRect) const override;
+};
 
 // The first step of a phone verification: a calling code from the bundled
 // list and a number, for which the server sends a code by text message; on

@@ -120,6 +120,7 @@ TEST_F(PhoneEntry, EditingColoursTheSendButtonAndSetsTheFont) {
 TEST_F(PhoneEntry, CallingCodeStartsFromTheThirdEntryAndTheChooserChangesIt) {
     openPhone(ViewType::verify);
     auto icc = phone->iccButton.lock();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ICCButton>(icc));
     EXPECT_EQ(icc->accessibilityIdentifier(), "phone.callingCode");
     EXPECT_EQ(icc->title(UIControlState::normal), std::optional<std::string>("대한민국 (+82)"));
     auto& picker = *phone->pickerView;
@@ -143,6 +144,30 @@ TEST_F(PhoneEntry, CallingCodeStartsFromTheThirdEntryAndTheChooserChangesIt) {
     ASSERT_TRUE(std::dynamic_pointer_cast<UIAlertController>(phone->presentedViewController())
                     ->tapAction(std::string("취소")));
     EXPECT_EQ(phone->countryCode, "81");
+}
+
+TEST(ICCButtonTests, TitleStartsAtFourteenAndTheImageEndsFourteenBeforeTheFrameEdge) {
+    struct Case {
+        const char* name;
+        bool withImage;
+    } cases[] = {{"WithImage", true}, {"WithoutImage", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ICCButton button(CGRect{20, 0, 300, 48});
+        UIButton plain(CGRect{20, 0, 300, 48});
+        for (UIButton* b : {static_cast<UIButton*>(&button), &plain}) {
+            b->setTitle(std::string("대한민국 (+82)"), UIControlState::normal);
+            if (c.withImage) b->setImage(std::make_shared<UIImage>("ic_arrow", CGSize{12, 8}), UIControlState::normal);
+        }
+        const CGRect content{0, 0, 200, 48};
+        const CGRect image = button.imageRect(content);
+        const CGRect title = button.titleRect(content);
+        EXPECT_EQ(image.origin.x, 300 - image.size.width - 14);
+        EXPECT_EQ(image.size, plain.imageRect(content).size);
+        EXPECT_EQ(title.origin.x, c.withImage ? 14 : plain.titleRect(content).origin.x);
+        EXPECT_EQ(title.size, plain.titleRect(content).size);
+        EXPECT_EQ(title.origin.y, plain.titleRect(content).origin.y);
+    }
 }
 
 TEST_F(PhoneEntry, ShortOrMissingCallingCodeListsGiveAWorkingScreen) {
