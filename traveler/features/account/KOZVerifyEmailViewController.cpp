@@ -96,13 +96,7 @@ void KOZVerifyEmailViewController::changeEmailStep() {
 
 void KOZVerifyEmailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
+    verify_screen::showOpaqueNavigationBar(*this);
 }
 
 void KOZVerifyEmailViewController::viewDidAppear(bool animated) {

@@ -139,18 +139,11 @@ void KOZVerifyInputPhoneNumberViewController::initializeSubviews() {
 
 void KOZVerifyInputPhoneNumberViewController::loadCountryCode() {
     countryCodes_ = KOZCountryCodes::load();
-    if (auto index = KOZCountryCodes::defaultIndex(countryCodes_)) {
-        selectCountryCode(*index);
-        return;
-    }
-    countryCode.clear();
-    if (auto button = iccButton.lock()) button->setTitle(std::nullopt, UIControlState::normal);
+    verify_screen::selectCallingCode(countryCodes_, KOZCountryCodes::defaultIndex(countryCodes_), iccButton, countryCode);
 }
 
 void KOZVerifyInputPhoneNumberViewController::selectCountryCode(std::size_t index) {
-    if (index >= countryCodes_.size()) return;
-    countryCode = countryCodes_[index].code;
-    if (auto button = iccButton.lock()) button->setTitle(countryCodes_[index].buttonTitle(), UIControlState::normal);
+    verify_screen::selectCallingCode(countryCodes_, index, iccButton, countryCode);
 }
 
 void KOZVerifyInputPhoneNumberViewController::setupPickerView() {

@@ -2,14 +2,19 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/lists/UIPickerView.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/config/KOZCountryCode.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace verify_screen {
@@ -54,6 +59,18 @@ double keyboardDuration(const Notification& notification) {
     return given ? given->optDouble().value_or(0) : 0;
 }
 
+void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,
+                       const std::weak_ptr<UIButton>& button, std::string& code) {
+    if (!index) {
+        code.clear();
+        if (auto shown = button.lock()) shown->setTitle(std::nullopt, UIControlState::normal);
+        return;
+    }
+    if (*index >= codes.size()) return;
+    code = codes[*index].code;
+    if (auto shown = button.lock()) shown->setTitle(codes[*index].buttonTitle(), UIControlState::normal);
+}
+
 std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPickerView>& picker,
                                                     std::weak_ptr<UIPickerViewDataSource> dataSource,
                                                     std::weak_ptr<UIPickerViewDelegate> delegate,
@@ -88,6 +105,16 @@ std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool 
         return std::string(KOZStatistics2::Screen::profile_setting_verifyphone.identifier());
     }
     return std::string(KOZStatistics2::Screen::verifyphone.identifier());
+}
+
+void showOpaqueNavigationBar(UIViewController& screen) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    navigation->setNavigationBarHidden(false, true);
+    if (auto bar = navigation->navigationBar()) {
+        ext::setBottomBorderLine(*bar, false);
+        bar->isTranslucent = false;
+    }
 }
 
 void stopObserving(std::vector<NotificationToken>& observers) {

@@ -11,11 +11,14 @@
 #include <vector>
 
 class KOZErrorData;
+struct KOZCountryCode;
+class UIButton;
 class UIAlertController;
 class UIPickerView;
 class UIPickerViewDataSource;
 class UIPickerViewDelegate;
 class UITextField;
+class UIViewController;
 class UIView;
 
 // What the phone, code and e-mail verification screens share: the
@@ -39,6 +42,12 @@ void prepareField(UITextField& field);
 std::optional<CGRect> keyboardEndFrame(const Notification& notification);
 double keyboardDuration(const Notification& notification);
 
+// Makes entry `index` of `codes` the chosen calling code: `code` takes its
+// digits, `button` its "<name> (+<code>)". No index (an empty list) clears
+// both; an index past the list changes nothing.
+void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,
+                       const std::weak_ptr<UIButton>& button, std::string& code);
+
 // The "국가 번호" alert around `picker` (250 × 180): "취소", then "선택",
 // which runs `choose`.
 std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPickerView>& picker,
@@ -52,6 +61,10 @@ std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPick
 // "verifyphone ").
 std::string phoneScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
 std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
+
+// The bar of the screen's navigation controller shown, opaque, with its
+// bottom line; nothing outside a navigation controller.
+void showOpaqueNavigationBar(UIViewController& screen);
 
 void stopObserving(std::vector<NotificationToken>& observers);
 
