@@ -3,6 +3,8 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/ui/kit/ToastView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,31 @@ TEST_F(PhoneEntry, AnAcceptedNumberHandsOverToTheCodeEntry) {
     }
 }
 
+TEST_F(PhoneEntry, TheSentToastSitsAboveTheKeyboardOrAtHalfTheScreen) {
+    struct Case {
+        const char* name;
+        bool editing;
+    } cases[] = {{"Editing", true}, {"NothingEditing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        openPhone(ViewType::verify);
+        type(phone->phoneNumberTextField, "1012345678");
+        tap(phone->sendVerifyCodeButton);
+        if (!c.editing) phone->view()->endEditing(true);
+        ASSERT_TRUE(answered(1));
+        EXPECT_EQ(toast(), "입력하신 번호로 인증코드가 발송되었습니다.\n3분 내에 입력해주세요.");
+        const CGFloat offset = ToastView::appearance().bottomOffsetPortrait.value_or(-1);
+        if (c.editing) {
+            EXPECT_NE(offset, SCREEN_HEIGHT() / 2);
+        } else {
+            EXPECT_EQ(offset, SCREEN_HEIGHT() / 2);
+        }
+        root->dismiss(false);
+        drain();
+    }
+}
+
 TEST_F(PhoneEntry, ARefusedNumberToastsUnlessAlertedAndBringsTheKeyboardBack) {
     struct Case {
         const char* name;
@@ -280,6 +307,23 @@ TEST_F(PhoneEntry, ARefusedNumberToastsUnlessAlertedAndBringsTheKeyboardBack) {
         root->dismiss(false);
         drain();
     }
+}
+
+TEST_F(PhoneEntry, TheFormsLineFollowsTheKeyboard) {
+    openPhone(ViewType::verify);
+    auto bottom = phone->lineViewBottomConstraint.lock();
+    UIApplication::shared().simulateKeyboardShow(CGRect{0, 451, 375, 216});
+    drain(0.3);
+    EXPECT_EQ(bottom->constant(), 216);
+    UIApplication::shared().simulateKeyboardFrameChange(CGRect{0, 411, 375, 256});
+    drain(0.3);
+    EXPECT_EQ(bottom->constant(), 256);
+    UIApplication::shared().simulateKeyboardHide();
+    drain(0.3);
+    EXPECT_EQ(bottom->constant(), 0);
+    // Tapping outside the field puts the keyboard away.
+    phone->tappedInView();
+    EXPECT_FALSE(phone->phoneNumberTextField.lock()->isFirstResponder());
 }
 
 TEST_F(PhoneEntry, LeavingByTheBarButtonRunsTheHandlerThenCloses) {
