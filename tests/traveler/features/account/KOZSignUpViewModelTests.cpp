@@ -291,7 +291,7 @@ TEST_P(SignUpEndTest, HidesTheIndicatorAndCallsTheHandlerOfTheOutcomeOnce) {
     model().didFinishSignUpHandler = [&] { ++finished; };
     model().didCancelAuthSignUpHandler = [&] { ++cancelled; };
     apiServer().setReply("POST /v2/users", c.reply);
-    confirm();
+    confirm(false);
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled()) << "the indicator does not block the form";
     settle();
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled()) << "the indicator stayed";

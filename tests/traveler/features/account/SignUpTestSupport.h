@@ -167,7 +167,10 @@ protected:
         ASSERT_TRUE(((*termsCell()).*box).lock()->simulateTap());
     }
     // Taps the confirm row's button.
-    void confirm() {
+    // Taps the confirm row; `thenDrain` false leaves the main queue as the
+    // tap left it, so what shows while the request is out can be read before
+    // a fast answer is delivered.
+    void confirm(bool thenDrain = true) {
         auto cell = std::dynamic_pointer_cast<KOZSignUpConfirmCell>(table().cellForRow(IndexPath(0, 3)));
         if (!cell) {
             table().scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::bottom, false);
@@ -176,7 +179,7 @@ protected:
         }
         ASSERT_TRUE(cell);
         ASSERT_TRUE(cell->confirmButton.lock()->simulateTap());
-        RunLoop::main().drain();
+        if (thenDrain) RunLoop::main().drain();
     }
     // A valid e-mail form with both required boxes ticked.
     void fillValidEmailForm() {
