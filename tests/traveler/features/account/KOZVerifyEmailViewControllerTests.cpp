@@ -169,6 +169,7 @@ TEST_F(EmailVerify, EachReturnWhileTheMailWaitsRefreshesTheAccount) {
         {"Verified", 200, accountRecord(true), true, std::string("이메일 인증이 완료되었습니다."),
          {"verify_email profile_setting_verifyemail"}},
         {"RefreshFailed", 409, "{}", false, std::string("이메일 인증을 해주세요."), {}},
+        {"AnswerWithoutARecord", 200, "null", false, std::nullopt, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
