@@ -26,6 +26,7 @@
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
+#include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
@@ -237,6 +238,7 @@ void wireApplication() {
     registerSearchScenes();
     registerSignUpScenes();
     KOZLoginEmailViewController::registerStoryboard();
+    KOZVerifyInputPhoneNumberViewController::registerStoryboard();
     registerOlderSignUpRowNibs();
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =

@@ -20,6 +20,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
 
@@ -51,11 +52,6 @@ void verifyMultiEnable(const std::weak_ptr<UIButton>& confirm, bool isEnabled) {
         button->setEnabled(isEnabled);
         button->setBackgroundColor((isEnabled ? ColorName::blue400 : ColorName::gray200).color());
     }
-}
-
-const Variant* verifyMultiInfo(const Notification& notification, std::string_view key) {
-    auto entry = notification.userInfo.find(key);
-    return entry == notification.userInfo.end() ? nullptr : &entry->second;
 }
 
 }  // namespace
@@ -280,11 +276,9 @@ void KOZVerifyMultiViewController::changeEmailStep() {
 // --- keyboard
 
 void KOZVerifyMultiViewController::keyboardWillShow(const Notification& notification) {
-    const Variant* frame = verifyMultiInfo(notification, UIKeyboardFrameEndUserInfoKey);
-    const auto end = frame ? frame->rect() : std::nullopt;
+    const auto end = verify_screen::keyboardEndFrame(notification);
     if (!end) return;
-    const Variant* given = verifyMultiInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
-    const double duration = given ? given->optDouble().value_or(0) : 0;
+    const double duration = verify_screen::keyboardDuration(notification);
     const CGFloat height = end->size.height;
     std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
     UIView::animate(duration, [bottom, height] {
@@ -297,8 +291,7 @@ void KOZVerifyMultiViewController::keyboardWillShow(const Notification& notifica
 }
 
 void KOZVerifyMultiViewController::keyboardWillHide(const Notification& notification) {
-    const Variant* given = verifyMultiInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
-    const double duration = given ? given->optDouble().value_or(0) : 0;
+    const double duration = verify_screen::keyboardDuration(notification);
     std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
     UIView::animate(duration, [bottom] {
         if (auto constraint = bottom.lock()) constraint->setConstant(0);
@@ -344,47 +337,26 @@ bool KOZVerifyMultiViewController::shouldChangeCharactersIn(UITextField&, NSRang
 
 void KOZVerifyMultiViewController::loadCountryCode() {
     countryCodes_ = KOZCountryCodes::load();
-    if (auto index = KOZCountryCodes::defaultIndex(countryCodes_)) {
-        selectCountryCode(*index);
-        return;
-    }
-    countryCode.clear();
-    if (auto button = phoneContainerInputViewIccButton.lock()) button->setTitle(std::nullopt, UIControlState::normal);
+    verify_screen::selectCallingCode(countryCodes_, KOZCountryCodes::defaultIndex(countryCodes_),
+                                     phoneContainerInputViewIccButton, countryCode);
 }
 
 void KOZVerifyMultiViewController::selectCountryCode(std::size_t index) {
-    if (index >= countryCodes_.size()) return;
-    const KOZCountryCode& entry = countryCodes_[index];
-    countryCode = entry.code;
-    if (auto button = phoneContainerInputViewIccButton.lock()) {
-        button->setTitle(entry.buttonTitle(), UIControlState::normal);
-    }
+    verify_screen::selectCallingCode(countryCodes_, index, phoneContainerInputViewIccButton, countryCode);
 }
 
 void KOZVerifyMultiViewController::setupPickerView() {
     std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
-    auto cancel = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel);
-    auto choose = std::make_shared<UIAlertAction>(std::string("선택"), UIAlertActionStyle::default_,
-                                                  [weak](UIAlertAction&) {
-        auto self = weak.lock();
-        if (!self) return;
-        const int row = self->pickerView->selectedRow(0);
-        if (row < 0) return;
-        self->selectCountryCode(static_cast<std::size_t>(row));
-        if (auto field = self->phoneContainerInputViewNumberTextField.lock()) field->becomeFirstResponder();
-    });
-    auto content = std::make_shared<UIViewController>();
-    content->preferredContentSize = CGSize{250, 180};
-    pickerView->setFrame(CGRect{0, 0, 250, 180});
-    content->view()->addSubview(pickerView);
-    pickerView->setDataSource(std::static_pointer_cast<UIPickerViewDataSource>(shared()));
-    pickerView->setDelegate(std::static_pointer_cast<UIPickerViewDelegate>(shared()));
-
-    alertController = std::make_shared<UIAlertController>(std::string("국가 번호"), std::nullopt,
-                                                          UIAlertControllerStyle::alert);
-    alertController->setContentViewController(content);
-    alertController->addAction(cancel);
-    alertController->addAction(choose);
+    alertController = verify_screen::callingCodeAlert(
+        pickerView, std::static_pointer_cast<UIPickerViewDataSource>(shared()),
+        std::static_pointer_cast<UIPickerViewDelegate>(shared()), [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            const int row = self->pickerView->selectedRow(0);
+            if (row < 0) return;
+            self->selectCountryCode(static_cast<std::size_t>(row));
+            if (auto field = self->phoneContainerInputViewNumberTextField.lock()) field->becomeFirstResponder();
+        });
 }
 
 int KOZVerifyMultiViewController::numberOfComponents(UIPickerView&) { return 1; }
@@ -402,13 +374,7 @@ std::optional<std::string> KOZVerifyMultiViewController::titleForRow(UIPickerVie
 
 void KOZVerifyMultiViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
+    verify_screen::showOpaqueNavigationBar(*this);
 }
 
 void KOZVerifyMultiViewController::viewDidAppear(bool animated) {

@@ -17,6 +17,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/services/KOZInvitation.h"
@@ -27,17 +28,6 @@ namespace {
 
 constexpr const char* kVerifyChannel = "Sign_Up";
 constexpr std::string_view kVerifyEmailScreen = "authentication";
-
-void verifyToast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
-
-// A failed code request or check: the request layer's alert when it showed
-// one, else the server's reason, else a plain word that the input was wrong
-// (an empty reason is none).
-void verifyFailureFeedback(const KOZErrorData& error) {
-    if (error.isCommon) return;
-    const bool hasMessage = error.message && !error.message->empty();
-    verifyToast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
-}
 
 std::shared_ptr<UIAlertAction> verifyAlertAction(std::string_view title, UIAlertActionStyle style,
                                                  std::function<void()> handler = nullptr) {
@@ -77,11 +67,11 @@ void KOZVerifyMultiViewController::processSendCodeResult(const AuthResult& resul
                                                          bool isRetry) {
     stopIndicator();
     if (!result) {
-        verifyFailureFeedback(result.error());
+        verify_screen::failureToast(result.error());
         return;
     }
     view()->endEditing(true);
-    verifyToast(isRetry ? std::string(Constants::StringValue::resendAuthPhoneCode)
+    verify_screen::toast(isRetry ? std::string(Constants::StringValue::resendAuthPhoneCode)
                         : phoneNumber + " 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요.");
     if (viewModel_) viewModel_->setPhoneStep(PhoneStep::verify);
 }
@@ -101,7 +91,7 @@ void KOZVerifyMultiViewController::phoneContainerVerifyViewConfirmAction() {
 void KOZVerifyMultiViewController::processVerifyResult(const AuthResult& result) {
     stopIndicator();
     if (!result) {
-        verifyFailureFeedback(result.error());
+        verify_screen::failureToast(result.error());
         return;
     }
     const std::shared_ptr<KOZAuthProtocol>& auth = *result;
@@ -117,7 +107,7 @@ void KOZVerifyMultiViewController::processVerifyResult(const AuthResult& result)
     auto keep = shared();
     back();
     KOZStatistics::event(KOZStatistics::event::successVerifyPhone{kVerifyChannel}).post();
-    verifyToast(std::string("휴대폰 번호 인증이 완료되었습니다."));
+    verify_screen::toast(std::string("휴대폰 번호 인증이 완료되었습니다."));
     processInviteFriendEvent();
 }
 
@@ -153,7 +143,7 @@ void KOZVerifyMultiViewController::sendEmail(bool isRetry) {
             return;
         }
         if (isRetry) {
-            verifyToast(std::string(Constants::StringValue::resendAuthEmail));
+            verify_screen::toast(std::string(Constants::StringValue::resendAuthEmail));
         } else if (self->viewModel_) {
             self->viewModel_->setEmailStep(EmailStep::verify);
         }
@@ -176,12 +166,12 @@ void KOZVerifyMultiViewController::checkAuth() {
                               self->isCheckingAuth_ = false;
                               self->stopIndicator();
                               if (!success) {
-                                  verifyToast(std::string("이메일 인증을 해주세요."));
+                                  verify_screen::toast(std::string("이메일 인증을 해주세요."));
                                   return;
                               }
                               KOZStatistics2::Event::make.verify_email(kVerifyEmailScreen).post();
                               self->stopObserving();
-                              verifyToast(std::string("이메일 인증이 완료되었습니다."));
+                              verify_screen::toast(std::string("이메일 인증이 완료되었습니다."));
                               KOZStatistics::event(KOZStatistics::event::successVerifyEmail{kVerifyChannel}).post();
                               self->back();
                           });

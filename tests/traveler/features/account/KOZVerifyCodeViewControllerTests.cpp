@@ -1,0 +1,214 @@
+#include "tests/traveler/features/account/PhoneVerifyTestSupport.h"
+
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/models/common/KOZUser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace phone_verify_test;
+
+constexpr const char* kRecord = R"({"api_client":{"token":"verified-token"},"user":{"id":7,"phone_verified":true}})";
+
+class CodeEntry : public PhoneVerifyTest {
+protected:
+    // The flow up to the code entry: a number accepted by the server.
+    void reachCodeEntry(ViewType type = ViewType::verify, bool fromProfile = false) {
+        openPhone(type, fromProfile);
+        if (type == ViewType::modifyContact) phone->phoneNumberTextField.lock()->setText(std::nullopt);
+        sendNumber("1012345678");
+        code = codeScreen();
+        ASSERT_TRUE(code);
+        forgetRecords();
+    }
+    void checkCode(const std::string& text = "123456") {
+        const std::size_t before = apiServer().requests().size();
+        type(code->codeTextField, text);
+        tap(code->verifyButton);
+        ASSERT_TRUE(answered(before + 1));
+    }
+    std::optional<std::string> warning() const { return code->warningLabel.lock()->text(); }
+    void TearDown() override {
+        code.reset();
+        PhoneVerifyTest::TearDown();
+    }
+
+    std::shared_ptr<KOZVerifyCodeViewController> code;
+};
+
+TEST_F(CodeEntry, OpensWithItsTitleAndTheKeyboard) {
+    reachCodeEntry(ViewType::modifyContact);
+    EXPECT_EQ(titleOf(*code), std::optional<std::string>("연락처 변경하기"));
+    EXPECT_TRUE(code->codeTextField.lock()->isFirstResponder());
+    EXPECT_FALSE(warning());
+    // No screen view of its own.
+    EXPECT_TRUE(sentScreenViews().empty());
+}
+
+TEST_F(CodeEntry, EditingEnablesTheButtonAndTheClearButtonShrinksTheFont) {
+    reachCodeEntry();
+    auto field = code->codeTextField.lock();
+    auto button = code->verifyButton.lock();
+    type(code->codeTextField, "a+ 1");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->backgroundColor(), ColorName::blue400.color());
+    ASSERT_TRUE(field->replace(NSRange{0, 4}, ""));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->backgroundColor(), ColorName::gray200.color());
+    type(code->codeTextField, "12");
+    ASSERT_TRUE(field->simulateClear());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(field->font, ext::font::regular(12));
+    type(code->codeTextField, "3");
+    EXPECT_EQ(field->font, ext::font::regular(12));
+}
+
+TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitation) {
+    struct Case {
+        const char* name;
+        ViewType type;
+        bool fromProfile;
+        std::optional<std::string> invitation;
+        const char* eventScreen;
+        std::size_t invites;
+    } cases[] = {
+        {"Verify", ViewType::verify, false, std::nullopt, "verifyphone ", 0},
+        {"FromTheSettingsWithAnInvitation", ViewType::verify, true, std::string("FRIEND1"),
+         "profile_setting_verifyphone", 1},
+        {"EmptyInvitationIsNone", ViewType::verify, false, std::string(""), "verifyphone ", 0},
+        {"ChangeOfNumber", ViewType::modifyContact, true, std::nullopt, "profile_setting_changephone", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        KOZUserDefault::removeValue(KOZKeys::inviteFriendCode);
+        if (c.invitation) storeInvitation(*c.invitation);
+        reachCodeEntry(c.type, c.fromProfile);
+        apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
+        verify_test::PostedNotifications posted;
+        std::vector<bool> loggedInWhenPosted;
+        auto token = NotificationCenter::defaultCenter().addObserver(
+            ext::NotificationName::successPutUsers,
+            [&](const Notification&) { loggedInWhenPosted.push_back(loginUser() && loginUser()->ID() == 7); });
+        checkCode("123456");
+        if (c.invites) ASSERT_TRUE(answered(2));
+        NotificationCenter::defaultCenter().removeObserver(token);
+
+        EXPECT_EQ(formsOf(kVerify), (std::vector<Fields>{{{"user[verify_code]", "123456"}}}));
+        EXPECT_EQ(posted.names, std::vector<std::string>{"SuccessPutUsers"});
+        EXPECT_EQ(loggedInWhenPosted, std::vector<bool>{true});
+        EXPECT_TRUE(isLogin());
+        EXPECT_TRUE(KOZAuthManager::storedAuth());
+        EXPECT_FALSE(flow());
+        EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+        EXPECT_EQ(formsOf(kInvite).size(), c.invites);
+        EXPECT_EQ(events2(), std::vector<std::string>{std::string("verify_phone ") + c.eventScreen});
+        EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
+        EXPECT_EQ(clicks(), std::vector<std::string>{"af_verified"});
+    }
+}
+
+TEST_F(CodeEntry, ARefusedCodeWarnsAndToastsUnlessAlerted) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* message;
+        const char* shown;
+        bool toasts;
+    } cases[] = {
+        {"ServerReason", 400, "인증번호가 일치하지 않습니다.", "인증번호가 일치하지 않습니다.", true},
+        {"NoReason", 400, "", "유효하지 않은 입력입니다.", true},
+        {"AlreadyAlerted", 503, "점검 중", "점검 중", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        reachCodeEntry();
+        apiServer().setReply(kVerify, ApiTestServer::envelope(c.status, c.message));
+        checkCode();
+        EXPECT_EQ(warning(), std::optional<std::string>(c.shown));
+        EXPECT_EQ(toast(), c.toasts ? std::optional<std::string>(c.shown) : std::nullopt);
+        EXPECT_FALSE(code->verifyButton.lock()->isEnabled());
+        EXPECT_TRUE(code->codeTextField.lock()->isFirstResponder());
+        EXPECT_FALSE(code->indicator && code->indicator->isAnimating());
+        EXPECT_TRUE(flow());
+        EXPECT_FALSE(loginUser());
+        // The next edit clears the warning.
+        type(code->codeTextField, "7");
+        EXPECT_FALSE(warning());
+        ToastCenter::default_().cancelAll();
+        root->dismiss(false);
+        drain();
+    }
+}
+
+TEST_F(CodeEntry, AnAnswerWithoutARecordOrAnEmptyCodeChangesNothing) {
+    reachCodeEntry();
+    tap(code->verifyButton);
+    drain(0.2);
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(events1().empty());
+    EXPECT_EQ(clicks(), std::vector<std::string>{"af_verified"});
+
+    apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", "null"));
+    checkCode();
+    EXPECT_TRUE(flow());
+    EXPECT_FALSE(toast());
+    EXPECT_FALSE(warning());
+    EXPECT_FALSE(loginUser());
+}
+
+TEST_F(CodeEntry, ResendingToastsOnlyWhenTheServerTookIt) {
+    struct Case {
+        const char* name;
+        ViewType type;
+        bool fromProfile;
+        int status;
+        const char* message;
+        std::optional<std::string> toastText;
+        const char* eventScreen;
+    } cases[] = {
+        {"Accepted", ViewType::verify, true, 200, "", std::string("인증번호가 재발송되었습니다. 3분 이내에 입력해주세요."),
+         "profile_setting_verifyphone"},
+        {"ChangeOfNumberReportsThePhoneScreen", ViewType::modifyContact, true, 200, "",
+         std::string("인증번호가 재발송되었습니다. 3분 이내에 입력해주세요."), "verifyphone "},
+        {"Refused", ViewType::verify, false, 400, "잠시 후 다시 시도해주세요.", std::string("잠시 후 다시 시도해주세요."),
+         "verifyphone "},
+        {"AlreadyAlerted", ViewType::verify, false, 503, "점검 중", std::nullopt, "verifyphone "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        reachCodeEntry(c.type, c.fromProfile);
+        apiServer().setReply(kSendCode, ApiTestServer::envelope(c.status, c.message));
+        tap(code->resendButton);
+        EXPECT_FALSE(toast());
+        EXPECT_FALSE(code->indicator && code->indicator->isAnimating());
+        ASSERT_TRUE(answered(1));
+        EXPECT_EQ(formsOf(kSendCode),
+                  (std::vector<Fields>{{{"user[phone_icc]", "82"}, {"user[phone_number]", "1012345678"}}}));
+        EXPECT_EQ(toast(), c.toastText);
+        EXPECT_EQ(events2(), std::vector<std::string>{std::string("click_reverifycode ") + c.eventScreen});
+        EXPECT_EQ(events1(), std::vector<std::string>{"request_verify_phone"});
+        EXPECT_TRUE(flow());
+        ToastCenter::default_().cancelAll();
+        root->dismiss(false);
+        drain();
+    }
+}
+
+TEST_F(CodeEntry, BackReturnsToTheNumberEntryUnchanged) {
+    reachCodeEntry();
+    tapLeftButtonOf(*code);
+    drain(0.5);
+    ASSERT_TRUE(flow());
+    EXPECT_EQ(flow()->topViewController(), phone);
+    EXPECT_EQ(phone->phoneNumberTextField.lock()->text(), "1012345678");
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "traveler/features/account/KOZVerifyCodeViewController.h"
+
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "traveler/services/KOZInvitation.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/controls/InsetControls.h"
+
+namespace {
+constexpr const char* kCodeEntryChannel = "Profile";
+}  // namespace
+
+KOZVerifyCodeViewController::KOZVerifyCodeViewController()
+    : KOZViewController(std::string("KOZVerifyCodeViewController")) {}
+
+KOZVerifyCodeViewController::~KOZVerifyCodeViewController() { verify_screen::stopObserving(observers_); }
+
+std::shared_ptr<KOZVerifyCodeViewController> KOZVerifyCodeViewController::shared() {
+    return std::dynamic_pointer_cast<KOZVerifyCodeViewController>(sharedController());
+}
+
+void KOZVerifyCodeViewController::viewDidLoad() {
+    buildInterface();
+    KOZViewController::viewDidLoad();
+    if (auto item = navigationItem()->leftBarButtonItem()) {
+        if (auto button = std::dynamic_pointer_cast<UIButton>(item->customView)) {
+            button->setImage(UIImage::named("ic_navbar_close_md_gray_800"), UIControlState::normal);
+        }
+    }
+    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
+    auto& center = NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(UIKeyboardDidShowNotification, [weak](const Notification& notification) {
+        if (auto self = weak.lock()) self->keyboardWillShow(notification);
+    }));
+    observers_.push_back(center.addObserver(UIKeyboardDidHideNotification, [weak](const Notification& notification) {
+        if (auto self = weak.lock()) self->keyboardWillHide(notification);
+    }));
+    updateNavigation(navigationTitle);
+}
+
+void KOZVerifyCodeViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) {
+        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
+    }
+}
+
+void KOZVerifyCodeViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    if (auto field = codeTextField.lock()) field->becomeFirstResponder();
+}
+
+void KOZVerifyCodeViewController::keyboardWillShow(const Notification& notification) {
+    std::weak_ptr<UIView> root = view();
+    UIView::animate(verify_screen::keyboardDuration(notification), [root] {
+        if (auto shown = root.lock()) shown->layoutIfNeeded();
+    });
+}
+
+void KOZVerifyCodeViewController::keyboardWillHide(const Notification& notification) { keyboardWillShow(notification); }
+
+void KOZVerifyCodeViewController::settingSubview(const ValidateCodeState& state) {
+    auto button = verifyButton.lock();
+    std::optional<std::string> warning;
+    switch (state.kind) {
+        case ValidateCodeState::Kind::initialize:
+        case ValidateCodeState::Kind::valid:
+            if (button) {
+                const bool valid = state.kind == ValidateCodeState::Kind::valid;
+                button->setEnabled(valid);
+                button->setBackgroundColor((valid ? ColorName::blue400 : ColorName::gray200).color());
+            }
+            break;
+        case ValidateCodeState::Kind::empty:
+            if (button) button->setEnabled(false);
+            break;
+        case ValidateCodeState::Kind::invalid:
+            if (button) button->setEnabled(false);
+            warning = state.message;
+            break;
+    }
+    if (auto label = warningLabel.lock()) label->setText(warning);
+}
+
+void KOZVerifyCodeViewController::tappedInView() { view()->endEditing(true); }
+
+bool KOZVerifyCodeViewController::shouldChangeCharactersIn(UITextField& textField, NSRange range,
+                                                           const std::string& replacement) {
+    const std::string after = text::replacingCharacters(textField.text(), range, replacement).value_or("");
+    settingSubview(after.empty() ? ValidateCodeState{} : ValidateCodeState{ValidateCodeState::Kind::valid, {}});
+    return true;
+}
+
+bool KOZVerifyCodeViewController::textFieldShouldClear(UITextField& textField) {
+    settingSubview(ValidateCodeState{});
+    textField.font = ext::font::regular(12);
+    return true;
+}
+
+std::string KOZVerifyCodeViewController::verifyEventScreenName() const {
+    return verify_screen::phoneScreenName(type, isEnteredFromProfileSetting);
+}
+
+std::string KOZVerifyCodeViewController::resendEventScreenName() const {
+    return verify_screen::phoneRequestScreenName(type, isEnteredFromProfileSetting);
+}
+
+// --- verifying
+
+void KOZVerifyCodeViewController::verifyButtonAction() {
+    using Click = KOZStatistics::click;
+    Click(Click::verification{Click::VerificationType(Click::VerificationType::Case::verified)}).post();
+    auto field = codeTextField.lock();
+    const std::string code = field ? field->text() : std::string();
+    // A field never holds "no text" here; an empty code would only be refused.
+    if (code.empty()) {
+        settingSubview(ValidateCodeState{ValidateCodeState::Kind::empty, {}});
+        return;
+    }
+    startIndicator();
+    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
+    KOZAuthManager::verify(code, std::nullopt, [weak](const AuthResult& result) {
+        if (auto self = weak.lock()) self->processVerifyResult(result);
+    });
+}
+
+void KOZVerifyCodeViewController::processVerifyResult(const AuthResult& result) {
+    stopIndicator();
+    if (!result) {
+        if (auto field = codeTextField.lock()) field->becomeFirstResponder();
+        const KOZErrorData& error = result.error();
+        const bool hasMessage = error.message && !error.message->empty();
+        verify_screen::failureToast(error);
+        settingSubview(ValidateCodeState::invalid(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다.")));
+        return;
+    }
+    const std::shared_ptr<KOZAuthProtocol>& auth = *result;
+    if (!auth) return;
+    KOZStatistics2::Event::make.verify_phone(verifyEventScreenName()).post();
+    // The service's one way of storing a login: client, user, guide, the
+    // archived record and the analytics user id together.
+    KOZAuthManager::updateLocalAuth(auth);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successPutUsers);
+    processInviteFriendEvent();
+    auto keep = shared();
+    dismiss(true);
+    verify_screen::toast(std::string("휴대폰 번호 인증이 완료되었습니다."));
+    KOZStatistics::event(KOZStatistics::event::successVerifyPhone{kCodeEntryChannel}).post();
+}
+
+void KOZVerifyCodeViewController::processInviteFriendEvent() {
+    const auto code = KOZUserDefault::string(KOZKeys::inviteFriendCode);
+    if (code && !code->empty()) putInviteFriendInfo(*code, false);
+}
+
+// --- resending
+
+void KOZVerifyCodeViewController::retryRequestCode() {
+    // The resend toast waits for the server: telling of a code that was never
+    // sent would leave the traveller waiting for nothing.
+    KOZStatistics::event(KOZStatistics::event::requestVerifyPhone{kCodeEntryChannel}).post();
+    KOZStatistics2::Event::make.click_reverifycode(resendEventScreenName()).post();
+    // The phone number entry always hands both over; without them there is
+    // nothing to send.
+    if (!countryCode || !phoneNumber) return;
+    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
+    KOZAuthManager::sendCode(*countryCode, *phoneNumber, std::nullopt, [weak](const AuthResult& result) {
+        if (auto self = weak.lock()) self->processSendCodeResult(result);
+    });
+}
+
+void KOZVerifyCodeViewController::processSendCodeResult(const AuthResult& result) {
+    stopIndicator();
+    if (!result) {
+        verify_screen::failureToast(result.error());
+        return;
+    }
+    verify_screen::toast(std::string(Constants::StringValue::resendAuthPhoneCode));
+}
+
+// --- interface
+
+void KOZVerifyCodeViewController::buildInterface() {
+    auto root = view();
+    root->setBackgroundColor(ColorName::white.color());
+    const CGFloat width = root->bounds().size.width;
+    const CGFloat inner = width - 40;
+
+    auto field = std::make_shared<TextField>(CGRect{20, 24, inner, 48});
+    field->setAccessibilityIdentifier("code.field");
+    field->setPlaceholder(std::string("인증번호 입력"));
+    field->keyboardType = UIKeyboardType::numberPad;
+    field->clearButtonMode = UITextFieldViewMode::whileEditing;
+    verify_screen::prepareField(*field);
+    field->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(shared()));
+    root->addSubview(field);
+
+    auto warning = std::make_shared<UILabel>(CGRect{20, 76, inner, 20});
+    warning->setFont(ext::font::regular(12));
+    warning->setTextColor(ColorName::red300.color());
+    warning->setText(std::nullopt);
+    root->addSubview(warning);
+
+    auto resend = std::make_shared<UIButton>(CGRect{20, 100, inner, 32});
+    resend->setTitle(std::string("인증번호 다시 받기"), UIControlState::normal);
+    resend->setTitleColor(ColorName::gray500.color(), UIControlState::normal);
+    resend->setAccessibilityIdentifier("code.resend");
+    root->addSubview(resend);
+
+    auto confirm = std::make_shared<UIButton>(CGRect{0, root->bounds().size.height - 56, width, 56});
+    confirm->setTitle(std::string("확인"), UIControlState::normal);
+    confirm->setTitleColor(ColorName::white.color(), UIControlState::normal);
+    confirm->setBackgroundColor(ColorName::gray200.color());
+    confirm->setEnabled(false);
+    confirm->setAccessibilityIdentifier("code.confirm");
+    root->addSubview(confirm);
+
+    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
+                                                       confirm, NSLayoutAttribute::bottom, 1, 0);
+    root->addConstraint(bottom);
+
+    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
+    confirm->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->verifyButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    resend->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->retryRequestCode();
+        },
+        UIControlEvents::touchUpInside);
+    root->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer&) {
+        if (auto self = weak.lock()) self->tappedInView();
+    }));
+
+    codeTextField = field;
+    verifyButton = confirm;
+    verifyButtonBottomConstraint = bottom;
+    warningLabel = warning;
+    resendButton = resend;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/controls/UITextField.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/navigator/routes/KOZNavigatorVerification.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZAuthProtocol;
+class NSLayoutConstraint;
+class TextField;
+class UIButton;
+class UILabel;
+
+// The second step of a phone verification: the code sent by text message.
+// Reached only by the segue of the phone number entry, which fills the
+// title, the purpose, the number and its calling code before the view loads.
+//
+// A checked code makes the returned record the login
+// (KOZAuthManager::updateLocalAuth: client, user, guide, archive), posts
+// "SuccessPutUsers", redeems a stored invitation code, dismisses the whole
+// verification stack and says so. A refused code shows its reason under the
+// field (and in a toast unless the request layer alerted already). An empty
+// field sends nothing. The resend toasts once at the tap and once more when
+// the server took it. No timer: the server decides whether a code is still
+// good. Answers for a screen already gone are dropped. Main thread only.
+class KOZVerifyCodeViewController : public KOZViewController, public UITextFieldDelegate {
+public:
+    using ViewType = KOZVerifyInputPhoneNumberViewType;
+    using AuthResult = KOZRequestResult<KOZAuthProtocol>;
+
+    static constexpr const char* identifier = "KOZVerifyCodeViewController";
+
+    // The look of the form: button enabled and colour, warning text.
+    struct ValidateCodeState {
+        enum class Kind { initialize, valid, empty, invalid } kind = Kind::initialize;
+        std::string message;
+        static ValidateCodeState invalid(std::string message) { return {Kind::invalid, std::move(message)}; }
+    };
+
+    KOZVerifyCodeViewController();
+    ~KOZVerifyCodeViewController() override;
+
+    // --- outlets, bound when the view loads
+    std::weak_ptr<TextField> codeTextField;
+    std::weak_ptr<UIButton> verifyButton;
+    std::weak_ptr<NSLayoutConstraint> verifyButtonBottomConstraint;
+    std::weak_ptr<UILabel> warningLabel;
+    std::weak_ptr<UIButton> resendButton;
+
+    std::optional<std::string> navigationTitle;
+    std::optional<std::string> phoneNumber;
+    std::optional<std::string> countryCode;
+    ViewType type = ViewType::modifyContact;
+    bool isEnteredFromProfileSetting = false;
+
+    virtual void keyboardWillShow(const Notification& notification);
+    virtual void keyboardWillHide(const Notification& notification);
+    virtual void settingSubview(const ValidateCodeState& state);
+    virtual void tappedInView();
+    virtual void verifyButtonAction();
+    virtual void processVerifyResult(const AuthResult& result);
+    virtual void processInviteFriendEvent();
+    virtual void retryRequestCode();
+    virtual void processSendCodeResult(const AuthResult& result);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    bool shouldChangeCharactersIn(UITextField& textField, NSRange range, const std::string& replacement) override;
+    bool textFieldShouldClear(UITextField& textField) override;
+
+    // The screens `verify_phone` and `click_reverifycode` are reported under.
+    std::string verifyEventScreenName() const;
+    std::string resendEventScreenName() const;
+
+private:
+    void buildInterface();
+    std::shared_ptr<KOZVerifyCodeViewController> shared();
+
+    std::vector<NotificationToken> observers_;
+};

@@ -1,0 +1,125 @@
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/lists/UIPickerView.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/config/KOZCountryCode.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+namespace verify_screen {
+
+namespace {
+const Variant* verifyScreenInfo(const Notification& notification, std::string_view key) {
+    auto entry = notification.userInfo.find(key);
+    return entry == notification.userInfo.end() ? nullptr : &entry->second;
+}
+}  // namespace
+
+void toast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
+
+void failureToast(const KOZErrorData& error) {
+    if (error.isCommon) return;
+    const bool hasMessage = error.message && !error.message->empty();
+    toast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
+}
+
+void outline(UIView& view) {
+    view.layer().borderColor = ColorName::gray300.color();
+    view.layer().borderWidth = 1.0;
+    view.layer().cornerRadius = 2.0;
+    view.setClipsToBounds(true);
+}
+
+void prepareField(UITextField& field) {
+    outline(field);
+    field.setLeftView(std::make_shared<UIView>(CGRect{0, 0, 14, 48}));
+    field.leftViewMode = UITextFieldViewMode::always;
+    field.font = ext::font::regular(16);
+    field.setText(std::nullopt);
+}
+
+std::optional<CGRect> keyboardEndFrame(const Notification& notification) {
+    const Variant* frame = verifyScreenInfo(notification, UIKeyboardFrameEndUserInfoKey);
+    return frame ? frame->rect() : std::nullopt;
+}
+
+double keyboardDuration(const Notification& notification) {
+    const Variant* given = verifyScreenInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
+    return given ? given->optDouble().value_or(0) : 0;
+}
+
+void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,
+                       const std::weak_ptr<UIButton>& button, std::string& code) {
+    if (!index) {
+        code.clear();
+        if (auto shown = button.lock()) shown->setTitle(std::nullopt, UIControlState::normal);
+        return;
+    }
+    if (*index >= codes.size()) return;
+    code = codes[*index].code;
+    if (auto shown = button.lock()) shown->setTitle(codes[*index].buttonTitle(), UIControlState::normal);
+}
+
+std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPickerView>& picker,
+                                                    std::weak_ptr<UIPickerViewDataSource> dataSource,
+                                                    std::weak_ptr<UIPickerViewDelegate> delegate,
+                                                    std::function<void()> choose) {
+    auto cancel = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel);
+    auto confirm = std::make_shared<UIAlertAction>(std::string("선택"), UIAlertActionStyle::default_,
+                                                   [choose = std::move(choose)](UIAlertAction&) {
+                                                       if (choose) choose();
+                                                   });
+    auto content = std::make_shared<UIViewController>();
+    content->preferredContentSize = CGSize{250, 180};
+    picker->setFrame(CGRect{0, 0, 250, 180});
+    content->view()->addSubview(picker);
+    picker->setDataSource(std::move(dataSource));
+    picker->setDelegate(std::move(delegate));
+    auto alert = std::make_shared<UIAlertController>(std::string("국가 번호"), std::nullopt, UIAlertControllerStyle::alert);
+    alert->setContentViewController(content);
+    alert->addAction(cancel);
+    alert->addAction(confirm);
+    return alert;
+}
+
+std::string phoneScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting) {
+    if (type == KOZVerifyInputPhoneNumberViewType::modifyContact) {
+        return std::string(KOZStatistics2::Screen::profile_setting_changephone.identifier());
+    }
+    return phoneRequestScreenName(type, isEnteredFromProfileSetting);
+}
+
+std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting) {
+    if (type != KOZVerifyInputPhoneNumberViewType::modifyContact && isEnteredFromProfileSetting) {
+        return std::string(KOZStatistics2::Screen::profile_setting_verifyphone.identifier());
+    }
+    return std::string(KOZStatistics2::Screen::verifyphone.identifier());
+}
+
+void showOpaqueNavigationBar(UIViewController& screen) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    navigation->setNavigationBarHidden(false, true);
+    if (auto bar = navigation->navigationBar()) {
+        ext::setBottomBorderLine(*bar, false);
+        bar->isTranslucent = false;
+    }
+}
+
+void stopObserving(std::vector<NotificationToken>& observers) {
+    for (const auto& token : observers) NotificationCenter::defaultCenter().removeObserver(token);
+    observers.clear();
+}
+
+}  // namespace verify_screen

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/values/Geometry.h"
+#include "traveler/navigator/routes/KOZNavigatorVerification.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZErrorData;
+struct KOZCountryCode;
+class UIButton;
+class UIAlertController;
+class UIPickerView;
+class UIPickerViewDataSource;
+class UIPickerViewDelegate;
+class UITextField;
+class UIViewController;
+class UIView;
+
+// What the phone, code and e-mail verification screens share: the
+// storyboard, the toasts, the boxed fields, the keyboard figures and the
+// calling-code chooser. Main thread only.
+namespace verify_screen {
+
+inline constexpr const char* commonStoryboard = "Common";
+
+// A bottom toast with its defaults.
+void toast(std::optional<std::string> text);
+// A refused request: nothing when the request layer alerted already, else
+// the server's reason or a plain word that the input was wrong.
+void failureToast(const KOZErrorData& error);
+
+// Gray300 border of 1 point, corners of 2, clipped.
+void outline(UIView& view);
+// The outline, a 14-point empty left view shown always, regular 16, no text.
+void prepareField(UITextField& field);
+
+std::optional<CGRect> keyboardEndFrame(const Notification& notification);
+double keyboardDuration(const Notification& notification);
+
+// Makes entry `index` of `codes` the chosen calling code: `code` takes its
+// digits, `button` its "<name> (+<code>)". No index (an empty list) clears
+// both; an index past the list changes nothing.
+void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,
+                       const std::weak_ptr<UIButton>& button, std::string& code);
+
+// The "국가 번호" alert around `picker` (250 × 180): "취소", then "선택",
+// which runs `choose`.
+std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPickerView>& picker,
+                                                    std::weak_ptr<UIPickerViewDataSource> dataSource,
+                                                    std::weak_ptr<UIPickerViewDelegate> delegate,
+                                                    std::function<void()> choose);
+
+// The analytics screen of a phone verification by purpose: the screen's own
+// record and `verify_phone`, and the one `click_verifycode` and
+// `click_reverifycode` carry (a change of number reports those under
+// "verifyphone ").
+std::string phoneScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
+std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
+
+// The bar of the screen's navigation controller shown, opaque, with its
+// bottom line; nothing outside a navigation controller.
+void showOpaqueNavigationBar(UIViewController& screen);
+
+void stopObserving(std::vector<NotificationToken>& observers);
+
+}  // namespace verify_screen
