@@ -98,13 +98,13 @@ void KOZAskListTableViewCell::setRoom(std::shared_ptr<KOZRoomProtocol> room) {
         return;
     }
     const auto& me = loginUser();
-    const std::optional<std::int64_t> myID = me ? std::optional<std::int64_t>(me->ID()) : std::nullopt;
     bool unread = false;
     for (const auto& member : *members) {
         if (!member) continue;
         auto user = member->user();
-        const std::optional<std::int64_t> userID = user ? std::optional<std::int64_t>(user->ID()) : std::nullopt;
-        if (userID == myID) {
+        // Both ids compared only when both are known; no user matches no login.
+        const bool own = (user && me) ? user->ID() == me->ID() : (!user && !me);
+        if (own) {
             unread = member->hasNewMessage();
             continue;
         }

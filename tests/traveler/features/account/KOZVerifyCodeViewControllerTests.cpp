@@ -95,7 +95,9 @@ TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitati
             ext::NotificationName::successPutUsers,
             [&](const Notification&) { loggedInWhenPosted.push_back(loginUser() && loginUser()->ID() == 7); });
         checkCode("123456");
-        if (c.invites) ASSERT_TRUE(answered(2));
+        if (c.invites) {
+            ASSERT_TRUE(answered(2));
+        }
         NotificationCenter::defaultCenter().removeObserver(token);
 
         EXPECT_EQ(formsOf(kVerify), (std::vector<Fields>{{{"user[verify_code]", "123456"}}}));

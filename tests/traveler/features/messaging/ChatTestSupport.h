@@ -132,7 +132,9 @@ protected:
         screen = std::make_shared<KOZMessageDetailViewController>();
         configure(*screen);
         navigation->pushViewController(screen, false);
-        if (requests) EXPECT_TRUE(waitForRequests(requests));
+        if (requests) {
+            EXPECT_TRUE(waitForRequests(requests));
+        }
         drain();
     }
     // Opens room r1 by id with the given detail; waits for the detail and

@@ -33,8 +33,13 @@ using namespace messaging_test;
 Date seoul(int year, int month, int day, int hour, int minute) {
     Calendar calendar;
     calendar.setTimeZone(*TimeZone::named("Asia/Seoul"));
-    return *calendar.dateFromComponents(DateComponents{.year = year, .month = month, .day = day, .hour = hour,
-                                                       .minute = minute});
+    DateComponents wall;
+    wall.year = year;
+    wall.month = month;
+    wall.day = day;
+    wall.hour = hour;
+    wall.minute = minute;
+    return *calendar.dateFromComponents(wall);
 }
 
 struct DateTextCase {
