@@ -204,6 +204,8 @@ void KOZMessageDetailViewController::buildInterface() {
     reservationInformationDetailImageView = detailImage;
     informationButton = button;
     tableView = table;
+    // The chat decides what the composer accepts and how tall it grows.
+    composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
     textView = composer;
     sendButton = send;
     writeAreaBottomSpaceConstraint = bottom;

@@ -157,8 +157,12 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
     EXPECT_EQ(height->constant(), applied.back());
     EXPECT_TRUE(composer->isScrollEnabled);
     // Removing the last line applies the fitted height again.
-    while (composer->text().back() != '\n') composer->deleteBackward();
-    composer->deleteBackward();
+    const std::string shown = composer->text();
+    const auto lastBreak = shown.rfind('\n');
+    ASSERT_NE(lastBreak, std::string::npos) << shown;
+    // The last line's digits, then its line break.
+    for (auto left = shown.size() - lastBreak; left > 0; --left) composer->deleteBackward();
+    EXPECT_EQ(composer->text(), shown.substr(0, lastBreak));
     EXPECT_LE(height->constant(), 80);
     EXPECT_EQ(height->constant(), composer->sizeThatFits(CGSize{composer->frame().size.width, 1e9}).height);
     EXPECT_FALSE(composer->isScrollEnabled);

@@ -96,7 +96,8 @@ protected:
 
 TEST_F(OfferDetailScreenTest, AnIdLoadsTheDetailOnceAndFillsTheChromeWhenItArrives) {
     apiServer().setReply(kDetailPath, ApiTestServer::envelope(200, "", kDetail));
-    push();
+    // Read before the main queue turns: a loopback answer can be in by then.
+    navigation->pushViewController(screen, false);
     EXPECT_EQ(screen->state(), State::isLoading) << "the request starts while the view loads";
     EXPECT_TRUE(label(screen->offerIDLabel)->isHidden());
     EXPECT_TRUE(label(screen->photoCountLabel)->isHidden());
@@ -138,7 +139,8 @@ TEST_F(OfferDetailScreenTest, AnOfferInHandIsShownAtOnceAndViewItemIsPostedOnlyF
     apiServer().setReply(kDetailPath, ApiTestServer::envelope(200, "", kDetail));
     screen->loadViewIfNeeded();
     EXPECT_TRUE(UIApplication::shared().isNetworkActivityIndicatorVisible) << "while the detail loads";
-    push();
+    // Read before the main queue turns: a loopback answer can be in by then.
+    navigation->pushViewController(screen, false);
     EXPECT_EQ(label(screen->offerTitleLabel)->text(), "카드 제목");
     EXPECT_EQ(label(screen->offerIDLabel)->text(), "상품번호: 101");
     EXPECT_EQ(label(screen->photoCountLabel)->text(), "1 / 3");

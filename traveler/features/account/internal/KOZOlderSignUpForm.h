@@ -68,6 +68,24 @@ void takeOlderSignUpOutlets(Row& row, const OlderSignUpFormParts& parts) {
 void connectOlderSignUpForm(const OlderSignUpFormParts& parts, const std::shared_ptr<UITextFieldDelegate>& delegate,
                             std::function<void(UIButton&)> agreementAction, std::function<void()> signUpAction);
 
+// Builds the form into `row`'s content view, hands its controls to the row's
+// outlets and connects them to the row's own actions, held weakly.
+template <class Row>
+void buildOlderSignUpRow(Row& row, bool withPasswords) {
+    auto parts = buildOlderSignUpForm(*row.contentView(), withPasswords);
+    takeOlderSignUpOutlets(row, parts);
+    auto self = std::static_pointer_cast<Row>(row.sharedView());
+    std::weak_ptr<Row> weak = self;
+    connectOlderSignUpForm(
+        parts, self,
+        [weak](UIButton& sender) {
+            if (auto cell = weak.lock()) cell->agreeButtonAction(sender);
+        },
+        [weak] {
+            if (auto cell = weak.lock()) cell->signUpButtonAction();
+        });
+}
+
 // The older forms' own check, on the texts as typed (nothing trimmed,
 // characters as the user sees them). Every failing rule replaces the message,
 // so the last one wins: a name of two characters or fewer, an address the

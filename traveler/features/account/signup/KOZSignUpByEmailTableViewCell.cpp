@@ -11,21 +11,7 @@
 #include "traveler/features/account/signup/KOZSignUpByFacebookTableViewCell.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
-void KOZSignUpByEmailTableViewCell::buildInterface() {
-    auto parts = koz_account::buildOlderSignUpForm(*contentView(), true);
-    koz_account::takeOlderSignUpOutlets(*this, parts);
-
-    auto self = std::static_pointer_cast<KOZSignUpByEmailTableViewCell>(sharedView());
-    std::weak_ptr<KOZSignUpByEmailTableViewCell> weak = self;
-    koz_account::connectOlderSignUpForm(
-        parts, self,
-        [weak](UIButton& sender) {
-            if (auto cell = weak.lock()) cell->agreeButtonAction(sender);
-        },
-        [weak] {
-            if (auto cell = weak.lock()) cell->signUpButtonAction();
-        });
-}
+void KOZSignUpByEmailTableViewCell::buildInterface() { koz_account::buildOlderSignUpRow(*this, true); }
 
 void KOZSignUpByEmailTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();

@@ -29,21 +29,7 @@ void styleFacebookTermsText(UITextView& text) {
 
 }  // namespace
 
-void KOZSignUpByFacebookTableViewCell::buildInterface() {
-    auto parts = koz_account::buildOlderSignUpForm(*contentView(), false);
-    koz_account::takeOlderSignUpOutlets(*this, parts);
-
-    auto self = std::static_pointer_cast<KOZSignUpByFacebookTableViewCell>(sharedView());
-    std::weak_ptr<KOZSignUpByFacebookTableViewCell> weak = self;
-    koz_account::connectOlderSignUpForm(
-        parts, self,
-        [weak](UIButton& sender) {
-            if (auto cell = weak.lock()) cell->agreeButtonAction(sender);
-        },
-        [weak] {
-            if (auto cell = weak.lock()) cell->signUpButtonAction();
-        });
-}
+void KOZSignUpByFacebookTableViewCell::buildInterface() { koz_account::buildOlderSignUpRow(*this, false); }
 
 void KOZSignUpByFacebookTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
