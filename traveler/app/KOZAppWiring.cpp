@@ -53,6 +53,7 @@
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/account/KOZProfileCSViewController.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
@@ -234,6 +235,7 @@ void wireApplication() {
     wireReservationDetail();
     wireReservationsTab();
     registerMessagingNibs();
+    registerRewardsScreens();
     wireMessagesTab();
     registerSearchScenes();
     registerSignUpScenes();
