@@ -8,7 +8,6 @@
 #include "traveler/features/rewards/KOZInviteFriendRows.h"
 #include "traveler/features/rewards/KOZInviteFriendViewController.h"
 #include "traveler/features/rewards/KOZInviteFriendViewModel.h"
-#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/navigator/Navigator.h"
 
 namespace {
@@ -19,7 +18,6 @@ namespace {
 class InviteVerificationTest : public RouteTest {};
 
 TEST_F(InviteVerificationTest, LeavingThePhoneStepClosesOnlyTheVerification) {
-    registerRewardsScreens();
     KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
     setLoginUser(makeModel<KOZUser>(
         *JSON::parse(R"({"id":1,"phone_verified":false,"invite_friend_url":"https://kozuna.test/i/1"})")));

@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -59,6 +60,7 @@ protected:
         // while the case ends: their cells' nibs are there as at start.
         registerCellNibs();
         registerCarouselCellNibs();
+        registerRewardsScreens();
     }
 
     void TearDown() override {

@@ -37,8 +37,15 @@ std::shared_ptr<UIView> buildRewardsEmptyContent(const AnyObject& owner) {
 std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> KOZProfilePointCouponEmptyBackgroundView::make(
     const CGRect& frame) {
     auto view = std::make_shared<KOZProfilePointCouponEmptyBackgroundView>(frame);
-    kit::installContent(*view, view->loadViewFromNib(), false);
+    auto content = view->loadViewFromNib();
+    kit::installContent(*view, content, false);
+    view->content_ = content;
     return view;
+}
+
+void KOZProfilePointCouponEmptyBackgroundView::layoutSubviews() {
+    UIView::layoutSubviews();
+    if (auto content = content_.lock()) content->setFrame(bounds());
 }
 
 std::shared_ptr<UIView> KOZProfilePointCouponEmptyBackgroundView::loadViewFromNib() {

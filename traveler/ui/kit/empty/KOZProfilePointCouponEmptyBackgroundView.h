@@ -40,7 +40,11 @@ public:
     std::weak_ptr<NSLayoutConstraint> labelCenterYConstraint;
 
     virtual std::shared_ptr<UIView> loadViewFromNib();
+    // The nib's content takes the view's bounds: a table sizes its
+    // background view after it was made at zero size.
+    void layoutSubviews() override;
 
 private:
     ListType type_ = ListType::coupon;
+    std::weak_ptr<UIView> content_;
 };
