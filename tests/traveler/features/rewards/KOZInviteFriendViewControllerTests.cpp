@@ -253,4 +253,16 @@ TEST_F(InviteTest, TheBannerOpensOnlyAWebEventPage) {
     }
 }
 
+TEST_F(InviteTest, AWebEventPageAndTheTermsRowAreReportedWhenTapped) {
+    open();
+    screen->viewModel->tableViewDataSource->firstItem<KOZInviteFriendTopModel>()->bannerClickHandler();
+    (void)screen->tableView->cellForRow(IndexPath(0, 3));
+    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 2));
+    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 3));
+    RunLoop::main().drain();
+    EXPECT_EQ(analytics({"firebase_screen"}),
+              (std::vector<std::string>{"click_invite_friend_banner", "click_terms firebase_screen=invite"}))
+        << "the how-it-works row only deselects";
+}
+
 }  // namespace
