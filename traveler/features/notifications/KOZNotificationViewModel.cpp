@@ -255,8 +255,14 @@ void KOZNotificationViewModel::updateAgreeMarketingView() {
         removeAgreeMarketingRow();
     } else if (!agreed && section->items.empty()) {
         (void)CatchExceptionBridge::catchException([&] {
+            // What the table shows before the change decides whether it can be animated.
+            const int shown = tableView->numberOfRows(sectionIndex(Section::agreeMarketing));
             section->append(getAgreeMarketingModel());
-            tableView->insertRows({IndexPath(0, sectionIndex(Section::agreeMarketing))}, UITableViewRowAnimation::automatic);
+            if (shown == 0)
+                tableView->insertRows({IndexPath(0, sectionIndex(Section::agreeMarketing))},
+                                      UITableViewRowAnimation::automatic);
+            else
+                tableView->reloadData();
         });
     }
 }
@@ -265,8 +271,13 @@ void KOZNotificationViewModel::removeAgreeMarketingRow() {
     (void)CatchExceptionBridge::catchException([&] {
         auto section = dataSource->section(sectionIndex(Section::agreeMarketing));
         if (!section || section->items.empty()) return;
+        const int shown = tableView->numberOfRows(sectionIndex(Section::agreeMarketing));
         section->removeAll();
-        tableView->deleteRows({IndexPath(0, sectionIndex(Section::agreeMarketing))}, UITableViewRowAnimation::automatic);
+        if (shown == 1)
+            tableView->deleteRows({IndexPath(0, sectionIndex(Section::agreeMarketing))},
+                                  UITableViewRowAnimation::automatic);
+        else
+            tableView->reloadData();
     });
 }
 

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkupCase{"Plain", "예약이 확정되었습니다.", "예약이 확정되었습니다.", std::nullopt},
                       MarkupCase{"OneBoldSpan", "<b>오사카 투어</b> 예약이 확정되었습니다.",
                                  "오사카 투어 예약이 확정되었습니다.", std::make_pair(0, 6)},
-                      MarkupCase{"UnclosedTagShowsNoMarkup", "쿠폰 <b>도착", "쿠폰 <b>도착", std::nullopt}),
+                      MarkupCase{"AnUnclosedSpanRunsToTheEnd", "쿠폰 <b>도착", "쿠폰 도착", std::make_pair(3, 5)},
+                      MarkupCase{"OtherTagsStayText", "<i>쿠폰</i>", "<i>쿠폰</i>", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A row as its nib makes it, configured with one notification.

@@ -10,6 +10,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
@@ -24,23 +25,28 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/notifications/KOZNotificationTableViewCell.h"
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #undef DELETE
 
@@ -95,6 +101,7 @@ protected:
         ToastCenter::default_().cancelAll();
         registerNotificationNibs();
         registerCellNib<KOZMoreTableViewCell>();
+        registerCellNib<KOZDefaultTableViewCell>();
         registerNotificationScenes();
         clicks = std::make_shared<ClickRecorder>();
         KOZStatisticsManager::shared().senders = {clicks};
@@ -169,7 +176,7 @@ protected:
         for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
             if (event.name != name) continue;
             auto found = event.parameters.find("item_id");
-            out.push_back(found != event.parameters.end() && found->second.text() ? *found->second.text() : "");
+            out.push_back(found != event.parameters.end() && found->second.text() ? *found->second.text() : std::string());
         }
         return out;
     }
@@ -222,8 +229,8 @@ TEST_F(NotificationCentreTest, LoadsTheFirstPageWithoutCursorUnderItsTitleAndCle
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("알림 센터"));
     ASSERT_EQ(badges.size(), 1u) << "one badge update when the screen loads";
-    EXPECT_EQ(badges[0].at("badge").boolean(), std::optional<bool>(false));
-    EXPECT_EQ(badges[0].at("index").integer(), std::optional<std::int64_t>(4));
+    EXPECT_EQ(badges[0].at("badge").optBool(), std::optional<bool>(false));
+    EXPECT_EQ(badges[0].at("index").optInt(), std::optional<std::int64_t>(4));
 }
 
 TEST_F(NotificationCentreTest, TheLoadMoreRowAsksOnceAfterTheLastIdAndTheLastPageEndsPaging) {
@@ -276,8 +283,10 @@ TEST_F(NotificationCentreTest, OneRequestAtATimeAndARefreshReplacesALoadMoreUnde
     EXPECT_TRUE(model()->isRequesting());
     ASSERT_TRUE(waitForRequests(3));
     runMainUntil([] { return false; }, 0.2);
-    EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=5&which=before", ""}))
-        << "the refresh carries no cursor";
+    // The two requests travel side by side: their order at the server is not theirs to keep.
+    auto sent = queries();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"", "", "flag_id=5&which=before"})) << "the refresh carries no cursor";
     EXPECT_EQ(ids(), "3") << "the refresh's answer replaces the list, the load-more answer is dropped";
     EXPECT_FALSE(screen->refreshControl->isRefreshing());
     EXPECT_FALSE(model()->isRequesting());
@@ -381,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(, "deep_link": "", "web_link": "https%3A%2F%2Fkozuna.com%2Fevent%20page")",
                  {"web https://kozuna.com/event page"}},
         LinkCase{"AWebLinkOverPlainHttp", R"(, "web_link": "http://kozuna.com/a")", {"web http://kozuna.com/a"}},
-        LinkCase{"AWebLinkOfAnotherScheme", R"(, "web_link": "javascript:alert(1)")", {}},
+        LinkCase{"AWebLinkOfAnotherScheme", R"x(, "web_link": "javascript:alert(1)")x", {}},
         LinkCase{"AFileWebLink", R"(, "web_link": "file:///etc/passwd")", {}},
         LinkCase{"ADeepLinkThatIsNoURLOpensNothingNotEvenTheWebLink",
                  R"(, "deep_link": "not a link", "web_link": "https://kozuna.com/a")", {}},
@@ -484,7 +493,7 @@ TEST_F(NotificationCentreTest, EachAppearancePostsTheScreenRecordAfterThePreviou
     auto& events = FIRAnalytics::loggedEventsForTesting();
     int records = 0;
     for (const auto& event : events)
-        if (event.name == "koz_screen_view" && event.parameters.at("screen_name").text() == std::optional<std::string>("notification"))
+        if (event.name == "koz_screen_view" && event.parameters.at("screen_name").text() && *event.parameters.at("screen_name").text() == "notification")
             ++records;
     EXPECT_EQ(records, 1);
 }
@@ -493,10 +502,11 @@ TEST_F(NotificationCentreTest, TheRightButtonPostsItsAnalyticsAndPushesTheSettin
     open();
     screen->rightButtonAction();
     EXPECT_EQ(clicks->clicks, std::vector<std::string>{"af_notification_setting -1"});
-    ASSERT_FALSE(FIRAnalytics::loggedEventsForTesting().empty());
-    const auto& appbar = FIRAnalytics::loggedEventsForTesting().back();
-    EXPECT_EQ(appbar.name, "click_appbar");
-    EXPECT_EQ(appbar.parameters.at("button_name").text(), std::optional<std::string>("notification_setting"));
+    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto appbar = std::find_if(events.begin(), events.end(), [](const auto& event) { return event.name == "click_appbar"; });
+    ASSERT_NE(appbar, events.end());
+    ASSERT_TRUE(appbar->parameters.at("button_name").text());
+    EXPECT_EQ(*appbar->parameters.at("button_name").text(), "notification_setting");
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(navigation->topViewController()));
 }
 

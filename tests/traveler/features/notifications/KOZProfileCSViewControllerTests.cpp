@@ -8,6 +8,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -51,7 +52,11 @@ protected:
         resetApplicationStateForTesting();
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
-    std::shared_ptr<UITableViewCell> cell(int section, int row) const { return table()->cellForRow(IndexPath(row, section)); }
+    // The row's cell, scrolled into view first (the table makes only the rows it shows).
+    std::shared_ptr<UITableViewCell> cell(int section, int row) const {
+        table()->scrollToRow(IndexPath(row, section), UITableViewScrollPosition::middle, false);
+        return table()->cellForRow(IndexPath(row, section));
+    }
     // A row's labels joined with " · ".
     std::string texts(int section, int row) const {
         std::string out;
@@ -60,7 +65,9 @@ protected:
                 out += (out.empty() ? "" : " · ") + *label->text();
             for (const auto& child : view->subviews()) walk(child);
         };
-        walk(cell(section, row)->contentView());
+        auto shown = cell(section, row);
+        if (!shown) return std::string("(no cell)");
+        walk(shown->contentView());
         return out;
     }
     std::vector<std::string> events() const {
@@ -68,7 +75,8 @@ protected:
         for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
             auto screenName = event.parameters.find("firebase_screen");
             out.push_back(event.name + "@" +
-                          (screenName == event.parameters.end() ? std::string("-") : screenName->second.text().value_or("?")));
+                          (screenName == event.parameters.end() || !screenName->second.text() ? std::string("-")
+                                                                                    : *screenName->second.text()));
         }
         return out;
     }

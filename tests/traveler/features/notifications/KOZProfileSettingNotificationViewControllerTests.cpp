@@ -34,8 +34,8 @@ std::string userJSON(bool consent, std::int64_t updatedAt = 1766000000) {
            std::to_string(updatedAt) + R"(, "subscription_settings": {"push": )" + (consent ? "true" : "false") + "}}";
 }
 
-std::string clientJSON(bool event, bool reservation, std::int64_t updatedAt = 1765000000) {
-    return std::string(R"({"token": "tok", "event_push_updated_at": )") + std::to_string(updatedAt) +
+std::string clientJSON(bool event, bool reservation, bool token = true, std::int64_t updatedAt = 1765000000) {
+    return std::string(token ? R"({"token": "tok", )" : "{") + R"("event_push_updated_at": )" + std::to_string(updatedAt) +
            R"(, "push_settings": {"event": )" + (event ? "true" : "false") + R"(, "reservation": )" +
            (reservation ? "true" : "false") + "}}";
 }
@@ -84,8 +84,8 @@ protected:
         if (token) KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(userJSON(consent))));
     }
-    static void device(bool event, bool reservation) {
-        setApiClient(makeModel<KOZApiClient>(*JSON::parse(clientJSON(event, reservation))));
+    static void device(bool event, bool reservation, bool token = true) {
+        setApiClient(makeModel<KOZApiClient>(*JSON::parse(clientJSON(event, reservation, token))));
     }
     static void reply(const std::string& line, const std::string& data, int status = 200) {
         apiServer().setReply(line, ApiTestServer::envelope(status, status == 200 ? "" : "실패했습니다.", data));
@@ -128,8 +128,9 @@ protected:
         std::vector<std::string> out;
         for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
             if (event.name != "setting_notification") continue;
-            out.push_back(event.parameters.at("notice_type").text().value_or("?") + " " +
-                          (event.parameters.at("notice_status").boolean().value_or(false) ? "true" : "false"));
+            const auto* type = event.parameters.at("notice_type").text();
+            out.push_back((type ? *type : std::string("?")) + " " +
+                          (event.parameters.at("notice_status").optBool().value_or(false) ? "true" : "false"));
         }
         return out;
     }
@@ -155,7 +156,8 @@ class NotificationSettingsRowsTest : public NotificationSettingsTest, public ::t
 
 TEST_P(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
     if (GetParam().signedIn) signIn(false, GetParam().token);
-    if (GetParam().client) device(true, true);
+    // A device record with a token stores it: the token case decides it too.
+    if (GetParam().client) device(true, true, GetParam().token);
     open();
     EXPECT_EQ(rows(), GetParam().rows);
     EXPECT_EQ(table()->contentInset().top, GetParam().insetTop);
@@ -186,7 +188,7 @@ TEST_F(NotificationSettingsTest, ASuccessfulReservationChangeShowsTheStoredValue
     reply("PUT /v2/auth", authAnswer(clientJSON(true, false), userJSON(true)));
     ASSERT_TRUE(switchAt(0)->simulateToggle());
     ASSERT_TRUE(waitForRequests(1));
-    const auto& request = apiServer().requests()[0];
+    const auto request = apiServer().requests().at(0);
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.path, "/v2/auth");
     EXPECT_EQ(request.form, (std::map<std::string, std::string>{{"push_settings[reservation]", "false"}}));
@@ -305,7 +307,7 @@ TEST_F(NotificationSettingsTest, EachAppearancePostsTheScreenRecord) {
     int records = 0;
     for (const auto& event : FIRAnalytics::loggedEventsForTesting())
         if (event.name == "koz_screen_view" &&
-            event.parameters.at("screen_name").text() == std::optional<std::string>("notification_setting"))
+            event.parameters.at("screen_name").text() && *event.parameters.at("screen_name").text() == "notification_setting")
             ++records;
     EXPECT_EQ(records, 1);
 }
