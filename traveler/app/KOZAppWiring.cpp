@@ -54,6 +54,7 @@
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/screens/KOZConfirmNotificationViewController.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
@@ -247,6 +248,7 @@ void wireApplication() {
     wireNotifications();
     wireReservationsTab();
     registerMessagingNibs();
+    registerRewardsScreens();
     wireMessagesTab();
     registerSearchScenes();
     registerSignUpScenes();
