@@ -139,12 +139,12 @@ void KOZInviteFriendShareTableViewCell::buildInterface() {
         {"페이스북", "invite.share.facebook", &KOZInviteFriendShareTableViewCell::shareFacebookAction},
         {"링크복사", "invite.share.link", &KOZInviteFriendShareTableViewCell::copyLinkAction},
     };
-    for (const auto& spec : buttons) {
+    for (const auto& entry : buttons) {
         auto button = std::make_shared<UIButton>(CGRect{0, 0, 60, 80});
-        button->setTitle(std::string(spec.title), UIControlState::normal);
+        button->setTitle(std::string(entry.title), UIControlState::normal);
         button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
-        button->setAccessibilityIdentifier(spec.identifier);
-        auto action = spec.action;
+        button->setAccessibilityIdentifier(entry.identifier);
+        auto action = entry.action;
         button->addTarget(
             [weak, action](UIControl&) {
                 if (auto cell = weak.lock()) ((*cell).*action)();

@@ -36,11 +36,11 @@ std::shared_ptr<UITableViewCell> makeCouponCell() {
         {List::LABEL_TAG_DETAIL, {20, 64, 240, 16}, ext::font::regular(12), ColorName::gray600},
         {List::LABEL_TAG_EXPIRE, {20, 84, 240, 16}, ext::font::regular(12), ColorName::gray500},
     };
-    for (const auto& spec : labels) {
-        auto label = std::make_shared<UILabel>(spec.frame);
-        label->setTag(spec.tag);
-        label->setFont(spec.font);
-        label->setTextColor(spec.color.color());
+    for (const auto& entry : labels) {
+        auto label = std::make_shared<UILabel>(entry.frame);
+        label->setTag(entry.tag);
+        label->setFont(entry.font);
+        label->setTextColor(entry.color.color());
         content->addSubview(label);
     }
     return cell;
