@@ -10,6 +10,8 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace rewards_test;
@@ -138,8 +140,11 @@ TEST_P(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
     ASSERT_TRUE(waitForRequests(3));
     settle();
-    EXPECT_EQ(queries(), (std::vector<std::string>{"page=1&status=" + c.status, "page=2&status=" + c.status,
-                                                   "page=1&status=" + c.status}));
+    // The page and the reload travel side by side: the server may see them in either order.
+    auto sent = queries();
+    std::sort(sent.begin() + 1, sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"page=1&status=" + c.status, "page=1&status=" + c.status,
+                                              "page=2&status=" + c.status}));
     EXPECT_EQ(list->coupons.size(), 3u) << "exactly the first page, the older answer dropped";
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }

@@ -9,6 +9,8 @@
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace rewards_test;
@@ -124,7 +126,10 @@ TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPa
     NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdatePointList);
     ASSERT_TRUE(waitForRequests(4));
     settle();
-    EXPECT_EQ(pointQueries(), (std::vector<std::string>{"page=1", "page=2", "page=1"}))
+    // The load-more and the refresh travel side by side: the server may see them in either order.
+    auto sent = pointQueries();
+    std::sort(sent.begin() + 1, sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"page=1", "page=1", "page=2"}))
         << "the second load-more waits; the refresh does not";
     EXPECT_EQ(titles(), "p1,p2,p3,p4,p5,p6,p7,p8,p9,p10") << "the load-more's answer is dropped";
     EXPECT_EQ(screen->currentPage, 1);
