@@ -36,7 +36,7 @@ grep -qxF '  button "이메일로 로그인" #login.email' "$work/out" || { echo
 check 'tap 전송' 'toast "메일 주소를 입력하지 않았습니다."'
 grep -qxF 'toast "전송되었습니다."' "$work/out" || { echo "the reset mail was not sent"; exit 1; }
 grep -qxF '  field "•••••••" #loginEmail.password (editing)' "$work/out" || { echo "the password shows"; exit 1; }
-grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the login did not take"; exit 1; }
+grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out" || { echo "the login did not take"; exit 1; }
 if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not logged in"; exit 1; fi
 for secret in traveller@example.com secret1 fixture-traveller-token; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
@@ -44,7 +44,7 @@ done
 
 run 'open koz://points' screen quit >"$work/out2" 2>&1
 cat "$work/out2"
-grep -qxF 'KOZProfilePointViewController' "$work/out2" || { echo "the login was not kept"; exit 1; }
+grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out2" || { echo "the login was not kept"; exit 1; }
 
 home="$work/home-signup"
 run 'open koz://signup' scroll 'tap signUp.confirm' \
@@ -76,7 +76,7 @@ check screen 'KOZVerifyMultiViewController "인증하기"'
 grep -qxF 'toast "01012345678 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요."' "$work/out" ||
   { echo "no code was sent"; exit 1; }
 grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out" || { echo "the code was not checked"; exit 1; }
-grep -qxF 'KOZProfilePointViewController' "$work/out" || { echo "the verified sign-up is not logged in"; exit 1; }
+grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out" || { echo "the verified sign-up is not logged in"; exit 1; }
 for secret in new@example.com secret1 01012345678 123456; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
 done

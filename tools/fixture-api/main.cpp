@@ -24,7 +24,9 @@
 //    "signedIn": "session.json",                  when the fixture traveller's token comes
 //    "status": 200}                               the HTTP status (default 200)
 // A query variant may carry a status of its own the same way; the first
-// variant (in the file's order) whose pairs all hold answers.
+// variant (in the file's order) whose pairs all hold answers, before the
+// signed-in answer (a form body's fields count as query pairs, so a change
+// can answer with what it changed).
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
@@ -204,14 +206,14 @@ private:
 
     // The status and body that answer `request`.
     std::pair<int, const std::string*> pick(const Route& route, const httplib::Request& request) const {
-        if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)
-            return {route.status, &*route.signedInBody};
         for (const auto& variant : route.byQuery) {
             bool all = true;
             for (const auto& [name, value] : variant.query)
                 all = all && request.has_param(name) && request.get_param_value(name) == value;
             if (all) return {variant.status, &variant.body};
         }
+        if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)
+            return {route.status, &*route.signedInBody};
         return {route.status, &route.body};
     }
 

@@ -52,7 +52,9 @@
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
-#include "traveler/features/account/KOZProfileCSViewController.h"
+#include "traveler/features/notifications/KOZNotificationScreens.h"
+#include "traveler/features/screens/KOZConfirmNotificationViewController.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
@@ -168,8 +170,8 @@ void wirePastTrips() {
     });
 }
 
-// The reservation detail's scene and segues, the review writer its segue
-// reaches, and the customer service scene its bar button opens.
+// The reservation detail's scene and segues, and the review writer its segue
+// reaches.
 void wireReservationDetail() {
     KOZReservationDetailViewController::registerStoryboard();
     registerReservationPriceAndTicketScenes();
@@ -182,9 +184,20 @@ void wireReservationDetail() {
         if (auto* writer = dynamic_cast<KOZRegistReviewViewController*>(&reviewForm))
             writer->viewModel->reservationID = reservationID;
     };
-    UIStoryboard::registerScene(std::string(Storyboard::profile.filename()), "KOZProfileCSViewController", [] {
-        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZProfileCSViewController>());
-    });
+}
+
+// The notification centre, the notification settings and the customer
+// service (scenes of "Profile" the profile tab and the reservation detail
+// open by name), their rows, and the consent result dialog they present.
+void wireNotifications() {
+    registerNotificationNibs();
+    registerNotificationScenes();
+    KOZNotificationScreens::shared().makeResultDialog = [](bool agreed, std::function<void()> completed) {
+        auto dialog = std::make_shared<KOZConfirmNotificationViewController>();
+        dialog->agreed = agreed;
+        dialog->completedHandler = std::move(completed);
+        return std::static_pointer_cast<UIViewController>(dialog);
+    };
 }
 
 // The chat's scene, and the reservation detail its banner opens for one
@@ -232,8 +245,10 @@ void wireApplication() {
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
+    wireNotifications();
     wireReservationsTab();
     registerMessagingNibs();
+    registerRewardsScreens();
     wireMessagesTab();
     registerSearchScenes();
     registerSignUpScenes();

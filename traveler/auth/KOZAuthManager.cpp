@@ -158,7 +158,19 @@ void KOZAuthManager::setPushSettings(std::optional<bool> event, std::optional<bo
     if (event) param["push_settings[event]"] = Variant(ext::stringValue(*event));
     if (reservation) param["push_settings[reservation]"] = Variant(ext::stringValue(*reservation));
     if (messenger) param["push_settings[messenger]"] = Variant(ext::stringValue(*messenger));
-    putAuth(std::move(param), std::move(completeHandler));
+    auto store = koz_auth::storingAnswer("putAuth", names::successPutAuth, names::failurePutAuth, completeHandler);
+    KOZRequest::auth::put(std::nullopt, std::move(param), std::nullopt,
+                          [store = std::move(store), completeHandler](const KOZRequestResult<KOZAuthProtocol>& result) {
+                              // An acceptance without the device's record changed nothing the
+                              // application can show: the stored account stays as it was (an
+                              // empty record would sign the traveller out) and the change
+                              // counts as not done.
+                              if (result && (!*result || !(*result)->apiClient())) {
+                                  complete(completeHandler, false);
+                                  return;
+                              }
+                              store(result);
+                          });
 }
 
 void KOZAuthManager::setMKTPushSettings(bool event, Completion completeHandler) {
@@ -176,12 +188,14 @@ void KOZAuthManager::setMKTPushSettings(bool event, Completion completeHandler) 
                 complete(completeHandler, false, result.error());
                 return;
             }
-            if (const auto& settings = *result) {
-                if (auto record = settings->auth()) {
-                    KOZLog("putAuth success " + koz_auth::summary(record));
-                    updateLocalAuth(record);
-                }
+            const auto record = *result ? (*result)->auth() : nullptr;
+            if (!record || !record->apiClient()) {
+                // Accepted without the account record: nothing stored, not done.
+                complete(completeHandler, false);
+                return;
             }
+            KOZLog("putAuth success " + koz_auth::summary(record));
+            updateLocalAuth(record);
             koz_auth::post(names::successPutAuth);
             complete(completeHandler, true);
         });

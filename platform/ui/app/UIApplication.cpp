@@ -162,6 +162,7 @@ void UIApplication::resetForTesting() {
     delegate_.reset();
     schemes_ = defaultSchemes();
     opened_.clear();
+    notificationTypes_.reset();
     applicationIconBadgeNumber = 0;
     isNetworkActivityIndicatorVisible = false;
     state_ = UIApplicationState::active;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ inline constexpr std::string_view UIApplicationWillEnterForegroundNotification =
 inline constexpr std::string_view UIApplicationDidReceiveMemoryWarningNotification =
     "UIApplicationDidReceiveMemoryWarningNotification";
 
+// The notification kinds the user lets this application show, as the
+// device's settings hold them.
+struct UIUserNotificationTypes {
+    bool badge = false;
+    bool sound = false;
+    bool alert = false;
+    bool isEmpty() const { return !badge && !sound && !alert; }
+};
+
 // The running application: its windows and key window, its delegate, the
 // addresses it asked the system to open, and process-wide flags (icon
 // badge, network activity, status bar). One per process, made on first use.
@@ -79,6 +89,14 @@ public:
     const std::vector<URL>& openedURLs() const { return opened_; }
     void setInstalledSchemes(std::set<std::string> schemes) { schemes_ = std::move(schemes); }
     void addInstalledScheme(std::string scheme) { schemes_.insert(std::move(scheme)); }
+
+    // The notification kinds allowed, as the system reports them: none until
+    // the application has asked for permission (the harness sets what the
+    // user answered and later changed in the settings).
+    const std::optional<UIUserNotificationTypes>& currentUserNotificationTypes() const { return notificationTypes_; }
+    void setCurrentUserNotificationTypes(std::optional<UIUserNotificationTypes> types) {
+        notificationTypes_ = types;
+    }
 
     int applicationIconBadgeNumber = 0;
     bool isNetworkActivityIndicatorVisible = false;
@@ -132,6 +150,7 @@ private:
     WeakObject delegate_;
     std::set<std::string> schemes_;
     std::vector<URL> opened_;
+    std::optional<UIUserNotificationTypes> notificationTypes_;
     UIApplicationState state_ = UIApplicationState::active;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
     bool statusBarHidden_ = false;

@@ -322,6 +322,39 @@ TEST_F(AuthRequestTest, MarketingConsentWhileLoggedInChangesTheSubscription) {
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessPutAuth"});
 }
 
+// A change the server accepts without the account record is not done, and
+// the stored account stays: an empty record would sign the traveller out.
+TEST_F(AuthRequestTest, PushChangesAcceptedWithoutTheRecordAreNotDoneAndKeepTheAccount) {
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        const char* path;
+        const char* data;
+    } cases[] = {
+        {"DeviceEmptyAnswer", false, "PUT /v2/auth", "{}"},
+        {"DeviceUserWithoutClient", false, "PUT /v2/auth", R"({"user": {"id": 3}})"},
+        {"SubscriptionEmptyAnswer", true, "PUT /v2/users/subscription", "{}"},
+        {"SubscriptionOnlyTheFlag", true, "PUT /v2/users/subscription", R"({"push": true})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        notifications_.entries.clear();
+        if (c.loggedIn) logIn();
+        const auto clientBefore = apiClient();
+        const auto userBefore = loginUser();
+        apiServer().setReply(c.path, reply(200, c.data));
+        Result done;
+        if (c.loggedIn) KOZAuthManager::setMKTPushSettings(true, done.completion());
+        else KOZAuthManager::setPushSettings(true, std::nullopt, std::nullopt, done.completion());
+        ASSERT_TRUE(wait(done.done));
+        EXPECT_FALSE(done.success);
+        EXPECT_EQ(apiClient(), clientBefore);
+        EXPECT_EQ(loginUser(), userBefore);
+        EXPECT_TRUE(notifications_.entries.empty());
+    }
+}
+
 TEST_F(AuthRequestTest, MarketingConsentFailureIsPostedAndHandedBack) {
     logIn();
     apiServer().setReply("PUT /v2/users/subscription", reply(409, "{}", 2, "no"));

@@ -19,6 +19,7 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UIProgressView.h"
+#include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/ParallaxHeader.h"
@@ -57,11 +58,18 @@ struct CellContent {
     std::vector<std::shared_ptr<UITableView>> tables;
     // Named fields inside a row (form rows), printed and typed into beneath it.
     std::vector<std::shared_ptr<UITextField>> fields;
+    // Named switches inside a row (settings rows), printed with their state
+    // beneath it and toggled by name.
+    std::vector<std::shared_ptr<UISwitch>> switches;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
         if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && !field->accessibilityIdentifier().empty()) {
             fields.push_back(field);
+            return;
+        }
+        if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && !toggle->accessibilityIdentifier().empty()) {
+            switches.push_back(toggle);
             return;
         }
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
@@ -96,7 +104,8 @@ struct CellContent {
         return image ? " (image)" : "";
     }
     bool isEmpty() const {
-        return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty();
+        return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty() &&
+               switches.empty();
     }
 };
 
@@ -221,6 +230,15 @@ struct Walker {
             tappable({"button", id, id, "", [weak] {
                           auto target = weak.lock();
                           return target && target->simulateTap();
+                      }, nullptr});
+        }
+        for (const auto& toggle : content.switches) {
+            const std::string& id = toggle->accessibilityIdentifier();
+            line(depth, "switch #" + id + (toggle->isOn() ? " on" : " off") + (toggle->isEnabled() ? "" : " (disabled)"));
+            std::weak_ptr<UISwitch> weak = toggle;
+            tappable({"switch", id, id, "", [weak] {
+                          auto target = weak.lock();
+                          return target && target->simulateToggle();
                       }, nullptr});
         }
     }

@@ -2,6 +2,9 @@
 
 #include "traveler/config/settings/KOZGlobals.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 template <class Case>
@@ -53,5 +56,62 @@ std::string_view Constants::Package::enableImage() const { return kPackageRows[s
 
 const std::string& Constants::Url::priceGuarantee() {
     static const std::string value = WEB_DOMAIN_STRING() + "/best_price";
+    return value;
+}
+
+namespace {
+
+bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string contactSetting(const char* name, std::string_view fallback, bool (*valid)(std::string_view)) {
+    const char* value = std::getenv(name);
+    if (value && valid(value)) return value;
+    return std::string(fallback);
+}
+
+}  // namespace
+
+bool Constants::Company::isPhoneNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || text.size() > 20) return false;
+    const bool allowed = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    return allowed && std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Constants::Company::isEmailAddress(std::string_view text) {
+    const auto at = text.find('@');
+    if (at == std::string_view::npos || at == 0 || text.size() > 254) return false;
+    const std::string_view local = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    const bool localAllowed = std::all_of(local.begin(), local.end(), [](char c) {
+        return isAsciiAlnum(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+    });
+    const bool domainAllowed = std::all_of(domain.begin(), domain.end(), [](char c) {
+        return isAsciiAlnum(c) || c == '.' || c == '-';
+    });
+    const auto dot = domain.find('.');
+    return localAllowed && domainAllowed && dot != std::string_view::npos && dot > 0 && !domain.ends_with('.') &&
+           domain.find("..") == std::string_view::npos;
+}
+
+const std::string& Constants::Company::csPhoneNumber() {
+    static const std::string value = contactSetting("KOZ_CS_PHONE_NUMBER", defaultCsPhoneNumber, isPhoneNumber);
+    return value;
+}
+
+const std::string& Constants::Company::csEmailAddress() {
+    static const std::string value = contactSetting("KOZ_CS_EMAIL_ADDRESS", defaultCsEmailAddress, isEmailAddress);
+    return value;
+}
+
+const std::string& Constants::Company::csFlightPhoneNumber() {
+    static const std::string value =
+        contactSetting("KOZ_CS_FLIGHT_PHONE_NUMBER", defaultCsFlightPhoneNumber, isPhoneNumber);
+    return value;
+}
+
+const std::string& Constants::Company::csFlightEmailAddress() {
+    static const std::string value =
+        contactSetting("KOZ_CS_FLIGHT_EMAIL_ADDRESS", defaultCsFlightEmailAddress, isEmailAddress);
     return value;
 }

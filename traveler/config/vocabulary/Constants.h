@@ -190,13 +190,24 @@ struct Constants {
         static const std::string& priceGuarantee();
     };
 
-    // Customer-service contacts (stand-ins until the release configuration
-    // supplies the makers' own).
+    // Customer-service contacts: settings of the build's environment
+    // (KOZ_CS_PHONE_NUMBER, KOZ_CS_EMAIL_ADDRESS, KOZ_CS_FLIGHT_PHONE_NUMBER,
+    // KOZ_CS_FLIGHT_EMAIL_ADDRESS), read once. A value that would not make a
+    // plain "tel://" or "mailto:" address (a number of digits, "-" and a
+    // leading "+"; an address local@domain of letters, digits and ". _ % + -"
+    // with a dotted domain) gives way to the default beside it.
     struct Company {
-        static constexpr std::string_view csPhoneNumber = "02-0000-0000";
-        static constexpr std::string_view csEmailAddress = "help@kozuna.example";
-        static constexpr std::string_view csFlightPhoneNumber = "02-0000-0001";
-        static constexpr std::string_view csFlightEmailAddress = "flight@kozuna.example";
+        static constexpr std::string_view defaultCsPhoneNumber = "02-0000-0000";
+        static constexpr std::string_view defaultCsEmailAddress = "help@kozuna.example";
+        static constexpr std::string_view defaultCsFlightPhoneNumber = "02-0000-0001";
+        static constexpr std::string_view defaultCsFlightEmailAddress = "flight@kozuna.example";
+        static const std::string& csPhoneNumber();
+        static const std::string& csEmailAddress();
+        static const std::string& csFlightPhoneNumber();
+        static const std::string& csFlightEmailAddress();
+        // The rules above, for a value of either kind.
+        static bool isPhoneNumber(std::string_view text);
+        static bool isEmailAddress(std::string_view text);
     };
 
     struct BookingDotComCompany {

@@ -1,9 +1,89 @@
 #pragma once
 
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/features/rewards/KOZRewardsSupport.h"
+#include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
 
-// The points balance and history. Least form.
-class KOZProfilePointViewController : public KOZViewController {
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KOZPointProtocol;
+class KOZPointsProtocol;
+class KOZProfilePointCouponEmptyBackgroundView;
+class UIButton;
+class UILabel;
+
+// "내 포인트": the signed-in traveller's balance (from the account, refreshed
+// once when the view loads), the points that expire soon, a notice button
+// and the point history (GET /traveler/points, "page" from 1) with a
+// load-more button while fewer entries are shown than the server counts.
+//
+// One page request at a time: a load-more while one is on its way asks
+// nothing; a refresh ("ProfileUpdatePointList") replaces it and the older
+// answer is dropped. A failed page gives its number back, so the next
+// load-more asks it again; an empty page ends paging. A further page inserts
+// only its rows. The empty view shows while the history is empty. Answers
+// after the screen has gone are dropped. Main thread only.
+class KOZProfilePointViewController : public KOZViewController,
+                                      public UITableViewDataSource,
+                                      public UITableViewDelegate {
 public:
-    KOZProfilePointViewController() = default;
+    KOZProfilePointViewController();
+
+    const std::string kHeaderCell = "headerCell";
+    const std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> backgroundView;
+    std::shared_ptr<UITableView> tableView() const { return tableView_; }
+    // Configures the table: self-sizing rows (estimate 66) over the empty view.
+    void setTableView(std::shared_ptr<UITableView> table);
+    std::weak_ptr<UILabel> totalPointLabel;
+    std::weak_ptr<UILabel> expirableLabel;
+    std::weak_ptr<UILabel> expirablePointLabel;
+    std::weak_ptr<UIButton> attentionButton;
+
+    std::vector<std::shared_ptr<KOZPointProtocol>> points;
+    bool isMoreData = false;
+    std::int64_t currentPage = 0;
+    bool isLoading() const { return isLoading_; }
+
+    virtual void refresh();
+    // refresh: page 1 replacing the history; else the page after currentPage.
+    virtual void request(bool refresh = false);
+    virtual void moreButtonAction();
+    virtual void pointAttentionButtonAction();
+
+    // "12,345원" with the label's font and colour and a 0.6 kern.
+    static std::string balanceText(std::int64_t point);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    // UITableViewDataSource
+    int numberOfSections(UITableView& tableView) override;
+    int numberOfRowsInSection(UITableView& tableView, int section) override;
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // UITableViewDelegate
+    std::shared_ptr<UIView> viewForHeaderInSection(UITableView& tableView, int section) override;
+    std::optional<CGFloat> heightForHeaderInSection(UITableView& tableView, int section) override;
+
+private:
+    void buildInterface();
+    void updateBalance();
+    void processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh, std::int64_t pageBefore);
+
+    std::shared_ptr<UITableView> tableView_;
+    bool isLoading_ = false;
+    std::uint64_t generation_ = 0;
+    rewards::Observers observers_;
+};
+
+// "포인트 이용시 주의사항": the static notice the points screen pushes.
+class KOZProfilePointAttentionViewController : public KOZViewController {
+public:
+    KOZProfilePointAttentionViewController() : KOZViewController(std::string("KOZProfilePointAttentionViewController")) {}
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };

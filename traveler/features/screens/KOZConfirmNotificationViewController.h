@@ -8,10 +8,16 @@
 class UIButton;
 class UILabel;
 
-// The marketing-consent result dialog. Least form: today's date
-// ("yyyy년 MM월 dd일") and the sentence for the answer given
-// (`agreed`), and a close button; closing fades the dialog out and then
-// runs completedHandler once. Main thread only.
+// The marketing-consent result dialog, presented over the screen where the
+// consent changed. Least form: today's date ("yyyy년 MM월 dd일"), the
+// sentence for the choice made and accepted (`agreed`, set by the
+// presenter, so the dialog never states a consent the server did not keep),
+// and its button. The button closes the dialog; after an agreement while the
+// device allows this application no kind of notification at all, it first
+// asks for them in the device settings: "확인" opens the application's page
+// there, either answer then closes. Closing fades the dialog out over 0.35
+// seconds and then runs completedHandler once; the presenter dismisses it.
+// Main thread only.
 class KOZConfirmNotificationViewController : public KOZViewController {
 public:
     KOZConfirmNotificationViewController();
@@ -20,6 +26,7 @@ public:
     std::function<void()> completedHandler;
 
     void viewDidLoad() override;
+    void okButtonAction();
     void close();
 
     std::shared_ptr<UILabel> dateLabel() const { return date_.lock(); }

@@ -19,6 +19,8 @@ struct ScreenCase {
     std::function<KOZNavigator()> make;
     const char* screen;
     bool hidesBar;
+    // Who is signed in while the screen opens.
+    Login login = Login::out;
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -45,7 +47,8 @@ const ScreenCase kScreens[] = {
     {"Login", [] { return KOZNavigator(KOZNavigator::login{}); }, "KOZLoginViewController", false},
     {"ThemeList", [] { return KOZNavigator(KOZNavigator::themeList{}); }, "KOZThemeListViewController", true},
     {"WishList", [] { return KOZNavigator(KOZNavigator::wishList{}); }, "KOZWishlistCitiesViewController", false},
-    {"Invitation", [] { return KOZNavigator(KOZNavigator::invitation{}); }, "KOZInviteFriendViewController", true},
+    {"Invitation", [] { return KOZNavigator(KOZNavigator::invitation{}); }, "KOZInviteFriendViewController", true,
+     Login::verified},
     {"SleepingAccount", [] { return KOZNavigator(KOZNavigator::managingSleepingAccount{}); },
      "KOZManagingDormancyAccountViewController", false},
     {"Experiences", [] { return KOZNavigator(KOZNavigator::experiences{}); }, "KOZTourTicketViewController", true},
@@ -56,6 +59,7 @@ class LegacyScreens : public RouteTest, public ::testing::WithParamInterface<Scr
 
 TEST_P(LegacyScreens, PushAndPresentTheirScreen) {
     const ScreenCase& c = GetParam();
+    signIn(c.login);
     auto stack = selectedStack();
     c.make().push(stack->topViewController());
     auto pushed = stack->topViewController();

@@ -154,7 +154,7 @@ const RouteCase kRoutes[] = {
     {"Coupons", "koz://coupons?code=AB%20C", Verb::open, Login::verified, true,
      "tab:3 presented:nav(KOZProfileCouponViewController)", nullptr,
      [](const auto& screen) { EXPECT_EQ(as<KOZProfileCouponViewController>(screen)->code, "AB C"); }},
-    {"Invitation", "koz://invitation/friends", Verb::open, Login::out, true,
+    {"Invitation", "koz://invitation/friends", Verb::open, Login::verified, true,
      "tab:3 presented:nav(KOZInviteFriendViewController)"},
     {"Verification", "koz://verification", Verb::open, Login::unverified, true,
      "tab:3 presented:nav(KOZVerifyInputPhoneNumberViewController)", nullptr,
@@ -207,8 +207,10 @@ const RouteCase kGates[] = {
     {"CouponsTakeAnEmailVerification", "koz://coupons", Verb::open, Login::emailOnly, true,
      "tab:3 presented:nav(KOZProfileCouponViewController)"},
     {"PushedPointsAlsoGated", "koz://points", Verb::push, Login::out, false, "tab:4 root", "로그인이 필요합니다."},
-    {"InvitationNeedsNoLogin", "koz://invitation/friends", Verb::open, Login::out, true,
-     "tab:3 presented:nav(KOZInviteFriendViewController)"},
+    // The route lets anyone through; the screen itself, finding no personal
+    // link, says so and closes.
+    {"InvitationNeedsNoLogin", "koz://invitation/friends", Verb::open, Login::out, true, "tab:3",
+     "초대 URL 생성에 실패하였습니다."},
     {"InviteCodeWhileSignedOutLeadsToSignUp", "koz://signup?invite_friend_code=F%2012", Verb::open, Login::out, true,
      "tab:3 presented:nav(KOZSignUpViewController)", "친구초대 이벤트를 위해 가입페이지로 이동합니다.",
      [](const auto&) { EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "F 12"); }},

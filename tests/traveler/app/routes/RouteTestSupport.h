@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -59,6 +60,7 @@ protected:
         // while the case ends: their cells' nibs are there as at start.
         registerCellNibs();
         registerCarouselCellNibs();
+        registerRewardsScreens();
     }
 
     void TearDown() override {
@@ -74,7 +76,8 @@ protected:
             return;
         }
         KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
-        const char* json = login == Login::verified     ? R"({"id":1,"phone_verified":true,"email":"a@b.c"})"
+        const char* json = login == Login::verified
+                               ? R"({"id":1,"phone_verified":true,"email":"a@b.c","invite_friend_url":"https://kozuna.test/i/1"})"
                            : login == Login::emailOnly ? R"({"id":1,"phone_verified":false,"email_verified":true})"
                                                        : R"({"id":1,"phone_verified":false})";
         setLoginUser(makeModel<KOZUser>(*JSON::parse(json)));

@@ -1,0 +1,348 @@
+#include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
+
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/features/notifications/KOZNotificationScreens.h"
+#include "traveler/features/notifications/KOZNotificationSettingSectionTableViewCell.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string userJSON(bool consent, std::int64_t updatedAt = 1766000000) {
+    return std::string(R"({"id": 5001, "name": "김여행", "subscription_settings_updated_at": )") +
+           std::to_string(updatedAt) + R"(, "subscription_settings": {"push": )" + (consent ? "true" : "false") + "}}";
+}
+
+std::string clientJSON(bool event, bool reservation, bool token = true, std::int64_t updatedAt = 1765000000) {
+    return std::string(token ? R"({"token": "tok", )" : "{") + R"("event_push_updated_at": )" + std::to_string(updatedAt) +
+           R"(, "push_settings": {"event": )" + (event ? "true" : "false") + R"(, "reservation": )" +
+           (reservation ? "true" : "false") + "}}";
+}
+
+// The account answer of a change: the device record and, signed in, the user.
+std::string authAnswer(const std::string& client, const std::optional<std::string>& user) {
+    return R"({"api_client": )" + client + (user ? R"(, "user": )" + *user : std::string()) + "}";
+}
+
+class DialogStandIn : public UIViewController {
+public:
+    bool agreed = false;
+};
+
+class NotificationSettingsTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        FIRAnalytics::resetForTesting();
+        ToastCenter::default_().cancelAll();
+        registerNotificationNibs();
+        registerCellNib<KOZDefaultTableViewCell>();
+        KOZNotificationScreens::shared().makeResultDialog = [this](bool agreed, std::function<void()>) {
+            auto dialog = std::make_shared<DialogStandIn>();
+            dialog->agreed = agreed;
+            dialogs.push_back(dialog);
+            return std::static_pointer_cast<UIViewController>(dialog);
+        };
+    }
+    void TearDown() override {
+        window.reset();
+        screen.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        ToastCenter::default_().cancelAll();
+        KOZNotificationScreens::shared().makeResultDialog = nullptr;
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        TimeZone::setCurrent(std::nullopt);
+        RequestTest::TearDown();
+    }
+    static void signIn(bool consent, bool token = true) {
+        if (token) KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(userJSON(consent))));
+    }
+    static void device(bool event, bool reservation, bool token = true) {
+        setApiClient(makeModel<KOZApiClient>(*JSON::parse(clientJSON(event, reservation, token))));
+    }
+    static void reply(const std::string& line, const std::string& data, int status = 200) {
+        apiServer().setReply(line, ApiTestServer::envelope(status, status == 200 ? "" : "실패했습니다.", data));
+    }
+    void open() {
+        screen = std::make_shared<KOZProfileSettingNotificationViewController>();
+        auto navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+        RunLoop::main().drain();
+    }
+    std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
+    // Each row as "title on|off" for a switch row, "date: <line>" for the heading.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (int section = 0; section < table()->numberOfSections(); ++section) {
+            for (int row = 0; row < table()->numberOfRows(section); ++row) {
+                auto cell = table()->cellForRow(IndexPath(row, section));
+                if (auto heading = std::dynamic_pointer_cast<KOZNotificationSettingSectionTableViewCell>(cell)) {
+                    out.push_back("date: " + heading->updateDateLabel.lock()->text().value_or(""));
+                } else if (auto settings = std::dynamic_pointer_cast<KOZDefaultTableViewCell>(cell)) {
+                    auto control = std::dynamic_pointer_cast<UISwitch>(settings->accessoryView());
+                    out.push_back(settings->textLabel()->text().value_or("") +
+                                  (control ? (control->isOn() ? " on" : " off") : " (no switch)"));
+                } else {
+                    out.push_back("?");
+                }
+            }
+        }
+        return out;
+    }
+    std::shared_ptr<UISwitch> switchAt(int section) const {
+        auto cell = std::dynamic_pointer_cast<KOZDefaultTableViewCell>(table()->cellForRow(IndexPath(0, section)));
+        return cell ? std::dynamic_pointer_cast<UISwitch>(cell->accessoryView()) : nullptr;
+    }
+    bool bannerShown() const { return !screen->agreeMarketingNotificationView.lock()->isHidden(); }
+    std::vector<std::string> settingEvents() const {
+        std::vector<std::string> out;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            if (event.name != "setting_notification") continue;
+            const auto* type = event.parameters.at("notice_type").text();
+            out.push_back((type ? *type : std::string("?")) + " " +
+                          (event.parameters.at("notice_status").optBool().value_or(false) ? "true" : "false"));
+        }
+        return out;
+    }
+    std::shared_ptr<Toast> toast() const { return ToastCenter::default_().currentToast(); }
+
+    std::shared_ptr<KOZProfileSettingNotificationViewController> screen;
+    std::shared_ptr<UIWindow> window;
+    std::vector<std::shared_ptr<DialogStandIn>> dialogs;
+};
+
+// ---- Rows by sign-in state ---------------------------------------------------------
+
+struct RowsCase {
+    const char* name;
+    bool signedIn;
+    bool token;
+    bool client;
+    std::vector<std::string> rows;
+    CGFloat insetTop;
+};
+
+class NotificationSettingsRowsTest : public NotificationSettingsTest, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
+    if (GetParam().signedIn) signIn(false, GetParam().token);
+    // A device record with a token stores it: the token case decides it too.
+    if (GetParam().client) device(true, true, GetParam().token);
+    open();
+    EXPECT_EQ(rows(), GetParam().rows);
+    EXPECT_EQ(table()->contentInset().top, GetParam().insetTop);
+    EXPECT_EQ(screen->heightForHeaderInSection(*table(), 0), std::optional<CGFloat>(0.01));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotificationSettingsRowsTest,
+    ::testing::Values(
+        RowsCase{"SignedOutWithoutDevice", false, false, false, {"앱푸쉬 off"}, 0},
+        RowsCase{"SignedOutWithDevice", false, false, true, {"date: 최근 수정일: 2025-12-06", "앱푸쉬 on"}, 0},
+        RowsCase{"SignedIn", true, true, true,
+                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+        RowsCase{"SignedInWithoutDevice", true, true, false,
+                 {"예약 관련 알림 off", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+        // A user record without the stored token: the signed-in rows, the
+        // device's event push as the consent, no inset.
+        RowsCase{"UserWithoutToken", true, false, true,
+                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 on"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Changes -------------------------------------------------------------------------
+
+TEST_F(NotificationSettingsTest, ASuccessfulReservationChangeShowsTheStoredValue) {
+    signIn(true);
+    device(true, true);
+    open();
+    reply("PUT /v2/auth", authAnswer(clientJSON(true, false), userJSON(true)));
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    ASSERT_TRUE(waitForRequests(1));
+    const auto request = apiServer().requests().at(0);
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_EQ(request.path, "/v2/auth");
+    EXPECT_EQ(request.form, (std::map<std::string, std::string>{{"push_settings[reservation]", "false"}}));
+    EXPECT_EQ(rows().front(), "예약 관련 알림 off");
+    EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"});
+    EXPECT_FALSE(toast());
+    EXPECT_TRUE(dialogs.empty()) << "only the consent has a result dialog";
+}
+
+struct FailedChangeCase {
+    const char* name;
+    int status;
+    bool withRecord;
+};
+
+class NotificationSettingsFailedChangeTest : public NotificationSettingsTest,
+                                             public ::testing::WithParamInterface<FailedChangeCase> {};
+
+TEST_P(NotificationSettingsFailedChangeTest, TheSwitchReturnsToTheStoredValueWithTheToast) {
+    signIn(true);
+    device(true, true);
+    open();
+    // A refusal, or an acceptance that brings no account record: nothing changed.
+    reply("PUT /v2/auth", GetParam().withRecord ? authAnswer(clientJSON(true, true), userJSON(true)) : "{}",
+          GetParam().status);
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_EQ(rows().front(), "예약 관련 알림 on");
+    ASSERT_TRUE(toast());
+    EXPECT_EQ(toast()->text(), std::optional<std::string>("설정에 실패했습니다."));
+    EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"}) << "the requested state, posted anyway";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotificationSettingsFailedChangeTest,
+                         ::testing::Values(FailedChangeCase{"Refused", 500, false},
+                                           FailedChangeCase{"AcceptedWithoutRecord", 200, false},
+                                           FailedChangeCase{"AcceptedButStoredUnchanged", 200, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotificationSettingsTest, AnAppPushChangeOffPresentsTheDialogStatingTheRefusalAndShowsTheBanner) {
+    signIn(true);
+    device(true, true);
+    open();
+    EXPECT_FALSE(bannerShown());
+    reply("PUT /v2/users/subscription", authAnswer(clientJSON(true, true), userJSON(false)));
+    ASSERT_TRUE(switchAt(2)->simulateToggle());
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests()[0].path, "/v2/users/subscription");
+    EXPECT_EQ(apiServer().requests()[0].form.at("push"), "false");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(dialogs[0]->agreed);
+    EXPECT_EQ(screen->presentedViewController(), dialogs[0]);
+    EXPECT_TRUE(bannerShown());
+    EXPECT_EQ(rows().back(), "앱푸쉬 off");
+    EXPECT_EQ(rows()[1], "date: 최근 수정일: 2025-12-18") << "the heading keeps the date it was built with";
+    EXPECT_EQ(settingEvents(), std::vector<std::string>{"app_push false"});
+}
+
+TEST_F(NotificationSettingsTest, SignedOutTheAppPushChangeGoesToTheDeviceAndPostsNoEvent) {
+    device(false, true);
+    open();
+    reply("PUT /v2/auth", authAnswer(clientJSON(true, true), std::nullopt));
+    ASSERT_TRUE(switchAt(2)->simulateToggle());
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests()[0].form,
+              (std::map<std::string, std::string>{{"push_settings[event]", "true"}}));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0]->agreed);
+    EXPECT_FALSE(bannerShown());
+    EXPECT_TRUE(settingEvents().empty());
+}
+
+TEST_F(NotificationSettingsTest, TheBannerAcceptsOnceAndAFailureOnlyShowsTheToast) {
+    signIn(false);
+    device(true, true);
+    open();
+    ASSERT_TRUE(bannerShown());
+    reply("PUT /v2/users/subscription", "{}", 500);
+    screen->acceptAction();
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_TRUE(bannerShown());
+    ASSERT_TRUE(toast());
+    EXPECT_TRUE(dialogs.empty());
+
+    reply("PUT /v2/users/subscription", authAnswer(clientJSON(true, true), userJSON(true)));
+    screen->acceptAction();
+    ASSERT_TRUE(waitForRequests(2));
+    RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests()[1].form.at("push"), "true");
+    EXPECT_FALSE(bannerShown());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0]->agreed);
+    EXPECT_EQ(rows().back(), "앱푸쉬 on");
+}
+
+TEST_F(NotificationSettingsTest, AChangeAnsweredAfterTheScreenWentStillPostsAndToastsButTouchesNothing) {
+    signIn(true);
+    device(true, true);
+    open();
+    reply("PUT /v2/auth", "{}", 500);
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    window.reset();
+    screen.reset();
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"});
+    EXPECT_TRUE(toast());
+}
+
+TEST_F(NotificationSettingsTest, EachAppearancePostsTheScreenRecord) {
+    open();
+    int records = 0;
+    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+        if (event.name == "koz_screen_view" &&
+            event.parameters.at("screen_name").text() && *event.parameters.at("screen_name").text() == "notification_setting")
+            ++records;
+    EXPECT_EQ(records, 1);
+}
+
+// ---- Heading row ---------------------------------------------------------------------
+
+struct HeadingCase {
+    const char* name;
+    std::int64_t updateDate;
+    std::optional<std::string> line;
+};
+
+class NotificationSettingHeadingTest : public ::testing::TestWithParam<HeadingCase> {
+protected:
+    void SetUp() override { TimeZone::setCurrent(TimeZone::named("Asia/Seoul")); }
+    void TearDown() override { TimeZone::setCurrent(std::nullopt); }
+};
+
+TEST_P(NotificationSettingHeadingTest, ShowsTheLastChangeInTheDevicesZone) {
+    auto cell = std::make_shared<KOZNotificationSettingSectionTableViewCell>();
+    cell->buildInterface();
+    cell->awakeFromNib();
+    cell->configureWithModel(std::make_shared<KOZNotificationSettingSectionModel>(1766000000));
+    cell->configureWithModel(std::make_shared<KOZNotificationSettingSectionModel>(GetParam().updateDate));
+    EXPECT_EQ(cell->updateDateLabel.lock()->text(), GetParam().line);
+    EXPECT_FALSE(cell->isShowBottomLine());
+    EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyle::none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotificationSettingHeadingTest,
+    ::testing::Values(HeadingCase{"None", 0, std::nullopt}, HeadingCase{"Negative", -5, std::nullopt},
+                      HeadingCase{"TheFirstSecond", 1, "최근 수정일: 1970-01-01"},
+                      // 2025-12-17 15:30 UTC is the 18th in Seoul.
+                      HeadingCase{"LateInTheUTCDay", 1765985400, "최근 수정일: 2025-12-18"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

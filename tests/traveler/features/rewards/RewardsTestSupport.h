@@ -1,0 +1,134 @@
+#pragma once
+
+// The fixture of the rewards screens' tests: the loopback API, a fresh
+// application with a key window, the rows' nibs, a signed-in traveller with
+// a verified phone, and readers for what the traveller sees (alerts,
+// toasts) and what analytics received.
+
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/app/UIPasteboard.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/core/KOZResponse.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rewards_test {
+
+inline constexpr const char* kVerifiedTraveller =
+    R"({"id": 7, "username": "여행자", "phone_verified": true, "point": 12345,
+        "invite_friend_url": "https://kozuna.test/invite/7"})";
+
+class RewardsScreenTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        Locale::setCurrent(Locale("ko_KR"));
+        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        FIRAnalytics::resetForTesting();
+        UIPasteboard::general().resetForTesting();
+        ToastCenter::default_().cancelAll();
+        registerCellNibs();
+        registerRewardsScreens();
+        signIn(kVerifiedTraveller);
+    }
+    void TearDown() override {
+        window.reset();
+        navigation.reset();
+        ToastCenter::default_().cancelAll();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        UIPasteboard::general().resetForTesting();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        Locale::setCurrent(std::nullopt);
+        TimeZone::setCurrent(std::nullopt);
+        RequestTest::TearDown();
+    }
+    static void signIn(const char* user) {
+        KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+        auto json = JSON::parse(user);
+        setLoginUser(json ? makeModel<KOZUser>(*json) : nullptr);
+    }
+    static void reply(const std::string& line, const std::string& data, int status = 200) {
+        apiServer().setReply(line, ApiTestServer::envelope(status, status == 200 ? "" : "실패했습니다.", data));
+    }
+    // Shows `screen` as the root of a navigation stack in a key window.
+    void show(const std::shared_ptr<UIViewController>& screen) {
+        navigation = std::make_shared<UINavigationController>(screen);
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        RunLoop::main().drain();
+    }
+    static void settle() { runMainUntil([] { return false; }, 0.1); }
+    std::string query(std::size_t index) const { return sortedQuery(apiServer().requests().at(index)); }
+
+    // The alert on top: "title|message|button,button", or "" when none.
+    static std::string alertShown() {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(Navigator::topMost());
+        if (!alert) return "";
+        std::string out = alert->title().value_or("") + "|" + alert->message().value_or("") + "|";
+        bool first = true;
+        for (const auto& action : alert->actions()) {
+            out += (first ? "" : ",") + action->title().value_or("");
+            first = false;
+        }
+        return out;
+    }
+    static std::string toastShown() {
+        auto toast = ToastCenter::default_().currentToast();
+        return toast ? toast->text().value_or("") : "";
+    }
+    // The names of the analytics events in order, screen views as
+    // "screen <name>", others with the parameters given in `keys`.
+    static std::vector<std::string> analytics(const std::vector<std::string>& keys = {}) {
+        std::vector<std::string> out;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            if (event.name == "koz_screen_view") {
+                auto name = event.parameters.find(std::string_view("screen_name"));
+                out.push_back("screen " + (name != event.parameters.end() && name->second.text() ? *name->second.text() : ""));
+                continue;
+            }
+            std::string line = event.name;
+            for (const auto& key : keys) {
+                auto value = event.parameters.find(std::string_view(key));
+                if (value == event.parameters.end()) continue;
+                const auto* text = value->second.text();
+                line += " " + key + "=" + (text ? *text : value->second.describe());
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+};
+
+}  // namespace rewards_test

@@ -1,0 +1,151 @@
+#include "traveler/features/screens/KOZConfirmNotificationViewController.h"
+
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The dialog presented over a screen in a key window, as the consent
+// screens present it; `closed` counts its completed handler.
+class ConsentDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UIApplication::shared().resetForTesting();
+        TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+        presenter = std::make_shared<KOZViewController>();
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(presenter);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        RunLoop::main().drain();
+        TimeZone::setCurrent(std::nullopt);
+        UIApplication::shared().resetForTesting();
+    }
+    void present(bool agreed) {
+        dialog = std::make_shared<KOZConfirmNotificationViewController>();
+        dialog->agreed = agreed;
+        dialog->completedHandler = [this] { ++closed; };
+        dialog->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
+        presenter->present(dialog, false);
+        RunLoop::main().drain();
+    }
+    std::shared_ptr<UIAlertController> alert() const {
+        return std::dynamic_pointer_cast<UIAlertController>(UIApplication::topMostViewController());
+    }
+    // Past the 0.35-second fade.
+    void fadeOut() { RunLoop::main().advance(0.4); }
+
+    ScopedManualClock clock{1766000000};  // 2025-12-18 04:33 in Seoul
+    std::shared_ptr<KOZViewController> presenter;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZConfirmNotificationViewController> dialog;
+    int closed = 0;
+};
+
+struct SentenceCase {
+    const char* name;
+    bool agreed;
+    const char* sentence;
+};
+
+class ConsentDialogSentenceTest : public ConsentDialogTest, public ::testing::WithParamInterface<SentenceCase> {};
+
+TEST_P(ConsentDialogSentenceTest, StatesTodayAndTheChoiceMade) {
+    present(GetParam().agreed);
+    EXPECT_EQ(dialog->dateLabel()->text(), std::optional<std::string>("2025년 12월 18일"));
+    EXPECT_EQ(dialog->messageLabel()->text(), std::optional<std::string>(GetParam().sentence));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConsentDialogSentenceTest,
+                         ::testing::Values(SentenceCase{"Agreed", true, "코주나 마케팅 정보 수신에 동의하였습니다."},
+                                           SentenceCase{"Refused", false, "코주나 마케팅 정보 수신에 거부하였습니다."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ButtonCase {
+    const char* name;
+    bool agreed;
+    std::optional<UIUserNotificationTypes> allowed;
+    bool asks;
+};
+
+class ConsentDialogButtonTest : public ConsentDialogTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ConsentDialogButtonTest, AsksForNotificationsOnlyAfterAnAgreementTheDeviceDoesNotAllow) {
+    UIApplication::shared().setCurrentUserNotificationTypes(GetParam().allowed);
+    present(GetParam().agreed);
+    dialog->closeButton()->simulateTap();
+    if (!GetParam().asks) {
+        EXPECT_FALSE(alert());
+        fadeOut();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(dialog->view()->alpha(), 0);
+        return;
+    }
+    auto asked = alert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->message(),
+              std::optional<std::string>("혜택 알림을 받으시려면 기기의 설정에서 코주나의 알림 허용을 \"ON\"으로 바꿔주세요!"));
+    EXPECT_EQ(closed, 0) << "the dialog waits for the answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsentDialogButtonTest,
+    ::testing::Values(ButtonCase{"AgreedNothingAllowed", true, UIUserNotificationTypes{}, true},
+                      ButtonCase{"AgreedBadgesAllowed", true, UIUserNotificationTypes{true, false, false}, false},
+                      ButtonCase{"AgreedNeverAsked", true, std::nullopt, false},
+                      ButtonCase{"RefusedNothingAllowed", false, UIUserNotificationTypes{}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerCase {
+    const char* name;
+    const char* answer;
+    std::vector<std::string> opened;
+};
+
+class ConsentDialogAnswerTest : public ConsentDialogTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ConsentDialogAnswerTest, EitherAnswerClosesTheDialogOnce) {
+    UIApplication::shared().setCurrentUserNotificationTypes(UIUserNotificationTypes{});
+    present(true);
+    dialog->closeButton()->simulateTap();
+    ASSERT_TRUE(alert());
+    ASSERT_TRUE(alert()->tapAction(GetParam().answer));
+    RunLoop::main().drain();
+    fadeOut();
+    std::vector<std::string> opened;
+    for (const auto& url : UIApplication::shared().openedURLs()) opened.push_back(url.absoluteString());
+    EXPECT_EQ(opened, GetParam().opened);
+    EXPECT_EQ(closed, 1);
+    dialog->close();
+    fadeOut();
+    EXPECT_EQ(closed, 1) << "the handler runs once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConsentDialogAnswerTest,
+                         ::testing::Values(AnswerCase{"Cancel", "취소", {}},
+                                           AnswerCase{"Confirm", "확인", {"app-settings:"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsentDialogTest, ClosingFadesOverThreeHundredFiftyMillisecondsBeforeTheHandler) {
+    present(false);
+    dialog->close();
+    RunLoop::main().advance(0.3);
+    EXPECT_EQ(closed, 0);
+    RunLoop::main().advance(0.1);
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "traveler/features/notifications/KOZNotificationScreens.h"
+
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/views/UIView.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
+#include "traveler/features/notifications/KOZNotificationSettingSectionTableViewCell.h"
+#include "traveler/features/notifications/KOZNotificationTableViewCell.h"
+#include "traveler/features/notifications/KOZNotificationViewController.h"
+#include "traveler/features/notifications/KOZProfileCSTableViewCells.h"
+#include "traveler/features/notifications/KOZProfileCSViewController.h"
+#include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
+#include <utility>
+
+KOZNotificationScreens& KOZNotificationScreens::shared() {
+    static KOZNotificationScreens screens;
+    return screens;
+}
+
+void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bool agreed) {
+    const auto& make = KOZNotificationScreens::shared().makeResultDialog;
+    if (!presenter || !make) return;
+    std::weak_ptr<UIViewController> weak = presenter;
+    auto dialog = make(agreed, [weak] {
+        if (auto screen = weak.lock()) screen->dismiss(true);
+    });
+    if (!dialog) return;
+    dialog->view()->setAlpha(0);
+    dialog->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
+    std::weak_ptr<UIViewController> weakDialog = dialog;
+    presenter->present(dialog, false, [weakDialog] {
+        auto shown = weakDialog.lock();
+        if (!shown) return;
+        auto view = shown->view();
+        UIView::animate(0.3, [view] { view->setAlpha(1); });
+    });
+}
+
+void registerNotificationNibs() {
+    registerCellNib<KOZNotificationTableViewCell>();
+    registerCellNib<KOZAgreeMarketingTableViewCell>();
+    registerCellNib<KOZNotificationSettingSectionTableViewCell>();
+    registerCellNib<KOZProfileCSUpperTableViewCell>();
+    registerCellNib<KOZProfileCSHeaderTableViewCell>();
+    registerCellNib<KOZProfileCSContentTableViewCell>();
+    registerCellNib<KOZProfileCSFooterTableViewCell>();
+}
+
+void registerNotificationScenes() {
+    const std::string profile(Storyboard::profile.filename());
+    UIStoryboard::registerScene(profile, std::string(kKOZNotificationViewController), [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZNotificationViewController>());
+    });
+    UIStoryboard::registerScene(profile, std::string(kKOZProfileSettingNotificationViewController), [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZProfileSettingNotificationViewController>());
+    });
+    UIStoryboard::registerScene(profile, std::string(kKOZProfileCSViewController), [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZProfileCSViewController>());
+    });
+}

@@ -1,0 +1,252 @@
+#include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
+
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/notifications/KOZNotificationScreens.h"
+#include "traveler/features/notifications/KOZNotificationSettingSectionTableViewCell.h"
+#include "traveler/models/account/KOZApiClient.h"
+#include "traveler/models/account/KOZPushSettings.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double kSettingToastDuration = 1;
+constexpr CGFloat kBannerHeight = 120;
+
+int sectionIndex(KOZProfileSettingNotificationViewModel::Section section) { return static_cast<int>(section); }
+
+void showFailSettingToast() {
+    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, kSettingToastDuration)->show();
+}
+
+// The reservation notifications as stored for this device.
+bool storedReservation() {
+    const auto& client = apiClient();
+    const auto settings = client ? client->pushSettings() : nullptr;
+    return settings && settings->reservation();
+}
+
+std::shared_ptr<KOZSeparatorView> onePixelLine() {
+    return std::make_shared<KOZSeparatorView>(CGRect{0, 0, SCREEN_WIDTH(), 1 / UIWindow::screenScale()},
+                                              ColorName::gray100.color(), true);
+}
+
+void postSettingEvent(std::string_view noticeType, bool isOn) {
+    KOZStatistics2::Event::make
+        .setting_notification(KOZStatistics2::Screen::notification_setting.identifier(), noticeType, isOn)
+        .post();
+}
+
+}  // namespace
+
+// ---- View model ------------------------------------------------------------------
+
+void KOZProfileSettingNotificationViewModel::setupTableViewSection(const std::shared_ptr<UITableView>& tableView) {
+    tableViewDataSource = TableViewDataSource::make(tableView);
+    tableViewDataSource->removeAllSections();
+    for (auto section : {Section::normal, Section::marketingSection, Section::marketing})
+        tableViewDataSource->addSection(sectionIndex(section));
+    tableViewDataSource->reloadData();
+    updateNewValue();
+}
+
+void KOZProfileSettingNotificationViewModel::updateNewValue() {
+    if (!tableViewDataSource) return;
+    for (const auto& section : tableViewDataSource->sections()) section->removeAll();
+    auto normal = tableViewDataSource->section(sectionIndex(Section::normal));
+    auto heading = tableViewDataSource->section(sectionIndex(Section::marketingSection));
+    auto marketing = tableViewDataSource->section(sectionIndex(Section::marketing));
+    if (const auto& user = loginUser()) {
+        normal->append(settingsRow("예약 관련 알림", true, true));
+        heading->append(std::make_shared<KOZNotificationSettingSectionModel>(user->subscriptionSettingsUpdatedAt()));
+        marketing->append(settingsRow("앱푸쉬", false, true));
+    } else {
+        if (const auto& client = apiClient())
+            heading->append(std::make_shared<KOZNotificationSettingSectionModel>(client->eventPushUpdatedAt()));
+        marketing->append(settingsRow("앱푸쉬", false, false));
+    }
+    tableViewDataSource->reloadData();
+}
+
+std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::settingsRow(std::string title,
+                                                                                          bool reservation,
+                                                                                          bool postsAnalytics) {
+    std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
+        std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
+    KOZDefaultTableModel::Arguments arguments;
+    arguments.title = std::move(title);
+    arguments.topSeparatorView = onePixelLine();
+    arguments.bottomSeparatorView = onePixelLine();
+    arguments.switchHandler = [weak, reservation, postsAnalytics](bool isOn) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (reservation) self->reservationChanged(isOn);
+        else self->appPushChanged(isOn, postsAnalytics);
+    };
+    auto row = std::make_shared<KOZDefaultTableModel>(std::move(arguments));
+    std::weak_ptr<KOZDefaultTableModel> weakRow = row;
+    row->dequeueCellHandler = [weakRow, reservation] {
+        auto model = weakRow.lock();
+        auto cell = model ? model->cell() : nullptr;
+        if (!cell) return;
+        cell->selectionStyle = UITableViewCellSelectionStyle::none;
+        auto control = std::dynamic_pointer_cast<UISwitch>(cell->accessoryView());
+        if (!control) return;
+        control->setAccessibilityIdentifier(reservation ? "notificationSettings.reservation"
+                                                        : "notificationSettings.appPush");
+        control->setOn(reservation ? storedReservation() : getMKTAgreeStatus(), false);
+    };
+    return row;
+}
+
+void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
+    std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
+        std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
+    KOZAuthManager::setPushSettings(std::nullopt, isOn, std::nullopt,
+                                    [weak, isOn](bool success, const std::optional<KOZErrorData>&) {
+                                        postSettingEvent(StatPropertyValue::reservation, isOn);
+                                        if (!success || storedReservation() != isOn) showFailSettingToast();
+                                        if (auto self = weak.lock()) self->reloadScreen();
+                                    });
+}
+
+void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool postsAnalytics) {
+    KOZLog(std::string("appPushCellModel ") + (isOn ? "true" : "false"));
+    std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
+        std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
+    KOZAuthManager::setMKTPushSettings(isOn, [weak, isOn, postsAnalytics](bool success, const std::optional<KOZErrorData>&) {
+        if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
+        const bool done = success && getMKTAgreeStatus() == isOn;
+        auto self = weak.lock();
+        auto screen = self ? self->delegate.lock() : nullptr;
+        if (!done) showFailSettingToast();
+        if (!screen) return;
+        if (done) screen->showResultView(isOn);
+        screen->updateBanner();
+        self->reloadScreen();
+    });
+}
+
+void KOZProfileSettingNotificationViewModel::reloadScreen() const {
+    auto screen = delegate.lock();
+    if (!screen) return;
+    if (auto table = screen->tableView.lock()) table->reloadData();
+}
+
+// ---- Screen ------------------------------------------------------------------------
+
+KOZProfileSettingNotificationViewController::KOZProfileSettingNotificationViewController()
+    : KOZViewController(std::string(kKOZProfileSettingNotificationViewController)),
+      viewModel(std::make_shared<KOZProfileSettingNotificationViewModel>()) {}
+
+void KOZProfileSettingNotificationViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    // The scene: the table, its heading row, and the consent banner at the bottom.
+    const CGRect bounds = view()->bounds();
+    auto table = std::make_shared<UITableView>(bounds);
+    table->setAccessibilityIdentifier("notificationSettings.table");
+    table->registerNib(ext::nibName<KOZNotificationSettingSectionTableViewCell>(),
+                       std::string(kKOZNotificationSettingSectionTableViewCell));
+    view()->addSubview(table);
+    tableView = table;
+    auto banner = std::make_shared<UIView>(
+        CGRect{0, bounds.size.height - kBannerHeight, bounds.size.width, kBannerHeight});
+    banner->setBackgroundColor(ColorName::gray60.color());
+    auto text = std::make_shared<UILabel>(CGRect{20, 16, bounds.size.width - 40, 40});
+    text->setNumberOfLines(0);
+    text->setFont(ext::font::regular(14));
+    text->setTextColor(ColorName::gray800.color());
+    text->setText(std::string("혜택 알림에 동의하고 할인 쿠폰과 이벤트 소식을 받아보세요."));
+    auto accept = std::make_shared<UIButton>(CGRect{20, 64, bounds.size.width - 40, 44});
+    accept->setTitle(std::string("동의하기"), UIControlState::normal);
+    accept->setAccessibilityIdentifier("marketing.accept");
+    std::weak_ptr<KOZProfileSettingNotificationViewController> weak =
+        std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(sharedController());
+    (void)accept->addTarget([weak](UIControl&) { if (auto self = weak.lock()) self->acceptAction(); },
+                            UIControlEvents::touchUpInside);
+    banner->addSubview(text);
+    banner->addSubview(accept);
+    view()->addSubview(banner);
+    agreeMarketingNotificationView = banner;
+
+    updateNavigation(std::optional<std::string>("알림 설정"));
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+    setup(table);
+    setupViewModel();
+}
+
+void KOZProfileSettingNotificationViewController::setup(const std::shared_ptr<UITableView>& table) {
+    viewModel->delegate = std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(sharedController());
+    table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+    table->estimatedRowHeight = 44;
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->setContentInset(isLogin() ? UIEdgeInsets{40, 0, 0, 0} : UIEdgeInsets{0, 0, 0, 0});
+    table->registerNib(ext::nibName<KOZDefaultTableViewCell>(), ext::reuseIdentifier<KOZDefaultTableViewCell>());
+}
+
+void KOZProfileSettingNotificationViewController::setupViewModel() {
+    if (auto table = tableView.lock()) viewModel->setupTableViewSection(table);
+}
+
+void KOZProfileSettingNotificationViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController())
+        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
+    updateBanner();
+}
+
+void KOZProfileSettingNotificationViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.notification_setting().post();
+    ext::setCurrentScreenName(*this, std::string(KOZStatistics2::Screen::notification_setting.identifier()));
+}
+
+void KOZProfileSettingNotificationViewController::updateBanner() {
+    if (auto banner = agreeMarketingNotificationView.lock()) banner->setHidden(getMKTAgreeStatus());
+}
+
+void KOZProfileSettingNotificationViewController::acceptAction() {
+    std::weak_ptr<KOZProfileSettingNotificationViewController> weak =
+        std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(sharedController());
+    KOZAuthManager::setMKTPushSettings(true, [weak](bool success, const std::optional<KOZErrorData>&) {
+        if (!success || !getMKTAgreeStatus()) {
+            showFailSettingToast();
+            return;
+        }
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView.lock()) table->reloadData();
+        if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);
+        self->showResultView(true);
+    });
+}
+
+void KOZProfileSettingNotificationViewController::showResultView(bool agreed) {
+    presentConsentResult(sharedController(), agreed);
+}
+
+std::optional<CGFloat> KOZProfileSettingNotificationViewController::heightForHeaderInSection(UITableView&, int) {
+    return 0.01;
+}
