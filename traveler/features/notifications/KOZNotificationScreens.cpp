@@ -2,7 +2,10 @@
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIView.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
+#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
 #include "traveler/features/notifications/KOZNotificationSettingSectionTableViewCell.h"
 #include "traveler/features/notifications/KOZNotificationTableViewCell.h"
@@ -11,6 +14,7 @@
 #include "traveler/features/notifications/KOZProfileCSViewController.h"
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include <utility>
 
@@ -36,6 +40,19 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
         auto view = shown->view();
         UIView::animate(0.3, [view] { view->setAlpha(1); });
     });
+}
+
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed) {
+    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed)](
+                                                   bool success, const std::optional<KOZErrorData>&) {
+        const bool done = success && getMKTAgreeStatus() == agreed;
+        if (!done) showFailSettingToast();
+        if (completed) completed(done);
+    });
+}
+
+void showFailSettingToast() {
+    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, 1.0)->show();
 }
 
 void registerNotificationNibs() {

@@ -21,6 +21,14 @@ struct KOZNotificationScreens {
 // factory.
 void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bool agreed);
 
+// Sends the marketing consent `agreed` through the account service. It is
+// done only when the server accepted it and the stored account then holds
+// it; a change not done shows "설정에 실패했습니다." for a second. `completed`
+// (which should hold its owner weakly) then gets whether it is done.
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed);
+// The one-second toast of a setting that could not be changed.
+void showFailSettingToast();
+
 // The nibs of the notification and customer-service rows.
 void registerNotificationNibs();
 

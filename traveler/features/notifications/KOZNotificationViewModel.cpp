@@ -8,12 +8,11 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
-#include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/foundation/URLExtensions.h"
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
+#include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/notifications/KOZNotificationTableViewCell.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
 #include "traveler/models/notifications/KOZServerNotification.h"
@@ -25,7 +24,6 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/CatchExceptionBridge.h"
-#include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
 #include <algorithm>
@@ -34,14 +32,8 @@
 namespace {
 
 constexpr CGFloat kConsentRowHeight = 251;
-constexpr double kNotificationToastDuration = 1;
 
 int sectionIndex(KOZNotificationViewModel::Section section) { return static_cast<int>(section); }
-
-void showFailSettingToast() {
-    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, kNotificationToastDuration)
-        ->show();
-}
 
 // A deep link the router may be handed: the application's own links and
 // web addresses, nothing that would leave for another application.
@@ -298,14 +290,8 @@ void KOZNotificationViewModel::acceptMarketing() {
         KOZStatistics::click::notificationCenter{KOZStatistics::click::NotificationCenter::Case::accept, -1})
         .post();
     std::weak_ptr<KOZNotificationViewModel> weak = sharedSelf();
-    KOZAuthManager::setMKTPushSettings(true, [weak](bool success, const std::optional<KOZErrorData>&) {
-        // Done only when the stored account now holds the consent: an answer
-        // without the account record leaves it as it was.
-        if (!success || !getMKTAgreeStatus()) {
-            showFailSettingToast();
-            return;
-        }
-        auto self = weak.lock();
+    changeMarketingConsent(true, [weak](bool done) {
+        auto self = done ? weak.lock() : nullptr;
         if (!self) return;
         self->removeAgreeMarketingRow();
         if (auto screen = self->delegate.lock()) screen->showResultView(true);

@@ -40,13 +40,8 @@ std::shared_ptr<KOZProfileCSContentTableViewCellModel> mailRow(const std::string
                                                                    address, "문의하기", contactLine(0));
 }
 
-void postContactEvent(std::string_view event) {
-    const auto screen = KOZStatistics2::Screen::cs_center.identifier();
-    auto& make = KOZStatistics2::Event::make;
-    if (event == "click_nomalcall") make.click_nomalcall(screen).post();
-    else if (event == "click_nomalemail") make.click_nomalemail(screen).post();
-    else if (event == "click_flightcall") make.click_flightcall(screen).post();
-    else if (event == "click_flightemail") make.click_flightemail(screen).post();
+void postContactEvent(KOZProfileCSViewController::ContactEvent event) {
+    event(KOZStatistics2::Screen::cs_center.identifier()).post();
 }
 
 }  // namespace
@@ -137,15 +132,16 @@ void KOZProfileCSViewController::didSelectRowAt(UITableView& table, const IndexP
     const bool general = indexPath.section == sectionIndex(KOZProfileCSViewModel::Section::csGeneral);
     const bool flight = indexPath.section == sectionIndex(KOZProfileCSViewModel::Section::csFlight);
     if (!general && !flight) return;
+    using Events = KOZStatistics2::Event::Builder;
     if (indexPath.row == 1)
         call(general ? Company::csPhoneNumber() : Company::csFlightPhoneNumber(),
-             general ? "click_nomalcall" : "click_flightcall");
+             general ? &Events::click_nomalcall : &Events::click_flightcall);
     else if (indexPath.row == 2)
         mail(general ? Company::csEmailAddress() : Company::csFlightEmailAddress(),
-             general ? "click_nomalemail" : "click_flightemail");
+             general ? &Events::click_nomalemail : &Events::click_flightemail);
 }
 
-void KOZProfileCSViewController::call(const std::string& number, std::string_view event) {
+void KOZProfileCSViewController::call(const std::string& number, ContactEvent event) {
     auto cancel = std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel);
     auto dial = std::make_shared<UIAlertAction>(std::string("전화걸기"), UIAlertActionStyle::default_,
                                                 [number](UIAlertAction&) {
@@ -156,7 +152,7 @@ void KOZProfileCSViewController::call(const std::string& number, std::string_vie
     postContactEvent(event);
 }
 
-void KOZProfileCSViewController::mail(const std::string& address, std::string_view event) {
+void KOZProfileCSViewController::mail(const std::string& address, ContactEvent event) {
     if (auto url = URL::fromString("mailto:" + address)) UIApplication::shared().open(*url);
     postContactEvent(event);
 }

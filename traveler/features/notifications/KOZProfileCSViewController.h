@@ -10,6 +10,7 @@
 #include <string_view>
 
 class TableViewDataSource;
+struct KOZStatisticsData;
 
 inline constexpr std::string_view kKOZProfileCSViewController = "KOZProfileCSViewController";
 
@@ -53,7 +54,10 @@ public:
     void viewDidAppear(bool animated) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
 
+    // The analytics event of one contact, made for the screen's name.
+    using ContactEvent = KOZStatisticsData (*)(std::string_view screen);
+
 private:
-    void call(const std::string& number, std::string_view event);
-    void mail(const std::string& address, std::string_view event);
+    void call(const std::string& number, ContactEvent event);
+    void mail(const std::string& address, ContactEvent event);
 };

@@ -11,7 +11,6 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -26,20 +25,14 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
-#include "traveler/ui/kit/KOZToast.h"
 
 #include <utility>
 
 namespace {
 
-constexpr double kSettingToastDuration = 1;
 constexpr CGFloat kBannerHeight = 120;
 
 int sectionIndex(KOZProfileSettingNotificationViewModel::Section section) { return static_cast<int>(section); }
-
-void showFailSettingToast() {
-    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, kSettingToastDuration)->show();
-}
 
 // The reservation notifications as stored for this device.
 bool storedReservation() {
@@ -136,12 +129,10 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
     KOZLog(std::string("appPushCellModel ") + (isOn ? "true" : "false"));
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
-    KOZAuthManager::setMKTPushSettings(isOn, [weak, isOn, postsAnalytics](bool success, const std::optional<KOZErrorData>&) {
+    changeMarketingConsent(isOn, [weak, isOn, postsAnalytics](bool done) {
         if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
-        const bool done = success && getMKTAgreeStatus() == isOn;
         auto self = weak.lock();
         auto screen = self ? self->delegate.lock() : nullptr;
-        if (!done) showFailSettingToast();
         if (!screen) return;
         if (done) screen->showResultView(isOn);
         screen->updateBanner();
@@ -230,12 +221,8 @@ void KOZProfileSettingNotificationViewController::updateBanner() {
 void KOZProfileSettingNotificationViewController::acceptAction() {
     std::weak_ptr<KOZProfileSettingNotificationViewController> weak =
         std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(sharedController());
-    KOZAuthManager::setMKTPushSettings(true, [weak](bool success, const std::optional<KOZErrorData>&) {
-        if (!success || !getMKTAgreeStatus()) {
-            showFailSettingToast();
-            return;
-        }
-        auto self = weak.lock();
+    changeMarketingConsent(true, [weak](bool done) {
+        auto self = done ? weak.lock() : nullptr;
         if (!self) return;
         if (auto table = self->tableView.lock()) table->reloadData();
         if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);

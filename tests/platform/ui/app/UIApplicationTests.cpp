@@ -32,6 +32,18 @@ TEST_F(UIApplicationTest, OpenIsRecordedAndSucceedsOnlyForInstalledSchemes) {
     EXPECT_TRUE(app.canOpenURL(*URL::fromString("tel:01012345678")));
 }
 
+TEST_F(UIApplicationTest, NotificationKindsAreUnknownUntilTheApplicationAskedAndForgottenOnReset) {
+    auto& app = UIApplication::shared();
+    EXPECT_FALSE(app.currentUserNotificationTypes()) << "nothing asked yet";
+    app.setCurrentUserNotificationTypes(UIUserNotificationTypes{});
+    ASSERT_TRUE(app.currentUserNotificationTypes());
+    EXPECT_TRUE(app.currentUserNotificationTypes()->isEmpty()) << "the user allowed nothing";
+    app.setCurrentUserNotificationTypes(UIUserNotificationTypes{false, true, false});
+    EXPECT_FALSE(app.currentUserNotificationTypes()->isEmpty());
+    app.resetForTesting();
+    EXPECT_FALSE(app.currentUserNotificationTypes());
+}
+
 TEST_F(UIApplicationTest, WindowsBringTheirRootOnAndOffScreen) {
     auto a = screen("A");
     window->setRootViewController(a);

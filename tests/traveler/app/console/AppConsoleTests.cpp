@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -87,6 +88,10 @@ public:
     // (row.off) and a hidden one (row.hidden); the taps of the first.
     bool namedButtons = false;
     int moreTaps = 0;
+    // Row 1, when set: "알림" with a named switch as its accessory, and the
+    // states it was flipped to.
+    bool namedSwitch = false;
+    std::vector<bool> flips;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -97,6 +102,16 @@ public:
             label->setText(std::string("최근 본 상품"));
             cell->contentView()->addSubview(label);
             if (namedButtons) addButtons(*cell);
+        } else if (path.row == 1 && namedSwitch) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+            label->setText(std::string("알림"));
+            cell->contentView()->addSubview(label);
+            auto toggle = std::make_shared<UISwitch>();
+            toggle->setAccessibilityIdentifier("row.switch");
+            (void)toggle->addTarget([this, weak = std::weak_ptr<UISwitch>(toggle)](UIControl&) {
+                if (auto flipped = weak.lock()) flips.push_back(flipped->isOn());
+            }, UIControlEvents::valueChanged);
+            cell->setAccessoryView(toggle);
         } else if (path.row == 2) {
             auto layout = std::make_shared<UICollectionViewFlowLayout>();
             layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
@@ -312,6 +327,20 @@ TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTap
     EXPECT_EQ(run("tap 더보기"), "");
     EXPECT_EQ(rows->selected, std::vector<int>{0});
     EXPECT_EQ(rows->moreTaps, 1);
+}
+
+TEST_F(AppConsoleTest, NamedSwitchesInsideRowsPrintTheirStateAndFlipByName) {
+    auto rows = std::make_shared<Rows>();
+    rows->namedSwitch = true;
+    showRows(rows);
+
+    std::string printed = run("screen");
+    EXPECT_NE(printed.find("  row 0.1 \"알림\"\n    switch #row.switch off\n"), std::string::npos) << printed;
+    EXPECT_EQ(run("tap row.switch"), "");
+    EXPECT_EQ(rows->flips, std::vector<bool>{true});
+    EXPECT_TRUE(rows->selected.empty()) << "the switch, not its row";
+    printed = run("screen");
+    EXPECT_NE(printed.find("    switch #row.switch on\n"), std::string::npos) << printed;
 }
 
 TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileItShows) {

@@ -14,6 +14,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/views/UILabel.h"
@@ -290,6 +291,28 @@ TEST_F(NotificationCentreTest, OneRequestAtATimeAndARefreshReplacesALoadMoreUnde
     EXPECT_EQ(ids(), "3") << "the refresh's answer replaces the list, the load-more answer is dropped";
     EXPECT_FALSE(screen->refreshControl->isRefreshing());
     EXPECT_FALSE(model()->isRequesting());
+}
+
+TEST_F(NotificationCentreTest, OnlyTheFirstLoadShowsTheLoadingIndicatorAndARefreshStopsItsSpinner) {
+    reply(std::string("GET ") + kListPath, page(10, 2, true));
+    screen = std::make_shared<KOZNotificationViewController>();
+    navigation = std::make_shared<UINavigationController>(screen);
+    window = std::make_shared<UIWindow>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(screen->indicator);
+    EXPECT_TRUE(screen->indicator->isAnimating()) << "the first load";
+    EXPECT_EQ(screen->state(), RequestState::isLoading);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_FALSE(screen->indicator->isAnimating());
+
+    reply(std::string("GET ") + kListPath, "{}", 500);
+    screen->refreshControl->beginRefreshing();
+    screen->refresh();
+    EXPECT_FALSE(screen->indicator->isAnimating()) << "a refresh shows the control's own spinner";
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_FALSE(screen->refreshControl->isRefreshing()) << "stopped by a failure too";
+    EXPECT_EQ(ids(), "10,9") << "a failed refresh keeps the list";
 }
 
 TEST_F(NotificationCentreTest, AnEmptyFirstPageShowsTheEmptyViewAndStopsScrolling) {
