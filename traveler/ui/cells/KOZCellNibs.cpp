@@ -1,4 +1,3 @@
-#include "traveler/ui/cells/accommodation/KOZAccommodationSmallCollectionViewCell.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferCharacteristicMarkingTableViewCell.h"
@@ -35,6 +34,7 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
+#include "traveler/ui/cells/accommodation/KOZAccommodationSmallCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
