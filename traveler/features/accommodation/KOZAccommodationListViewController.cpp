@@ -15,6 +15,7 @@
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/ui/cells/accommodation/KOZAccommodationBannerCollectionViewCell.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/cells/insetable/KOZFullButtonCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
@@ -25,7 +26,7 @@ void KOZAccommodationListViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     collectionView = std::make_shared<UICollectionView>(view()->bounds(), layout);
-    view()->addSubview(collectionView);
+    addFilling(view(), collectionView);
     ext::register_<KOZFullLabelCollectionViewCell>(*collectionView);
     ext::register_<KOZAccommodationBannerCollectionViewCell>(*collectionView);
     ext::register_<KOZSmallProductCollectionViewCell>(*collectionView);

@@ -144,8 +144,10 @@ TEST_F(AccommodationListViewModelTest, ALaterPlaceWinsAndTheSamePlaceIsNotAskedT
     model->requestAccommodation();
     ASSERT_TRUE(waitForLoaded());
     runMainUntil([] { return false; }, 0.2);
-    ASSERT_EQ(apiServer().requests().size(), 2u);
-    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "city=osaka&country=japan");
+    std::vector<std::string> asked;
+    for (const auto& request : apiServer().requests()) asked.push_back(sortedQuery(request));
+    std::sort(asked.begin(), asked.end());  // two at once may reach the server in either order
+    EXPECT_EQ(asked, (std::vector<std::string>{"city=osaka&country=japan", "city=tokyo&country=japan"}));
     // Only the answer to the latest request was taken in.
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1);
 }
