@@ -1,4 +1,5 @@
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/accommodation/KOZAccommodationBannerCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferCharacteristicMarkingTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoriesTableViewCell.h"
@@ -77,6 +78,7 @@ void registerCellNibs() {
     registerCellNib<KOZSelectCellTopTableViewCell>();
     registerCellNib<KOZVerticalIconTextCollectionViewCell>();
     registerCellNib<KOZFullButtonCollectionViewCell>();
+    registerCellNib<KOZAccommodationBannerCollectionViewCell>();
     registerCellNib<KOZInsetableLabelCollectionViewCell>();
     registerCellNib<KOZInsetableVerticalLabelWithImageCollectionViewCell>();
     registerCellNib<KOZAlignCenterLabelTableViewCell>();
