@@ -33,6 +33,11 @@
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityInfoTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
+#include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
+#include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
+#include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -103,6 +108,12 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
     // The city tile of the city grids.
     registerCellNib<KOZCountryCityCollectionViewCell>();
+    // The rows of the country and city pages.
+    registerCellNib<KOZCountryCityTitleCalendarTableViewCell>();
+    registerCellNib<KOZCountryCityInfoTableViewCell>();
+    registerCellNib<KOZVerticalButtonsTableViewCell>();
+    registerCellNib<KOZFullButtonTableViewCell>();
+    registerCellNib<KOZSearchLodgeTableViewCell>();
     // The review-photo tile and the "more" tile that closes a strip of photos.
     registerCellNib<KOZReviewPictureCollectionViewCell>();
     registerCellNib<KOZMoreCollectionViewCell>();
