@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Locale.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/text/NSParagraphStyle.h"
+#include "platform/ui/text/TextMetrics.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/models/accommodation/KOZExternalHotelInfo.h"
@@ -558,4 +559,75 @@ TEST_F(PlaceRowDeathTest, ConfiguringWithoutTheInterfaceStopsNamingTheOutlet) {
                  "KOZSearchLodgeTableViewCell has no outlet cityButton");
     EXPECT_DEATH(std::make_shared<KOZVerticalButtonsTableViewCell>()->setupDataSource(),
                  "KOZVerticalButtonsTableViewCell has no outlet collectionView");
+}
+
+// ---- Where a long name starts to push the button down ----------------------------
+
+namespace {
+
+// Every character 10 points wide but "Q", whose width a test sets, so a
+// name can be made exactly as wide as the room beside it.
+class AdjustableMetrics : public TextMetrics {
+public:
+    CGFloat q = 10;
+    CGFloat advance(char32_t character, const UIFont&) const override { return character == U'Q' ? q : 10; }
+};
+
+class NameRoomTest : public PlaceRowTest {
+protected:
+    void SetUp() override {
+        PlaceRowTest::SetUp();
+        TextMetrics::install(metrics);
+    }
+    void TearDown() override {
+        TextMetrics::install(nullptr);
+        PlaceRowTest::TearDown();
+    }
+    std::shared_ptr<AdjustableMetrics> metrics = std::make_shared<AdjustableMetrics>();
+};
+
+}  // namespace
+
+TEST_F(NameRoomTest, CityNameExactlyAsWideAsItsRoomStaysBesideTheDates) {
+    auto row = std::make_shared<KOZCountryCityTitleCalendarTableViewCellModel>(
+        placeModel<KOZCountry>("{}"), placeModel<KOZCity>(R"({"name": "Q"})"), std::nullopt, std::nullopt, nullptr,
+        nullptr);
+    auto cell = showRow<KOZCountryCityTitleCalendarTableViewCell>(row);
+    ASSERT_TRUE(cell);
+    const CGFloat room = SCREEN_WIDTH() - 16 - 16 - 25 - constantOf(cell->calendarViewConstraintWidth);
+    struct Case {
+        const char* name;
+        CGFloat width;
+        CGFloat top, bottom;
+    };
+    for (const auto& c : std::vector<Case>{{"as wide as the room", room, 34, 35},
+                                           {"a point wider", room + 1, 93, 24},
+                                           {"a point narrower", room - 1, 34, 35}}) {
+        SCOPED_TRACE(c.name);
+        metrics->q = c.width;
+        cell->configureWithModel(*row);
+        ASSERT_EQ(cell->cityButton.lock()->intrinsicContentSize().width, c.width);
+        EXPECT_EQ(constantOf(cell->calendarViewConstraintTop), c.top);
+        EXPECT_EQ(constantOf(cell->calendarViewConstraintBottom), c.bottom);
+    }
+}
+
+TEST_F(NameRoomTest, CountryNameExactlyAsWideAsItsRoomKeepsTheButtonUp) {
+    const CGFloat room = SCREEN_WIDTH() - 16 - 16 - 77 - 8;
+    struct Case {
+        const char* name;
+        CGFloat advance;
+        CGFloat top, bottom;
+    };
+    // The measured width is raised to the next whole point; the kern of -0.2
+    // after the one character takes a fraction off first.
+    for (const auto& c : std::vector<Case>{{"as wide as the room", room, 34, 35}, {"a point wider", room + 1, 97, 24}}) {
+        SCOPED_TRACE(c.name);
+        metrics->q = c.advance;
+        auto cell = showRow<KOZCountryCityInfoTableViewCell>(
+            std::make_shared<KOZCountryCityInfoTableViewCellModel>(placeModel<KOZCountry>(R"({"name": "Q"})"), nullptr));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(constantOf(cell->cityButtonConstraintTop), c.top);
+        EXPECT_EQ(constantOf(cell->cityButtonConstraintBottom), c.bottom);
+    }
 }
