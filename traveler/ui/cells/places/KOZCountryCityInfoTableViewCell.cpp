@@ -13,7 +13,7 @@
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 namespace {
 
@@ -85,11 +85,11 @@ void KOZCountryCityInfoTableViewCell::awakeFromNib() {
 }
 
 void KOZCountryCityInfoTableViewCell::configureWithModel(const KOZCountryCityInfoTableViewCellModel& model) {
-    auto name = requiredOutlet(countryLabel, kCountryInfoCell, "countryLabel");
-    auto info = requiredOutlet(countryInfoLabel, kCountryInfoCell, "countryInfoLabel");
-    requiredOutlet(cityButton, kCountryInfoCell, "cityButton");
-    auto top = requiredOutlet(cityButtonConstraintTop, kCountryInfoCell, "cityButtonConstraintTop");
-    auto bottom = requiredOutlet(cityButtonConstraintBottom, kCountryInfoCell, "cityButtonConstraintBottom");
+    auto name = koz_cells::outlet(countryLabel, kCountryInfoCell, "countryLabel");
+    auto info = koz_cells::outlet(countryInfoLabel, kCountryInfoCell, "countryInfoLabel");
+    koz_cells::outlet(cityButton, kCountryInfoCell, "cityButton");
+    auto top = koz_cells::outlet(cityButtonConstraintTop, kCountryInfoCell, "cityButtonConstraintTop");
+    auto bottom = koz_cells::outlet(cityButtonConstraintBottom, kCountryInfoCell, "cityButtonConstraintBottom");
 
     model_ = model;
     name->setText(model.countryName);

@@ -19,7 +19,7 @@
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void KOZCountryCityMultiPairOffersCollectionViewCell::buildInterface() {
 
 void KOZCountryCityMultiPairOffersCollectionViewCell::awakeFromNib() {
     KOZCollectionViewCell2::awakeFromNib();
-    auto stack = requiredOutlet(stackView, kMultiPairCell, "stackView");
+    auto stack = koz_cells::outlet(stackView, kMultiPairCell, "stackView");
     std::weak_ptr<KOZCountryCityMultiPairOffersCollectionViewCell> weakSelf =
         std::dynamic_pointer_cast<KOZCountryCityMultiPairOffersCollectionViewCell>(sharedView());
     for (const auto& subview : stack->arrangedSubviews()) {
@@ -171,11 +171,11 @@ void KOZCountryCityMultiPairOffersCollectionViewCell::setModel(
 }
 
 void KOZCountryCityMultiPairOffersCollectionViewCell::bind(const KOZCountryCityMultiPairOffersCollectionViewCellModel& model) {
-    auto line = requiredOutlet(upperLineView, kMultiPairCell, "upperLineView");
-    auto stack = requiredOutlet(stackView, kMultiPairCell, "stackView");
-    auto title = requiredOutlet(titleLabel, kMultiPairCell, "titleLabel");
-    auto more = requiredOutlet(moreButton, kMultiPairCell, "moreButton");
-    auto spacing = requiredOutlet(stackViewTopSpacingConstraint, kMultiPairCell, "stackViewTopSpacingConstraint");
+    auto line = koz_cells::outlet(upperLineView, kMultiPairCell, "upperLineView");
+    auto stack = koz_cells::outlet(stackView, kMultiPairCell, "stackView");
+    auto title = koz_cells::outlet(titleLabel, kMultiPairCell, "titleLabel");
+    auto more = koz_cells::outlet(moreButton, kMultiPairCell, "moreButton");
+    auto spacing = koz_cells::outlet(stackViewTopSpacingConstraint, kMultiPairCell, "stackViewTopSpacingConstraint");
 
     const bool simple = model.isSimpleMode();
     const std::size_t count = model.offers.size();

@@ -17,7 +17,7 @@
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 namespace {
 
@@ -120,13 +120,13 @@ void KOZCountryCityTitleCalendarTableViewCell::awakeFromNib() {
 
 void KOZCountryCityTitleCalendarTableViewCell::configureWithModel(
     const KOZCountryCityTitleCalendarTableViewCellModel& model) {
-    requiredOutlet(arrowImageView, kTitleCalendarCell, "arrowImageView");
-    auto country = requiredOutlet(countryLabel, kTitleCalendarCell, "countryLabel");
-    auto city = requiredOutlet(cityButton, kTitleCalendarCell, "cityButton");
-    auto calendar = requiredOutlet(calendarButton, kTitleCalendarCell, "calendarButton");
-    auto width = requiredOutlet(calendarViewConstraintWidth, kTitleCalendarCell, "calendarViewConstraintWidth");
-    auto top = requiredOutlet(calendarViewConstraintTop, kTitleCalendarCell, "calendarViewConstraintTop");
-    auto bottom = requiredOutlet(calendarViewConstraintBottom, kTitleCalendarCell, "calendarViewConstraintBottom");
+    koz_cells::outlet(arrowImageView, kTitleCalendarCell, "arrowImageView");
+    auto country = koz_cells::outlet(countryLabel, kTitleCalendarCell, "countryLabel");
+    auto city = koz_cells::outlet(cityButton, kTitleCalendarCell, "cityButton");
+    auto calendar = koz_cells::outlet(calendarButton, kTitleCalendarCell, "calendarButton");
+    auto width = koz_cells::outlet(calendarViewConstraintWidth, kTitleCalendarCell, "calendarViewConstraintWidth");
+    auto top = koz_cells::outlet(calendarViewConstraintTop, kTitleCalendarCell, "calendarViewConstraintTop");
+    auto bottom = koz_cells::outlet(calendarViewConstraintBottom, kTitleCalendarCell, "calendarViewConstraintBottom");
 
     model_ = model;
     country->setText(model.country ? model.country->name() : std::string());

@@ -8,7 +8,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 KOZFullButtonTableViewCellModel::KOZFullButtonTableViewCellModel(std::string buttonName,
                                                                  std::function<void()> buttonSelectHandler)
@@ -49,7 +49,7 @@ void KOZFullButtonTableViewCell::awakeFromNib() {
 }
 
 void KOZFullButtonTableViewCell::configureWithModel(const KOZFullButtonTableViewCellModel& model) {
-    auto button = requiredOutlet(countryButton, "KOZFullButtonTableViewCell", "countryButton");
+    auto button = koz_cells::outlet(countryButton, "KOZFullButtonTableViewCell", "countryButton");
     model_ = model;
     button->setTitle(model.buttonName + "의 모든 여행 보기", UIControlState::normal);
 }

@@ -11,7 +11,7 @@
 #include "traveler/models/accommodation/KOZExternalHotelInfo.h"
 #include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ void KOZSearchLodgeTableViewCell::awakeFromNib() {
 }
 
 void KOZSearchLodgeTableViewCell::configureWithModel(const KOZSearchLodgeTableViewCellModel& model) {
-    auto city = requiredOutlet(cityButton, kSearchLodgeCell, "cityButton");
-    auto dates = requiredOutlet(calendarDateButton, kSearchLodgeCell, "calendarDateButton");
-    auto arrow = requiredOutlet(dropdownArrowImageView, kSearchLodgeCell, "dropdownArrowImageView");
+    auto city = koz_cells::outlet(cityButton, kSearchLodgeCell, "cityButton");
+    auto dates = koz_cells::outlet(calendarDateButton, kSearchLodgeCell, "calendarDateButton");
+    auto arrow = koz_cells::outlet(dropdownArrowImageView, kSearchLodgeCell, "dropdownArrowImageView");
     model_ = model;
     city->setTitle(cityTitle(model), UIControlState::normal);
     arrow->setHidden(model.isSimpleMode);

@@ -8,7 +8,7 @@
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/ui/cells/support/RequiredOutlet.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 std::string KOZVerticalButtonsTableViewCellModel::title(ThingsTodo kind) {
@@ -78,7 +78,7 @@ void KOZVerticalButtonsTableViewCell::setCollectionView(const std::shared_ptr<UI
 }
 
 std::shared_ptr<UICollectionView> KOZVerticalButtonsTableViewCell::requiredCollectionView() const {
-    return requiredOutlet(collectionView_, "KOZVerticalButtonsTableViewCell", "collectionView");
+    return koz_cells::outlet(collectionView_, "KOZVerticalButtonsTableViewCell", "collectionView");
 }
 
 void KOZVerticalButtonsTableViewCell::setupDataSource() {

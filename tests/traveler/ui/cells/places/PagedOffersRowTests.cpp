@@ -246,10 +246,11 @@ TEST_F(PairedOffersPageTest, TapsOutsideTheShownOffersAreIgnored) {
 
 TEST_F(PairedOffersPageTest, MissingOutletsStopTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(std::make_shared<Page>()->awakeFromNib(), "has no outlet stackView");
+    EXPECT_DEATH(std::make_shared<Page>()->awakeFromNib(),
+                 "KOZCountryCityMultiPairOffersCollectionViewCell.stackView is not connected");
     EXPECT_DEATH(std::make_shared<Page>()->configureWithModel(PageModel(std::nullopt, std::nullopt, std::nullopt, offers(1),
                                                                         nullptr, nullptr)),
-                 "has no outlet upperLineView");
+                 "KOZCountryCityMultiPairOffersCollectionViewCell.upperLineView is not connected");
 }
 
 // ---- The paged row ------------------------------------------------------------

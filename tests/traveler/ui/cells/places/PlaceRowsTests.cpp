@@ -547,18 +547,18 @@ TEST_F(PlaceRowDeathTest, ConfiguringWithoutTheInterfaceStopsNamingTheOutlet) {
     EXPECT_DEATH(std::make_shared<KOZCountryCityTitleCalendarTableViewCell>()->configureWithModel(
                      KOZCountryCityTitleCalendarTableViewCellModel(country, city, std::nullopt, std::nullopt, nullptr,
                                                                    nullptr)),
-                 "KOZCountryCityTitleCalendarTableViewCell has no outlet arrowImageView");
+                 "KOZCountryCityTitleCalendarTableViewCell.arrowImageView is not connected");
     EXPECT_DEATH(std::make_shared<KOZCountryCityInfoTableViewCell>()->configureWithModel(
                      KOZCountryCityInfoTableViewCellModel(country, nullptr)),
-                 "KOZCountryCityInfoTableViewCell has no outlet countryLabel");
+                 "KOZCountryCityInfoTableViewCell.countryLabel is not connected");
     EXPECT_DEATH(std::make_shared<KOZFullButtonTableViewCell>()->configureWithModel(
                      KOZFullButtonTableViewCellModel("x", nullptr)),
-                 "KOZFullButtonTableViewCell has no outlet countryButton");
+                 "KOZFullButtonTableViewCell.countryButton is not connected");
     EXPECT_DEATH(std::make_shared<KOZSearchLodgeTableViewCell>()->configureWithModel(
                      KOZSearchLodgeTableViewCellModel("x", placeModel<KOZExternalHotelInfo>("{}"))),
-                 "KOZSearchLodgeTableViewCell has no outlet cityButton");
+                 "KOZSearchLodgeTableViewCell.cityButton is not connected");
     EXPECT_DEATH(std::make_shared<KOZVerticalButtonsTableViewCell>()->setupDataSource(),
-                 "KOZVerticalButtonsTableViewCell has no outlet collectionView");
+                 "KOZVerticalButtonsTableViewCell.collectionView is not connected");
 }
 
 // ---- Where a long name starts to push the button down ----------------------------
