@@ -37,6 +37,11 @@
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/cells/accommodation/KOZAccommodationSmallCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityInfoTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
+#include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
+#include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
+#include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -108,6 +113,12 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
     // The city tile of the city grids.
     registerCellNib<KOZCountryCityCollectionViewCell>();
+    // The rows of the country and city pages.
+    registerCellNib<KOZCountryCityTitleCalendarTableViewCell>();
+    registerCellNib<KOZCountryCityInfoTableViewCell>();
+    registerCellNib<KOZVerticalButtonsTableViewCell>();
+    registerCellNib<KOZFullButtonTableViewCell>();
+    registerCellNib<KOZSearchLodgeTableViewCell>();
     // The review-photo tile and the "more" tile that closes a strip of photos.
     registerCellNib<KOZReviewPictureCollectionViewCell>();
     registerCellNib<KOZMoreCollectionViewCell>();
