@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
@@ -123,13 +124,18 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
 
 // The list a person would drag on the screen: its first table, else its
 // first scroll view taller inside than out; never a text view, nor a
-// collection (strips of cards scroll sideways).
+// collection that does not lay its items out downwards (strips of cards
+// scroll sideways).
 std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view) {
     if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
     if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return table;
     auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
-    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && !std::dynamic_pointer_cast<UICollectionView>(view) &&
-        scroll->isScrollEnabled && scroll->contentSize().height > scroll->bounds().size.height)
+    auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
+    auto flow = collection ? std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collection->collectionViewLayout())
+                           : nullptr;
+    const bool listDownwards = !collection || (flow && flow->scrollDirection == UICollectionViewScrollDirection::vertical);
+    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && listDownwards && scroll->isScrollEnabled &&
+        scroll->contentSize().height > scroll->bounds().size.height)
         return scroll;
     for (const auto& child : view->subviews()) {
         if (auto found = mainScrollView(child)) return found;

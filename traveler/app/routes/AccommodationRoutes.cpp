@@ -7,6 +7,7 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/services/KOZHotelSearchState.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 
 std::string KOZNavigatorAccommodations::deeplink() const {
@@ -20,11 +21,9 @@ std::shared_ptr<UIViewController> KOZNavigatorAccommodations::viewControllerFact
     // Written before the home is made: it opens on the stored tab.
     auto type = matchText(values, "type");
     if (type == "hotel") {
-        KOZUserDefault::setValue(KOZKeys::lastestShownAccommodationTab,
-                                 KOZAccommodationHomeHeaderView::string(Tab::accommodation));
+        KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(Tab::accommodation));
     } else if (type == "lodgings") {
-        KOZUserDefault::setValue(KOZKeys::lastestShownAccommodationTab,
-                                 KOZAccommodationHomeHeaderView::string(Tab::lodge));
+        KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(Tab::lodge));
     }
     auto screen = std::make_shared<KOZAccommodationHomeViewController>();
     screen->hidesBottomBarWhenPushed = true;

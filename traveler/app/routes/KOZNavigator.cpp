@@ -32,6 +32,7 @@
 #include "traveler/features/wishlist/KOZWishlistCitiesViewController.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/services/KOZHotelSearchState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -126,11 +127,9 @@ std::shared_ptr<UIViewController> KOZNavigator::viewController(bool withNavigati
             [](const accommodations& c) -> std::shared_ptr<UIViewController> {
                 using Tab = KOZAccommodationHomeHeaderView::TabInfo;
                 if (c.tab && ext::equalsIgnoreCase(*c.tab, "hotel")) {
-                    KOZUserDefault::setValue(KOZKeys::lastestShownAccommodationTab,
-                                             KOZAccommodationHomeHeaderView::string(Tab::accommodation));
+                    KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(Tab::accommodation));
                 } else if (c.tab && ext::equalsIgnoreCase(*c.tab, "lodgings")) {
-                    KOZUserDefault::setValue(KOZKeys::lastestShownAccommodationTab,
-                                             KOZAccommodationHomeHeaderView::string(Tab::lodge));
+                    KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(Tab::lodge));
                 }
                 return hidingBar(std::make_shared<KOZAccommodationHomeViewController>());
             },

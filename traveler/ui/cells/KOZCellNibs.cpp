@@ -1,4 +1,5 @@
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/accommodation/KOZAccommodationBannerCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferCharacteristicMarkingTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailCategoriesTableViewCell.h"
@@ -33,6 +34,14 @@
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
+#include "traveler/ui/cells/accommodation/KOZAccommodationSmallCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityInfoTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
+#include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
+#include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
+#include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -74,6 +83,7 @@ void registerCellNibs() {
     registerCellNib<KOZSelectCellTopTableViewCell>();
     registerCellNib<KOZVerticalIconTextCollectionViewCell>();
     registerCellNib<KOZFullButtonCollectionViewCell>();
+    registerCellNib<KOZAccommodationBannerCollectionViewCell>();
     registerCellNib<KOZInsetableLabelCollectionViewCell>();
     registerCellNib<KOZInsetableVerticalLabelWithImageCollectionViewCell>();
     registerCellNib<KOZAlignCenterLabelTableViewCell>();
@@ -103,7 +113,18 @@ void registerCellNibs() {
     registerCellNib<KOZNewOfferDetailScoreWithReviewForNothingTableViewCell>();
     // The city tile of the city grids.
     registerCellNib<KOZCountryCityCollectionViewCell>();
+    // The rows of the country and city pages.
+    registerCellNib<KOZCountryCityTitleCalendarTableViewCell>();
+    registerCellNib<KOZCountryCityInfoTableViewCell>();
+    registerCellNib<KOZVerticalButtonsTableViewCell>();
+    registerCellNib<KOZFullButtonTableViewCell>();
+    registerCellNib<KOZSearchLodgeTableViewCell>();
     // The review-photo tile and the "more" tile that closes a strip of photos.
     registerCellNib<KOZReviewPictureCollectionViewCell>();
     registerCellNib<KOZMoreCollectionViewCell>();
+    // The landmark list's count tile, the place pages' loading row and the
+    // small accommodation tile.
+    registerCellNib<KOZLandmarkCountCollectionViewCell>();
+    registerCellNib<KOZCountryCityLoaderTableViewCell>();
+    registerCellNib<KOZAccommodationSmallCollectionViewCell>();
 }

@@ -280,6 +280,35 @@ TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
     EXPECT_EQ(run("tap item 0.0"), "tap: nothing on screen matches \"item 0.0\"\n");
 }
 
+TEST_F(AppConsoleTest, ScrollDragsAListOfItemsLaidOutDownwardsButNeverAStripOfCards) {
+    auto strip = std::make_shared<CardStrip>();
+    strip->titles = std::vector<std::string>(12, "카드");
+    auto show = [&](UICollectionViewScrollDirection direction) {
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->scrollDirection = direction;
+        layout->itemSize = {375, 100};
+        auto cards = std::make_shared<UICollectionView>(CGRect{0, 100, 375, 300}, layout);
+        cards->registerClass<UICollectionViewCell>("card");
+        cards->setDataSource(strip);
+        cards->setDelegate(strip);
+        screen->view()->addSubview(cards);
+        cards->reloadData();
+        cards->layoutIfNeeded();
+        return cards;
+    };
+    auto sideways = show(UICollectionViewScrollDirection::horizontal);
+    EXPECT_EQ(run("scroll"), "scroll: nothing on screen scrolls\n");
+    EXPECT_EQ(sideways->contentOffset().x, 0);
+    sideways->removeFromSuperview();
+
+    auto downwards = show(UICollectionViewScrollDirection::vertical);
+    ASSERT_GT(downwards->contentSize().height, downwards->bounds().size.height);
+    EXPECT_EQ(run("scroll"), "");
+    EXPECT_EQ(downwards->contentOffset().y, 240);
+    EXPECT_EQ(run("scroll up"), "");
+    EXPECT_EQ(downwards->contentOffset().y, 0);
+}
+
 TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStands) {
     auto bar = std::make_shared<UINavigationBar>(CGRect{0, 20, 375, 44});
     auto item = std::make_shared<UINavigationItem>();

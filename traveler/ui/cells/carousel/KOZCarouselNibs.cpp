@@ -9,6 +9,7 @@
 #include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityThemeCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZGuideSmallCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
@@ -17,6 +18,7 @@
 
 void registerCarouselCellNibs() {
     registerCellNib<KOZBaseCollectionViewTableViewCell>();
+    registerCellNib<KOZCountryCityMultiPairOffersCollectionViewCell>();
     registerCellNib<KOZSmallProductCollectionViewCell>();
     registerCellNib<KOZCountryCityThemeCollectionViewCell>();
     registerCellNib<KOZGuideSmallCollectionViewCell>();

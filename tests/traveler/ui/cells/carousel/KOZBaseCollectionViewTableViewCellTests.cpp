@@ -206,14 +206,16 @@ TEST_F(CarouselTest, OfferCarouselWishResultsReachTheHandlerAndTheLog) {
     auto cell = showCarousel(row);
     auto tile = std::dynamic_pointer_cast<KOZSmallProductCollectionViewCell>(strip(cell)->cellForItem(IndexPath(1, 0)));
     ASSERT_TRUE(tile);
+    // The handler the tile calls after a wish change of its offer.
+    auto item = std::dynamic_pointer_cast<const KOZSmallProductCollectionViewCellOfferModel>(tile->model());
+    ASSERT_TRUE(item && item->wishActionCompleteHandler());
     ScopedKOZLogCapture log;
-    tile->wishActionCompleted(true);
-    tile->wishActionCompleted(false);
+    item->wishActionCompleteHandler()(item->offer(), true);
+    item->wishActionCompleteHandler()(item->offer(), false);
     EXPECT_EQ(heard, (std::vector<std::pair<std::int64_t, bool>>{{2, true}, {2, false}}));
     EXPECT_EQ(log.lines(), std::vector<std::string>(2, R"(["KOZStatisticsData test log 5555"])"));
 
     // The carousel gone: the tile still logs, nobody hears.
-    auto item = *tile->offerModel;
     tile.reset();
     cell->configureWithModel(nullptr);
     tableData->removeAllSections();
@@ -221,7 +223,7 @@ TEST_F(CarouselTest, OfferCarouselWishResultsReachTheHandlerAndTheLog) {
     row.reset();
     ASSERT_TRUE(gone.expired());
     heard.clear();
-    item.wishActionCompleteHandler(item.offer, true);
+    item->wishActionCompleteHandler()(item->offer(), true);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(log.lines().size(), 3u);
 }
