@@ -34,6 +34,9 @@
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
+#include "traveler/ui/cells/accommodation/KOZAccommodationSmallCollectionViewCell.h"
+#include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -108,4 +111,9 @@ void registerCellNibs() {
     // The review-photo tile and the "more" tile that closes a strip of photos.
     registerCellNib<KOZReviewPictureCollectionViewCell>();
     registerCellNib<KOZMoreCollectionViewCell>();
+    // The landmark list's count tile, the place pages' loading row and the
+    // small accommodation tile.
+    registerCellNib<KOZLandmarkCountCollectionViewCell>();
+    registerCellNib<KOZCountryCityLoaderTableViewCell>();
+    registerCellNib<KOZAccommodationSmallCollectionViewCell>();
 }

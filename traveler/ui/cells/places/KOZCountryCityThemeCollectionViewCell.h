@@ -21,15 +21,20 @@ public:
                                                                 const IndexPath& indexPath) override;
 };
 
-// The large theme tile: the theme's photo under its title. The least the
-// carousels need: it keeps the item it was last configured with, which a
-// tap reads back. Main thread only.
+// The large theme tile of the theme carousels: the theme's "mobile_theme"
+// photo, its title ("" without one), its subtitle (no text without one) and
+// its offer count in the locale's grouping followed by "개". Each
+// configuration sets all four views, so nothing of an earlier theme stays;
+// the carousel reads `model` back on a tap. A view missing from the tile's
+// interface stops the process when the tile is configured. Main thread only.
 class KOZCountryCityThemeCollectionViewCell : public KOZCollectionViewCell2 {
 public:
     KOZCountryCityThemeCollectionViewCell() : KOZCollectionViewCell2(CGRect{0, 0, 250, 235}) {}
 
-    std::weak_ptr<UIImageView> imageView;
+    std::weak_ptr<UIImageView> photoImageView;
     std::weak_ptr<UILabel> titleLabel;
+    std::weak_ptr<UILabel> subTitleLabel;
+    std::weak_ptr<UILabel> countLabel;
     std::optional<KOZCountryCityThemeCollectionViewCellModel> model;
 
     void configure(const KOZCountryCityThemeCollectionViewCellModel& model);

@@ -8,6 +8,8 @@
 #include <string_view>
 
 class KOZGuideProtocol;
+class NSLayoutConstraint;
+class UIImageView;
 class UILabel;
 
 // One guide tile's item: the guide and whether its row was sized for
@@ -23,20 +25,32 @@ public:
                                                                 const IndexPath& indexPath) override;
 };
 
-// The small guide tile: the guide's name under a round photo. The least the
-// guide carousel needs: the line count of a name and the item last
-// configured, which a tap reads back. Main thread only.
+// The small guide tile of the guide carousel: the guide's medium profile
+// photo, name and location title, and the guide-brand badge for the
+// marketplace's own guides. Each configuration sets all five views (an
+// absent location shows ""), so nothing of an earlier guide stays; one- and
+// two-line rows lay the tile out alike, the row's height giving the name its
+// room. The carousel reads `model` back on a tap. A view missing from the
+// tile's interface stops the process when the tile is configured. Main
+// thread only.
 class KOZGuideSmallCollectionViewCell : public KOZCollectionViewCell2 {
 public:
     KOZGuideSmallCollectionViewCell() : KOZCollectionViewCell2(CGRect{0, 0, 86, 92}) {}
 
+    std::weak_ptr<UIImageView> profileImageView;
     std::weak_ptr<UILabel> nameLabel;
+    std::weak_ptr<UILabel> cityNameLabel;
+    std::weak_ptr<UIImageView> kozunaguideImageView;
+    std::weak_ptr<NSLayoutConstraint> nameLabelConstraintBottom;
     std::optional<KOZGuideSmallCollectionViewCellModel> model;
 
     // 2 when the name, in the medium 12-point font at a width of 82, is
-    // taller than 15 points; else 1.
+    // taller than 15 points (however many lines it needs); else 1.
     static int nameLabelLineCount(std::string_view name);
 
     void configure(const KOZGuideSmallCollectionViewCellModel& model);
+    void updateViews(const KOZGuideSmallCollectionViewCellModel& model);
+
     void buildInterface();
+    void awakeFromNib() override;
 };

@@ -6,6 +6,7 @@
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZReview.h"
+#include "traveler/ui/cells/support/CellOutlets.h"
 
 KOZPhotoThumbnailCollectionViewCellModel::KOZPhotoThumbnailCollectionViewCellModel(
     std::shared_ptr<KOZReviewProtocol> review)
@@ -20,20 +21,25 @@ std::shared_ptr<UICollectionViewCell> KOZPhotoThumbnailCollectionViewCellModel::
 
 void KOZPhotoThumbnailCollectionViewCell::buildInterface() {
     auto image = std::make_shared<UIImageView>(bounds());
+    image->setClipsToBounds(true);
     contentView()->addSubview(image);
-    imageView = image;
+    photoReviewImageView = image;
 }
 
 void KOZPhotoThumbnailCollectionViewCell::layoutSubviews() {
     KOZCollectionViewCell2::layoutSubviews();
-    if (auto image = imageView.lock()) image->setFrame(bounds());
+    if (auto image = photoReviewImageView.lock()) image->setFrame(bounds());
 }
 
 void KOZPhotoThumbnailCollectionViewCell::configure(const KOZPhotoThumbnailCollectionViewCellModel& item) {
     model = item;
+    updateViews(item);
+}
+
+void KOZPhotoThumbnailCollectionViewCell::updateViews(const KOZPhotoThumbnailCollectionViewCellModel& item) {
+    auto image = koz_cells::outlet(photoReviewImageView, "KOZPhotoThumbnailCollectionViewCell", "photoReviewImageView");
     std::optional<std::string> url;
-    if (item.review)
-        if (auto photo = item.review->photo())
-            if (auto urls = photo->urls()) url = urls->medium();
-    if (auto image = imageView.lock()) ext::load(*image, url);
+    if (const auto photo = item.review ? item.review->photo() : nullptr)
+        if (const auto urls = photo->urls()) url = urls->medium();
+    ext::load(*image, url);
 }

@@ -22,16 +22,20 @@ public:
 };
 
 // The square review-photo tile: the medium image of the review's photo over
-// a grey background; a review without a photo or without that address loads
-// nothing. Main thread only.
+// the grey background. A review without a photo, a photo without a medium
+// address or an address that forms no URL clears the picture a reused tile
+// showed. A missing image view stops the process when the tile is
+// configured. Main thread only.
 class KOZPhotoThumbnailCollectionViewCell : public KOZCollectionViewCell2 {
 public:
     KOZPhotoThumbnailCollectionViewCell() : KOZCollectionViewCell2(CGRect{0, 0, 100, 100}) {}
 
-    std::weak_ptr<UIImageView> imageView;
+    std::weak_ptr<UIImageView> photoReviewImageView;
     std::optional<KOZPhotoThumbnailCollectionViewCellModel> model;
 
     void configure(const KOZPhotoThumbnailCollectionViewCellModel& model);
+    void updateViews(const KOZPhotoThumbnailCollectionViewCellModel& model);
+
     void buildInterface();
     void layoutSubviews() override;
 };
