@@ -48,6 +48,12 @@ std::optional<std::string> coverAddress(const std::vector<std::shared_ptr<KOZBan
     return urls ? urls->iosMedium() : std::nullopt;
 }
 
+void giveTabShadow(UIButton& tab) {
+    tab.layer().shadowOffset = CGSize{0, 3};
+    tab.layer().shadowRadius = 8;
+    tab.layer().shadowOpacity = 0.4F;
+}
+
 // A shown day: "MM월 d일 (E)" in the device's locale and calendar, a leading
 // zero of the month taken off.
 std::string headerDayText(Date date) {
@@ -201,18 +207,12 @@ std::shared_ptr<KOZAccommodationHomeHeaderView> KOZAccommodationHomeHeaderView::
 
 void KOZAccommodationHomeHeaderView::setHotelSelectButton(const std::shared_ptr<UIButton>& button) {
     hotelSelectButton_ = button;
-    if (!button) return;
-    button->layer().shadowOffset = CGSize{0, 3};
-    button->layer().shadowRadius = 8;
-    button->layer().shadowOpacity = 0.4F;
+    if (button) giveTabShadow(*button);
 }
 
 void KOZAccommodationHomeHeaderView::setKoreanLodgeSelectButton(const std::shared_ptr<UIButton>& button) {
     koreanLodgeSelectButton_ = button;
-    if (!button) return;
-    button->layer().shadowOffset = CGSize{0, 3};
-    button->layer().shadowRadius = 8;
-    button->layer().shadowOpacity = 0.4F;
+    if (button) giveTabShadow(*button);
 }
 
 void KOZAccommodationHomeHeaderView::setTabSelectedHandler(std::function<void(TabInfo)> handler) {
