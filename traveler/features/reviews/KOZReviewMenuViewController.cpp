@@ -94,7 +94,10 @@ void KOZReviewMenuViewController::viewDidLoad() {
         ext::NotificationName::reservationsFinishedWriteReview, [weak](const Notification& notification) {
             if (auto self = weak.lock()) self->didFinishRegistReview(notification);
         });
-    updateNavigation(std::optional<std::string>(""));
+    // No title until the answer is in. Only a title shown is faded out: the
+    // fade's end would otherwise clear the title of an answer that came
+    // first.
+    if (navigationItem()->titleView) updateNavigation(std::optional<std::string>(""));
     request();
 }
 

@@ -129,15 +129,16 @@ void KOZGuideReviewImageTableViewCell::buildInterface() {
     auto image = std::make_shared<UIImageView>(CGRect{20, 0, side, side * 0.75});
     image->setContentMode(UIViewContentMode::scaleAspectFill);
     image->setClipsToBounds(true);
-    image->setAccessibilityIdentifier("review.photo");
-    // The photo takes the taps its recogniser reads.
+    // The photo takes the taps the row's recogniser reads; the row carries
+    // the name a console taps it by.
     image->setUserInteractionEnabled(true);
+    setAccessibilityIdentifier("review.photo");
     auto tap = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
     tap->addTarget([weak](UIGestureRecognizer&) {
         if (auto cell = std::dynamic_pointer_cast<KOZGuideReviewImageTableViewCell>(weak.lock())) cell->photoTapped();
     });
-    image->addGestureRecognizer(tap);
+    addGestureRecognizer(tap);
     contentView()->addSubview(image);
     photoImageView = image;
 }

@@ -82,7 +82,7 @@ public:
 
 class KOZGuideReviewImageTableViewCell : public KOZSeparatorTableViewCell {
 public:
-    // The photo carries the accessibility identifier "review.photo".
+    // The row carries the accessibility identifier "review.photo".
     std::weak_ptr<UIImageView> photoImageView;
     std::optional<KOZGuideReviewImageModel> model;
 

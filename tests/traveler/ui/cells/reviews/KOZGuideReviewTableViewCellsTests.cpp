@@ -5,6 +5,7 @@
 
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/images/ImageCache.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/views/UIImageView.h"
@@ -147,7 +148,7 @@ TEST_F(GuideReviewRowsTest, APhotoTapReachesTheHandlerOnlyOnceItsImageHasCome) {
     ASSERT_TRUE(cell);
     RunLoop::main().drain();
     auto photo = cell->photoImageView.lock();
-    EXPECT_EQ(photo->accessibilityIdentifier(), "review.photo");
+    EXPECT_EQ(cell->accessibilityIdentifier(), "review.photo");
     EXPECT_TRUE(photo->isUserInteractionEnabled());
     ASSERT_EQ(images.urls(), std::vector<std::string>{"https://img.example/guide-review-row-1_m.jpg"});
     cell->photoTapped();
@@ -155,7 +156,9 @@ TEST_F(GuideReviewRowsTest, APhotoTapReachesTheHandlerOnlyOnceItsImageHasCome) {
     images.succeed(0, pngBytes(4, 4));
     RunLoop::main().drain();
     EXPECT_TRUE(cell->isPhotoLoaded());
-    cell->photoTapped();
+    // The row's own recogniser takes the finger.
+    ASSERT_EQ(cell->gestureRecognizers().size(), 1u);
+    cell->gestureRecognizers().front()->fire();
     ASSERT_EQ(tapped.size(), 1u);
     EXPECT_EQ(tapped.front(), photo);
 
