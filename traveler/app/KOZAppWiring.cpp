@@ -42,6 +42,7 @@
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -156,7 +157,7 @@ void wirePastTrips() {
     };
     screens.makeReviewDetail = [](std::shared_ptr<KOZReservationProtocol> reservation) {
         auto review = std::make_shared<KOZReviewDetailViewController>();
-        review->viewModel->reservation = std::move(reservation);
+        review->viewModel->setReservation(std::move(reservation));
         return std::static_pointer_cast<UIViewController>(review);
     };
     const std::string reservation(Storyboard::reservation.filename());
@@ -228,6 +229,7 @@ void wireApplication() {
     registerTripsNibs();
     registerSearchRowNibs();
     registerMessageDetailRowNibs();
+    registerReviewDetailRowNibs();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
