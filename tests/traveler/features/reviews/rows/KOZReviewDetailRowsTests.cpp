@@ -237,6 +237,38 @@ TEST_F(OwnReviewRowsTest, OwnReviewButtonsAndPhotoReachTheirHandlersOnly) {
     EXPECT_EQ(taps.heard, "modify delete photo ") << "a row without handlers does nothing";
 }
 
+struct BadReviewCase {
+    const char* name;
+    const char* review;
+};
+
+// Values of the wrong kind read as missing: no photo, no day, no stars, no text.
+const BadReviewCase kBadReviews[] = {
+    {"photoAsText", R"({"id": 5, "photo": "https://img.test/r.jpg"})"},
+    {"urlsAsList", R"({"id": 5, "photo": {"urls": ["https://img.test/r.jpg"]}})"},
+    {"mediumAsNumber", R"({"id": 5, "photo": {"urls": {"medium": 7}}})"},
+    {"dayAsText", R"({"id": 5, "created_at": "2026-05-01"})"},
+    {"scoreAsWord", R"({"id": 5, "score": "many"})"},
+    {"messageAsNumber", R"({"id": 5, "message": 12})"},
+};
+
+class OwnReviewBadInputTest : public OwnReviewRowsTest, public ::testing::WithParamInterface<BadReviewCase> {};
+
+TEST_P(OwnReviewBadInputTest, ShowsAnEmptyRowRatherThanFailing) {
+    auto model = ownRow(GetParam().review, nullptr);
+    auto cell = cellFor<KOZReviewDetailReplyTableViewCell>(model);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->reviewImageView.lock()->isHidden());
+    EXPECT_EQ(constant(cell->reviewImageViewHeightConstraint), 0);
+    EXPECT_EQ(text(cell->dateLabel), "");
+    EXPECT_DOUBLE_EQ(cell->ratingView.lock()->value(), 0);
+    EXPECT_EQ(text(cell->contentLabel), "");
+    EXPECT_FALSE(cell->deleteButton.lock()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OwnReviewBadInputTest, ::testing::ValuesIn(kBadReviews),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the guide's answer
 
 struct AnswerCase {
