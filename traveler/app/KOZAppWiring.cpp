@@ -58,6 +58,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/reviews/rows/KOZReviewRowNibs.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -229,7 +230,10 @@ void wireApplication() {
     registerTripsNibs();
     registerSearchRowNibs();
     registerMessageDetailRowNibs();
+    registerReviewRowNibs();
     registerReviewDetailRowNibs();
+    // The review writer the review screens open by its scene name.
+    KOZRegistReviewViewController::registerStoryboard();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
@@ -273,7 +277,7 @@ void wireApplication() {
     };
     KOZOfferDetailScreens::shared().makeReviewMenu = [](const std::shared_ptr<KOZOfferDetailProtocol>& detail) {
         auto menu = std::make_shared<KOZReviewMenuViewController>();
-        menu->offerDetail = detail;
+        menu->setOfferDetail(detail);
         return std::static_pointer_cast<UIViewController>(menu);
     };
     // The review-photo viewer the photo strips open by its name.

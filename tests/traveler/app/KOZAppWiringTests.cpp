@@ -85,7 +85,7 @@ TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
     auto detail = makeModel<KOZOfferDetail>(*JSON::parse(R"({"offer": {"id": 101}})"));
     auto menu = std::dynamic_pointer_cast<KOZReviewMenuViewController>(make(detail));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->offerDetail, detail);
+    EXPECT_EQ(menu->offerDetail(), detail);
     EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
 }
 
