@@ -14,6 +14,9 @@
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
+#include "traveler/models/common/KOZReviews.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/trips/KOZReservation.h"
@@ -136,6 +139,24 @@ public:
     std::vector<std::shared_ptr<UIViewController>> pages{std::make_shared<UIViewController>(),
                                                          std::make_shared<UIViewController>()};
 };
+
+// The review menu's partner tab is the partner review page of the answer's
+// partner reviews, holding the menu weakly.
+TEST_F(AppWiringTest, TheReviewMenusPartnerHookMakesThePartnerPage) {
+    const auto& make = KOZReviewMenuViewController::partnerPageMaker();
+    ASSERT_TRUE(make);
+    auto menu = std::make_shared<KOZReviewMenuViewController>();
+    auto reviews = makeModelList<KOZIstanbulReview, KOZIstanbulReviewProtocol>(
+        *JSON::parse(R"([{"title": "Great"}, {"title": "Fine"}])"));
+    auto page = std::dynamic_pointer_cast<KOZReviewGYGListViewController>(make(menu, reviews));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel->istanbulReviews, reviews);
+    EXPECT_EQ(page->tabContainerVC.lock(), menu);
+    EXPECT_EQ(page->delegate.lock(), menu);
+    std::weak_ptr<KOZReviewMenuViewController> weak = menu;
+    menu.reset();
+    EXPECT_TRUE(weak.expired());
+}
 
 // The past trips open the real own-review screen for the trip, whose rows
 // the application's nibs draw.

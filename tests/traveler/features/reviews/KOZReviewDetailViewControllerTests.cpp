@@ -94,6 +94,8 @@ protected:
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+        // A toast an earlier screen left queued is not this screen's.
+        ToastCenter::default_().cancelAll();
         registerReviewDetailRowNibs();
         clicks = std::make_shared<WriteClicks>();
         KOZStatisticsManager::shared().senders = {clicks};
