@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -13,6 +14,14 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
+#include "traveler/models/common/KOZReviews.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -80,8 +89,19 @@ TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
     auto detail = makeModel<KOZOfferDetail>(*JSON::parse(R"({"offer": {"id": 101}})"));
     auto menu = std::dynamic_pointer_cast<KOZReviewMenuViewController>(make(detail));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->offerDetail, detail);
+    EXPECT_EQ(menu->offerDetail(), detail);
     EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
+}
+
+// The review menu's write button finds the writer by its scene name in
+// "Reservation": a navigation stack whose first screen is a new writer.
+TEST_F(AppWiringTest, TheReviewWriterSceneIsAWriterInItsOwnStack) {
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(
+        UIStoryboard("Reservation").instantiateViewController("KOZRegistReviewNavigationController"));
+    ASSERT_TRUE(navigation && navigation->viewControllers().size() == 1);
+    auto writer = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->viewModel->reservationID, 0);
 }
 
 // Each flights page the home opens (its verticals, a recent search and the
@@ -131,6 +151,45 @@ public:
     std::vector<std::shared_ptr<UIViewController>> pages{std::make_shared<UIViewController>(),
                                                          std::make_shared<UIViewController>()};
 };
+
+// The review menu's partner tab is the partner review page of the answer's
+// partner reviews, holding the menu weakly.
+TEST_F(AppWiringTest, TheReviewMenusPartnerHookMakesThePartnerPage) {
+    const auto& make = KOZReviewMenuViewController::partnerPageMaker();
+    ASSERT_TRUE(make);
+    auto menu = std::make_shared<KOZReviewMenuViewController>();
+    auto reviews = makeModelList<KOZIstanbulReview, KOZIstanbulReviewProtocol>(
+        *JSON::parse(R"([{"title": "Great"}, {"title": "Fine"}])"));
+    auto page = std::dynamic_pointer_cast<KOZReviewGYGListViewController>(make(menu, reviews));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel->istanbulReviews, reviews);
+    EXPECT_EQ(page->tabContainerVC.lock(), menu);
+    EXPECT_EQ(page->delegate.lock(), menu);
+    std::weak_ptr<KOZReviewMenuViewController> weak = menu;
+    menu.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+// The past trips open the real own-review screen for the trip, whose rows
+// the application's nibs draw.
+TEST_F(AppWiringTest, ThePastTripsReviewHookMakesTheOwnReviewScreenOfTheTrip) {
+    const auto& make = KOZTripsScreens::shared().makeReviewDetail;
+    ASSERT_TRUE(make);
+    auto trip = makeModel<KOZReservation>(
+        *JSON::parse(R"({"id": 9001, "review": {"id": 501, "reply": {"id": 502, "message": "감사합니다"}}})"));
+    auto screen = std::dynamic_pointer_cast<KOZReviewDetailViewController>(make(trip));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->viewModel->reservation(), trip);
+    ASSERT_TRUE(screen->viewModel->review);
+    EXPECT_EQ(screen->viewModel->review->ID(), 501);
+    screen->loadViewIfNeeded();
+    std::vector<std::size_t> rows;
+    for (const auto& section : screen->viewModel->tableViewDataSource->sections()) rows.push_back(section->items.size());
+    EXPECT_EQ(rows, (std::vector<std::size_t>{1, 1, 1}));
+    auto table = screen->tableView.lock();
+    for (int section = 0; section < 3; ++section)
+        EXPECT_TRUE(screen->viewModel->tableViewDataSource->cellForRowAt(*table, IndexPath(0, section))) << section;
+}
 
 // The top-screen lookup that alerts and route presentations use reaches the
 // page on screen inside the tab paging kit's container.

@@ -33,6 +33,7 @@
 #include "traveler/ui/cells/insetable/KOZReviewSummaryTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -106,4 +107,8 @@ void registerCellNibs() {
     // The review-photo tile and the "more" tile that closes a strip of photos.
     registerCellNib<KOZReviewPictureCollectionViewCell>();
     registerCellNib<KOZMoreCollectionViewCell>();
+    // The head, photo and reply rows of each review in a review list.
+    registerCellNib<KOZGuideReviewTopTableViewCell>();
+    registerCellNib<KOZGuideReviewImageTableViewCell>();
+    registerCellNib<KOZGuideReviewReplyTableViewCell>();
 }
