@@ -5,6 +5,8 @@
 # head, photo and reply rows; scrolling brings the second page. A photo of
 # the strip opens the review-photo viewer at that photo, a review's photo
 # the gallery; both close back onto the list, and back returns to the offer.
+# An offer with partner reviews shows two tabs, and one whose reservation
+# waits for its review the write button.
 #   reviews.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -51,6 +53,16 @@ run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' scre
 refuse 'tap:'
 shows 1 'GalleryViewController'
 shows 2 'row 2.10 "여** · 2024-11-29 · 커플여행 · 도톤보리 강 야경이 기억에 남아요."'
+# An offer with partner reviews and a reservation waiting for its review:
+# two tabs, tapped by their titles, and the write button opens the writer.
+run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 김가이드 후기' screen 'tap review.write' screen
+refuse 'tap:'
+shows 1 'KOZReviewMenuViewController "후기"'
+shows 1 'bar button "후기작성" #review.write (right)'
+shows 1 'tabs: [후기 2개] | 김가이드 후기'
+shows 2 'tabs: 후기 2개 | [김가이드 후기]'
+shows 3 'KOZRegistReviewViewController'
+
 # Every review page and photo was answered from the fixtures.
 refuse 'reviews' "$work/api.err"
 echo "end-to-end: ok"

@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -90,6 +91,17 @@ TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->offerDetail(), detail);
     EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
+}
+
+// The review menu's write button finds the writer by its scene name in
+// "Reservation": a navigation stack whose first screen is a new writer.
+TEST_F(AppWiringTest, TheReviewWriterSceneIsAWriterInItsOwnStack) {
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(
+        UIStoryboard("Reservation").instantiateViewController("KOZRegistReviewNavigationController"));
+    ASSERT_TRUE(navigation && navigation->viewControllers().size() == 1);
+    auto writer = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->viewModel->reservationID, 0);
 }
 
 // Each flights page the home opens (its verticals, a recent search and the

@@ -21,6 +21,9 @@
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/gallery/GalleryViewController.h"
+#include "platform/foundation/system/Device.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 
 #include <utility>
 
@@ -301,6 +304,89 @@ TEST_F(ReviewListPagingTest, AReviewPhotoOpensAOnePhotoGalleryFromTheMenu) {
     page->delegate.reset();
     photoRow->presentPhotoGalleryHandler(imageView);
     EXPECT_FALSE(menu->presentedViewController());
+}
+
+}  // namespace
+
+namespace {
+
+// The device facts a case sets, put back afterwards.
+class ScopedDevice {
+public:
+    ScopedDevice(const char* version, const char* model)
+        : version_(UIDevice::current().systemVersion()), model_(UIDevice::current().modelName()) {
+        UIDevice::current().setSystemVersion(version);
+        UIDevice::current().setModelName(model);
+    }
+    ~ScopedDevice() {
+        UIDevice::current().setSystemVersion(version_);
+        UIDevice::current().setModelName(model_);
+    }
+
+private:
+    std::string version_;
+    std::string model_;
+};
+
+struct InsetCase {
+    const char* name;
+    const char* version;
+    const char* model;
+    bool solo;
+    CGFloat top;
+};
+
+const InsetCase kInsetCases[] = {
+    {"OnlyPage", "12.1", "iPhone 8", true, 64},
+    {"OnlyPageOnIPhoneX", "12.1", "iPhone X", true, 84},
+    {"OneOfTwo", "12.1", "iPhone 8", false, 0},
+    {"OneOfTwoOnIPhoneX", "12.1", "iPhone X", false, 20},
+    {"BeforeIos11Only", "10.3", "iPhone 8", true, 80},
+    {"BeforeIos11OneOfTwo", "10.3", "iPhone X", false, 80},
+};
+
+class ReviewListInsetTest : public ReviewListTest, public ::testing::WithParamInterface<InsetCase> {};
+
+TEST_P(ReviewListInsetTest, TheListStartsBelowWhatCoversIt) {
+    const auto& c = GetParam();
+    ScopedDevice device(c.version, c.model);
+    auto page = std::make_shared<KOZReviewListViewController>();
+    page->isSolo = c.solo;
+    page->viewModel->reviewsList = makeModel<KOZReviews>(*JSON::parse(reviews_test::page(1, 1, {review(1)})));
+    page->loadViewIfNeeded();
+    ASSERT_TRUE(page->tableView);
+    EXPECT_EQ(page->tableView->contentInset().top, c.top);
+    // Read once: a later change does not move the list.
+    page->isSolo = !c.solo;
+    EXPECT_EQ(page->tableView->contentInset().top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ReviewListInsetTest, ::testing::ValuesIn(kInsetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReviewListTest, ThePageShowsTheBarLineAsItsMenuAsksAndOnceTheMenuIsGone) {
+    auto menu = std::make_shared<KOZReviewMenuViewController>();
+    auto page = std::make_shared<KOZReviewListViewController>();
+    page->tabContainerVC = menu;
+    page->viewModel->reviewsList = makeModel<KOZReviews>(*JSON::parse(reviews_test::page(1, 1, {review(1)})));
+    navigation->pushViewController(page, false);
+    auto line = [&] {
+        auto bar = navigation->navigationBar();
+        auto view = bar ? bar->viewWithTag(NAVIGATION_BAR_BOTTOM_VIEW_TAG) : nullptr;
+        return view ? (view->isHidden() ? "hidden" : "shown") : "none";
+    };
+    menu->isHiddenBottomHairLine = true;
+    page->viewWillAppear(false);
+    EXPECT_EQ(std::string(line()), "hidden");
+    EXPECT_FALSE(navigation->navigationBar()->isTranslucent);
+    menu.reset();
+    page->viewWillAppear(false);
+    EXPECT_EQ(std::string(line()), "shown");
+    // A tapped row only loses its highlight.
+    page->tableView->selectRow(IndexPath(0, 2), false, UITableViewScrollPosition::none);
+    page->didSelectRowAt(*page->tableView, IndexPath(0, 2));
+    EXPECT_FALSE(page->tableView->indexPathForSelectedRow());
+    EXPECT_FALSE(navigation->presentedViewController());
 }
 
 }  // namespace

@@ -272,6 +272,22 @@ TEST_F(ReviewMenuTest, AWrittenReviewReloadsThePagesAndTakesTheButtonAway) {
     EXPECT_FALSE(shown.navigationItem()->rightBarButtonItem());
 }
 
+// A reload whose answer leaves no page takes the earlier tabs and title
+// away instead of showing tabs of pages that are gone.
+TEST_F(ReviewMenuTest, AReloadWithoutPagesEmptiesTheTabsAndTheTitle) {
+    reply("/offers/42/reviews", page(1, 1, {review(1)}, kPartner));
+    auto& shown = open(detailOf(R"(, "reviews_count": 0)", R"(, "istanbul_review_average_score": 4.5)"));
+    ASSERT_EQ(shownTabs(shown), "후기 10개|김가이드 후기");
+    reply("/offers/42/reviews", page(1, 0, {}));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview);
+    finish();
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(shown.tabViewControllers().empty());
+    EXPECT_EQ(shownTabs(shown), "");
+    EXPECT_EQ(navigationTitle(shown), "");
+    EXPECT_EQ(shown.numberOfViewControllers(shown), 0);
+}
+
 TEST_F(ReviewMenuTest, AReleasedMenuHearsNoMoreAndDropsItsAnswer) {
     reply("/offers/42/reviews", page(1, 1, {review(1)}));
     std::weak_ptr<KOZReviewMenuViewController> weak;
