@@ -85,6 +85,7 @@ std::weak_ptr<KOZPhotoDetailViewController> KOZPhotoDetailViewController::weakSe
 // --- source
 
 void KOZPhotoDetailViewController::setupData(const KOZPhotoDetailSetup& setup) {
+    setup_ = setup;
     countryKeyName.reset();
     countryName.reset();
     offerID.reset();

@@ -102,6 +102,8 @@ public:
     // Photos win over reviews; then a country (key and name), an offer, a
     // guide (id and name); a query with a positive count overrides them all.
     void setupData(const KOZPhotoDetailSetup& setup) override;
+    // What the opener handed over, as it was given.
+    const KOZPhotoDetailSetup& setup() const { return setup_; }
     // Puts the pages on `index` and fades the content in; nothing while no
     // page is loaded.
     virtual void updateContentView();
@@ -152,6 +154,7 @@ private:
     void appendReviews(const std::vector<std::shared_ptr<KOZReviewProtocol>>& page);
     std::weak_ptr<KOZPhotoDetailViewController> weakSelf();
 
+    KOZPhotoDetailSetup setup_;
     // The page on its way, if any.
     std::optional<std::int64_t> loadingPage_;
     // Counts set-ups: an answer to an earlier set-up is dropped.
