@@ -1,17 +1,16 @@
 #include "traveler/features/reviews/rows/KOZReviewGYGCell.h"
 
-#include "platform/foundation/dates/Date.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
-#include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/reviews/internal/KOZReviewDetailSupport.h"
 #include "traveler/models/common/KOZReviews.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
@@ -56,7 +55,7 @@ KOZReviewGYGModel::KOZReviewGYGModel(std::shared_ptr<KOZIstanbulReviewProtocol> 
     createdAt = std::string();
     const auto written = this->review ? this->review->createdAt() : std::nullopt;
     if (const auto seconds = written ? gygSeconds(*written) : std::nullopt)
-        createdAt = ext::string(Date(*seconds), "yyyy-MM-dd");
+        createdAt = koz_review_detail::reviewDay(*seconds);
 }
 
 std::optional<NSAttributedString> KOZReviewGYGModel::title() const {

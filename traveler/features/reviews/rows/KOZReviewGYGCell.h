@@ -20,8 +20,9 @@ extern const std::string kKOZReviewGYGCell;
 // and a line of the writer's name and the day it was written. The score and
 // the day are worked out once, when the model is made; the three texts are
 // styled each time they are read. The day is the creation time (seconds
-// since 1970, sent as text) as "yyyy-MM-dd" in the device's zone, or empty
-// when the text is missing or is no finite number. The writer's name is
+// since 1970, sent as text) as the day every review shows ("yyyy-MM-dd",
+// Gregorian, the device's zone), or empty when the text is missing or is no
+// number a day can stand for. The writer's name is
 // shown as the partner gives it. Shared by its section and the cell it was
 // last given to; main thread only.
 class KOZReviewGYGModel : public TableViewCellModel {

@@ -120,6 +120,8 @@ const InfoCase kInfo[] = {
     {"timeNotANumber", "UTC", R"({"username": "Anna", "created_at": "yesterday"})", "Anna ∙ "},
     {"timeWithTrailingText", "UTC", R"({"username": "Anna", "created_at": "1777647600s"})", "Anna ∙ "},
     {"timeNotFinite", "UTC", R"({"username": "Anna", "created_at": "nan"})", "Anna ∙ "},
+    {"timeBeyondAnyDay", "UTC", R"({"username": "Anna", "created_at": "1e300"})", "Anna ∙ "},
+    {"timeBeforeNineteenSeventy", "UTC", R"({"username": "Anna", "created_at": "-0.5"})", "Anna ∙ 1969-12-31"},
     {"timeInExponentForm", "UTC", R"({"username": "Anna", "created_at": "1.7776476e9"})", "Anna ∙ 2026-05-01"},
     {"timeSentAsANumber", "UTC", R"({"username": "Anna", "created_at": 1777647600})", "Anna ∙ "},
     {"nameKeptAsGiven", "UTC", R"({"username": "Anna B.", "created_at": "0"})", "Anna B. ∙ 1970-01-01"},
