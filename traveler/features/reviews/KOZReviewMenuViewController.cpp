@@ -126,8 +126,13 @@ void KOZReviewMenuViewController::didFinishRegistReview(const Notification& noti
 
 void KOZReviewMenuViewController::request() {
     std::weak_ptr<KOZReviewMenuViewController> weak = menuSelf();
-    auto completion = [weak](const KOZRequestResult<KOZReviewsProtocol>& result) {
-        if (auto self = weak.lock()) self->processGet(result);
+    const auto generation = ++requestGeneration_;
+    auto completion = [weak, generation](const KOZRequestResult<KOZReviewsProtocol>& result) {
+        auto self = weak.lock();
+        // The answer to an earlier request, once a later one has been sent,
+        // would rebuild the pages from older reviews.
+        if (!self || generation != self->requestGeneration_) return;
+        self->processGet(result);
     };
     if (offerID > 0) {
         startIndicator();

@@ -42,8 +42,8 @@ const std::string& kKOZReviewMenuViewController();
 // a review of this offer also takes the write button away, since the
 // reservation it named has its review now. The write button opens
 // "KOZRegistReviewNavigationController" of the "Reservation" storyboard for
-// that reservation. An answer that comes after the screen is gone is
-// dropped. The screen owns its pages; they hold it weakly. Made with
+// that reservation. An answer that comes after the screen is gone, or
+// after a later request was sent, is dropped. The screen owns its pages; they hold it weakly. Made with
 // std::make_shared. Main thread only.
 class KOZReviewMenuViewController : public LintraViewController, public SorvikViewControllerDataSource {
 public:
@@ -111,4 +111,6 @@ private:
     // waiting reservation has its review.
     bool isReviewWritten_ = false;
     std::optional<NotificationToken> reviewWrittenObserver_;
+    // Counts first-page requests: only the last one's answer is taken in.
+    std::uint64_t requestGeneration_ = 0;
 };

@@ -288,6 +288,30 @@ TEST_F(ReviewMenuTest, AReloadWithoutPagesEmptiesTheTabsAndTheTitle) {
     EXPECT_EQ(shown.numberOfViewControllers(shown), 0);
 }
 
+// Counts the answers it takes in.
+class CountingMenu : public KOZReviewMenuViewController {
+public:
+    int answers = 0;
+    void processGet(const KOZRequestResult<KOZReviewsProtocol>& result) override {
+        ++answers;
+        KOZReviewMenuViewController::processGet(result);
+    }
+};
+
+TEST_F(ReviewMenuTest, OnlyTheAnswerToTheLastRequestIsTakenIn) {
+    reply("/offers/42/reviews", page(1, 1, {review(1)}));
+    auto counting = std::make_shared<CountingMenu>();
+    counting->setOfferDetail(detailOf(R"(, "reviews_count": 5)"));
+    menu = counting;
+    navigation->pushViewController(menu, false);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview);
+    finish();
+    EXPECT_EQ(asked().size(), 3u);
+    EXPECT_EQ(counting->answers, 1);
+    EXPECT_EQ(tabTitles(*menu), "후기 5개");
+}
+
 TEST_F(ReviewMenuTest, AReleasedMenuHearsNoMoreAndDropsItsAnswer) {
     reply("/offers/42/reviews", page(1, 1, {review(1)}));
     std::weak_ptr<KOZReviewMenuViewController> weak;
