@@ -543,6 +543,30 @@ TEST_F(PhotoDetailScreenTest, ATapOnTheMoreTileOpensNothing) {
     EXPECT_EQ(viewer->presentedViewController(), nullptr);
 }
 
+TEST_F(PhotoDetailScreenTest, ASwipeMakesThePageItRestsOnThePageOnDisplayButNeverTheMoreTile) {
+    KOZPhotoDetailSetup setup;
+    setup.reviews = reviewsWithIDs({1, 2, 3});
+    setup.totalCount = 9;
+    setup.query = "오사카";
+    open(setup);
+    auto scroll = pages();
+    const CGFloat width = scroll->bounds().size.width;
+    ASSERT_GT(width, 0);
+    scroll->simulateBeginDragging();
+    scroll->simulateDragging(CGPoint{width * 1.2, 0});
+    scroll->simulateEndDragging(CGPoint{0.5, 0});
+    settle();
+    EXPECT_EQ(scroll->contentOffset().x, width * 2);
+    EXPECT_EQ(viewer->index, 2);
+    EXPECT_EQ(title(), "후기사진 (3/9)");
+    EXPECT_EQ(arrows(), "1/0") << "the arrows never move onto the tile";
+
+    // Resting on the "more" tile keeps the last photo as the page on display.
+    scroll->setContentOffset(CGPoint{width * 3, 0});
+    viewer->scrollViewDidEndDecelerating(*scroll);
+    EXPECT_EQ(viewer->index, 2);
+}
+
 // ---- Closing and the offer link -------------------------------------------------------
 
 TEST_F(PhotoDetailScreenTest, PullingThePagesDownSeventyPointsCloses) {

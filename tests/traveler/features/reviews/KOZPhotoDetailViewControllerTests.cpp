@@ -123,6 +123,17 @@ TEST_F(PhotoDetailSearchPagingTest, TheNextPageOfTheQueryIsAskedOnceAndJoinsTheR
     EXPECT_FALSE(viewer->isLoading());
 }
 
+TEST_F(PhotoDetailSearchPagingTest, AReviewAlreadyHeldIsNotListedTwice) {
+    // The search moved on between the strip's page and this one: review 2 comes again.
+    reply(2, R"({"photo_reviews": [{"id": 2}, {"id": 7}], "pagination": {"current_page": 2, "total_count": 9}})");
+    open(2, 9);
+    viewer->requestPhotoReviews();
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_EQ(viewer->reviews->size(), 3u);
+    EXPECT_EQ((*viewer->reviews)[2]->ID(), 7);
+    EXPECT_TRUE(viewer->isMoreData);
+}
+
 TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheReviewsAsTheyWere) {
     struct Case {
         const char* name;
