@@ -19,17 +19,6 @@ run() {
   printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
   cat "$work/out"
 }
-# screen N: what the Nth "screen" of the run printed.
-screen() {
-  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
-}
-shows() {
-  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
-}
-lacks() {
-  if screen "$1" | grep -qF -- "$2"; then echo "UNEXPECTED on screen $1: $2"; exit 1; fi
-}
-
 # The menu, the viewer from the strip, back to the offer.
 run 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap 1.0/0.2' screen 'tap photoDetail.next' \
   screen 'tap photoDetail.close' screen back screen
