@@ -14,13 +14,6 @@ printf '%s\n' 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap �
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'
-# screen N: what the Nth "screen" of the run printed.
-screen() {
-  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
-}
-shows() {
-  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
-}
 shows 1 'tabs: [후기 2개] | 김가이드 후기'
 shows 2 'tabs: 후기 2개 | [김가이드 후기]'
 shows 2 'row 0.0 "이 상품을 사용해 본 전 세계 여행자들의 후기입니다."'

@@ -7,6 +7,14 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "traveler/features/reviews/rows/KOZReviewDetailReplyTableViewCell.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
@@ -209,6 +217,92 @@ TEST_F(AppWiringTest, TheTopScreenLookupLooksIntoThePageContainer) {
     ASSERT_TRUE(pager->currentViewController());
     EXPECT_EQ(Util::topViewControllerB(), pages->pages[0]);
     UIApplication::shared().resetForTesting();
+}
+
+// The past trips, the traveller's own review they open and its deletion,
+// against the test API: the trips are told, and so reload, only once the
+// server has removed the review.
+class PastTripsOwnReviewTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        ToastCenter::default_().cancelAll();
+        wireApplication();
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        trips.reset();
+        navigation.reset();
+        window.reset();
+        settleRequestsForTesting();
+        KOZMainV2Screens::shared() = homeBefore_;
+        KOZTabBarController::screens() = tabsBefore_;
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+    std::size_t tripLoads() const {
+        std::size_t loads = 0;
+        for (const auto& line : requestLines()) loads += line == "GET /v2/traveler/reservations/finish" ? 1 : 0;
+        return loads;
+    }
+    // Taps the own review's delete and confirms; waits for the DELETE's answer.
+    void deleteReview(const std::shared_ptr<KOZReviewDetailViewController>& review) {
+        auto row = std::dynamic_pointer_cast<KOZReviewDetailReplyTableViewCell>(
+            review->tableView.lock()->cellForRow(IndexPath(0, 1)));
+        ASSERT_TRUE(row);
+        const auto before = apiServer().requests().size();
+        row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(alert->tapAction("확인"));
+        ASSERT_TRUE(waitForRequests(before + 1));
+        settleRequestsForTesting();
+    }
+
+    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
+    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZNavigationController> navigation;
+    std::shared_ptr<KOZTravelerFinishedTripViewController> trips;
+};
+
+TEST_F(PastTripsOwnReviewTest, ADeletedReviewLeavesForThePastTripsWhichReloadOnlyAfterTheServerRemovedIt) {
+    apiServer().setReply("GET /v2/traveler/reservations/finish",
+                         ApiTestServer::envelope(200, "", R"({"unreviewed_reservations": [], "reviewed_reservations":
+                             [{"id": 9001, "offer_id": 88, "begin_at": "2026-08-15", "offer": {"id": 88, "title": "T"},
+                               "review": {"id": 501, "score": 4}}]})"));
+    trips = std::make_shared<KOZTravelerFinishedTripViewController>();
+    navigation = std::make_shared<KOZNavigationController>(trips);
+    window->setRootViewController(navigation);
+    ASSERT_TRUE(runMainUntil([&] { return trips->isLoaded; }));
+    settleRequestsForTesting();
+    ASSERT_EQ(trips->viewModel->reviewedReservations.size(), 1u);
+
+    trips->goToReviewDetail(trips->viewModel->reviewedReservations.front());
+    auto review = std::dynamic_pointer_cast<KOZReviewDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->hidesBottomBarWhenPushed);
+    RunLoop::main().drain();
+
+    apiServer().setReply("DELETE /v2/traveler/reservations/9001/review",
+                         ApiTestServer::envelope(500, "잠시 후 다시 시도해주세요."));
+    deleteReview(review);
+    EXPECT_EQ(tripLoads(), 1u) << "a review still there is not announced";
+    EXPECT_EQ(navigation->topViewController(), review);
+    auto failure = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(failure);
+    ASSERT_TRUE(failure->tapAction("확인"));
+    RunLoop::main().drain();
+
+    apiServer().setReply("DELETE /v2/traveler/reservations/9001/review", ApiTestServer::envelope(200, "", "{}"));
+    deleteReview(review);
+    EXPECT_EQ(navigation->topViewController(), trips) << "the review screen leaves";
+    EXPECT_EQ(tripLoads(), 2u) << "the past trips reload once the review is gone";
 }
 
 }  // namespace

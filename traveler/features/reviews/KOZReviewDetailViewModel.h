@@ -21,9 +21,10 @@ class UITableView;
 // (with modify, delete and its photo) and, when the review has one, the
 // guide's answer. Without a reservation or a review the table is empty.
 // `review` starts as the reservation's own and is replaced by a rewritten
-// one the screen hears of; the rows' closures read the review shown at the
-// time of the tap, not the one the rows were built with, so a rewrite's new
-// photo opens and the writer gets the trip with its current review.
+// one the screen hears of; the answer row is the shown review's answer, and
+// the rows' closures read the review shown at the time of the tap, not the
+// one the rows were built with, so a rewrite's new photo opens and the
+// writer gets the trip with its current review.
 //
 // Deleting asks first ("안내", "후기를 삭제하시겠습니까?", "취소" then "확인");
 // "확인" sends DELETE /traveler/reservations/<id>/review under the screen's

@@ -343,7 +343,7 @@ struct WrittenCase {
 
 const WrittenCase kWritten[] = {
     {"sameReviewWithAnswer",
-     [] { return Variant::Map{{"review", Variant(review(R"({"id": 501, "message": "다시 씀", "reply": {"id": 9}})"))}}; },
+     [] { return Variant::Map{{"review", Variant(review(R"({"id": 501, "message": "다시 씀", "reply": {"id": 9, "message": "새 답변"}})"))}}; },
      true, "1/1/1"},
     {"sameReviewWithoutAnswer",
      [] { return Variant::Map{{"review", Variant(review(R"({"id": 501, "message": "다시 씀"})"))}}; }, true, "1/1/0"},
@@ -370,6 +370,11 @@ TEST_P(ReviewDetailRewriteTest, ReplacesTheReviewOnlyForTheSameReview) {
         screen->viewModel->tableViewDataSource->item(IndexPath(0, 0)));
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->reservation->ID(), 9001) << "the trip stays";
+    if (auto answer = std::dynamic_pointer_cast<KOZReviewDetailGuideReplyModel>(
+            screen->viewModel->tableViewDataSource->item(IndexPath(0, static_cast<int>(Section::guideReply))))) {
+        EXPECT_EQ(answer->contentString, std::optional<std::string>("새 답변")) << "the answer of the review shown";
+        EXPECT_EQ(answer->guideNameString, std::optional<std::string>("응우옌 님의 답변"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notifications, ReviewDetailRewriteTest, ::testing::ValuesIn(kWritten),
