@@ -31,3 +31,14 @@ refuse() {
 after() {
   awk -v command="> $1" 'found && /^> / { exit } found { print } $0 == command { found = 1 }' "$work/out"
 }
+# screen N: what the Nth "screen" of the run printed.
+screen() {
+  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
+}
+# shows N TEXT / lacks N TEXT: the Nth screen holds TEXT, or does not.
+shows() {
+  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
+}
+lacks() {
+  if screen "$1" | grep -qF -- "$2"; then echo "UNEXPECTED on screen $1: $2"; exit 1; fi
+}

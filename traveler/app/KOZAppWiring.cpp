@@ -42,6 +42,9 @@
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
+#include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -59,6 +62,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/reviews/rows/KOZReviewRowNibs.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -158,7 +162,7 @@ void wirePastTrips() {
     };
     screens.makeReviewDetail = [](std::shared_ptr<KOZReservationProtocol> reservation) {
         auto review = std::make_shared<KOZReviewDetailViewController>();
-        review->viewModel->reservation = std::move(reservation);
+        review->viewModel->setReservation(std::move(reservation));
         return std::static_pointer_cast<UIViewController>(review);
     };
     const std::string reservation(Storyboard::reservation.filename());
@@ -241,6 +245,10 @@ void wireApplication() {
     registerTripsNibs();
     registerSearchRowNibs();
     registerMessageDetailRowNibs();
+    registerReviewRowNibs();
+    registerReviewDetailRowNibs();
+    // The review writer the review screens open by its scene name.
+    KOZRegistReviewViewController::registerStoryboard();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
@@ -286,9 +294,19 @@ void wireApplication() {
     };
     KOZOfferDetailScreens::shared().makeReviewMenu = [](const std::shared_ptr<KOZOfferDetailProtocol>& detail) {
         auto menu = std::make_shared<KOZReviewMenuViewController>();
-        menu->offerDetail = detail;
+        menu->setOfferDetail(detail);
         return std::static_pointer_cast<UIViewController>(menu);
     };
+    // The menu's partner tab: the outside partner's reviews of the answer.
+    KOZReviewMenuViewController::partnerPageMaker() =
+        [](const std::shared_ptr<KOZReviewMenuViewController>& menu,
+           const std::vector<std::shared_ptr<KOZIstanbulReviewProtocol>>& istanbulReviews) {
+            auto page = std::make_shared<KOZReviewGYGListViewController>();
+            page->viewModel->istanbulReviews = istanbulReviews;
+            page->tabContainerVC = menu;
+            page->delegate = menu;
+            return std::static_pointer_cast<UIViewController>(page);
+        };
     // The review-photo viewer the photo strips open by its name.
     UIStoryboard::registerScene(std::string(Storyboard::common.filename()), KOZPhotoDetailScreen::storyboardIdentifier, [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZPhotoDetailViewController>());

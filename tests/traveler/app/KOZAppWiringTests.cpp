@@ -5,7 +5,16 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "traveler/features/reviews/rows/KOZReviewDetailReplyTableViewCell.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
@@ -13,6 +22,14 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/features/reviews/KOZReviewDetailViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewController.h"
+#include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
+#include "traveler/models/common/KOZReviews.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
@@ -80,8 +97,19 @@ TEST_F(AppWiringTest, TheReviewMenuHookHandsTheDetailToTheMenu) {
     auto detail = makeModel<KOZOfferDetail>(*JSON::parse(R"({"offer": {"id": 101}})"));
     auto menu = std::dynamic_pointer_cast<KOZReviewMenuViewController>(make(detail));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->offerDetail, detail);
+    EXPECT_EQ(menu->offerDetail(), detail);
     EXPECT_FALSE(menu->isViewLoaded()) << "the opener pushes it before its view loads";
+}
+
+// The review menu's write button finds the writer by its scene name in
+// "Reservation": a navigation stack whose first screen is a new writer.
+TEST_F(AppWiringTest, TheReviewWriterSceneIsAWriterInItsOwnStack) {
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(
+        UIStoryboard("Reservation").instantiateViewController("KOZRegistReviewNavigationController"));
+    ASSERT_TRUE(navigation && navigation->viewControllers().size() == 1);
+    auto writer = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->viewModel->reservationID, 0);
 }
 
 // Each flights page the home opens (its verticals, a recent search and the
@@ -132,6 +160,45 @@ public:
                                                          std::make_shared<UIViewController>()};
 };
 
+// The review menu's partner tab is the partner review page of the answer's
+// partner reviews, holding the menu weakly.
+TEST_F(AppWiringTest, TheReviewMenusPartnerHookMakesThePartnerPage) {
+    const auto& make = KOZReviewMenuViewController::partnerPageMaker();
+    ASSERT_TRUE(make);
+    auto menu = std::make_shared<KOZReviewMenuViewController>();
+    auto reviews = makeModelList<KOZIstanbulReview, KOZIstanbulReviewProtocol>(
+        *JSON::parse(R"([{"title": "Great"}, {"title": "Fine"}])"));
+    auto page = std::dynamic_pointer_cast<KOZReviewGYGListViewController>(make(menu, reviews));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel->istanbulReviews, reviews);
+    EXPECT_EQ(page->tabContainerVC.lock(), menu);
+    EXPECT_EQ(page->delegate.lock(), menu);
+    std::weak_ptr<KOZReviewMenuViewController> weak = menu;
+    menu.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+// The past trips open the real own-review screen for the trip, whose rows
+// the application's nibs draw.
+TEST_F(AppWiringTest, ThePastTripsReviewHookMakesTheOwnReviewScreenOfTheTrip) {
+    const auto& make = KOZTripsScreens::shared().makeReviewDetail;
+    ASSERT_TRUE(make);
+    auto trip = makeModel<KOZReservation>(
+        *JSON::parse(R"({"id": 9001, "review": {"id": 501, "reply": {"id": 502, "message": "감사합니다"}}})"));
+    auto screen = std::dynamic_pointer_cast<KOZReviewDetailViewController>(make(trip));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->viewModel->reservation(), trip);
+    ASSERT_TRUE(screen->viewModel->review);
+    EXPECT_EQ(screen->viewModel->review->ID(), 501);
+    screen->loadViewIfNeeded();
+    std::vector<std::size_t> rows;
+    for (const auto& section : screen->viewModel->tableViewDataSource->sections()) rows.push_back(section->items.size());
+    EXPECT_EQ(rows, (std::vector<std::size_t>{1, 1, 1}));
+    auto table = screen->tableView.lock();
+    for (int section = 0; section < 3; ++section)
+        EXPECT_TRUE(screen->viewModel->tableViewDataSource->cellForRowAt(*table, IndexPath(0, section))) << section;
+}
+
 // The top-screen lookup that alerts and route presentations use reaches the
 // page on screen inside the tab paging kit's container.
 TEST_F(AppWiringTest, TheTopScreenLookupLooksIntoThePageContainer) {
@@ -150,6 +217,92 @@ TEST_F(AppWiringTest, TheTopScreenLookupLooksIntoThePageContainer) {
     ASSERT_TRUE(pager->currentViewController());
     EXPECT_EQ(Util::topViewControllerB(), pages->pages[0]);
     UIApplication::shared().resetForTesting();
+}
+
+// The past trips, the traveller's own review they open and its deletion,
+// against the test API: the trips are told, and so reload, only once the
+// server has removed the review.
+class PastTripsOwnReviewTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        ToastCenter::default_().cancelAll();
+        wireApplication();
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        trips.reset();
+        navigation.reset();
+        window.reset();
+        settleRequestsForTesting();
+        KOZMainV2Screens::shared() = homeBefore_;
+        KOZTabBarController::screens() = tabsBefore_;
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+    std::size_t tripLoads() const {
+        std::size_t loads = 0;
+        for (const auto& line : requestLines()) loads += line == "GET /v2/traveler/reservations/finish" ? 1 : 0;
+        return loads;
+    }
+    // Taps the own review's delete and confirms; waits for the DELETE's answer.
+    void deleteReview(const std::shared_ptr<KOZReviewDetailViewController>& review) {
+        auto row = std::dynamic_pointer_cast<KOZReviewDetailReplyTableViewCell>(
+            review->tableView.lock()->cellForRow(IndexPath(0, 1)));
+        ASSERT_TRUE(row);
+        const auto before = apiServer().requests().size();
+        row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(alert->tapAction("확인"));
+        ASSERT_TRUE(waitForRequests(before + 1));
+        settleRequestsForTesting();
+    }
+
+    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
+    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZNavigationController> navigation;
+    std::shared_ptr<KOZTravelerFinishedTripViewController> trips;
+};
+
+TEST_F(PastTripsOwnReviewTest, ADeletedReviewLeavesForThePastTripsWhichReloadOnlyAfterTheServerRemovedIt) {
+    apiServer().setReply("GET /v2/traveler/reservations/finish",
+                         ApiTestServer::envelope(200, "", R"({"unreviewed_reservations": [], "reviewed_reservations":
+                             [{"id": 9001, "offer_id": 88, "begin_at": "2026-08-15", "offer": {"id": 88, "title": "T"},
+                               "review": {"id": 501, "score": 4}}]})"));
+    trips = std::make_shared<KOZTravelerFinishedTripViewController>();
+    navigation = std::make_shared<KOZNavigationController>(trips);
+    window->setRootViewController(navigation);
+    ASSERT_TRUE(runMainUntil([&] { return trips->isLoaded; }));
+    settleRequestsForTesting();
+    ASSERT_EQ(trips->viewModel->reviewedReservations.size(), 1u);
+
+    trips->goToReviewDetail(trips->viewModel->reviewedReservations.front());
+    auto review = std::dynamic_pointer_cast<KOZReviewDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->hidesBottomBarWhenPushed);
+    RunLoop::main().drain();
+
+    apiServer().setReply("DELETE /v2/traveler/reservations/9001/review",
+                         ApiTestServer::envelope(500, "잠시 후 다시 시도해주세요."));
+    deleteReview(review);
+    EXPECT_EQ(tripLoads(), 1u) << "a review still there is not announced";
+    EXPECT_EQ(navigation->topViewController(), review);
+    auto failure = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(failure);
+    ASSERT_TRUE(failure->tapAction("확인"));
+    RunLoop::main().drain();
+
+    apiServer().setReply("DELETE /v2/traveler/reservations/9001/review", ApiTestServer::envelope(200, "", "{}"));
+    deleteReview(review);
+    EXPECT_EQ(navigation->topViewController(), trips) << "the review screen leaves";
+    EXPECT_EQ(tripLoads(), 2u) << "the past trips reload once the review is gone";
 }
 
 }  // namespace

@@ -1,53 +1,164 @@
 #pragma once
 
-#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "platform/ui/text/TextStyle.h"
+#include "traveler/features/reviews/PhotoLayerType.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPhotoDetailScreen.h"
+#include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class KOZPhotoProtocol;
+class KOZReviewProtocol;
+class KOZReviewsProtocol;
 class KOZSearch;
+class NSLayoutConstraint;
+class UIButton;
+class UICollectionView;
+class UIImageView;
+class UILabel;
 
-// The full-screen review-photo viewer, in its least form: it keeps what it
-// was set up with and decides where further reviews come from; a search
-// source asks for the further photo reviews of its query itself, one page
-// at a time, appending them to the reviews it holds (an answer that is not
-// the page asked for, or that comes after the viewer is gone, is dropped; a
-// failure shows the request layer's alert). The pages that show the photos
-// are the viewer's full form. Main thread only.
-class KOZPhotoDetailViewController : public UIViewController, public KOZPhotoDetailScreen {
+// Told nothing by the viewer: an opener that sets one makes the offer link
+// close the viewer before it opens the offer.
+class KOZPhotoDetailViewControllerDelegate {
 public:
-    // Where the viewer pages further reviews from: a search query (with the
-    // total count the search reported) overrides a country, an offer or a
-    // guide.
-    enum class Source { none, country, offer, guide, search };
+    virtual ~KOZPhotoDetailViewControllerDelegate() = default;
+    virtual void presentOfferDetail(std::int64_t offerID) { (void)offerID; }
+};
 
+// The full-screen viewer of review photos: one full-width page per review
+// (or per plain photo) over a dark blur, a title, previous and next arrows,
+// and under the photo the reviewer's picture, masked name, day, text and a
+// link to the reviewed offer. A tap on a loaded photo opens the zoomable
+// gallery on the same photos; where the gallery lands, the viewer follows.
+//
+// Openers take it from the "Common" storyboard (makePhotoDetailScreen) and
+// call setupData before its view loads; the source it picks (type) decides
+// the title, the footer, the offer link and where further reviews come from.
+// A country's reviews are always reloaded from the server; a search pages
+// on from the page its opener reached. Further pages are asked for when the
+// "more" tile after the loaded pages is needed, one page at a time; a page
+// joins without the reviews already held (by review id), a failed page
+// shows the request layer's alert and leaves the page counter as it was.
+// A start index outside the reviews held is brought within them.
+//
+// Completions hold the viewer weakly; main thread only.
+class KOZPhotoDetailViewController : public KOZViewController,
+                                     public KOZPhotoDetailScreen,
+                                     public UICollectionViewDataSource,
+                                     public UICollectionViewDelegateFlowLayout {
+public:
+    // The footer's height for review sources; plain photos have none.
+    static constexpr CGFloat footerHeight = 235;
+    // How far the pages must be pulled down to close the viewer.
+    static constexpr CGFloat pullToCloseDistance = 70;
+
+    // --- outlets, made by the view's set-up and owned by the view tree
+    std::weak_ptr<UILabel> titleLabel;
+    std::weak_ptr<UICollectionView> collectionView;
+    std::weak_ptr<NSLayoutConstraint> collectionViewTopSpaceConstraint;
+    std::weak_ptr<UIImageView> userProfileImageView;
+    std::weak_ptr<UILabel> usernameLabel;
+    std::weak_ptr<UILabel> createAtLabel;
+    std::weak_ptr<UILabel> messageLabel;
+    std::weak_ptr<UIView> footerView;
+    std::weak_ptr<NSLayoutConstraint> footerViewHeightConstraint;
+    std::weak_ptr<UIButton> offerLinkButton;
+    std::weak_ptr<NSLayoutConstraint> offerLinkButtonConstraintWidth;
+    std::weak_ptr<UIImageView> linkArrowImageView;
+    std::weak_ptr<UIButton> prevButton;
+    std::weak_ptr<UIButton> nextButton;
+    std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
+
+    // --- state
+    std::shared_ptr<KOZPhotoDetailViewControllerDelegate> delegate;
+    std::optional<std::string> countryKeyName;
+    std::optional<std::string> countryName;
+    std::optional<std::int64_t> offerID;
+    std::optional<std::int64_t> guideID;
+    std::optional<std::string> guideName;
+    std::optional<std::vector<std::shared_ptr<KOZReviewProtocol>>> reviews;
+    std::optional<std::vector<std::shared_ptr<KOZPhotoProtocol>>> photos;
+    // The page on display (a row of the first section).
+    int index = 0;
+    PhotoLayerType type;
+    // A server page has replaced the reviews handed over.
+    bool isLoaded = false;
+    // A further page may exist: the "more" tile shows.
+    bool isMoreData = false;
+    // The last page received (or, for a search, reached by the opener).
+    std::int64_t currentPage = 1;
+    // The offer title on the link: medium 14, white, underlined in white.
+    TextStyle offerLinkButtonStyle;
+
+    KOZPhotoDetailViewController();
+
+    // Photos win over reviews; then a country (key and name), an offer, a
+    // guide (id and name); a query with a positive count overrides them all.
     void setupData(const KOZPhotoDetailSetup& setup) override;
-
+    // What the opener handed over, as it was given.
     const KOZPhotoDetailSetup& setup() const { return setup_; }
-    Source source() const { return source_; }
-    int currentIndex() const { return setup_.index; }
-    // The last page asked for or reported; a search starts from page 1.
-    std::int64_t currentPage() const { return currentPage_; }
-    // Whether a further page may exist: only a search pages on from what it
-    // was handed, while it holds fewer reviews than the search found.
-    bool isMoreData() const { return isMoreData_; }
+    // Puts the pages on `index` and fades the content in; nothing while no
+    // page is loaded.
+    virtual void updateContentView();
+    // Asks the source for the page after `currentPage`: nothing for plain
+    // photos, an offer without id, a guide without id, a country without
+    // key, a query that cleans to nothing, or while a page is on its way.
+    virtual void requestPhotoReviews();
+    virtual void processRequest(const KOZRequestResult<KOZReviewsProtocol>& result);
+    virtual void processRequest(const KOZRequestResult<KOZSearch>& searchResult);
+    // Makes `row` the page on display (brought within the pages held) and
+    // refreshes the title, the footer and the arrows.
+    virtual void updateViewAtIndex(int row);
+    virtual void close();
+    virtual void prevButtonAction();
+    virtual void nextButtonAction();
+    virtual void closeButtonAction();
+    // Opens the offer whose id the link button carries as its tag.
+    virtual void offerLinkButtonAction(const UIButton& sender);
+    // Opens the gallery on every page's large photo, at `row`.
+    virtual void showPhotoGalleryWithIndex(int row, const std::shared_ptr<UIImageView>& displacedView);
+
+    // The number of pages of the first section: photos or reviews held.
+    int pageCount() const;
     bool isLoading() const { return loadingPage_.has_value(); }
 
-    // Asks a search source for the page after the last one; nothing for any
-    // other source, while a page is on its way, or for a query that cleans
-    // to nothing.
-    virtual void requestPhotoReviews();
-    virtual void processRequest(const KOZRequestResult<KOZSearch>& searchResult);
+    // --- life cycle
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    // --- pages
+    int numberOfSections(UICollectionView& collectionView) override;
+    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
+                                                        const IndexPath& indexPath) override;
+    std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
+                                        const IndexPath& indexPath) override;
+    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
+    void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override;
+    void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
 
 private:
+    void buildInterface();
+    void setupCollectionView();
+    void updateArrows(int count);
+    void fillFooter(const std::shared_ptr<KOZReviewProtocol>& review);
+    void appendReviews(const std::vector<std::shared_ptr<KOZReviewProtocol>>& page);
+    std::weak_ptr<KOZPhotoDetailViewController> weakSelf();
+
     KOZPhotoDetailSetup setup_;
-    Source source_ = Source::none;
-    std::int64_t currentPage_ = 1;
-    bool isMoreData_ = false;
     // The page on its way, if any.
     std::optional<std::int64_t> loadingPage_;
+    // Counts set-ups: an answer to an earlier set-up is dropped.
+    std::uint64_t generation_ = 0;
+    // The message's look, kept so a cleared caption takes the next text in it.
+    TextStyle messageStyle_;
 };

@@ -24,5 +24,11 @@ public:
 class KOZRegistReviewViewController : public KOZViewController {
 public:
     KOZRegistReviewViewController() = default;
+
+    // Registers the "Reservation" storyboard's scene
+    // "KOZRegistReviewNavigationController": a navigation controller whose
+    // first screen is a new writer. Screens that open the writer by that
+    // name find it there (tests register another scene in its place).
+    static void registerStoryboard();
     const std::shared_ptr<KOZRegistReviewViewModel> viewModel = std::make_shared<KOZRegistReviewViewModel>();
 };

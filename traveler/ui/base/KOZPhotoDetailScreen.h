@@ -23,6 +23,9 @@ struct KOZPhotoDetailSetup {
     int index = 0;
     int totalCount = 0;
     std::optional<std::string> query;
+    // The last page of the query's results the opener has shown; the viewer
+    // pages on after it.
+    std::int64_t page = 1;
 };
 
 // The review-photo viewer as the rows that open it see it. The viewer is a

@@ -42,6 +42,7 @@
 #include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
@@ -127,4 +128,8 @@ void registerCellNibs() {
     registerCellNib<KOZLandmarkCountCollectionViewCell>();
     registerCellNib<KOZCountryCityLoaderTableViewCell>();
     registerCellNib<KOZAccommodationSmallCollectionViewCell>();
+    // The head, photo and reply rows of each review in a review list.
+    registerCellNib<KOZGuideReviewTopTableViewCell>();
+    registerCellNib<KOZGuideReviewImageTableViewCell>();
+    registerCellNib<KOZGuideReviewReplyTableViewCell>();
 }

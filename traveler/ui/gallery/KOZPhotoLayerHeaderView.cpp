@@ -1,6 +1,8 @@
 #include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
 
 #include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 namespace {
@@ -11,6 +13,8 @@ std::shared_ptr<UIView> buildPhotoLayerHeaderContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto label = std::make_shared<UILabel>();
     label->setTextAlignment(NSTextAlignment::center);
+    label->setFont(ext::font::semiBold(16));
+    label->setTextColor(ColorName::white.color());
     label->setAutoresizingMask(kit::kFlexibleSize);
     container->addSubview(label);
     if (auto header = std::dynamic_pointer_cast<KOZPhotoLayerHeaderView>(owner)) header->titleLabel = label;

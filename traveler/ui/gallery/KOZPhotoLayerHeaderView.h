@@ -14,9 +14,9 @@ class UILabel;
 // nothing of the gallery.
 //
 // Its content is the first view of the nib "KOZPhotoLayerHeaderView"
-// (registered by this class, built in code), which wires `titleLabel`. The
-// reviews feature styles the content; this is the least the gallery's
-// openers need. Made with make(frame); main thread only.
+// (registered by this class, built in code), which wires `titleLabel`: a
+// white, centred semibold title over the photo. Made with make(frame); main
+// thread only.
 class KOZPhotoLayerHeaderView : public UIView {
 public:
     static std::shared_ptr<KOZPhotoLayerHeaderView> make(const CGRect& frame);

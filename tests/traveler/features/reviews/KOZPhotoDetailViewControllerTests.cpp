@@ -17,11 +17,12 @@
 
 namespace {
 
-using Source = KOZPhotoDetailViewController::Source;
+using Kind = PhotoLayerType::Kind;
 
 std::vector<std::shared_ptr<KOZReviewProtocol>> reviews(int count) {
     std::vector<std::shared_ptr<KOZReviewProtocol>> made;
-    for (int i = 0; i < count; ++i) made.push_back(makeModel<KOZReview>(*JSON::parse(R"({"id": 1})")));
+    for (int i = 0; i < count; ++i)
+        made.push_back(makeModel<KOZReview>(*JSON::parse(R"({"id": )" + std::to_string(i + 1) + "}")));
     return made;
 }
 
@@ -29,8 +30,10 @@ TEST(PhotoDetailViewerSearch, AQueryWithAFoundCountPagesTheSearchOnFromPageOne) 
     struct Case {
         const char* name;
         KOZPhotoDetailSetup setup;
-        Source source;
+        Kind source;
         bool isMoreData;
+        // A start index beyond the reviews held is brought within them.
+        int index;
     };
     KOZPhotoDetailSetup fewer, all, none, noCount, noQuery, photos;
     fewer.offerID = 7;
@@ -48,20 +51,20 @@ TEST(PhotoDetailViewerSearch, AQueryWithAFoundCountPagesTheSearchOnFromPageOne) 
     noQuery.query.reset();
     photos = fewer;
     photos.photos = std::vector<std::shared_ptr<KOZPhotoProtocol>>{};
-    const Case cases[] = {{"fewer reviews than found", fewer, Source::search, true},
-                          {"every review found", all, Source::search, false},
-                          {"no reviews handed over", none, Source::search, true},
-                          {"nothing found: the offer's reviews", noCount, Source::offer, false},
-                          {"no query: the offer's reviews", noQuery, Source::offer, false},
-                          {"plain photos", photos, Source::none, false}};
+    const Case cases[] = {{"fewer reviews than found", fewer, Kind::reviewFromSearch, true, 1},
+                          {"every review found", all, Kind::reviewFromSearch, false, 3},
+                          {"no reviews handed over", none, Kind::reviewFromSearch, true, 3},
+                          {"nothing found: the offer's reviews", noCount, Kind::reviewFromOffer, false, 1},
+                          {"no query: the offer's reviews", noQuery, Kind::reviewFromOffer, false, 1},
+                          {"plain photos", photos, Kind::photo, false, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KOZPhotoDetailViewController viewer;
         viewer.setupData(c.setup);
-        EXPECT_EQ(viewer.source(), c.source);
-        EXPECT_EQ(viewer.isMoreData(), c.isMoreData);
-        EXPECT_EQ(viewer.currentPage(), 1);
-        EXPECT_EQ(viewer.currentIndex(), c.setup.index);
+        EXPECT_EQ(viewer.type.kind, c.source);
+        EXPECT_EQ(viewer.isMoreData, c.isMoreData);
+        EXPECT_EQ(viewer.currentPage, 1);
+        EXPECT_EQ(viewer.index, c.index);
     }
 }
 
@@ -114,10 +117,21 @@ TEST_F(PhotoDetailSearchPagingTest, TheNextPageOfTheQueryIsAskedOnceAndJoinsTheR
     viewer->requestPhotoReviews();  // while page 2 is on its way
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /search/v/any/photo-reviews/q/오사카/p/2"});
-    EXPECT_EQ(viewer->setup().reviews->size(), 5u);
-    EXPECT_EQ(viewer->currentPage(), 2);
-    EXPECT_FALSE(viewer->isMoreData());
+    EXPECT_EQ(viewer->reviews->size(), 5u);
+    EXPECT_EQ(viewer->currentPage, 2);
+    EXPECT_FALSE(viewer->isMoreData);
     EXPECT_FALSE(viewer->isLoading());
+}
+
+TEST_F(PhotoDetailSearchPagingTest, AReviewAlreadyHeldIsNotListedTwice) {
+    // The search moved on between the strip's page and this one: review 2 comes again.
+    reply(2, R"({"photo_reviews": [{"id": 2}, {"id": 7}], "pagination": {"current_page": 2, "total_count": 9}})");
+    open(2, 9);
+    viewer->requestPhotoReviews();
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_EQ(viewer->reviews->size(), 3u);
+    EXPECT_EQ((*viewer->reviews)[2]->ID(), 7);
+    EXPECT_TRUE(viewer->isMoreData);
 }
 
 TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheReviewsAsTheyWere) {
@@ -134,9 +148,9 @@ TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheRev
         open(2, 9);
         viewer->requestPhotoReviews();
         ASSERT_TRUE(waitForRequests(1));
-        EXPECT_EQ(viewer->setup().reviews->size(), 2u);
-        EXPECT_EQ(viewer->currentPage(), 1);
-        EXPECT_TRUE(viewer->isMoreData());
+        EXPECT_EQ(viewer->reviews->size(), 2u);
+        EXPECT_EQ(viewer->currentPage, 1);
+        EXPECT_TRUE(viewer->isMoreData);
         EXPECT_FALSE(viewer->isLoading());
     }
 }

@@ -226,9 +226,8 @@ TEST_F(ReviewPhotoStripTest, ATappedPhotoOpensTheViewerThereWithEveryPhotoLoaded
     // Before page 1 has come the search's count is unknown: no search paging.
     ASSERT_TRUE(strip()->userSelectItem(IndexPath(1, 0)));
     ASSERT_TRUE(viewer);
-    EXPECT_EQ(viewer->setup().totalCount, 0);
-    EXPECT_EQ(viewer->setup().offerID, std::nullopt);  // a review without an offer
-    EXPECT_NE(viewer->source(), KOZPhotoDetailViewController::Source::search);
+    EXPECT_NE(viewer->type.kind, PhotoLayerType::Kind::reviewFromSearch);
+    EXPECT_EQ(viewer->offerID, std::nullopt);  // a review without an offer
     navigation->dismiss(false, nullptr);
     viewer.reset();
 
@@ -239,13 +238,15 @@ TEST_F(ReviewPhotoStripTest, ATappedPhotoOpensTheViewerThereWithEveryPhotoLoaded
     ASSERT_TRUE(viewer);
     EXPECT_EQ(navigation->presentedViewController(), viewer);
     EXPECT_EQ(viewer->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
-    EXPECT_EQ(viewer->setup().index, 4);
-    ASSERT_TRUE(viewer->setup().reviews);
-    EXPECT_EQ(viewer->setup().reviews->size(), 5u);
-    EXPECT_EQ(viewer->setup().offerID, 150);
-    EXPECT_EQ(viewer->setup().totalCount, 8);
-    EXPECT_EQ(viewer->setup().query, "오사카");
-    EXPECT_EQ(viewer->source(), KOZPhotoDetailViewController::Source::search);
+    EXPECT_EQ(viewer->index, 4);
+    ASSERT_TRUE(viewer->reviews);
+    EXPECT_EQ(viewer->reviews->size(), 5u);
+    EXPECT_EQ(viewer->offerID, 150);
+    EXPECT_EQ(viewer->type.totalCount, 8);
+    EXPECT_EQ(viewer->type.query, "오사카");
+    // The viewer pages on after the page the strip reached.
+    EXPECT_EQ(viewer->currentPage, 1);
+    EXPECT_EQ(viewer->type.kind, PhotoLayerType::Kind::reviewFromSearch);
     navigation->dismiss(false, nullptr);
     viewer.reset();
 

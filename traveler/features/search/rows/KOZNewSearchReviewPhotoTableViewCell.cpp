@@ -183,7 +183,10 @@ void KOZNewSearchReviewPhotoTableViewCell::didSelectItemAt(UICollectionView& str
     setup.totalCount = model ? static_cast<int>(std::clamp<std::int64_t>(model->pagination->totalCount(), 0,
                                                                           std::numeric_limits<int>::max()))
                              : 0;
-    if (model) setup.query = model->query;
+    if (model) {
+        setup.query = model->query;
+        setup.page = model->pagination->currentPage();
+    }
     auto controller = makePhotoDetailScreen(setup);
     if (!controller) return;
 

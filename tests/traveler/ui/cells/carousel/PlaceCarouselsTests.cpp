@@ -115,12 +115,12 @@ TEST_F(PlaceCarouselTest, PhotoGridTapPostsBothEventsThenOpensTheViewer) {
     ASSERT_TRUE(viewer);
     EXPECT_EQ(root->presentedViewController(), viewer);
     EXPECT_EQ(viewer->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
-    EXPECT_EQ(viewer->setup().index, 4);
-    EXPECT_EQ(viewer->setup().totalCount, 0);
-    EXPECT_EQ(viewer->setup().offerID, std::nullopt);  // a country's reviews page by country
-    EXPECT_EQ(viewer->source(), KOZPhotoDetailViewController::Source::country);
-    EXPECT_EQ(viewer->setup().reviews->size(), 6u);
-    EXPECT_FALSE(viewer->setup().photos);
+    EXPECT_EQ(viewer->index, 4);
+    EXPECT_NE(viewer->type.kind, PhotoLayerType::Kind::reviewFromSearch);
+    EXPECT_EQ(viewer->offerID, std::nullopt);  // a country's reviews page by country
+    EXPECT_EQ(viewer->type.kind, PhotoLayerType::Kind::reviewFromCountry);
+    EXPECT_EQ(viewer->countryKeyName, "japan");
+    EXPECT_FALSE(viewer->photos);
     EXPECT_FALSE(handlerCalled);
 }
 
@@ -137,7 +137,7 @@ TEST(PhotoDetailViewer, SourceOfFurtherReviews) {
     struct Case {
         const char* name;
         KOZPhotoDetailSetup setup;
-        KOZPhotoDetailViewController::Source source;
+        PhotoLayerType::Kind source;
         bool keepsOffer;
     };
     KOZPhotoDetailSetup country, offer, guide, photos;
@@ -150,16 +150,16 @@ TEST(PhotoDetailViewer, SourceOfFurtherReviews) {
     guide.guideName = "Kim";
     photos.offerID = 3;
     photos.photos = std::vector<std::shared_ptr<KOZPhotoProtocol>>{};
-    const Case cases[] = {{"country", country, KOZPhotoDetailViewController::Source::country, false},
-                          {"offer", offer, KOZPhotoDetailViewController::Source::offer, true},
-                          {"guide", guide, KOZPhotoDetailViewController::Source::guide, false},
-                          {"photos", photos, KOZPhotoDetailViewController::Source::none, true}};
+    const Case cases[] = {{"country", country, PhotoLayerType::Kind::reviewFromCountry, false},
+                          {"offer", offer, PhotoLayerType::Kind::reviewFromOffer, true},
+                          {"guide", guide, PhotoLayerType::Kind::reviewFromGuide, false},
+                          {"photos", photos, PhotoLayerType::Kind::photo, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KOZPhotoDetailViewController viewer;
         viewer.setupData(c.setup);
-        EXPECT_EQ(viewer.source(), c.source);
-        EXPECT_EQ(viewer.setup().offerID.has_value(), c.keepsOffer);
+        EXPECT_EQ(viewer.type.kind, c.source);
+        EXPECT_EQ(viewer.offerID.has_value(), c.keepsOffer);
     }
 }
 

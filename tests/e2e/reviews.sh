@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end: an offer's reviews from the console. The offer detail's
+# review entry opens the review menu, titled by the offer's review count,
+# with the score summary, the strip of review photos and each review's
+# head, photo and reply rows; scrolling brings the second page. A photo of
+# the strip opens the review-photo viewer at that photo, a review's photo
+# the gallery; both close back onto the list, and back returns to the offer.
+# An offer with partner reviews shows two tabs, and one whose reservation
+# waits for its review the write button.
+#   reviews.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
+
+# run COMMAND...: a fresh launch that runs the commands, its output in $work/out.
+run() {
+  printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
+  cat "$work/out"
+}
+# The menu, the viewer from the strip, back to the offer.
+run 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap 1.0/0.2' screen 'tap photoDetail.next' \
+  screen 'tap photoDetail.close' screen back screen
+refuse 'tap:'
+shows 1 'KOZReviewMenuViewController "후기 312개"'
+shows 1 'row 0.0 "5점 · 8 · 4점 · 3 · 3점 · 1 · 2점 · 0 · 1점 · 0"'
+shows 1 'item 1.0/0.3 (image)'
+shows 1 'row 2.0 "t***** · 2024-12-04 · 친구와 함께 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
+shows 1 'row 2.1 (image)'
+shows 1 'row 2.2 "김가이드 · 즐거우셨다니 기쁩니다. 다음 여행도 함께해요!"'
+lacks 1 'tabs: ' # one page: the bar is collapsed
+shows 2 'KOZPhotoDetailViewController'
+shows 2 'label "후기사진 (3/4)"'
+shows 3 'label "후기사진 (4/4)"'
+shows 4 'KOZReviewMenuViewController "후기 312개"'
+shows 5 'KOZNewOfferDetailViewController'
+
+# A review's photo opens the gallery; the second page joins as the list scrolls.
+run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' screen 'tap gallery.close' scroll scroll \
+  screen
+refuse 'tap:'
+shows 1 'GalleryViewController'
+shows 2 'row 2.10 "여** · 2024-11-29 · 커플여행 · 도톤보리 강 야경이 기억에 남아요."'
+# An offer with partner reviews and a reservation waiting for its review:
+# two tabs, tapped by their titles, and the write button opens the writer.
+run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 김가이드 후기' screen 'tap review.write' screen
+refuse 'tap:'
+shows 1 'KOZReviewMenuViewController "후기"'
+shows 1 'bar button "후기작성" #review.write (right)'
+shows 1 'tabs: [후기 2개] | 김가이드 후기'
+shows 2 'tabs: 후기 2개 | [김가이드 후기]'
+shows 3 'KOZRegistReviewViewController'
+
+# Every review page and photo was answered from the fixtures.
+refuse 'reviews' "$work/api.err"
+echo "end-to-end: ok"

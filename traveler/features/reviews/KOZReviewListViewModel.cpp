@@ -1,0 +1,223 @@
+#include "traveler/features/reviews/KOZReviewListViewModel.h"
+
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UIImageView.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/features/reviews/KOZReviewListViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/reviews/rows/KOZReviewPicturesCell.h"
+#include "traveler/features/reviews/rows/KOZReviewScoreSummariesCell.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/common/KOZPhoto.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/models/common/KOZReviews.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestCatalogue.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
+#include "traveler/ui/gallery/GalleryPresenting.h"
+
+KOZReviewListViewModel::KOZReviewListViewModel(const std::shared_ptr<KOZReviewListViewController>& delegate)
+    : delegate(delegate) {}
+
+void KOZReviewListViewModel::setGuideID(std::int64_t value) {
+    KOZLog(value);
+    guideID_ = value;
+}
+
+void KOZReviewListViewModel::setOfferID(std::int64_t value) {
+    KOZLog(value);
+    offerID_ = value;
+}
+
+void KOZReviewListViewModel::setOffer(std::shared_ptr<KOZOfferProtocol> value) {
+    offer_ = std::move(value);
+    setOfferID(offer_ ? offer_->ID() : 0);
+}
+
+std::shared_ptr<TableViewSection> KOZReviewListViewModel::section(Section which) const {
+    return tableViewDataSource ? tableViewDataSource->section(static_cast<int>(which)) : nullptr;
+}
+
+void KOZReviewListViewModel::setupTableViewSection(const std::shared_ptr<UITableView>& tableView) {
+    if (!pagination) pagination = KOZPagination::make();
+    tableViewDataSource = TableViewDataSource::make(tableView);
+    tableViewDataSource->removeAllSections();
+    for (auto which : {Section::topInfo, Section::pictureReviews, Section::reviews, Section::more})
+        tableViewDataSource->addSection(static_cast<int>(which));
+    updateNewValue();
+}
+
+void KOZReviewListViewModel::clearForFirstPage(bool summaryToo) {
+    for (auto which : {Section::topInfo, Section::pictureReviews, Section::reviews, Section::more}) {
+        if (which == Section::topInfo && !summaryToo) continue;
+        if (auto rows = section(which)) rows->removeAll();
+    }
+}
+
+void KOZReviewListViewModel::updateNewValue() {
+    if (!tableViewDataSource) return;
+    if (const auto answer = reviewsList) {
+        pagination = answer->pagination();
+        if (pagination->currentPage() <= 1) {
+            // A summary shown before belongs to the page this one replaces.
+            clearForFirstPage(true);
+            if (const auto summaries = answer->reviewScoreSummaries()) addReviewScoreSummaries(summaries);
+        }
+        if (const auto photos = answer->photoReviews(); !photos.empty()) addPhotoReviewModels(photos);
+        if (const auto reviews = answer->reviews(); !reviews.empty()) addReviewModels(reviews);
+        updateMoreRow();
+    }
+    tableViewDataSource->reloadData();
+}
+
+void KOZReviewListViewModel::updateMoreRow() {
+    auto rows = section(Section::more);
+    if (!rows || !pagination) return;
+    const auto current = pagination->currentPage();
+    const auto total = pagination->totalPages();
+    if (current < total) {
+        if (!rows->items.empty()) return;
+        std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
+        rows->append(std::make_shared<KOZMoreTableViewModel>(
+            true,
+            [weak] {
+                if (auto self = weak.lock()) self->more();
+            },
+            [weak] {
+                auto self = weak.lock();
+                return self && self->isLoading();
+            }));
+    } else if (current == total) {
+        rows->removeAll();
+    }
+}
+
+void KOZReviewListViewModel::addReviewScoreSummaries(
+    const std::optional<std::vector<std::shared_ptr<KOZReviewScoreSummaryProtocol>>>& reviewScoreSummaries) {
+    auto rows = section(Section::topInfo);
+    if (!rows) return;
+    rows->append(std::make_shared<KOZReviewScoreSummariesModel>(
+        std::string(), offer_ ? offer_->preferredTravelConcept() : nullptr, reviewScoreSummaries));
+    tableViewDataSource->reloadData();
+}
+
+void KOZReviewListViewModel::addPhotoReviewModels(const std::vector<std::shared_ptr<KOZReviewProtocol>>& addPhotoReviews) {
+    auto rows = section(Section::pictureReviews);
+    if (!rows || addPhotoReviews.size() < minimumPhotoReviewsForStrip) return;
+    rows->append(std::make_shared<KOZReviewPicturesModel>(addPhotoReviews));
+}
+
+void KOZReviewListViewModel::addReviewModels(const std::vector<std::shared_ptr<KOZReviewProtocol>>& addReviews) {
+    auto rows = section(Section::reviews);
+    if (!rows) return;
+    std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
+    std::vector<std::shared_ptr<TableViewCellModel>> added;
+    for (const auto& review : addReviews) {
+        if (!review) continue;
+        added.push_back(std::make_shared<KOZGuideReviewTopModel>(review));
+        if (const auto photo = review->photo()) {
+            added.push_back(std::make_shared<KOZGuideReviewImageModel>(
+                review, [weak, photo](const std::shared_ptr<UIImageView>& imageView) {
+                    auto self = weak.lock();
+                    const auto urls = photo->urls();
+                    const auto medium = urls ? urls->medium() : std::nullopt;
+                    if (self && medium) self->presentPhotoGallery(*medium, imageView);
+                }));
+        }
+        if (const auto reply = review->reply()) added.push_back(std::make_shared<KOZGuideReviewReplyModel>(reply));
+    }
+    rows->items.insert(rows->items.end(), added.begin(), added.end());
+}
+
+void KOZReviewListViewModel::addMoreDataModel() {
+    auto rows = section(Section::more);
+    if (!rows || !rows->items.empty()) return;
+    auto row = std::make_shared<KOZMoreTableViewModel>();
+    std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
+    row->moreHandler = [weak] {
+        if (auto self = weak.lock()) self->request(false, false);
+    };
+    row->isLoading = [weak] {
+        auto self = weak.lock();
+        return self && self->isLoading();
+    };
+    rows->append(row);
+    tableViewDataSource->reloadData();
+}
+
+void KOZReviewListViewModel::removeMoreDataModel() {
+    auto rows = section(Section::more);
+    if (!rows || rows->items.empty()) return;
+    rows->removeAll();
+    tableViewDataSource->reloadData();
+}
+
+void KOZReviewListViewModel::more() { request(false, true); }
+
+void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
+    if (loadingPage_) return;
+    if (offerID_ <= 0 && guideID_ <= 0) return;
+    if (!pagination) pagination = KOZPagination::make();
+    const std::int64_t page = pagination->totalPages() != 0 ? pagination->currentPage() + 1 : 1;
+    if (!refreshed && !isMore)
+        if (auto page = delegate.lock()) page->startIndicator();
+    loadingPage_ = page;
+    std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
+    auto completion = [weak, page](const KOZRequestResult<KOZReviewsProtocol>& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loadingPage_.reset();
+        // Only the page asked for is taken in: a server answering another
+        // one would otherwise have its rows appended twice, or the row ask
+        // for the same page again and again.
+        if (result && *result && (*result)->pagination()->currentPage() != page) {
+            if (auto shown = self->delegate.lock()) shown->stopIndicator();
+            return;
+        }
+        self->processGet(result);
+    };
+    if (offerID_ > 0) {
+        KOZRequest::offers::reviews(offerID_, page, std::nullopt, std::nullopt, std::move(completion));
+    } else {
+        KOZRequest::guides::reviews(guideID_, page, std::nullopt, std::nullopt, std::move(completion));
+    }
+}
+
+void KOZReviewListViewModel::processGet(const KOZRequestResult<KOZReviewsProtocol>& result) {
+    auto page = delegate.lock();
+    if (page) page->stopIndicator();
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+        return;
+    }
+    const auto& answer = *result;
+    if (!answer) return;
+    const auto reviews = answer->reviews();
+    if (reviews.empty()) {
+        KOZLog("결과가 없습니다.");
+        return;
+    }
+    if (!tableViewDataSource) return;
+    pagination = answer->pagination();
+    if (pagination->currentPage() <= 1) {
+        // A first page stands for the whole list: its summary and strip
+        // replace the ones shown.
+        clearForFirstPage(true);
+        if (const auto summaries = answer->reviewScoreSummaries()) addReviewScoreSummaries(summaries);
+        if (const auto photos = answer->photoReviews(); !photos.empty()) addPhotoReviewModels(photos);
+    }
+    addReviewModels(reviews);
+    updateMoreRow();
+    if (page && page->tableView) page->tableView->reloadData();
+}
+
+void KOZReviewListViewModel::presentPhotoGallery(const std::string& url, const std::shared_ptr<UIView>& displacedView) {
+    auto page = delegate.lock();
+    auto menu = page ? page->delegate.lock() : nullptr;
+    if (!menu) return;
+    ext::presentSinglePhotoGallery(*menu, url, displacedView);
+}
