@@ -174,6 +174,8 @@ void KOZTripConfirmationFormViewController::viewDidLoad() {
         if (auto height = customNavigationViewHeightConstraint.lock()) height->setConstant(height->constant() + 30);
     }
     if (auto title = customNavigationViewLabel.lock()) title->setText(documentName());
+    // The bar is hidden; the screen still goes by the document's name.
+    setTitle(documentName());
     setStatusBarStyleLight();
     setupViewModel();
     setupHeaderView();
@@ -377,7 +379,10 @@ void KOZTripConfirmationFormViewController::shareByEmailButtonAction() {
     KOZStatistics2::Event::make.share_mail(trip_document::kEventScreen).post();
     auto alert = std::make_shared<UIAlertController>(std::string("이메일 공유"), std::string("이메일 주소를 입력해주세요."),
                                                      UIAlertControllerStyle::alert);
-    alert->addTextField([](UITextField& field) { field.keyboardType = UIKeyboardType::emailAddress; });
+    alert->addTextField([](UITextField& field) {
+        field.keyboardType = UIKeyboardType::emailAddress;
+        field.setAccessibilityIdentifier("document.mail.address");
+    });
     alert->addAction(std::make_shared<UIAlertAction>(std::string("취소"), UIAlertActionStyle::cancel));
     std::weak_ptr<KOZTripConfirmationFormViewController> weak =
         std::dynamic_pointer_cast<KOZTripConfirmationFormViewController>(sharedController());
