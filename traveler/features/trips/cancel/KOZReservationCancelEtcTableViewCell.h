@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,10 @@ public:
 // reason at all, so the placeholder is never taken for one. The delegate is
 // weak. Made from its nib (buildInterface, then awakeFromNib). Main thread
 // only.
-class KOZReservationCancelEtcTableViewCell : public UITableViewCell, public UITextViewDelegate {
+class KOZReservationCancelEtcTableViewCell : public UITableViewCell,
+                                             public UITextViewDelegate,
+                                             public ReusableView,
+                                             public NibLoadableView {
 public:
     static constexpr std::string_view placeHolderText = "사유를 적어주세요.";
 

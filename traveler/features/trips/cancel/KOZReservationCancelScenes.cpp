@@ -4,6 +4,8 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/features/trips/cancel/KOZReservationCancelEtcTableViewCell.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
@@ -26,4 +28,5 @@ void registerReservationCancelScenes() {
     UIStoryboardSegue::registerSegue<KOZReservationCancelRequestViewController>(banks, makeBanks);
     UIStoryboardSegue::registerSegue<KOZReservationCancelRequestViewController>(finish, makeFinish);
     UIStoryboardSegue::registerSegue<KOZReservationCancelViewController>(finish, makeFinish);
+    registerCellNib<KOZReservationCancelEtcTableViewCell>();
 }
