@@ -230,8 +230,8 @@ void KOZReservationCancelRequestViewController::configureAccountCell(UITableView
         field->setEnabled(false);
         field->setPlaceholder(std::nullopt);
         field->setText(accountInfo_.bank);
-        // A reused field must not keep another row's marker.
-        field->setAccessibilityIdentifier("");
+        // Not a marker: a reused field must not keep the name's or the number's.
+        field->setAccessibilityIdentifier("refund.bankName");
         cell.setAccessibilityIdentifier("refund.bank");
         cell.accessoryType = UITableViewCellAccessoryType::disclosureIndicator;
     } else {
