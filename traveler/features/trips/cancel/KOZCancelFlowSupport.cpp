@@ -1,7 +1,13 @@
 #include "traveler/features/trips/cancel/KOZCancelFlowSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/controls/UITextView.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIView.h"
@@ -39,6 +45,34 @@ void reportFailure(const KOZErrorData& error) {
     const bool told = KOZNetManager::showErrorAlertIfNeeded(&error);
     // The request layer already told the traveller of a common failure.
     if (!told && !error.isCommon) showNotice(kFailureText);
+}
+
+void ReasonPlaceholder::show(UITextView& view) const {
+    view.setText(std::string(text));
+    view.textColor = placeholderColor;
+}
+
+bool ReasonPlaceholder::shouldChange(UITextView& view, NSRange range, const std::string& replacement,
+                                     bool& isPlaceHolder) const {
+    const auto updated = text::replacingCharacters(view.text(), range, replacement);
+    if (!updated) return false;
+    if (updated->empty()) {
+        isPlaceHolder = true;
+        show(view);
+        view.setSelectedRange({0, 0});
+        return false;
+    }
+    if (view.textColor == placeholderColor && !replacement.empty()) {
+        view.setText(std::nullopt);
+        view.textColor = typedColor;
+    }
+    isPlaceHolder = false;
+    return true;
+}
+
+void setApplyEnabled(UIViewController& screen, bool enabled) {
+    auto item = screen.navigationItem()->rightBarButtonItem();
+    if (auto button = item ? std::dynamic_pointer_cast<UIControl>(item->customView) : nullptr) button->setEnabled(enabled);
 }
 
 }  // namespace cancel_flow

@@ -1,9 +1,15 @@
 #include "traveler/features/trips/cancel/KOZReservationCancelEtcTableViewCell.h"
 
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/trips/cancel/KOZCancelFlowSupport.h"
+
+namespace {
+cancel_flow::ReasonPlaceholder etcPlaceholder() {
+    return {KOZReservationCancelEtcTableViewCell::placeHolderText, ColorName::gray500.color(), ColorName::gray800.color()};
+}
+}  // namespace
 
 KOZReservationCancelEtcTableViewCell::KOZReservationCancelEtcTableViewCell()
     : UITableViewCell(UITableViewCellStyle::default_, std::string(kKOZReservationCancelEtcTableViewCell)) {}
@@ -27,12 +33,7 @@ void KOZReservationCancelEtcTableViewCell::awakeFromNib() {
     layer.borderColor = ColorName::gray200.color();
     layer.borderWidth = 1.0;
     // The cell starts with no reason: the placeholder shows from the start.
-    showPlaceholder(*text);
-}
-
-void KOZReservationCancelEtcTableViewCell::showPlaceholder(UITextView& view) {
-    view.setText(std::string(placeHolderText));
-    view.textColor = ColorName::gray500.color();
+    etcPlaceholder().show(*text);
 }
 
 bool KOZReservationCancelEtcTableViewCell::textViewShouldBeginEditing(UITextView&) {
@@ -47,23 +48,10 @@ void KOZReservationCancelEtcTableViewCell::textViewDidBeginEditing(UITextView& v
 }
 
 void KOZReservationCancelEtcTableViewCell::textViewDidEndEditing(UITextView& view) {
-    if (view.text().empty()) showPlaceholder(view);
+    if (view.text().empty()) etcPlaceholder().show(view);
 }
 
 bool KOZReservationCancelEtcTableViewCell::shouldChangeTextIn(UITextView& view, NSRange range,
                                                               const std::string& replacement) {
-    const auto updated = text::replacingCharacters(view.text(), range, replacement);
-    if (!updated) return false;
-    if (updated->empty()) {
-        isPlaceHolder_ = true;
-        showPlaceholder(view);
-        view.setSelectedRange({0, 0});
-        return false;
-    }
-    if (view.textColor == ColorName::gray500.color() && !replacement.empty()) {
-        view.setText(std::nullopt);
-        view.textColor = ColorName::gray800.color();
-    }
-    isPlaceHolder_ = false;
-    return true;
+    return etcPlaceholder().shouldChange(view, range, replacement, isPlaceHolder_);
 }

@@ -52,7 +52,5 @@ public:
     bool shouldChangeTextIn(UITextView& textView, NSRange range, const std::string& replacement) override;
 
 private:
-    void showPlaceholder(UITextView& view);
-
     bool isPlaceHolder_ = true;
 };

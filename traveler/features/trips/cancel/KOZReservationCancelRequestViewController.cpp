@@ -307,9 +307,7 @@ void KOZReservationCancelRequestViewController::keyboardWillHide(const Notificat
 
 void KOZReservationCancelRequestViewController::setRequesting(bool requesting) {
     requesting_ = requesting;
-    auto item = navigationItem()->rightBarButtonItem();
-    if (auto button = item ? std::dynamic_pointer_cast<UIControl>(item->customView) : nullptr)
-        button->setEnabled(!requesting);
+    cancel_flow::setApplyEnabled(*this, !requesting);
 }
 
 void KOZReservationCancelRequestViewController::rightButtonAction() {

@@ -26,6 +26,10 @@
 
 namespace {
 constexpr std::size_t kShortestCancelReason = 10;
+
+cancel_flow::ReasonPlaceholder freeTextPlaceholder() {
+    return {KOZReservationCancelViewController::placeHolderString, UIColor::lightGray(), ColorName::gray800.color()};
+}
 }  // namespace
 
 KOZReservationCancelViewController::KOZReservationCancelViewController()
@@ -129,10 +133,7 @@ void KOZReservationCancelViewController::didSelectRowAt(UITableView& table, cons
 
 // --- the reason
 
-void KOZReservationCancelViewController::showPlaceholder(UITextView& view) {
-    view.textColor = UIColor::lightGray();
-    view.setText(std::string(placeHolderString));
-}
+void KOZReservationCancelViewController::showPlaceholder(UITextView& view) { freeTextPlaceholder().show(view); }
 
 void KOZReservationCancelViewController::textViewDidBeginEditing(UITextView& view) {
     if (view.textColor != UIColor::lightGray()) return;
@@ -146,20 +147,7 @@ void KOZReservationCancelViewController::textViewDidEndEditing(UITextView& view)
 
 bool KOZReservationCancelViewController::shouldChangeTextIn(UITextView& view, NSRange range,
                                                             const std::string& replacement) {
-    const auto updated = text::replacingCharacters(view.text(), range, replacement);
-    if (!updated) return false;
-    if (updated->empty()) {
-        isPlaceHolder_ = true;
-        showPlaceholder(view);
-        view.setSelectedRange({0, 0});
-        return false;
-    }
-    if (view.textColor == UIColor::lightGray() && !replacement.empty()) {
-        view.setText(std::nullopt);
-        view.textColor = ColorName::gray800.color();
-    }
-    isPlaceHolder_ = false;
-    return true;
+    return freeTextPlaceholder().shouldChange(view, range, replacement, isPlaceHolder_);
 }
 
 // --- sending
@@ -174,9 +162,7 @@ void KOZReservationCancelViewController::keyboardWillHide(const Notification& no
 
 void KOZReservationCancelViewController::setRequesting(bool requesting) {
     requesting_ = requesting;
-    auto item = navigationItem()->rightBarButtonItem();
-    if (auto button = item ? std::dynamic_pointer_cast<UIControl>(item->customView) : nullptr)
-        button->setEnabled(!requesting);
+    cancel_flow::setApplyEnabled(*this, !requesting);
 }
 
 void KOZReservationCancelViewController::rightButtonAction() {
