@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -44,15 +45,21 @@ void KOZReservationCancelFinishViewController::viewDidLoad() {
         if (auto gesture = navigation->interactivePopGestureRecognizer()) gesture->setEnabled(false);
     updateNavigation(std::optional<std::string>(finishType.title()));
     if (auto label = descriptionLabel.lock()) label->setText(finishType.description());
+    // The close button stands in the back button's place: an image button
+    // in the image's own colours, named so it can be tapped like the phone's.
     auto image = UIImage::named("ic_navbar_close_md_gray_800");
+    auto button = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
+    button->setAccessibilityIdentifier("cancelFinish.close");
+    button->setImage(image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr,
+                     UIControlState::normal);
     std::weak_ptr<KOZReservationCancelFinishViewController> weak =
         std::dynamic_pointer_cast<KOZReservationCancelFinishViewController>(sharedController());
-    auto item = std::make_shared<UIBarButtonItem>(
-        image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr, UIBarButtonItemStyle::plain,
-        [weak](UIBarButtonItem&) {
+    button->addTarget(
+        [weak](UIControl&) {
             if (auto self = weak.lock()) self->close();
-        });
-    navigationItem()->setLeftBarButtonItem(item);
+        },
+        UIControlEvents::touchUpInside);
+    navigationItem()->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(button));
     KOZAuthManager::getAuth(true);
 }
 

@@ -36,9 +36,10 @@ protected:
         return (title ? title->text().value_or("") : "(none)") + " | " + (label ? label->text().value_or("") : "(none)");
     }
     void tapClose() {
-        auto item = finish->navigationItem()->leftBarButtonItem();
-        ASSERT_TRUE(item && item->action);
-        item->action(*item);
+        auto close = barButton(*finish, false);
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->accessibilityIdentifier(), "cancelFinish.close");
+        close->sendActions(UIControlEvents::touchUpInside);
     }
 
     std::shared_ptr<Finish> finish;

@@ -7,6 +7,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
 
@@ -282,6 +283,28 @@ TEST_F(CancelRequestScreenTest, ComingBackFromThePickerPostsTheScreenViewAgain) 
     EXPECT_EQ(views(), 2);
     EXPECT_EQ(screen->accountInfo().bank, std::optional<std::string>("(구)신한은행"));
     EXPECT_EQ(screen->accountInfo().code, std::optional<std::string>("26"));
+}
+
+TEST_F(CancelRequestScreenTest, TheRefundAccountSentNeverReachesTheLog) {
+    open(cancelReservation("confirm", kPaidByVirtualAccount));
+    answer("POST /v2/traveler/reservations/510/cancel-request", 200, R"({"id": 510, "status": "confirm"})");
+    ScopedKOZLogCapture log;
+    tapRow(0, 1);
+    type(0, "김비밀");
+    chooseBank(23);
+    type(2, "999888777666");
+    applyAndWait();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(formOf(sent()[0]), "account_number=999888777666&bank_code=81&reason_item=over_traveler&receiver_name=김비밀");
+    bool parametersLogged = false;
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("999888777666"), std::string::npos) << line;
+        EXPECT_EQ(line.find("김비밀"), std::string::npos) << line;
+        EXPECT_EQ(line.find("bank_code=81"), std::string::npos) << line;
+        parametersLogged = parametersLogged || line.find("account_number=") != std::string::npos;
+    }
+    // The parameter lines were written, each value only as its length.
+    EXPECT_TRUE(parametersLogged);
 }
 
 // ---- sending and answers ----------------------------------------------------------------
