@@ -53,6 +53,7 @@
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 #include "traveler/features/account/KOZProfileCSViewController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
@@ -173,6 +174,7 @@ void wirePastTrips() {
 // reaches, and the customer service scene its bar button opens.
 void wireReservationDetail() {
     KOZReservationDetailViewController::registerStoryboard();
+    registerTripDocuments();
     registerReservationPriceAndTicketScenes();
     registerWaitInvoiceAndExtraInfoScenes();
     registerReservationCancelScenes();
