@@ -49,6 +49,7 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/features/trips/cancel/KOZReservationCancelScenes.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
@@ -176,6 +177,7 @@ void wireReservationDetail() {
     registerTripDocuments();
     registerReservationPriceAndTicketScenes();
     registerWaitInvoiceAndExtraInfoScenes();
+    registerReservationCancelScenes();
     UIStoryboardSegue::registerSegue<KOZReservationDetailViewController>("KOZRegistReviewViewController", [] {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZRegistReviewViewController>()));
