@@ -12,6 +12,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
 #include "traveler/features/trips/documents/KOZReservationDocumentContent.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
@@ -270,8 +271,14 @@ TEST_F(TripDocumentScreenTest, MailsTheTypedAddressUnchangedAndToastsTheOutcome)
         ASSERT_EQ(alert->textFields().size(), 1u);
         EXPECT_EQ(alert->textFields()[0]->keyboardType, UIKeyboardType::emailAddress);
         alert->textFields()[0]->setText(std::string(c.address));
+        ScopedKOZLogCapture log;
         ASSERT_TRUE(alert->tapAction("확인"));
         ASSERT_TRUE(waitForRequests(1));
+        if (*c.address != '\0') {
+            // The address never reaches the request log.
+            EXPECT_FALSE(log.lines().empty());
+            for (const auto& line : log.lines()) EXPECT_EQ(line.find(c.address), std::string::npos) << line;
+        }
         const auto request = apiServer().requests().at(0);
         EXPECT_EQ(request.method + " " + request.path, kMailLine);
         EXPECT_EQ(request.form, (std::map<std::string, std::string>{{"email", c.address}}));
