@@ -399,3 +399,66 @@ TEST_F(TripDocumentScreenTest, AFetchWithoutAReservationOrFailedKeepsTheDocument
 }
 
 }  // namespace
+
+namespace {
+
+// The analytics lines a block wrote to the log.
+std::vector<std::string> statistics(const ScopedKOZLogCapture& log) {
+    std::vector<std::string> found;
+    for (const auto& line : log.lines())
+        if (line.find("KOZStatisticsData") != std::string::npos) found.push_back(line);
+    return found;
+}
+
+bool anyHas(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfirmationsName) {
+    struct Case {
+        FormType type;
+        const char* screen;  // null: none reported
+    } cases[] = {
+        {FormType::confirmationForm, "tour_confirmation"},
+        {FormType::invoice, "tour_quotation"},
+        {FormType::receipt, "receipt"},
+        {FormType::none, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen ? c.screen : "none");
+        ScopedKOZLogCapture log;
+        open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), c.type, true,
+             false);
+        const auto lines = statistics(log);
+        EXPECT_EQ(anyHas(lines, "koz_screen_view"), c.screen != nullptr);
+        if (c.screen) {
+            EXPECT_TRUE(anyHas(lines, std::string("\\\"screen_name\\\": \\\"") + c.screen + "\\\"")) << lines.size();
+        }
+    }
+    ScopedKOZLogCapture log;
+    open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), FormType::invoice, true,
+         false);
+    document->didSelectRowAt(*document->tableView(), IndexPath(0, 4));  // the policy row
+    document->shareByEmailButtonAction();
+    const auto lines = statistics(log);
+    for (const char* event : {"click_crpolicy", "share_mail"}) {
+        SCOPED_TRACE(event);
+        EXPECT_TRUE(anyHas(lines, std::string(event) + ", {\\\"firebase_screen\\\": \\\"tour_confirmation\\\"}"));
+    }
+}
+
+TEST_F(TripDocumentScreenTest, AFinishedPaymentClosesThePageWithoutTellingOfThePaymentAgain) {
+    int purchases = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::reservationsFinishedPurchase, [&purchases](const Notification&) { ++purchases; });
+    open(booked(501, "wait_payment", R"(, "custom": true)"), FormType::invoice, true, false);
+    document->completeReserve();
+    runMainUntil([] { return false; }, 0.05);
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(purchases, 0);  // the payment page has told of it already
+}
+
+}  // namespace
