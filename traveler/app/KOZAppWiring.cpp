@@ -52,12 +52,14 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
+#include "traveler/features/trips/cancel/KOZReservationCancelScenes.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationPriceAndTicketScenes.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/screens/KOZConfirmNotificationViewController.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
@@ -178,8 +180,10 @@ void wirePastTrips() {
 // reaches.
 void wireReservationDetail() {
     KOZReservationDetailViewController::registerStoryboard();
+    registerTripDocuments();
     registerReservationPriceAndTicketScenes();
     registerWaitInvoiceAndExtraInfoScenes();
+    registerReservationCancelScenes();
     UIStoryboardSegue::registerSegue<KOZReservationDetailViewController>("KOZRegistReviewViewController", [] {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZRegistReviewViewController>()));

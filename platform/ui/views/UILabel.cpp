@@ -111,3 +111,9 @@ CGSize UILabel::intrinsicContentSize() const {
     const CGFloat width = (numberOfLines_ != 1 && preferredMaxLayoutWidth_ > 0) ? preferredMaxLayoutWidth_ : 0;
     return sizeThatFits({width, 0});
 }
+
+bool UILabel::isTruncated(CGFloat width) const {
+    TextMeasurer::Defaults defaults;
+    defaults.font = font_;
+    return TextMeasurer::layout(textForLayout(), width, numberOfLines_, defaults).truncated;
+}

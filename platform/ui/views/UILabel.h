@@ -41,6 +41,12 @@ public:
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     const std::optional<UIColor>& highlightedTextColor() const { return highlightedTextColor_; }
     void setHighlightedTextColor(std::optional<UIColor> color) { highlightedTextColor_ = std::move(color); }
+    // What ends a text cut at the line limit instead of the ellipsis; none
+    // keeps the ellipsis.
+    const std::optional<NSAttributedString>& truncationToken() const { return truncationToken_; }
+    void setTruncationToken(std::optional<NSAttributedString> token) { truncationToken_ = std::move(token); }
+    // Whether the text needs more lines than the label shows at that width.
+    bool isTruncated(CGFloat width) const;
     bool adjustsFontSizeToFitWidth = false;
     CGFloat minimumScaleFactor = 0;
 
@@ -72,4 +78,5 @@ private:
     bool highlighted_ = false;
     std::optional<UIColor> highlightedTextColor_;
     std::optional<CGRect> lastDrawn_;
+    std::optional<NSAttributedString> truncationToken_;
 };

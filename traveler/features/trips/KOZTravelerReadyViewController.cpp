@@ -23,7 +23,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/internal/KOZPastTripLists.h"
 #include "traveler/features/trips/internal/KOZTripCardSupport.h"
 #include "traveler/models/catalogue/KOZPopulars.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <functional>

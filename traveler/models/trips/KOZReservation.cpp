@@ -169,3 +169,37 @@ KOZReservationProtocol::extraInfos() const {
     return makeOptionalModelList<KOZReservationExtraInfo, KOZReservationExtraInfoProtocol>(
         json()["extra_reservation_infos"]);
 }
+
+KOZReservationDocumentBuilders& KOZReservationDocumentBuilders::shared() {
+    static KOZReservationDocumentBuilders builders;
+    return builders;
+}
+
+namespace {
+
+// The reservation as the shared record the builders keep (a receipt row holds
+// on to it); none for a record not owned by a shared pointer.
+KOZReservationDocumentSections buildDocument(const KOZReservationDocumentBuilders::Builder& builder,
+                                             const KOZReservationProtocol& reservation) {
+    if (!builder) return {};
+    const auto* object = dynamic_cast<const Object*>(&reservation);
+    if (!object) return {};
+    std::shared_ptr<const Object> owner = object->weak_from_this().lock();
+    auto self = std::const_pointer_cast<KOZReservationProtocol>(
+        std::dynamic_pointer_cast<const KOZReservationProtocol>(owner));
+    return self ? builder(self) : KOZReservationDocumentSections{};
+}
+
+}  // namespace
+
+KOZReservationDocumentSections KOZReservationProtocol::receiptData() const {
+    return buildDocument(KOZReservationDocumentBuilders::shared().receiptData, *this);
+}
+
+KOZReservationDocumentSections KOZReservationProtocol::formData() const {
+    return buildDocument(KOZReservationDocumentBuilders::shared().formData, *this);
+}
+
+KOZReservationDocumentSections KOZReservationProtocol::receiptionData() const {
+    return buildDocument(KOZReservationDocumentBuilders::shared().receiptionData, *this);
+}

@@ -152,6 +152,12 @@ public:
     virtual std::optional<std::string> receiptUrl() const;  // "receipt_url"
     // "extra_reservation_infos", list of KOZReservationExtraInfo.
     virtual std::optional<std::vector<std::shared_ptr<KOZReservationExtraInfoProtocol>>> extraInfos() const;
+
+    // The trip documents, from the builders installed for every reservation
+    // (KOZReservationDocumentBuilders); none while none is installed.
+    KOZReservationDocumentSections receiptData() const override;
+    KOZReservationDocumentSections formData() const override;
+    KOZReservationDocumentSections receiptionData() const override;
 };
 
 // The record every answer and list builds. It picks the reservation out of

@@ -23,7 +23,7 @@
 #include "traveler/features/trips/KOZReadyTripEmptyTableViewCell.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
 #include "traveler/features/trips/KOZReservationPlannedTableViewCell.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/places/KOZCity.h"

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/internal/KOZLatestRequest.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/cells/support/KOZReservationDetailRow.h"

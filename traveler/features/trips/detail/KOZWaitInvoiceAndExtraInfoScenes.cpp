@@ -3,7 +3,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/detail/KOZReservationRequestWaitInvoice.h"
 #include "traveler/features/trips/detail/extra_required/KOZReservationExtraInfosTableViewCell.h"
 #include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"

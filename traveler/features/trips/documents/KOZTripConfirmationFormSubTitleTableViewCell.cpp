@@ -1,7 +1,9 @@
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleTableViewCell.h"
 
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/trips/internal/KOZTripCardSupport.h"
 
@@ -52,4 +54,18 @@ void KOZTripConfirmationFormSubTitleTableViewCell::configure(
         detail->setNumberOfLines(model_->open() ? openDetailLines : closedDetailLines);
     }
     applyDisclosure(*this, data.disclosureIndicator);
+}
+
+NSAttributedString KOZTripConfirmationFormSubTitleTableViewCell::moreToken() {
+    NSMutableAttributedString token(NSAttributedString(" + 더 보기"));
+    const NSRange whole{0, token.length()};
+    token.addAttribute(NSAttributedStringKey::font, ext::font::semiBold(12), whole);
+    token.addAttribute(NSAttributedStringKey::foregroundColor, ColorName::blue500.color(), whole);
+    token.addAttribute("more", Variant(true), whole);
+    return token;
+}
+
+void KOZTripConfirmationFormSubTitleTableViewCell::awakeFromNib() {
+    KOZTableViewCell::awakeFromNib();
+    if (auto detail = detailLabel.lock()) detail->setTruncationToken(moreToken());
 }

@@ -3,6 +3,8 @@
 #include "traveler/features/trips/detail/KOZReservationDetailFormRowModel.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 
+#include "platform/ui/text/NSAttributedString.h"
+
 #include <memory>
 
 class UILabel;
@@ -16,6 +18,8 @@ public:
     KOZTripConfirmationFormSubTitleTableViewCellModel(KOZReservationDetailRow row, CellFormData data, bool open);
 
     bool open() const { return open_; }
+    // Takes effect when the row is drawn again.
+    void setOpen(bool open) { open_ = open; }
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 
@@ -27,7 +31,9 @@ private:
 // disclosure mark and the highlight only when the data asks for them, and
 // the detail cut after six lines unless the row is open (then 999). Every
 // model rewrites all of that, so a reused cell keeps nothing of an earlier
-// row. Owned by its table; main thread only.
+// row. A cut detail ends in the blue " + 더 보기" rather than an ellipsis; a
+// tap on it is a tap on the row, for the table's delegate. Owned by its
+// table; main thread only.
 class KOZTripConfirmationFormSubTitleTableViewCell : public KOZTableViewCell {
 public:
     // Lines a closed row's detail may take.
@@ -43,6 +49,10 @@ public:
     void configure(std::shared_ptr<KOZTripConfirmationFormSubTitleTableViewCellModel> model);
 
     void buildInterface();
+    void awakeFromNib() override;
+
+    // " + 더 보기" in the 12-point semi-bold blue, marked "more".
+    static NSAttributedString moreToken();
 
 private:
     std::shared_ptr<KOZTripConfirmationFormSubTitleTableViewCellModel> model_;

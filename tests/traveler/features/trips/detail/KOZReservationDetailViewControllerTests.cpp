@@ -15,7 +15,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/extensions/foundation/TypeName.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailETicketListViewController.h"

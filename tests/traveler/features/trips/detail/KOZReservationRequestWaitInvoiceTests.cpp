@@ -11,7 +11,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/features/trips/KOZTripConfirmationFormViewController.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZToast.h"

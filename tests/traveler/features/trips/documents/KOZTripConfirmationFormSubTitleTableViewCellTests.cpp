@@ -1,7 +1,10 @@
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleTableViewCell.h"
 
 #include "tests/traveler/features/trips/detail/ReservationDetailRowTestSupport.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 
 namespace {
 
@@ -48,6 +51,60 @@ TEST_F(SubTitleRow, ShowsTitleAboveDetailCutUnlessOpen) {
         EXPECT_EQ(model->reuseIdentifier, "KOZTripConfirmationFormSubTitleTableViewCell");
         EXPECT_FALSE(model->selected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubTitleRow, ACutDetailEndsInTheBlueMoreMarkerAndAnOpenedRowShowsItWhole) {
+    std::string lines;
+    for (int i = 1; i <= 8; ++i) lines += (i > 1 ? "\n" : "") + std::string("줄 ") + std::to_string(i);
+    auto closed = std::make_shared<Model>(KOZReservationDetailRow::notUse,
+                                          CellFormData(std::nullopt, "기타 안내", ColorName::gray800.color(), lines),
+                                          false);
+    auto cell = showRow<Cell>(closed);
+    ASSERT_TRUE(cell);
+    auto detail = cell->detailLabel.lock();
+    ASSERT_TRUE(detail->truncationToken());
+    const auto& token = *detail->truncationToken();
+    EXPECT_EQ(token.string(), " + 더 보기");
+    EXPECT_EQ(token.length(), 7);
+    const auto attributes = token.attributes(0);
+    ASSERT_TRUE(attributeValue<UIFont>(attributes, NSAttributedStringKey::font));
+    EXPECT_EQ(*attributeValue<UIFont>(attributes, NSAttributedStringKey::font), ext::font::semiBold(12));
+    EXPECT_EQ(*attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor), ColorName::blue500.color());
+    EXPECT_TRUE(detail->isTruncated(335));  // eight lines under a six-line limit
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool open;
+        bool cut;
+    } cases[] = {
+        {"six lines closed", "1\n2\n3\n4\n5\n6", false, false},
+        {"eight lines closed", lines, false, true},
+        {"eight lines open", lines, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = showRow<Cell>(std::make_shared<Model>(
+            KOZReservationDetailRow::notUse, CellFormData(std::nullopt, "t", ColorName::gray800.color(), c.text), c.open));
+        EXPECT_EQ(shown->detailLabel.lock()->isTruncated(335), c.cut);
+    }
+    // Opening the row's model shows it whole the next time the row is made.
+    closed->setOpen(true);
+    EXPECT_EQ(showRow<Cell>(closed)->detailLabel.lock()->numberOfLines(), 999);
+}
+
+TEST(SubTitleWithDetailRow, ShowsItsThreeTextsAndClearsAbsentOnes) {
+    KOZTripConfirmationFormSubTitleWithDetailTableViewCell cell;
+    cell.buildInterface();
+    cell.updateCell("제목", std::string("부제"), std::string("설명"));
+    cell.updateCell("제목만");
+    EXPECT_EQ(cell.titleLabel.lock()->text(), std::optional<std::string>("제목만"));
+    EXPECT_FALSE(cell.subTitleLabel.lock()->text());
+    EXPECT_FALSE(cell.detailLabel.lock()->text());
 }
 
 }  // namespace

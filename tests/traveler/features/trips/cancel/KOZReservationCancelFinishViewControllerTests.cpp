@@ -1,0 +1,97 @@
+#include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
+
+#include "tests/traveler/features/trips/cancel/CancelTestSupport.h"
+
+#include "platform/ui/controls/UIGestureRecognizer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace cancel_test;
+using Finish = KOZReservationCancelFinishViewController;
+
+// The finished screen pushed by its segue onto a presented cancel stack.
+class CancelFinishTest : public CancelFlowTest {
+protected:
+    void TearDown() override {
+        finish.reset();
+        CancelFlowTest::TearDown();
+    }
+    void open(std::optional<FinishType> type) {
+        auto form = std::make_shared<KOZViewController>(std::string("Form"));
+        present(form);
+        finish = std::make_shared<Finish>();
+        if (type) finish->finishType = *type;
+        stack()->pushViewController(finish, false);
+        settle();
+    }
+    std::string shown() const {
+        auto title = std::dynamic_pointer_cast<UILabel>(finish->navigationItem()->titleView);
+        auto label = finish->descriptionLabel.lock();
+        return (title ? title->text().value_or("") : "(none)") + " | " + (label ? label->text().value_or("") : "(none)");
+    }
+    void tapClose() {
+        auto close = barButton(*finish, false);
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->accessibilityIdentifier(), "cancelFinish.close");
+        close->sendActions(UIControlEvents::touchUpInside);
+    }
+
+    std::shared_ptr<Finish> finish;
+};
+
+struct FinishCase {
+    const char* name;
+    std::optional<FinishType> type;
+    const char* shown;
+    std::vector<std::string> notified;
+};
+
+const FinishCase kFinishCases[] = {
+    {"UnsetIsACancellation", std::nullopt, "취소 완료 | 취소가 완료되었습니다.\n다른 여행으로 또 만나요!",
+     {"ReservationsDismissDetail (0 keys) over (none)"}},
+    {"Cancellation", FinishType::cancel, "취소 완료 | 취소가 완료되었습니다.\n다른 여행으로 또 만나요!",
+     {"ReservationsDismissDetail (0 keys) over (none)"}},
+    {"Request", FinishType::cancelRequest,
+     "취소요청 완료 | 취소요청이 완료되었습니다.\n\n취소 가능여부를 확인 후\n영업일 기준 1~3일 내에 연락드리겠습니다.\n감사합니다.",
+     {}},
+};
+
+class CancelFinishCaseTest : public CancelFinishTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(CancelFinishCaseTest, ShowsItsEndingAndClosingTheWholeStackTellsTheDetailOnlyAfterACancellation) {
+    const auto& c = GetParam();
+    open(c.type);
+    EXPECT_EQ(shown(), c.shown);
+    EXPECT_FALSE(stack()->interactivePopGestureRecognizer()->isEnabled());
+    tapClose();
+    // Nothing is posted before the dismissal has finished.
+    EXPECT_TRUE(notified.empty());
+    runMainUntil([this] { return !root->presentedViewController(); }, 2);
+    settle();
+    EXPECT_FALSE(root->presentedViewController());
+    EXPECT_EQ(notified, c.notified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CancelFinishCaseTest, ::testing::ValuesIn(kFinishCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Signed out here, so the account service registers the device on its way.
+TEST_F(CancelFinishTest, LoadingAsksTheAccountServiceForTheAccountAgain) {
+    auto asked = [] {
+        for (const auto& request : apiServer().requests())
+            if (request.path.ends_with("/auth")) return true;
+        return false;
+    };
+    ASSERT_FALSE(asked());
+    open(FinishType::cancel);
+    runMainUntil(asked, 2);
+    EXPECT_TRUE(asked());
+}
+
+}  // namespace

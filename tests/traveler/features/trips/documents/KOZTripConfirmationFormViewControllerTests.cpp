@@ -1,0 +1,464 @@
+#include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
+
+#include "tests/traveler/features/trips/PastTripsTestSupport.h"
+#include "tests/traveler/features/trips/TripsTestSupport.h"
+#include "tests/traveler/features/trips/documents/TripDocumentTestSupport.h"
+
+#include "platform/foundation/system/Device.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
+#include "traveler/features/trips/documents/KOZReservationDocumentContent.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace past_trips_test;
+using FormType = KOZTripConfirmationFormViewModel::FormType;
+
+constexpr const char* kMailLine = "POST /v2/traveler/reservations/501/send-invoice-mail";
+constexpr const char* kFetchLine = "GET /v2/traveler/reservations/501";
+
+std::string reservationJSON(std::int64_t id, const std::string& status, const std::string& more = "") {
+    return R"({"id": )" + std::to_string(id) + R"(, "code": "R-)" + std::to_string(id) +
+           R"(", "type": "TourReservation", "status": ")" + status + R"(", "number_of_people": 2)" + more +
+           // Last, so that it is the offer read even when `more` has one.
+           R"(, "offer": {"id": 9001, "title": "서울 야경 투어", "guide": {"id": 3, "name": "김가이드"}}})";
+}
+
+std::shared_ptr<KOZReservation> booked(std::int64_t id, const std::string& status, const std::string& more = "") {
+    return reservation(reservationJSON(id, status, more));
+}
+
+// The rows a document table shows, registered as the screen registers them.
+void registerDocumentRows(UITableView& table) {
+    ext::register_<KOZReservationDetailBasicTableViewCell>(table);
+    ext::register_<KOZTripConfirmationFormSubTitleTableViewCell>(table);
+    ext::register_<KOZTripConfirmationFormReceiptTableViewCell>(table);
+    ext::register_<KOZDefaultTableView2Cell>(table);
+}
+
+// Records what the payment footer asks of the screen.
+class RecordingDocument : public KOZTripConfirmationFormViewController {
+public:
+    void payment() override { asked.push_back("payment"); }
+    void requestEditEstimate() override { asked.push_back("requestEditEstimate"); }
+    std::vector<std::string> asked;
+};
+
+// A document presented in its own stack over a root screen in a key window,
+// against the test API, with every document nib and builder installed.
+class TripDocumentScreenTest : public TripListScreenTest {
+protected:
+    void SetUp() override {
+        TripListScreenTest::SetUp();
+        registerCellNibs();  // the kit's plain row, as the application registers it
+        registerTripDocuments();
+        ToastCenter::default_().cancelAll();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        document.reset();
+        rootScreen.reset();
+        KOZReservationDocumentBuilders::shared() = {};
+        UIDevice::current().setModelName(previousModel_);
+        TripListScreenTest::TearDown();
+    }
+    // `recording`: a document that records its footer's requests instead of
+    // acting on them (its own segues are then not registered).
+    void open(std::shared_ptr<KOZReservationProtocol> reservation, FormType type, bool completly = true,
+              bool recording = true) {
+        rootScreen = std::make_shared<KOZViewController>();
+        show(rootScreen);
+        document = recording ? std::make_shared<RecordingDocument>() : std::make_shared<KOZTripConfirmationFormViewController>();
+        document->data = KOZTripConfirmationFormViewController::Data{std::move(reservation), type, completly};
+        rootScreen->present(std::make_shared<KOZNavigationController>(document), false);
+        runMainUntil([] { return false; }, 0.02);
+    }
+    bool isShown() const { return rootScreen && rootScreen->presentedViewController() != nullptr; }
+    void scrollTo(CGFloat y) {
+        auto table = document->tableView();
+        table->setContentOffset(CGPoint{0, y});
+        document->scrollViewDidScroll(*table);
+    }
+    void useModel(const std::string& model) {
+        previousModel_ = UIDevice::current().modelName();
+        UIDevice::current().setModelName(model);
+    }
+
+    std::shared_ptr<KOZViewController> rootScreen;
+    std::shared_ptr<KOZTripConfirmationFormViewController> document;
+    std::vector<std::string> asked() const {
+        auto recorder = std::dynamic_pointer_cast<RecordingDocument>(document);
+        return recorder ? recorder->asked : std::vector<std::string>{"(not recording)"};
+    }
+
+private:
+    std::string previousModel_ = UIDevice::current().modelName();
+};
+
+TEST_F(TripDocumentScreenTest, ShowsTheHeaderTitleAndTheDocumentOfTheGivenRecord) {
+    open(booked(501, "confirm", trip_document_test::kEverything), FormType::confirmationForm);
+    EXPECT_EQ(labelText(document->customNavigationViewLabel), "여행확인증");
+    EXPECT_EQ(labelText(document->headerOfferTitleLabel), "서울 야경 투어");
+    EXPECT_EQ(labelText(document->headerGuideNameLabel), "김가이드");
+    EXPECT_TRUE(document->isHiddenNavigationView());
+    auto source = document->viewModel()->dataSource;
+    ASSERT_EQ(source->sections().size(), 4u);
+    EXPECT_EQ(source->section(3)->headerTitle, std::optional<std::string>("여행 비용"));
+    EXPECT_TRUE(requestLines().empty());  // a complete record is not fetched again
+    auto table = document->tableView();
+    ASSERT_TRUE(table->attachedParallaxHeader());
+    EXPECT_EQ(table->attachedParallaxHeader()->height(), 244);
+    EXPECT_EQ(table->separatorStyle, UITableViewCellSeparatorStyle::singleLine);
+}
+
+TEST_F(TripDocumentScreenTest, AnIncompleteRecordIsFetchedFirstAndAFailureKeepsTheEmptyDocument) {
+    reply("/v2/traveler/reservations/501", reservationJSON(501, "confirm"));
+    open(booked(501, "confirm"), FormType::invoice, false);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{kFetchLine}));
+    runMainUntil([&] { return !document->viewModel()->dataSource->sections().empty(); });
+    EXPECT_EQ(document->viewModel()->dataSource->sections().size(), 4u);
+
+    apiServer().reset();
+    reply("/v2/traveler/reservations/502", "{}", 500);
+    open(booked(502, "confirm"), FormType::invoice, false);
+    ASSERT_TRUE(waitForRequests(1));
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(document->viewModel()->dataSource->sections().empty());
+    EXPECT_EQ(document->viewModel()->reservation->ID(), 502);
+}
+
+TEST_F(TripDocumentScreenTest, FooterHeightsAndThePaymentFooterFollowTheKindAndStatus) {
+    struct Case {
+        const char* name;
+        const char* status;
+        const char* more;
+        FormType type;
+        CGFloat section3Footer;
+        bool paymentFooter;
+    } cases[] = {
+        {"custom quote waiting for payment", "wait_payment", R"(, "custom": true)", FormType::invoice, 203, true},
+        {"quote waiting for payment, not custom", "wait_payment", "", FormType::invoice, 0, false},
+        {"confirmed confirmation form", "confirm", "", FormType::confirmationForm, 203, false},
+        {"cancelled", "cancel", R"(, "custom": true)", FormType::invoice, 0, false},
+        {"receipt", "confirm", "", FormType::receipt, 0.1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(booked(501, c.status, c.more), c.type);
+        auto& table = *document->tableView();
+        EXPECT_EQ(document->heightForFooterInSection(table, 3), c.section3Footer);
+        EXPECT_EQ(document->heightForFooterInSection(table, 1), c.type == FormType::receipt ? 0.1 : 0);
+        auto footer = std::dynamic_pointer_cast<KOZTripConfirmationFormPaymentView>(document->viewForFooterInSection(table, 3));
+        EXPECT_EQ(footer != nullptr, c.paymentFooter);
+        EXPECT_EQ(document->viewForFooterInSection(table, 2), nullptr);
+        if (footer) {
+            EXPECT_EQ(footer->frame(), (CGRect{0, 0, table.bounds().size.width, 203}));
+            tap(footer, "document.pay");
+            tap(footer, "document.revise");
+            EXPECT_EQ(asked(), (std::vector<std::string>{"payment", "requestEditEstimate"}));
+            EXPECT_EQ(footer->paymentButton.lock()->layer().cornerRadius, 2);
+        }
+    }
+}
+
+TEST_F(TripDocumentScreenTest, AFooterWithoutItsDelegateDoesNothing) {
+    auto footer = KOZTripConfirmationFormPaymentView::make(CGRect{0, 0, 320, 203});
+    EXPECT_EQ(footer->subviews().at(0)->frame(), (CGRect{0, 0, 320, 203}));
+    {
+        auto delegate = std::make_shared<RecordingDocument>();
+        footer->delegate = delegate;
+    }
+    tap(footer, "document.pay");  // the screen is gone: no call, no crash
+    KOZTripConfirmationFormPaymentView archived;
+    EXPECT_TRUE(archived.subviews().empty());
+    EXPECT_FALSE(archived.paymentButton.lock());
+}
+
+TEST_F(TripDocumentScreenTest, ScrollingSwitchesTheLooksAtTheirBoundaries) {
+    struct Case {
+        const char* model;
+        CGFloat y;
+        bool hiddenNavigation;
+        CGFloat alpha;
+    } cases[] = {
+        {"iPhone 8", -244, true, 1}, {"iPhone 8", -230, true, 1},      {"iPhone 8", -229.5, true, 0},
+        {"iPhone 8", -108, true, 0}, {"iPhone 8", -107.5, false, 0},   {"iPhone X", -143, true, 0},
+        {"iPhone X", -142.5, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.y));
+        useModel(c.model);
+        open(booked(501, "confirm"), FormType::confirmationForm);
+        scrollTo(c.y);
+        EXPECT_EQ(document->isHiddenNavigationView(), c.hiddenNavigation);
+        EXPECT_EQ(document->headerContentsAlpha(), c.alpha);
+        auto navigation = document->customNavigationView.lock();
+        EXPECT_EQ(navigation->backgroundColor(), c.hiddenNavigation ? UIColor::clear() : UIColor::white());
+    }
+}
+
+TEST_F(TripDocumentScreenTest, OpeningALongTextReloadsOnlyItsRowAndFreezesTheLooksMeanwhile) {
+    open(booked(501, "confirm", trip_document_test::kEverything), FormType::confirmationForm);
+    auto source = document->viewModel()->dataSource;
+    const IndexPath place(2, 2);  // 만나는 장소
+    auto row = std::dynamic_pointer_cast<KOZTripConfirmationFormSubTitleTableViewCellModel>(source->item(place));
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->open());
+    document->didSelectRowAt(*document->tableView(), place);
+    EXPECT_TRUE(row->open());
+    scrollTo(-50);  // during the reload: no change
+    EXPECT_TRUE(document->isHiddenNavigationView());
+    runMainUntil([] { return false; }, 0.02);
+    scrollTo(-50);
+    EXPECT_FALSE(document->isHiddenNavigationView());
+    document->didSelectRowAt(*document->tableView(), place);  // stays open
+    EXPECT_TRUE(row->open());
+}
+
+TEST_F(TripDocumentScreenTest, PullingTheHeaderFarDownClosesThePage) {
+    for (auto [y, closes] : {std::pair{CGFloat(-279.5), false}, std::pair{CGFloat(-280), true}}) {
+        SCOPED_TRACE(y);
+        open(booked(501, "confirm"), FormType::receipt);
+        document->tableView()->setContentOffset(CGPoint{0, y});
+        document->scrollViewDidEndDragging(*document->tableView(), false);
+        runMainUntil([] { return false; }, 0.02);
+        EXPECT_EQ(isShown(), !closes);
+    }
+    open(booked(501, "confirm"), FormType::receipt);
+    tap(document->view(), "document.close");
+    runMainUntil([] { return false; }, 0.02);
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(TripDocumentScreenTest, MailsTheTypedAddressUnchangedAndToastsTheOutcome) {
+    struct Case {
+        const char* name;
+        FormType type;
+        const char* address;
+        int status;
+        const char* toast;
+    } cases[] = {
+        {"quote sent", FormType::invoice, "me@koz.kr", 200, "여행견적서이 성공적으로 전송됐습니다."},
+        {"empty address refused", FormType::invoice, "", 400, "여행견적서메일 전송이 실패했습니다."},
+        {"receipt sent", FormType::receipt, " a@b ", 200, "영수증이 성공적으로 전송됐습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        apiServer().setReply(kMailLine, ApiTestServer::envelope(c.status, c.status == 200 ? "" : "잘못된 주소", R"({"id": 501})"));
+        ToastCenter::default_().cancelAll();
+        open(booked(501, "confirm"), c.type);
+        tap(document->view(), "document.mail");
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(document->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), std::optional<std::string>("이메일 주소를 입력해주세요."));
+        ASSERT_EQ(alert->textFields().size(), 1u);
+        EXPECT_EQ(alert->textFields()[0]->keyboardType, UIKeyboardType::emailAddress);
+        alert->textFields()[0]->setText(std::string(c.address));
+        ScopedKOZLogCapture log;
+        ASSERT_TRUE(alert->tapAction("확인"));
+        ASSERT_TRUE(waitForRequests(1));
+        if (*c.address != '\0') {
+            // The address never reaches the request log.
+            EXPECT_FALSE(log.lines().empty());
+            for (const auto& line : log.lines()) EXPECT_EQ(line.find(c.address), std::string::npos) << line;
+        }
+        const auto request = apiServer().requests().at(0);
+        EXPECT_EQ(request.method + " " + request.path, kMailLine);
+        EXPECT_EQ(request.form, (std::map<std::string, std::string>{{"email", c.address}}));
+        runMainUntil([] { return ToastCenter::default_().currentToast() != nullptr; }, 1);
+        auto toast = ToastCenter::default_().currentToast();
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->text(), std::optional<std::string>(c.toast));
+    }
+}
+
+TEST_F(TripDocumentScreenTest, ActsOnCancellationsOfItsOwnReservationOnly) {
+    open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), FormType::confirmationForm);
+    EXPECT_EQ(document->viewModel()->dataSource->sections().size(), 5u);
+    // Another reservation's request and cancellation change nothing.
+    post(ext::NotificationName::reservationsFinishedCancelRequest,
+         {{"reservationID", Variant(std::int64_t{777})}, {"reservation", Variant(booked(777, "confirm"))},
+          {"type", Variant(std::string("CancelRequest"))}});
+    post(ext::NotificationName::reservationsFinishedCancel, {{"reservationID", Variant(std::int64_t{777})}});
+    EXPECT_EQ(document->viewModel()->reservation->ID(), 501);
+    EXPECT_FALSE(document->isCanceled());
+    // Its own request rebuilds the document from the returned record.
+    auto requested = booked(501, "confirm", R"(, "cancel_info": {"cancel_requested": true})");
+    post(ext::NotificationName::reservationsFinishedCancelRequest,
+         {{"reservationID", Variant(std::int64_t{501})}, {"reservation", Variant(requested)}});
+    EXPECT_EQ(document->viewModel()->reservation, requested);
+    auto last = document->viewModel()->dataSource->section(4);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(dynamic_cast<KOZReservationDetailRowModelProtocol&>(*last->items.back()).row(),
+              KOZReservationDetailRow::cancelComplete);
+    // Its own cancellation closes the page once it appears again.
+    post(ext::NotificationName::reservationsFinishedCancel, {{"reservationID", Variant(std::int64_t{501})}});
+    EXPECT_TRUE(document->isCanceled());
+    EXPECT_TRUE(isShown());
+    document->viewWillAppear(false);
+    runMainUntil([] { return false; }, 0.02);
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(TripDocumentScreenTest, TheCancelRowsOpenTheCancelFlowForThisReservation) {
+    open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel": true})"), FormType::invoice, true, false);
+    document->didSelectRowAt(*document->tableView(), IndexPath(1, 4));
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(document->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto cancel = std::dynamic_pointer_cast<KOZReservationCancelRequestViewController>(stack->viewControllers().front());
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->reservation(), document->viewModel()->reservation);
+}
+
+// --- view model ---------------------------------------------------------------
+
+TEST(TripDocumentFormType, IsMadeOnlyFromAnExactTitle) {
+    struct Case {
+        const char* text;
+        std::optional<FormType> type;
+    } cases[] = {
+        {"여행확인증", FormType::confirmationForm}, {"여행견적서", FormType::invoice}, {"영수증", FormType::receipt},
+        {"none", FormType::none}, {" 여행견적서", std::nullopt}, {"receipt", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto made = KOZTripConfirmationFormViewModel::fromRawValue(c.text);
+        EXPECT_EQ(made.has_value(), c.type.has_value());
+        if (made && c.type) {
+            EXPECT_EQ(*made, *c.type);
+            EXPECT_EQ(KOZTripConfirmationFormViewModel::title(*made), c.text);
+        }
+    }
+}
+
+TEST_F(TripDocumentScreenTest, TheViewModelSetsTheTableForEachKindAndReplacesItsSections) {
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
+    registerDocumentRows(*table);
+    auto record = booked(501, "confirm");
+    auto model = std::make_shared<KOZTripConfirmationFormViewModel>(record, FormType::invoice, table);
+    model->setup();
+    model->setup();
+    EXPECT_EQ(model->dataSource->sections().size(), 4u);
+    EXPECT_EQ(table->contentInset().bottom, 80);  // each build adds its 40 points
+    EXPECT_TRUE(table->allowsSelection);
+    model->type = FormType::receipt;
+    model->setup();
+    EXPECT_EQ(model->dataSource->sections().size(), 1u);
+    EXPECT_FALSE(table->allowsSelection);
+    EXPECT_EQ(table->separatorStyle, UITableViewCellSeparatorStyle::none);
+    model->type = FormType::none;
+    model->setup();
+    EXPECT_TRUE(model->dataSource->sections().empty());
+    EXPECT_EQ(table->separatorStyle, UITableViewCellSeparatorStyle::none);
+    EXPECT_EQ(table->contentInset().bottom, 80);
+}
+
+TEST_F(TripDocumentScreenTest, AFetchWithoutAReservationOrFailedKeepsTheDocumentAndStillCompletes) {
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
+    registerDocumentRows(*table);
+    auto record = booked(501, "confirm");
+    auto model = std::make_shared<KOZTripConfirmationFormViewModel>(record, FormType::invoice, table);
+    model->setup();
+    struct Case {
+        const char* name;
+        const char* data;
+        int status;
+    } cases[] = {
+        {"an empty record", "{}", 200},
+        {"another reservation", R"({"id": 777, "status": "cancel"})", 200},
+        {"a failure", "{}", 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        reply("/v2/traveler/reservations/501", c.data, c.status);
+        bool completed = false;
+        model->request([&completed] { completed = true; });
+        ASSERT_TRUE(runMainUntil([&] { return completed; }));
+        EXPECT_EQ(requestLines(), (std::vector<std::string>{kFetchLine}));
+        EXPECT_EQ(model->reservation, record);
+        EXPECT_EQ(model->dataSource->sections().size(), 4u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The analytics lines a block wrote to the log.
+std::vector<std::string> statistics(const ScopedKOZLogCapture& log) {
+    std::vector<std::string> found;
+    for (const auto& line : log.lines())
+        if (line.find("KOZStatisticsData") != std::string::npos) found.push_back(line);
+    return found;
+}
+
+bool anyHas(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfirmationsName) {
+    struct Case {
+        FormType type;
+        const char* screen;  // null: none reported
+    } cases[] = {
+        {FormType::confirmationForm, "tour_confirmation"},
+        {FormType::invoice, "tour_quotation"},
+        {FormType::receipt, "receipt"},
+        {FormType::none, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen ? c.screen : "none");
+        ScopedKOZLogCapture log;
+        open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), c.type, true,
+             false);
+        const auto lines = statistics(log);
+        EXPECT_EQ(anyHas(lines, "koz_screen_view"), c.screen != nullptr);
+        if (c.screen) {
+            EXPECT_TRUE(anyHas(lines, std::string("\\\"screen_name\\\": \\\"") + c.screen + "\\\"")) << lines.size();
+        }
+    }
+    ScopedKOZLogCapture log;
+    open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), FormType::invoice, true,
+         false);
+    document->didSelectRowAt(*document->tableView(), IndexPath(0, 4));  // the policy row
+    document->shareByEmailButtonAction();
+    const auto lines = statistics(log);
+    for (const char* event : {"click_crpolicy", "share_mail"}) {
+        SCOPED_TRACE(event);
+        EXPECT_TRUE(anyHas(lines, std::string(event) + ", {\\\"firebase_screen\\\": \\\"tour_confirmation\\\"}"));
+    }
+}
+
+TEST_F(TripDocumentScreenTest, AFinishedPaymentClosesThePageWithoutTellingOfThePaymentAgain) {
+    int purchases = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::reservationsFinishedPurchase, [&purchases](const Notification&) { ++purchases; });
+    open(booked(501, "wait_payment", R"(, "custom": true)"), FormType::invoice, true, false);
+    document->completeReserve();
+    runMainUntil([] { return false; }, 0.05);
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(purchases, 0);  // the payment page has told of it already
+}
+
+}  // namespace

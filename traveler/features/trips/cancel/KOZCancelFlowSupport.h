@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/foundation/values/NSRange.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class KOZErrorData;
+class NSLayoutConstraint;
+class UITextView;
+class UIView;
+class UIViewController;
+struct Notification;
+
+namespace cancel_flow {
+
+// Moves the form's bottom to the keyboard's top (showing) or back to the
+// screen's bottom, in the keyboard's own animation time. A notification
+// without its duration (or, showing, without its end frame) changes nothing.
+void followKeyboard(const Notification& notification, const std::weak_ptr<NSLayoutConstraint>& bottom,
+                    const std::weak_ptr<UIView>& view, bool showing);
+
+// The cancel screens' notice: no title, one "확인" that only closes it, over
+// the top-most screen.
+void showNotice(const std::string& message);
+
+// A cancellation that failed: the request layer's alert where it gives one,
+// else "서버요청에 실패하였습니다.", so a failure never passes unnoticed.
+void reportFailure(const KOZErrorData& error);
+
+// A reason's text view that holds its placeholder as its own text in
+// `placeholderColor`, and typed text in `typedColor`.
+struct ReasonPlaceholder {
+    std::string_view text;
+    UIColor placeholderColor;
+    UIColor typedColor;
+
+    void show(UITextView& view) const;
+    // The answer to an edit about to happen: an edit that would leave the
+    // text empty brings the placeholder back (caret at its start) and is
+    // refused; else a shown placeholder gives way to what is typed. Sets
+    // `isPlaceHolder` accordingly.
+    bool shouldChange(UITextView& view, NSRange range, const std::string& replacement, bool& isPlaceHolder) const;
+};
+
+// "적용" (the right bar button) answers taps only while nothing is under way.
+void setApplyEnabled(UIViewController& screen, bool enabled);
+
+// The text shown when the server did not confirm the cancellation.
+inline constexpr const char* kFailureText = "서버요청에 실패하였습니다.";
+
+}  // namespace cancel_flow
