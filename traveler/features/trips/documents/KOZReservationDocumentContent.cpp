@@ -203,7 +203,7 @@ std::optional<std::string> costFooter(const KOZReservationProtocol& reservation)
                        "> 여행 확인증에 명시되지 않은 내용이나 가이드와 개별적으로 약속한 내용은 코주나과 무관함을 알려드립니다.\n"
                        "> 현지 긴급 상황 발생 시 : 가이드 (공급처) 연락처로 연락주세요.\n"
                        "> 코주나 고객센터 연락처 : ") +
-           std::string(Constants::Company::csPhoneNumber) +
+           Constants::Company::csPhoneNumber() +
            "\n> 고객센터 운영시간 : 한국시간 09시 ~ 22시 (공휴일, 휴일 상시 운영)";
 }
 
