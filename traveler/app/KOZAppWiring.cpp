@@ -10,6 +10,8 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
+#include "traveler/features/places/KOZChooseDateCalendarViewController.h"
+#include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/navigator/Navigator.h"
@@ -278,6 +280,9 @@ void wireApplication() {
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     wireOfferList();
+    // The travel-date calendar and the city selector, opened by scene name.
+    KOZChooseDateCalendarViewController::registerStoryboard();
+    KOZSelectCityViewController::registerStoryboard();
     KOZNewOfferDetailViewController::registerStoryboard();
     KOZOfferDetailScreens::shared().makeReserve = [](const std::shared_ptr<KOZOfferProtocol>& offer,
                                                     std::weak_ptr<KOZReserveViewControllerDelegate> delegate) {
