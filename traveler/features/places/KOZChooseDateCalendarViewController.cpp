@@ -105,6 +105,15 @@ void KOZChooseDateCalendarViewController::loadView() {
     auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 48, screen.size.width, screen.size.height - 48 - 140});
     calendar->setHidden(true);
     calendar->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // Set with the grid itself, before an opening plan selects its days.
+    calendar->scrollingMode = ScrollingMode::stopAtEachSection;
+    calendar->isRangeSelectionUsed = true;
+    calendar->allowsMultipleSelection = true;
+    calendar->minimumLineSpacing = -1;
+    calendar->minimumInteritemSpacing = -1;
+    CellView::registerNibs();
+    calendar->registerNib(kCellView, kCellView);
+    calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
     root->addSubview(calendar);
     auto leading = std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::leading, NSLayoutRelation::equal,
                                                         root, NSLayoutAttribute::leading, 1, 0);
@@ -138,14 +147,6 @@ void KOZChooseDateCalendarViewController::viewDidLoad() {
     addBackBarButtonOnNavigationBar();
     if (dateRange_) addRightButton();
     if (auto calendar = calendarView.lock()) {
-        calendar->scrollingMode = ScrollingMode::stopAtEachSection;
-        calendar->isRangeSelectionUsed = true;
-        calendar->allowsMultipleSelection = true;
-        calendar->minimumLineSpacing = -1;
-        calendar->minimumInteritemSpacing = -1;
-        CellView::registerNibs();
-        calendar->registerNib(kCellView, kCellView);
-        calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
         auto weak = weakSelf();
         calendar->scrollToDate(Date::now(), true, false, [weak] {
             if (auto self = weak.lock()) self->showMonths();
