@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/ui/kit/chips/ChipTag.h"
 
 #include <algorithm>
 #include <numbers>
@@ -251,6 +252,9 @@ void KOZSelectTagsTableViewCell::configureWithModel(std::shared_ptr<KOZSelectTag
     tags->setTagBorderWidth(0.5);
     tags->setTagCornerRadiusToHeightRatio(0.45);
     tags->reloadData(true);
+    // Each chip answers to its word, so it can be tapped by name.
+    for (std::size_t index = 0; index < tags->tags.size() && index < model->keywords.size(); ++index)
+        tags->tags[index]->setAccessibilityIdentifier(model->keywords[index]);
     for (std::size_t index = 0; index < model->keywords.size(); ++index) {
         const bool chosen = std::ranges::find(model->selectedKeywords, model->keywords[index]) != model->selectedKeywords.end();
         if (chosen) tags->selectTagAtIndex(static_cast<int>(index));

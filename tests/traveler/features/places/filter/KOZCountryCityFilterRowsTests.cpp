@@ -134,6 +134,7 @@ TEST_F(FilterRowsTest, ChipsSelectByWordAndReportEveryChoiceInKeywordOrder) {
     ASSERT_EQ(tags->tags.size(), 3u);
     EXPECT_EQ(tags->selectedIndices(), std::vector<int>{2});
     EXPECT_EQ(tags->tags[0]->currentTitle(), std::optional<std::string>("A"));
+    EXPECT_EQ(tags->tags[2]->accessibilityIdentifier(), "C") << "a chip is tapped by its word";
     tags->tagClicked(*tags->tags[0]);
     tags->tagClicked(*tags->tags[1]);
     EXPECT_EQ(reports, (std::vector<std::string>{"AC", "ABC"}));
