@@ -277,16 +277,9 @@ ConfigurationParameters KOZChooseDateCalendarViewController::configureCalendar(M
     return datePickerConfiguration();
 }
 
-std::shared_ptr<MonthCalendarDayCell> KOZChooseDateCalendarViewController::cellForItemAt(MonthCalendarView& calendar,
-                                                                                        Date date,
-                                                                                        const CellState& cellState,
-                                                                                        const IndexPath& indexPath) {
-    auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
-    if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
-        day->setBounds(CGRect{{0, 0}, day->bounds().size});
-        const auto [first, last] = selectedDayBounds(calendar);
-        day->setupCellBeforeDisplay(cellState, date, first, last);
-    }
+std::shared_ptr<MonthCalendarDayCell> KOZChooseDateCalendarViewController::cellForItemAt(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState, const IndexPath& indexPath) {
+    auto cell = datePickerDayCell(calendar, date, cellState, indexPath);
     // Only a day of the month shown under its header answers to its name,
     // so the days the grid repeats from a neighbouring month stay unnamed.
     if (cell) cell->setAccessibilityIdentifier(cellState.dateBelongsTo == DateOwner::thisMonth ? dayIdentifier(date) : "");
@@ -295,11 +288,7 @@ std::shared_ptr<MonthCalendarDayCell> KOZChooseDateCalendarViewController::cellF
 
 std::shared_ptr<MonthCalendarHeaderView> KOZChooseDateCalendarViewController::headerViewForDateRange(
     MonthCalendarView& calendar, std::pair<Date, Date> range, const IndexPath& indexPath) {
-    auto header = calendar.dequeueReusableHeader(kCalendarHeaderView, indexPath);
-    if (auto month = std::dynamic_pointer_cast<CalendarHeaderView>(header)) {
-        if (auto title = month->titleLabel()) title->setText(travelDateFormatter("yyyy년 M월").string(range.first));
-    }
-    return header;
+    return datePickerMonthHeader(calendar, range.first, indexPath);
 }
 
 std::optional<MonthSize> KOZChooseDateCalendarViewController::calendarSizeForMonths(MonthCalendarView&) {
