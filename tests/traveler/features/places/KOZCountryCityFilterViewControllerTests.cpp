@@ -1,7 +1,6 @@
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
 
-#include "tests/support/ApplicationState.h"
-#include "tests/support/TestSupport.h"
+#include "tests/traveler/features/places/PlacesScreenTestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
@@ -61,22 +60,8 @@ std::shared_ptr<Query> queryOf(const QueryCase& one) {
 }
 
 // The filter presented in its own navigation stack over a host screen.
-class FilterScreenTest : public ::testing::Test {
+class FilterScreenTest : public PlacesScreenTest<> {
 protected:
-    void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        registerCellNibs();
-        host = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-    }
-
     std::shared_ptr<KOZCountryCityFilterViewController> open(
         std::shared_ptr<Query> query, std::optional<std::vector<std::string>> tags = std::vector<std::string>{"야경", "가족"},
         std::optional<Classifications> categories = offered(), std::int64_t instantCount = 3) {
@@ -164,9 +149,6 @@ protected:
     }
     void apply() { screen->applyButtonAction(*screen->applyButton.lock()); }
 
-    ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> host;
     std::shared_ptr<KOZCountryCityFilterViewController> screen;
     std::vector<std::string> applied;
 };

@@ -1,6 +1,7 @@
 #include "traveler/features/places/KOZSelectCityViewController.h"
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/traveler/features/places/PlacesScreenTestSupport.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -64,24 +65,8 @@ std::string citiesAnswer(const Cities& list) {
 }
 
 // The selector presented over a host screen in a key window.
-class SelectCityTest : public RequestTest {
+class SelectCityTest : public PlacesScreenTest<RequestTest> {
 protected:
-    void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        registerCellNibs();
-        host = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-        RequestTest::TearDown();
-    }
-
     std::shared_ptr<KOZSelectCityViewController> open(KOZSelectCityViewParam param) {
         screen = std::make_shared<KOZSelectCityViewController>();
         screen->viewParam = std::move(param);
@@ -122,9 +107,6 @@ protected:
         return -1;
     }
 
-    ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> host;
     std::shared_ptr<KOZSelectCityViewController> screen;
     std::vector<std::string> choices;
     std::vector<int> loaded;
