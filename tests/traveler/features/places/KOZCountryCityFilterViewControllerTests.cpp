@@ -282,6 +282,18 @@ TEST_F(FilterScreenTest, TheGuideTourSectionShowsOnceAndLeavesItsChoiceAtAll) {
     EXPECT_EQ(screen->tableView->numberOfRows(static_cast<int>(Section::subCategory)), 2);
 }
 
+TEST_F(FilterScreenTest, TagsHoldingQuerySignsStayWholeWords) {
+    open(emptyQuery(), std::vector<std::string>{"a&b=c", "#d", "e/f"});
+    auto tags = chips();
+    ASSERT_TRUE(tags);
+    ASSERT_EQ(tags->tags.size(), 3u);
+    EXPECT_EQ(tags->tags[1]->accessibilityIdentifier(), "#d");
+    tags->tagClicked(*tags->tags[2]);
+    tags->tagClicked(*tags->tags[0]);
+    apply();
+    EXPECT_EQ(applied, std::vector<std::string>{"any [a&b=c,e/f] none none (indicator)"});
+}
+
 TEST_F(FilterScreenTest, WithoutItsInputTheScreenShowsNothingAndReportsNothing) {
     screen = std::make_shared<KOZCountryCityFilterViewController>();
     screen->completedFilterHandler = [this](const KOZCountryCityFilterData&) { applied.push_back("applied"); };

@@ -269,6 +269,29 @@ TEST_F(SelectCityTest, TheFirstTapOnACityIsReportedOnceWithItsCity) {
     }
 }
 
+TEST_F(SelectCityTest, APressedRowShowsItsMarkOnlyWhileHeldUnlessItIsTheCurrentCity) {
+    auto japan = KOZCountry::make("japan", "일본");
+    open(KOZSelectCityViewParam::make(ViewType::popular, japan, city("c0"), twelve()));
+    auto check = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<KOZSelectTableViewCell>(table()->cellForRow(IndexPath{row, 1}));
+        return cell ? !cell->checkImageView.lock()->isHidden() : false;
+    };
+    struct Case {
+        const char* name;
+        int row;
+        bool afterRelease;
+    };
+    for (const Case& one : {Case{"another city", 3, false}, Case{"the current city", 1, true}}) {
+        SCOPED_TRACE(one.name);
+        table()->scrollToRow(IndexPath{one.row, 1}, UITableViewScrollPosition::middle, false);
+        screen->didHighlightRowAt(*table(), IndexPath{one.row, 1});
+        EXPECT_TRUE(check(one.row));
+        screen->didUnhighlightRowAt(*table(), IndexPath{one.row, 1});
+        EXPECT_EQ(check(one.row), one.afterRelease);
+    }
+    EXPECT_TRUE(choices.empty());
+}
+
 TEST_F(SelectCityTest, CloseLeavesWithoutAChoice) {
     open(KOZSelectCityViewParam::make(ViewType::popular, KOZCountry::make("japan", "일본"), nullptr, twelve()));
     auto close = screen->closeButton.lock();
