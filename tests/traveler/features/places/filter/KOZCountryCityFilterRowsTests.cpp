@@ -69,18 +69,21 @@ TEST_F(FilterRowsTest, TheSwitchIsUsableOnlyWithInstantOffersAndReportsAfterWrit
         {"reused with three on offer, on", true, 3, {true, true, true, "구매 후 바로 사용할 수 있습니다."}},
     };
     std::vector<std::string> reports;
+    // One cell for every case, as a reused row is configured again.
+    std::shared_ptr<KOZFilterIgnoreWaitTableViewCell> cell;
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         auto model = std::make_shared<KOZFilterIgnoreWaitTableViewCellModel>(one.isOn, one.count, nullptr);
-        auto cell = cellFor<KOZFilterIgnoreWaitTableViewCell>(*model);
+        if (!cell) cell = cellFor<KOZFilterIgnoreWaitTableViewCell>(*model);
         ASSERT_TRUE(cell);
+        cell->configureWithModel(model);
         EXPECT_EQ(lookOf(*cell), one.look);
         EXPECT_EQ(model->isOn, one.isOn) << "the model keeps its own state";
         EXPECT_EQ(cell->switchControl.lock()->accessibilityIdentifier(), "filter.instant");
     }
     auto model = std::make_shared<KOZFilterIgnoreWaitTableViewCellModel>(false, 2, nullptr);
     model->switchHandler = [&](bool on) { reports.push_back(std::string(on ? "on" : "off") + (model->isOn ? "/model on" : "/model off")); };
-    auto cell = cellFor<KOZFilterIgnoreWaitTableViewCell>(*model);
+    cell->configureWithModel(model);
     auto toggle = cell->switchControl.lock();
     toggle->setOn(true);
     toggle->sendActions(UIControlEvents::valueChanged);
