@@ -1,6 +1,7 @@
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/json/JSON.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -72,6 +73,7 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
     if (!firstPage && pageLoading_) return;
     const std::int64_t page = firstPage ? 1 : pagination->currentPage() + 1;
     const bool appending = !firstPage;
+    askedPage_ = page;
     const auto generation = ++pageGeneration_;
     pageLoading_ = true;
     setRequestState(RequestState::isLoading);
@@ -90,10 +92,19 @@ void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffe
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
     } else if (const auto& answer = *result) {
+        const auto more = answer->offers();
+        if (isMore && (answer->pagination()->currentPage() != askedPage_ || more.empty())) {
+            // Another page than the one asked, or an empty one: the offers
+            // stay as they are and paging ends, so a load-more row still in
+            // view does not ask again and again.
+            const auto current = pagination->currentPage();
+            pagination = makeModel<KOZPagination>(JSON::object({{"current_page", current}, {"total_pages", current}}));
+            setRequestState(RequestState::loaded);
+            return;
+        }
         wishlistsCount = answer->wishlistsCount();
         pagination = answer->pagination();
         if (isMore) {
-            const auto more = answer->offers();
             offers.items.insert(offers.items.end(), more.begin(), more.end());
         } else {
             offers.items = answer->offers();

@@ -77,7 +77,8 @@ struct RecommendItems : InitializeStructure {
 // request state, on the main thread and within the assignment. One page
 // request at a time: a further page asked while one is on its way is not
 // sent; a first page (the first load or a refresh) is, and the answer of
-// the request it replaced is dropped. Every page answer, failure or success
+// the request it replaced is dropped. A further page that comes back as
+// another page, or empty, adds nothing and ends the paging. Every page answer, failure or success
 // with or without a model, ends in `loaded`; a failure keeps the data and
 // lets the request layer show its alert. A travel-date save or delete
 // reports whether the server took it; a refused one puts back the dates
@@ -135,6 +136,7 @@ private:
     // one is dropped.
     std::uint64_t pageGeneration_ = 0;
     bool pageLoading_ = false;
+    std::int64_t askedPage_ = 1;
     // The dates the server holds as far as this page knows: what it sent
     // last, or what it took last. A refused change goes back to them.
     std::pair<std::optional<std::string>, std::optional<std::string>> serverDates_;
