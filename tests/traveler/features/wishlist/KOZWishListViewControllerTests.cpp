@@ -246,6 +246,7 @@ TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
     ASSERT_TRUE(waitForRequests(2));
     ASSERT_TRUE(waitForState(RequestState::loaded));
     EXPECT_EQ(datesRow()->startDateAt.value_or("-") + "/" + datesRow()->endDateAt.value_or("-"), "2027-02-01/2027-02-02");
+    EXPECT_TRUE(shownAlert()) << "the request layer's alert";
 }
 
 TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {
