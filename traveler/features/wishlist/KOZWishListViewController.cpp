@@ -126,9 +126,13 @@ void KOZWishListViewController::refresh() { viewModel->wishlist(true, false); }
 void KOZWishListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) {
-        if (!barHiddenBefore_) barHiddenBefore_ = navigation->isNavigationBarHidden();
+        auto bar = navigation->navigationBar();
+        if (!barBefore_) {
+            barBefore_ = BarState{navigation->isNavigationBarHidden(), bar ? bar->isTranslucent : true,
+                                  bar ? bar->barTintColor : std::nullopt};
+        }
         navigation->setNavigationBarHidden(true, animated);
-        if (auto bar = navigation->navigationBar()) {
+        if (bar) {
             ext::setBottomBorderLine(*bar, true);
             bar->barTintColor = ColorName::clear.color();
             bar->isTranslucent = false;
@@ -140,11 +144,15 @@ void KOZWishListViewController::viewWillAppear(bool animated) {
 void KOZWishListViewController::viewWillDisappear(bool animated) {
     KOZViewController::viewWillDisappear(animated);
     auto navigation = navigationController();
-    if (navigation && barHiddenBefore_) {
-        navigation->setNavigationBarHidden(*barHiddenBefore_, animated);
-        if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, *barHiddenBefore_);
+    if (navigation && barBefore_) {
+        navigation->setNavigationBarHidden(barBefore_->hidden, animated);
+        if (auto bar = navigation->navigationBar()) {
+            ext::setBottomBorderLine(*bar, barBefore_->hidden);
+            bar->isTranslucent = barBefore_->translucent;
+            bar->barTintColor = barBefore_->tint;
+        }
     }
-    barHiddenBefore_.reset();
+    barBefore_.reset();
 }
 
 std::int64_t KOZWishListViewController::unwishedOfferCount() const {

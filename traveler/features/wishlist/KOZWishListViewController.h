@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -134,5 +135,10 @@ private:
     std::shared_ptr<ModalTransitionAnimator> animator_;
     std::optional<NotificationToken> wishObserver_;
     // The bar as the screen found it, put back when it goes.
-    std::optional<bool> barHiddenBefore_;
+    struct BarState {
+        bool hidden = false;
+        bool translucent = true;
+        std::optional<UIColor> tint;
+    };
+    std::optional<BarState> barBefore_;
 };

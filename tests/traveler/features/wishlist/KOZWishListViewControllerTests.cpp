@@ -4,9 +4,11 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZWishManager.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/features/wishlist/KOZWishlistTopInfoCell.h"
@@ -421,9 +423,14 @@ TEST_F(WishListScreenTest, ACardOpensItsOfferAndAPositionTheCarouselNoLongerHasI
 
 TEST_F(WishListScreenTest, TheBarHiddenWhileThePageShowsComesBackWhenItGoes) {
     open(cityPage({}, 1, 1));
+    auto bar = navigation->navigationBar();
     EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_FALSE(bar->isTranslucent);
+    EXPECT_EQ(bar->barTintColor, std::optional<UIColor>(ColorName::clear.color()));
     navigation->popViewController(false);
     EXPECT_FALSE(navigation->isNavigationBarHidden());
+    EXPECT_TRUE(bar->isTranslucent) << "as the page found it";
+    EXPECT_NE(bar->barTintColor, std::optional<UIColor>(ColorName::clear.color()));
 }
 
 TEST_F(WishListScreenTest, AFailedFirstPageStillLeavesTheIndicatorAndShowsTheDatesBlock) {
