@@ -14,6 +14,10 @@
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
+#include "traveler/features/wishlist/KOZWishListViewController.h"
+#include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
+#include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -223,6 +227,23 @@ void wireChat() {
     };
 }
 
+// The wish-list tab while someone is signed in, its rows, and the
+// travel-date calendar a wished city's page opens.
+void wireWishlist() {
+    registerWishlistNibs();
+    KOZTabBarController::screens().wishlist = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZWishlistContainerViewController>());
+    };
+    KOZWishListViewController::calendarFactory() = [](std::optional<KOZWishListViewController::DateRange> range,
+                                                      KOZWishListViewController::DateRangeHandler completion) {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::wishlist;
+        sheet->setDateRange(std::move(range));
+        sheet->completeDateHandler = std::move(completion);
+        return std::static_pointer_cast<UIViewController>(sheet);
+    };
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
@@ -261,6 +282,7 @@ void wireApplication() {
     wireReservationDetail();
     wireNotifications();
     wireReservationsTab();
+    wireWishlist();
     registerMessagingNibs();
     registerRewardsScreens();
     wireMessagesTab();

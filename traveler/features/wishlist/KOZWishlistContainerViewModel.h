@@ -1,0 +1,47 @@
+#pragma once
+
+#include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/models/core/Requestable.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class KOZPaginationProtocol;
+class KOZWishListCitiesProtocol;
+class KOZWishlistCityProtocol;
+
+// What the wish-list tab hands its view model: nothing yet.
+struct KOZWishlistContainerViewParam {};
+
+// The wished city groups of the wish-list tab, in server order, 50 a page.
+//
+// A first load refuses every request while it runs; refreshes and further
+// pages leave the state as it is. One request at a time besides: a further
+// page while one is on its way is not sent, a refresh is and the answer of
+// the request it replaced is dropped. A first page replaces `items`, a later
+// one extends them; `updateCitiesHandler` runs after each page applied. A
+// failure (the request layer shows its alert) or a success without a model
+// ends in `loaded` and keeps the items, without the handler.
+//
+// Owned by the tab's screen; its completion holds it weakly. Main thread
+// only.
+class KOZWishlistContainerViewModel : public std::enable_shared_from_this<KOZWishlistContainerViewModel> {
+public:
+    static constexpr std::int64_t citiesPerPage = 50;
+
+    explicit KOZWishlistContainerViewModel(const KOZWishlistContainerViewParam& param);
+
+    RequestState requestState = RequestState::notLoaded;
+    std::function<void()> updateCitiesHandler;
+    std::shared_ptr<KOZPaginationProtocol> pagination;
+    std::vector<std::shared_ptr<KOZWishlistCityProtocol>> items;
+
+    void requestWishlistCities(bool refresh = false, bool isMore = false);
+    void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result);
+
+private:
+    std::uint64_t generation_ = 0;
+    bool requesting_ = false;
+};
