@@ -1120,9 +1120,14 @@ std::shared_ptr<DataRequest> startRequest(const std::shared_ptr<HTTPSession::Imp
     const bool supported = isSupported(request.url);
     auto task = std::make_shared<TaskImpl>(impl->nextIdentifier.fetch_add(1), std::move(request), impl);
     auto dataRequest = std::make_shared<DataRequestImpl>(task);
-    task->onComplete = [dataRequest](Outcome outcome) {
-        DispatchQueue::main().async(
-            [dataRequest, outcome = std::move(outcome)]() mutable { dataRequest->receive(std::move(outcome)); });
+    // The request's handlers hold the caller's objects, which belong to the
+    // main thread: the transfer thread hands its only reference over to the
+    // main queue rather than keeping a copy, so the last one is always let go
+    // there and never here, after the main thread has dropped its own.
+    task->onComplete = [dataRequest](Outcome outcome) mutable {
+        DispatchQueue::main().async([dataRequest = std::move(dataRequest), outcome = std::move(outcome)]() mutable {
+            dataRequest->receive(std::move(outcome));
+        });
     };
     if (!supported) {
         task->markCompleted();

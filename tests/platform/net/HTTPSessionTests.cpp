@@ -598,6 +598,31 @@ TEST_F(HTTPSessionTest, HandlerAttachedAfterTheTransferFinishedRunsLaterExactlyO
     EXPECT_TRUE(received->response->result);
 }
 
+// A handler holds the caller's objects; whoever lets the request go first,
+// those objects must end on the main thread, never on the transfer thread.
+TEST_F(HTTPSessionTest, AHandlersCapturesAreReleasedOnTheMainThread) {
+    struct Token {
+        std::shared_ptr<std::atomic<int>> offMain;
+        ~Token() {
+            if (!RunLoop::isMainThread()) ++*offMain;
+        }
+    };
+    auto offMain = std::make_shared<std::atomic<int>>(0);
+    auto session = makeSession();
+    for (int i = 0; i < 200; ++i) {
+        auto done = std::make_shared<bool>(false);
+        {
+            auto request = session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {});
+            request->responseJSON([token = std::make_shared<Token>(Token{offMain}), done](const DataResponse&) {
+                *done = true;
+            });
+        }  // only the session holds the request now
+        ASSERT_TRUE(runMainUntil([&] { return *done; })) << i;
+    }
+    settleSession(*session, 2.0);
+    EXPECT_EQ(offMain->load(), 0);
+}
+
 TEST_F(HTTPSessionTest, RequestsShareTheSessionsConnection) {
     auto session = makeSession();
     for (int i = 0; i < 20; ++i) {
