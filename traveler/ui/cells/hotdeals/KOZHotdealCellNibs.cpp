@@ -3,8 +3,10 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
 
 void registerHotdealCellNibs() {
     registerCellNib<KOZHeaderTitleTableViewCell>();
     registerCellNib<KOZHotdealBannerTableViewCell>();
+    registerCellNib<KOZThemeListTableViewCell>();
 }
