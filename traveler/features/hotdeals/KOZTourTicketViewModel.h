@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/lists/IndexPath.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
