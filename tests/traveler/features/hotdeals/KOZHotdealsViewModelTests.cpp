@@ -221,7 +221,10 @@ TEST_F(HotdealsViewModelTest, ANewerRequestDropsTheAnswerOfTheOlderOne) {
     runMainUntil([&] { return apiServer().requests().size() >= 2; });
     runMainUntil([] { return false; }, 0.2);
     ASSERT_EQ(apiServer().requests().size(), 2u);
-    EXPECT_EQ(lastQuery(), "order=price&page=1");
+    // The two may reach the server in either order.
+    std::vector<std::string> queries{sortedQuery(apiServer().requests()[0]), sortedQuery(apiServer().requests()[1])};
+    std::sort(queries.begin(), queries.end());
+    EXPECT_EQ(queries, (std::vector<std::string>{"order=popular&page=1", "order=price&page=1"}));
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading,
                                                  RequestState::loaded}));
     EXPECT_EQ(offerIDs(), std::vector<std::int64_t>{1});
