@@ -87,6 +87,11 @@ TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations)
     auto bar = navigation->navigationBar();
     EXPECT_FALSE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(bar->isTranslucent);
+    // Appearing again reports the screen again; the list is not asked again.
+    screen->viewDidAppear(false);
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"theme", "theme"}));
+    EXPECT_EQ(sender->events, std::vector<std::string>{"offerList themes"});
+    EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
 TEST_F(ThemeListTest, PagesAppendUntilTheLastAndAFirstPageReplacesThem) {
