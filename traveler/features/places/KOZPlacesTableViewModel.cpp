@@ -1,11 +1,10 @@
 #include "traveler/features/places/KOZPlacesTableViewModel.h"
 
-#include "platform/ui/lists/CellModelTableDataSource.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 TableViewDataSource& KOZPlacesTableViewModel::rows() {
-    if (!rows_) rows_ = TableViewDataSource::make(dataSource ? dataSource->tableView() : nullptr);
-    return *rows_;
+    if (!dataSource) dataSource = TableViewDataSource::make(nullptr);
+    return *dataSource;
 }
 
 std::shared_ptr<TableViewSection> KOZPlacesTableViewModel::section(int index) { return rows().section(index); }
