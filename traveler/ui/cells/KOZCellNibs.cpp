@@ -15,6 +15,7 @@
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZProductTopBannerTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHotdealCellNibs.h"
 #include "traveler/ui/cells/insetable/KOZInsetableLabelTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZInsetableOneButtonTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZReviewInformationTableViewCell.h"
@@ -132,4 +133,6 @@ void registerCellNibs() {
     registerCellNib<KOZGuideReviewTopTableViewCell>();
     registerCellNib<KOZGuideReviewImageTableViewCell>();
     registerCellNib<KOZGuideReviewReplyTableViewCell>();
+    // The rows the hot-deal, theme, tour-and-ticket and guesthouse lists share.
+    registerHotdealCellNibs();
 }

@@ -1,9 +1,12 @@
 #include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/base/KOZBaseCollectionViewModel.h"
 #include "traveler/ui/base/KOZCollectionViewCell.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/lists/CellModelTableDataSource.h"
+#include "traveler/ui/cells/contract/CollectionViewDataSource.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -121,6 +124,60 @@ TEST(KOZBaseViewModel, EveryAssignmentReachesTheHandlerInstalledBeforeIt) {
     model->setState(RequestState::isLoading);  // no handler: nothing called
     std::vector<RequestState> seen;
     model->updateStateHandlerBlock = [&seen](RequestState state) { seen.push_back(state); };
+    model->setState(RequestState::isLoading);
+    model->setState(RequestState::isLoading);
+    model->setState(RequestState::loaded);
+    EXPECT_EQ(seen, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading,
+                                               RequestState::loaded}));
+    EXPECT_EQ(model->state(), RequestState::loaded);
+}
+
+
+// A collection view model with the three sections a list of places would show.
+class PlaceListViewModel : public KOZBaseCollectionViewModel {
+public:
+    enum class Section { info = 0, contents = 1, more = 2 };
+    explicit PlaceListViewModel(std::string place) : place(std::move(place)) {}
+    void setupDataSource() override {
+        ++setups;
+        placeSeen = place;
+        dataSource->removeAllSections();
+        for (auto each : {Section::info, Section::contents, Section::more}) dataSource->addSection(static_cast<int>(each));
+    }
+    std::string place;
+    std::string placeSeen;
+    int setups = 0;
+};
+
+class PlainCollectionViewModel : public KOZBaseCollectionViewModel {};
+
+TEST(KOZBaseCollectionViewModel, MadeForItsCollectionWithTheSubclassSectionsBuiltOnce) {
+    auto collection = std::make_shared<UICollectionView>(CGRect{0, 0, 320, 480},
+                                                         std::make_shared<UICollectionViewFlowLayout>());
+    auto model = KOZBaseCollectionViewModel::make<PlaceListViewModel>(collection, "osaka");
+    EXPECT_EQ(model->state(), RequestState::notLoaded);
+    EXPECT_FALSE(model->updateStateHandlerBlock);
+    ASSERT_TRUE(model->dataSource);
+    EXPECT_EQ(model->dataSource->collectionView(), collection);
+    EXPECT_EQ(model->setups, 1);
+    EXPECT_EQ(model->placeSeen, "osaka");
+    std::vector<int> orders;
+    for (const auto& section : model->dataSource->sections()) orders.push_back(section->sortOrder);
+    EXPECT_EQ(orders, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(collection->numberOfSections(), 3);
+
+    auto plain = KOZBaseCollectionViewModel::make<PlainCollectionViewModel>(collection);
+    ASSERT_TRUE(plain->dataSource);
+    EXPECT_TRUE(plain->dataSource->sections().empty());
+}
+
+TEST(KOZBaseCollectionViewModel, EveryAssignmentReachesTheHandlerAndNoneIsReplayed) {
+    auto model = KOZBaseCollectionViewModel::make<PlainCollectionViewModel>(
+        std::make_shared<UICollectionView>(CGRect{}, std::make_shared<UICollectionViewFlowLayout>()));
+    model->setState(RequestState::isLoading);  // no handler yet: accepted silently
+    std::vector<RequestState> seen;
+    model->updateStateHandlerBlock = [&seen](RequestState state) { seen.push_back(state); };
+    EXPECT_TRUE(seen.empty());  // setting the handler replays nothing
     model->setState(RequestState::isLoading);
     model->setState(RequestState::isLoading);
     model->setState(RequestState::loaded);
