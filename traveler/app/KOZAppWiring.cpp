@@ -11,6 +11,9 @@
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/contract/CellNib.h"
@@ -237,6 +240,19 @@ void wireMessagesTab() {
     };
 }
 
+// The guesthouse list's date chip opens the offer lists' date sheet.
+void wireGuesthouseList() {
+    registerAccommodationNibs();
+    KOZKoreanLodgeViewController::calendarSheetFactory() =
+        [](const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
+           KOZKoreanLodgeViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->setDateRange(range);
+        sheet->completeDateHandler = std::move(handler);
+        return sheet;
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -251,6 +267,7 @@ void wireApplication() {
     registerMessageDetailRowNibs();
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
+    wireGuesthouseList();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
     wireChat();
