@@ -113,7 +113,9 @@ protected:
         return out;
     }
 
-    std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 300});
+    // Short, so that the load-more row stays out of view and asks only when
+    // a test asks.
+    std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 40});
     std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
     std::vector<RequestState> states;
 };
@@ -234,8 +236,10 @@ TEST_F(KoreanLodgeViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheLi
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(model->parameter->page(), 1);
     EXPECT_EQ(allRows(*model), "T|P|C|ooo|M");
-    // The reload shows the load-more row again: it does not ask.
+    // A reload that shows the load-more row does not ask again.
+    table->setFrame(CGRect{0, 0, 375, 3000});
     model->dataSource->reloadData();
+    ASSERT_TRUE(table->cellForRow(IndexPath(0, static_cast<int>(Section::more))));
     model->requestLodgings(false, true);
     runMainUntil([] { return false; }, 0.1);
     EXPECT_EQ(apiServer().requests().size(), 2u);
