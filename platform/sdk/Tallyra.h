@@ -158,6 +158,7 @@ inline constexpr std::string_view START_DATE = "start_date";
 inline constexpr std::string_view TAG = "tag";
 inline constexpr std::string_view THEME_ID = "theme_id";
 inline constexpr std::string_view TOUR_TICKET = "tour_ticket";
+inline constexpr std::string_view TOURTICKET_MAIN = "tourticket_main";
 inline constexpr std::string_view TO = "to";
 inline constexpr std::string_view TRANSPORT = "transport";
 inline constexpr std::string_view TYPE = "type";
@@ -192,6 +193,7 @@ inline constexpr std::string_view SEARCH_REVIEW = "search_review";
 inline constexpr std::string_view THEME = "theme";
 inline constexpr std::string_view THEME_LIST = "theme_list";
 inline constexpr std::string_view TOUR_TICKET = "tour_ticket";
+inline constexpr std::string_view TOURTICKET_MAIN = "tourticket_main";
 inline constexpr std::string_view WISHLIST = "wishlist";
 inline constexpr std::string_view WISHLIST_RECOMMEND = "wishlist_recommend";
 }  // namespace QxChannel

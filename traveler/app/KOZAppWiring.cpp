@@ -54,6 +54,7 @@
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
+#include "traveler/features/hotdeals/KOZHotdealsNibs.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelScenes.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
@@ -267,6 +268,7 @@ void wireApplication() {
     registerMessageDetailRowNibs();
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
+    registerHotdealsNibs();
     wireGuesthouseList();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();

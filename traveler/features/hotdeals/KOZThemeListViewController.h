@@ -1,9 +1,45 @@
 #pragma once
 
+#include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/ui/base/KOZViewController.h"
 
-// The theme list. Least form.
-class KOZThemeListViewController : public KOZViewController {
+#include "platform/ui/lists/UITableView.h"
+
+#include <memory>
+#include <string_view>
+
+class KOZThemeListViewModel;
+
+inline constexpr std::string_view kKOZThemeListViewController = "KOZThemeListViewController";
+
+// The theme list, "테마여행": the marketplace's themes one row each, page by
+// page, its view model's table. A tapped theme opens the offer list of that
+// theme through the navigator. It asks for page 1 once, when its view
+// loads; scrolling lets a load-more row that a failed page quieted ask
+// again. Posts the theme-list event on load and the "theme" screen view on
+// every appearance. Made by the theme route and pushed. Main thread only.
+class KOZThemeListViewController : public KOZViewController, public UITableViewDelegate {
 public:
-    KOZThemeListViewController() : KOZViewController(std::string("KOZThemeListViewController")) {}
+    KOZThemeListViewController();
+
+    std::shared_ptr<KOZThemeListViewModel> viewModel;
+    std::shared_ptr<UITableView> tableView;
+
+    RequestState state() const { return state_; }
+    // Loading shows the indicator (touches blocked); any other state hides it.
+    void setState(RequestState state);
+
+    void setupTableView();
+    void setupViewModel();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+
+private:
+    RequestState state_ = RequestState::notLoaded;
 };

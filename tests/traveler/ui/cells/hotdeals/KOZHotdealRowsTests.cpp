@@ -4,6 +4,8 @@
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/models/common/KOZTheme.h"
 #include "traveler/ui/cells/support/KOZHotdealsSection.h"
 
 namespace {
@@ -14,6 +16,7 @@ protected:
         CellTest::SetUp();
         ext::register_<KOZHeaderTitleTableViewCell>(*table);
         ext::register_<KOZHotdealBannerTableViewCell>(*table);
+        ext::register_<KOZThemeListTableViewCell>(*table);
     }
     static CGFloat constant(const std::weak_ptr<NSLayoutConstraint>& outlet) { return outlet.lock()->constant(); }
 };
@@ -94,6 +97,24 @@ TEST_F(HotdealRows, ABannerPageShowsTheChosenPhotoAndHandsItsBannerToTheTap) {
     EXPECT_EQ(quiet->currentPage(), 0u);
     quiet->bannerButton.lock()->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(tapped.size(), 3u);
+}
+
+TEST_F(HotdealRows, AThemeRowShowsItsThemeAndNothingOfTheOneBefore) {
+    const auto full = makeModel<KOZTheme>(JSON::parse(R"({"id": 12, "title": "겨울 온천", "subtitle": "따뜻한 여행",
+        "photo": {"urls": {"medium": "https://img.test/t.jpg"}}})").value_or(JSON()));
+    const auto bare = makeModel<KOZTheme>(JSON::parse(R"({"id": 13, "title": "야경"})").value_or(JSON()));
+    auto cell = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(full));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->titleLabel.lock()->text(), "겨울 온천");
+    EXPECT_EQ(cell->subTitleLabel.lock()->text(), "따뜻한 여행");
+    EXPECT_EQ(fetched, std::vector<std::string>{"https://img.test/t.jpg"});
+    ASSERT_TRUE(cell->model());
+    EXPECT_EQ(cell->model()->theme->ID(), 12);
+
+    auto reused = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(bare));
+    EXPECT_EQ(reused->titleLabel.lock()->text(), "야경");
+    EXPECT_EQ(reused->subTitleLabel.lock()->text(), "");
+    EXPECT_EQ(reused->model()->reuseIdentifier, "KOZThemeListTableViewCell");
 }
 
 TEST(KOZHotdealsSection, RawValuesAreTheTablePositions) {

@@ -1,0 +1,245 @@
+#include "traveler/features/hotdeals/KOZTourTicketViewController.h"
+
+#include "HotdealTestSupport.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenViews.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/features/hotdeals/KOZHotdealsNibs.h"
+#include "traveler/features/hotdeals/KOZLongBottomSearchHeaderView.h"
+#include "traveler/features/hotdeals/KOZTourTicketLoaderTableViewCell.h"
+#include "traveler/features/hotdeals/KOZTourTicketViewModel.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+
+namespace {
+
+const std::string kHome = R"({"main_cover": {"placeholder": "도시, 상품명으로 검색", "urls": {"ios_medium": "https://img.test/cover.jpg"}},
+  "popular_cities": [{"name": "오사카", "key_name": "osaka", "country_key_name": "japan"}],
+  "event_banners": [{"id": 41, "link_for_ios": "koz://themes", "photos": [{"urls": {"medium": "https://img.test/b.jpg"}}]}],
+  "experiences": [{"title": "인기 투어", "offers": [{"id": 101, "title": "야경 투어"}]}],
+  "experience_featured_themes": [{"id": 13, "title": "야경"}],
+  "main_themes": [{"id": 12, "title": "온천"}]})";
+
+class TourTicketTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        UINib::unregisterAll();
+        registerCellNibs();
+        registerCarouselCellNibs();
+        registerHotdealsNibs();
+        FIRAnalytics::resetForTesting();
+        KOZStatisticsManager::shared().senders = {sender};
+        for (const char* pattern : {"koz://offers", "koz://offers/<int:id>", "koz://themes", "koz://search"})
+            navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&,
+                                                  const std::any&) -> std::shared_ptr<UIViewController> {
+                opened.push_back(url.urlStringValue());
+                return std::make_shared<UIViewController>();
+            });
+    }
+    void TearDown() override {
+        for (const char* pattern : {"koz://offers", "koz://offers/<int:id>", "koz://themes", "koz://search"})
+            navigator().register_(pattern, nullptr);
+        window.reset();
+        navigation.reset();
+        screen.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        KOZStatisticsManager::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        UINib::unregisterAll();
+        UIApplication::shared().resetForTesting();
+    }
+    static void answerWith(const std::string& data, int status = 200) {
+        apiServer().setReply("GET /v2/experiences", ApiTestServer::envelope(status, status == 200 ? "" : "실패", data));
+    }
+    void open() {
+        screen = std::make_shared<KOZTourTicketViewController>();
+        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+    }
+    bool settle() {
+        const bool seen = runMainUntil([&] { return screen->state() == RequestState::loaded; });
+        RunLoop::main().drain();
+        return seen;
+    }
+    // What each section holds, by row kind.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (const auto& section : screen->viewModel->dataSource->sections()) {
+            std::string line;
+            for (const auto& item : section->items) line += (line.empty() ? "" : ",") + item->reuseIdentifier;
+            out.push_back(line);
+        }
+        return out;
+    }
+    CGFloat topConstant() const { return screen->tableViewConstraintTop.lock()->constant(); }
+    void scrollTo(CGFloat y) {
+        screen->tableView->setContentOffset(CGPoint{0, y});
+        screen->scrollViewDidScroll(*screen->tableView);
+    }
+
+    std::shared_ptr<KOZTourTicketViewController> screen;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
+    std::vector<std::string> opened;
+};
+
+TEST_F(TourTicketTest, LoadingShowsOneLoaderRowUnderTheStatusBarAndNoCover) {
+    answerWith(kHome);
+    open();
+    ASSERT_EQ(screen->state(), RequestState::isLoading);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"KOZTourTicketLoaderTableViewCell", ""}));
+    EXPECT_EQ(topConstant(), -statusBarHeight());
+    EXPECT_FALSE(screen->tableView->isScrollEnabled);
+    EXPECT_EQ(screen->parallaxHeader().height, 0);
+    EXPECT_TRUE(screen->headerView->isHidden());
+    EXPECT_EQ(screen->navigationView->alpha(), 0);
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    // Appearing again while loading still shows exactly one loader row.
+    screen->viewWillAppear(false);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"KOZTourTicketLoaderTableViewCell", ""}));
+    EXPECT_EQ(screen->navigationViewHeightConstraint.lock()->constant(), 44 + statusBarHeight());
+    EXPECT_EQ(sender->events, std::vector<std::string>{"showTourTicket"});
+}
+
+TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (std::vector<std::string>{
+                          "KOZTourTicketPopularCityCollectionViewTableViewCell,KOZHotdealBannerTableViewCell",
+                          "KOZHeaderTitleTableViewCell,KOZCountryCityOfferTableViewCell,KOZHeaderTitleTableViewCell,"
+                          "KOZThemeListTableViewCell,KOZThemeListTableViewCell,KOZMoreButtonTableViewCell"}));
+    EXPECT_EQ(topConstant(), 0);
+    EXPECT_TRUE(screen->tableView->isScrollEnabled);
+    EXPECT_EQ(screen->parallaxHeader().height, 274 - statusBarHeight());
+    EXPECT_EQ(screen->parallaxHeader().mode, 0);
+    EXPECT_FALSE(screen->headerView->isHidden());
+    EXPECT_EQ(screen->headerView->searchButton.lock()->title(UIControlState::normal),
+              std::optional<std::string>("도시, 상품명으로 검색"));
+    EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"tourticket_main"});
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/experiences"});
+}
+
+TEST_F(TourTicketTest, FailuresAndEmptyAnswersLeaveAnEmptyLoadedTableWithoutACoverTitle) {
+    struct Case { const char* name; std::string data; int status; } cases[] = {
+        {"failure", "{}", 500},
+        {"no home", "null", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerWith(c.data, c.status);
+        open();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(rows(), (std::vector<std::string>{"", ""}));
+        EXPECT_EQ(screen->headerView->searchButton.lock()->title(UIControlState::normal), std::nullopt);
+        EXPECT_TRUE(screen->tableView->isScrollEnabled);
+    }
+}
+
+TEST_F(TourTicketTest, TheNavigationViewFadesInPastTheCoverFromTheSecondPosition) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(screen->shouldNavigationViewHidden());  // the state change itself only records the offset
+    EXPECT_EQ(screen->preferredStatusBarStyle(), UIStatusBarStyle::lightContent);
+    // The status bar switches with each fade: dark over the navigation
+    // view, light over the cover.
+    struct Step { const char* name; CGFloat y; bool hidden; std::optional<bool> darkBar; } steps[] = {
+        {"exactly at the line", -176, true, std::nullopt},
+        {"just past it", -175.5, false, true},
+        {"back over the cover", -300, true, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        scrollTo(step.y);
+        EXPECT_EQ(screen->shouldNavigationViewHidden(), step.hidden);
+        EXPECT_EQ(screen->preferredStatusBarStyle(),
+                  step.hidden ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_);
+        if (step.darkBar) {
+            EXPECT_EQ(screen->isStatusBarStyleDefault, *step.darkBar);
+        }
+        RunLoop::main().drain();
+    }
+    scrollTo(-100);
+    EXPECT_FALSE(screen->shouldNavigationViewHidden());
+    // Setting the value it has starts no fade and keeps the style.
+    screen->isStatusBarStyleDefault = true;
+    screen->setShouldNavigationViewHidden(false);
+    EXPECT_TRUE(screen->isStatusBarStyleDefault);
+}
+
+TEST_F(TourTicketTest, ButtonsOpenSearchAndPostTheirEventsOfBothGenerations) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    sender->events.clear();
+    FIRAnalytics::resetForTesting();
+    screen->headerView->rightButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(sender->events, std::vector<std::string>{"clickSearch tourticket_main"});
+    EXPECT_EQ(sentEvents("button_name"), std::vector<std::string>{"click_appbar button_name=search_icon"});
+    screen->headerView->searchButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(sender->events.size(), 1u);  // the search button posts no first-generation event
+    EXPECT_EQ(sentEvents("button_name"),
+              (std::vector<std::string>{"click_appbar button_name=search_icon", "click_search"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"koz://search", "koz://search"}));
+}
+
+TEST_F(TourTicketTest, RowsOpenThemesOffersTheThemeListAndACitysOffers) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    sender->events.clear();
+    auto vm = screen->viewModel;
+    screen->didSelectRowAt(*screen->tableView, IndexPath(1, 1));  // the offer
+    screen->didSelectRowAt(*screen->tableView, IndexPath(3, 1));  // the featured theme
+    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 1));  // a title: nothing
+    screen->didSelectRowAt(*screen->tableView, IndexPath(9, 1));  // no such row: nothing
+    auto more = std::dynamic_pointer_cast<KOZMoreButtonTableViewCellModel>(vm->dataSource->item(IndexPath(5, 1)));
+    ASSERT_TRUE(more && more->touchHandler);
+    more->touchHandler();
+    auto cities = std::dynamic_pointer_cast<KOZTourTicketPopularCityCollectionViewTableViewCellModel>(
+        vm->dataSource->item(IndexPath(0, 0)));
+    ASSERT_TRUE(cities && cities->touchHandler);
+    EXPECT_EQ(cities->viewConstraintTop, 22.5f);
+    cities->touchHandler(cities->cities[0]);
+    EXPECT_EQ(opened, (std::vector<std::string>{"koz://offers/101", "koz://offers?theme_id=13", "koz://themes",
+                                                "koz://offers?city=osaka&country=japan"}));
+    EXPECT_EQ(sender->events,
+              (std::vector<std::string>{"clickOffer tourticket_main 101", "clickTheme tourticket_main 13"}));
+}
+
+TEST_F(TourTicketTest, AWishChangedAnywhereReloadsTheTable) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    auto before = screen->tableView->cellForRow(IndexPath(0, 0));
+    ASSERT_TRUE(before);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
+    EXPECT_NE(screen->tableView->cellForRow(IndexPath(0, 0)), nullptr);
+    EXPECT_EQ(screen->state(), RequestState::loaded);
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/models/catalogue/KOZBannerInOffers.h"
+#include "traveler/models/catalogue/KOZClassification.h"
+#include "traveler/models/catalogue/KOZHotdeals.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestCatalogue.h"
+#include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+
+#include <charconv>
+
+namespace {
+
+// The space under the hot-deal title.
+constexpr CGFloat kHotdealTitleBottom = 44;
+
+// A banner link the list may open: the application's own, http or https.
+bool isOpenableBannerLink(const std::string& link) {
+    const auto url = URL::fromString(link);
+    if (!url) return false;
+    const auto scheme = url->scheme().value_or("");
+    return scheme == KOZUNA_SCHEME || scheme == "http" || scheme == "https";
+}
+
+void bannerTapped(const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
+    if (!banner) return;
+    KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickHotdealBanner{banner->ID()}})
+        .post();
+    const auto link = banner->link();
+    if (link.empty()) return;
+    KOZStatistics2::Event::make
+        .click_banner(KOZStatistics2::Screen::hotdeal_main.identifier(), StatPropertyValue::main, banner->ID())
+        .post();
+    if (isOpenableBannerLink(link)) (void)navigator().openURL(link);
+}
+
+void offerWished(const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool added) {
+    if (!added || !offer) return;
+    const auto category = offer->categoryInfo();
+    KOZStatistics2::Event::make
+        .add_to_wishlist(KOZStatistics2::Screen::hotdeal_main.identifier(), std::string(StatPropertyValue::hotdeal_main),
+                         std::nullopt, offer->ID(), category ? category->code() : std::string(), offer->type())
+        .post();
+}
+
+// The code as an integer; 0 when it is not one.
+std::int64_t codeNumber(const std::string& code) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
+    return error == std::errc() && end == code.data() + code.size() ? value : 0;
+}
+
+// Back to `page` after a failed next page.
+void restorePage(Parameters::OfferList& parameter, std::int64_t page) {
+    parameter.refresh();
+    while (parameter.page() < page) parameter.nextPage();
+}
+
+}  // namespace
+
+std::shared_ptr<KOZHotdealsViewModel> KOZHotdealsViewModel::make(const std::shared_ptr<UITableView>& tableView) {
+    return KOZBaseViewModel::make<KOZHotdealsViewModel>(tableView);
+}
+
+KOZHotdealsViewModel::KOZHotdealsViewModel()
+    : pagination(KOZPagination::make()),
+      parameter(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
+
+std::shared_ptr<TableViewSection> KOZHotdealsViewModel::section(Section which) const {
+    return dataSource ? dataSource->section(rawValue(which)) : nullptr;
+}
+
+void KOZHotdealsViewModel::setupDataSource() {
+    dataSource->removeAllSections();
+    for (auto each : kAllHotdealsSections) dataSource->addSection(rawValue(each));
+}
+
+void KOZHotdealsViewModel::updateNewValue() {
+    for (const auto& each : dataSource->sections()) each->removeAll();
+    dataSource->reloadData();
+}
+
+void KOZHotdealsViewModel::showCalendar() {
+    if (showCalendarViewHandler) showCalendarViewHandler();
+}
+
+void KOZHotdealsViewModel::showSortingView() {
+    if (showSortingViewHandler) showSortingViewHandler();
+}
+
+void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
+    const bool nextPageOnly = isMore && !refresh;
+    // A page already loading is not asked for twice; a first page replaces
+    // whatever is under way.
+    if (nextPageOnly && requesting_) return;
+    if (!isMore) setState(RequestState::isLoading);
+    const auto pageBefore = parameter->page();
+    if (isMore) parameter->nextPage();
+    if (refresh) parameter->refresh();
+    if (!nextPageOnly) moreQuiet_ = false;
+
+    auto query = parameter->dictionary();
+    if (selectedchildArea) {
+        query.insert_or_assign("area", Variant(selectedchildArea->code()));
+    } else if (selectedParentArea) {
+        query.insert_or_assign("area", Variant(selectedParentArea->code()));
+    } else if (!area.empty()) {
+        query.insert_or_assign("area", Variant(area));
+        oldArea = area;
+        area.clear();
+    } else if (!oldArea.empty()) {
+        // Still pending: the request that carried it brought nothing to apply it to.
+        query.insert_or_assign("area", Variant(oldArea));
+    }
+
+    KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::showOffers{
+                             selectedParentArea ? selectedParentArea->name() : std::string(),
+                             selectedchildArea ? selectedchildArea->name() : std::string()}})
+        .post();
+
+    requesting_ = true;
+    const auto number = ++requestNumber_;
+    std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
+    KOZRequest::offers::hotdeals(query, [weak, number, nextPageOnly, pageBefore](const KOZRequestResult<KOZHotdealsProtocol>& result) {
+        auto self = weak.lock();
+        // The answer to a request a newer one replaced is dropped.
+        if (!self || number != self->requestNumber_) return;
+        self->requesting_ = false;
+        if (!result && nextPageOnly) {
+            restorePage(*self->parameter, pageBefore);
+            self->moreQuiet_ = true;
+        }
+        self->processHotdealsResult(result);
+    });
+}
+
+void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result) {
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+        setState(RequestState::loaded);
+        dataSource->reloadData();
+        return;
+    }
+    const auto answer = *result;
+    if (!answer) {
+        // Nothing to show, but the list is no longer loading.
+        setState(RequestState::loaded);
+        return;
+    }
+    pagination = answer->pagination();
+    rootAreas = answer->rootAreas().value_or(std::vector<std::shared_ptr<KOZNameCodeProtocol>>{});
+    childAreas = answer->childAreas().value_or(std::vector<std::shared_ptr<KOZNameCodeProtocol>>{});
+    categories = answer->categories().value_or(std::vector<std::shared_ptr<KOZClassificationProtocol>>{});
+    applyPendingArea(*answer);
+
+    const auto offers = answer->offers();
+    if (pagination->currentPage() <= 1) {
+        for (auto which : {Section::title, Section::banner, Section::contents, Section::more})
+            if (auto rows = section(which)) rows->removeAll();
+        if (auto rows = section(Section::title))
+            rows->append(std::make_shared<KOZHeaderTitleTableViewCellModel>(std::string(Constants::StringValue::airtel), 0,
+                                                                            kHotdealTitleBottom));
+        if (offers.empty()) dataSource->reloadData();
+        scrollToTopSoon();
+        const auto banners = answer->banners();
+        if (banners && !banners->empty() && !offers.empty())
+            if (auto rows = section(Section::banner))
+                rows->append(std::make_shared<KOZHotdealBannerTableViewCellModel>(*banners, true, bannerTapped));
+    }
+    updateHeaderMenuCell();
+    appendOffers(*answer);
+    updateMoreRow();
+    setState(RequestState::loaded);
+    dataSource->reloadData();
+}
+
+void KOZHotdealsViewModel::applyPendingArea(const KOZHotdealsProtocol& answer) {
+    if (oldArea.empty()) return;
+    std::shared_ptr<KOZNameCodeProtocol> child;
+    for (const auto& each : childAreas)
+        if (each && each->code() == oldArea) {
+            child = each;
+            break;
+        }
+    if (child) {
+        selectedchildArea = child;
+        selectedParentArea = answer.parentArea();
+    } else {
+        selectedchildArea = nullptr;
+        selectedParentArea = nullptr;
+        for (const auto& each : rootAreas)
+            if (each && each->code() == oldArea) {
+                selectedParentArea = each;
+                break;
+            }
+    }
+    oldArea.clear();
+}
+
+void KOZHotdealsViewModel::appendOffers(const KOZHotdealsProtocol& answer) {
+    auto rows = section(Section::contents);
+    if (!rows) return;
+    for (const auto& offer : answer.offers()) {
+        auto record = std::dynamic_pointer_cast<KOZOffer>(offer);
+        if (!record) continue;
+        rows->append(std::make_shared<KOZCountryCityOfferTableViewCellModel>(
+            OfferList::OfferAttributes(record), KOZCountryCityOfferTableViewCellModel::ViewType::offerList(true),
+            offerWished));
+    }
+}
+
+void KOZHotdealsViewModel::updateMoreRow() {
+    auto rows = section(Section::more);
+    if (!rows) return;
+    const auto current = pagination->currentPage();
+    const auto total = pagination->totalPages();
+    if (current < total) {
+        if (!rows->items.empty()) return;
+        std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
+        rows->append(std::make_shared<KOZMoreTableViewModel>(
+            true,
+            [weak] {
+                if (auto self = weak.lock()) self->requestHotdeals(false, true);
+            },
+            [weak] {
+                auto self = weak.lock();
+                return !self || self->requesting_ || self->moreQuiet_;
+            }));
+    } else if (current == total) {
+        rows->removeAll();
+    }
+}
+
+void KOZHotdealsViewModel::scrollToTopSoon() {
+    auto self = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
+    DispatchQueue::main().asyncAfter(0.01, [self] {
+        auto table = self->dataSource->tableView();
+        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return;
+        table->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
+    });
+    DispatchQueue::main().async([self] {
+        if (auto table = self->dataSource->tableView()) table->scrollRectToVisible(CGRect{}, false);
+    });
+}
+
+void KOZHotdealsViewModel::updateHeaderMenuCell() {
+    auto rows = section(Section::headerMenu);
+    if (!rows) return;
+    const auto dateRange =
+        parameter->get<Parameters::OfferList::DateRange>(Parameters::OfferList::GetParameterType::dateRange);
+    const std::string orderText(parameter->ordering().getText());
+    if (!rows->items.empty()) {
+        if (auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(rows->items.front())) {
+            auto& chips = row->items;
+            if (chips.size() > 0)
+                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterDateButton>(chips[0])) chip->update(dateRange);
+            if (chips.size() > 1)
+                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterCategoryButton>(chips[1]))
+                    chip->update(parameter);
+            if (chips.size() > 2)
+                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(chips[2])) chip->update(orderText);
+            row->updateModel();
+            return;
+        }
+    }
+    std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
+    rows->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(KOZOfferListFilterButtonCellViewModel::Items{
+        std::make_shared<KOZOfferListFilterDateButton>(dateRange,
+                                                       [weak] {
+                                                           if (auto self = weak.lock()) self->showCalendar();
+                                                       }),
+        std::make_shared<KOZOfferListFilterCategoryButton>(parameter,
+                                                           [weak] {
+                                                               auto self = weak.lock();
+                                                               if (self && self->showCategoryViewHandler)
+                                                                   self->showCategoryViewHandler();
+                                                           }),
+        std::make_shared<KOZOfferListFilterSortButton>(orderText, [weak] {
+            if (auto self = weak.lock()) self->showSortingView();
+        })}));
+}
+
+void KOZHotdealsViewModel::completeCategory(std::size_t index) {
+    if (index > categories.size()) return;  // not a choice the sheet offered
+    if (index == 0) {
+        parameter->update(Parameters::OfferList::UpdateParameterType::category{nullptr});
+        KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickHotdealCategory{0}})
+            .post();
+    } else if (auto chosen = std::dynamic_pointer_cast<KOZClassification>(categories[index - 1])) {
+        parameter->update(Parameters::OfferList::UpdateParameterType::category{
+            KOZClassification::make(chosen->name(), chosen->code())});
+        KOZStatistics::click(
+            KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickHotdealCategory{codeNumber(chosen->code())}})
+            .post();
+    }
+    requestHotdeals(true, false);
+}
+
+void KOZHotdealsViewModel::completeSelect(std::optional<Parameters::OfferList::DateRange> dateRange) {
+    parameter->update(Parameters::OfferList::UpdateParameterType::dateRange{std::move(dateRange)});
+    parameter->refresh();
+    KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickOffersCalendarFilter{}})
+        .post();
+    requestHotdeals(true, false);
+}
+
+void KOZHotdealsViewModel::didSelect(Parameters::OfferList::OrderType ordering) {
+    parameter->update(Parameters::OfferList::UpdateParameterType::order{ordering});
+    parameter->refresh();
+    requestHotdeals(false, false);
+}
+
+void KOZHotdealsViewModel::tableViewDidScroll() {
+    if (!moreQuiet_) return;
+    moreQuiet_ = false;
+}

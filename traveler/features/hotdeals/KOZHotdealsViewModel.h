@@ -1,0 +1,105 @@
+#pragma once
+
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/cells/support/KOZHotdealsSection.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KOZCityProtocol;
+class KOZClassificationProtocol;
+class KOZHotdealsProtocol;
+class KOZNameCodeProtocol;
+class KOZOfferLeastProtocol;
+class KOZPaginationProtocol;
+class TableViewSection;
+class UITableViewCell;
+class UIViewController;
+
+// The view model of the hot-deal list: owns the list's query (page, order,
+// category, dates, area), asks GET "/offers/hot-deal" one page at a time and
+// turns each answer into the five sections of KOZHotdealsSection: the title
+// "에어텔", a banner pager (first pages with banners and offers), the row of
+// date, category and sort chips (made once, then updated), the offer rows
+// (later pages append) and the load-more row while pages remain.
+//
+// One request at a time: a first-page request (refresh, filter, order)
+// replaces the one under way, whose answer is then dropped; a next page is
+// not asked for while any page is loading. Every answer ends the loading
+// state, an answer without data included. A failed next page gives its page
+// back and the load-more row stays quiet until the list is scrolled
+// (tableViewDidScroll) or refreshed, so a lasting failure is not asked again
+// in a loop. A deep-link area code stays pending until an answer with data
+// applies it to the chosen areas.
+//
+// Made with make(); the screen keeps it. The request completion, the
+// load-more row and the chips hold it weakly. Main thread only.
+class KOZHotdealsViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
+public:
+    using Section = KOZHotdealsSection;
+
+    static std::shared_ptr<KOZHotdealsViewModel> make(const std::shared_ptr<UITableView>& tableView);
+    KOZHotdealsViewModel();
+
+    std::shared_ptr<KOZPaginationProtocol> pagination;
+    std::shared_ptr<Parameters::OfferList> parameter;
+    std::vector<std::shared_ptr<KOZClassificationProtocol>> categories;
+    const Parameters::OfferList::ListType& listType() const { return parameter->listType(); }
+    std::shared_ptr<KOZNameCodeProtocol> selectedParentArea;
+    std::shared_ptr<KOZNameCodeProtocol> selectedchildArea;
+    std::vector<std::shared_ptr<KOZNameCodeProtocol>> rootAreas;
+    std::vector<std::shared_ptr<KOZNameCodeProtocol>> childAreas;
+    // A deep-link area code, sent by the next request without a chosen area.
+    std::string area;
+    // The sent deep-link code, kept until an answer with data applies it.
+    std::string oldArea;
+
+    std::function<void()> showCategoryViewHandler;
+    std::function<void()> showCalendarViewHandler;
+    std::function<void()> showSortingViewHandler;
+    // Kept for the screen; the view model never calls these.
+    std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&)> touchedHandler;
+    std::function<void(const std::shared_ptr<KOZCityProtocol>&)> cityTouchedHandler;
+    std::function<void(const std::shared_ptr<UITableViewCell>&, bool)> wishActionHandler;
+    std::function<void(const std::shared_ptr<UIViewController>&)> presentViewController;
+
+    // Five empty sections, sorted 0 to 4.
+    void setupDataSource() override;
+    // Empties every section and reloads.
+    void updateNewValue() override;
+    // Makes the chip row, or updates its chips from `parameter`.
+    virtual void updateHeaderMenuCell();
+    virtual void showCalendar();
+    virtual void showSortingView();
+    virtual void processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result);
+    // `refresh` starts again from page 1; `isMore` asks for the next page.
+    virtual void requestHotdeals(bool refresh = false, bool isMore = false);
+    // Reorders and asks for page 1.
+    virtual void didSelect(Parameters::OfferList::OrderType ordering);
+
+    // 0 is every category, k the category at k - 1 of `categories`; an index
+    // out of that range is ignored.
+    void completeCategory(std::size_t index);
+    void completeSelect(std::optional<Parameters::OfferList::DateRange> dateRange);
+    // The list moved: a load-more row quiet after a failed page may ask again.
+    void tableViewDidScroll();
+
+    // Whether a request is under way.
+    bool isRequesting() const { return requesting_; }
+
+private:
+    std::shared_ptr<TableViewSection> section(Section which) const;
+    void applyPendingArea(const KOZHotdealsProtocol& answer);
+    void appendOffers(const KOZHotdealsProtocol& answer);
+    void updateMoreRow();
+    void scrollToTopSoon();
+
+    std::uint64_t requestNumber_ = 0;
+    bool requesting_ = false;
+    bool moreQuiet_ = false;
+};

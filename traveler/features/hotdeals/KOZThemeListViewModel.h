@@ -1,0 +1,53 @@
+#pragma once
+
+#include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZBaseViewModel.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class KOZPaginationProtocol;
+class KOZThemesProtocol;
+
+// The view model of the theme list: asks GET "/themes" one page at a time
+// and shows one theme row per theme (later pages append, a first page
+// replaces) and a load-more row while pages remain. Every page request shows
+// the loading state; every answer ends it, one without data included.
+//
+// One request at a time: page 1 replaces a request under way (whose answer
+// is then dropped); a further page is not asked for while one is loading.
+// After a failed further page the load-more row stays but keeps quiet until
+// the list is scrolled (tableViewDidScroll), so a lasting failure is not
+// asked again in a loop of alerts; it then asks for the same page.
+//
+// Made with make(); the request completion and the load-more row hold it
+// weakly. Main thread only.
+class KOZThemeListViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
+public:
+    enum class Section { contents = 0, more = 1 };
+    static constexpr std::array<Section, 2> allSections{Section::contents, Section::more};
+    // The section of a raw value; none outside 0 and 1.
+    static std::optional<Section> section(int rawValue);
+
+    static std::shared_ptr<KOZThemeListViewModel> make(const std::shared_ptr<UITableView>& tableView);
+    KOZThemeListViewModel();
+
+    std::shared_ptr<KOZPaginationProtocol> pagination() const { return pagination_; }
+    void setPagination(std::shared_ptr<KOZPaginationProtocol> value) { pagination_ = std::move(value); }
+
+    void setupDataSource() override;
+    // Empties every section and reloads; sends nothing.
+    void updateNewValue() override;
+    virtual void processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result);
+    // Page 1, or the page after the last answer's with `more`.
+    virtual void requestThemes(bool more = false);
+    void tableViewDidScroll();
+
+private:
+    std::shared_ptr<KOZPaginationProtocol> pagination_;
+    std::uint64_t requestNumber_ = 0;
+    bool requesting_ = false;
+    bool moreQuiet_ = false;
+};

@@ -1,0 +1,363 @@
+#include "traveler/features/hotdeals/KOZTourTicketViewController.h"
+
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutSupport.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/CoreExtensions.h"
+#include "traveler/extensions/foundation/DictionaryExtensions.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/hotdeals/KOZLongBottomSearchHeaderView.h"
+#include "traveler/features/hotdeals/KOZTourTicketLoaderTableViewCell.h"
+#include "traveler/features/hotdeals/KOZTourTicketViewModel.h"
+#include "traveler/models/catalogue/KOZExperience.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZTheme.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/carousel/KOZCollectionViewPhotoReviewThumbImageCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZCountryCityGuideCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZCountryCityLandmarksCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZCountryCityThemeCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZCountryCityThingsTodoCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZPlaceCarousels.h"
+#include "traveler/ui/cells/carousel/KOZSmallCardCarousels.h"
+#include "traveler/ui/cells/carousel/KOZSmallOffersCollectionViewCellModel.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
+
+namespace {
+
+// The cover's full height, status bar included.
+constexpr CGFloat kTourTicketCoverHeight = 274;
+// Scrolled past this offset the compact navigation view shows.
+constexpr CGFloat kTourTicketNavigationOffset = -176;
+constexpr double kTourTicketFade = 0.35;
+constexpr CGFloat kTourTicketNavigationBaseHeight = 44;
+
+}  // namespace
+
+KOZTourTicketViewController::KOZTourTicketViewController() : KOZViewController(std::string("KOZTourTicketViewController")) {}
+
+KOZTourTicketViewController::~KOZTourTicketViewController() {
+    if (wishObserver_) NotificationCenter::defaultCenter().removeObserver(wishObserver_);
+}
+
+void KOZTourTicketViewController::buildInterface() {
+    // What the interface file holds: the table filling the screen under a
+    // top constraint, and the compact navigation view with its two buttons.
+    using A = NSLayoutAttribute;
+    auto root = view();
+    tableView = std::make_shared<UITableView>(root->bounds());
+    tableView->setAccessibilityIdentifier("tourTicket.table");
+    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(tableView);
+    tableViewConstraintTop = pinConstraint(tableView, A::top, root, A::top, 0);
+    pinConstraint(tableView, A::left, root, A::left);
+    pinConstraint(root, A::right, tableView, A::right);
+    pinConstraint(root, A::bottom, tableView, A::bottom);
+    registerCells();
+
+    navigationView = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, kTourTicketNavigationBaseHeight});
+    navigationView->setBackgroundColor(ColorName::white.color());
+    root->addSubview(navigationView);
+    navigationViewHeightConstraint = sizeConstraint(navigationView, A::height, kTourTicketNavigationBaseHeight);
+    std::weak_ptr<KOZTourTicketViewController> weak =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    auto makeButton = [&](const CGRect& frame, std::string id, void (KOZTourTicketViewController::*action)(UIButton&)) {
+        auto button = std::make_shared<UIButton>(frame);
+        button->setAccessibilityIdentifier(std::move(id));
+        navigationView->addSubview(button);
+        button->addTarget(
+            [weak, action](UIControl& sender) {
+                auto self = weak.lock();
+                auto* pressed = dynamic_cast<UIButton*>(&sender);
+                if (self && pressed) ((*self).*action)(*pressed);
+            },
+            UIControlEvents::touchUpInside);
+        return button;
+    };
+    navigationViewLeftButton = makeButton(CGRect{0, 0, 44, 44}, "tourTicket.navigation.left",
+                                          &KOZTourTicketViewController::navigationViewLeftButtonAction);
+    navigationViewRightButton = makeButton(CGRect{root->bounds().size.width - 44, 0, 44, 44},
+                                           "tourTicket.navigation.right",
+                                           &KOZTourTicketViewController::navigationViewRightButtonAction);
+}
+
+void KOZTourTicketViewController::registerCells() {
+    auto& table = *tableView;
+    ext::register_<KOZCardHeaderTableViewCell>(table);
+    ext::register_<KOZTourTicketLoaderTableViewCell>(table);
+    ext::register_<KOZHeaderTitleTableViewCell>(table);
+    ext::register_<KOZPagingDotIndicatorTableViewCell>(table);
+    ext::register_<KOZTourTicketPopularCityCollectionViewTableViewCell>(table);
+    ext::register_<KOZMoreButtonTableViewCell>(table);
+    using Carousel = KOZBaseCollectionViewTableViewCell;
+    ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
+    ext::register_<Carousel, KOZCountryCityGuideCellViewModel>(table);
+    ext::register_<Carousel, KOZCountryCityPopularOffersCellViewModel>(table);
+    ext::register_<Carousel, KOZCountryCityThingsTodoCellViewModel>(table);
+    ext::register_<Carousel, KOZCountryCityLandmarksCellViewModel>(table);
+    ext::register_<Carousel, KOZCountryCityThemeCellViewModel>(table);
+    ext::register_<Carousel, KOZCollectionViewPhotoReviewThumbImageCellViewModel>(table);
+    ext::register_<Carousel, KOZSmallHotelsCollectionViewCellModel>(table);
+    ext::register_<Carousel, KOZCountryCityMultiPairOffersTableViewCellModel>(table);
+    for (const char* kind : {"recommend", "hotdeal"})
+        table.registerNib(ext::nibName<Carousel>(),
+                          ext::reuseIdentifier<Carousel, KOZSmallOffersCollectionViewCellModel>() + kind);
+    // The least rows the home shows until its carousels arrive.
+    ext::register_<KOZHotdealBannerTableViewCell>(table);
+    ext::register_<KOZCountryCityOfferTableViewCell>(table);
+    ext::register_<KOZThemeListTableViewCell>(table);
+    table.rowHeight = UITableViewAutomaticDimension;
+    table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+    table.estimatedRowHeight = 200;
+}
+
+void KOZTourTicketViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    buildInterface();
+    initialize();
+    viewModel->requestExperiences(false);
+    KOZStatistics::event(KOZStatistics::event::showTourTicket{}).post();
+    if (auto height = navigationViewHeightConstraint.lock()) height->setConstant(height->constant() + statusBarHeight());
+}
+
+void KOZTourTicketViewController::initialize() {
+    updateNavigation(std::optional<std::string>(""));
+    initializeViewModel();
+    initializeHeaderView();
+    tableView->setContentInset(UIEdgeInsets{parallaxHeader_.height, 0, 40, 0});
+    std::weak_ptr<KOZTourTicketViewController> weak =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    wishObserver_ = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::wishResult,
+                                                                    [weak](const Notification&) {
+                                                                        if (auto self = weak.lock()) self->updateWish();
+                                                                    });
+}
+
+void KOZTourTicketViewController::updateWish() { tableView->reloadData(); }
+
+void KOZTourTicketViewController::initializeViewModel() {
+    viewModel = KOZTourTicketViewModel::make(KOZTourTicketViewParam{}, tableView);
+    std::weak_ptr<KOZTourTicketViewController> weak =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    viewModel->updateStateHandlerBlock = [weak](RequestState state) {
+        if (auto self = weak.lock()) self->setState(state);
+    };
+    viewModel->updateCover = [weak](const std::shared_ptr<KOZMainCover>& cover) {
+        auto self = weak.lock();
+        if (!self || !self->headerView) return;
+        self->headerView->updateSearchHolder(cover ? cover->placeholder() : std::nullopt);
+        const auto urls = cover ? cover->urls() : nullptr;
+        self->headerView->updateImage(urls ? urls->iosMedium() : std::nullopt);
+    };
+    viewModel->themeSelectHandler = [weak](const std::shared_ptr<KOZThemeProtocol>& theme) {
+        if (!weak.lock() || !theme) return;
+        KOZStatistics::event(KOZStatistics::event::clickTheme{std::string(QxChannel::TOURTICKET_MAIN), theme->ID()})
+            .post();
+        navigator().push(*theme);
+    };
+    viewModel->pushMoreThemeHandler = [weak] {
+        if (weak.lock()) navigator().pushURL(URLConvertible("koz://themes"));
+    };
+    viewModel->pushOfferDetailHandler = [weak](const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
+        if (!weak.lock() || !offer) return;
+        KOZStatistics::event(KOZStatistics::event::clickOffer{std::string(QxChannel::TOURTICKET_MAIN), offer->ID()})
+            .post();
+        navigator().push(*offer);
+    };
+    viewModel->pushCityHandler = [weak](const std::shared_ptr<KOZCityProtocol>& city) {
+        if (weak.lock() && city) navigator().push(*city);
+    };
+    viewModel->pushOfferlistHandler = [weak](const std::shared_ptr<KOZMainV2CityProtocol>& city) {
+        auto self = weak.lock();
+        if (!self || !city) return;
+        // The offer list of that country and city, by their key names only.
+        const std::string link = "koz://offers?" + ext::parameterString(Variant::Map{
+                                                      {"country", Variant(city->countryKeyName())},
+                                                      {"city", Variant(city->keyName())}});
+        navigator().pushURL(URLConvertible(link), {}, self->navigationController());
+    };
+}
+
+void KOZTourTicketViewController::initializeHeaderView() {
+    headerView = KOZLongBottomSearchHeaderView::make();
+    parallaxHeader_.view = headerView;
+    parallaxHeader_.mode = 0;
+    setParallaxHeaderHeight(0);
+    tableView->addSubview(headerView);
+    std::weak_ptr<KOZTourTicketViewController> weak =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    headerView->leftButtonActionHandler = [weak] {
+        if (auto self = weak.lock()) self->leftButtonAction();
+    };
+    headerView->rightButtonActionHandler = [weak] {
+        if (auto self = weak.lock()) self->rightButtonAction();
+    };
+    headerView->searchButtonActionHandler = [weak] {
+        if (auto self = weak.lock()) self->showSearch();
+    };
+    headerView->setHidden(true);
+}
+
+void KOZTourTicketViewController::setParallaxHeaderHeight(CGFloat height) {
+    parallaxHeader_.height = height;
+    if (!tableView) return;
+    auto inset = tableView->contentInset();
+    inset.top = height;
+    tableView->setContentInset(inset);
+    if (headerView) headerView->setFrame(CGRect{0, -height, tableView->bounds().size.width, height});
+}
+
+void KOZTourTicketViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, true);
+        if (auto bar = navigation->navigationBar()) {
+            ext::setBottomBorderLine(*bar, true);
+            bar->setBackgroundColor(ColorName::clear.color());
+        }
+    }
+    updateNavigationView();
+}
+
+void KOZTourTicketViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.tourticket_main().post();
+    ext::setCurrentScreenName(*this, std::string(KOZStatistics2::Screen::tourticket_main.identifier()));
+    parallaxHeader_.minimumHeight = topLayoutGuide()->length();
+}
+
+UIStatusBarStyle KOZTourTicketViewController::preferredStatusBarStyle() const {
+    return shouldNavigationViewHidden_ ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_;
+}
+
+void KOZTourTicketViewController::navigationViewLeftButtonAction(UIButton&) { leftButtonAction(); }
+
+void KOZTourTicketViewController::navigationViewRightButtonAction(UIButton&) { rightButtonAction(); }
+
+void KOZTourTicketViewController::rightButtonAction() {
+    KOZStatistics::event(
+        KOZStatistics::event::clickSearch{std::string(QxChannel::TOURTICKET_MAIN), std::nullopt, std::nullopt})
+        .post();
+    KOZStatistics2::Event::make
+        .click_appbar(KOZStatistics2::Screen::tourticket_main.identifier(), StatPropertyValue::search_icon)
+        .post();
+    presentSearch();
+}
+
+void KOZTourTicketViewController::showSearch() {
+    KOZStatistics2::Event::make.click_search(KOZStatistics2::Screen::tourticket_main.identifier()).post();
+    presentSearch();
+}
+
+void KOZTourTicketViewController::presentSearch() {
+    (void)navigator().presentURL(URLConvertible("koz://search"), {}, Navigator::navigationController(), nullptr, false);
+}
+
+void KOZTourTicketViewController::setState(RequestState state) {
+    state_ = state;
+    const bool placeholder = viewModel && viewModel->isNeedLoadingPlaceHolder;
+    auto top = tableViewConstraintTop.lock();
+    if (state == RequestState::isLoading) {
+        if (placeholder) {
+            updateNavigationView();
+            if (top) top->setConstant(-statusBarHeight());
+            tableView->isScrollEnabled = false;
+        } else {
+            startIndicator(0);
+        }
+    } else {
+        stopIndicator();
+        updateNavigationView();
+        if (top) top->setConstant(0);
+        tableView->isScrollEnabled = state == RequestState::loaded;
+    }
+    updateHeaderView();
+    navigationView->setAlpha(0);
+}
+
+void KOZTourTicketViewController::updateNavigationView() {
+    if (state_ == RequestState::isLoading) {
+        if (!viewModel || !viewModel->isNeedLoadingPlaceHolder) return;
+        setDefaultStatusBar(true);
+        if (auto bar = ext::statusBarView(UIApplication::shared())) bar->setBackgroundColor(ColorName::clear.color());
+        if (auto navigation = navigationController())
+            if (auto bar = navigation->navigationBar()) bar->isTranslucent = true;
+        // A loading home always shows exactly one loader row.
+        viewModel->setupDataSource();
+        viewModel->addLoaderCell();
+        lastTableViewPosY.reset();
+        return;
+    }
+    const CGFloat y = tableView->contentOffset().y;
+    KOZLog("self.tableView.contentOffset.y : ", y);
+    setShouldNavigationViewHidden(!(y > kTourTicketNavigationOffset && lastTableViewPosY.has_value()));
+    lastTableViewPosY = y;
+}
+
+void KOZTourTicketViewController::updateHeaderView() {
+    if (state_ == RequestState::isLoading) {
+        setParallaxHeaderHeight(0);
+        if (headerView) headerView->setHidden(true);
+        setShouldNavigationViewHidden(true);
+        return;
+    }
+    setParallaxHeaderHeight(kTourTicketCoverHeight - statusBarHeight());
+    if (headerView) headerView->setHidden(false);
+}
+
+void KOZTourTicketViewController::setShouldNavigationViewHidden(bool hidden) {
+    if (hidden == shouldNavigationViewHidden_) return;
+    shouldNavigationViewHidden_ = hidden;
+    if (hidden) setStatusBarStyleLight();
+    else setStatusBarStyleDefault();
+    auto shown = navigationView;
+    UIView::animate(kTourTicketFade, [shown, hidden] {
+        if (shown) shown->setAlpha(hidden ? 0 : 1);
+    });
+}
+
+void KOZTourTicketViewController::setDefaultStatusBar(bool value) {
+    defaultStatusBar_ = value;
+    if (value) setStatusBarStyleDefault();
+    else setStatusBarStyleLight();
+    if (auto bar = ext::statusBarView(UIApplication::shared()))
+        bar->setBackgroundColor(isStatusBarStyleDefault ? std::optional<UIColor>(ColorName::white.color()) : std::nullopt);
+}
+
+std::optional<CGFloat> KOZTourTicketViewController::heightForRowAt(UITableView&, const IndexPath&) {
+    return UITableViewAutomaticDimension;
+}
+
+void KOZTourTicketViewController::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
+    // Rows report their taps to the view model.
+    if (viewModel) viewModel->didSelectRow(indexPath);
+}
+
+void KOZTourTicketViewController::scrollViewDidScroll(UIScrollView&) { updateNavigationView(); }
