@@ -3,6 +3,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -239,6 +240,18 @@ TEST_F(KoreanLodgeScreenTest, OnlyGuesthouseRowsOpenAndRecordTheirTap) {
     screen->tableView->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
     screen->didSelectRowAt(*screen->tableView, IndexPath(0, 3));
     EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_offer", "click"}));
+}
+
+TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
+    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
+    screen = std::make_shared<KOZKoreanLodgeViewController>();
+    navigation = std::make_shared<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
+    EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
 }
 
 }  // namespace

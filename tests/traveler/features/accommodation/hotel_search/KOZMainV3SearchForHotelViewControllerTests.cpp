@@ -6,7 +6,11 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
+#include "tests/traveler/models/ModelTestSupport.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/models/accommodation/KOZExternalHotelInfo.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelResultsViewController.h"
 
 namespace {
@@ -65,6 +69,27 @@ TEST_F(DestinationSearchScreenTest, TheSearchButtonTakesTheFirstResultOnceTheAns
     screen->searchButtonClicked();
     EXPECT_EQ(chosen, std::vector<std::string>{"교토"});
     EXPECT_EQ(apiServer().requests().size(), 1u);
+}
+
+TEST_F(DestinationSearchScreenTest, ATappedDestinationIsRecordedByItsListAndHandedOn) {
+    auto recorder = std::make_shared<AccommodationAnalyticsRecorder>();
+    KOZStatisticsManager::shared().senders = {recorder};
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries,
+                             Variant(Variant::List{Variant(Variant::Map{{"name", Variant("삿포로")}, {"type", Variant("city")}})}));
+    auto info = makeModel<KOZExternalHotelInfo>(modeltest::parse(R"({"city_name": "후쿠오카"})"));
+    auto list = std::make_shared<KOZMainV3SearchForHotelViewController>();
+    list->popularHotels = std::vector<std::shared_ptr<KOZExternalHotelInfoProtocol>>{info};
+    list->selectItemHandler = [&](const KOZSearchHotelModel& hotel) { chosen.push_back(hotel.name); };
+    list->loadViewIfNeeded();
+    list->didSelectRowAt(*list->tableView, IndexPath(0, 0));  // a title row
+    list->didSelectRowAt(*list->tableView, IndexPath(1, 0));
+    list->didSelectRowAt(*list->tableView, IndexPath(1, 1));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"삿포로", "후쿠오카"}));
+    std::vector<std::string> groups;
+    for (const auto& event : recorder->events)
+        if (auto click = std::get_if<KOZStatistics::event::clickHotel>(&event.value)) groups.push_back(click->group);
+    EXPECT_EQ(groups, (std::vector<std::string>{"recent_search", "popular_city"}));
+    KOZStatisticsManager::resetForTesting();
 }
 
 }  // namespace
