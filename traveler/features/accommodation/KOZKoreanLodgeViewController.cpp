@@ -287,7 +287,11 @@ void KOZKoreanLodgeViewController::scrollViewDidScroll(UIScrollView& scrollView)
     }
     KOZLog("scrollView.contentOffset.y : ", offset, " ||| regionChoiceViewPosY : ", regionChoiceViewPosY);
     updateNavigationBarWithScroll();
-    // The list moved: a next page that failed may be asked again.
+}
+
+void KOZKoreanLodgeViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    // The traveller moves the list: a next page that failed may be asked
+    // again (a reload's own offset changes never do this).
     if (viewModel) viewModel->resumeMore();
 }
 

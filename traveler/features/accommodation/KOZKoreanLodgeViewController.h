@@ -91,6 +91,7 @@ public:
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
     void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
 
 private:

@@ -32,9 +32,9 @@ class TableViewDataSource;
 // is under way, whose answer is then dropped; a next page goes out only when
 // nothing is under way. A failed next page gives its page back, and the
 // load-more row asks again only after resumeMore() (the screen calls it when
-// the list scrolls) or a refresh, so a failing server never gets a loop of
-// requests and alerts. Every answer of the current request ends the loading
-// state, a success without data included.
+// the traveller drags the list) or a refresh, so a failing server never gets
+// a loop of requests and alerts. Every answer of the current request ends
+// the loading state, a success without data included.
 //
 // Made with make(); the screen fills the handlers (capturing itself weakly).
 // The request, the load-more row and the chips hold the model weakly. Main

@@ -254,4 +254,29 @@ TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
     EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
 }
 
+TEST_F(KoreanLodgeScreenTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
+    answerWith(R"({"offers": [{"id": 1, "title": "민박 1"}], "pagination": {"current_page": 1, "total_pages": 2}})");
+    screen = std::make_shared<KOZKoreanLodgeViewController>();
+    navigation = std::make_shared<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 1; }));
+    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
+    // The first page's load-more row shows at once and asks for page 2, which fails.
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 2; }));
+    runMainUntil([] { return false; }, 0.3);
+    screen->tableView->reloadData();
+    screen->tableView->setContentOffset(CGPoint{0, 1});
+    runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    screen->scrollViewWillBeginDragging(*screen->tableView);
+    screen->tableView->reloadData();
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 3; }));
+    const auto third = apiServer().requests()[2];
+    std::string page;
+    for (const auto& [name, value] : third.queryItems)
+        if (name == "page") page = value;
+    EXPECT_EQ(page, "2");
+}
+
 }  // namespace
