@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellOutlets.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -15,17 +16,6 @@ constexpr std::string_view kAreaBarNibName = "KOZHotdealCategoryView";
 constexpr std::string_view kAllAreas = "전체 지역";
 
 using AreaBar = KOZHotdealCategoryView;
-
-void connectAreaButton(UIButton& button, const std::shared_ptr<AreaBar>& bar, void (AreaBar::*action)(UIButton&)) {
-    std::weak_ptr<AreaBar> weak = bar;
-    button.addTarget(
-        [weak, action](UIControl& sender) {
-            auto self = weak.lock();
-            auto* pressed = dynamic_cast<UIButton*>(&sender);
-            if (self && pressed) ((*self).*action)(*pressed);
-        },
-        UIControlEvents::touchUpInside);
-}
 
 // What the interface file holds: the parent part with its icon, label and
 // tap control, then the child part with its label and tap control.
@@ -51,8 +41,8 @@ std::shared_ptr<UIView> buildAreaBarContent(const AnyObject& owner) {
     child->addSubview(childTap);
     content->addSubview(parent);
     content->addSubview(child);
-    connectAreaButton(*parentTap, bar, &AreaBar::parentButtonAction);
-    connectAreaButton(*childTap, bar, &AreaBar::childButtonAction);
+    connectAction(*bar, *parentTap, &AreaBar::parentButtonAction);
+    connectAction(*bar, *childTap, &AreaBar::childButtonAction);
     bar->parentView = parent;
     bar->parentIcon = icon;
     bar->parentLabel = parentText;
@@ -102,10 +92,10 @@ void KOZHotdealCategoryView::updateView(const std::string& rootText, const std::
     areaOutlet(parentIcon, "parentIcon")->setImage(UIImage::named(noChild ? "ic_country_option" : "ic_country-city"));
 }
 
-void KOZHotdealCategoryView::parentButtonAction(UIButton&) {
+void KOZHotdealCategoryView::parentButtonAction(UIControl&) {
     if (parentButtonHandler) parentButtonHandler();
 }
 
-void KOZHotdealCategoryView::childButtonAction(UIButton&) {
+void KOZHotdealCategoryView::childButtonAction(UIControl&) {
     if (childButtonHandler) childButtonHandler();
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-class UIButton;
+class UIControl;
 class UIImageView;
 class UILabel;
 
@@ -38,6 +38,6 @@ public:
     void xibSetup();
     std::shared_ptr<UIView> loadViewFromNib();
     void updateView(const std::string& rootText = "전체 지역", const std::string& childText = "");
-    void parentButtonAction(UIButton& sender);
-    void childButtonAction(UIButton& sender);
+    void parentButtonAction(UIControl& sender);
+    void childButtonAction(UIControl& sender);
 };

@@ -8,6 +8,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/Constants.h"
+#include "traveler/features/hotdeals/KOZBannerLinks.h"
 #include "traveler/models/catalogue/KOZBannerInOffers.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZHotdeals.h"
@@ -30,14 +31,6 @@ namespace {
 // The space under the hot-deal title.
 constexpr CGFloat kHotdealTitleBottom = 44;
 
-// A banner link the list may open: the application's own, http or https.
-bool isOpenableBannerLink(const std::string& link) {
-    const auto url = URL::fromString(link);
-    if (!url) return false;
-    const auto scheme = url->scheme().value_or("");
-    return scheme == KOZUNA_SCHEME || scheme == "http" || scheme == "https";
-}
-
 void bannerTapped(const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
     if (!banner) return;
     KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickHotdealBanner{banner->ID()}})
@@ -47,7 +40,7 @@ void bannerTapped(const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
     KOZStatistics2::Event::make
         .click_banner(KOZStatistics2::Screen::hotdeal_main.identifier(), StatPropertyValue::main, banner->ID())
         .post();
-    if (isOpenableBannerLink(link)) (void)navigator().openURL(link);
+    (void)openBannerLink(link);
 }
 
 void offerWished(const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool added) {

@@ -8,6 +8,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIImageExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/ui/cells/support/CellActions.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/cells/support/CellOutlets.h"
 
@@ -18,18 +19,11 @@ constexpr std::string_view kCoverNibName = "KOZLongBottomSearchHeaderView";
 using Cover = KOZLongBottomSearchHeaderView;
 
 std::shared_ptr<UIButton> coverButton(UIView& parent, const CGRect& frame, std::string identifier,
-                                      const std::shared_ptr<Cover>& cover, void (Cover::*action)(UIButton&)) {
+                                      const std::shared_ptr<Cover>& cover, void (Cover::*action)(UIControl&)) {
     auto button = std::make_shared<UIButton>(frame);
     button->setAccessibilityIdentifier(std::move(identifier));
     parent.addSubview(button);
-    std::weak_ptr<Cover> weak = cover;
-    button->addTarget(
-        [weak, action](UIControl& sender) {
-            auto self = weak.lock();
-            auto* pressed = dynamic_cast<UIButton*>(&sender);
-            if (self && pressed) ((*self).*action)(*pressed);
-        },
-        UIControlEvents::touchUpInside);
+    connectAction(*cover, *button, action);
     return button;
 }
 
@@ -101,14 +95,14 @@ void KOZLongBottomSearchHeaderView::updateSearchHolder(const std::optional<std::
         button->setTitle(placeholder, state);
 }
 
-void KOZLongBottomSearchHeaderView::leftButtonAction(UIButton&) {
+void KOZLongBottomSearchHeaderView::leftButtonAction(UIControl&) {
     if (leftButtonActionHandler) leftButtonActionHandler();
 }
 
-void KOZLongBottomSearchHeaderView::rightButtonAction(UIButton&) {
+void KOZLongBottomSearchHeaderView::rightButtonAction(UIControl&) {
     if (rightButtonActionHandler) rightButtonActionHandler();
 }
 
-void KOZLongBottomSearchHeaderView::searchButtonAction(UIButton&) {
+void KOZLongBottomSearchHeaderView::searchButtonAction(UIControl&) {
     if (searchButtonActionHandler) searchButtonActionHandler();
 }

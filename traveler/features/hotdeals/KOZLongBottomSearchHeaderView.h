@@ -9,6 +9,7 @@
 
 class NSLayoutConstraint;
 class UIButton;
+class UIControl;
 class UIImageView;
 
 // The tall cover of the tour-and-ticket home: the cover image, a top bar
@@ -42,7 +43,7 @@ public:
     void updateImage(const std::optional<std::string>& urlString);
     // The search button's title in every state; none removes it.
     void updateSearchHolder(const std::optional<std::string>& placeholder = std::string());
-    void leftButtonAction(UIButton& sender);
-    void rightButtonAction(UIButton& sender);
-    void searchButtonAction(UIButton& sender);
+    void leftButtonAction(UIControl& sender);
+    void rightButtonAction(UIControl& sender);
+    void searchButtonAction(UIControl& sender);
 };

@@ -20,6 +20,7 @@
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/features/hotdeals/KOZBannerLinks.h"
 #include "traveler/features/hotdeals/KOZTourTicketLoaderTableViewCell.h"
 
 namespace {
@@ -27,13 +28,8 @@ namespace {
 // The popular cities' title sits closer to the cover than a plain row's.
 constexpr float kPopularCitiesTop = 22.5f;
 
-// An event banner opens its link only through the navigator, and only an
-// address of the application's own, http or https.
 void openTourTicketBanner(const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
-    if (!banner) return;
-    const auto url = URL::fromString(banner->link());
-    const auto scheme = url ? url->scheme().value_or("") : std::string();
-    if (scheme == KOZUNA_SCHEME || scheme == "http" || scheme == "https") (void)navigator().openURL(*url);
+    if (banner) (void)openBannerLink(banner->link());
 }
 
 }  // namespace

@@ -1,5 +1,16 @@
 #pragma once
 
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
 #include "platform/sdk/FIRAnalytics.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -61,3 +72,52 @@ inline std::vector<std::string> sentEvents(const std::string& key) {
     }
     return out;
 }
+
+// A screen of these features pushed in a window's navigation controller,
+// with the cell nibs registered, both generations of analytics recorded and
+// the given route patterns answered by recording the links they open.
+class HostedScreenTest : public RequestTest {
+protected:
+    explicit HostedScreenTest(std::vector<std::string> patterns) : patterns_(std::move(patterns)) {}
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        UINib::unregisterAll();
+        registerCellNibs();
+        registerCarouselCellNibs();
+        FIRAnalytics::resetForTesting();
+        KOZStatisticsManager::shared().senders = {sender};
+        for (const auto& pattern : patterns_)
+            navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&,
+                                                  const std::any&) -> std::shared_ptr<UIViewController> {
+                opened.push_back(url.urlStringValue());
+                return std::make_shared<UIViewController>();
+            });
+    }
+    void TearDown() override {
+        for (const auto& pattern : patterns_) navigator().register_(pattern, nullptr);
+        window.reset();
+        navigation.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        KOZStatisticsManager::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        UINib::unregisterAll();
+        UIApplication::shared().resetForTesting();
+    }
+    void host(const std::shared_ptr<UIViewController>& screen) {
+        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+    }
+
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
+    std::vector<std::string> opened;
+
+private:
+    std::vector<std::string> patterns_;
+};

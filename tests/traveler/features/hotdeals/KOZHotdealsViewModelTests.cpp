@@ -10,6 +10,7 @@
 #include "traveler/models/catalogue/KOZHotdeals.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/core/KOZResponse.h"
+#include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
@@ -354,9 +355,20 @@ TEST_F(HotdealsViewModelTest, ABannerTapPostsBothGenerationsAndAWishPostsOnlyWhe
     banner->touchButtonHandler(noLink);
     EXPECT_EQ(sender->events, std::vector<std::string>{"banner 8"});
     EXPECT_TRUE(sentEvents("banner_id").empty());
+    std::vector<std::string> opened;
+    navigator().handle("koz://themes", [&opened](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+        opened.push_back(url.urlStringValue());
+        return true;
+    });
     banner->touchButtonHandler(banner->banners[0]);
     EXPECT_EQ(sender->events, (std::vector<std::string>{"banner 8", "banner 7"}));
     EXPECT_EQ(sentEvents("banner_id"), std::vector<std::string>{"click_banner banner_id=7"});
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://themes"});
+    // A link of another scheme is counted but never opened.
+    banner->touchButtonHandler(makeModel<KOZBannerInOffers>(*JSON::parse(R"j({"id": 9, "link_for_ios": "javascript:alert(1)"})j")));
+    EXPECT_EQ(sender->events.back(), "banner 9");
+    EXPECT_EQ(opened.size(), 1u);
+    navigator().handle("koz://themes", nullptr);
 
     FIRAnalytics::resetForTesting();
     auto row = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCellModel>(

@@ -35,43 +35,19 @@ std::string themes(int current, int total, std::initializer_list<int> ids) {
            R"(, "total_pages": )" + std::to_string(total) + "}}";
 }
 
-class ThemeListTest : public RequestTest {
+class ThemeListTest : public HostedScreenTest {
 protected:
-    void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        UINib::unregisterAll();
-        registerCellNibs();
-        FIRAnalytics::resetForTesting();
-        KOZStatisticsManager::shared().senders = {sender};
-        navigator().register_("koz://offers", [this](const URLConvertible& url, const URLMatchValues&,
-                                                     const std::any&) -> std::shared_ptr<UIViewController> {
-            pushed.push_back(url.urlStringValue());
-            return std::make_shared<UIViewController>();
-        });
-    }
+    ThemeListTest() : HostedScreenTest({"koz://offers"}) {}
     void TearDown() override {
-        navigator().register_("koz://offers", nullptr);
-        window.reset();
-        navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        UINib::unregisterAll();
-        UIApplication::shared().resetForTesting();
+        HostedScreenTest::TearDown();
     }
     static void answerWith(const std::string& data, int status = 200) {
         apiServer().setReply("GET /v2/themes", ApiTestServer::envelope(status, status == 200 ? "" : "실패", data));
     }
     void open() {
         screen = std::make_shared<KOZThemeListViewController>();
-        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        host(screen);
         screen->tableView->visibleRowLimit = 1;  // the load-more row comes into view when a test shows it
     }
     bool settle(std::size_t requests) {
@@ -90,10 +66,6 @@ protected:
     void showMoreRow() { screen->viewModel->dataSource->cellForRowAt(*screen->tableView, IndexPath(0, 1)); }
 
     std::shared_ptr<KOZThemeListViewController> screen;
-    std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
-    std::vector<std::string> pushed;
 };
 
 TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations) {
@@ -115,6 +87,11 @@ TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations)
     auto bar = navigation->navigationBar();
     EXPECT_FALSE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(bar->isTranslucent);
+    // Appearing again reports the screen again; the list is not asked again.
+    screen->viewDidAppear(false);
+    EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"theme", "theme"}));
+    EXPECT_EQ(sender->events, std::vector<std::string>{"offerList themes"});
+    EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
 TEST_F(ThemeListTest, PagesAppendUntilTheLastAndAFirstPageReplacesThem) {
@@ -189,10 +166,10 @@ TEST_F(ThemeListTest, TappingAThemeOpensItsOffersAndTheLoadMoreRowNothing) {
     FIRAnalytics::resetForTesting();
     screen->didSelectRowAt(*screen->tableView, IndexPath(0, 1));  // the load-more row
     screen->didSelectRowAt(*screen->tableView, IndexPath(5, 0));  // no such row
-    EXPECT_TRUE(pushed.empty());
+    EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(sentEvents("theme_id").empty());
     screen->tableView->userSelectRow(IndexPath(0, 0));
-    EXPECT_EQ(pushed, std::vector<std::string>{"koz://offers?theme_id=12"});
+    EXPECT_EQ(opened, std::vector<std::string>{"koz://offers?theme_id=12"});
     EXPECT_EQ(sentEvents("theme_id"), std::vector<std::string>{"select_theme theme_id=12"});
 }
 

@@ -36,47 +36,23 @@ const std::string kHome = R"({"main_cover": {"placeholder": "도시, 상품명�
   "experience_featured_themes": [{"id": 13, "title": "야경"}],
   "main_themes": [{"id": 12, "title": "온천"}]})";
 
-class TourTicketTest : public RequestTest {
+class TourTicketTest : public HostedScreenTest {
 protected:
+    TourTicketTest() : HostedScreenTest({"koz://offers", "koz://offers/<int:id>", "koz://themes", "koz://search"}) {}
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        UINib::unregisterAll();
-        registerCellNibs();
-        registerCarouselCellNibs();
+        HostedScreenTest::SetUp();
         registerHotdealsNibs();
-        FIRAnalytics::resetForTesting();
-        KOZStatisticsManager::shared().senders = {sender};
-        for (const char* pattern : {"koz://offers", "koz://offers/<int:id>", "koz://themes", "koz://search"})
-            navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&,
-                                                  const std::any&) -> std::shared_ptr<UIViewController> {
-                opened.push_back(url.urlStringValue());
-                return std::make_shared<UIViewController>();
-            });
     }
     void TearDown() override {
-        for (const char* pattern : {"koz://offers", "koz://offers/<int:id>", "koz://themes", "koz://search"})
-            navigator().register_(pattern, nullptr);
-        window.reset();
-        navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        UINib::unregisterAll();
-        UIApplication::shared().resetForTesting();
+        HostedScreenTest::TearDown();
     }
     static void answerWith(const std::string& data, int status = 200) {
         apiServer().setReply("GET /v2/experiences", ApiTestServer::envelope(status, status == 200 ? "" : "실패", data));
     }
     void open() {
         screen = std::make_shared<KOZTourTicketViewController>();
-        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        host(screen);
     }
     bool settle() {
         const bool seen = runMainUntil([&] { return screen->state() == RequestState::loaded; });
@@ -100,10 +76,6 @@ protected:
     }
 
     std::shared_ptr<KOZTourTicketViewController> screen;
-    std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
-    std::vector<std::string> opened;
 };
 
 TEST_F(TourTicketTest, LoadingShowsOneLoaderRowUnderTheStatusBarAndNoCover) {

@@ -5,6 +5,7 @@
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/ui/cells/support/KOZHotdealsSection.h"
 
@@ -17,6 +18,7 @@ protected:
         ext::register_<KOZHeaderTitleTableViewCell>(*table);
         ext::register_<KOZHotdealBannerTableViewCell>(*table);
         ext::register_<KOZThemeListTableViewCell>(*table);
+        ext::register_<KOZMoreButtonTableViewCell>(*table);
     }
     static CGFloat constant(const std::weak_ptr<NSLayoutConstraint>& outlet) { return outlet.lock()->constant(); }
 };
@@ -115,6 +117,22 @@ TEST_F(HotdealRows, AThemeRowShowsItsThemeAndNothingOfTheOneBefore) {
     EXPECT_EQ(reused->titleLabel.lock()->text(), "야경");
     EXPECT_EQ(reused->subTitleLabel.lock()->text(), "");
     EXPECT_EQ(reused->model()->reuseIdentifier, "KOZThemeListTableViewCell");
+}
+
+TEST_F(HotdealRows, AMoreButtonRowShowsItsTitleAndTapsOnlyAHandlerItHas) {
+    int taps = 0;
+    auto cell = showRow<KOZMoreButtonTableViewCell>(
+        std::make_shared<KOZMoreButtonTableViewCellModel>("테마 더보기", [&taps] { ++taps; }));
+    ASSERT_NE(cell, nullptr);
+    auto button = cell->moreButton.lock();
+    EXPECT_EQ(button->title(UIControlState::normal), std::optional<std::string>("테마 더보기"));
+    EXPECT_EQ(button->accessibilityIdentifier(), "tourTicket.more");
+    button->sendActions(UIControlEvents::touchUpInside);
+    auto reused = showRow<KOZMoreButtonTableViewCell>(std::make_shared<KOZMoreButtonTableViewCellModel>("더 보기"));
+    EXPECT_EQ(reused->moreButton.lock()->title(UIControlState::normal), std::optional<std::string>("더 보기"));
+    reused->moreButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(reused->selectionStyle, UITableViewCellSelectionStyle::none);
 }
 
 TEST(KOZHotdealsSection, RawValuesAreTheTablePositions) {
