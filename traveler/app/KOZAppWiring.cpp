@@ -13,6 +13,9 @@
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
@@ -261,6 +264,19 @@ void wireMessagesTab() {
     };
 }
 
+// The guesthouse list's date chip opens the offer lists' date sheet.
+void wireGuesthouseList() {
+    registerAccommodationNibs();
+    KOZKoreanLodgeViewController::calendarSheetFactory() =
+        [](const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
+           KOZKoreanLodgeViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->setDateRange(range);
+        sheet->completeDateHandler = std::move(handler);
+        return sheet;
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -276,6 +292,7 @@ void wireApplication() {
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
+    wireGuesthouseList();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
     wireChat();

@@ -1,6 +1,8 @@
 #include "traveler/models/search/KOZSearchHotelModel.h"
 
 #include "platform/foundation/url/PercentEscape.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
+#include "traveler/models/accommodation/KOZExternalHotelInfo.h"
 #include "traveler/models/search/KOZHotelsSearch.h"
 
 #include <cctype>
@@ -37,18 +39,30 @@ KOZSearchHotelModel KOZSearchHotelModel::fromHotelQuery(const KOZHotelsSearchQue
     return model;
 }
 
+KOZSearchHotelModel KOZSearchHotelModel::fromHotelInfo(const KOZExternalHotelInfoProtocol& info) {
+    KOZSearchHotelModel model;
+    model.name = info.cityName().value_or("");
+    model.label = info.searchLabel();
+    model.patternUrl = info.searchHotelUrlString();
+    model.type = "location";
+    return model;
+}
+
 std::optional<KOZSearchHotelModel> KOZSearchHotelModel::fromDictionary(const Variant::Map& dictionary) {
     const auto* name = hotelDestinationText(dictionary, "name");
-    const auto* patternUrl = hotelDestinationText(dictionary, "patternUrl");
     const auto* type = hotelDestinationText(dictionary, "type");
-    if (!name || !patternUrl || !type) return std::nullopt;
+    if (!name || !type) return std::nullopt;
     KOZSearchHotelModel model;
     model.name = *name;
-    model.patternUrl = *patternUrl;
     model.type = *type;
-    if (auto it = dictionary.find(std::string_view("label")); it != dictionary.end()) {
+    // An optional field is absent when its key is; a key of another kind
+    // makes the entry unreadable.
+    for (auto [key, field] : {std::pair{std::string_view("label"), &model.label},
+                              std::pair{std::string_view("patternUrl"), &model.patternUrl}}) {
+        auto it = dictionary.find(key);
+        if (it == dictionary.end()) continue;
         if (!it->second.text()) return std::nullopt;
-        model.label = *it->second.text();
+        *field = *it->second.text();
     }
     return model;
 }
@@ -72,5 +86,6 @@ std::optional<std::string> KOZSearchHotelModel::validHotelUrl(std::int64_t adult
     replaceEveryOccurrence(url, "{:no_rooms}", hotelUrlValue(std::to_string(roomCount)));
     replaceEveryOccurrence(url, "{:checkin}", hotelUrlValue(checkIn));
     replaceEveryOccurrence(url, "{:checkout}", hotelUrlValue(checkOut));
+    if (!ext::isWebAddress(url)) return std::nullopt;
     return url;
 }

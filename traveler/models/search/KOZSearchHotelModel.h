@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class KOZExternalHotelInfoProtocol;
 class KOZHotelsSearchQueryProtocol;
 
 // One hotel destination the traveller can search the hotel partner for (a
@@ -25,11 +26,14 @@ struct KOZSearchHotelModel {
     // From one hit of the hotel destination search: a missing name reads as
     // "", a missing kind as "location".
     static KOZSearchHotelModel fromHotelQuery(const KOZHotelsSearchQueryProtocol& query);
+    // From a popular city's partner-hotel block: its city name ("" when
+    // none), search label and search address template; always "location".
+    static KOZSearchHotelModel fromHotelInfo(const KOZExternalHotelInfoProtocol& info);
 
-    // Back from the stored form: none unless "name", "patternUrl" and "type"
-    // hold texts. "label" may be missing (a destination chosen without one
-    // is still the traveller's destination); when present it must be text.
-    // Other keys are ignored.
+    // Back from the stored form: none unless "name" and "type" hold texts.
+    // "label" and "patternUrl" may be missing (the dictionary leaves them
+    // out for a destination without them, so it must read back); when
+    // present they must be texts. Other keys are ignored.
     static std::optional<KOZSearchHotelModel> fromDictionary(const Variant::Map& dictionary);
 
     // "name" and "type" always; "label" and "patternUrl" only when present.
@@ -41,7 +45,8 @@ struct KOZSearchHotelModel {
     // percent-encoded (everything but letters, digits and "-._~"), so a value
     // can never add a parameter, a path or a fragment to the partner's
     // address; the template's own text stays as it is. None without a
-    // template. The result is not checked as an address here.
+    // template, and none unless the result is an http or https address with
+    // a host: a stored or answered template is outside data.
     std::optional<std::string> validHotelUrl(std::int64_t adultCount, std::int64_t childrenCount,
                                              std::int64_t roomCount, const std::string& checkIn,
                                              const std::string& checkOut) const;

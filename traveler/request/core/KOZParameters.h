@@ -362,6 +362,10 @@ public:
 
     void refresh() { page_ = 1; }
     void nextPage() { ++page_; }
+    // Gives a page back after its request failed; never below 1.
+    void previousPage() {
+        if (page_ > 1) --page_;
+    }
     // The page the next request asks for.
     std::int64_t page() const { return page_; }
     bool isRefreshing() const { return page_ == 1; }

@@ -1,0 +1,282 @@
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeChoiceRegionView.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
+#include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
+#include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+
+namespace {
+
+const std::string kTwoLodgings = R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+    "offers": [{"id": 1, "title": "민박 1", "type": "lodging", "category_info": {"code": "lodging"}},
+               {"id": 2, "title": "민박 2", "type": "lodging"}],
+    "lodgings_countries": [{"key_name": "japan", "name": "일본", "city_infos": [{"id": 12, "key_name": "osaka", "name": "오사카"}]}],
+    "pagination": {"current_page": 1, "total_pages": 1}})";
+const std::string kNoLodgings = R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+    "offers": [], "pagination": {"current_page": 1, "total_pages": 0}})";
+
+std::string queryOf(const ApiTestServer::Request& request) { return sortedQuery(request); }
+
+class KoreanLodgeScreenTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        FIRAnalytics::resetForTesting();
+        recorder = std::make_shared<AccommodationAnalyticsRecorder>();
+        KOZStatisticsManager::shared().senders = {recorder};
+        registerCellNibs();
+        registerCarouselCellNibs();
+        registerAccommodationNibs();
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        KOZKoreanLodgeViewController::calendarSheetFactory() = nullptr;
+        runMainUntil([] { return false; }, 0.6);
+        KOZStatisticsManager::resetForTesting();
+        FIRAnalytics::resetForTesting();
+        UIApplication::shared().resetForTesting();
+        UINib::unregisterAll();
+    }
+    static void answerWith(const std::string& data) {
+        apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(200, "", data));
+    }
+    std::shared_ptr<KOZKoreanLodgeViewController> open(const std::string& answer = kTwoLodgings) {
+        answerWith(answer);
+        screen = std::make_shared<KOZKoreanLodgeViewController>();
+        screen->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        navigation = std::make_shared<UINavigationController>(screen);
+        window->setRootViewController(navigation);
+        screen->loadViewIfNeeded();
+        EXPECT_TRUE(settle(1));
+        return screen;
+    }
+    bool settle(std::size_t requests) {
+        return runMainUntil([&] {
+            return apiServer().requests().size() >= requests && screen->state() == RequestState::loaded;
+        });
+    }
+    CGFloat chooserTop() const { return screen->regionChoiceViewConstraintTop.lock()->constant(); }
+    std::vector<std::string> steps() {
+        auto all = recorder->steps();
+        recorder->order.clear();
+        return all;
+    }
+
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<KOZKoreanLodgeViewController> screen;
+    std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+};
+
+TEST_F(KoreanLodgeScreenTest, TheChooserAndTheTitleFollowTheOffset) {
+    open();
+    EXPECT_FALSE(screen->regionChoiceView.lock()->isHidden());
+    EXPECT_EQ(chooserTop(), 51);
+    struct Case { const char* name; CGFloat offset; CGFloat top; std::string title; };
+    const Case cases[] = {
+        {"at rest", 0, 51, ""},
+        {"scrolled by 51", 51, 0, ""},
+        {"scrolled past it", 52, 0, "한인민박"},
+        {"further on", 300, 0, "한인민박"},
+        {"back at 51", 51, 0, ""},
+        {"pulled down", -30, 81, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->tableView->setContentOffset(CGPoint{0, c.offset});
+        EXPECT_EQ(chooserTop(), c.top);
+        EXPECT_EQ(screen->regionChoiceView.lock()->frame().origin.y, c.top);
+        EXPECT_EQ(screen->currentTitle, c.title);
+    }
+}
+
+TEST_F(KoreanLodgeScreenTest, TheBarFollowsTheDragsVelocityAndComesBackOnAppearing) {
+    open();
+    struct Case { const char* name; CGFloat velocity; bool hidden; };
+    const Case cases[] = {
+        {"a fast fling up hides it", 0.6, true},
+        {"exactly 0.5 shows it", 0.5, false},
+        {"a fling up again", 2, true},
+        {"any drag down shows it", -3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGPoint target{0, 100};
+        screen->scrollViewWillEndDragging(*screen->tableView, CGPoint{0, c.velocity}, target);
+        EXPECT_EQ(navigation->isNavigationBarHidden(), c.hidden);
+        EXPECT_EQ(screen->isShowNavigationBar(), !c.hidden);
+        EXPECT_EQ(target.y, 100);
+    }
+    CGPoint target{0, 0};
+    screen->scrollViewWillEndDragging(*screen->tableView, CGPoint{0, 1}, target);
+    screen->viewWillAppear(false);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
+TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyTheDates) {
+    answerWith(kNoLodgings);
+    screen = std::make_shared<KOZKoreanLodgeViewController>();
+    screen->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr,
+                                                Variant::Map{{"start_date", Variant("2026-12-24")}}};
+    navigation = std::make_shared<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_FALSE(screen->tableView->isScrollEnabled);
+    EXPECT_EQ(screen->tableView->backgroundView(), screen->emptyView());
+    screen->tableView->setContentOffset(CGPoint{0, 120});
+    runMainUntil([&] { return screen->tableView->contentOffset().y == 0; }, 1);
+    EXPECT_EQ(screen->tableView->contentOffset().y, 0);
+    EXPECT_EQ(chooserTop(), 51);
+
+    screen->viewModel->parameter->set(Variant::Map{{"order", Variant("price")}});
+    answerWith(kTwoLodgings);
+    screen->emptyView()->fAction();
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=price&page=1");
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    EXPECT_TRUE(screen->tableView->isScrollEnabled);
+}
+
+TEST_F(KoreanLodgeScreenTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne) {
+    open();
+    steps();
+    auto chips = screen->viewModel->dataSource->section(2);
+    screen->showSortingView();
+    auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->orderingTypes.size(), 4u);
+    EXPECT_EQ(sheet->currentSortingType, std::optional(Parameters::OfferList::OrderType::popular));
+    sheet->completeHandler(Parameters::OfferList::OrderType::reviews);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"click", "fir:apply_filter"}));
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=reviews&page=1");
+    const auto* record = [] {
+        const auto& logged = FIRAnalytics::loggedEventsForTesting();
+        for (auto it = logged.rbegin(); it != logged.rend(); ++it)
+            if (it->name == "apply_filter") return &*it;
+        return static_cast<const FIRAnalytics::LoggedEvent*>(nullptr);
+    }();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record->parameters.at("filter_type").text(), "order");
+}
+
+TEST_F(KoreanLodgeScreenTest, TheDateChipOpensTheSheetTheApplicationGivesAndItsRangeReloads) {
+    open();
+    steps();
+    screen->showCalendarView();  // no sheet given: only the click
+    EXPECT_EQ(steps(), std::vector<std::string>{"click"});
+    EXPECT_FALSE(screen->presentedViewController());
+
+    KOZKoreanLodgeViewController::DateHandler handler;
+    KOZKoreanLodgeViewController::calendarSheetFactory() =
+        [&](const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
+            KOZKoreanLodgeViewController::DateHandler given) -> std::shared_ptr<UIViewController> {
+        EXPECT_FALSE(range);
+        handler = std::move(given);
+        return std::make_shared<UIViewController>();
+    };
+    screen->showCalendarView();
+    ASSERT_TRUE(handler);
+    EXPECT_TRUE(screen->presentedViewController());
+    steps();
+    handler(Parameters::OfferList::DateRange::date("2026-12-24", "2026-12-26"));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"fir:apply_filter", "click"}));
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(queryOf(apiServer().requests()[1]),
+              "country=japan&end_date=2026-12-26&order=popular&page=1&start_date=2026-12-24");
+}
+
+TEST_F(KoreanLodgeScreenTest, ARegionChoiceReloadsHalfASecondLaterWhileTheScreenLives) {
+    open();
+    steps();
+    screen->regionChoiceView.lock()->choiceButtonHandler();
+    EXPECT_EQ(steps(), std::vector<std::string>{"click"});
+    auto picker = std::dynamic_pointer_cast<KOZSelectRegionViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->selectHandler);
+    // The whole country: no city.
+    picker->selectHandler(screen->viewModel->countries.at(0), nullptr);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_region", "click"}));
+    runMainUntil([] { return false; }, 0.3);
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=popular&page=1");
+
+    // Gone within the half second: nothing follows.
+    auto handler = picker->selectHandler;
+    handler(screen->viewModel->countries.at(0), nullptr);
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    std::weak_ptr<KOZKoreanLodgeViewController> weak = screen;
+    screen.reset();
+    EXPECT_TRUE(weak.expired());
+    runMainUntil([] { return false; }, 0.7);
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+}
+
+TEST_F(KoreanLodgeScreenTest, OnlyGuesthouseRowsOpenAndRecordTheirTap) {
+    open();
+    steps();
+    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 0));  // the title row
+    EXPECT_TRUE(steps().empty());
+    screen->tableView->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
+    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 3));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_offer", "click"}));
+}
+
+TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
+    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
+    screen = std::make_shared<KOZKoreanLodgeViewController>();
+    navigation = std::make_shared<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
+    EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
+}
+
+TEST_F(KoreanLodgeScreenTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
+    answerWith(R"({"offers": [{"id": 1, "title": "민박 1"}], "pagination": {"current_page": 1, "total_pages": 2}})");
+    screen = std::make_shared<KOZKoreanLodgeViewController>();
+    navigation = std::make_shared<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 1; }));
+    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
+    // The first page's load-more row shows at once and asks for page 2, which fails.
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 2; }));
+    runMainUntil([] { return false; }, 0.3);
+    screen->tableView->reloadData();
+    screen->tableView->setContentOffset(CGPoint{0, 1});
+    runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    screen->scrollViewWillBeginDragging(*screen->tableView);
+    screen->tableView->reloadData();
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 3; }));
+    const auto third = apiServer().requests()[2];
+    std::string page;
+    for (const auto& [name, value] : third.queryItems)
+        if (name == "page") page = value;
+    EXPECT_EQ(page, "2");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "traveler/ui/base/KOZSeparatorTableViewCell.h"
+#include "traveler/ui/cells/contract/CellModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class KOZBannerProtocol;
+class UIButton;
+class UIControl;
+class UIImageView;
+
+// One banner picture placed with margins around it, as the accommodation
+// screens show an event banner among their rows. A tap on the banner hands
+// it to `touchHandler`. A value copied into its cell; owners capture
+// themselves weakly in the handler.
+class KOZAccommodationHomeBannerTableViewCellModel : public TableViewCellModel {
+public:
+    using TouchHandler = std::function<void(const std::shared_ptr<KOZBannerProtocol>&)>;
+    KOZAccommodationHomeBannerTableViewCellModel(std::shared_ptr<KOZBannerProtocol> banner, UIEdgeInsets margins,
+                                                 TouchHandler touchHandler);
+
+    std::shared_ptr<KOZBannerProtocol> banner;
+    UIEdgeInsets margins;
+    TouchHandler touchHandler;
+
+    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
+};
+
+// The banner row's cell: the banner's first photo under a button titled
+// with the banner's title (so the console taps it by that title). Every
+// configuration sets the picture and the title anew; the margins are the
+// model's, for a layout that reads them.
+class KOZAccommodationHomeBannerTableViewCell : public KOZSeparatorTableViewCell {
+public:
+    std::weak_ptr<UIImageView> bannerImageView;
+    std::weak_ptr<UIButton> bannerButton;
+
+    const std::optional<KOZAccommodationHomeBannerTableViewCellModel>& model() const { return model_; }
+    void configureWithModel(const KOZAccommodationHomeBannerTableViewCellModel& model);
+    void bannerTapAction(UIControl& sender);
+
+    void buildInterface();
+    void awakeFromNib() override;
+
+private:
+    std::optional<KOZAccommodationHomeBannerTableViewCellModel> model_;
+};

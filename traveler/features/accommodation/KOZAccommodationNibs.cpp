@@ -1,0 +1,15 @@
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+
+#include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
+#include "traveler/features/accommodation/region/KOZSelectRegionViewModel.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
+void registerAccommodationNibs() {
+    registerCellNib<KOZAccommodationHomeBannerTableViewCell>();
+    registerCellNib<KOZSelectRegionCountryTableViewCell>();
+    registerCellNib<KOZSelectRegionCityTableViewCell>();
+    registerCellNib<KOZMainV3SearchForHotelLocationTableViewCell>();
+    registerCellNib<KOZMainV3SearchForHotelHeadTableViewCell>();
+}

@@ -1,0 +1,311 @@
+#include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/sdk/Tallyra.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
+#include "traveler/models/accommodation/KOZAccommodationHome.h"
+#include "traveler/models/catalogue/KOZBannerInOffers.h"
+#include "traveler/models/catalogue/KOZClassification.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/core/KOZDeeplinkable.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/endpoints/KOZRequestCatalogue.h"
+#include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+
+namespace {
+
+using LodgeQuery = Parameters::OfferList;
+using LodgeSection = KOZKoreanLodgeViewModel::Section;
+
+constexpr int lodgeSectionIndex(LodgeSection section) { return static_cast<int>(section); }
+
+// A banner's link opens only when it parses as an absolute address of the
+// application's own scheme or the web's; anything else is never handed to
+// the router.
+bool isOpenableLodgeBannerLink(const std::string& link) {
+    auto url = URL::fromString(link);
+    if (!url || !url->scheme()) return false;
+    const auto& scheme = *url->scheme();
+    return scheme == "koz" || scheme == "http" || scheme == "https";
+}
+
+bool isAbsoluteLodgeBannerLink(const std::string& link) {
+    auto url = URL::fromString(link);
+    return url && url->scheme() && !url->scheme()->empty();
+}
+
+void postLodgeBannerClick(const KOZBannerProtocol& banner) {
+    KOZStatistics2::EventBuilder::click_banner(KOZStatistics2::Screen::accommodation_lodgelist.identifier(),
+                                               StatPropertyValue::main, banner.ID())
+        .post();
+}
+
+void postLodgeBannerFirstGenerationClick(const KOZBannerProtocol& banner) {
+    using Click = KOZStatistics::click;
+    Click(Click::accommodation{Click::Accommodation(
+              Click::Accommodation::clickBanner{std::string(QxChannel::LODGING), banner.ID()})})
+        .post();
+}
+
+void openLodgeBannerLink(const std::string& link) {
+    if (isOpenableLodgeBannerLink(link)) navigator().open(KOZDeeplinkText(link), std::any());
+}
+
+}  // namespace
+
+std::shared_ptr<KOZKoreanLodgeViewModel> KOZKoreanLodgeViewModel::make(
+    const std::optional<KOZKoreanLodgeViewParam>& viewParam, const std::shared_ptr<UITableView>& tableView) {
+    return KOZBaseViewModel::make<KOZKoreanLodgeViewModel>(tableView, viewParam);
+}
+
+KOZKoreanLodgeViewModel::KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLodgeViewParam>& viewParam)
+    : pagination(KOZPagination::make()),
+      parameter(std::make_shared<LodgeQuery>(LodgeQuery::ListType(LodgeQuery::ListType::hotdeal{}))) {
+    if (!viewParam) return;
+    country = viewParam->country;
+    city = viewParam->city;
+    if (!viewParam->parameter) return;
+    const auto& given = *viewParam->parameter;
+    auto start = given.find(std::string_view("start_date"));
+    if (start == given.end() || !start->second.text()) return;
+    std::optional<std::string> end;
+    if (auto it = given.find(std::string_view("end_date")); it != given.end() && it->second.text()) end = *it->second.text();
+    parameter->update(LodgeQuery::UpdateParameterType::dateRange{LodgeQuery::DateRange::date(*start->second.text(), end)});
+}
+
+std::shared_ptr<TableViewDataSource> KOZKoreanLodgeViewModel::table() const { return dataSource; }
+
+void KOZKoreanLodgeViewModel::setupDataSource() {
+    dataSource->removeAllSections();
+    for (auto each : allSections) dataSource->addSection(lodgeSectionIndex(each));
+}
+
+void KOZKoreanLodgeViewModel::updateNewValue() {
+    for (const auto& each : dataSource->sections()) each->removeAll();
+    dataSource->reloadData();
+}
+
+void KOZKoreanLodgeViewModel::showCalendar() {
+    if (showCalendarViewHandler) showCalendarViewHandler();
+}
+
+void KOZKoreanLodgeViewModel::showSortingView() {
+    if (showSortingViewHandler) showSortingViewHandler();
+}
+
+Variant::Map KOZKoreanLodgeViewModel::requestDictionary() const {
+    Variant::Map query = parameter->dictionary();
+    query.erase(std::string("country"));
+    query.erase(std::string("city"));
+    if (country && !country->keyName().empty()) query.insert_or_assign("country", Variant(country->keyName()));
+    if (city && !city->keyName().empty()) query.insert_or_assign("city", Variant(city->keyName()));
+    return query;
+}
+
+void KOZKoreanLodgeViewModel::requestLodgings(bool refresh, bool isMore) {
+    const bool nextPage = isMore && !refresh;
+    // A next page waits for the request under way, and after a failed one
+    // for the list to move (or a refresh).
+    if (nextPage && (requesting_ || moreHeld_)) return;
+    if (!isMore) setState(RequestState::isLoading);
+    if (isMore) parameter->nextPage();
+    if (refresh) parameter->refresh();
+    if (!nextPage) moreHeld_ = false;
+
+    const auto number = ++requestNumber_;
+    requesting_ = true;
+    requestingMore_ = nextPage;
+    std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
+    KOZRequest::Accommodations::Lodgings::get(
+        std::nullopt, requestDictionary(),
+        [weak, number](const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
+            auto self = weak.lock();
+            // A newer first page replaced this request: its answer is dropped.
+            if (!self || number != self->requestNumber_) return;
+            self->requesting_ = false;
+            if (!result && self->requestingMore_) {
+                self->parameter->previousPage();
+                self->moreHeld_ = true;
+            }
+            self->requestingMore_ = false;
+            self->processLodginsResult(result);
+        });
+}
+
+void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
+    if (!result) {
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
+        setState(RequestState::loaded);
+        dataSource->reloadData();
+        return;
+    }
+    const auto& answer = *result;
+    if (!answer) {
+        // Nothing to show, but the loading is over all the same.
+        setState(RequestState::loaded);
+        dataSource->reloadData();
+        return;
+    }
+
+    country = std::dynamic_pointer_cast<KOZCountry>(answer->countryInfo());
+    city = std::dynamic_pointer_cast<KOZCity>(answer->cityInfo());
+    countries.clear();
+    for (const auto& each : answer->lodgingsCountries()) {
+        auto typed = std::dynamic_pointer_cast<KOZCountry>(each);
+        if (!typed) {
+            countries.clear();
+            break;
+        }
+        countries.push_back(std::move(typed));
+    }
+    pagination = answer->pagination();
+    if (!pagination) pagination = KOZPagination::make();
+    const auto currentPage = pagination->currentPage();
+    const auto offers = answer->offers();
+    const auto mainBanners = answer->lodgingMainBanners();
+    const auto eventBanners = answer->lodgingEventBanners();
+
+    if (currentPage <= 1) {
+        for (auto each : {LodgeSection::title, LodgeSection::banner, LodgeSection::contents, LodgeSection::more})
+            if (auto section = dataSource->section(lodgeSectionIndex(each))) section->removeAll();
+        if (auto title = dataSource->section(lodgeSectionIndex(LodgeSection::title)))
+            title->append(std::make_shared<KOZHeaderTitleTableViewCellModel>(
+                std::string(Constants::StringValue::koreanLodge), 6, 54));
+        dataSource->reloadData();
+        scrollToTopAfterFirstPage();
+        if (!mainBanners.empty() && !offers.empty()) {
+            auto row = std::make_shared<KOZHotdealBannerTableViewCellModel>(
+                mainBanners, false, [](const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
+                    if (!banner || banner->link().empty()) return;
+                    postLodgeBannerClick(*banner);
+                    openLodgeBannerLink(banner->link());
+                    postLodgeBannerFirstGenerationClick(*banner);
+                });
+            if (auto section = dataSource->section(lodgeSectionIndex(LodgeSection::banner))) section->append(row);
+        }
+        auto table = dataSource->tableView();
+        std::weak_ptr<UITableView> weakTable = table;
+        DispatchQueue::main().asyncAfter(0, [weakTable] {
+            if (auto shown = weakTable.lock()) shown->scrollRectToVisible(CGRect{}, false);
+        });
+    }
+
+    updateHeaderMenuCell();
+    for (const auto& offer : offers) appendLodging(offer, *answer);
+
+    if (currentPage == 1 && !offers.empty() && offers.size() < 3 && !eventBanners.empty())
+        appendEventBanner(eventBanners.front(), false);
+
+    updateMoreRow();
+    setState(RequestState::loaded);
+    dataSource->reloadData();
+}
+
+void KOZKoreanLodgeViewModel::appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
+                                            const KOZAccommodationLodgingsProtocol& answer) {
+    auto contents = dataSource->section(lodgeSectionIndex(LodgeSection::contents));
+    auto lodging = std::dynamic_pointer_cast<KOZOffer>(offer);
+    if (!contents || !lodging) return;
+    const auto eventBanners = answer.lodgingEventBanners();
+    if (contents->items.size() == 3 && !eventBanners.empty()) appendEventBanner(eventBanners.front(), true);
+    auto wishReport = [](const std::shared_ptr<KOZOfferLeastProtocol>& wished, bool added) {
+        if (!wished || !added) return;
+        auto category = wished->categoryInfo();
+        KOZStatistics2::EventBuilder::add_to_wishlist(KOZStatistics2::Screen::accommodation_lodgelist.identifier(),
+                                                      std::string(StatPropertyValue::lodge_list), std::nullopt,
+                                                      wished->ID(), category ? category->code() : std::string(),
+                                                      wished->type())
+            .post();
+    };
+    contents->append(std::make_shared<KOZCountryCityOfferTableViewCellModel>(
+        OfferList::OfferAttributes(lodging), KOZCountryCityOfferTableViewCellModel::ViewType::offerList(true),
+        wishReport, true));
+}
+
+void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner) {
+    auto contents = dataSource->section(lodgeSectionIndex(LodgeSection::contents));
+    if (!contents || !banner) return;
+    // The banner among the guesthouses reports in both generations; the one
+    // closing a short list only in the second.
+    auto tap = [listBanner](const std::shared_ptr<KOZBannerProtocol>& tapped) {
+        if (!tapped || !isAbsoluteLodgeBannerLink(tapped->link())) return;
+        postLodgeBannerClick(*tapped);
+        openLodgeBannerLink(tapped->link());
+        if (listBanner) postLodgeBannerFirstGenerationClick(*tapped);
+    };
+    contents->append(std::make_shared<KOZAccommodationHomeBannerTableViewCellModel>(
+        banner, UIEdgeInsets{10, 0, 0, 0}, std::move(tap)));
+}
+
+void KOZKoreanLodgeViewModel::updateMoreRow() {
+    auto more = dataSource->section(lodgeSectionIndex(LodgeSection::more));
+    if (!more) return;
+    const auto current = pagination->currentPage();
+    const auto total = pagination->totalPages();
+    if (current < total && more->items.empty()) {
+        std::weak_ptr<KOZKoreanLodgeViewModel> weak =
+            std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
+        more->append(std::make_shared<KOZMoreTableViewModel>(
+            true,
+            [weak] {
+                if (auto self = weak.lock()) self->requestLodgings(false, true);
+            },
+            [weak] {
+                auto self = weak.lock();
+                return !self || self->requesting_ || self->moreHeld_;
+            }));
+    } else if (current == total) {
+        more->removeAll();
+    }
+}
+
+void KOZKoreanLodgeViewModel::scrollToTopAfterFirstPage() {
+    auto self = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
+    DispatchQueue::main().asyncAfter(0.01, [self] {
+        auto table = self->dataSource->tableView();
+        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return;
+        table->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
+    });
+}
+
+void KOZKoreanLodgeViewModel::updateHeaderMenuCell() {
+    auto menu = dataSource->section(lodgeSectionIndex(LodgeSection::headerMenu));
+    if (!menu) return;
+    const auto range = parameter->get<LodgeQuery::DateRange>(LodgeQuery::GetParameterType::dateRange);
+    const std::string order(parameter->ordering().getText());
+    if (!menu->items.empty()) {
+        if (auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(menu->items.front())) {
+            if (!row->items.empty())
+                if (auto date = std::dynamic_pointer_cast<KOZOfferListFilterDateButton>(row->items[0])) date->update(range);
+            if (row->items.size() > 1)
+                if (auto sort = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(row->items[1])) sort->update(order);
+            row->updateModel();
+            return;
+        }
+    }
+    std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
+    auto date = std::make_shared<KOZOfferListFilterDateButton>(range, [weak] {
+        if (auto self = weak.lock()) self->showCalendar();
+    });
+    auto sort = std::make_shared<KOZOfferListFilterSortButton>(order, [weak] {
+        if (auto self = weak.lock()) self->showSortingView();
+    });
+    menu->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(
+        KOZOfferListFilterButtonCellViewModel::Items{date, sort}));
+}

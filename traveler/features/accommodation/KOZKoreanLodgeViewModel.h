@@ -1,0 +1,97 @@
+#pragma once
+
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZBaseViewModel.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class KOZAccommodationLodgingsProtocol;
+class KOZBannerProtocol;
+class KOZCity;
+class KOZCountry;
+class KOZOfferLeastProtocol;
+class KOZPaginationProtocol;
+class TableViewDataSource;
+
+// The view model of the guesthouse list ("한인민박") of a country or city: it
+// owns the list's query (page, order, dates, place), asks GET
+// "/accommodations/lodgings" one page at a time and turns each answer into
+// the five sections of the table (title, banner pager, filter chips,
+// guesthouses with at most one event banner among them, load-more row). It
+// opens tapped banners' links through the navigator and posts the banner and
+// wish analytics.
+//
+// Requests: a first page (a refresh, a filter or a sort) replaces whatever
+// is under way, whose answer is then dropped; a next page goes out only when
+// nothing is under way. A failed next page gives its page back, and the
+// load-more row asks again only after resumeMore() (the screen calls it when
+// the traveller drags the list) or a refresh, so a failing server never gets
+// a loop of requests and alerts. Every answer of the current request ends
+// the loading state, a success without data included.
+//
+// Made with make(); the screen fills the handlers (capturing itself weakly).
+// The request, the load-more row and the chips hold the model weakly. Main
+// thread only.
+class KOZKoreanLodgeViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
+public:
+    enum class Section { title = 0, banner = 1, headerMenu = 2, contents = 3, more = 4 };
+    static constexpr std::array<Section, 5> allSections{Section::title, Section::banner, Section::headerMenu,
+                                                        Section::contents, Section::more};
+
+    static std::shared_ptr<KOZKoreanLodgeViewModel> make(const std::optional<KOZKoreanLodgeViewParam>& viewParam,
+                                                         const std::shared_ptr<UITableView>& tableView);
+    explicit KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLodgeViewParam>& viewParam);
+
+    std::shared_ptr<KOZPaginationProtocol> pagination;
+    // The hot-deal kind of offer-list query: page 1, "popular" at first.
+    std::shared_ptr<Parameters::OfferList> parameter;
+    std::shared_ptr<KOZCountry> country;
+    std::shared_ptr<KOZCity> city;
+    std::vector<std::shared_ptr<KOZCountry>> countries;
+    std::function<void()> showCalendarViewHandler;
+    std::function<void()> showSortingViewHandler;
+
+    // Five empty sections, sorted 0 to 4.
+    void setupDataSource() override;
+    // Empties every section (they stay) and reloads.
+    void updateNewValue() override;
+    // Makes the chip row, or updates its chips from the query.
+    void updateHeaderMenuCell();
+    void showCalendar();
+    void showSortingView();
+
+    // `refresh` asks for page 1; `isMore` for the page after the current
+    // one (ignored while a request is under way or after a failed one until
+    // resumeMore()).
+    virtual void requestLodgings(bool refresh = false, bool isMore = false);
+    virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result);
+
+    // Lets the load-more row ask again after a failed next page.
+    void resumeMore() { moreHeld_ = false; }
+    // Whether a request of this list is under way.
+    bool isRequesting() const { return requesting_; }
+
+    // The query the next request sends: the offer-list query with "country"
+    // and "city" set to the place's key names (left out when absent or "").
+    Variant::Map requestDictionary() const;
+
+private:
+    std::shared_ptr<TableViewDataSource> table() const;
+    void appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
+                       const KOZAccommodationLodgingsProtocol& answer);
+    void appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner);
+    void updateMoreRow();
+    void scrollToTopAfterFirstPage();
+
+    std::uint64_t requestNumber_ = 0;
+    bool requesting_ = false;
+    bool requestingMore_ = false;
+    bool moreHeld_ = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/models/search/KOZSearchHotelModel.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class KOZHotelsSearch;
+class TableViewDataSource;
+class UIView;
+
+// The rows of the results list: one section of destination rows, one per
+// query result in the server's order. Least form.
+class KOZMainV3SearchForHotelResultsViewControllerModel {
+public:
+    explicit KOZMainV3SearchForHotelResultsViewControllerModel(const std::shared_ptr<UITableView>& tableView);
+
+    std::shared_ptr<TableViewDataSource> dataSource;
+
+    // No rows.
+    void setEmpty();
+    // The answer's results as rows; an answer without results leaves none.
+    void updateData(const std::shared_ptr<KOZHotelsSearch>& response);
+};
+
+// The results list the destination search shows while the traveller types:
+// destination rows over a shimmering loader while a query runs, an empty
+// view when the answer has no results (or the query failed), and a tap that
+// hands the chosen destination to `selectItemHandler` (after the "search"
+// click). `response` and `isHiddenLoader` may be set before the view loads;
+// they are applied when it does. Main thread only.
+class KOZMainV3SearchForHotelResultsViewController : public KOZViewController, public UITableViewDelegate {
+public:
+    KOZMainV3SearchForHotelResultsViewController();
+
+    std::shared_ptr<UIView> resultLoaderView;
+    std::shared_ptr<UIView> resultEmptyView;
+    std::weak_ptr<UITableView> tableView;
+    std::function<void(const KOZSearchHotelModel&)> selectItemHandler;
+    std::shared_ptr<KOZMainV3SearchForHotelResultsViewControllerModel> viewModel;
+
+    bool isHiddenLoader() const { return isHiddenLoader_; }
+    void setIsHiddenLoader(bool hidden);
+    const std::shared_ptr<KOZHotelsSearch>& response() const { return response_; }
+    void setResponse(std::shared_ptr<KOZHotelsSearch> response);
+
+    // The first row's destination, if any.
+    std::optional<KOZSearchHotelModel> getFirstItem() const;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+
+private:
+    void applyResponse();
+
+    bool isHiddenLoader_ = false;
+    std::shared_ptr<KOZHotelsSearch> response_;
+    std::shared_ptr<UITableView> table_;
+};
