@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class CellModelTableDataSource;
+class TableViewDataSource;
 class UITableView;
 
 // What every table view model offers: building its data source's sections,
@@ -24,8 +24,10 @@ public:
 //
 // Made with make(): the data source is made for the table, then the
 // subclass's setupDataSource() runs once (after its own constructor, so it
-// may use its own fields). The table itself is not kept. The screen's
-// handler should capture the screen weakly. Main thread only.
+// may use its own fields). The table itself is not kept. The data source's
+// type is the cell kit's TableViewDataSource, which the caller of make()
+// includes (this layer sits under the kit). The screen's handler should
+// capture the screen weakly. Main thread only.
 class KOZBaseViewModel : public Object {
 public:
     ~KOZBaseViewModel() override = default;
@@ -35,11 +37,13 @@ public:
     template <class T, class... Args>
     static std::shared_ptr<T> make(const std::shared_ptr<UITableView>& tableView, Args&&... args) {
         auto model = std::make_shared<T>(std::forward<Args>(args)...);
-        model->attach(tableView);
+        using DataSource = typename decltype(model->dataSource)::element_type;
+        model->dataSource = DataSource::make(tableView);
+        model->setupDataSource();
         return model;
     }
 
-    std::shared_ptr<CellModelTableDataSource> dataSource;
+    std::shared_ptr<TableViewDataSource> dataSource;
 
     RequestState state() const { return state_; }
     void setState(RequestState state);
@@ -52,6 +56,5 @@ protected:
     KOZBaseViewModel() = default;
 
 private:
-    void attach(const std::shared_ptr<UITableView>& tableView);
     RequestState state_ = RequestState::notLoaded;
 };

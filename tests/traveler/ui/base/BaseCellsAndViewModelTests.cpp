@@ -3,11 +3,11 @@
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/lists/CellModelTableDataSource.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
 
