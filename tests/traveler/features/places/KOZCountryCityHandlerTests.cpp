@@ -228,7 +228,8 @@ TEST_F(CountryCityHandlerTest, LandmarksButtonPushesTheLandmarkListOfThePlace) {
     handler->pushHandler(Push(Push::thingToDoItem{ThingsTodo::landmarks, KOZCountry::make("japan"),
                                                   KOZCity::make("osaka"), param}));
     EXPECT_EQ(analytics->steps(),
-              (std::vector<std::string>{"clickLandmarksOfCity city osaka", "clickOffersGroup city landmark"}));
+              (std::vector<std::string>{"clickLandmarksOfCity city osaka", "clickOffersGroup city landmark",
+                                        "fir:koz_screen_view"}));
     auto list = std::dynamic_pointer_cast<KOZLandmarksViewController>(navigation->topViewController());
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->viewParam);
@@ -241,6 +242,7 @@ TEST_F(CountryCityHandlerTest, LandmarksButtonPushesTheLandmarkListOfThePlace) {
     handler->pushHandler(Push(Push::thingToDoItem{ThingsTodo::landmarks, KOZCountry::make("japan"), nullptr,
                                                   std::nullopt}));
     EXPECT_EQ(analytics->steps().back(), "clickOffersGroup country landmark");
+    EXPECT_EQ(analytics->steps().size(), 5u);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
 

@@ -7,7 +7,12 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/places/KOZCityNew.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
+#include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/places/KOZCountryCityInfoTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
@@ -27,6 +32,12 @@ class CountryCityViewModelTest : public PlacesTest {
 protected:
     void SetUp() override {
         PlacesTest::SetUp();
+        ext::register_<KOZCountryCityInfoTableViewCell>(*table);
+        ext::register_<KOZCountryCityLoaderTableViewCell>(*table);
+        ext::register_<KOZCountryCityTitleCalendarTableViewCell>(*table);
+        ext::register_<KOZVerticalButtonsTableViewCell>(*table);
+        ext::register_<KOZCardHeaderTableViewCell>(*table);
+        ext::register_<KOZBaseCollectionViewTableViewCell, KOZCountryCityMultiPairOffersTableViewCellModel>(*table);
         visited = NotificationCenter::defaultCenter().addObserver(
             ext::NotificationName::homeRefreshForVisited, [this](const Notification&) { analytics->note("visited"); });
     }
@@ -91,7 +102,7 @@ TEST_F(CountryCityViewModelTest, AsksForTheCityWhenGivenOneElseTheCountry) {
         model->request();
         ASSERT_TRUE(waitForLoaded());
         ASSERT_EQ(apiServer().requests().size(), 1u);
-        const auto& sent = apiServer().requests()[0];
+        const auto sent = apiServer().requests()[0];
         EXPECT_EQ(sent.method + " " + sent.path + "?" + sortedQuery(sent), c.request);
         EXPECT_EQ(analytics->steps().at(1), c.click) << "the click goes before the request";
     }

@@ -6,6 +6,7 @@
 #include "platform/foundation/dates/Locale.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
@@ -18,6 +19,8 @@
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,8 @@ protected:
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
         FIRAnalytics::resetForTesting();
+        registerCellNibs();
+        registerCarouselCellNibs();
         analytics = std::make_shared<PlacesAnalytics>();
         KOZStatisticsManager::shared().senders = {analytics};
         root = std::make_shared<UIViewController>();
@@ -166,6 +171,7 @@ protected:
         resetApplicationStateForTesting();
         FIRAnalytics::resetForTesting();
         Locale::setCurrent(std::nullopt);
+        UINib::unregisterAll();
     }
 
     // Notes "open <link>" (a web page: "web <address> <title>") for every
