@@ -108,6 +108,12 @@ const PresentCase kPresentCases[] = {
      [] { return Present(Present::webViewForSearchHotel{model<KOZExternalHotelInfo>(kHotelInfo),
                                                         KOZCountry::make("japan"), nullptr}); },
      {"searchHotels country 2026-12-24 2026-12-26", "web https://hotels.example/-240905?in=2026-12-24 오사카 호텔 예약"}},
+    {"HotelSearchValuesCannotAddParameters",
+     [] { return Present(Present::webViewForSearchHotel{
+              model<KOZExternalHotelInfo>(R"({"ufi": "1&admin=1#x", "checkin": "2026/12/24", "city_name": "오사카",
+                  "pattern_url": "https://hotels.example/s?d={:ufi}&in={:checkin}"})"),
+              KOZCountry::make("japan"), nullptr}); },
+     {"searchHotels country 2026/12/24 -", "web https://hotels.example/s?d=1%26admin%3D1%23x&in=2026%2F12%2F24 오사카 호텔 예약"}},
     {"HotelSearchOfCityNamedByCountry",
      [] { return Present(Present::webViewForSearchHotel{
               model<KOZExternalHotelInfo>(R"({"city_name": "", "country_name": "일본", "origin_url": "https://h.example"})"),

@@ -89,6 +89,8 @@ TEST_F(CountryCityViewModelTest, AsksForTheCityWhenGivenOneElseTheCountry) {
         {"country", KOZCountry::make("japan"), nullptr, "GET /v2/countries?key_name=japan", "showCountry japan"},
         {"city wins", KOZCountry::make("japan"), KOZCity::make("osaka"), "GET /v2/cities?key_name=osaka",
          "showCity osaka"},
+        {"key with separators stays one value", KOZCountry::make("a&b=c#d/e"), nullptr,
+         "GET /v2/countries?key_name=a&b=c#d/e", "showCountry a&b=c#d/e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +106,7 @@ TEST_F(CountryCityViewModelTest, AsksForTheCityWhenGivenOneElseTheCountry) {
         ASSERT_EQ(apiServer().requests().size(), 1u);
         const auto sent = apiServer().requests()[0];
         EXPECT_EQ(sent.method + " " + sent.path + "?" + sortedQuery(sent), c.request);
+        EXPECT_EQ(sent.queryItems.size(), 1u);
         EXPECT_EQ(analytics->steps().at(1), c.click) << "the click goes before the request";
     }
 }
