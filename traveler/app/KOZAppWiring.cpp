@@ -15,6 +15,8 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/features/search/KOZSearchViewController.h"
+#include "traveler/features/places/KOZChooseDateCalendarViewController.h"
+#include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/navigator/Navigator.h"
@@ -301,6 +303,9 @@ void wireApplication() {
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     wireOfferList();
     wirePlaces();
+    // The travel-date calendar and the city selector, opened by scene name.
+    KOZChooseDateCalendarViewController::registerStoryboard();
+    KOZSelectCityViewController::registerStoryboard();
     KOZNewOfferDetailViewController::registerStoryboard();
     KOZOfferDetailScreens::shared().makeReserve = [](const std::shared_ptr<KOZOfferProtocol>& offer,
                                                     std::weak_ptr<KOZReserveViewControllerDelegate> delegate) {

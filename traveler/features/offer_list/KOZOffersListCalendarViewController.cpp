@@ -328,26 +328,14 @@ ConfigurationParameters KOZOffersListCalendarViewController::configureCalendar(M
     return datePickerConfiguration();
 }
 
-std::shared_ptr<MonthCalendarDayCell> KOZOffersListCalendarViewController::cellForItemAt(MonthCalendarView& calendar,
-                                                                                        Date date,
-                                                                                        const CellState& cellState,
-                                                                                        const IndexPath& indexPath) {
-    auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
-    if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
-        day->setBounds(CGRect{{0, 0}, day->bounds().size});
-        const auto [first, last] = selectedDayBounds(calendar);
-        day->setupCellBeforeDisplay(cellState, date, first, last);
-    }
-    return cell;
+std::shared_ptr<MonthCalendarDayCell> KOZOffersListCalendarViewController::cellForItemAt(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState, const IndexPath& indexPath) {
+    return datePickerDayCell(calendar, date, cellState, indexPath);
 }
 
 std::shared_ptr<MonthCalendarHeaderView> KOZOffersListCalendarViewController::headerViewForDateRange(
     MonthCalendarView& calendar, std::pair<Date, Date> range, const IndexPath& indexPath) {
-    auto header = calendar.dequeueReusableHeader(kCalendarHeaderView, indexPath);
-    if (auto month = std::dynamic_pointer_cast<CalendarHeaderView>(header)) {
-        if (auto title = month->titleLabel()) title->setText(calendarSheetFormatter("yyyy년 M월").string(range.first));
-    }
-    return header;
+    return datePickerMonthHeader(calendar, range.first, indexPath);
 }
 
 std::optional<MonthSize> KOZOffersListCalendarViewController::calendarSizeForMonths(MonthCalendarView&) {

@@ -2,10 +2,12 @@
 
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/URLExtensions.h"
+#include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZCountryCityHeaderView.h"
 #include "traveler/features/places/KOZCountryCityPageProtocol.h"
 #include "traveler/features/places/KOZCountryCitySections.h"
@@ -209,13 +211,18 @@ void KOZCountryCityHandler::push(KOZCountryCityPageProtocol& page, const Push& t
 
 void KOZCountryCityHandler::selectCalendar(KOZCountryCityPageProtocol& page, const std::shared_ptr<KOZCityNew>& city) {
     auto cityInfo = city ? city->cityInfo() : nullptr;
-    if (!cityInfo || !routes().calendar) return;
-    CalendarInput input;
-    input.cityInfoId = cityInfo->ID();
+    if (!cityInfo) return;
+    const std::string storyboard(kNewCountryCityStoryboard);
+    const std::string scene(kKOZChooseDateCalendarViewController);
+    if (!UIStoryboard::hasScene(storyboard, scene)) return;
+    auto calendar = std::dynamic_pointer_cast<KOZChooseDateCalendarViewController>(
+        UIStoryboard(storyboard).instantiateViewController(scene));
+    if (!calendar) return;
+    calendar->cityInfoId = cityInfo->ID();
     if (auto plan = city->travelerPlan(); plan && plan->startDate())
-        input.dateRangeTemp = Parameters::OfferList::DateRange::date(*plan->startDate(), plan->endDate());
+        calendar->dateRangeTemp = Parameters::OfferList::DateRange::date(*plan->startDate(), plan->endDate());
     std::weak_ptr<KOZCountryCityPageProtocol> weakPage = viewController;
-    input.completeDateHandler = [weakPage](const std::optional<Parameters::OfferList::DateRange>& range) {
+    calendar->completeDateHandler = [weakPage](const std::optional<Parameters::OfferList::DateRange>& range) {
         const Variant::Map dates = range ? range->parameter() : Variant::Map{};
         auto read = [&dates](const char* key) -> std::optional<std::string> {
             auto found = dates.find(key);
@@ -234,9 +241,8 @@ void KOZCountryCityHandler::selectCalendar(KOZCountryCityPageProtocol& page, con
         }
         if (auto page = weakPage.lock()) page->refresh(false);
     };
-    auto calendar = routes().calendar(std::move(input));
-    auto navigation = page.pageNavigationController();
-    if (calendar && navigation) navigation->pushViewController(calendar, true);
+    // Outside a navigation stack the calendar has nowhere to go.
+    if (auto navigation = page.pageNavigationController()) navigation->pushViewController(calendar, true);
 }
 
 void KOZCountryCityHandler::action(KOZCountryCityPageProtocol& page, ThingsTodo thingsToDo,

@@ -117,13 +117,6 @@ public:
         template <class T> Update(T v) : value(std::move(v)) {}
     };
 
-    // What the travel-date calendar is opened with.
-    struct CalendarInput {
-        std::int64_t cityInfoId = 0;
-        std::optional<Parameters::OfferList::DateRange> dateRangeTemp;
-        std::function<void(const std::optional<Parameters::OfferList::DateRange>&)> completeDateHandler;
-    };
-
     // The destinations that live in other features or in the application's
     // route table, filled by the application at start-up. An unset one
     // opens nothing.
@@ -134,8 +127,6 @@ public:
         std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&,
                            const std::optional<Variant::Map>&)>
             lodgings;
-        // The travel-date calendar screen, ready to push.
-        std::function<std::shared_ptr<UIViewController>(CalendarInput)> calendar;
     };
     static Routes& routes();
 

@@ -3,6 +3,8 @@
 #include "tests/traveler/features/places/PlacesTestSupport.h"
 
 #include "platform/json/JSON.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -253,18 +255,14 @@ TEST_F(CountryCityHandlerTest, LandmarksButtonPushesTheLandmarkListOfThePlace) {
 }
 
 TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesThePage) {
-    std::optional<Handler::CalendarInput> opened;
-    auto calendar = std::make_shared<UIViewController>();
-    Handler::routes().calendar = [&](Handler::CalendarInput input) {
-        opened = std::move(input);
-        return calendar;
-    };
+    KOZChooseDateCalendarViewController::registerStoryboard();
     handler->pushHandler(Push(Push::selectCalendar{
         cityPage(R"(, "traveler_plan": {"start_date": "2026-12-24", "end_date": "2026-12-26"})")}));
+    auto opened = std::dynamic_pointer_cast<KOZChooseDateCalendarViewController>(navigation->topViewController());
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->cityInfoId, 12);
+    EXPECT_EQ(opened->cityInfoId, std::optional<std::int64_t>(12));
     EXPECT_EQ(opened->dateRangeTemp, std::optional(DateRange::date("2026-12-24", "2026-12-26")));
-    EXPECT_EQ(navigation->topViewController(), calendar);
+    ASSERT_TRUE(opened->completeDateHandler);
 
     struct Case { const char* name; std::optional<DateRange> result; std::vector<std::string> steps; };
     const Case cases[] = {
@@ -288,17 +286,20 @@ TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesTheP
     analytics->order.clear();
     opened->completeDateHandler(std::nullopt);
     EXPECT_EQ(analytics->steps(), std::vector<std::string>{"removeSchedule city"});
+    UIStoryboard::unregisterAll();
 }
 
-TEST_F(CountryCityHandlerTest, ACityWithoutAPlanOpensTheCalendarEmpty) {
-    std::optional<Handler::CalendarInput> opened;
-    Handler::routes().calendar = [&](Handler::CalendarInput input) {
-        opened = std::move(input);
-        return std::make_shared<UIViewController>();
-    };
+TEST_F(CountryCityHandlerTest, ACityWithoutAPlanOpensTheCalendarEmptyAndNoStackOpensNothing) {
+    KOZChooseDateCalendarViewController::registerStoryboard();
     handler->pushHandler(Push(Push::selectCalendar{cityPage(R"(, "traveler_plan": {"end_date": "2026-12-26"})")}));
+    auto opened = std::dynamic_pointer_cast<KOZChooseDateCalendarViewController>(navigation->topViewController());
     ASSERT_TRUE(opened);
     EXPECT_FALSE(opened->dateRangeTemp);
+
+    page->navigation = nullptr;
+    handler->pushHandler(Push(Push::selectCalendar{cityPage()}));
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    UIStoryboard::unregisterAll();
 }
 
 TEST_F(CountryCityHandlerTest, CoverUpdateClearsTheMarkAndAbsentActionsDoNothing) {

@@ -55,6 +55,31 @@ std::pair<std::optional<Date>, std::optional<Date>> selectedDayBounds(const Mont
     return {selected.front(), selected.back()};
 }
 
+std::shared_ptr<MonthCalendarDayCell> datePickerDayCell(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState, const IndexPath& indexPath) {
+    auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
+    if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
+        day->setBounds(CGRect{{0, 0}, day->bounds().size});
+        const auto [first, last] = selectedDayBounds(calendar);
+        day->setupCellBeforeDisplay(cellState, date, first, last);
+    }
+    return cell;
+}
+
+std::shared_ptr<MonthCalendarHeaderView> datePickerMonthHeader(MonthCalendarView& calendar, Date firstDay,
+                                                               const IndexPath& indexPath) {
+    auto header = calendar.dequeueReusableHeader(kCalendarHeaderView, indexPath);
+    if (auto month = std::dynamic_pointer_cast<CalendarHeaderView>(header)) {
+        if (auto title = month->titleLabel()) {
+            DateFormatter formatter;
+            formatter.setCalendar(Calendar::current());
+            formatter.setDateFormat("yyyy년 M월");
+            title->setText(formatter.string(firstDay));
+        }
+    }
+    return header;
+}
+
 void CellView::registerNibs() {
     UINib::registerNib(kCellView, [](const AnyObject&) -> std::shared_ptr<UIView> { return CellView::make(); });
     UINib::registerNib(kCalendarHeaderView,

@@ -96,6 +96,14 @@ private:
 ConfigurationParameters datePickerConfiguration();
 // The first and last of a calendar's selected days; both none when none is.
 std::pair<std::optional<Date>, std::optional<Date>> selectedDayBounds(const MonthCalendarView& calendar);
+// A date picker's day: the kCellView cell of the grid, drawn from the day's
+// state and the grid's first and last selected days.
+std::shared_ptr<MonthCalendarDayCell> datePickerDayCell(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState, const IndexPath& indexPath);
+// A date picker's month header, titled "yyyy년 M월" (the month's first day,
+// in the current calendar).
+std::shared_ptr<MonthCalendarHeaderView> datePickerMonthHeader(MonthCalendarView& calendar, Date firstDay,
+                                                               const IndexPath& indexPath);
 
 // Kept beside the cell for its three effects, which do nothing (the
 // completions are not called either). Nothing creates it.
