@@ -2,8 +2,8 @@
 
 #include "platform/text/NumberText.h"
 #include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
 
-#include <cctype>
 #include <typeinfo>
 
 namespace ext {
@@ -47,25 +47,10 @@ std::string parameterString(const Variant::Map& parameters) {
 }
 
 std::string escapedParameterString(const Variant::Map& parameters) {
-    auto escaped = [](std::string_view text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        std::string out;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-                out += c;
-            } else {
-                out += '%';
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0x0F];
-            }
-        }
-        return out;
-    };
     std::string result;
     for (const auto& [key, value] : parameters) {
         if (!result.empty()) result += '&';
-        result += escaped(key) + "=" + escaped(textForm(value));
+        result += escapedComponent(key) + "=" + escapedComponent(textForm(value));
     }
     return result;
 }

@@ -2,33 +2,15 @@
 
 #include "platform/text/PercentEncoding.h"
 #include "platform/text/UnicodeText.h"
-
-#include <cctype>
+#include "traveler/extensions/foundation/URLExtensions.h"
 
 namespace {
 
-// A value from the server goes into the partner's address as data: every
-// byte but the unreserved ones is percent-encoded, so a value holding "&",
-// "#", "/" or "?" cannot add a parameter or change the address's path.
-std::string encodedValue(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
-    return out;
-}
-
+// A value from the server goes into the partner's address as data, so it
+// cannot add a parameter or change the address's path.
 void fill(std::string& link, std::string_view placeholder, const std::optional<std::string>& value) {
     if (value && text::contains(link, placeholder)) {
-        link = text::replacingOccurrences(link, placeholder, encodedValue(*value));
+        link = text::replacingOccurrences(link, placeholder, ext::escapedComponent(*value));
     }
 }
 
