@@ -132,6 +132,19 @@ TEST_F(LandmarksTest, EachAnswerReplacesTheLandmarksSoTilesAndTapsAgree) {
     EXPECT_EQ(summary(), "오사카 여행자들이 많이 찾는 1개의 관광 명소입니다.");
 }
 
+TEST_F(LandmarksTest, ARefreshGoesBackToTheTopAndIsNotSentTwice) {
+    open(KOZCity::make("osaka", "오사카"));
+    ASSERT_TRUE(waitForLoaded());
+    screen->collectionView->setContentOffset(CGPoint{0, 300});
+    model().requestLandmarks(true);
+    model().requestLandmarks(true);  // one already under way
+    EXPECT_EQ(screen->state(), RequestState::isLoading);
+    ASSERT_TRUE(waitForLoaded());
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(screen->collectionView->contentOffset().y, 0);
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+}
+
 TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
     struct Case { const char* name; std::shared_ptr<KOZCity> city; int item; std::vector<std::string> steps; };
     const Case cases[] = {
