@@ -4,6 +4,7 @@
 
 #include "platform/json/JSON.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/models/accommodation/KOZHotel.h"
@@ -322,11 +323,12 @@ TEST_F(CountryCityHandlerTest, CoverUpdateClearsTheMarkAndAbsentActionsDoNothing
 }
 
 TEST_F(CountryCityHandlerTest, ServerValuesHoldingSeparatorsStayOneValue) {
-    std::vector<Variant::Map> queries;
-    Handler::routes().offers = [&](const Variant::Map& query) { queries.push_back(query); };
-    handler->pushHandler(Push(Push::offerListWithCity{"a&b=c#d/e", KOZCountry::make("x&country=y")}));
-    ASSERT_EQ(queries.size(), 1u);
-    EXPECT_EQ(describe(queries[0]), "city=a&b=c#d/e country=x&country=y");
+    // As the application wires it: the query becomes the offer-list route's link.
+    Handler::routes().offers = [](const Variant::Map& query) { (void)navigator().push(KOZNavigatorOffers(query)); };
+    handler->pushHandler(Push(Push::offerListWithCity{"a&b=c#d/e", KOZCountry::make("x&group=hot_deal")}));
+    EXPECT_EQ(analytics->steps(),
+              (std::vector<std::string>{"clickOffersOfCity country a&b=c#d/e",
+                                        "open koz://offers?city=a%26b%3Dc%23d%2Fe&country=x%26group%3Dhot_deal"}));
 }
 
 }  // namespace
