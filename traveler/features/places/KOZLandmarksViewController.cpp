@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
@@ -38,6 +39,9 @@ bool isLandmarkSection(int section) {
 }
 
 }  // namespace
+
+KOZLandmarksViewController::KOZLandmarksViewController()
+    : KOZViewController(std::string("KOZLandmarksViewController")), refreshControl_(std::make_shared<UIRefreshControl>()) {}
 
 KOZLandmarksViewController::~KOZLandmarksViewController() = default;
 

@@ -14,6 +14,7 @@ class KOZCity;
 class KOZCountry;
 class KOZLandmarksViewModel;
 class UICollectionView;
+class UIRefreshControl;
 
 // What the landmark list of a place shows: the country, its city when one
 // is chosen, and extra query values (kept, not read).
@@ -32,7 +33,7 @@ struct KOZLandmarksViewParam {
 // line and reports the "landmark" screen. Main thread only.
 class KOZLandmarksViewController : public KOZViewController, public UICollectionViewDelegateFlowLayout {
 public:
-    KOZLandmarksViewController() : KOZViewController(std::string("KOZLandmarksViewController")) {}
+    KOZLandmarksViewController();
     ~KOZLandmarksViewController() override;
 
     std::optional<KOZLandmarksViewParam> viewParam;
@@ -74,4 +75,6 @@ private:
     static constexpr CGFloat interitemSpace = 13;
 
     RequestState state_ = RequestState::notLoaded;
+    // Made with the screen and never attached: the list has no pull to refresh.
+    std::shared_ptr<UIRefreshControl> refreshControl_;
 };
