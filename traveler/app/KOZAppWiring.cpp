@@ -10,6 +10,11 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
+#include "traveler/features/places/KOZCountryCityHandler.h"
+#include "traveler/app/routes/AccommodationRoutes.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/features/search/KOZSearchViewController.h"
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
@@ -111,6 +116,23 @@ void wireOfferList() {
             page->requestCompleteHandler = std::move(requestCompleteHandler);
             return page;
         });
+}
+
+// Where a place page's router and the landmark list lead beyond their
+// feature, and the older search screen the landmark list opens by name.
+void wirePlaces() {
+    auto offers = [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); };
+    auto& routes = KOZCountryCityHandler::routes();
+    routes.offers = offers;
+    routes.lodgings = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
+                         const std::optional<Variant::Map>& parameters) {
+        (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
+    };
+    KOZLandmarksViewController::offersRoute() = offers;
+    UIStoryboard::registerScene("Search", "KOZSearchNavigationController", [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZNavigationController>(std::make_shared<KOZSearchViewController>()));
+    });
 }
 
 // The home tab and what its screen opens of other features.
@@ -321,6 +343,7 @@ void wireApplication() {
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     wireOfferList();
+    wirePlaces();
     // The travel-date calendar and the city selector, opened by scene name.
     KOZChooseDateCalendarViewController::registerStoryboard();
     KOZSelectCityViewController::registerStoryboard();

@@ -44,7 +44,7 @@ std::string KOZNavigatorLodgings::deeplink() const {
     if (countryKeyName_) map.insert_or_assign("country", Variant(*countryKeyName_));
     if (cityKeyName_) map.insert_or_assign("city", Variant(*cityKeyName_));
     if (map.empty()) return std::string(pattern);
-    return std::string(pattern) + "?" + ext::parameterString(map);
+    return std::string(pattern) + "?" + ext::escapedParameterString(map);
 }
 
 std::shared_ptr<UIViewController> KOZNavigatorLodgings::viewControllerFactory(const URLConvertible& url,

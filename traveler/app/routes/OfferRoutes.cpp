@@ -38,7 +38,7 @@ std::shared_ptr<KOZOfferListContainerViewController> listScreen(Parameters::Offe
 
 std::string KOZNavigatorOffers::deeplink() const {
     if (!parameter_) return std::string(pattern);
-    return std::string(pattern) + "?" + ext::parameterString(*parameter_);
+    return std::string(pattern) + "?" + ext::escapedParameterString(*parameter_);
 }
 
 std::shared_ptr<UIViewController> KOZNavigatorOffers::viewControllerFactory(const URLConvertible& url,

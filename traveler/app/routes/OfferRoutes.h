@@ -16,7 +16,7 @@ struct KOZOfferListContainerViewParam;
 std::shared_ptr<KOZOfferListContainerViewController> makeOfferListContainer(KOZOfferListContainerViewParam param);
 
 // An offer list. The link carries the list's parameters as its query
-// ("koz://offers?country=japan&city=tokyo"), pairs unescaped in the map's
+// ("koz://offers?country=japan&city=tokyo"), every key and value percent-encoded, in the map's
 // order; the screen is, by the first that applies: the theme list page of a
 // whole-number "theme_id"; the nearby list of decimal "lat" and "lng"; the
 // landmark list of a pushed or presented route object whose parameters hold

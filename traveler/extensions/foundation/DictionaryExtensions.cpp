@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "traveler/extensions/foundation/TypeName.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
 
 #include <typeinfo>
 
@@ -41,6 +42,15 @@ std::string parameterString(const Variant::Map& parameters) {
         result += key;
         result += '=';
         result += textForm(value);
+    }
+    return result;
+}
+
+std::string escapedParameterString(const Variant::Map& parameters) {
+    std::string result;
+    for (const auto& [key, value] : parameters) {
+        if (!result.empty()) result += '&';
+        result += escapedComponent(key) + "=" + escapedComponent(textForm(value));
     }
     return result;
 }

@@ -44,6 +44,11 @@ Map updatedValue(const Map& receiver, const typename Map::mapped_type& value, co
 // other values by their one-line description. "" for an empty map.
 std::string parameterString(const Variant::Map& parameters);
 
+// As parameterString, but every key and value percent-encoded (all bytes
+// but letters, digits and "-._~"): the text of a link built from outside
+// values, in which no value can end its pair or add another.
+std::string escapedParameterString(const Variant::Map& parameters);
+
 // A copy without the entries whose value is null or the empty text; numbers,
 // flags, lists and maps (empty ones too) stay.
 Variant::Map nullsRemoved(const Variant::Map& parameters);

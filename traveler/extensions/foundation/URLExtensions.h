@@ -43,4 +43,9 @@ Variant::Map queryItemsWithArray(const URL& url);
 // parser refuses, which the web view's own reading accepts.
 bool isWebAddress(std::string_view text);
 
+// The text as one query key or value of a link built from outside values:
+// every byte but letters, digits and "-._~" percent-encoded, so it can
+// neither end its pair nor add another, nor change a path.
+std::string escapedComponent(std::string_view text);
+
 }  // namespace ext

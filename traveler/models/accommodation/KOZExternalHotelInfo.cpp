@@ -2,12 +2,15 @@
 
 #include "platform/text/PercentEncoding.h"
 #include "platform/text/UnicodeText.h"
+#include "traveler/extensions/foundation/URLExtensions.h"
 
 namespace {
 
+// A value from the server goes into the partner's address as data, so it
+// cannot add a parameter or change the address's path.
 void fill(std::string& link, std::string_view placeholder, const std::optional<std::string>& value) {
     if (value && text::contains(link, placeholder)) {
-        link = text::replacingOccurrences(link, placeholder, *value);
+        link = text::replacingOccurrences(link, placeholder, ext::escapedComponent(*value));
     }
 }
 

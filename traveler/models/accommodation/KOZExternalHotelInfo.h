@@ -41,7 +41,8 @@ public:
 
     // The partner's hotel list: the template percent-decoded, then "{:ufi}",
     // "{:checkin}" (when checkin is some) and "{:checkout}" (when checkout is
-    // some) replaced by the values as they are. Without a template, or when
+    // some) replaced by the values, percent-encoded but for letters, digits
+    // and "-._~". Without a template, or when
     // it does not decode, `originUrl` ("" when none).
     virtual std::string hotelUrlString() const;
     // The partner's hotel search: as hotelUrlString but only "{:ufi}" is

@@ -1,6 +1,7 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
 #include "platform/sdk/LaunchServices.h"
+#include "traveler/models/places/KOZCity.h"
 #include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -93,6 +94,24 @@ TEST_F(RouteTest, TheOfferListTakesItsIconSwitchFromTheRemoteConfiguration) {
     EXPECT_FALSE(make()->isShowIcon);
     EXPECT_TRUE(shown->isShowIcon);
     KOZRemoteConfig::sharedInstance().loadDefaultValues();
+}
+
+// Keys and values from a server answer are escaped in the link, so one
+// holding "&", "=", "#" or "/" stays one value and adds no key.
+TEST_F(RouteTest, OfferListLinksKeepServerValuesWhole) {
+    KOZNavigatorOffers route(Variant::Map{{"country", Variant("japan")},
+                                          {"city", Variant("a&group=hot_deal#x/y")},
+                                          {"tag&x", Variant("오사카 야경")}});
+    EXPECT_EQ(route.deeplink(),
+              "koz://offers?city=a%26group%3Dhot_deal%23x%2Fy&country=japan&tag%26x=%EC%98%A4%EC%82%AC%EC%B9%B4%20"
+              "%EC%95%BC%EA%B2%BD");
+    auto screen = route.viewControllerFactory(URLConvertible(route.deeplink()), {}, {});
+    EXPECT_EQ(describeList(screen), "tab tag%26x=오사카 야경") << "a tab list: the city's text added no group";
+    auto list = std::dynamic_pointer_cast<KOZOfferListContainerViewController>(screen);
+    ASSERT_TRUE(list);
+    const auto* tab = std::get_if<ListType::offerListTab>(&list->viewParam.offerListType.value());
+    ASSERT_TRUE(tab && tab->city);
+    EXPECT_EQ(tab->city->keyName(), "a&group=hot_deal#x/y");
 }
 
 TEST_F(RouteTest, LandmarkListComesOnlyFromThePushedObject) {

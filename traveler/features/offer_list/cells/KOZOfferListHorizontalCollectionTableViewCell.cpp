@@ -54,6 +54,7 @@ void KOZOfferListHorizontalCollectionTableViewCell::buildInterface() {
     auto label = std::make_shared<UILabel>(CGRect{16, 16, 280, 22});
     auto button = std::make_shared<UIButton>(CGRect{295, 12, 64, 30});
     button->setTitle("전체보기", UIControlState::normal);
+    button->setAccessibilityIdentifier("landmarks.more");
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
     layout->minimumInteritemSpacing = 8;

@@ -52,4 +52,6 @@ void KOZLandmarkCountCollectionViewCell::configure(const KOZLandmarkCountCollect
     ext::load(*photo, url);
     title->setText("#" + (landmark ? landmark->name() : std::string()));
     count->setText(std::to_string(landmark ? landmark->offersCount() : 0) + "개의 상품");
+    // The tile is named by its landmark, so the console can tap it by name.
+    setAccessibilityIdentifier(landmark ? landmark->name() : std::string());
 }
