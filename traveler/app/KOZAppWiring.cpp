@@ -29,6 +29,8 @@
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
+#include "traveler/features/account/profile/KOZProfileViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -58,6 +60,7 @@
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/screens/KOZConfirmNotificationViewController.h"
+#include "traveler/features/rewards/KOZInviteFriendViewController.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
@@ -221,6 +224,18 @@ void wireChat() {
     };
 }
 
+// The profile tab, its rows and scene, and the invitation screen it opens.
+void wireProfileTab() {
+    registerProfileScreens();
+    KOZTabBarController::screens().profile = [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZNavigationController>(std::make_shared<KOZProfileViewController>()));
+    };
+    KOZProfileScreens::shared().makeInviteFriend = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZInviteFriendViewController>());
+    };
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
@@ -259,6 +274,7 @@ void wireApplication() {
     wireReservationDetail();
     wireNotifications();
     wireReservationsTab();
+    wireProfileTab();
     registerMessagingNibs();
     registerRewardsScreens();
     wireMessagesTab();
