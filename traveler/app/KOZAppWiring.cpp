@@ -45,6 +45,7 @@
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
+#include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -251,6 +252,7 @@ void wireApplication() {
     registerMessageDetailRowNibs();
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
+    registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
     wireChat();
