@@ -41,6 +41,7 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
@@ -255,6 +256,7 @@ void wireApplication() {
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
+    KOZWriteReviewTextViewController::registerStoryboard();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
