@@ -88,7 +88,10 @@ void KOZWriteReviewTextViewController::viewDidLoad() {
         showPlaceholder();
     }
     registNotification();
-    input->becomeFirstResponder();
+    // As on the phone, a text area not yet on screen cannot take the
+    // keyboard: the editor opens showing its placeholder, and editing (which
+    // clears it) begins with the traveller's first touch.
+    if (input->window()) input->becomeFirstResponder();
 }
 
 void KOZWriteReviewTextViewController::viewWillAppear(bool animated) {
