@@ -43,10 +43,12 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
+#include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -266,8 +268,10 @@ void wireApplication() {
     registerMessageDetailRowNibs();
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
+    registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
+    KOZWriteReviewTextViewController::registerStoryboard();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
