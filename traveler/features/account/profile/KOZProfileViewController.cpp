@@ -105,6 +105,7 @@ void KOZProfileViewController::viewDidLoad() {
     versionLabel = version;
 #endif
     setup(table);
+    imagePicker->setPickerDelegate(std::dynamic_pointer_cast<UIImagePickerControllerDelegate>(sharedController()));
     fillVersionLabel(false);
     registerNotification();
     updateNotificationIcon();

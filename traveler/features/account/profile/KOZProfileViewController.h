@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/account/profile/KOZProfileTableBackgroundView.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -26,7 +27,8 @@ class UIView;
 // it weakly. Main thread only.
 class KOZProfileViewController : public KOZViewController,
                                  public UITableViewDelegate,
-                                 public KOZProfileTableBackgroundViewDelegate {
+                                 public KOZProfileTableBackgroundViewDelegate,
+                                 public UIImagePickerControllerDelegate {
 public:
     KOZProfileViewController();
     ~KOZProfileViewController() override;
@@ -36,6 +38,8 @@ public:
     std::weak_ptr<UIView> navigationView;
     std::weak_ptr<UIView> bottomView;
     std::weak_ptr<UILabel> versionLabel;
+    // One picker for every photo change, made with the screen.
+    const std::shared_ptr<UIImagePickerController> imagePicker = std::make_shared<UIImagePickerController>();
     bool isLoginProcessFromFacebook = false;
 
     void viewDidLoad() override;
@@ -64,8 +68,10 @@ public:
 
     void profileSettingButtonAction(UIControl& sender) { (void)sender; rightButtonAction(); }
 
-    // The header's two buttons.
+    // The header's two buttons; the photo change's sheet and upload.
     void changeProfileImage() override;
+    void imagePickerControllerDidFinishPicking(UIImagePickerController& picker,
+                                               const UIImagePickerResult& info) override;
     void showProfileSetting() override;
 
     std::optional<CGFloat> heightForHeaderInSection(UITableView& tableView, int section) override;

@@ -1,17 +1,12 @@
-// The profile photo change of the profile tab: the source sheet, the picker
-// and the upload.
+// The profile photo change as the profile tab runs it: an untitled sheet,
+// and only a toast once the photo is sent.
 #include "traveler/features/account/profile/KOZProfileViewController.h"
 
-#include "platform/ui/controllers/UIAlertController.h"
-#include "traveler/config/vocabulary/Constants.h"
-#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/features/account/profile/KOZProfilePhotoChange.h"
 
-void KOZProfileViewController::changeProfileImage() {
-    auto sheet = std::make_shared<UIAlertController>(std::nullopt, std::nullopt, UIAlertControllerStyle::actionSheet);
-    sheet->addAction(std::make_shared<UIAlertAction>("사진 촬영하기", UIAlertActionStyle::default_,
-                                                     [](UIAlertAction&) { KOZLog("촬영하기"); }));
-    sheet->addAction(std::make_shared<UIAlertAction>("라이브러리에서 사진 선택하기", UIAlertActionStyle::default_));
-    sheet->addAction(
-        std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel));
-    present(sheet, true);
+void KOZProfileViewController::changeProfileImage() { profile_photo::presentSourceSheet(*this, imagePicker); }
+
+void KOZProfileViewController::imagePickerControllerDidFinishPicking(UIImagePickerController& picker,
+                                                                     const UIImagePickerResult& info) {
+    profile_photo::upload(*this, picker, info);
 }

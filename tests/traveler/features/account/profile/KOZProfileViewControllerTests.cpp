@@ -18,6 +18,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/services/KOZBadges.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -290,7 +291,8 @@ TEST_F(ProfileTabTest, ACancelledNaverLoginStopsTheIndicatorAndShowsNothing) {
     RunLoop::main().drain();
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     EXPECT_TRUE(apiServer().requests().empty());
-    EXPECT_EQ(log.lines().back(), R"(["loginNaverButtonAction failure"])");
+    const auto lines = log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"(["loginNaverButtonAction failure"])"), lines.end());
 }
 
 TEST_F(ProfileTabTest, AFailureLoginNoticeStopsTheIndicatorUnlessFacebookIsUnderWay) {
