@@ -69,6 +69,15 @@ inline std::string sceneName(const std::shared_ptr<UIViewController>& screen) {
     return screen ? "other" : "";
 }
 
+// The view under `root` that answers to `identifier`, or null.
+inline std::shared_ptr<UIView> findIdentified(UIView& root, const std::string& identifier) {
+    for (const auto& child : root.subviews()) {
+        if (child->accessibilityIdentifier() == identifier) return child;
+        if (auto found = findIdentified(*child, identifier)) return found;
+    }
+    return nullptr;
+}
+
 inline void registerStandIn(const std::string& storyboard, const std::string& name) {
     UIStoryboard::registerScene(storyboard, name, [name] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<SceneStandIn>(name));
