@@ -62,6 +62,8 @@ std::string_view profileLogoutScreen() { return KOZStatistics2::Screen::profile_
 
 void showProfileToast(std::string text) { std::make_shared<KOZToast>(std::move(text))->show(); }
 
+using KOZSNSLoginHandler = std::function<void(const KOZSNSLoginResult&)>;
+
 }  // namespace
 
 KOZProfileViewController::KOZProfileViewController()
@@ -394,49 +396,44 @@ void KOZProfileViewController::goToInviteFriend() {
 
 // ---- Logins -------------------------------------------------------------------------------
 
-void KOZProfileViewController::fbLogin() {
-    KOZLog("login by facebook");
-    isLoginProcessFromFacebook = true;
-    startIndicator();
-    const auto weak = weakSelf();
-    KOZSNSAuthorizeFacebook::sharedInstance()->login(true, [weak](const KOZSNSLoginResult& result) {
+namespace {
+
+// What a social login's provider step hands back: a token goes on to the
+// session request; a failure or cancellation stops the indicator and shows
+// nothing (the line every failed social login writes).
+KOZSNSLoginHandler socialLoginHandler(std::weak_ptr<KOZProfileViewController> weak, SNSProvider provider,
+                                      std::string_view method) {
+    return [weak, provider, method](const KOZSNSLoginResult& result) {
         const auto* success = std::get_if<KOZSNSLoginSuccess>(&result);
         if (!success) {
             if (auto self = weak.lock()) self->stopIndicator();
             KOZLog("loginNaverButtonAction failure");
             return;
         }
-        KOZAuthManager::login(SNSProvider::facebook, success->name, success->email, success->accessToken,
-                              [weak](bool done, const std::optional<KOZErrorData>&) {
+        KOZAuthManager::login(provider, success->name, success->email, success->accessToken,
+                              [weak, method](bool done, const std::optional<KOZErrorData>&) {
                                   if (auto self = weak.lock()) self->stopIndicator();
-                                  if (done)
-                                      KOZStatistics2::Event::make
-                                          .login(profileLogoutScreen(), StatPropertyValue::facebook)
-                                          .post();
+                                  if (done) KOZStatistics2::Event::make.login(profileLogoutScreen(), method).post();
                               });
-    });
+    };
+}
+
+}  // namespace
+
+void KOZProfileViewController::fbLogin() {
+    KOZLog("login by facebook");
+    isLoginProcessFromFacebook = true;
+    startIndicator();
+    KOZSNSAuthorizeFacebook::sharedInstance()->login(
+        true, socialLoginHandler(weakSelf(), SNSProvider::facebook, StatPropertyValue::facebook));
 }
 
 void KOZProfileViewController::naverLogin() {
     KOZLog("login by naver");
     isLoginProcessFromFacebook = false;
     startIndicator();
-    const auto weak = weakSelf();
-    KOZSNSAuthorizeNaver::sharedInstance()->login([weak](const KOZSNSLoginResult& result) {
-        const auto* success = std::get_if<KOZSNSLoginSuccess>(&result);
-        if (!success) {
-            if (auto self = weak.lock()) self->stopIndicator();
-            KOZLog("loginNaverButtonAction failure");
-            return;
-        }
-        KOZAuthManager::login(SNSProvider::naver, success->name, success->email, success->accessToken,
-                              [weak](bool done, const std::optional<KOZErrorData>&) {
-                                  if (auto self = weak.lock()) self->stopIndicator();
-                                  if (done)
-                                      KOZStatistics2::Event::make.login(profileLogoutScreen(), StatPropertyValue::naver)
-                                          .post();
-                              });
-    });
+    KOZSNSAuthorizeNaver::sharedInstance()->login(
+        socialLoginHandler(weakSelf(), SNSProvider::naver, StatPropertyValue::naver));
 }
 
 void KOZProfileViewController::emailLogin() {

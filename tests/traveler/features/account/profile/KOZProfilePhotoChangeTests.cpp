@@ -161,7 +161,8 @@ TEST_F(ProfilePhotoTest, AFailedUploadSaysSoAndKeepsTheAccount) {
     user.photo = "https://img.kozuna.com/old.png";
     signIn(user);
     open();
-    answerWithAccount(500);
+    // A refusal the request layer leaves to its caller (no central alert).
+    answerWithAccount(409);
     pickFromLibrary(photo(40, 30));
     ASSERT_TRUE(waitForRequests(1));
     RunLoop::main().drain();

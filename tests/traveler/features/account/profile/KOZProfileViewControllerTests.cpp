@@ -8,6 +8,7 @@
 #include "platform/foundation/system/Bundle.h"
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
@@ -228,7 +229,7 @@ TEST_F(ProfileTabTest, AccountNotificationsRebuildTheRows) {
 TEST_F(ProfileTabTest, AnAccountReloadRequestRebuildsTheRowsWhateverTheAnswer) {
     signIn();
     open();
-    apiServer().setReply("GET /v2/auth", auth_test::reply(500));
+    apiServer().setReply("GET /v2/auth", auth_test::reply(404));
     resetApplicationStateForTesting();
     KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
     NotificationCenter::defaultCenter().post(ext::NotificationName::getAuth);
@@ -276,6 +277,12 @@ TEST_F(ProfileTabTest, AFailedSessionRequestStopsTheIndicatorAndPostsNoLogin) {
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     EXPECT_TRUE(sentEvents().empty());
     EXPECT_EQ(rows().substr(0, 8), "unlogin ");
+    // The account service reports the refusal itself, half a second later.
+    ASSERT_TRUE(runMainUntil([&] { return screen->presentedViewController() != nullptr; }, 3));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("로그인 실패"));
+    EXPECT_TRUE(alert->tapAction(0));
 }
 
 TEST_F(ProfileTabTest, ACancelledNaverLoginStopsTheIndicatorAndShowsNothing) {
