@@ -20,7 +20,7 @@ struct ProfileCustomLook {
     std::optional<CGFloat> detailTrailing;  // none: left as it is
 };
 
-ProfileCustomLook lookOf(ProfileCustomCellType type) {
+ProfileCustomLook profileCustomLookOf(ProfileCustomCellType type) {
     switch (type) {
     case ProfileCustomCellType::point: return {"ic_point", true, 43, 28};
     case ProfileCustomCellType::coupon: return {"ic_coupon", true, 43, 28};
@@ -73,7 +73,7 @@ void KOZProfileCustomTableViewCell::layout(const KOZProfileCustomCellData& data)
     detail->setTextColor(ColorName::blue500.color());
     title->setText(data.title);
     detail->setText(data.detail);
-    const auto look = lookOf(data.type);
+    const auto look = profileCustomLookOf(data.type);
     icon->setImage(look.icon ? UIImage::named(look.icon) : nullptr);
     arrow->setHidden(!look.showsArrow);
     if (titleLabelLeadingConstraint) titleLabelLeadingConstraint->setConstant(look.titleLeading);

@@ -21,7 +21,7 @@ std::shared_ptr<UIButton> unLoginButton(const CGRect& frame, const char* title, 
     return button;
 }
 
-void runIfSet(const KOZProfileUnLoginModel::Action& action) {
+void runUnLoginHandler(const KOZProfileUnLoginModel::Action& action) {
     if (action) action();
 }
 
@@ -80,17 +80,17 @@ void KOZProfileUnLoginTableViewCell::awakeFromNib() {
 }
 
 void KOZProfileUnLoginTableViewCell::fbLoginButtonAction(UIControl&) {
-    if (model) runIfSet(model->fbLoginActionHandler);
+    if (model) runUnLoginHandler(model->fbLoginActionHandler);
 }
 
 void KOZProfileUnLoginTableViewCell::naverLoginButtonAction(UIControl&) {
-    if (model) runIfSet(model->naverLoginActionHandler);
+    if (model) runUnLoginHandler(model->naverLoginActionHandler);
 }
 
 void KOZProfileUnLoginTableViewCell::emailLoginButtonAction(UIControl&) {
-    if (model) runIfSet(model->emailLoginActionHandler);
+    if (model) runUnLoginHandler(model->emailLoginActionHandler);
 }
 
 void KOZProfileUnLoginTableViewCell::signUpAction(UIControl&) {
-    if (model) runIfSet(model->signupActionHandler);
+    if (model) runUnLoginHandler(model->signupActionHandler);
 }

@@ -27,10 +27,11 @@
 
 namespace {
 
-using Section = KOZProfileViewModel::Section;
+using ProfileRowSection = KOZProfileViewModel::Section;
 
-constexpr Section kProfileSections[] = {Section::loginArea, Section::reservation, Section::invite,
-                                        Section::customerCenter, Section::gudieAppInfo};
+constexpr ProfileRowSection kProfileSections[] = {ProfileRowSection::loginArea, ProfileRowSection::reservation,
+                                                  ProfileRowSection::invite, ProfileRowSection::customerCenter,
+                                                  ProfileRowSection::gudieAppInfo};
 
 std::string_view profileScreenName(bool loggedIn) {
     return loggedIn ? KOZStatistics2::Screen::profile_login.identifier()
