@@ -159,4 +159,23 @@ TEST_F(ProfileTabTest, TheInfoRowsSettingsButtonPushesTheSettingsOnceRegistered)
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"click_setting profile_login"});
 }
 
+TEST_F(ProfileTabTest, TheInfoRowsBadgeOpensThePhoneVerificationQuietly) {
+    ProfileUser user;
+    user.phoneVerified = false;
+    signIn(user);
+    open();
+    auto info = std::dynamic_pointer_cast<KOZProfileInfoModel>(screen->viewModel->tableViewDataSource->item(IndexPath(0, 0)));
+    ASSERT_TRUE(info);
+    info->verifiyActionHandler();
+    RunLoop::main().drain();
+    EXPECT_EQ(shown(), "presented phoneVerification");
+    EXPECT_TRUE(sentEvents().empty());
+    auto flow = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
+    auto phone = std::dynamic_pointer_cast<KOZVerifyInputPhoneNumberViewController>(flow->viewControllers().front());
+    EXPECT_EQ(phone->type, KOZVerifyInputPhoneNumberViewController::ViewType::verify);
+    phone->completionHandler();
+    RunLoop::main().drain();
+    EXPECT_EQ(screen->presentedViewController(), nullptr) << "leaving the flow closes it";
+}
+
 }  // namespace
