@@ -43,6 +43,8 @@
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
+#include "traveler/features/account/profile/KOZProfileViewController.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -55,10 +57,12 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
+#include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageListBackgroundView.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -73,6 +77,7 @@
 #include "traveler/features/trips/detail/KOZWaitInvoiceAndExtraInfoScenes.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
 #include "traveler/features/screens/KOZConfirmNotificationViewController.h"
+#include "traveler/features/rewards/KOZInviteFriendViewController.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
@@ -270,6 +275,18 @@ void wireWishlist() {
     };
 }
 
+// The profile tab, its rows and scene, and the invitation screen it opens.
+void wireProfileTab() {
+    registerProfileScreens();
+    KOZTabBarController::screens().profile = [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZNavigationController>(std::make_shared<KOZProfileViewController>()));
+    };
+    KOZProfileScreens::shared().makeInviteFriend = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZInviteFriendViewController>());
+    };
+}
+
 // The reservations tab, made for the tab bar while someone is signed in.
 void wireReservationsTab() {
     KOZTabBarController::screens().travelerReady = [] {
@@ -315,8 +332,10 @@ void wireApplication() {
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
     wireGuesthouseList();
+    registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();
+    KOZWriteReviewTextViewController::registerStoryboard();
     wireChat();
     wireHomeScreen();
     wirePastTrips();
@@ -324,6 +343,7 @@ void wireApplication() {
     wireNotifications();
     wireReservationsTab();
     wireWishlist();
+    wireProfileTab();
     registerMessagingNibs();
     registerRewardsScreens();
     wireMessagesTab();

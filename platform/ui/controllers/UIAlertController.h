@@ -66,6 +66,11 @@ public:
     std::shared_ptr<UIViewController> contentViewController() const { return content_; }
     void setContentViewController(std::shared_ptr<UIViewController> content) { content_ = std::move(content); }
 
+    // A view the application places into the alert above its buttons (the
+    // phone's private "accessoryView" key: a picker in a sheet).
+    std::shared_ptr<UIView> accessoryView() const { return accessory_; }
+    void setAccessoryView(std::shared_ptr<UIView> view) { accessory_ = std::move(view); }
+
     // Harness: the user presses action `index`. False when nothing ran.
     bool tapAction(std::size_t index);
     // Harness: presses the action with that title; false when none matches.
@@ -78,4 +83,5 @@ private:
     std::shared_ptr<UIAlertAction> preferred_;
     std::vector<std::shared_ptr<UITextField>> textFields_;
     std::shared_ptr<UIViewController> content_;
+    std::shared_ptr<UIView> accessory_;
 };

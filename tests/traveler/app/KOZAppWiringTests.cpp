@@ -17,6 +17,9 @@
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
+#include "traveler/features/account/profile/KOZProfileViewController.h"
+#include "traveler/features/rewards/KOZInviteFriendViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
@@ -303,6 +306,19 @@ TEST_F(PastTripsOwnReviewTest, ADeletedReviewLeavesForThePastTripsWhichReloadOnl
     deleteReview(review);
     EXPECT_EQ(navigation->topViewController(), trips) << "the review screen leaves";
     EXPECT_EQ(tripLoads(), 2u) << "the past trips reload once the review is gone";
+}
+
+// The fifth tab is the profile screen, which opens the invitation screen
+// through the hook the application fills.
+TEST_F(AppWiringTest, TheProfileTabIsTheProfileScreenAndOpensTheInvitation) {
+    auto tab = std::dynamic_pointer_cast<UINavigationController>(KOZTabBarController::screens().profile());
+    ASSERT_TRUE(tab);
+    ASSERT_FALSE(tab->viewControllers().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZProfileViewController>(tab->viewControllers().front()));
+    EXPECT_TRUE(UIStoryboard::hasScene("Profile", "KOZProfileViewController"));
+    const auto& invite = KOZProfileScreens::shared().makeInviteFriend;
+    ASSERT_TRUE(invite);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZInviteFriendViewController>(invite()));
 }
 
 }  // namespace

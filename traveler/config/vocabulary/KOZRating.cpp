@@ -1,5 +1,7 @@
 #include "traveler/config/vocabulary/KOZRating.h"
 
+#include <cmath>
+
 std::string_view KOZRating::koreanTranslator() const {
     switch (caseValue()) {
     case Case::ratingNone: return "";
@@ -10,4 +12,10 @@ std::string_view KOZRating::koreanTranslator() const {
     case Case::rating5: return "최고였어요!";
     }
     return "";
+}
+
+std::optional<KOZRating> KOZRating::fromStarValue(double stars) {
+    // Checked before the cut, so no value outside an int's range is converted.
+    if (!(stars >= 1.0 && stars < 6.0)) return std::nullopt;
+    return fromRawValue(static_cast<int>(std::trunc(stars)) - 1);
 }

@@ -35,6 +35,11 @@ public:
     static const KOZRating rating5;
 
     std::string_view koreanTranslator() const;
+
+    // The score a star control's value gives, by whole stars (the fraction
+    // dropped): 1 star is rating1 ... 5 stars rating5. Below one star, above
+    // five, or no number at all gives none.
+    static std::optional<KOZRating> fromStarValue(double stars);
 };
 
 inline constexpr KOZRating KOZRating::ratingNone{KOZRating::Case::ratingNone};

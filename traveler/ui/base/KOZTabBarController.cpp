@@ -26,7 +26,6 @@ class KOZMainV2ViewController : public KOZViewController {};
 class KOZWishlistContainerViewController : public KOZViewController {};
 class KOZAskListViewController : public KOZViewController {};
 class KOZTravelerReadyViewController : public KOZViewController {};
-class KOZProfileViewController : public KOZViewController {};
 class KOZCommonForLogoutStateViewController : public KOZViewController {
 public:
     explicit KOZCommonForLogoutStateViewController(EmptyTabbarMenu menu) : tabbarMenu(menu) {}
@@ -93,9 +92,8 @@ KOZTabBarScreens& KOZTabBarController::screens() {
     static KOZTabBarScreens screens{
         .home = [] { return std::make_shared<KOZNavigationController>(std::make_shared<KOZMainV2ViewController>()); },
         .emptyTab = [] { return std::make_shared<KOZNavigationController>(); },
-        .profile = [] {
-            return std::make_shared<KOZNavigationController>(std::make_shared<KOZProfileViewController>());
-        },
+        // The profile screen is the application's to install; until then an empty stack.
+        .profile = [] { return std::make_shared<KOZNavigationController>(std::make_shared<KOZViewController>()); },
         .wishlist = [] { return std::make_shared<KOZWishlistContainerViewController>(); },
         .askList = [] { return std::make_shared<KOZAskListViewController>(); },
         .travelerReady = [] { return std::make_shared<KOZTravelerReadyViewController>(); },

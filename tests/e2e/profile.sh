@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# End to end: the profile tab from the console. Signed in, "koz://user" shows
+# the traveller's row with its settings and verification buttons, the points,
+# coupons, trips, invitation and customer-service rows, and its rows and
+# bell open the screens they name. Signed out, the fifth tab offers the
+# logins and the sign-up, and the e-mail login opens from it.
+#   profile.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+run() {
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/$1" "$root/scripts/run" "${@:2}"
+}
+# has FILE LINE: the output holds that whole line.
+has() {
+  grep -qxF -- "$2" "$1" || { echo "missing: $2"; exit 1; }
+}
+
+KOZ_RUN_SIGNED_IN=1 run signed-in 'open koz://user' screen 'tap 내 포인트' screen back 'tap profile.bell' screen back \
+  'tap 지난 여행 · 후기' screen back 'tap 고객센터' screen quit >"$work/out" 2>&1
+cat "$work/out"
+has "$work/out" 'KOZProfileViewController "프로필"'
+has "$work/out" '  row 0.0 "김여행 · traveller@example.com"'
+has "$work/out" '    button #profile.settings'
+has "$work/out" '    button #profile.verify'
+has "$work/out" '  row 0.1 "내 포인트 · 3500원"'
+has "$work/out" '  row 0.2 "내 쿠폰 · 2장"'
+has "$work/out" '  row 1.0 "지난 여행 · 후기 · 후기쓰기"'
+has "$work/out" '  row 2.0 "친구초대 · 2,000 포인트 받기"'
+has "$work/out" 'KOZProfilePointViewController "내 포인트"'
+has "$work/out" 'KOZNotificationViewController "알림 센터"'
+has "$work/out" 'KOZTravelerFinishedTripViewController "지난 여행 · 후기"'
+has "$work/out" 'KOZProfileCSViewController "고객센터"'
+
+run signed-out 'tap 프로필' screen 'tap profile.login.email' screen quit >"$work/out2" 2>&1
+cat "$work/out2"
+has "$work/out2" '  tabs: 홈 | 위시리스트 | 메시지 | 예약내역 | [프로필]'
+for button in profile.login.facebook profile.login.naver profile.login.email profile.signup; do
+  has "$work/out2" "    button #$button"
+done
+if grep -qF 'row 0.1 "내 포인트' "$work/out2"; then echo "a signed-out tab shows the traveller's rows"; exit 1; fi
+has "$work/out2" 'KOZLoginEmailViewController "이메일로 로그인"'
+echo "end-to-end: ok"
