@@ -543,3 +543,24 @@ TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
     EXPECT_EQ(recorder->picked.size(), 2u);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
+
+TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTapped) {
+    int bottomTaps = 0, barTaps = 0;
+    auto bottom = std::make_shared<UIButton>(CGRect{0, 300, 100, 40});
+    bottom->setTitle(std::string("다음"), UIControlState::normal);
+    bottom->setAccessibilityIdentifier("다음");
+    (void)bottom->addTarget([&](UIControl&) { ++bottomTaps; }, UIControlEvents::touchUpInside);
+    screen->view()->addSubview(bottom);
+    auto unnamed = std::make_shared<UIButton>(CGRect{0, 350, 100, 40});
+    unnamed->setTitle(std::string("다음"), UIControlState::normal);
+    (void)unnamed->addTarget([&](UIControl&) { ++barTaps; }, UIControlEvents::touchUpInside);
+    screen->view()->addSubview(unnamed);
+
+    EXPECT_EQ(run("tap 다음"), "");
+    EXPECT_EQ(bottomTaps, 1);
+    EXPECT_EQ(barTaps, 0);
+
+    // Two named so: still ambiguous.
+    unnamed->setAccessibilityIdentifier("다음");
+    EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
+}

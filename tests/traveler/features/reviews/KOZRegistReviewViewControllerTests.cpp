@@ -13,6 +13,7 @@
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
@@ -443,6 +444,70 @@ TEST_F(RegistReviewTest, TheKeyboardMovesTheTablesBottom) {
     EXPECT_EQ(bottom->constant(), 300);
     post(UIKeyboardWillHideNotification, 0);
     EXPECT_EQ(bottom->constant(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Fifty plain rows, and a delegate that counts what it hears.
+class FiftyRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    int numberOfRowsInSection(UITableView&, int) override { return 50; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
+        return table.dequeueReusableCell("row", path);
+    }
+    void scrollViewDidScroll(UIScrollView&) override { ++scrolls; }
+    int scrolls = 0;
+};
+
+class ScrollWithCompletionTest : public ::testing::Test {
+protected:
+    std::shared_ptr<UITableView> makeTable() {
+        auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 400});
+        table->registerClass<UITableViewCell>("row");
+        table->rowHeight = 44;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->reloadData();
+        return table;
+    }
+    ScopedManualClock clock;
+    std::shared_ptr<FiftyRows> rows = std::make_shared<FiftyRows>();
+};
+
+TEST_F(ScrollWithCompletionTest, CompletesAfterTheAnimationAndPutsTheDelegateBack) {
+    auto table = makeTable();
+    int done = 0;
+    ASSERT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    EXPECT_NE(table->delegate(), rows);
+    // One scroll at a time: a second is dropped without its completion.
+    EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(40, 0), UITableViewScrollPosition::top, true, [&] { done += 10; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(table->delegate(), rows);
+    EXPECT_EQ(table->contentOffset().y, 30 * 44);
+    // Already there: at once.
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(99, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+}
+
+TEST_F(ScrollWithCompletionTest, TheSlotIsFreedWhenTheTableGoesOrADragInterrupts) {
+    int done = 0;
+    {
+        auto gone = makeTable();
+        ASSERT_TRUE(scrollToRowAtIndexPath(*gone, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    }
+    auto table = makeTable();
+    ASSERT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    table->simulateBeginDragging();
+    EXPECT_EQ(table->delegate(), rows);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(0, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
