@@ -58,6 +58,8 @@ struct CellContent {
     std::vector<std::shared_ptr<UITableView>> tables;
     // Named fields inside a row (form rows), printed and typed into beneath it.
     std::vector<std::shared_ptr<UITextField>> fields;
+    // Named text views inside a row (a form's free texts), the same way.
+    std::vector<std::shared_ptr<UITextView>> textViews;
     // Named switches inside a row (settings rows), printed with their state
     // beneath it and toggled by name.
     std::vector<std::shared_ptr<UISwitch>> switches;
@@ -70,6 +72,10 @@ struct CellContent {
         }
         if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && !toggle->accessibilityIdentifier().empty()) {
             switches.push_back(toggle);
+            return;
+        }
+        if (auto text = std::dynamic_pointer_cast<UITextView>(view); text && !text->accessibilityIdentifier().empty()) {
+            textViews.push_back(text);
             return;
         }
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
@@ -105,7 +111,7 @@ struct CellContent {
     }
     bool isEmpty() const {
         return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty() &&
-               switches.empty();
+               textViews.empty() && switches.empty();
     }
 };
 
@@ -287,6 +293,8 @@ struct Walker {
                 textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,
                           field->isEnabled());
             }
+            for (const auto& text : content.textViews)
+                textInput(text, "text view", text->text(), text->accessibilityIdentifier(), depth + 1, text->isEditable);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }

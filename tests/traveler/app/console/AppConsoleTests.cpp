@@ -564,3 +564,36 @@ TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTappe
     unnamed->setAccessibilityIdentifier("다음");
     EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
 }
+
+namespace {
+
+// One form row: a title and a named text view.
+class NoteRow : public UITableViewDataSource {
+public:
+    std::shared_ptr<UITextView> note = std::make_shared<UITextView>(CGRect{0, 30, 300, 80});
+    int numberOfRowsInSection(UITableView&, int) override { return 1; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCell("note", path);
+        auto title = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+        title->setText(std::string("후기"));
+        cell->contentView()->addSubview(title);
+        note->setAccessibilityIdentifier("row.note");
+        cell->contentView()->addSubview(note);
+        return cell;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppConsoleTest, ANamedTextViewInsideARowIsPrintedBeneathItAndTypedInto) {
+    auto rows = std::make_shared<NoteRow>();
+    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+    table->registerClass<UITableViewCell>("note");
+    table->setDataSource(rows);
+    screen->view()->addSubview(table);
+    table->reloadData();
+
+    EXPECT_EQ(run("type row.note 좋아요"), "");
+    EXPECT_EQ(rows->note->text(), "좋아요");
+    EXPECT_NE(run("screen").find("row 0.0 \"후기\"\n    text view \"좋아요\" #row.note"), std::string::npos);
+}
