@@ -1,5 +1,6 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/SKStoreReviewController.h"
 #include "platform/ui/app/UIApplication.h"
@@ -26,6 +27,7 @@
 #include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/models/common/KOZReview.h"
+#include "traveler/models/trips/KOZReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -359,6 +361,38 @@ TEST_F(RegistReviewTest, APickedFileThatIsNoImageChangesNothing) {
         EXPECT_EQ(second->presentedViewController(), nullptr);
         EXPECT_FALSE(second->viewModel->insertedPhotoData);
     }
+}
+
+TEST_F(RegistReviewTest, EditingFillsTheWholeStarsTheTextAndTheStoredPhotoDecodedAgain) {
+    const Data stored = UIImage(std::make_shared<CGImage>(8, 4), 1.0).pngData().value_or(Data{});
+    std::vector<std::string> fetched;
+    ImageLoader::shared().setFetch([&](const URL& url, std::size_t, ImageLoader::FetchCompletion done) {
+        fetched.push_back(url.absoluteString());
+        done(stored);
+        return ImageLoader::Cancel{};
+    });
+    auto edit = std::make_shared<KOZRegistReviewViewController>();
+    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101, "begin_at": "2026-11-02",
+        "offer": {"id": 101, "title": "야경 투어", "guide": {"id": 31, "name": "사토"}},
+        "review": {"id": 7701, "score": 4.7, "message": "좋았어요",
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
+    opener->present(std::make_shared<KOZNavigationController>(edit), false);
+    RunLoop::main().drain();
+    edit->loadViewIfNeeded();
+    RunLoop::main().drain();
+
+    EXPECT_TRUE(apiServer().requests().empty()) << "an edit needs no form data";
+    EXPECT_EQ(edit->viewModel->registReviewStep, Step::edit);
+    EXPECT_EQ(edit->viewModel->reservationID, 9101);
+    EXPECT_EQ(edit->viewModel->rating, std::optional<KOZRating>(KOZRating::rating4));
+    EXPECT_EQ(edit->viewModel->reviewString, "좋았어요");
+    EXPECT_EQ(rowsPerSection(*edit), (std::vector<int>{1, 1, 0, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(fetched, std::vector<std::string>{"https://img.example/r_m.jpg"});
+    ASSERT_TRUE(edit->viewModel->insertedPhotoData);
+    auto photo = UIImage::decodeBitmap(*edit->viewModel->insertedPhotoData);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size(), (CGSize{8, 4}));
+    EXPECT_FALSE(edit->isSendStatRegistReview1 || edit->isSendStatRegistReview2);
 }
 
 struct PhotoFlagCase {
