@@ -92,6 +92,8 @@ public:
     // states it was flipped to.
     bool namedSwitch = false;
     std::vector<bool> flips;
+    // Row 1, when set instead: "상품평" over a named text view.
+    bool namedTextView = false;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -112,6 +114,13 @@ public:
                 if (auto flipped = weak.lock()) flips.push_back(flipped->isOn());
             }, UIControlEvents::valueChanged);
             cell->setAccessoryView(toggle);
+        } else if (path.row == 1 && namedTextView) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+            label->setText(std::string("상품평"));
+            cell->contentView()->addSubview(label);
+            auto text = std::make_shared<UITextView>(CGRect{0, 20, 300, 80});
+            text->setAccessibilityIdentifier("row.text");
+            cell->contentView()->addSubview(text);
         } else if (path.row == 2) {
             auto layout = std::make_shared<UICollectionViewFlowLayout>();
             layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
@@ -370,6 +379,18 @@ TEST_F(AppConsoleTest, NamedSwitchesInsideRowsPrintTheirStateAndFlipByName) {
     EXPECT_TRUE(rows->selected.empty()) << "the switch, not its row";
     printed = run("screen");
     EXPECT_NE(printed.find("    switch #row.switch on\n"), std::string::npos) << printed;
+}
+
+TEST_F(AppConsoleTest, NamedTextViewsInsideRowsArePrintedBeneathThemAndTypedIntoByName) {
+    auto rows = std::make_shared<Rows>();
+    rows->namedTextView = true;
+    showRows(rows);
+
+    EXPECT_NE(run("screen").find("  row 0.1 \"상품평\"\n    text view \"\" #row.text\n"), std::string::npos);
+    EXPECT_EQ(run("type row.text 좋은 여행"), "");
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("    text view \"좋은 여행\" #row.text (editing)\n"), std::string::npos) << printed;
+    EXPECT_TRUE(rows->selected.empty()) << "typing selects no row";
 }
 
 TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileItShows) {
