@@ -4,8 +4,10 @@
 #include "platform/foundation/values/Geometry.h"
 #include "platform/foundation/values/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,32 @@ public:
     // zero sides or a larger image gives nullptr. Any thread.
     static std::shared_ptr<UIImage> decode(const Data& bytes, CGFloat scale, std::uint64_t maximumPixels);
 
+    // The most pixels (width × height) decoded from or resized to by default:
+    // a 40-megapixel photo passes, a decompression bomb does not.
+    static constexpr std::uint64_t defaultMaximumPixels = 40'000'000;
+
+    // The pixels of a PNG or JPEG (the phone's UIImage(data:) once drawn),
+    // by the maintained decoders, over a bitmap at `scale`. A JPEG's EXIF
+    // orientation is applied to the pixels, so the image stands upright
+    // with orientation `up`. Anything that is not a whole PNG or JPEG, a
+    // side of zero, or more than `maximumPixels` (checked from the header,
+    // before any pixel is decoded) gives nullptr. Any thread.
+    static std::shared_ptr<UIImage> decodeBitmap(const Data& bytes, CGFloat scale = 1.0,
+                                                 std::uint64_t maximumPixels = defaultMaximumPixels);
+
+    // This image's pixels, upright, scaled (bilinear) to exactly that many
+    // pixels, at scale 1. nullptr for an image without a bitmap, a side of
+    // zero, or more than `maximumPixels`. Any thread.
+    std::shared_ptr<UIImage> resized(std::size_t pixelWidth, std::size_t pixelHeight,
+                                     std::uint64_t maximumPixels = defaultMaximumPixels) const;
+    // Scaled to `pixelWidth`, the height in proportion (rounded, at least
+    // one pixel); smaller images are enlarged. Same failures as resized.
+    std::shared_ptr<UIImage> resizedToWidth(std::size_t pixelWidth,
+                                            std::uint64_t maximumPixels = defaultMaximumPixels) const;
+    // The upright pixels as an 8-bit RGBA PNG (UIImagePNGRepresentation);
+    // none for an image without a bitmap. Any thread.
+    std::optional<Data> pngData() const;
+
     // An image over a bitmap: its size in points is the pixel size ÷ scale.
     UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation = Orientation::up);
 
@@ -66,3 +94,6 @@ private:
     std::shared_ptr<CGImage> cgImage_;
     Orientation orientation_ = Orientation::up;
 };
+
+// The phone's free function for UIImage::pngData; none for no image.
+std::optional<Data> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image);

@@ -7,8 +7,10 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/animation/CADisplayLink.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -168,6 +172,8 @@ constexpr const char* kHelp =
     "  push --tapped <json>   a push the user opened from the background\n"
     "  realtime <event> <json>  the fixture server sends that event on the open chat's channel,\n"
     "                         e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"member_id\":\"2\"}\n"
+    "  pick <file>            answer the open image picker with that PNG or JPEG file, e.g. pick photo.png\n"
+    "  pick --cancel          cancel the open image picker\n"
     "  back                   close the presented screen, else go back one screen\n"
     "  screen                 print the screen on top\n"
     "  wait <seconds>         let the application work for a while\n"
@@ -204,6 +210,8 @@ bool AppConsole::execute(const std::string& rawLine) {
         foreground();
     } else if (command == "push") {
         push(argument);
+    } else if (command == "pick") {
+        pick(argument);
     } else if (command == "back") {
         back();
     } else if (command == "realtime") {
@@ -487,6 +495,35 @@ void AppConsole::back() {
         out_ << "back: already at the first screen\n";
         return;
     }
+    settle();
+}
+
+void AppConsole::pick(const std::string& argument) {
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(ScreenPrinter::topScreen());
+    if (!picker) {
+        out_ << "pick: no image picker is open\n";
+        return;
+    }
+    if (argument.empty()) {
+        out_ << "pick: give a PNG or JPEG file, e.g. pick photo.png, or pick --cancel\n";
+        return;
+    }
+    if (argument == "--cancel") {
+        picker->cancelForTesting();
+        settle();
+        return;
+    }
+    std::ifstream in(argument, std::ios::binary);
+    if (!in) {
+        out_ << "pick: cannot read " << argument << "\n";
+        return;
+    }
+    const Data bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // As on the phone, the picker hands what it could read; a file that is not
+    // a PNG or JPEG within the size cap reaches the application as no image.
+    auto image = UIImage::decodeBitmap(bytes);
+    if (!image) out_ << "pick: " << argument << " is not a PNG or JPEG image within the size cap; the picker hands no image\n";
+    picker->finishPickingForTesting(image);
     settle();
 }
 

@@ -27,6 +27,10 @@
 //                         notifications in the phone's order
 //   push [--tapped] <json>  a remote notification: received in front, or
 //                         (--tapped) opened from the background
+//   pick <file>           the open image picker (on top) hands the image of
+//                         that PNG or JPEG file, decoded as a picked photo
+//                         is (an unreadable one arrives as no image);
+//                         pick --cancel: the user cancels it
 //   back                  dismiss what is presented, else pop the visible stack
 //   screen                print the top-most screen, then the toasts and the
 //                         push banner on it
@@ -70,6 +74,7 @@ private:
     // order; `whileInactive` runs between them.
     void comeToFront(const std::function<void()>& whileInactive);
     void push(const std::string& argument);
+    void pick(const std::string& argument);
     void back();
     void realtime(const std::string& argument);
     void settle();

@@ -3,12 +3,15 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/drawing/CGContext.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -506,3 +510,57 @@ TEST_F(AppConsoleTest, DispatchHandsALinkToTheOlderDispatcherAndSaysWhenNothingO
 }
 
 }  // namespace
+
+namespace {
+
+class PickRecorder : public UIImagePickerControllerDelegate {
+public:
+    void imagePickerControllerDidFinishPicking(UIImagePickerController& picker,
+                                               const UIImagePickerResult& info) override {
+        picked.push_back(info.originalImage);
+        picker.dismiss(false);
+    }
+    std::vector<std::shared_ptr<UIImage>> picked;
+};
+
+void writeFile(const std::string& path, const Data& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
+    EXPECT_EQ(run("pick photo.png"), "pick: no image picker is open\n");
+
+    ScopedTempHome home;
+    const std::string png = home.path() + "/photo.png", text = home.path() + "/note.png";
+    writeFile(png, UIImage(std::make_shared<CGImage>(40, 30), 1.0).pngData().value_or(Data{}));
+    writeFile(text, dataFromString("not a picture"));
+    auto recorder = std::make_shared<PickRecorder>();
+    auto openPicker = [&] {
+        auto picker = std::make_shared<UIImagePickerController>();
+        picker->setPickerDelegate(recorder);
+        screen->present(picker, false);
+        RunLoop::main().drain();
+        return picker;
+    };
+
+    openPicker();
+    EXPECT_EQ(run("pick " + home.path() + "/missing.png"), "pick: cannot read " + home.path() + "/missing.png\n");
+    EXPECT_EQ(run("pick " + png), "");
+    ASSERT_EQ(recorder->picked.size(), 1u);
+    ASSERT_NE(recorder->picked[0], nullptr);
+    EXPECT_EQ(recorder->picked[0]->size(), (CGSize{40, 30}));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    openPicker();
+    EXPECT_NE(run("pick " + text).find("is not a PNG or JPEG image"), std::string::npos);
+    ASSERT_EQ(recorder->picked.size(), 2u);
+    EXPECT_EQ(recorder->picked[1], nullptr);
+
+    openPicker();
+    EXPECT_EQ(run("pick --cancel"), "");
+    EXPECT_EQ(recorder->picked.size(), 2u);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
