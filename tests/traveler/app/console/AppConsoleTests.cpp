@@ -98,6 +98,10 @@ public:
     std::vector<bool> flips;
     // Row 1, when set instead: "상품평" over a named text view.
     bool namedTextView = false;
+    // Row 1, when set instead: buttons titled and named "이전" and "다음";
+    // the taps of "다음".
+    bool titledButton = false;
+    int nextTaps = 0;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -118,6 +122,16 @@ public:
                 if (auto flipped = weak.lock()) flips.push_back(flipped->isOn());
             }, UIControlEvents::valueChanged);
             cell->setAccessoryView(toggle);
+        } else if (path.row == 1 && titledButton) {
+            auto next = std::make_shared<UIButton>(CGRect{0, 0, 100, 40});
+            next->setTitle(std::string("다음"), UIControlState::normal);
+            next->setAccessibilityIdentifier("다음");
+            (void)next->addTarget([this](UIControl&) { ++nextTaps; }, UIControlEvents::touchUpInside);
+            auto previous = std::make_shared<UIButton>(CGRect{100, 0, 100, 40});
+            previous->setTitle(std::string("이전"), UIControlState::normal);
+            previous->setAccessibilityIdentifier("이전");
+            cell->contentView()->addSubview(previous);
+            cell->contentView()->addSubview(next);
         } else if (path.row == 1 && namedTextView) {
             auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
             label->setText(std::string("상품평"));
@@ -338,6 +352,24 @@ TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStand
         << printed;
     EXPECT_EQ(run("tap 적용"), "");
     EXPECT_EQ(pressed, std::vector<std::string>{"적용"});
+}
+
+TEST_F(AppConsoleTest, ATitleBothTheBarAndARowsButtonCarryNamesTheRowsButton) {
+    auto bar = std::make_shared<UINavigationBar>(CGRect{0, 20, 375, 44});
+    auto item = std::make_shared<UINavigationItem>();
+    int barTaps = 0;
+    item->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(std::string("다음"), UIBarButtonItemStyle::plain,
+                                                                  [&](UIBarButtonItem&) { ++barTaps; }));
+    bar->setItems({item});
+    screen->view()->insertSubview(bar, 0);
+    auto rows = std::make_shared<Rows>();
+    rows->titledButton = true;
+    showRows(rows);
+
+    EXPECT_EQ(run("tap 다음"), "");
+    EXPECT_EQ(rows->nextTaps, 1);
+    EXPECT_EQ(barTaps, 0);
+    EXPECT_TRUE(rows->selected.empty());
 }
 
 TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTappedByName) {
