@@ -109,6 +109,8 @@ void KOZRegistReviewViewController::setup(const std::shared_ptr<UITableView>& ta
     table->estimatedRowHeight = 120;
     table->rowHeight = UITableViewAutomaticDimension;
     table->setContentInset(UIEdgeInsets{0, 0, 46, 0});
+    // The rows' nibs come with the screen, so every opener finds them.
+    registerRegistReviewRowNibs();
     registerRegistReviewRows(*table);
     auto tap = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<KOZRegistReviewViewController> weak =
