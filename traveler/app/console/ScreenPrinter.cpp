@@ -58,24 +58,26 @@ struct CellContent {
     std::vector<std::shared_ptr<UITableView>> tables;
     // Named fields inside a row (form rows), printed and typed into beneath it.
     std::vector<std::shared_ptr<UITextField>> fields;
-    // Named text views inside a row (a form's free texts), the same way.
-    std::vector<std::shared_ptr<UITextView>> textViews;
     // Named switches inside a row (settings rows), printed with their state
     // beneath it and toggled by name.
     std::vector<std::shared_ptr<UISwitch>> switches;
+    // Named text views inside a row (the review form's texts), printed and
+    // typed into beneath it.
+    std::vector<std::shared_ptr<UITextView>> textViews;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(view);
+            textView && !textView->accessibilityIdentifier().empty()) {
+            textViews.push_back(textView);
+            return;
+        }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && !field->accessibilityIdentifier().empty()) {
             fields.push_back(field);
             return;
         }
         if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && !toggle->accessibilityIdentifier().empty()) {
             switches.push_back(toggle);
-            return;
-        }
-        if (auto text = std::dynamic_pointer_cast<UITextView>(view); text && !text->accessibilityIdentifier().empty()) {
-            textViews.push_back(text);
             return;
         }
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
@@ -111,7 +113,7 @@ struct CellContent {
     }
     bool isEmpty() const {
         return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty() &&
-               textViews.empty() && switches.empty();
+               switches.empty() && textViews.empty();
     }
 };
 
@@ -293,8 +295,10 @@ struct Walker {
                 textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,
                           field->isEnabled());
             }
-            for (const auto& text : content.textViews)
-                textInput(text, "text view", text->text(), text->accessibilityIdentifier(), depth + 1, text->isEditable);
+            for (const auto& textView : content.textViews) {
+                textInput(textView, "text view", textView->text(), textView->accessibilityIdentifier(), depth + 1,
+                          textView->isEditable);
+            }
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }
