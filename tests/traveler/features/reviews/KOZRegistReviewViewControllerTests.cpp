@@ -395,6 +395,29 @@ TEST_F(RegistReviewTest, EditingFillsTheWholeStarsTheTextAndTheStoredPhotoDecode
     EXPECT_FALSE(edit->isSendStatRegistReview1 || edit->isSendStatRegistReview2);
 }
 
+TEST_F(RegistReviewTest, WithoutTheSystemsStoreReviewTheFallbackAlertOpensTheStorePage) {
+    SKStoreReviewController::setAvailableForTesting(false);
+    KOZUserDefault::removeValue(KOZKeys::lastestWritedReviewDate);
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->viewModel->reviewString = "좋았어요";
+    apiServer().reset();
+    replyWritten(9101, 4.5);
+    second->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    RunLoop::main().advance(2);
+    EXPECT_EQ(SKStoreReviewController::requestsForTesting(), 0);
+    EXPECT_EQ(alertMessage(),
+              std::optional<std::string>("여행자님 코주나으로 즐거운 여행하셨나요?\n다른 사용자들을 위해 앱스토어 리뷰를 남겨주세요."));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(topPresented());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->tapAction(1));
+    RunLoop::main().advance(1);
+    ASSERT_EQ(UIApplication::shared().openedURLs().size(), 1u);
+    EXPECT_TRUE(UIApplication::shared().openedURLs()[0].absoluteString().starts_with("itms-apps://"));
+}
+
 struct PhotoFlagCase {
     const char* name;
     bool hadPhoto, removed;
