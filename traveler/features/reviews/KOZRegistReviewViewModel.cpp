@@ -346,6 +346,9 @@ void KOZRegistReviewViewModel::removePhoto() {
 }
 
 void KOZRegistReviewViewModel::fetchReviewNew() {
+    // An opener that named no reservation leaves nothing to ask about: no
+    // request for a made-up id, and the form stays without rows.
+    if (reservationID <= 0) return;
     if (auto screen = delegate.lock()) screen->setState(RequestState::isLoading);
     std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
     KOZRequest::traveler::reservations::reviewNew::getNewReview(

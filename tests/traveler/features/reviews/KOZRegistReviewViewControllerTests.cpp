@@ -418,6 +418,25 @@ TEST_F(RegistReviewTest, WithoutTheSystemsStoreReviewTheFallbackAlertOpensTheSto
     EXPECT_TRUE(UIApplication::shared().openedURLs()[0].absoluteString().starts_with("itms-apps://"));
 }
 
+TEST_F(RegistReviewTest, AFormWithoutAReservationAsksNothingAndSendsNothing) {
+    for (std::int64_t id : {std::int64_t{-1}, std::int64_t{0}}) {
+        auto form = std::make_shared<KOZRegistReviewViewController>();
+        form->viewModel->reservationID = id;
+        opener->present(std::make_shared<KOZNavigationController>(form), false);
+        RunLoop::main().drain();
+        form->loadViewIfNeeded();
+        settle();
+        EXPECT_EQ(rowsPerSection(*form), (std::vector<int>(8, 0))) << id;
+        form->viewModel->rating = KOZRating::rating3;
+        form->rightButtonAction();
+        RunLoop::main().advance(1);
+        EXPECT_EQ(form->navigationController()->viewControllers().size(), 1u) << "no step 2 without form data";
+        opener->dismiss(false);
+        RunLoop::main().advance(1);
+    }
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
 struct PhotoFlagCase {
     const char* name;
     bool hadPhoto, removed;
