@@ -95,6 +95,19 @@ void ImageLoader::cancel(UIImageView& view) {
     if (std::dynamic_pointer_cast<Operation>(view.imageLoadTask)) view.imageLoadTask.reset();
 }
 
+void ImageLoader::fetchBytes(const URL& url, FetchCompletion completion) {
+    if (!completion || !isFetchable(url)) return;
+    std::weak_ptr<bool> alive = alive_;
+    // The transport answers on the main thread; a later turn keeps the
+    // promise of never answering inside the call for transports that answer
+    // at once.
+    (void)fetch_(url, maximumBytes_, [alive, completion = std::move(completion)](FetchResult result) mutable {
+        if (alive.expired()) return;
+        DispatchQueue::main().async(
+            [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); });
+    });
+}
+
 void ImageLoader::load(UIImageView& view, const std::optional<URL>& url, std::shared_ptr<UIImage> placeholder,
                        bool animated, Completion completion) {
     cancel(view);

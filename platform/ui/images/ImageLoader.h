@@ -68,6 +68,12 @@ public:
 
     // Replaces the transport; empty goes back to the HTTP session.
     void setFetch(Fetch fetch);
+    // The body at `url` through the loader's transport and size limit, for
+    // callers that need the bytes (to decode pixels) rather than an image
+    // view; no cache. Only http and https URLs with a host are fetched,
+    // anything else answers nothing. The completion runs on the main thread,
+    // never inside the call.
+    void fetchBytes(const URL& url, FetchCompletion completion);
     ImageCache& cache() { return cache_; }
     std::size_t maximumBytes() const { return maximumBytes_; }
 

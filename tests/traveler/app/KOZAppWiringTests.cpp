@@ -112,7 +112,7 @@ TEST_F(AppWiringTest, TheReviewWriterSceneIsAWriterInItsOwnStack) {
     ASSERT_TRUE(navigation && navigation->viewControllers().size() == 1);
     auto writer = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
     ASSERT_TRUE(writer);
-    EXPECT_EQ(writer->viewModel->reservationID, 0);
+    EXPECT_EQ(writer->viewModel->reservationID, -1) << "no reservation until the opener sets one";
 }
 
 // Each flights page the home opens (its verticals, a recent search and the

@@ -123,6 +123,21 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
     // A pager's tab and a row may share a title: the title names the tab.
     if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
         std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
+    // A form may end with buttons titled as its bar's: the title names the
+    // one button inside the form, which is what a person sees beside the text.
+    if (exact.size() > 1 &&
+        std::all_of(exact.begin(), exact.end(),
+                    [](const Tappable* t) { return t->kind == "bar button" || t->kind == "button"; }) &&
+        std::count_if(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "button"; }) == 1)
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "button"; });
+    // A bar button and a control named for its title may share the title (a
+    // form's bar and its bottom buttons): the one named so is meant.
+    if (exact.size() > 1) {
+        std::vector<const Tappable*> named;
+        for (const auto* candidate : exact)
+            if (candidate->identifier == argument) named.push_back(candidate);
+        if (named.size() == 1) return named;
+    }
     return exact.empty() ? partial : exact;
 }
 

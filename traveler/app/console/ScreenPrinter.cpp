@@ -61,9 +61,17 @@ struct CellContent {
     // Named switches inside a row (settings rows), printed with their state
     // beneath it and toggled by name.
     std::vector<std::shared_ptr<UISwitch>> switches;
+    // Named text views inside a row (the review form's texts), printed and
+    // typed into beneath it.
+    std::vector<std::shared_ptr<UITextView>> textViews;
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(view);
+            textView && !textView->accessibilityIdentifier().empty()) {
+            textViews.push_back(textView);
+            return;
+        }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && !field->accessibilityIdentifier().empty()) {
             fields.push_back(field);
             return;
@@ -105,7 +113,7 @@ struct CellContent {
     }
     bool isEmpty() const {
         return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty() &&
-               switches.empty();
+               switches.empty() && textViews.empty();
     }
 };
 
@@ -286,6 +294,10 @@ struct Walker {
             for (const auto& field : content.fields) {
                 textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,
                           field->isEnabled());
+            }
+            for (const auto& textView : content.textViews) {
+                textInput(textView, "text view", textView->text(), textView->accessibilityIdentifier(), depth + 1,
+                          textView->isEditable);
             }
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");

@@ -1,9 +1,16 @@
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZPhoto.h"
+#include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/kit/KOZToast.h"
 
@@ -14,6 +21,8 @@ KOZRegistScorePopupViewController::KOZRegistScorePopupViewController()
 
 void KOZRegistScorePopupViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
+    KOZStatistics2::EventBuilder::show_popup(KOZStatistics2::Screen::home.identifier(), StatPropertyValue::trip_review)
+        .post();
 
     // The sheet: five stars, the word for the chosen score, save and close.
     const CGRect bounds = view()->bounds();
@@ -33,6 +42,16 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
         return button;
     };
     const CGFloat sheetTop = bounds.size.height - 300;
+    auto photo = std::make_shared<UIImageView>(CGRect{20, sheetTop + 10, 48, 48});
+    photo->setImage(PLACEHOLDER_PROFILE_BIG());
+    view()->addSubview(photo);
+    profileImageView_ = photo;
+    auto info = std::make_shared<UILabel>(CGRect{76, sheetTop + 10, bounds.size.width - 150, 20});
+    view()->addSubview(info);
+    offerInfoLabel_ = info;
+    auto title = std::make_shared<UILabel>(CGRect{76, sheetTop + 34, bounds.size.width - 150, 40});
+    view()->addSubview(title);
+    reservationTitleLabel_ = title;
     closeButton_ = makeButton("닫기", "scorePopup.close", CGRect{bounds.size.width - 64, sheetTop, 44, 44},
                               [](auto& screen) { screen.closeButtonAction(); });
     const CGFloat starSize = 44;
@@ -50,6 +69,27 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     ratingSubLabel_ = word;
     saveButton_ = makeButton("저장", "scorePopup.save", CGRect{20, bounds.size.height - 80, bounds.size.width - 40, 52},
                              [](auto& screen) { screen.saveButtonAction(); });
+}
+
+void KOZRegistScorePopupViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    if (isLoaded) return;
+    updateView();
+    isLoaded = true;
+}
+
+void KOZRegistScorePopupViewController::updateView() {
+    if (!reservationForReview) return;
+    auto guide = reservationForReview->guide();
+    auto image = guide ? guide->profileImage() : nullptr;
+    auto urls = image ? image->urls() : nullptr;
+    if (auto photo = profileImageView()) ext::load(*photo, urls ? urls->small() : std::nullopt, PLACEHOLDER_PROFILE_BIG());
+    // The separator stays when the guide or the date is missing.
+    if (auto info = offerInfoLabel())
+        info->setText((guide ? guide->name() : std::string()) + " \u00B7 " + reservationForReview->beginAt());
+    auto offer = reservationForReview->offer();
+    if (auto title = reservationTitleLabel()) title->setText(offer ? offer->title() : std::string());
+    if (auto word = ratingSubLabel()) word->setText(std::string());
 }
 
 std::shared_ptr<UIButton> KOZRegistScorePopupViewController::starButton(int stars) const {

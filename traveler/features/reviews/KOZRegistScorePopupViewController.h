@@ -9,9 +9,12 @@
 
 class KOZReviewPopupReservationProtocol;
 class UIButton;
+class UIImageView;
 class UILabel;
 
-// The quick score sheet the home screen raises for a finished trip: five
+// The quick score sheet the home screen raises for a finished trip (the
+// guide's photo, "guide · date", the offer's title; "show_popup" when it
+// loads): five
 // star buttons choose a score, the word under them names it. Saving with a
 // score posts "click_popup" and hands the score to
 // `saveActionCompleteHandler` (the pop-up never dismisses itself on save:
@@ -28,7 +31,13 @@ public:
 
     const KOZRating& selectedRating() const { return selectedRating_; }
 
+    bool isLoaded = false;
+
     void viewDidLoad() override;
+    // The first appearance fills the guide's photo, "name · date" and the
+    // offer's title; later ones change nothing.
+    void viewWillAppear(bool animated) override;
+    void updateView();
     // Chooses `stars` whole stars (1...5); anything else keeps the score.
     void selectStars(int stars);
     void saveButtonAction();
@@ -39,6 +48,9 @@ public:
     std::shared_ptr<UIButton> closeButton() const { return closeButton_.lock(); }
     std::shared_ptr<UIButton> starButton(int stars) const;
     std::shared_ptr<UILabel> ratingSubLabel() const { return ratingSubLabel_.lock(); }
+    std::shared_ptr<UIImageView> profileImageView() const { return profileImageView_.lock(); }
+    std::shared_ptr<UILabel> offerInfoLabel() const { return offerInfoLabel_.lock(); }
+    std::shared_ptr<UILabel> reservationTitleLabel() const { return reservationTitleLabel_.lock(); }
 
 private:
     KOZRating selectedRating_ = KOZRating::ratingNone;
@@ -46,4 +58,7 @@ private:
     std::weak_ptr<UIButton> closeButton_;
     std::array<std::weak_ptr<UIButton>, 5> starButtons_;
     std::weak_ptr<UILabel> ratingSubLabel_;
+    std::weak_ptr<UIImageView> profileImageView_;
+    std::weak_ptr<UILabel> offerInfoLabel_;
+    std::weak_ptr<UILabel> reservationTitleLabel_;
 };

@@ -1,6 +1,7 @@
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 
 #include "platform/foundation/system/Device.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"

@@ -374,3 +374,23 @@ TEST_F(ImageLoaderLoopback, ABodyOverTheCapAndAMissingImageFailAndKeepThePlaceho
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageLoaderTest, FetchBytesHandsTheBodyOnALaterTurnThroughTheLoadersTransport) {
+    std::vector<ImageLoader::FetchResult> answers;
+    loader_.fetchBytes(url("ftp://img.example/a.png"), [&](ImageLoader::FetchResult r) { answers.push_back(r); });
+    EXPECT_EQ(fake_.count(), 0u) << "only http and https are fetched";
+
+    loader_.fetchBytes(url("https://img.example/a.png"), [&](ImageLoader::FetchResult r) { answers.push_back(r); });
+    ASSERT_EQ(fake_.count(), 1u);
+    EXPECT_EQ(fake_.request(0).maximumBytes, 1000u);
+    fake_.succeed(0, pngBytes(4, 4));
+    EXPECT_TRUE(answers.empty()) << "never inside the transport's answer";
+    RunLoop::main().drain();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].has_value());
+    EXPECT_EQ(*answers[0], pngBytes(4, 4));
+}
+
+}  // namespace

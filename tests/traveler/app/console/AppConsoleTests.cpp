@@ -96,6 +96,12 @@ public:
     // states it was flipped to.
     bool namedSwitch = false;
     std::vector<bool> flips;
+    // Row 1, when set instead: "상품평" over a named text view.
+    bool namedTextView = false;
+    // Row 1, when set instead: buttons titled and named "이전" and "다음";
+    // the taps of "다음".
+    bool titledButton = false;
+    int nextTaps = 0;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -116,6 +122,23 @@ public:
                 if (auto flipped = weak.lock()) flips.push_back(flipped->isOn());
             }, UIControlEvents::valueChanged);
             cell->setAccessoryView(toggle);
+        } else if (path.row == 1 && titledButton) {
+            auto next = std::make_shared<UIButton>(CGRect{0, 0, 100, 40});
+            next->setTitle(std::string("다음"), UIControlState::normal);
+            next->setAccessibilityIdentifier("다음");
+            (void)next->addTarget([this](UIControl&) { ++nextTaps; }, UIControlEvents::touchUpInside);
+            auto previous = std::make_shared<UIButton>(CGRect{100, 0, 100, 40});
+            previous->setTitle(std::string("이전"), UIControlState::normal);
+            previous->setAccessibilityIdentifier("이전");
+            cell->contentView()->addSubview(previous);
+            cell->contentView()->addSubview(next);
+        } else if (path.row == 1 && namedTextView) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+            label->setText(std::string("상품평"));
+            cell->contentView()->addSubview(label);
+            auto text = std::make_shared<UITextView>(CGRect{0, 20, 300, 80});
+            text->setAccessibilityIdentifier("row.text");
+            cell->contentView()->addSubview(text);
         } else if (path.row == 2) {
             auto layout = std::make_shared<UICollectionViewFlowLayout>();
             layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
@@ -331,6 +354,24 @@ TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStand
     EXPECT_EQ(pressed, std::vector<std::string>{"적용"});
 }
 
+TEST_F(AppConsoleTest, ATitleBothTheBarAndARowsButtonCarryNamesTheRowsButton) {
+    auto bar = std::make_shared<UINavigationBar>(CGRect{0, 20, 375, 44});
+    auto item = std::make_shared<UINavigationItem>();
+    int barTaps = 0;
+    item->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(std::string("다음"), UIBarButtonItemStyle::plain,
+                                                                  [&](UIBarButtonItem&) { ++barTaps; }));
+    bar->setItems({item});
+    screen->view()->insertSubview(bar, 0);
+    auto rows = std::make_shared<Rows>();
+    rows->titledButton = true;
+    showRows(rows);
+
+    EXPECT_EQ(run("tap 다음"), "");
+    EXPECT_EQ(rows->nextTaps, 1);
+    EXPECT_EQ(barTaps, 0);
+    EXPECT_TRUE(rows->selected.empty());
+}
+
 TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTappedByName) {
     auto rows = std::make_shared<Rows>();
     rows->namedButtons = true;
@@ -374,6 +415,18 @@ TEST_F(AppConsoleTest, NamedSwitchesInsideRowsPrintTheirStateAndFlipByName) {
     EXPECT_TRUE(rows->selected.empty()) << "the switch, not its row";
     printed = run("screen");
     EXPECT_NE(printed.find("    switch #row.switch on\n"), std::string::npos) << printed;
+}
+
+TEST_F(AppConsoleTest, NamedTextViewsInsideRowsArePrintedBeneathThemAndTypedIntoByName) {
+    auto rows = std::make_shared<Rows>();
+    rows->namedTextView = true;
+    showRows(rows);
+
+    EXPECT_NE(run("screen").find("  row 0.1 \"상품평\"\n    text view \"\" #row.text\n"), std::string::npos);
+    EXPECT_EQ(run("type row.text 좋은 여행"), "");
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("    text view \"좋은 여행\" #row.text (editing)\n"), std::string::npos) << printed;
+    EXPECT_TRUE(rows->selected.empty()) << "typing selects no row";
 }
 
 TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileItShows) {
@@ -542,4 +595,25 @@ TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
     EXPECT_EQ(run("pick --cancel"), "");
     EXPECT_EQ(recorder->picked.size(), 2u);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTapped) {
+    int bottomTaps = 0, barTaps = 0;
+    auto bottom = std::make_shared<UIButton>(CGRect{0, 300, 100, 40});
+    bottom->setTitle(std::string("다음"), UIControlState::normal);
+    bottom->setAccessibilityIdentifier("다음");
+    (void)bottom->addTarget([&](UIControl&) { ++bottomTaps; }, UIControlEvents::touchUpInside);
+    screen->view()->addSubview(bottom);
+    auto unnamed = std::make_shared<UIButton>(CGRect{0, 350, 100, 40});
+    unnamed->setTitle(std::string("다음"), UIControlState::normal);
+    (void)unnamed->addTarget([&](UIControl&) { ++barTaps; }, UIControlEvents::touchUpInside);
+    screen->view()->addSubview(unnamed);
+
+    EXPECT_EQ(run("tap 다음"), "");
+    EXPECT_EQ(bottomTaps, 1);
+    EXPECT_EQ(barTaps, 0);
+
+    // Two named so: still ambiguous.
+    unnamed->setAccessibilityIdentifier("다음");
+    EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
 }

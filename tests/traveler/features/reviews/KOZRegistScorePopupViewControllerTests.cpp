@@ -1,4 +1,5 @@
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
@@ -6,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 
@@ -145,5 +147,55 @@ TEST_F(ScorePopupTest, CloseWithTheParentGoneDoesNothing) {
     EXPECT_TRUE(orphan->closeButton()->simulateTap());
     EXPECT_TRUE(clickPopups().empty());
 }
+
+TEST_F(ScorePopupTest, ShowingReportsThePopupOnce) {
+    std::vector<std::string> shown;
+    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        if (event.name != "show_popup") continue;
+        shown.push_back(*event.parameters.at("firebase_screen").text() + " " + *event.parameters.at("popup_name").text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"home trip_review"});
+}
+
+// The line under the photo names the guide and the date; the separator
+// stays when either is missing.
+struct InfoLineCase {
+    const char* name;
+    const char* json;
+    const char* info;
+    const char* title;
+};
+
+class ScorePopupInfoTest : public ScorePopupTest, public ::testing::WithParamInterface<InfoLineCase> {};
+
+TEST_P(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
+    const auto& c = GetParam();
+    auto shown = std::make_shared<KOZRegistScorePopupViewController>();
+    shown->reservationForReview = makeModel<KOZReviewPopupReservation>(*JSON::parse(c.json));
+    popup->dismiss(false);
+    RunLoop::main().advance(1);
+    parent->present(shown, false);
+    RunLoop::main().advance(1);
+    ASSERT_TRUE(shown->isLoaded);
+    EXPECT_EQ(shown->offerInfoLabel()->text(), std::optional<std::string>(c.info));
+    EXPECT_EQ(shown->reservationTitleLabel()->text(), std::optional<std::string>(c.title));
+
+    // A later appearance changes nothing, the chosen score included.
+    shown->selectStars(3);
+    shown->offerInfoLabel()->setText(std::string("그대로"));
+    shown->viewWillAppear(false);
+    EXPECT_EQ(shown->offerInfoLabel()->text(), std::optional<std::string>("그대로"));
+    EXPECT_EQ(shown->selectedRating(), KOZRating::rating3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reservations, ScorePopupInfoTest,
+    ::testing::Values(
+        InfoLineCase{"Whole", R"({"reservation_id": 9, "begin_at": "2026-11-02", "guide": {"name": "사토"}, "offer": {"title": "야경 투어"}})",
+                     "사토 \u00B7 2026-11-02", "야경 투어"},
+        InfoLineCase{"NoGuide", R"({"reservation_id": 9, "begin_at": "2026-11-02", "offer": {"title": "야경 투어"}})",
+                     " \u00B7 2026-11-02", "야경 투어"},
+        InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include "platform/ui/images/UIImage.h"
 
-#include <cstdint>
-
 std::shared_ptr<UIImage> registReviewPhotoImage(const Data& bytes) {
-    constexpr std::uint64_t maximumPixels = 40'000'000;
-    return UIImage::decode(bytes, 1.0, maximumPixels);
+    return UIImage::decodeBitmap(bytes, 1.0, UIImage::defaultMaximumPixels);
 }

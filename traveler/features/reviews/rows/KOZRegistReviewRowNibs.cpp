@@ -1,5 +1,6 @@
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 
+#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewBottomMenuCell.h"
@@ -24,6 +25,9 @@ void registerRegistReviewRowNibs() {
 }
 
 void registerRegistReviewRows(UITableView& tableView) {
+    // The form's table needs the nibs whoever opens it (a test may open the
+    // form without the application's start), so they are made sure of here.
+    if (!UINib::isRegistered(std::string(kKOZRegistReviewReservationInfoCell))) registerRegistReviewRowNibs();
     ext::register_<KOZRegistReviewReservationInfoCell>(tableView);
     ext::register_<KOZRegistReviewRatingCell>(tableView);
     ext::register_<KOZRegistReviewTagsCell>(tableView);

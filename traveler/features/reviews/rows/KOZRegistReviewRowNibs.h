@@ -7,5 +7,5 @@ class UITableView;
 void registerRegistReviewRowNibs();
 
 // Registers every row the review form shows with its table, each under its
-// class name.
+// class name; registers the rows' nibs first when nothing has yet.
 void registerRegistReviewRows(UITableView& tableView);

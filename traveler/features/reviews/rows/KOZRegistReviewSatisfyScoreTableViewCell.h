@@ -7,6 +7,7 @@
 #include <string_view>
 
 class KOZRegistReviewSatisfyScoreTableViewCell;
+class UIControl;
 
 inline constexpr std::string_view kKOZRegistReviewSatisfyScoreTableViewCell =
     "KOZRegistReviewSatisfyScoreTableViewCell";

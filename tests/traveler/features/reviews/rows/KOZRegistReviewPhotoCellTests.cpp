@@ -5,6 +5,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/ImageBytes.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "tests/traveler/features/reviews/rows/ReviewPhotoBytes.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewInsertedPhotoTableViewCell.h"
@@ -30,16 +31,19 @@ std::string looks(const KOZRegistReviewPhotoCell& cell) {
 
 struct LookCase {
     const char* name;
-    std::optional<Data> photoData;
+    Data (*photoData)();  // nullptr: no photo; made when the case runs
     const char* looks;
 };
 
 const LookCase kLooks[] = {
-    {"noPhoto", std::nullopt, "empty photo + picture"},
-    {"aPhoto", wholePngBytes(60, 40), "photo + delete"},
+    {"noPhoto", nullptr, "empty photo + picture"},
+    {"aPhoto", [] { return wholePngBytes(60, 40); }, "photo + delete"},
     // Still deletable: the delete mark shows over an empty photo.
-    {"bytesThatAreNoImage", Data{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, "empty photo + delete"},
-    {"aDecompressionBomb", wholePngBytes(20000, 20000), "empty photo + delete"},
+    {"bytesThatAreNoImage", [] { return Data{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}; },
+     "empty photo + delete"},
+    // A header that promises a photo without the pixels is no image either.
+    {"onlyAPngHeader", [] { return pngBytes(60, 40); }, "empty photo + delete"},
+    {"aDecompressionBomb", [] { return wholePngBytes(8000, 6000); }, "empty photo + delete"},
 };
 
 class PhotoRowLooks : public ::testing::TestWithParam<LookCase> {
@@ -51,7 +55,8 @@ TEST_P(PhotoRowLooks, ThePhotoBytesChooseTheLookAndNothingOfTheEarlierRowStays) 
     const auto& c = GetParam();
     // The cell showed a photo for another row first.
     auto cell = rows.cell<KOZRegistReviewPhotoCell>(std::make_shared<KOZRegistReviewPhotoModel>(wholePngBytes(8, 8)));
-    cell->configureWithModel(std::make_shared<KOZRegistReviewPhotoModel>(c.photoData));
+    cell->configureWithModel(std::make_shared<KOZRegistReviewPhotoModel>(
+        c.photoData ? std::optional<Data>(c.photoData()) : std::nullopt));
     EXPECT_EQ(looks(*cell), c.looks);
 }
 

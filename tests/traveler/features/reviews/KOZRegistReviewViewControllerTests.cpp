@@ -1,0 +1,589 @@
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/sdk/SKStoreReviewController.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UIImagePickerController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/drawing/CGContext.h"
+#include "platform/ui/images/ImageLoader.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/ImageBytes.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/reviews/KOZRegistReviewViewController.h"
+#include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
+#include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/models/trips/KOZReservation.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Step = KOZRegistReviewViewModel::ReviewStep;
+
+constexpr const char* kFormData = R"({"reservation_id": 9101, "begin_at": "2026-11-02",
+    "offer": {"id": 101, "title": "야경 투어"}, "guide": {"id": 31, "name": "사토"},
+    "review_keywords": [{"offer_type": "GUIDE", "words": ["친절해요", "자세해요"]},
+                        {"offer_type": "tour", "words": ["알차요"]},
+                        {"words": ["깨끗해요"]}]})";
+
+std::string writtenReview(std::int64_t reservationID, double score) {
+    return R"({"id": 7701, "reservation_id": )" + std::to_string(reservationID) +
+           R"(, "score": )" + std::to_string(score) + R"(, "message": "좋았어요"})";
+}
+
+// The form presented over a plain screen in a key window, against the local
+// API, with the rows' nibs registered and analytics, toasts and the store
+// review recorder empty.
+class RegistReviewTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        registerCellNibs();
+        registerRegistReviewRowNibs();
+        KOZRegistReviewViewController::registerStoryboard();
+        KOZWriteReviewTextViewController::registerStoryboard();
+        FIRAnalytics::resetForTesting();
+        SKStoreReviewController::resetForTesting();
+        ToastCenter::default_().cancelAll();
+        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
+            return ImageLoader::Cancel{};
+        });
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->setRootViewController(opener);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        window.reset();
+        settleRequestsForTesting();
+        RunLoop::main().advance(10);
+        ImageLoader::shared().setFetch(nullptr);
+        UIImagePickerController::resetForTesting();
+        SKStoreReviewController::resetForTesting();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+
+    void replyFormData(const std::string& data = kFormData) {
+        apiServer().setReply("GET /v2/traveler/reservations/9101/review/new", ApiTestServer::envelope(200, "", data));
+    }
+    void replyWritten(std::int64_t reservationID = 9101, double score = 5) {
+        apiServer().setReply("POST /v2/traveler/reservations/9101/review",
+                             ApiTestServer::envelope(200, "", writtenReview(reservationID, score)));
+    }
+    void settle() {
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+    }
+
+    // Step 1 of a new review of 9101, presented and loaded with its form data.
+    std::shared_ptr<KOZRegistReviewViewController> openStep1() {
+        replyFormData();
+        auto navigation = std::dynamic_pointer_cast<UINavigationController>(
+            UIStoryboard("Reservation").instantiateViewController("KOZRegistReviewNavigationController"));
+        auto form = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
+        form->viewModel->reservationID = 9101;
+        opener->present(navigation, false);
+        RunLoop::main().drain();
+        form->loadViewIfNeeded();
+        EXPECT_TRUE(waitForRequests(1));
+        settle();
+        return form;
+    }
+    // Step 2, reached with five stars and the first guide keyword.
+    std::shared_ptr<KOZRegistReviewViewController> openStep2(std::shared_ptr<KOZRegistReviewViewController> first = nullptr) {
+        if (!first) first = openStep1();
+        if (!first->navigationController()) return nullptr;
+        first->viewModel->rating = KOZRating::rating5;
+        first->viewModel->guideTags = std::vector<std::string>{"친절해요"};
+        first->rightButtonAction();
+        RunLoop::main().advance(1);
+        auto second = std::dynamic_pointer_cast<KOZRegistReviewViewController>(
+            first->navigationController()->topViewController());
+        EXPECT_NE(second, first);
+        if (second) second->loadViewIfNeeded();
+        return second;
+    }
+
+    static std::vector<int> rowsPerSection(const KOZRegistReviewViewController& form) {
+        std::vector<int> rows;
+        for (const auto& section : form.viewModel->tableViewDataSource->sections())
+            rows.push_back(static_cast<int>(section->items.size()));
+        return rows;
+    }
+    static std::optional<std::string> toastText() {
+        RunLoop::main().drain();
+        auto toast = ToastCenter::default_().currentToast();
+        return toast ? toast->text() : std::nullopt;
+    }
+    static std::vector<std::string> events(const std::string& name) {
+        std::vector<std::string> screens;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            if (event.name != name) continue;
+            auto screen = event.parameters.find("firebase_screen");
+            screens.push_back(screen == event.parameters.end() || !screen->second.text() ? "" : *screen->second.text());
+        }
+        return screens;
+    }
+    std::optional<std::string> alertMessage() const {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(topPresented());
+        return alert ? alert->message() : std::nullopt;
+    }
+    std::shared_ptr<UIViewController> topPresented() const {
+        std::shared_ptr<UIViewController> top = opener;
+        while (top->presentedViewController()) top = top->presentedViewController();
+        return top;
+    }
+
+    ScopedManualClock clock;
+    ScopedTempHome home;
+    std::shared_ptr<UIViewController> opener = std::make_shared<UIViewController>();
+    std::shared_ptr<UIWindow> window;
+};
+
+TEST_F(RegistReviewTest, FirstStepAsksForTheFormDataAndSortsTheKeywordRows) {
+    auto form = openStep1();
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method + " " + requests[0].path, "GET /v2/traveler/reservations/9101/review/new");
+    // A "GUIDE" group is about the guide; one without a type about the offer.
+    EXPECT_EQ(rowsPerSection(*form), (std::vector<int>{1, 1, 1, 2, 0, 0, 0, 1}));
+    EXPECT_EQ(form->state(), RequestState::loaded);
+    EXPECT_TRUE(form->isSendStatRegistReview1);
+    // Building the rows again replaces them.
+    form->viewModel->updateNewValue();
+    EXPECT_EQ(rowsPerSection(*form), (std::vector<int>{1, 1, 1, 2, 0, 0, 0, 1}));
+}
+
+TEST_F(RegistReviewTest, AReviewedReservationClosesTheFormAfterTellingSo) {
+    replyFormData(R"({"reservation_id": 9101, "reviewed_traverler": true})");
+    auto form = std::make_shared<KOZRegistReviewViewController>();
+    form->viewModel->reservationID = 9101;
+    opener->present(std::make_shared<KOZNavigationController>(form), false);
+    RunLoop::main().drain();
+    form->loadViewIfNeeded();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(rowsPerSection(*form), (std::vector<int>(8, 0)));
+    EXPECT_EQ(alertMessage(), std::optional<std::string>("아이코, 후기를 이미 작성하셨어요!"));
+}
+
+TEST_F(RegistReviewTest, NextWithoutARatingToastsAndStaysThenPushesACopyOnceRated) {
+    auto form = openStep1();
+    form->rightButtonAction();
+    EXPECT_EQ(toastText(), std::optional<std::string>("별점을 선택해주세요."));
+    EXPECT_EQ(events("click_next"), std::vector<std::string>{"register_review1"});
+    EXPECT_EQ(form->navigationController()->viewControllers().size(), 1u);
+
+    ToastCenter::default_().cancelAll();
+    auto second = openStep2(form);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->viewModel->registReviewStep, Step::step2);
+    EXPECT_EQ(second->viewModel->rating, std::optional<KOZRating>(KOZRating::rating5));
+    EXPECT_EQ(second->viewModel->guideTags, std::optional<std::vector<std::string>>({"친절해요"}));
+    EXPECT_EQ(rowsPerSection(*second), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_TRUE(second->isSendStatRegistReview2);
+    // The first step keeps its own model: what step 2 types stays there.
+    second->viewModel->updateReview("둘째 단계");
+    auto first = std::dynamic_pointer_cast<KOZRegistReviewViewController>(
+        second->navigationController()->viewControllers().front());
+    EXPECT_EQ(first->viewModel->reviewString, "");
+    EXPECT_EQ(first->viewModel->registReviewStep, Step::step1);
+}
+
+TEST_F(RegistReviewTest, CopyKeepsTheAnswersOfStepOneOnly) {
+    KOZRegistReviewViewModel model;
+    model.reservationID = 5;
+    model.rating = KOZRating::rating2;
+    model.offerTags = std::vector<std::string>{"b"};
+    model.reviewString = "text";
+    model.insertedPhotoData = Data{1, 2};
+    model.commentToGuide = "secret";
+    model.reviewedHandler = [] {};
+    auto copy = model.copy();
+    EXPECT_EQ(copy->reservationID, 5);
+    EXPECT_EQ(copy->rating, std::optional<KOZRating>(KOZRating::rating2));
+    EXPECT_EQ(copy->offerTags, model.offerTags);
+    EXPECT_EQ(copy->reviewString, "");
+    EXPECT_FALSE(copy->insertedPhotoData);
+    EXPECT_FALSE(copy->commentToGuide);
+    EXPECT_FALSE(copy->reviewedHandler);
+    EXPECT_FALSE(copy->tableViewDataSource);
+}
+
+TEST_F(RegistReviewTest, LeavingStepOneOrTheEditAsksFirst) {
+    auto form = openStep1();
+    form->leftButtonAction();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(alertMessage(), std::optional<std::string>("후기를 작성 하면 쿠폰이 지급됩니다. 작성을 그만하시겠습니까?"));
+    std::dynamic_pointer_cast<UIAlertController>(topPresented())->tapAction(1);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+
+    auto edit = std::make_shared<KOZRegistReviewViewController>();
+    edit->viewModel->registReviewStep = Step::edit;
+    opener->present(std::make_shared<KOZNavigationController>(edit), false);
+    RunLoop::main().drain();
+    edit->loadViewIfNeeded();
+    edit->bottomCancelAction();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(alertMessage(), std::optional<std::string>("후기 수정을 그만하시겠습니까?"));
+}
+
+TEST_F(RegistReviewTest, AnEmptyTextIsNotSentAndABlankIs) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    apiServer().reset();
+    second->rightButtonAction();
+    EXPECT_EQ(toastText(), std::optional<std::string>("상품평을 작성해주세요."));
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_EQ(events("click_complete"), std::vector<std::string>{"register_review2"});
+    second->viewModel->reviewString = " ";
+    EXPECT_TRUE(second->viewModel->validationForRegistReview());
+}
+
+// What one submission sends, and that the form closes with the toast and
+// the notification.
+TEST_F(RegistReviewTest, SendsAFormWithoutAPhotoAndClosesOnSuccessWhateverIdTheAnswerNames) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->viewModel->offerTags = std::vector<std::string>{"알차요"};
+    second->viewModel->reviewString = "좋았어요";
+    second->viewModel->commentToGuide = "고마워요";
+    replyWritten(4242, 5);
+    std::vector<std::string> notified;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::reservationsFinishedWriteReview, [&](const Notification& n) {
+            auto review = n.userInfo.at("review").objectAs<KOZReviewProtocol>();
+            notified.push_back(review ? std::to_string(review->reservationID()) : "none");
+        });
+    apiServer().reset();
+    replyWritten(4242, 5);
+    second->rightButtonAction();
+    second->rightButtonAction();  // while sending: dropped
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(token);
+
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/v2/traveler/reservations/9101/review");
+    EXPECT_TRUE(requests[0].parts.empty());
+    EXPECT_EQ(requests[0].formItems, (std::vector<std::pair<std::string, std::string>>{
+                                         {"comment_to_guide", "고마워요"},
+                                         {"message", "좋았어요"},
+                                         {"photo_destroy", "false"},
+                                         {"review_keywords[]", "친절해요"},
+                                         {"review_keywords[]", "알차요"},
+                                         {"score", "5"}}));
+    EXPECT_EQ(toastText(), std::optional<std::string>("후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"));
+    EXPECT_EQ(notified, std::vector<std::string>{"4242"});
+    RunLoop::main().advance(1);
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    // Five stars, first of the day: the store review is asked for after closing.
+    EXPECT_EQ(SKStoreReviewController::requestsForTesting(), 1);
+}
+
+TEST_F(RegistReviewTest, APickedPhotoIsSentAsA600PixelPngPart) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->openImagePicker();
+    RunLoop::main().advance(1);
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(second->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->sourceType, UIImagePickerControllerSourceType::photoLibrary);
+    EXPECT_FALSE(picker->allowsEditing);
+    EXPECT_EQ(events("click_regiterphoto"), std::vector<std::string>{"register_review2"});
+    picker->finishPickingForTesting(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 2.0));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(second->presentedViewController(), nullptr);
+    ASSERT_TRUE(second->viewModel->insertedPhotoData);
+    auto stored = UIImage::decodeBitmap(*second->viewModel->insertedPhotoData);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), (CGSize{600, 1200}));
+
+    second->viewModel->reviewString = "사진과 함께";
+    apiServer().reset();
+    replyWritten();
+    second->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_FALSE(requests[0].parts.empty());
+    EXPECT_EQ(requests[0].parts[0].name, "photo");
+    EXPECT_EQ(Data(requests[0].parts[0].content.begin(), requests[0].parts[0].content.end()),
+              *second->viewModel->insertedPhotoData);
+}
+
+TEST_F(RegistReviewTest, APickedFileThatIsNoImageChangesNothing) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    for (auto image : {std::shared_ptr<UIImage>(), UIImage::decode(pngBytes(40, 30), 1, 10'000),
+                       std::make_shared<UIImage>(std::make_shared<CGImage>(1, 70'000), 1.0)}) {
+        second->openImagePicker();
+        RunLoop::main().advance(1);
+        auto picker = std::dynamic_pointer_cast<UIImagePickerController>(second->presentedViewController());
+        ASSERT_TRUE(picker);
+        picker->finishPickingForTesting(image);
+        RunLoop::main().advance(1);
+        EXPECT_EQ(second->presentedViewController(), nullptr);
+        EXPECT_FALSE(second->viewModel->insertedPhotoData);
+    }
+}
+
+TEST_F(RegistReviewTest, EditingFillsTheWholeStarsTheTextAndTheStoredPhotoDecodedAgain) {
+    const Data stored = UIImage(std::make_shared<CGImage>(8, 4), 1.0).pngData().value_or(Data{});
+    std::vector<std::string> fetched;
+    ImageLoader::shared().setFetch([&](const URL& url, std::size_t, ImageLoader::FetchCompletion done) {
+        fetched.push_back(url.absoluteString());
+        done(stored);
+        return ImageLoader::Cancel{};
+    });
+    auto edit = std::make_shared<KOZRegistReviewViewController>();
+    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101, "begin_at": "2026-11-02",
+        "offer": {"id": 101, "title": "야경 투어", "guide": {"id": 31, "name": "사토"}},
+        "review": {"id": 7701, "score": 4.7, "message": "좋았어요",
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
+    opener->present(std::make_shared<KOZNavigationController>(edit), false);
+    RunLoop::main().drain();
+    edit->loadViewIfNeeded();
+    RunLoop::main().drain();
+
+    EXPECT_TRUE(apiServer().requests().empty()) << "an edit needs no form data";
+    EXPECT_EQ(edit->viewModel->registReviewStep, Step::edit);
+    EXPECT_EQ(edit->viewModel->reservationID, 9101);
+    EXPECT_EQ(edit->viewModel->rating, std::optional<KOZRating>(KOZRating::rating4));
+    EXPECT_EQ(edit->viewModel->reviewString, "좋았어요");
+    EXPECT_EQ(rowsPerSection(*edit), (std::vector<int>{1, 1, 0, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(fetched, std::vector<std::string>{"https://img.example/r_m.jpg"});
+    ASSERT_TRUE(edit->viewModel->insertedPhotoData);
+    auto photo = UIImage::decodeBitmap(*edit->viewModel->insertedPhotoData);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size(), (CGSize{8, 4}));
+    EXPECT_FALSE(edit->isSendStatRegistReview1 || edit->isSendStatRegistReview2);
+}
+
+TEST_F(RegistReviewTest, WithoutTheSystemsStoreReviewTheFallbackAlertOpensTheStorePage) {
+    SKStoreReviewController::setAvailableForTesting(false);
+    KOZUserDefault::removeValue(KOZKeys::lastestWritedReviewDate);
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->viewModel->reviewString = "좋았어요";
+    apiServer().reset();
+    replyWritten(9101, 4.5);
+    second->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    RunLoop::main().advance(2);
+    EXPECT_EQ(SKStoreReviewController::requestsForTesting(), 0);
+    EXPECT_EQ(alertMessage(),
+              std::optional<std::string>("여행자님 코주나으로 즐거운 여행하셨나요?\n다른 사용자들을 위해 앱스토어 리뷰를 남겨주세요."));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(topPresented());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->tapAction(1));
+    RunLoop::main().advance(1);
+    ASSERT_EQ(UIApplication::shared().openedURLs().size(), 1u);
+    EXPECT_TRUE(UIApplication::shared().openedURLs()[0].absoluteString().starts_with("itms-apps://"));
+}
+
+TEST_F(RegistReviewTest, AFormWithoutAReservationAsksNothingAndSendsNothing) {
+    for (std::int64_t id : {std::int64_t{-1}, std::int64_t{0}}) {
+        auto form = std::make_shared<KOZRegistReviewViewController>();
+        form->viewModel->reservationID = id;
+        opener->present(std::make_shared<KOZNavigationController>(form), false);
+        RunLoop::main().drain();
+        form->loadViewIfNeeded();
+        settle();
+        EXPECT_EQ(rowsPerSection(*form), (std::vector<int>(8, 0))) << id;
+        form->viewModel->rating = KOZRating::rating3;
+        form->rightButtonAction();
+        RunLoop::main().advance(1);
+        EXPECT_EQ(form->navigationController()->viewControllers().size(), 1u) << "no step 2 without form data";
+        opener->dismiss(false);
+        RunLoop::main().advance(1);
+    }
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+struct PhotoFlagCase {
+    const char* name;
+    bool hadPhoto, removed;
+    const char* photoDestroy;
+};
+
+class RegistReviewEditPhoto : public RegistReviewTest, public ::testing::WithParamInterface<PhotoFlagCase> {};
+
+TEST_P(RegistReviewEditPhoto, DeletesTheStoredPhotoOnlyWhenTheTravellerRemovedIt) {
+    const auto& c = GetParam();
+    auto edit = std::make_shared<KOZRegistReviewViewController>();
+    edit->viewModel->registReviewStep = Step::edit;
+    edit->viewModel->reservationID = 9101;
+    edit->viewModel->reviewNew = nullptr;
+    opener->present(std::make_shared<KOZNavigationController>(edit), false);
+    RunLoop::main().drain();
+    edit->loadViewIfNeeded();
+    edit->viewModel->reviewString = "고쳐 씀";
+    if (c.hadPhoto) edit->viewModel->insertedPhotoData = Data{1};
+    if (c.removed) edit->viewModel->removePhoto();
+    replyWritten();
+    edit->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].form.at("photo_destroy"), c.photoDestroy);
+    EXPECT_EQ(requests[0].form.count("review_keywords[]"), 0u);
+    EXPECT_EQ(toastText(), std::optional<std::string>("후기 수정이 완료되었습니다."));
+}
+
+const PhotoFlagCase kPhotoFlags[] = {
+    {"RemovedByTheTraveller", true, true, "true"},
+    {"NeverLoaded", false, false, "false"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewEditPhoto, ::testing::ValuesIn(kPhotoFlags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RegistReviewTest, AFailedSubmissionKeepsTheAnswersAndTheForm) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->viewModel->reviewString = "다시 보낼 글";
+    apiServer().reset();
+    apiServer().setReply("POST /v2/traveler/reservations/9101/review", ApiTestServer::envelope(500, "오류", "{}"));
+    second->rightButtonAction();
+    EXPECT_TRUE(second->viewModel->isSending());
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    EXPECT_FALSE(second->viewModel->isSending());
+    EXPECT_EQ(second->state(), RequestState::loaded);
+    EXPECT_EQ(second->viewModel->reviewString, "다시 보낼 글");
+    EXPECT_NE(opener->presentedViewController(), nullptr);
+}
+
+TEST_F(RegistReviewTest, StoreReviewIsAskedForAtMostOncePerDayForFourStarsOrMore) {
+    KOZUserDefault::removeValue(KOZKeys::lastestWritedReviewDate);
+    EXPECT_FALSE(KOZRegistReviewViewModel::enableRecommendWriteReview(3.9));
+    EXPECT_FALSE(KOZUserDefault::value<Date>(KOZKeys::lastestWritedReviewDate));
+    EXPECT_TRUE(KOZRegistReviewViewModel::enableRecommendWriteReview(4.0));
+    RunLoop::main().advance(60);
+    EXPECT_FALSE(KOZRegistReviewViewModel::enableRecommendWriteReview(5.0));
+    RunLoop::main().advance(24 * 3600);
+    EXPECT_TRUE(KOZRegistReviewViewModel::enableRecommendWriteReview(4.5));
+}
+
+TEST_F(RegistReviewTest, TheKeyboardMovesTheTablesBottom) {
+    auto form = openStep1();
+    auto post = [](std::string_view name, CGFloat height) {
+        NotificationCenter::defaultCenter().post(
+            name, nullptr,
+            Variant::Map{{std::string(UIKeyboardFrameEndUserInfoKey), Variant(CGRect{0, 400, 375, height})},
+                         {std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(0.25)}});
+        RunLoop::main().advance(1);
+    };
+    auto bottom = form->tableViewBottomSpaceConstraint.lock();
+    ASSERT_TRUE(bottom);
+    post(UIKeyboardWillShowNotification, 260);
+    EXPECT_EQ(bottom->constant(), 260);
+    post(UIKeyboardWillChangeFrameNotification, 300);
+    EXPECT_EQ(bottom->constant(), 300);
+    post(UIKeyboardWillHideNotification, 0);
+    EXPECT_EQ(bottom->constant(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Fifty plain rows, and a delegate that counts what it hears.
+class FiftyRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    int numberOfRowsInSection(UITableView&, int) override { return 50; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
+        return table.dequeueReusableCell("row", path);
+    }
+    void scrollViewDidScroll(UIScrollView&) override { ++scrolls; }
+    int scrolls = 0;
+};
+
+class ScrollWithCompletionTest : public ::testing::Test {
+protected:
+    std::shared_ptr<UITableView> makeTable() {
+        auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 400});
+        table->registerClass<UITableViewCell>("row");
+        table->rowHeight = 44;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->reloadData();
+        return table;
+    }
+    ScopedManualClock clock;
+    std::shared_ptr<FiftyRows> rows = std::make_shared<FiftyRows>();
+};
+
+TEST_F(ScrollWithCompletionTest, CompletesAfterTheAnimationAndPutsTheDelegateBack) {
+    auto table = makeTable();
+    int done = 0;
+    ASSERT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    EXPECT_NE(table->delegate(), rows);
+    // One scroll at a time: a second is dropped without its completion.
+    EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(40, 0), UITableViewScrollPosition::top, true, [&] { done += 10; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(table->delegate(), rows);
+    EXPECT_EQ(table->contentOffset().y, 30 * 44);
+    // Already there: at once.
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(99, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+}
+
+TEST_F(ScrollWithCompletionTest, TheSlotIsFreedWhenTheTableGoesOrADragInterrupts) {
+    int done = 0;
+    {
+        auto gone = makeTable();
+        ASSERT_TRUE(scrollToRowAtIndexPath(*gone, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    }
+    auto table = makeTable();
+    ASSERT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    table->simulateBeginDragging();
+    EXPECT_EQ(table->delegate(), rows);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(0, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/foundation/values/Data.h"
+#include "platform/ui/lists/IndexPath.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/models/core/Requestable.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KOZRegistReviewViewController;
+class KOZReservationProtocol;
+class KOZReviewNewProtocol;
+class KOZReviewPopupReservationProtocol;
+class KOZReviewProtocol;
+class TableViewDataSource;
+
+// The state and rows of the review form, one instance per step screen. A new
+// review is written in two steps (stars and keywords, then text, photo and
+// the secret message); an existing review is edited in one. Step 2 works on
+// a copy() of step 1: rating, keywords and form data go along, what is typed
+// in step 2 stays there. Sending checks the text, posts the review (a
+// multipart form with a photo) and, on success, shows the toast, posts
+// "ReservationsFinishedWriteReview" with the stored review, closes the form
+// and, for a score of 4 or more, asks for a store review at most once per
+// calendar day. Every handler it hands out holds it weakly. Made with
+// make_shared; main thread only.
+class KOZRegistReviewViewModel : public std::enable_shared_from_this<KOZRegistReviewViewModel> {
+public:
+    enum class ReviewStep { step1, step2, edit };
+    // The form table's sections; the raw value is both order and index.
+    enum class Section : int {
+        reservationInfo = 0,
+        rating = 1,
+        guideTags = 2,
+        offerTags = 3,
+        tips = 4,
+        photo = 5,
+        secretMessage = 6,
+        bottomButtons = 7,
+    };
+    static constexpr int sectionCount = 8;
+
+    KOZRegistReviewViewModel() = default;
+    // What a new step starts from: form data, reservation, step, rating and
+    // keywords; nothing typed, no photo, no screen, rows or handlers.
+    std::shared_ptr<KOZRegistReviewViewModel> copy() const;
+
+    std::weak_ptr<KOZRegistReviewViewController> delegate;
+    ReviewStep registReviewStep = ReviewStep::step1;
+    std::int64_t reservationID = -1;
+    std::shared_ptr<TableViewDataSource> tableViewDataSource;
+    std::shared_ptr<KOZReviewPopupReservationProtocol> reservationForReview;
+    std::shared_ptr<KOZReviewNewProtocol> reviewNew;
+    std::optional<KOZRating> rating;
+    std::optional<std::vector<std::string>> guideTags;
+    std::optional<std::vector<std::string>> offerTags;
+    std::function<void()> reviewedHandler;
+    std::function<void()> focusReviewWriteViewHandler;
+    // The reservation whose review is edited; updateData() turns the form
+    // into the edit step from it.
+    std::shared_ptr<KOZReservationProtocol> reservation;
+    std::string reviewString;
+    std::optional<Data> insertedPhotoData;
+    std::optional<std::string> commentToGuide;
+
+    // Sets the step, form data and id for the current step and builds its
+    // rows, or for step 1 asks for the form data first.
+    void updateData();
+    // Fills the sections with the current step's rows, replacing what an
+    // earlier call put there; nothing without form data or data source.
+    void updateNewValue();
+    void updateRatingCell();
+    void updatePhotoDataCell();
+    void updateReview(const std::string& text = "");
+    void updateCommentToGuide(const std::string& text = "");
+    // The traveller removed the photo: an edit then tells the server to
+    // delete the stored one.
+    void removePhoto();
+    void setupTableViewSection(const std::shared_ptr<UITableView>& tableView);
+
+    void fetchReviewNew();
+    // Checks and sends; a second call while one is sending is dropped.
+    void requestPOST();
+    void processPOST(const KOZRequestResult<KOZReviewProtocol>& result);
+
+    // Brings the rating row to the top and shakes its stars; false when
+    // there is no rating row (nothing shakes).
+    bool shakeRatingView();
+    bool validationForRegistReview();
+    // Whether to ask for a store review after a review of that score: 4 or
+    // more, and not yet asked this calendar day (remembered when true).
+    static bool enableRecommendWriteReview(double score);
+
+    bool isSending() const { return sending_; }
+
+private:
+    std::shared_ptr<KOZReviewNewProtocol> reviewNewFromReservation() const;
+    void loadEditedPhoto();
+    static void askForStoreReview();
+
+    bool sending_ = false;
+    bool photoRemoved_ = false;
+};
+
+// Scrolls `tableView` to the row and runs `completion` once the scroll
+// animation has ended, at once when the table need not move. One such scroll
+// runs at a time in the process: a call while one runs is dropped (false,
+// no completion). The slot is freed when the scroll ends, when the table
+// goes away, or when the scroll is interrupted (a drag, an offset set by
+// code) — then without the completion. The table's own delegate hears
+// nothing meanwhile and is put back afterwards. A row the table does not
+// have gives false. Main thread only.
+bool scrollToRowAtIndexPath(UITableView& tableView, const IndexPath& indexPath, UITableViewScrollPosition position,
+                            bool animated, std::function<void()> completion);
