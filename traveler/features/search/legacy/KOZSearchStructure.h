@@ -30,7 +30,9 @@ class UIImage;
 namespace KOZSearchStructure {
 
 struct SuggestQueries final : InitializeStructure {
-    explicit SuggestQueries(const KOZSearchProtocol* search = nullptr);
+    SuggestQueries() = default;
+    // Without an answer: the initial values.
+    explicit SuggestQueries(const KOZSearchProtocol* search);
 
     std::string leftTitle = "추천";
     std::vector<std::string> queries;
@@ -48,7 +50,9 @@ struct Locations final : InitializeStructure {
         KOZLocationType location;
     };
 
-    explicit Locations(const KOZSearchProtocol* search = nullptr);
+    Locations() = default;
+    // Without an answer: the initial values.
+    explicit Locations(const KOZSearchProtocol* search);
 
     std::string title = "여행지";
     std::vector<Item> items;
@@ -63,7 +67,9 @@ struct DoYouFindAccommodation final : InitializeStructure {
         std::optional<std::string> url;
     };
 
-    explicit DoYouFindAccommodation(const KOZSearchProtocol* search = nullptr);
+    DoYouFindAccommodation() = default;
+    // Without an answer: the initial values.
+    explicit DoYouFindAccommodation(const KOZSearchProtocol* search);
 
     bool isEnabled = false;
     std::string title;
@@ -77,7 +83,9 @@ struct DoYouFindAccommodation final : InitializeStructure {
 };
 
 struct Offers final : InitializeStructure {
-    explicit Offers(const KOZSearchProtocol* search = nullptr);
+    Offers() = default;
+    // Without an answer: the initial values.
+    explicit Offers(const KOZSearchProtocol* search);
 
     std::string title = "여행 상품";
     std::vector<std::shared_ptr<KOZSearchOffer>> items;
