@@ -69,6 +69,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/insetable_rows/KOZInsetableItemCells.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
 #include <memory>
@@ -243,6 +244,7 @@ void wireApplication() {
     // Every nib of the rows the screens show, once.
     registerCellNibs();
     registerCarouselCellNibs();
+    registerInsetableRowNibs();
     registerHomeRowNibs();
     registerOfferListNibs();
     registerOfferDetailRowNibs();

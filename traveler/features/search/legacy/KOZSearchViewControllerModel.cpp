@@ -169,9 +169,11 @@ void KOZSearchViewControllerModel::applyNextPage(std::uint64_t generation, const
 }
 
 void KOZSearchViewControllerModel::getPopularCities() {
-    if (!popularCities().empty()) return;
+    if (!popularCities().empty() || popularCitiesLoading_) return;
+    popularCitiesLoading_ = true;
     std::weak_ptr<KOZSearchViewControllerModel> weak = weak_from_this();
     KOZRequest::cities::popular([weak](const KOZRequestResult<KOZPopularsProtocol>& result) {
+        if (auto self = weak.lock()) self->popularCitiesLoading_ = false;
         if (result) {
             if (!*result) return;
             setPopularCities((*result)->cities());

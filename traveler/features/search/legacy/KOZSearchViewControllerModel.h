@@ -108,4 +108,6 @@ private:
     // Bumped by every request and every return to the initial content; an
     // answer is applied only while its generation is the current one.
     std::uint64_t generation_ = 0;
+    // The popular cities are asked once at a time, whoever asks.
+    bool popularCitiesLoading_ = false;
 };
