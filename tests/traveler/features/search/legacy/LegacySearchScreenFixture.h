@@ -26,7 +26,7 @@ namespace legacy_search_test {
 
 // One word per row, sections split by " | ": "nearby", "-" (separator),
 // "label(<text>)", "button(<text>)" (a text with a button), "strip[<items>]"
-// (a collection row), "offer(<id>)", "more", "skeleton", "?".
+// (a collection row, counting the items it can show), "offer(<id>)", "more", "skeleton", "?".
 inline std::string describe(const TableViewDataSource& dataSource) {
     std::string out;
     bool first = true;
@@ -43,7 +43,8 @@ inline std::string describe(const TableViewDataSource& dataSource) {
             else if (auto button = std::dynamic_pointer_cast<KOZInsetableHorizontalLabelWithButtonTableViewCellModel>(item))
                 word = "button(" + button->attributedText.string() + ")";
             else if (auto strip = std::dynamic_pointer_cast<KOZInsetableCollectionTableViewCellModel>(item))
-                word = "strip[" + std::to_string(strip->attributes.items.size()) + "]";
+                // Only items whose cells the row can host count.
+                word = "strip[" + std::to_string(strip->attributes.knownItems().size()) + "]";
             else if (auto offer = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCellModel>(item))
                 word = "offer(" + std::to_string(offer->attributes.offerID) + ")";
             else if (std::dynamic_pointer_cast<KOZMoreTableViewModel>(item)) word = "more";
