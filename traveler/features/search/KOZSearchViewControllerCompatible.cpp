@@ -8,6 +8,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/search/legacy/KOZSearchSkeletonTableViewCell.h"
 #include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
@@ -242,7 +243,8 @@ void KOZSearchViewController::displaySearchResult(const KOZSearchStructure::Sugg
             [weak, locations](const std::shared_ptr<CollectionViewCellModel>&, const IndexPath& indexPath) {
                 if (indexPath.item() < 0 || static_cast<std::size_t>(indexPath.item()) >= locations.items.size()) return;
                 const auto& entry = locations.items[static_cast<std::size_t>(indexPath.item())];
-                KOZLog("destination item " + std::to_string(indexPath.item()) + ": " + entry.location.deeplink());
+                KOZLog("destination item " + std::to_string(indexPath.item()) + ": " +
+                       koz_log::redactedLink(entry.location.deeplink()));
                 if (auto self = weak.lock()) self->tapped(entry.location);
             }));
     }

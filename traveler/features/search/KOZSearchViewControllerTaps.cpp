@@ -13,6 +13,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
 #include "traveler/models/places/KOZCity.h"
@@ -44,7 +45,7 @@ bool legacySearchIsWebAddress(const std::string& address) {
 }  // namespace
 
 void KOZSearchViewController::tapped(const KOZLocationType& location) {
-    KOZLog("push " + location.deeplink());
+    KOZLog("push " + koz_log::redactedLink(location.deeplink()));
     using Event = KOZStatistics::event;
     const std::string channel(QxChannel::SEARCH_ALL);
     if (const auto* city = location.cityWithCountry()) {
@@ -70,7 +71,7 @@ void KOZSearchViewController::tapped(const std::shared_ptr<KOZCityProtocol>& pop
         .enter_newcity(legacySearchEntry(), StatPropertyValue::search, StatPropertyValue::city_card,
                        country ? country->keyName() : std::string(), popularCity->keyName())
         .post();
-    KOZLog("push " + popularCity->deeplink());
+    KOZLog("push " + koz_log::redactedLink(popularCity->deeplink()));
     ::push(*popularCity);
 }
 
@@ -124,7 +125,7 @@ void KOZSearchViewController::moreHotels(const std::optional<std::string>& title
         return;
     }
     KOZWebLink page(WebViewType(WebViewType::customUrl{url, title}));
-    KOZLog("present " + page.deeplink());
+    KOZLog("present " + koz_log::redactedLink(page.deeplink()));
     const auto country = location ? location->country() : nullptr;
     std::optional<std::string> city;
     if (country) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# End to end: the older search from the console. A link's query is searched
+# and its answer shown as suggested queries, destination cards, the
+# accommodation prompt and offers; a destination opens its page and comes
+# back to the same results; a typed query is searched after the pause. The
+# query never reaches the log.
+#   legacy_search.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
+
+run() {
+  printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
+  cat "$work/out"
+}
+screen() {
+  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
+}
+shows() {
+  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
+}
+lacks() {
+  if screen "$1" | grep -qF -- "$2"; then echo "UNEXPECTED on screen $1: $2"; exit 1; fi
+}
+
+# The walk of the issue: a link's search, a destination and back, a typed query.
+run 'open koz://search?q=오사카' screen 'tap item 1.2/0.0' screen back screen 'tap search.query' \
+  'type search.query 교토' 'wait 2' screen 'tap search.back' screen
+refuse 'tap:'
+shows 1 'KOZSearchViewController'
+shows 1 'field "오사카" #search.query'
+shows 1 'item 0.0/0.1 "오사카 맛집"'
+shows 1 'item 1.2/0.0 "오사카 일본"'
+shows 1 '"오사카 숙소를 찾으시나요? · 숙소 검색하기"'
+shows 1 '"오사카 · 오사카 도톤보리 야경 워킹 투어'
+shows 2 'KOZCountryCityViewController'
+shows 3 'item 1.2/0.0 "오사카 일본"'
+shows 4 'field "오사카교토" #search.query'
+lacks 4 'item 1.2/0.0' # the default answer has no destinations
+shows 5 'KOZMainV2ViewController "홈"'
+refuse '교토' "$work/traveler.log"
+refuse '%EA%B5%90' "$work/traveler.log"
+
+# Opened empty: the nearby row and the popular cities, whose chip opens its page.
+run 'open koz://search' screen 'tap 방콕' screen
+refuse 'tap:'
+shows 1 'row 0.0 "지금, 근처에서 할 수 있는 것"'
+shows 1 'row 2.1 "인기 여행지"'
+shows 2 'KOZCountryCityViewController'
+
+echo "end-to-end: ok"
