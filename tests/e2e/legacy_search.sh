@@ -11,21 +11,12 @@ api="$2"
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
+# run COMMAND...: a fresh launch that runs the commands, its output in $work/out.
 run() {
   printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
-  cat "$work/out"
-}
-screen() {
-  awk -v n="$1" '/^> / { if (found) exit; if ($0 == "> screen" && ++seen == n) found = 1; next } found { print }' "$work/out"
-}
-shows() {
-  screen "$1" | grep -qF -- "$2" || { echo "MISSING on screen $1: $2"; exit 1; }
-}
-lacks() {
-  if screen "$1" | grep -qF -- "$2"; then echo "UNEXPECTED on screen $1: $2"; exit 1; fi
 }
 
-# The walk of the issue: a link's search, a destination and back, a typed query.
+# The walk: a link's search, a destination and back, a typed query.
 run 'open koz://search?q=오사카' screen 'tap item 1.2/0.0' screen back screen 'tap search.query' \
   'type search.query 교토' 'wait 2' screen 'tap search.back' screen
 refuse 'tap:'

@@ -91,18 +91,7 @@ protected:
     UITextField& field() { return *screen->searchTextField.lock(); }
     UITableView& table() { return *screen->tableView.lock(); }
     std::string rows() { return describe(*screen->dataSource); }
-    // Types one character at a time, as the keyboard does.
-    void type(const std::string& text) {
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t length = 1;
-            const auto lead = static_cast<unsigned char>(text[at]);
-            if (lead >= 0xF0) length = 4;
-            else if (lead >= 0xE0) length = 3;
-            else if (lead >= 0xC0) length = 2;
-            ASSERT_TRUE(field().simulateTyping(text.substr(at, length)));
-            at += length;
-        }
-    }
+    void type(const std::string& text) { search_test::typeCharacters(field(), text); }
     // The model of the first row of type T, with its index path.
     template <class T>
     std::pair<std::shared_ptr<T>, IndexPath> row(std::size_t skip = 0) {
