@@ -5,6 +5,7 @@
 
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/places/KOZCity.h"
+#include "traveler/models/search/KOZSearchForPath.h"
 
 #include <functional>
 
@@ -147,6 +148,23 @@ TEST_F(SearchViewControllerModelTest, SendsACleanedQueryOnceAndShowsItsFirstPage
     model->search("오사카 맛집");
     settle();
     EXPECT_EQ(requestCount(), 2u);
+}
+
+TEST_F(SearchViewControllerModelTest, TheServersTemplatesServeOnlyOnTheAPIHostOverHttps) {
+    const std::string base = API_DOMAIN_PURE_STRING();
+    std::string host = base.substr(std::string("https://").size());
+    auto paths = legacy_search_test::parse(R"({"paths_template": {"all": ")" + base + R"(/v3/find/:query",
+        "offers": "http://)" + host + R"(/v3/plain/:query/:page"}})");
+    ASSERT_TRUE(paths);
+    searchPathState().setLastestSearchPaths(makeModel<KOZSearchForPath>(*paths));
+    reply(kOsaka, page(1, 2, 1, 2));
+    apiServer().setReply("GET /v3/find/오사카", ApiTestServer::envelope(200, "", page(1, 2, 1, 2)));
+    model->search(kOsaka);
+    settle();
+    model->more();
+    settle();
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/find/오사카", "GET /search/v/any/offers/q/오사카/p/2"}))
+        << "the page template over http gives way to the built-in one";
 }
 
 TEST_F(SearchViewControllerModelTest, AQueryOfSymbolsAloneIsEmptyWithoutARequest) {

@@ -12,8 +12,10 @@
 
 namespace legacy_search_test {
 
+inline std::optional<JSON> parse(const std::string& json) { return JSON::parse(json); }
+
 inline std::shared_ptr<KOZSearch> answer(const std::string& json) {
-    auto parsed = JSON::parse(json);
+    auto parsed = parse(json);
     return parsed ? makeModel<KOZSearch>(*parsed) : nullptr;
 }
 
