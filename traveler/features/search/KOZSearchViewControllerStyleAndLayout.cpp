@@ -8,7 +8,6 @@
 #include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
