@@ -91,6 +91,26 @@ TEST_F(ScreenTest, TheReturnKeyStoresTheTrimmedTextAndNeverABlankOne) {
     EXPECT_EQ(searches().size(), 1u) << "ending the editing searches after the pause";
 }
 
+TEST_F(ScreenTest, AQueryHandedOverBeforeTheViewLoadsIsSearchedWhenItDoes) {
+    showInWindow(std::make_shared<UIViewController>());
+    screen = std::make_shared<KOZSearchViewController>();
+    screen->changeQuery(Notification{NotificationName("SearchChangeQuery"), nullptr, {{"query", Variant(std::int64_t{3})}}});
+    screen->changeQuery(Notification{NotificationName("SearchChangeQuery"), nullptr, {{"query", Variant("교토")}}});
+    reply("교토", osakaAnswer(1));
+    stack = std::make_shared<UINavigationController>(screen);
+    navigation->present(stack, false);
+    settle();
+    EXPECT_EQ(field().text(), "교토");
+    EXPECT_EQ(searches(), std::vector<std::string>{"GET " + search_test::searchPath("교토")});
+
+    // Once loaded, a handed-over query is searched at once; a query that is no text is ignored.
+    reply(kOsaka, osakaAnswer(1));
+    screen->changeQuery(Notification{NotificationName("SearchChangeQuery"), nullptr, {{"query", Variant(kOsaka)}}});
+    settle();
+    EXPECT_EQ(field().text(), kOsaka);
+    EXPECT_EQ(searches().size(), 2u);
+}
+
 // ---- The initial content
 
 struct InitialCase {
