@@ -34,6 +34,16 @@ shows 5 'KOZMainV2ViewController "홈"'
 refuse '교토' "$work/traveler.log"
 refuse '%EA%B5%90' "$work/traveler.log"
 
+# A typed query with a destination: its accommodation prompt opens the
+# destination's hotel page in the in-app web view.
+run 'open koz://search' 'type search.query 교토' 'wait 2' screen 'tap search.lodging' screen
+refuse 'tap:'
+shows 1 'item 0.0/0.1 "교토 기모노"'
+shows 1 'item 1.2/0.0 "교토 일본"'
+shows 1 'button #search.lodging'
+shows 2 'KOZWebViewController "교토 숙소 예약"'
+shows 2 '/hotels/kyoto"'
+
 # Opened empty: the nearby row and the popular cities, whose chip opens its page.
 run 'open koz://search' screen 'tap 방콕' screen
 refuse 'tap:'

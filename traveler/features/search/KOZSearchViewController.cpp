@@ -281,4 +281,13 @@ void KOZSearchViewController::didSelectRowAt(UITableView& table, const IndexPath
 
 void KOZSearchViewController::willDisplay(UITableView&, UITableViewCell& cell, const IndexPath&) {
     if (dynamic_cast<KOZMoreTableViewCell*>(&cell) && viewModel) viewModel->more();
+    // The one text row with a button is the recent searches' title before a
+    // search and the accommodation prompt after one; its button is named
+    // for each showing, as the row may be reused.
+    auto* row = dynamic_cast<KOZInsetableHorizontalLabelWithButtonTableViewCell*>(&cell);
+    if (row && row->button && viewModel) {
+        using State = KOZSearchViewControllerModel::SearchState;
+        const bool initial = viewModel->searchState().is<State::notSearch>();
+        row->button->setAccessibilityIdentifier(initial ? "search.deleteAll" : "search.lodging");
+    }
 }

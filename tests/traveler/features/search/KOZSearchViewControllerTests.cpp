@@ -246,6 +246,7 @@ TEST_F(ScreenTest, ResultTapsReportAndOpenWhatTheyShow) {
     cards->didSelect(nullptr, IndexPath::forItem(5, 0));
     auto [prompt, promptAt] = row<KOZInsetableHorizontalLabelWithButtonTableViewCellModel>();
     ASSERT_TRUE(prompt && prompt->didTapButton);
+    EXPECT_EQ(buttonName(promptAt), "search.lodging");
     prompt->didTapButton();
     RunLoop::main().drain();
 
@@ -299,6 +300,7 @@ TEST_F(ScreenTest, ClearingTheRecentSearchesAsksFirst) {
     open();
     auto [title, at] = row<KOZInsetableHorizontalLabelWithButtonTableViewCellModel>();
     ASSERT_TRUE(title);
+    EXPECT_EQ(buttonName(at), "search.deleteAll");
     title->didTapButton();
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"delete_recentsearch(search_entry)"});
     ASSERT_TRUE(shownAlert());

@@ -107,6 +107,12 @@ protected:
         RunLoop::main().drain();
     }
 
+    // The accessibility identifier of the button in the text row shown at
+    // that index path.
+    std::string buttonName(const IndexPath& indexPath) {
+        auto cell = std::dynamic_pointer_cast<KOZInsetableHorizontalLabelWithButtonTableViewCell>(table().cellForRow(indexPath));
+        return cell && cell->button ? cell->button->accessibilityIdentifier() : std::string("?");
+    }
     // "GET <path>" of the searches sent, in order; the popular cities left out.
     std::vector<std::string> searches() const {
         std::vector<std::string> lines;
