@@ -89,6 +89,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/insetable_rows/KOZInsetableItemCells.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
 #include <memory>
@@ -124,7 +125,8 @@ void wireOfferList() {
 }
 
 // Where a place page's router and the landmark list lead beyond their
-// feature, and the older search screen the landmark list opens by name.
+// feature (the older search it opens by name is registered with the search
+// scenes).
 void wirePlaces() {
     auto offers = [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); };
     auto& routes = KOZCountryCityHandler::routes();
@@ -134,10 +136,6 @@ void wirePlaces() {
         (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
     };
     KOZLandmarksViewController::offersRoute() = offers;
-    UIStoryboard::registerScene("Search", "KOZSearchNavigationController", [] {
-        return std::static_pointer_cast<UIViewController>(
-            std::make_shared<KOZNavigationController>(std::make_shared<KOZSearchViewController>()));
-    });
 }
 
 // The home tab and what its screen opens of other features.
@@ -322,6 +320,7 @@ void wireApplication() {
     // Every nib of the rows the screens show, once.
     registerCellNibs();
     registerCarouselCellNibs();
+    registerInsetableRowNibs();
     registerHomeRowNibs();
     registerOfferListNibs();
     registerOfferDetailRowNibs();

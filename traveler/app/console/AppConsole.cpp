@@ -282,7 +282,9 @@ void AppConsole::screen() {
 }
 
 void AppConsole::open(const std::string& argument) {
-    auto url = argument.empty() ? std::nullopt : URL::fromString(argument);
+    // Typed as a person writes it: letters outside ASCII are encoded, as a
+    // link handed over by the system would be.
+    auto url = typedLink(argument);
     auto delegate = AppDelegate::shared();
     if (!url || !delegate) {
         out_ << "open: \"" << argument << "\" is not a link\n";

@@ -1,6 +1,9 @@
 #include "traveler/app/routes/PlaceRoutes.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/app/KOZSearchScenes.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/app/routes/RouteSupport.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/places/KOZCountryCityViewController.h"
@@ -83,10 +86,16 @@ std::string KOZNavigatorSearch::deeplink() const {
 std::shared_ptr<UIViewController> KOZNavigatorSearch::viewControllerFactory(const URLConvertible& url,
                                                                             const URLMatchValues&,
                                                                             const std::any&) const {
-    auto search = std::make_shared<KOZSearchViewController>();
+    const std::string storyboard(Storyboard::search.filename());
+    const std::string scene(kLegacySearchNavigationScene);
+    if (!UIStoryboard::hasScene(storyboard, scene)) return nullptr;
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));
+    if (!navigation || navigation->viewControllers().empty()) return nullptr;
+    auto search = std::dynamic_pointer_cast<KOZSearchViewController>(navigation->viewControllers().front());
+    if (!search) return nullptr;
     auto query = url.queryParameters();
     if (auto it = query.find(std::string(PARAMETER_KEY_QUERY)); it != query.end()) search->queryFromDeeplink = it->second;
-    return std::make_shared<UINavigationController>(search);
+    return navigation;
 }
 
 bool KOZNavigatorSearch::handlerFactory(const URLConvertible& url, const URLMatchValues& values,

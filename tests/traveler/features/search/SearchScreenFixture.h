@@ -36,18 +36,7 @@ protected:
         return *std::dynamic_pointer_cast<KOZMainV2SearchUnifiedResultsViewController>(
             screen->resultSearchController()->searchResultsController());
     }
-    // Types one character at a time, as the keyboard does.
-    void type(const std::string& text) {
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t length = 1;
-            const auto lead = static_cast<unsigned char>(text[at]);
-            if (lead >= 0xF0) length = 4;
-            else if (lead >= 0xE0) length = 3;
-            else if (lead >= 0xC0) length = 2;
-            ASSERT_TRUE(field().simulateTyping(text.substr(at, length)));
-            at += length;
-        }
-    }
+    void type(const std::string& text) { search_test::typeCharacters(field(), text); }
 
     std::shared_ptr<KOZMainV2SearchViewController> screen;
     std::shared_ptr<UINavigationController> stack;

@@ -17,6 +17,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIAppearance.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
@@ -116,6 +117,19 @@ inline std::string describe(const TableViewDataSource& dataSource) {
         out += line;
     }
     return out;
+}
+
+// Types one character at a time into the field, as the keyboard does.
+inline void typeCharacters(UITextField& field, const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead >= 0xF0) length = 4;
+        else if (lead >= 0xE0) length = 3;
+        else if (lead >= 0xC0) length = 2;
+        ASSERT_TRUE(field.simulateTyping(text.substr(at, length)));
+        at += length;
+    }
 }
 
 // What the results pager holds: "none", "failed", "empty" (a success

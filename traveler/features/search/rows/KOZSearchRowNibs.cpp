@@ -1,5 +1,6 @@
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 
+#include "traveler/features/search/legacy/KOZSearchSkeletonTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
@@ -57,4 +58,6 @@ void registerSearchRowNibs() {
     // The cards inside those rows.
     registerCellNib<KOZNewSearchUnifiedGuideCollectionViewCell>();
     registerCellNib<KOZNewSearchUnifiedSuggestQueryCollectionViewCell>();
+    // The legacy search's loading row.
+    registerCellNib<KOZSearchSkeletonTableViewCell>();
 }

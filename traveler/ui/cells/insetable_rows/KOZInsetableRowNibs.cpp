@@ -5,6 +5,8 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableItemCells.h"
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableLabelCollectionViewCell.h"
+#include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 
 void registerInsetableRowNibs() {
@@ -16,4 +18,6 @@ void registerInsetableRowNibs() {
     insetable::registerItemCell<KOZInsetableSeparatorCollectionViewCell>();
     insetable::registerItemCell<KOZFullLabelCollectionViewCell>();
     insetable::registerItemCell<KOZSmallProductCollectionViewCell>();
+    insetable::registerItemCell<KOZInsetableLabelCollectionViewCell>();
+    insetable::registerItemCell<KOZInsetableVerticalLabelWithImageCollectionViewCell>();
 }
