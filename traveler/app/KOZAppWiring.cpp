@@ -1,5 +1,6 @@
 #include "traveler/app/KOZAppWiring.h"
 
+#include "traveler/app/AppDelegate.h"
 #include "traveler/app/KOZSearchScenes.h"
 #include "traveler/app/KOZSignUpScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
@@ -209,6 +210,7 @@ void wireNotifications() {
     KOZNotificationScreens::shared().makeResultDialog = [](bool agreed, std::function<void()> completed) {
         auto dialog = std::make_shared<KOZConfirmNotificationViewController>();
         dialog->agreed = agreed;
+        if (auto delegate = AppDelegate::shared()) dialog->isRegistRemoteNotification = delegate->isRegistRemoteNotification;
         dialog->completedHandler = std::move(completed);
         return std::static_pointer_cast<UIViewController>(dialog);
     };
