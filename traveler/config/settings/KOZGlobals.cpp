@@ -236,6 +236,7 @@ struct SharedState {
     bool isShownSplashView = false;
     bool shouldShowSplashImage = true;
     bool didPresentAllowEventAtTutorial = false;
+    bool didPresentAccessPermission = false;
     bool shouldUseTutorial = true;
     bool shouldOpenSuggestReviewCellForTravelerMenu = true;
     bool isShowErrorCode = false;
@@ -266,6 +267,8 @@ bool shouldShowSplashImage() { return shared().shouldShowSplashImage; }
 void setShouldShowSplashImage(bool show) { shared().shouldShowSplashImage = show; }
 bool didPresentAllowEventAtTutorial() { return shared().didPresentAllowEventAtTutorial; }
 void setDidPresentAllowEventAtTutorial(bool presented) { shared().didPresentAllowEventAtTutorial = presented; }
+bool didPresentAccessPermission() { return shared().didPresentAccessPermission; }
+void setDidPresentAccessPermission(bool presented) { shared().didPresentAccessPermission = presented; }
 bool shouldUseTutorial() { return shared().shouldUseTutorial; }
 void setShouldUseTutorial(bool use) { shared().shouldUseTutorial = use; }
 bool shouldOpenSuggestReviewCellForTravelerMenu() { return shared().shouldOpenSuggestReviewCellForTravelerMenu; }

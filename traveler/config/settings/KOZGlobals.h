@@ -115,6 +115,9 @@ void setShouldShowSplashImage(bool show);
 // The onboarding's event-notification question has been answered in this run.
 bool didPresentAllowEventAtTutorial();
 void setDidPresentAllowEventAtTutorial(bool presented);
+// The access-permission notice has been shown in this run.
+bool didPresentAccessPermission();
+void setDidPresentAccessPermission(bool presented);
 bool shouldUseTutorial();
 void setShouldUseTutorial(bool use);
 bool shouldOpenSuggestReviewCellForTravelerMenu();
