@@ -41,6 +41,7 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
+#include "traveler/features/screens/KOZDebugChangeHostViewController.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
@@ -293,6 +294,11 @@ void wireApplication() {
     KOZLoginEmailViewController::registerStoryboard();
     KOZVerifyInputPhoneNumberViewController::registerStoryboard();
     registerOlderSignUpRowNibs();
+#ifdef KOZ_DEVELOPER_MENU
+    KOZViewController::debugChangeHostFactory() = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZDebugChangeHostViewController>());
+    };
+#endif
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
         [](const std::shared_ptr<UIViewController>& screen) -> std::optional<std::shared_ptr<UIViewController>> {

@@ -86,6 +86,7 @@ std::string environmentSetting(const char* name) {
 
 // ---- Servers ---------------------------------------------------------------
 
+bool isHostOverride(std::string_view text) { return isHostWithOptionalPort(text); }
 std::string getAPIUrlHost() { return hostInEffect(KOZKeys::debugHost, KOZUNA_API_URL_HOST); }
 std::string getWEBUrlHost() { return hostInEffect(KOZKeys::debugWebHost, KOZUNA_WEB_URL_HOST); }
 std::string getFlightUrlHost() { return hostInEffect(KOZKeys::debugFlightHost, KOZUNA_FLIGHT_URL_HOST); }
