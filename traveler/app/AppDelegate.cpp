@@ -574,7 +574,8 @@ void AppDelegate::processRemoteNotification(const std::optional<std::string>&, c
     setShouldUseTutorial(false);
     KOZLog(koz_log::redactedLink(urlString));
     auto url = URL::fromString(urlString);
-    if (!url) return;
+    // A push opens only the application's own links.
+    if (!url || url->scheme() != std::optional<std::string>("koz") || !url->host() || url->host()->empty()) return;
     if (apiClient()) {
         openWithNavigator(*url);
         return;

@@ -1,5 +1,6 @@
 #include "traveler/app/KOZAppWiring.h"
 
+#include "traveler/app/AppDelegate.h"
 #include "traveler/app/KOZSearchScenes.h"
 #include "traveler/app/KOZSignUpScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
@@ -50,6 +51,7 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
+#include "traveler/features/screens/KOZDebugChangeHostViewController.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
@@ -238,6 +240,7 @@ void wireNotifications() {
     KOZNotificationScreens::shared().makeResultDialog = [](bool agreed, std::function<void()> completed) {
         auto dialog = std::make_shared<KOZConfirmNotificationViewController>();
         dialog->agreed = agreed;
+        if (auto delegate = AppDelegate::shared()) dialog->isRegistRemoteNotification = delegate->isRegistRemoteNotification;
         dialog->completedHandler = std::move(completed);
         return std::static_pointer_cast<UIViewController>(dialog);
     };
@@ -351,6 +354,11 @@ void wireApplication() {
     KOZLoginEmailViewController::registerStoryboard();
     KOZVerifyInputPhoneNumberViewController::registerStoryboard();
     registerOlderSignUpRowNibs();
+#ifdef KOZ_DEVELOPER_MENU
+    KOZViewController::debugChangeHostFactory() = [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZDebugChangeHostViewController>());
+    };
+#endif
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
         [](const std::shared_ptr<UIViewController>& screen) -> std::optional<std::shared_ptr<UIViewController>> {

@@ -20,6 +20,7 @@ void installOnboardingScreens() {
     KOZOnboardingHooks::makeResultDialog() = [](bool agreed, std::function<void()> completed) {
         auto dialog = std::make_shared<KOZConfirmNotificationViewController>();
         dialog->agreed = agreed;
+        if (auto delegate = AppDelegate::shared()) dialog->isRegistRemoteNotification = delegate->isRegistRemoteNotification;
         dialog->completedHandler = std::move(completed);
         return dialog;
     };

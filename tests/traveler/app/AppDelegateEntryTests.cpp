@@ -243,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                  UIBackgroundFetchResult::noData, "", false},
         PushCase{"WithoutAps", UIApplicationState::inactive, Variant::Map{{"path", Variant("koz://offers/1")}},
                  UIBackgroundFetchResult::noData, "", false},
+        PushCase{"OutsideLinkOpensNothing", UIApplicationState::inactive,
+                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("https://elsewhere.example/offers/1")}})}},
+                 UIBackgroundFetchResult::newData, "", false},
+        PushCase{"LinkWithoutHostOpensNothing", UIApplicationState::background,
+                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz:offers")}})}},
+                 UIBackgroundFetchResult::newData, "", false},
         PushCase{"UnknownHostShowsNoBanner", UIApplicationState::active,
                  Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz://elsewhere/1")}})}},
                  UIBackgroundFetchResult::noData, "", false}),
@@ -254,7 +260,7 @@ TEST_F(EntryTest, TheBannerOpensItsLinkWhenTapped) {
     setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":1})")));
     delegate->didReceiveRemoteNotification(kOfferPush, nullptr);
     EXPECT_EQ(presentedRoot(), "");
-    delegate->noticeViewController->touch();
+    delegate->noticeViewController->tapped();
     EXPECT_EQ(presentedRoot(), "KOZNewOfferDetailViewController");
 }
 

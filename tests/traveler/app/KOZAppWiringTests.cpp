@@ -1,6 +1,8 @@
 #include "traveler/app/KOZAppWiring.h"
 
 #include "traveler/app/routes/WebRoutes.h"
+#include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/base/KOZViewController.h"
 
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
@@ -62,6 +64,19 @@ protected:
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     ScopedTempHome home_;
 };
+
+// Only a development build can switch hosts.
+TEST_F(AppWiringTest, TheHostSwitcherIsRegisteredInDevelopmentBuildsOnly) {
+    const auto& factory = KOZViewController::debugChangeHostFactory();
+#ifdef KOZ_DEVELOPER_MENU
+    ASSERT_TRUE(factory);
+    auto switcher = factory();
+    ASSERT_TRUE(switcher);
+    EXPECT_EQ(ext::runtimeClassName(*switcher), "KOZDebugChangeHostViewController");
+#else
+    EXPECT_FALSE(factory);
+#endif
+}
 
 // The home screen's score pop-up is the real one, set up for the
 // reservation, and its score reaches the review writer the home opens next.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/ui/kit/ToastView.h"
@@ -35,12 +36,20 @@ std::string alertLine(const UIAlertController& alert) {
            ScreenPrinter::quoted(alert.message().value_or("")) + " [" + buttons + "]";
 }
 
+// What the push banner reads: "sender : message", or its one notice.
+std::string bannerText(const KOZRemoteNotificationNoticeViewController& banner) {
+    auto text = [](const std::shared_ptr<UILabel>& label) { return label ? label->text().value_or("") : std::string(); };
+    const std::string sender = text(banner.senderLabel());
+    if (sender.empty()) return text(banner.noticeLabel());
+    return sender + " " + text(banner.messageLabel());
+}
+
 // The in-app push banner's line while it shows.
 std::optional<std::string> bannerLine() {
     auto delegate = AppDelegate::shared();
     const auto& banner = delegate ? delegate->noticeViewController : nullptr;
     if (!banner || !banner->isShowing()) return std::nullopt;
-    return "push banner " + ScreenPrinter::quoted(banner->alertText().value_or("")) + " " +
+    return "push banner " + ScreenPrinter::quoted(bannerText(*banner)) + " " +
            (banner->url() ? banner->url()->absoluteString() : std::string());
 }
 
@@ -83,11 +92,11 @@ std::vector<Tappable> ScreenFeedback::tappables() const {
     auto banner = delegate ? delegate->noticeViewController : nullptr;
     if (!banner || !banner->isShowing()) return {};
     std::weak_ptr<KOZRemoteNotificationNoticeViewController> weak = banner;
-    return {{"push banner", banner->alertText().value_or(""), "pushBanner", "",
+    return {{"push banner", bannerText(*banner), "pushBanner", "",
              [weak] {
                  auto target = weak.lock();
                  if (!target || !target->isShowing()) return false;
-                 target->touch();
+                 target->tapped();
                  return true;
              },
              nullptr}};

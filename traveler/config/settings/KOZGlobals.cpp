@@ -86,6 +86,7 @@ std::string environmentSetting(const char* name) {
 
 // ---- Servers ---------------------------------------------------------------
 
+bool isHostOverride(std::string_view text) { return isHostWithOptionalPort(text); }
 std::string getAPIUrlHost() { return hostInEffect(KOZKeys::debugHost, KOZUNA_API_URL_HOST); }
 std::string getWEBUrlHost() { return hostInEffect(KOZKeys::debugWebHost, KOZUNA_WEB_URL_HOST); }
 std::string getFlightUrlHost() { return hostInEffect(KOZKeys::debugFlightHost, KOZUNA_FLIGHT_URL_HOST); }
@@ -236,6 +237,7 @@ struct SharedState {
     bool isShownSplashView = false;
     bool shouldShowSplashImage = true;
     bool didPresentAllowEventAtTutorial = false;
+    bool didPresentAccessPermission = false;
     bool shouldUseTutorial = true;
     bool shouldOpenSuggestReviewCellForTravelerMenu = true;
     bool isShowErrorCode = false;
@@ -266,6 +268,8 @@ bool shouldShowSplashImage() { return shared().shouldShowSplashImage; }
 void setShouldShowSplashImage(bool show) { shared().shouldShowSplashImage = show; }
 bool didPresentAllowEventAtTutorial() { return shared().didPresentAllowEventAtTutorial; }
 void setDidPresentAllowEventAtTutorial(bool presented) { shared().didPresentAllowEventAtTutorial = presented; }
+bool didPresentAccessPermission() { return shared().didPresentAccessPermission; }
+void setDidPresentAccessPermission(bool presented) { shared().didPresentAccessPermission = presented; }
 bool shouldUseTutorial() { return shared().shouldUseTutorial; }
 void setShouldUseTutorial(bool use) { shared().shouldUseTutorial = use; }
 bool shouldOpenSuggestReviewCellForTravelerMenu() { return shared().shouldOpenSuggestReviewCellForTravelerMenu; }

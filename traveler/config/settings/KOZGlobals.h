@@ -38,6 +38,9 @@ inline constexpr std::string_view API_VERSION = "v2";
 // only the host and port of a request. Read from the store on every call.
 std::string getAPIUrlHost();
 std::string getWEBUrlHost();
+// Whether `text` may stand as a host override: a host name or address with
+// an optional port, as above.
+bool isHostOverride(std::string_view text);
 std::string getFlightUrlHost();
 // The built-in (production) hosts, whatever override is stored.
 std::string_view builtInAPIUrlHost();
@@ -115,6 +118,9 @@ void setShouldShowSplashImage(bool show);
 // The onboarding's event-notification question has been answered in this run.
 bool didPresentAllowEventAtTutorial();
 void setDidPresentAllowEventAtTutorial(bool presented);
+// The access-permission notice has been shown in this run.
+bool didPresentAccessPermission();
+void setDidPresentAccessPermission(bool presented);
 bool shouldUseTutorial();
 void setShouldUseTutorial(bool use);
 bool shouldOpenSuggestReviewCellForTravelerMenu();

@@ -39,7 +39,7 @@ void KOZConfirmNotificationViewController::viewDidLoad() {
 
 void KOZConfirmNotificationViewController::okButtonAction() {
     const auto& allowed = UIApplication::shared().currentUserNotificationTypes();
-    if (!agreed || !allowed || !allowed->isEmpty()) {
+    if (!agreed || !isRegistRemoteNotification || !allowed || !allowed->isEmpty()) {
         close();
         return;
     }

@@ -14,7 +14,8 @@ class UILabel;
 // presenter, so the dialog never states a consent the server did not keep),
 // and its button. The button closes the dialog; after an agreement while the
 // device allows this application no kind of notification at all, it first
-// asks for them in the device settings: "확인" opens the application's page
+// asks for them in the device settings, when the application asked for
+// them in this run: "확인" opens the application's page
 // there, either answer then closes. Closing fades the dialog out over 0.35
 // seconds and then runs completedHandler once; the presenter dismisses it.
 // Main thread only.
@@ -23,6 +24,9 @@ public:
     KOZConfirmNotificationViewController();
 
     bool agreed = false;
+    // Whether the application asked the platform for notifications in this
+    // run; only then is a device that allows none worth sending to settings.
+    bool isRegistRemoteNotification = false;
     std::function<void()> completedHandler;
 
     void viewDidLoad() override;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "traveler/ui/base/KOZViewController.h"
+#include "platform/ui/controllers/UIViewController.h"
 
-// An empty screen used as a splash root.
-class KOZSplashViewController : public KOZViewController {
+// An empty screen: the root of the fresh window the launch's splash step
+// puts up.
+class KOZSplashViewController : public UIViewController {
 public:
     KOZSplashViewController() = default;
 };

@@ -33,9 +33,6 @@ constexpr double kTitleFade = 0.25;
 constexpr UIViewAutoresizing kFlexibleWidth = 1u << 1;
 constexpr UIViewAutoresizing kFlexibleHeight = 1u << 4;
 
-// Stands in for the host switcher until the application registers it.
-class KOZDebugChangeHostViewController : public KOZViewController {};
-
 CGFloat widthOf(const std::shared_ptr<UIBarButtonItem>& item) {
     if (!item || !item->customView) return 0;
     return item->customView->frame().size.width;
@@ -46,9 +43,7 @@ CGFloat widthOf(const std::shared_ptr<UIBarButtonItem>& item) {
 KOZViewController::~KOZViewController() { KOZLog("### " + logName_ + " deinit called"); }
 
 std::function<std::shared_ptr<UIViewController>()>& KOZViewController::debugChangeHostFactory() {
-    static std::function<std::shared_ptr<UIViewController>()> factory = [] {
-        return std::make_shared<KOZDebugChangeHostViewController>();
-    };
+    static std::function<std::shared_ptr<UIViewController>()> factory;
     return factory;
 }
 

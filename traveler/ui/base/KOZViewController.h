@@ -102,8 +102,8 @@ public:
     void tappedInCountry(const std::shared_ptr<Object>& sender) override;
     void tappedInCity(const std::shared_ptr<Object>& sender) override;
 
-    // What showDebugChangeHostVC presents; the application registers the real
-    // screen. The default is an empty screen of that name.
+    // What showDebugChangeHostVC presents; a development build registers the
+    // host switcher. Without one nothing is presented.
     static std::function<std::shared_ptr<UIViewController>()>& debugChangeHostFactory();
 
     // --- life cycle

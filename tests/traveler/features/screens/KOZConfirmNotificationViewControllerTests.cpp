@@ -34,9 +34,10 @@ protected:
         TimeZone::setCurrent(std::nullopt);
         UIApplication::shared().resetForTesting();
     }
-    void present(bool agreed) {
+    void present(bool agreed, bool askedThisRun = true) {
         dialog = std::make_shared<KOZConfirmNotificationViewController>();
         dialog->agreed = agreed;
+        dialog->isRegistRemoteNotification = askedThisRun;
         dialog->completedHandler = [this] { ++closed; };
         dialog->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
         presenter->present(dialog, false);
@@ -79,13 +80,14 @@ struct ButtonCase {
     bool agreed;
     std::optional<UIUserNotificationTypes> allowed;
     bool asks;
+    bool askedThisRun = true;
 };
 
 class ConsentDialogButtonTest : public ConsentDialogTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ConsentDialogButtonTest, AsksForNotificationsOnlyAfterAnAgreementTheDeviceDoesNotAllow) {
     UIApplication::shared().setCurrentUserNotificationTypes(GetParam().allowed);
-    present(GetParam().agreed);
+    present(GetParam().agreed, GetParam().askedThisRun);
     dialog->closeButton()->simulateTap();
     if (!GetParam().asks) {
         EXPECT_FALSE(alert());
@@ -106,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonCase{"AgreedNothingAllowed", true, UIUserNotificationTypes{}, true},
                       ButtonCase{"AgreedBadgesAllowed", true, UIUserNotificationTypes{true, false, false}, false},
                       ButtonCase{"AgreedNeverAsked", true, std::nullopt, false},
-                      ButtonCase{"RefusedNothingAllowed", false, UIUserNotificationTypes{}, false}),
+                      ButtonCase{"RefusedNothingAllowed", false, UIUserNotificationTypes{}, false},
+                      ButtonCase{"AgreedNothingAllowedNotAskedThisRun", true, UIUserNotificationTypes{}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerCase {

@@ -251,10 +251,17 @@ TEST_F(BaseScreenTest, DebugHostSwitcherGoesOnTheTopMostScreen) {
     show(root);
     auto presented = std::make_shared<KOZViewController>();
     root->present(presented, false);
+    auto& factory = KOZViewController::debugChangeHostFactory();
+    const auto before = factory;
+    factory = nullptr;
     root->showDebugChangeHostVC();
-    auto switcher = presented->presentedViewController();
-    ASSERT_TRUE(switcher);
-    EXPECT_EQ(ext::runtimeClassName(*switcher), "KOZDebugChangeHostViewController");
+    EXPECT_FALSE(presented->presentedViewController()) << "no switcher registered: nothing";
+
+    auto switcher = std::make_shared<KOZViewController>();
+    factory = [switcher] { return switcher; };
+    root->showDebugChangeHostVC();
+    factory = before;
+    EXPECT_EQ(presented->presentedViewController(), switcher);
 }
 
 }  // namespace
