@@ -52,6 +52,7 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/features/screens/KOZDebugChangeHostViewController.h"
+#include "traveler/features/screens/KOZCommonForLogoutStateViewController.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
@@ -295,6 +296,16 @@ void wireReservationsTab() {
     };
 }
 
+// What the wish-list, message and reservation tabs show while nobody is
+// signed in.
+void wireLogoutPlaceholder() {
+    KOZTabBarController::screens().logoutPlaceholder = [](EmptyTabbarMenu menu) {
+        auto placeholder = std::make_shared<KOZCommonForLogoutStateViewController>();
+        placeholder->tabbarMenu = menu;
+        return std::static_pointer_cast<UIViewController>(placeholder);
+    };
+}
+
 // The messages tab, made from its scene for the tab bar while someone is
 // signed in.
 void wireMessagesTab() {
@@ -349,6 +360,7 @@ void wireApplication() {
     registerMessagingNibs();
     registerRewardsScreens();
     wireMessagesTab();
+    wireLogoutPlaceholder();
     registerSearchScenes();
     registerSignUpScenes();
     KOZLoginEmailViewController::registerStoryboard();

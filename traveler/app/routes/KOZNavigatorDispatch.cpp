@@ -105,7 +105,9 @@ void presentWrappedFrom(const std::shared_ptr<UIViewController>& from, const std
 // runs when the user finishes it.
 void presentLogin(const std::shared_ptr<UIViewController>& from, std::function<void()> completed) {
     auto login = std::make_shared<KOZLoginViewController>();
-    login->completeHandler = std::move(completed);
+    login->completeHandler = [completed = std::move(completed)](bool) {
+        if (completed) completed();
+    };
     presentWrappedFrom(from, login);
 }
 

@@ -214,12 +214,12 @@ TEST_F(DispatchTest, APointsLoginShowsThePointsOnceItSucceeds) {
     login->dismiss(false);
     RunLoop::main().advance(0.5);
 
-    prompt->completeHandler();  // still logged out: nothing
+    prompt->completeHandler(true);  // still logged out: nothing
     RunLoop::main().advance(0.5);
     EXPECT_EQ(state(), "tab:3");
 
     signIn(Login::verified);
-    prompt->completeHandler();
+    prompt->completeHandler(true);
     RunLoop::main().advance(0.5);
     EXPECT_EQ(state(), "tab:3 presented:nav(KOZProfilePointViewController)");
 }
@@ -235,7 +235,7 @@ TEST_F(DispatchTest, AnInvitationLoginHoldsThePhoneCheckBackUntilTheInvitationSh
     RunLoop::main().advance(0.5);
 
     signIn(Login::verified);
-    prompt->completeHandler();
+    prompt->completeHandler(true);
     EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedEventAllowMessage), true);
     RunLoop::main().advance(0.99);
     EXPECT_TRUE(isDeeplinkFromInviteFriend());

@@ -6,9 +6,20 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
+#include "platform/sdk/FBSDKLoginManager.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "tests/traveler/auth/AuthTestSupport.h"
 #include "traveler/auth/KOZAuthScreens.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -85,7 +96,7 @@ TEST_F(LoginPromptTest, TheEmailButtonPostsTryLoginThenPushesTheEmptyEmailLogin)
     EXPECT_EQ(button->accessibilityIdentifier(), KOZLoginViewController::emailSigninButtonIdentifier);
     ASSERT_TRUE(button->simulateTap());
     EXPECT_EQ(events(), std::vector<std::string>{"try_login login email"});
-    EXPECT_EQ(made, std::vector<std::string>{"loginEmail - after 1"});
+    EXPECT_EQ(made, std::vector<std::string>{"loginEmail - after 2"});
     EXPECT_EQ(topOf(*prompt->navigationController()), "loginEmail");
 }
 
@@ -95,7 +106,7 @@ TEST_F(LoginPromptTest, TheSignUpButtonPostsClickSignupThenPushesAnEmailSignUp) 
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->simulateTap());
     EXPECT_EQ(events(), std::vector<std::string>{"click_signup login"});
-    EXPECT_EQ(made, std::vector<std::string>{"signUp email - - [] after 1"});
+    EXPECT_EQ(made, std::vector<std::string>{"signUp email - - [] after 2"});
     EXPECT_EQ(topOf(*prompt->navigationController()), "signUp");
 }
 
@@ -115,6 +126,201 @@ TEST_F(LoginPromptTest, WithoutScreenHooksTheButtonsOpenNothing) {
     ASSERT_TRUE(prompt->emailSigninButton.lock()->simulateTap());
     ASSERT_TRUE(prompt->signupButton.lock()->simulateTap());
     EXPECT_EQ(prompt->navigationController()->topViewController(), prompt);
+}
+
+// ---- Social logins and closing ------------------------------------------------------
+
+// The prompt presented over the account fixture's navigation stack, with
+// Facebook and Naver played by their stand-ins and the marketplace by the
+// API stand-in.
+class LoginPromptFlowTest : public auth_test::ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        log.emplace();
+        FBSDKLoginManager::resetForTesting();
+        FBSDKGraphRequest::resetForTesting();
+        setenv("KOZ_NAVER_OPENAPI_URL", ("https://" + apiServer().host()).c_str(), 1);
+        NaverThirdPartyLoginConnection::setAvailableForTesting(true);
+        NaverThirdPartyLoginConnection::getSharedInstance()->resetForTesting();
+        prompt = std::make_shared<KOZLoginViewController>();
+        prompt->completeHandler = [this](bool success) { completions.push_back(success); };
+        navigation_->present(std::make_shared<UINavigationController>(prompt), false);
+    }
+    void TearDown() override {
+        prompt.reset();
+        log.reset();
+        unsetenv("KOZ_NAVER_OPENAPI_URL");
+        FBSDKLoginManager::resetForTesting();
+        FBSDKGraphRequest::resetForTesting();
+        ScreensTest::TearDown();
+    }
+
+    bool promptShown() const {
+        auto shown = std::dynamic_pointer_cast<UINavigationController>(navigation_->presentedViewController());
+        return shown && !shown->viewControllers().empty() && shown->viewControllers().front() == prompt;
+    }
+    bool indicatorSpinning() const { return prompt->indicator && prompt->indicator->isAnimating(); }
+    // The prompt's own events: "name sign_up_method".
+    static std::vector<std::string> events() {
+        std::vector<std::string> lines;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+            if (event.name != "login" && event.name != "try_login" && event.name != "click_signup") continue;
+            std::string line = event.name;
+            if (auto it = event.parameters.find("sign_up_method"); it != event.parameters.end() && it->second.text())
+                line += " " + *it->second.text();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Made after the fixture's reset, which puts the log's own sink back.
+    std::optional<ScopedKOZLogCapture> log;
+    std::shared_ptr<KOZLoginViewController> prompt;
+    std::vector<bool> completions;
+};
+
+// How a provider's side of a login is played: `succeed` hands a token over
+// (with a profile), `fail` ends the provider's login without one.
+struct SocialCase {
+    const char* name;
+    const char* provider;
+    void (KOZLoginViewController::*action)();
+    void (*succeed)();
+    void (*fail)();
+    const char* failureLine;
+};
+void PrintTo(const SocialCase& c, std::ostream* os) { *os << c.name; }
+
+void facebookSucceeds() {
+    FBSDKLoginManager::setAnswerForTesting({FBSDKLoginManagerLoginResult{false, FBSDKAccessToken{"fb-tk"}}, {}});
+    FBSDKGraphRequest::setAnswerForTesting(
+        "GET me", {Variant(Variant::Map{{"name", Variant("Kim")}, {"email", Variant("k@m.co")}}), {}});
+}
+void facebookIsCancelled() {
+    FBSDKLoginManager::setAnswerForTesting({FBSDKLoginManagerLoginResult{true, std::nullopt}, {}});
+}
+void naverSucceeds() {
+    ApiTestServer::Reply profile;
+    profile.body = R"({"response":{"name":"Kim","email":"k@m.co"}})";
+    apiServer().setReply("GET /v1/nid/me", profile);
+    NaverThirdPartyLoginConnection::getSharedInstance()->finishLoginForTesting("bearer", "nv-tk");
+}
+void naverFails() { NaverThirdPartyLoginConnection::getSharedInstance()->failLoginForTesting(SDKError{"naver", 3, "x"}); }
+
+const SocialCase kSocialCases[] = {
+    {"Facebook", "facebook", &KOZLoginViewController::loginFacebookButtonAction, facebookSucceeds,
+     facebookIsCancelled, "loginFacebookButtonAction failure"},
+    {"Naver", "naver", &KOZLoginViewController::loginNaverButtonAction, naverSucceeds, naverFails,
+     "loginNaverButtonAction failure"},
+};
+
+class LoginPromptSocialTest : public LoginPromptFlowTest, public ::testing::WithParamInterface<SocialCase> {
+protected:
+    // Taps the provider's button and plays its side; Facebook's answer is
+    // scripted before the tap, Naver's after it.
+    void loginWith(void (*play)()) {
+        const auto& c = GetParam();
+        const bool facebook = std::string(c.provider) == "facebook";
+        if (facebook) play();
+        ((*prompt).*c.action)();
+        EXPECT_TRUE(indicatorSpinning()) << "no indicator while the login runs";
+        if (!facebook) play();
+    }
+    bool sessionAnswered() {
+        return runMainUntil([] {
+            for (const auto& request : apiServer().requests())
+                if (request.method == "POST" && request.path == "/v2/users/session") return true;
+            return false;
+        }) && (drain(0.3), true);
+    }
+};
+
+TEST_P(LoginPromptSocialTest, ASuccessPostsLoginOnceAndTheLoginNoticeClosesThePrompt) {
+    const auto& c = GetParam();
+    apiServer().setReply("POST /v2/users/session", auth_test::reply(200, auth_test::record("user-tk", 3)));
+    loginWith(c.succeed);
+    ASSERT_TRUE(sessionAnswered());
+    EXPECT_EQ(only("POST", "/v2/users/session").form.at("provider"), c.provider);
+    EXPECT_EQ(events(), std::vector<std::string>{std::string("login ") + c.provider}) << "and no try_login";
+    EXPECT_FALSE(indicatorSpinning());
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_FALSE(promptShown());
+}
+
+TEST_P(LoginPromptSocialTest, ADormantAccountLeavesThePromptOpenUnderTheWakeUpScreen) {
+    const auto& c = GetParam();
+    apiServer().setReply("POST /v2/users/session", auth_test::reply(200, auth_test::record("user-tk", 3, true)));
+    loginWith(c.succeed);
+    ASSERT_TRUE(sessionAnswered());
+    EXPECT_EQ(opened_, std::vector<std::string>{"wakeup"});
+    EXPECT_EQ(events(), std::vector<std::string>{std::string("login ") + c.provider});
+    EXPECT_FALSE(indicatorSpinning());
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(promptShown());
+}
+
+TEST_P(LoginPromptSocialTest, ARefusedMarketplaceLoginStaysOpenWithoutAnEvent) {
+    const auto& c = GetParam();
+    apiServer().setReply("POST /v2/users/session", auth_test::reply(409, "{}", 4, "잠김"));
+    loginWith(c.succeed);
+    ASSERT_TRUE(sessionAnswered());
+    EXPECT_TRUE(events().empty());
+    EXPECT_FALSE(indicatorSpinning());
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(promptShown());
+}
+
+TEST_P(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsNothing) {
+    const auto& c = GetParam();
+    loginWith(c.fail);
+    ASSERT_TRUE(runMainUntil([&] { return !indicatorSpinning(); }));
+    drain(0.2);
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(promptShown());
+    EXPECT_TRUE(std::any_of(log->lines().begin(), log->lines().end(),
+                            [&](const std::string& line) { return line.find(c.failureLine) != std::string::npos; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, LoginPromptSocialTest, ::testing::ValuesIn(kSocialCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginPromptFlowTest, ALoginNoticeFromAnyScreenClosesThePromptAndCallsTheHandlerOnce) {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    drain(0.5);
+    EXPECT_FALSE(promptShown());
+    std::weak_ptr<KOZLoginViewController> gone = prompt;
+    prompt.reset();
+    drain(0.1);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    EXPECT_EQ(completions, std::vector<bool>{true}) << "a closed prompt answered again";
+}
+
+TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
+    auto title = std::dynamic_pointer_cast<UILabel>(prompt->navigationItem()->titleView);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), std::optional<std::string>("로그인"));
+    prompt->leftButtonAction();
+    drain(0.5);
+    EXPECT_FALSE(promptShown());
+    EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(LoginPromptFlowTest, EveryAppearancePostsTheLoginScreenView) {
+    auto count = [] {
+        int views = 0;
+        for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+            if (event.name == "koz_screen_view" && event.parameters.at("screen_name") == Variant("login")) ++views;
+        return views;
+    };
+    EXPECT_EQ(count(), 1);
+    auto navigation = prompt->navigationController();
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    navigation->popViewController(false);
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(lastScreenName(), "login");
 }
 
 }  // namespace
