@@ -68,7 +68,7 @@ void KOZPartnerDetailViewController::buildInterface() {
     navigationView->addSubview(navigationTitleLabel);
     auto button = std::make_shared<UIButton>(CGRect{4, 20, 44, 44});
     button->setImage(UIImage::named("ic_navbar_back_md_gray_800"), UIControlState::normal);
-    button->setAccessibilityIdentifier("guide.close");
+    button->setAccessibilityIdentifier("guide.back");
     auto weak = weakPage();
     button->addTarget(
         [weak](UIControl& sender) {

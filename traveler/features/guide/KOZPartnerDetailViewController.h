@@ -18,7 +18,7 @@ class UILabel;
 
 // A guide's page: a photo header behind a table that starts 200 points down
 // and scrolls over it, with a top bar of its own (title and back button
-// `guide.close`) that fades in as the header goes. Opened from a link it
+// `guide.back`) that fades in as the header goes. Opened from a link it
 // is presented and closes with its close button or a pull down past −280.
 // The header's button (`guide.close`) posts "PopViewController", which the
 // page answers only while it is on screen. Main thread only.
