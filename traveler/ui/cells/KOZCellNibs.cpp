@@ -43,6 +43,7 @@
 #include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuideDetailReviewTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZGuidePageRows.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
@@ -138,6 +139,7 @@ void registerCellNibs() {
     registerCellNib<KOZSectionHeaderTableViewCell>();
     registerCellNib<KOZOfferDetailMoreTableViewCell>();
     registerCellNib<KOZOfferDetailReviewsPhotoTableViewCell>();
+    registerCellNib<KOZGuideDetailReviewTableViewCell>();
     // The rows the hot-deal, theme, tour-and-ticket and guesthouse lists share.
     registerHotdealCellNibs();
 }
