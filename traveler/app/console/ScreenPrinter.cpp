@@ -169,11 +169,7 @@ struct Walker {
         // A header riding on a scroll view's content comes before the content.
         const auto header = parallaxHeaderView(node);
         if (header) view(header, depth);
-        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) {
-            // A header laid behind the rows shows its own labels and buttons.
-            if (auto behind = table->backgroundView()) view(behind, depth);
-            return tableRows(table, depth);
-        }
+        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
         if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
         const std::string& id = node->accessibilityIdentifier();
         const std::string idNote = id.empty() ? "" : " #" + id;

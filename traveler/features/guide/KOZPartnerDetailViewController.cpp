@@ -90,6 +90,12 @@ void KOZPartnerDetailViewController::viewDidLoad() {
     tableView->setContentInset(UIEdgeInsets{tableTopInset, 0, 0, 0});
     tableView->setContentOffset(CGPoint{0, -tableTopInset});
     tableView->setBackgroundView(backgroundView);
+    // The header's own bar sits over the rows, under the page's bar, so its
+    // button takes touches while the header shows.
+    if (auto bar = backgroundView->navigationView) {
+        bar->removeFromSuperview();
+        view()->insertSubview(bar, navigationView, false);
+    }
     tableView->rowHeight = UITableViewAutomaticDimension;
     tableView->estimatedRowHeight = kPartnerEstimatedRowHeight;
     tableView->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
