@@ -14,7 +14,8 @@ class UILabel;
 // The photo header behind a guide page's table: the guide's background
 // photo and name, and a top bar of its own whose button (`guide.close`)
 // posts "PopViewController", which the visible guide page answers by going
-// back. The page moves the photo area's bottom edge with `bottomSpacing` as
+// back (the page lays that bar over its rows, so the button takes touches
+// while the header shows). The page moves the photo area's bottom edge with `bottomSpacing` as
 // it scrolls; the texts over the photo fade as that area shrinks. Made with
 // make(frame); main thread only.
 class KOZPartnerDetailBackgroundView : public UIView {
