@@ -7,6 +7,7 @@
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
@@ -407,6 +408,13 @@ void wireApplication() {
     KOZOfferDetailScreens::shared().makeReviewMenu = [](const std::shared_ptr<KOZOfferDetailProtocol>& detail) {
         auto menu = std::make_shared<KOZReviewMenuViewController>();
         menu->setOfferDetail(detail);
+        return std::static_pointer_cast<UIViewController>(menu);
+    };
+    // A guide page's see-more row: the guide's full review list.
+    KOZPartnerDetailViewController::reviewListMaker() = [](std::int64_t guideID, std::int64_t reviewsCount) {
+        auto menu = std::make_shared<KOZReviewMenuViewController>();
+        menu->guideID = guideID;
+        menu->reviewsCount = reviewsCount;
         return std::static_pointer_cast<UIViewController>(menu);
     };
     // The menu's partner tab: the outside partner's reviews of the answer.

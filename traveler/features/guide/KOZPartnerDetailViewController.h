@@ -1,29 +1,78 @@
 #pragma once
 
-#include "traveler/models/places/KOZGuide.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/features/guide/KOZPartnerDetailSummaryTableViewCell.h"
+#include "traveler/features/guide/KOZPartnerDetailViewModel.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
-// What the guide detail shows: a whole guide, or the id of one to load.
-class KOZPartnerDetailViewModel {
+class GalleryViewController;
+class KOZPartnerDetailBackgroundView;
+class UIButton;
+class UIControl;
+class UILabel;
+
+// A guide's page: a photo header behind a table that starts 200 points down
+// and scrolls over it, with a top bar of its own (title and back button
+// `guide.back`) that fades in as the header goes. Opened from a link it
+// is presented and closes with its close button or a pull down past −280.
+// The header's button (`guide.close`) posts "PopViewController", which the
+// page answers only while it is on screen. Main thread only.
+class KOZPartnerDetailViewController : public KOZViewController,
+                                       public UITableViewDelegate,
+                                       public KOZPartnerDetailSummaryTableViewCellDelegate {
 public:
-    const std::shared_ptr<KOZGuideProtocol>& guide() const { return guide_; }
-    // Also takes the guide's id.
-    void setGuide(std::shared_ptr<KOZGuideProtocol> guide) {
-        guide_ = std::move(guide);
-        if (guide_) guideID = guide_->ID();
-    }
-    std::int64_t guideID = 0;
+    KOZPartnerDetailViewController();
+    ~KOZPartnerDetailViewController() override;
+
+    std::shared_ptr<UIView> navigationView;
+    std::weak_ptr<UIButton> backButton;
+    std::shared_ptr<UITableView> tableView;
+    std::shared_ptr<UILabel> navigationTitleLabel;
+    std::shared_ptr<KOZPartnerDetailBackgroundView> backgroundView;
+    bool isCloseViewController = false;
+    bool statusBarDefault = false;
+    bool isLayoutBackgroundView = false;
+    const std::shared_ptr<KOZPartnerDetailViewModel> viewModel = std::make_shared<KOZPartnerDetailViewModel>();
+
+    // The full review list of a guide (its id and review count), which lives
+    // in another feature; the application sets the maker at start.
+    using ReviewListMaker = std::function<std::shared_ptr<UIViewController>(std::int64_t guideID, std::int64_t reviewsCount)>;
+    static ReviewListMaker& reviewListMaker();
+
+    static constexpr CGFloat tableTopInset = 200;
+    static constexpr CGFloat pullToCloseOffset = -280;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void setupViewModel();
+    void pop(UIControl& sender);
+    void presentOfferDetail(std::int64_t offerID);
+    // The offer of a review in the gallery the photo strip opened: closes
+    // that gallery, then opens the offer. Nothing without such a gallery.
+    void presentOfferDetailFromGallery(std::int64_t offerID);
+    void showTripPhotoGallery(const std::shared_ptr<GalleryViewController>& gallery);
+
+    // --- summary row
+    void presentMessageDetail() override;
+    void presentIntroduceKozunaGuide() override;
+
+    // --- table
+    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
 
 private:
-    std::shared_ptr<KOZGuideProtocol> guide_;
-};
+    void buildInterface();
+    std::weak_ptr<KOZPartnerDetailViewController> weakPage();
 
-// The guide detail screen. Least form: its view model, made with it.
-class KOZPartnerDetailViewController : public KOZViewController {
-public:
-    KOZPartnerDetailViewController() : KOZViewController(std::string("KOZPartnerDetailViewController")) {}
-    const std::shared_ptr<KOZPartnerDetailViewModel> viewModel = std::make_shared<KOZPartnerDetailViewModel>();
+    std::optional<NotificationToken> popObserver_;
 };

@@ -43,6 +43,8 @@
 #include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuideDetailReviewTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuidePageRows.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
@@ -133,6 +135,11 @@ void registerCellNibs() {
     registerCellNib<KOZGuideReviewTopTableViewCell>();
     registerCellNib<KOZGuideReviewImageTableViewCell>();
     registerCellNib<KOZGuideReviewReplyTableViewCell>();
+    // The guide page's section title, see-more and review-photo strip rows.
+    registerCellNib<KOZSectionHeaderTableViewCell>();
+    registerCellNib<KOZOfferDetailMoreTableViewCell>();
+    registerCellNib<KOZOfferDetailReviewsPhotoTableViewCell>();
+    registerCellNib<KOZGuideDetailReviewTableViewCell>();
     // The rows the hot-deal, theme, tour-and-ticket and guesthouse lists share.
     registerHotdealCellNibs();
 }

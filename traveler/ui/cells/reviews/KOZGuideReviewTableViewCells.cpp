@@ -57,6 +57,9 @@ KOZGuideReviewTopModel::KOZGuideReviewTopModel(const std::shared_ptr<KOZReviewPr
     score = review->score();
     const auto user = review->user();
     maskedName = ext::nameMasking(user ? user->username() : std::string());
+    // A name of blanks only has nothing left to show: it masks to "*" as a
+    // missing one does, so the row never shows an empty reviewer.
+    if (maskedName.empty()) maskedName = "*";
     date = reviewDayText(review->createdAt());
     purpose = review->purpose();
     message = ext::trimWhiteSpaceAndNewLine(review->message().value_or(""));

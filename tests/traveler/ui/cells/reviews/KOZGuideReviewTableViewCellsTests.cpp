@@ -108,6 +108,30 @@ TEST_F(GuideReviewRowsTest, AHeadOfWrongTypesShowsItsDefaults) {
     EXPECT_EQ(text(cell->messageLabel), "");
 }
 
+struct NameCase {
+    const char* name;
+    const char* review;
+    const char* shown;
+};
+
+const NameCase kNameCases[] = {
+    {"NoUser", R"({"id": 1})", "*"},
+    {"OneCharacter", R"({"id": 1, "user": {"username": "김"}})", "*"},
+    {"InnerSpaceMasked", R"({"id": 1, "user": {"username": "abc def"}})", "a******"},
+    {"TrimmedFirst", R"({"id": 1, "user": {"username": "  abc  "}})", "a**"},
+    {"BlanksOnlyStillMasked", R"({"id": 1, "user": {"username": "   "}})", "*"},
+};
+
+class ReviewerNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ReviewerNameTest, TheHeadNeverShowsAnEmptyReviewer) {
+    const auto& c = GetParam();
+    EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).maskedName, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReviewerNameTest, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SeparatorCase {
     const char* name;
     const char* review;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# End to end: a guide's page opened from its link shows the guide, its
+# offers, the strip of review photos that opens the gallery on the tapped
+# photo, its reviews and the see-more row that opens the full review list;
+# the close button closes the page.
+#   guide.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+api="$2"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$api"
+
+printf '%s\n' 'open koz://guides/7' 'wait 1' screen scroll 'tap reviewPhoto.1' 'wait 1' screen back \
+  scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen quit |
+  TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
+cat "$work/out"
+refuse 'tap:'
+shows 1 'KOZPartnerDetailViewController'
+shows 1 'button "" #guide.close'
+shows 1 'button #guide.message'
+shows 1 'item 1.0/0.0 "오사카 도톤보리 야경 워킹 투어 · ₩ 35,000"'
+shows 2 'GalleryViewController'
+shows 2 'label "후기사진 (2 / 6)"'
+shows 3 'row 4.0 "후기 더 보기"'
+shows 4 'KOZReviewMenuViewController'
+shows 5 'KOZMainV2ViewController'
+echo "end-to-end: ok"

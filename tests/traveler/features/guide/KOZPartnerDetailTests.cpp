@@ -1,0 +1,581 @@
+// A guide's page against the local API: the rows each answer gives, leaving
+// after a failure only once its alert is answered, the bars and status text
+// while scrolling, pull to close, the back notification while on screen,
+// the message and see-more taps, the review-photo gallery and its offer
+// link; and the summary row and photo header on their own.
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/ImageLoader.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/guide/KOZPartnerDetailBackgroundView.h"
+#include "traveler/features/guide/KOZPartnerDetailViewController.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/models/account/KOZContactInfo.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/core/KOZResponse.h"
+#include "traveler/models/places/KOZGuide.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/URLMatcher/URLMatcher.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
+#include "traveler/ui/cells/reviews/KOZGuidePageRows.h"
+#include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
+#include "traveler/ui/gallery/GalleryViewController.h"
+#include "traveler/ui/gallery/KOZPhotoLayerFooterView.h"
+#include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Section = KOZPartnerDetailViewModel::Section;
+
+std::shared_ptr<UIControl> control(const std::shared_ptr<UIView>& root, const std::string& identifier) {
+    if (!root) return nullptr;
+    if (root->accessibilityIdentifier() == identifier) return std::dynamic_pointer_cast<UIControl>(root);
+    for (const auto& child : root->subviews())
+        if (auto found = control(child, identifier)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> model(const std::string& text) {
+    auto json = JSON::parse(text);
+    return json ? makeModel<T>(*json) : nullptr;
+}
+
+std::string review(int id, bool photo, bool reply) {
+    std::string text = R"({"id": )" + std::to_string(id) + R"(, "offer_id": )" + std::to_string(100 + id) +
+                       R"(, "score": 5, "message": "후기", "user": {"username": "여행자"})";
+    if (photo) text += R"(, "photo": {"urls": {"medium": "https://img.example/g)" + std::to_string(id) + R"(.jpg"}})";
+    if (reply) text += R"(, "reply": {"id": 9, "message": "감사합니다", "user": {"username": "김가이드"}})";
+    return text + "}";
+}
+
+std::string list(int count, int firstID, bool photo, bool reply) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += std::string(i ? "," : "") + review(firstID + i, photo, reply);
+    return "[" + out + "]";
+}
+
+// A guide answer: its offers, photo reviews, featured reviews and count.
+std::string guideJSON(int offers, int photoReviews, const std::string& featured, int reviewsCount) {
+    std::string offerList;
+    for (int i = 0; i < offers; ++i) offerList += std::string(i ? "," : "") + R"({"id": )" + std::to_string(300 + i) + R"(, "title": "상품"})";
+    return R"({"id": 7, "name": "김가이드", "allow_message": true, "reviews_count": )" + std::to_string(reviewsCount) +
+           R"(, "offers": [)" + offerList + R"(], "photo_reviews": )" + list(photoReviews, 1, true, false) +
+           R"(, "featured_reviews": )" + featured + "}";
+}
+
+// The class of every row, section by section, "|" between sections.
+std::string rowKinds(const TableViewDataSource& data) {
+    std::string out;
+    for (const auto& section : data.sections()) {
+        if (!out.empty()) out += "|";
+        std::string row;
+        for (const auto& item : section->items) {
+            std::string kind = "?";
+            if (std::dynamic_pointer_cast<KOZPartnerDetailSummaryModel>(item)) kind = "summary";
+            if (std::dynamic_pointer_cast<KOZNewOfferDetailRecommendModel>(item)) kind = "offers";
+            if (std::dynamic_pointer_cast<KOZOfferDetailReviewsPhotoModel>(item)) kind = "strip";
+            if (std::dynamic_pointer_cast<KOZSectionHeaderModel>(item)) kind = "title";
+            if (std::dynamic_pointer_cast<KOZGuideReviewTopModel>(item)) kind = "head";
+            if (std::dynamic_pointer_cast<KOZGuideReviewImageModel>(item)) kind = "photo";
+            if (std::dynamic_pointer_cast<KOZGuideReviewReplyModel>(item)) kind = "reply";
+            if (std::dynamic_pointer_cast<KOZOfferDetailMoreModel>(item)) kind = "more";
+            row += (row.empty() ? "" : ",") + kind;
+        }
+        out += row;
+    }
+    return out;
+}
+
+class PartnerDetailTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        registerCellNibs();
+        // The registered offers row shows its offers as small cards.
+        registerCarouselCellNibs();
+        UIImage::registerAsset("ic_navbar_close_md_gray_800", CGSize{2, 2});
+        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
+            return ImageLoader::Cancel{};
+        });
+        root = std::make_shared<UIViewController>();
+        navigation = std::make_shared<UINavigationController>(root);
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        for (const auto* pattern : {"koz://signin", "koz://rooms/guides/<int:id>", "koz://offers/<int:id>", "koz://web"})
+            navigator().register_(pattern, nullptr);
+        KOZPartnerDetailViewController::reviewListMaker() = nullptr;
+        screen.reset();
+        window.reset();
+        navigation.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        ImageLoader::shared().setFetch(nullptr);
+        UIImage::removeAllAssets();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        RequestTest::TearDown();
+    }
+
+    void answer(const std::string& data, int status = 200, std::int64_t id = 7) {
+        apiServer().setReply("GET /v2/guides/" + std::to_string(id),
+                             ApiTestServer::envelope(status, status == 200 ? "" : "없는 가이드입니다.", data));
+    }
+    // The page, pushed (or presented in its own navigation controller), its
+    // answer handled.
+    KOZPartnerDetailViewController& open(std::int64_t id = 7, bool modal = false) {
+        screen = std::make_shared<KOZPartnerDetailViewController>();
+        screen->viewModel->guideID = id;
+        if (modal) {
+            navigation->present(std::make_shared<UINavigationController>(screen), false);
+        } else {
+            navigation->pushViewController(screen, false);
+        }
+        RunLoop::main().drain();
+        settle();
+        return *screen;
+    }
+    void settle() {
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+    }
+    std::shared_ptr<UIAlertController> alert() const {
+        std::shared_ptr<UIViewController> top = navigation;
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        return std::dynamic_pointer_cast<UIAlertController>(top);
+    }
+    void scrollTo(CGFloat y) {
+        screen->tableView->setContentOffset(CGPoint{0, y});
+        screen->scrollViewDidScroll(*screen->tableView);
+    }
+
+    ScopedManualClock clock;
+    std::shared_ptr<UIViewController> root;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZPartnerDetailViewController> screen;
+};
+
+// --- rows of an answer ---------------------------------------------------------
+
+struct SectionCase {
+    const char* name;
+    std::string guide;
+    const char* rows;
+    CGFloat offersBottom;  // -1: no offers row
+    CGFloat tableBottomInset;
+};
+
+const SectionCase kSectionCases[] = {
+    {"FullPage", guideJSON(2, 6, "[" + review(11, true, true) + "," + review(12, false, true) + "," + review(13, true, false) + "]", 41),
+     "summary|offers|strip|title,head,photo,reply,head,reply,head,photo|more", 0, 0},
+    {"ThreePhotoReviewsNoStrip", guideJSON(2, 3, list(1, 11, false, false), 41), "summary|offers||title,head|more", 30, 0},
+    {"NoCountNoReviews", guideJSON(1, 4, list(2, 11, false, false), 0), "summary|offers|strip||", 0, 0},
+    {"NoFeaturedNoReviews", guideJSON(1, 4, "[]", 12), "summary|offers|strip||", 0, 0},
+    {"NoOffers", guideJSON(0, 4, "[]", 0), "summary||strip||", -1, 0},
+    {"NoPhotoReviewsAddsABottomInset", guideJSON(1, 0, "[]", 0), "summary|offers|||", 30, 30},
+};
+
+class PartnerSectionTest : public PartnerDetailTest, public ::testing::WithParamInterface<SectionCase> {};
+
+TEST_P(PartnerSectionTest, AnAnswerBecomesItsRowsInOrder) {
+    const auto& c = GetParam();
+    answer(c.guide);
+    auto& page = open();
+    ASSERT_TRUE(page.viewModel->tableViewDataSource);
+    EXPECT_EQ(rowKinds(*page.viewModel->tableViewDataSource), c.rows);
+    auto offers = page.viewModel->tableViewDataSource->firstItem<KOZNewOfferDetailRecommendModel>();
+    EXPECT_EQ(offers ? offers->bottomSpace() : -1, c.offersBottom);
+    EXPECT_EQ(page.tableView->contentInset().bottom, c.tableBottomInset);
+    EXPECT_EQ(page.tableView->contentInset().top, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PartnerSectionTest, ::testing::ValuesIn(kSectionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PartnerDetailTest, TheAnswerFillsTitleHeaderAndCountAndALoadAgainDoesNotDuplicate) {
+    answer(guideJSON(1, 4, list(2, 11, false, false), 27));
+    auto& page = open();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/guides/7"});
+    EXPECT_EQ(page.navigationTitleLabel->text().value_or(""), "김가이드");
+    ASSERT_TRUE(page.backgroundView);
+    EXPECT_TRUE(page.backgroundView->guide());
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    EXPECT_EQ(page.backgroundView->alpha(), 1.0) << "the header opened by id fades in";
+    auto title = page.viewModel->tableViewDataSource->firstItem<KOZSectionHeaderModel>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->title.value_or(""), "후기 27개");
+    auto more = page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailMoreModel>();
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->moreType, MoreType::review);
+
+    page.viewModel->request();
+    settle();
+    EXPECT_EQ(rowKinds(*page.viewModel->tableViewDataSource), "summary|offers|strip|title,head,head|more");
+}
+
+// --- failures ------------------------------------------------------------------
+
+TEST_F(PartnerDetailTest, ARefusedGuideLeavesOnlyOnceTheAlertIsAnswered) {
+    answer("{}", 404, 99);
+    open(99);
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/guides/99"});
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->message().value_or(""), "없는 가이드입니다.");
+    EXPECT_EQ(navigation->topViewController(), screen) << "still there under its alert";
+    EXPECT_FALSE(screen->indicator && screen->indicator->isAnimating());
+    alert()->tapAction(0);
+    RunLoop::main().drain();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(PartnerDetailTest, AnAnswerWithoutAGuideSaysSoBeforeLeaving) {
+    answer("null");
+    open();
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->message().value_or(""), "서버요청에 실패하였습니다.");
+    EXPECT_EQ(navigation->topViewController(), screen);
+    alert()->tapAction(0);
+    RunLoop::main().drain();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+// --- bars, pull to close and the back notification -----------------------------
+
+struct ScrollCase {
+    const char* name;
+    CGFloat y;
+    CGFloat barAlpha;
+    CGFloat headerBarAlpha;
+    bool darkText;
+};
+
+const ScrollCase kScrollCases[] = {
+    {"AtRest", -200, 0, 1, false},
+    {"AtMinus64", -64, 0, 1, false},
+    {"AtMinus32", -32, 0.5, 2, true},
+    {"AtZero", 0, 1, 1, true},
+    {"At64", 64, 2, 0.5, true},
+};
+
+class PartnerScrollTest : public PartnerDetailTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(PartnerScrollTest, TheBarsAndStatusTextFollowTheOffset) {
+    const auto& c = GetParam();
+    answer(guideJSON(1, 0, "[]", 0));
+    auto& page = open();
+    scrollTo(c.y);
+    EXPECT_DOUBLE_EQ(page.navigationView->alpha(), std::min<CGFloat>(c.barAlpha, 1));
+    EXPECT_DOUBLE_EQ(page.backgroundView->navigationView->alpha(), std::min<CGFloat>(c.headerBarAlpha, 1));
+    EXPECT_EQ(page.statusBarDefault, c.darkText);
+    EXPECT_EQ(page.isStatusBarStyleDefault, c.darkText);
+    EXPECT_DOUBLE_EQ(page.backgroundView->bottomSpacing(), SCREEN_HEIGHT() - 45 + c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PartnerScrollTest, ::testing::ValuesIn(kScrollCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PartnerDetailTest, ScrollingWhileLeavingChangesNothingAndComingBackRestoresTheStyle) {
+    answer(guideJSON(1, 0, "[]", 0));
+    auto& page = open();
+    scrollTo(0);
+    ASSERT_TRUE(page.statusBarDefault);
+    page.viewWillDisappear(true);
+    scrollTo(-200);
+    EXPECT_TRUE(page.statusBarDefault);
+    EXPECT_EQ(page.navigationView->alpha(), 1);
+    page.viewWillAppear(true);
+    EXPECT_TRUE(page.isStatusBarStyleDefault);
+}
+
+TEST_F(PartnerDetailTest, APullPastTheThresholdClosesOnlyAPresentedPage) {
+    answer(guideJSON(1, 0, "[]", 0));
+    auto& modal = open(7, true);
+    ASSERT_TRUE(navigation->presentedViewController());
+    auto closeImage = modal.backButton.lock()->image(UIControlState::normal);
+    EXPECT_EQ(closeImage ? closeImage->name() : "", "ic_navbar_close_md_gray_800");
+    modal.tableView->setContentOffset(CGPoint{0, -279});
+    modal.scrollViewDidEndDragging(*modal.tableView, false);
+    RunLoop::main().drain();
+    EXPECT_TRUE(navigation->presentedViewController()) << "-279 is not far enough";
+    modal.tableView->setContentOffset(CGPoint{0, -280});
+    modal.scrollViewDidEndDragging(*modal.tableView, true);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    auto& pushed = open();
+    pushed.tableView->setContentOffset(CGPoint{0, -400});
+    pushed.scrollViewDidEndDragging(*pushed.tableView, false);
+    RunLoop::main().drain();
+    EXPECT_EQ(navigation->topViewController(), screen);
+}
+
+TEST_F(PartnerDetailTest, TheBackNotificationClosesThePageOnlyWhileItIsOnScreen) {
+    answer(guideJSON(1, 0, "[]", 0));
+    auto& page = open();
+    auto above = std::make_shared<UIViewController>();
+    navigation->pushViewController(above, false);
+    RunLoop::main().drain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::popViewController);
+    RunLoop::main().drain();
+    EXPECT_EQ(navigation->topViewController(), above);
+
+    navigation->popViewController(false);
+    RunLoop::main().drain();
+    ASSERT_EQ(navigation->topViewController(), screen);
+    // The header's own button posts the notification.
+    page.backgroundView->backButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    RunLoop::main().drain();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+// --- taps ----------------------------------------------------------------------
+
+TEST_F(PartnerDetailTest, TheMessageButtonAsksForSignInThenOpensTheChatWithTheGuide) {
+    std::vector<std::string> opened;
+    navigator().register_("koz://signin", [&](const URLConvertible&, const URLMatchValues&, const std::any&) {
+        opened.push_back("signin");
+        return std::make_shared<UIViewController>();
+    });
+    navigator().register_("koz://rooms/guides/<int:id>",
+                          [&](const URLConvertible&, const URLMatchValues& values, const std::any&) {
+                              opened.push_back("chat " + std::to_string(*matchInteger(values, "id")));
+                              return std::static_pointer_cast<UIViewController>(
+                                  std::make_shared<UINavigationController>(std::make_shared<UIViewController>()));
+                          });
+    answer(guideJSON(1, 0, "[]", 0));
+    auto& page = open();
+    page.presentMessageDetail();
+    RunLoop::main().drain();
+    ASSERT_EQ(opened, std::vector<std::string>{"signin"});
+    page.dismiss(false);
+    navigation->dismiss(false);
+    RunLoop::main().drain();
+
+    KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+    setLoginUser(model<KOZUser>(R"({"id": 3})"));
+    ASSERT_TRUE(isLogin());
+    page.presentMessageDetail();
+    RunLoop::main().drain();
+    EXPECT_EQ(opened, (std::vector<std::string>{"signin", "chat 7"}));
+}
+
+TEST_F(PartnerDetailTest, OnlyTheSeeMoreRowOpensTheReviewListOnceTheGuideHasLoaded) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> made;
+    KOZPartnerDetailViewController::reviewListMaker() = [&](std::int64_t guideID, std::int64_t count) {
+        made.emplace_back(guideID, count);
+        return std::make_shared<UIViewController>();
+    };
+    answer(guideJSON(1, 4, list(1, 11, true, true), 41));
+    auto& page = open();
+    for (auto section : {Section::summary, Section::registeredOffers, Section::reviewsPhoto, Section::reviews})
+        page.didSelectRowAt(*page.tableView, IndexPath(0, static_cast<int>(section)));
+    EXPECT_TRUE(made.empty());
+    page.didSelectRowAt(*page.tableView, IndexPath(0, static_cast<int>(Section::more)));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0], (std::pair<std::int64_t, std::int64_t>{7, 41}));
+    EXPECT_TRUE(navigation->topViewController()->hidesBottomBarWhenPushed);
+}
+
+TEST_F(PartnerDetailTest, TheStripsGalleryCountsPagesShowsEachReviewAndLinksToItsOffer) {
+    std::vector<std::int64_t> offers;
+    navigator().register_("koz://offers/<int:id>", [&](const URLConvertible&, const URLMatchValues& values, const std::any&) {
+        offers.push_back(*matchInteger(values, "id"));
+        return std::make_shared<UIViewController>();
+    });
+    answer(guideJSON(1, 12, "[]", 0));
+    auto& page = open();
+    auto strip = page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailReviewsPhotoModel>();
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(strip->openGalleryHandler);
+    auto thumbnail = std::make_shared<UIImageView>(CGRect{0, 0, 80, 80});
+    thumbnail->setImage(std::make_shared<UIImage>("thumb", CGSize{4, 4}));
+    page.view()->addSubview(thumbnail);
+    strip->openGalleryHandler(strip->type, strip->reviews, 2, thumbnail);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(navigation->visibleViewController());
+    ASSERT_TRUE(gallery);
+    auto header = std::dynamic_pointer_cast<KOZPhotoLayerHeaderView>(gallery->headerView);
+    auto footer = std::dynamic_pointer_cast<KOZPhotoLayerFooterView>(gallery->footerView);
+    ASSERT_TRUE(header && footer);
+    ASSERT_TRUE(gallery->landedPageAtIndexCompletion);
+    gallery->landedPageAtIndexCompletion(2);
+    EXPECT_EQ(header->titleLabel->text().value_or(""), "후기사진 (3 / 12)");
+    EXPECT_EQ(footer->review()->ID(), 3);
+    gallery->landedPageAtIndexCompletion(3);
+    EXPECT_EQ(header->titleLabel->text().value_or(""), "후기사진 (4 / 12)");
+    EXPECT_EQ(footer->hiddenOfferLink(), std::optional<bool>(false));
+
+    footer->offerLinkButtonAction();
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    EXPECT_EQ(offers, std::vector<std::int64_t>{104});
+    EXPECT_FALSE(std::dynamic_pointer_cast<GalleryViewController>(navigation->visibleViewController()));
+
+    // Without a gallery on screen the link opens nothing.
+    page.presentOfferDetailFromGallery(5);
+    RunLoop::main().drain();
+    EXPECT_EQ(offers.size(), 1u);
+}
+
+// --- summary row ---------------------------------------------------------------
+
+struct ContactCase {
+    const char* name;
+    std::string guide;
+    const char* contact;
+};
+
+const ContactCase kContactCases[] = {
+    {"TakesMessages", R"({"allow_message": true, "contact_infos": [{"phone_number": "1"}], "kakao_id": "k", "email": "e"})", ""},
+    {"Nothing", R"({"allow_message": false})", ""},
+    {"CityCodeNumberThenNumberThenKakao",
+     R"({"contact_infos": [{"city_name": "오사카", "phone_icc": 81, "phone_number": "6-1234"}, {"phone_number": "010-1"}], "kakao_id": "K"})",
+     "\n오사카 : +81-6-1234\n010-1\n카톡아이디: K"},
+    {"EmptyKakaoAndEmailGiveNoLines", R"({"contact_infos": [], "kakao_id": "", "email": ""})", ""},
+    {"EmailOnly", R"({"email": "g@example.com"})", "\n이메일: g@example.com"},
+    {"CodeWithoutNumberGivesNoLine", R"({"contact_infos": [{"city_name": "A", "phone_icc": 82}, {"city_name": "B", "phone_number": "2"}]})",
+     "\n\nB : 2"},
+    {"NoCityCodeAndNumber", R"({"contact_infos": [{"phone_icc": 82, "phone_number": "10"}]})", "\n+82-10"},
+    {"OnlyEntryWithoutNumberStillCounts", R"({"contact_infos": [{"city_name": "A"}]})", "\n"},
+};
+
+class SummaryContactTest : public ::testing::TestWithParam<ContactCase> {};
+
+TEST_P(SummaryContactTest, TheContactTextIsWorkedOutOnce) {
+    const auto& c = GetParam();
+    KOZPartnerDetailSummaryModel summary(model<KOZGuide>(c.guide));
+    EXPECT_EQ(summary.contact.value_or("<none>"), c.contact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, SummaryContactTest, ::testing::ValuesIn(kContactCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Buttons : public KOZPartnerDetailSummaryTableViewCellDelegate {
+public:
+    void presentMessageDetail() override { taps.push_back("message"); }
+    void presentIntroduceKozunaGuide() override { taps.push_back("kozunaGuide"); }
+    std::vector<std::string> taps;
+};
+
+TEST_F(PartnerDetailTest, AReusedSummaryShowsOnlyItsNewGuide) {
+    registerCellNib<KOZPartnerDetailSummaryTableViewCell>();
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
+    table->registerNib("KOZPartnerDetailSummaryTableViewCell", "KOZPartnerDetailSummaryTableViewCell");
+    auto buttons = std::make_shared<Buttons>();
+    auto first = std::make_shared<KOZPartnerDetailSummaryModel>(
+        model<KOZGuide>(R"({"location_title": "오사카", "job": "가이드", "introduction": "소개", "kozuna_guide": true, "allow_message": false, "kakao_id": "K"})"),
+        buttons);
+    auto cell = std::dynamic_pointer_cast<KOZPartnerDetailSummaryTableViewCell>(first->cellForTableView(*table, IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cityNameLabel->attributedText()->string(), "오사카");
+    EXPECT_FALSE(cell->iconKozunaGuideImageView.lock()->isHidden());
+    EXPECT_EQ(cell->kozunaGuideIntroduceViewHeightConstraint.lock()->constant(), 103);
+    EXPECT_EQ(cell->messageButtonViewHeightConstraint.lock()->constant(), 0);
+    EXPECT_TRUE(cell->separatorLine.lock()->isHidden());
+    EXPECT_EQ(cell->contactLabel.lock()->attributedText()->string(), "\n카톡아이디: K");
+    EXPECT_EQ(cell->profileImageView->layer().cornerRadius, 45);
+
+    auto second = std::make_shared<KOZPartnerDetailSummaryModel>(model<KOZGuide>(R"({"location_title": "", "allow_message": true})"));
+    cell->configureWithModel(second);
+    EXPECT_FALSE(cell->cityNameLabel->attributedText());
+    EXPECT_FALSE(cell->guideJobLabel->attributedText());
+    EXPECT_FALSE(cell->introductionLabel->attributedText());
+    EXPECT_TRUE(cell->iconKozunaGuideImageView.lock()->isHidden());
+    EXPECT_EQ(cell->kozunaGuideIntroduceViewHeightConstraint.lock()->constant(), 0);
+    EXPECT_EQ(cell->messageButtonViewHeightConstraint.lock()->constant(),
+              KOZPartnerDetailSummaryTableViewCell::messageButtonViewHeight);
+    EXPECT_FALSE(cell->separatorLine.lock()->isHidden());
+    EXPECT_FALSE(cell->contactLabel.lock()->attributedText());
+
+    // The second model has no delegate: its buttons do nothing.
+    auto message = control(cell, "guide.message");
+    ASSERT_TRUE(message);
+    message->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_TRUE(buttons->taps.empty());
+    cell->configureWithModel(first);
+    message->sendActions(UIControlEvents::touchUpInside);
+    control(cell, "guide.kozunaGuide")->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(buttons->taps, (std::vector<std::string>{"message", "kozunaGuide"}));
+}
+
+// --- photo header --------------------------------------------------------------
+
+struct FadeCase {
+    const char* name;
+    CGFloat photo;
+    CGFloat contents;
+    CGFloat alpha;
+};
+
+const FadeCase kFadeCases[] = {
+    {"TallPhotoOpaque", 300, 100, 2.5},
+    {"Shrinking", 180, 100, 0.625},
+    {"Gone", 140, 100, 0},
+};
+
+class HeaderFadeTest : public ::testing::TestWithParam<FadeCase> {};
+
+TEST_P(HeaderFadeTest, TheTextsFadeByThePhotosHeightBeforeTheMove) {
+    const auto& c = GetParam();
+    auto header = KOZPartnerDetailBackgroundView::make(CGRect{0, 0, 375, 667});
+    header->backgroundImageView->setBounds(CGRect{0, 0, 375, c.photo});
+    header->contentsView->setBounds(CGRect{0, 0, 375, c.contents});
+    header->setBottomSpacing(123);
+    EXPECT_DOUBLE_EQ(header->contentsView->alpha(), std::clamp<CGFloat>(c.alpha, 0, 1));
+    EXPECT_EQ(header->backgroundViewBottomSpaceConstraint->constant(), 123);
+    EXPECT_EQ(header->bottomSpacing(), 123);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, HeaderFadeTest, ::testing::ValuesIn(kFadeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PartnerHeaderTest, AGuideSetsNameAndFirstSpacingAndModalShowsTheCloseImage) {
+    UIImage::registerAsset("btn_reviewpicture_close", CGSize{2, 2});
+    UIImage::registerAsset("ic_navbar_back_white", CGSize{2, 2});
+    auto header = KOZPartnerDetailBackgroundView::make(CGRect{0, 0, 375, 667});
+    auto before = header->backButton.lock()->image(UIControlState::normal);
+    header->setIsModal(false);
+    EXPECT_EQ(header->backButton.lock()->image(UIControlState::normal), before);
+    ASSERT_TRUE(before);
+    header->setIsModal(true);
+    EXPECT_EQ(header->backButton.lock()->image(UIControlState::normal)->name(), "btn_reviewpicture_close");
+    header->setGuide(model<KOZGuide>(R"({"id": 7, "name": "김가이드"})"));
+    EXPECT_EQ(header->cityNameLabel->attributedText()->string(), "김가이드");
+    EXPECT_DOUBLE_EQ(header->bottomSpacing(), SCREEN_HEIGHT() - 265);
+    UIImage::removeAllAssets();
+}
+
+}  // namespace
