@@ -103,6 +103,9 @@ public:
     Items items;
 
     bool isOpenedAllCities() const { return isOpenedAllCities_; }
+    // Closes the grid again, for another country; the grid reloads with the
+    // next data.
+    void close() { isOpenedAllCities_ = false; }
 
     void buildInterface();
     void awakeFromNib() override;
