@@ -65,6 +65,13 @@ std::optional<std::string> mediumPhoto(const std::shared_ptr<KOZReviewProtocol>&
     return urls ? urls->medium() : std::nullopt;
 }
 
+std::vector<std::shared_ptr<KOZThemeProtocol>> themesOf(const std::shared_ptr<KOZCountryProtocol>& country) {
+    std::vector<std::shared_ptr<KOZThemeProtocol>> themes;
+    if (!country) return themes;
+    for (const auto& theme : country->themes()) themes.push_back(theme);
+    return themes;
+}
+
 // The first image view holding an image inside the tapped tile's first subview.
 std::shared_ptr<UIImageView> shownImage(const std::shared_ptr<UIView>& tapped) {
     if (!tapped || tapped->subviews().empty()) return nullptr;
@@ -268,10 +275,7 @@ std::optional<CGFloat> KOZCountryTopViewController::heightForRowAt(UITableView&,
             return cell->heightForCellWithCount(static_cast<int>(country_->cities().size()), isOpenedAllCities);
         break;
     case Section::sectionOfActivityAtCountry:
-        if (auto cell = Static::themeSizingCell()) {
-            std::vector<std::shared_ptr<KOZThemeProtocol>> themes(country_->themes().begin(), country_->themes().end());
-            return cell->heightForCellWithThemes(themes);
-        }
+        if (auto cell = Static::themeSizingCell()) return cell->heightForCellWithThemes(themesOf(country_));
         break;
     case Section::sectionOfReviewPhoto:
         if (auto cell = Static::reviewSizingCell())
@@ -324,9 +328,7 @@ std::shared_ptr<UITableViewCell> KOZCountryTopViewController::activityAtCountryT
     if (indexPath.row == 1) {
         auto cell = table.dequeueReusableCell(std::string(kKOZCountryActivityTableViewCell), indexPath);
         if (auto row = std::dynamic_pointer_cast<KOZCountryActivityTableViewCell>(cell)) {
-            std::vector<std::shared_ptr<KOZThemeProtocol>> themes;
-            if (country_) themes.assign(country_->themes().begin(), country_->themes().end());
-            row->setupCellWithThemes(themes);
+            row->setupCellWithThemes(themesOf(country_));
             row->delegate = std::dynamic_pointer_cast<KOZCountryActivityTableViewCellDelegate>(self);
         }
         return cell;
