@@ -9,6 +9,9 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controls/UIButton.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCountries.h"
 
@@ -97,6 +100,38 @@ TEST_F(CountryTopTest, LoadsTheCountryByItsKeyAndFillsFourSections) {
     EXPECT_EQ(greeting->foreignWordsLabel->text(), std::optional<std::string>("こんにちは"));
     auto button = page->navigationItem()->rightBarButtonItem();
     ASSERT_TRUE(button);
+}
+
+TEST_F(CountryTopTest, TheHotelButtonFitsItsTitleAndOpensOnlyAWebAddress) {
+    recordRoute("koz://web");
+    struct Case { const char* name; std::string url; std::vector<std::string> opened; };
+    const Case cases[] = {
+        {"https", "https://hotel.example/jp", {"web https://hotel.example/jp 호텔 예약"}},
+        {"other scheme", "javascript:alert(1)", {}},
+        {"none", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        analytics->order.clear();
+        const std::string hotel = c.url.empty() ? "" : R"(, "external_hotel_url": ")" + c.url + R"(")";
+        open("jp", R"({"key_name": "jp", "name": "일본")" + hotel + "}");
+        ASSERT_TRUE(waitForCountry());
+        auto item = page->navigationItem()->rightBarButtonItem();
+        ASSERT_TRUE(item && item->customView);
+        auto button = std::dynamic_pointer_cast<UIButton>(item->customView);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->title(UIControlState::normal), std::optional<std::string>("일본 숙소"));
+        UILabel measure(CGRect{0, 0, 200, 44});
+        measure.setFont(ext::font::medium(12));
+        measure.setText("일본 숙소");
+        measure.sizeToFit();
+        EXPECT_DOUBLE_EQ(button->frame().size.height, 44);
+        EXPECT_DOUBLE_EQ(button->frame().size.width, measure.frame().size.width + 42);
+        button->sendActions(UIControlEvents::touchUpInside);
+        EXPECT_EQ(analytics->steps(), c.opened);
+        navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(CountryTopTest, ACountryWithoutNameOrThemesFallsBackAndDropsThingsToDo) {
