@@ -9,6 +9,9 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/models/common/KOZReview.h"
+#include "traveler/ui/gallery/GalleryViewController.h"
+#include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controls/UIButton.h"
@@ -222,6 +225,23 @@ TEST_F(CountryTopTest, TheGalleryGetsOneAddressPerReviewAndOpensOnlyFromAShownIm
     content->addSubview(image);
     page->showPhotoReviewGalleryWithIndex(0, tile);
     EXPECT_FALSE(page->presentedViewController()) << "a tile without an image opens nothing";
+
+    image->setImage(std::make_shared<UIImage>("thumb", CGSize{10, 10}));
+    page->showPhotoReviewGalleryWithIndex(1, tile);
+    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(page->presentedViewController());
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->imageCount(), 4) << "one page per photo review, the ones without a photo included";
+    EXPECT_EQ(gallery->startIndex(), 1);
+    ASSERT_TRUE(gallery->landedPageAtIndexCompletion);
+    ScopedKOZLogCapture log;
+    gallery->landedPageAtIndexCompletion(2);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{R"(["LANDED AT INDEX: 2"])"});
+    auto footer = std::dynamic_pointer_cast<KOZPhotoLayerFooterView>(gallery->footerView);
+    ASSERT_TRUE(footer && footer->review());
+    EXPECT_EQ(footer->review()->ID(), 3);
+    auto header = std::dynamic_pointer_cast<KOZPhotoLayerHeaderView>(gallery->headerView);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->titleLabel->text(), std::optional<std::string>("일본에 다녀온 여행자들"));
 }
 
 TEST_F(CountryTopTest, TheUpButtonAppearsAfterOnePointThreeTableHeights) {
@@ -291,6 +311,29 @@ TEST_F(CountryTopTest, TheRegionListAsksForTheCountrysRegionsAndHighlightsIt) {
     ASSERT_TRUE(runMainUntil([&] { return !taps->picks.empty(); }));
     EXPECT_EQ(taps->picks, std::vector<std::string>{"it - 2"});
     EXPECT_FALSE(root->presentedViewController());
+}
+
+TEST_F(CountryTopTest, PullingTheRegionListDown65PointsClosesItWithoutAChoice) {
+    apiServer().setReply("GET /v2/regions", ApiTestServer::envelope(200, "", kEurope));
+    auto chooser = std::make_shared<KOZCountryListForRegionViewController>();
+    auto taps = std::make_shared<RegionTaps>();
+    chooser->delegate = taps;
+    chooser->settingData(country(R"({"key_name": "jp"})"));
+    root->present(std::make_shared<UINavigationController>(chooser), false);
+    chooser->loadViewIfNeeded();
+    ASSERT_TRUE(runMainUntil([&] { return !chooser->regions.empty(); }));
+    auto& grid = *chooser->collectionView;
+    ScopedKOZLogCapture log;
+    grid.setContentOffset(CGPoint{0, -64});
+    chooser->scrollViewDidEndDragging(grid, true);
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(root->presentedViewController()) << "64 points keep it open";
+    grid.setContentOffset(CGPoint{0, -65});
+    chooser->scrollViewDidEndDragging(grid, false);
+    ASSERT_TRUE(runMainUntil([&] { return !root->presentedViewController(); }));
+    EXPECT_TRUE(taps->picks.empty());
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[1].find("decelerate: false"), std::string::npos);
 }
 
 TEST_F(CountryTopTest, AFeaturedChoiceReloadsThePageAndAnyOtherOpensItsOfferList) {
