@@ -3,6 +3,7 @@
 #include "tests/traveler/features/places/PlacesTestSupport.h"
 
 #include "platform/json/JSON.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/controls/UIButton.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCountries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -332,8 +335,11 @@ TEST_F(CountryTopTest, PullingTheRegionListDown65PointsClosesItWithoutAChoice) {
     chooser->scrollViewDidEndDragging(grid, false);
     ASSERT_TRUE(runMainUntil([&] { return !root->presentedViewController(); }));
     EXPECT_TRUE(taps->picks.empty());
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.lines()[1].find("decelerate: false"), std::string::npos);
+    std::vector<std::string> drags;
+    for (const auto& line : log.lines())
+        if (line.find("offset : [") != std::string::npos) drags.push_back(line);
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_NE(drags[1].find("decelerate: false"), std::string::npos);
 }
 
 TEST_F(CountryTopTest, AFeaturedChoiceReloadsThePageAndAnyOtherOpensItsOfferList) {
@@ -341,12 +347,25 @@ TEST_F(CountryTopTest, AFeaturedChoiceReloadsThePageAndAnyOtherOpensItsOfferList
     ASSERT_TRUE(waitForCountry());
     apiServer().setReply("GET /v2/countries/it",
                          ApiTestServer::envelope(200, "", R"({"key_name": "it", "name": "이탈리아"})"));
+    page->tappedInCountry(nullptr);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto chooser = std::dynamic_pointer_cast<KOZCountryListForRegionViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->delegate, std::dynamic_pointer_cast<KOZCountryListForRegionViewControllerDelegate>(page));
+    EXPECT_EQ(chooser->country, page->country());
+    EXPECT_FALSE(presented->navigationBar()->isTranslucent);
+    presented->dismiss(false);
+
     page->processViewControllerByCountry(country(R"({"key_name": "fr"})"), nullptr, 0);
     EXPECT_EQ(analytics->steps(), std::vector<std::string>{"offers fr -"});
     page->processViewControllerByCountry(country(R"({"key_name": "it", "featured": true})"), nullptr, 2);
     EXPECT_EQ(page->countryName, std::optional<std::string>("일본")) << "the old country stays until the answer";
     ASSERT_TRUE(runMainUntil([&] { return page->countryName == std::optional<std::string>("이탈리아"); }));
-    EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v2/countries/jp", "GET /v2/countries/it"}));
+    // The region list's own request may reach the server in either order.
+    auto lines = requestLines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"GET /v2/countries/it", "GET /v2/countries/jp", "GET /v2/regions"}));
 }
 
 }  // namespace
