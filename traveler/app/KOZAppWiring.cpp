@@ -13,6 +13,8 @@
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
 #include "traveler/features/places/KOZCountryCityHandler.h"
+#include "traveler/features/places/KOZCountryTopViewController.h"
+#include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/app/routes/AccommodationRoutes.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -140,6 +142,18 @@ void wirePlaces() {
         (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
     };
     KOZLandmarksViewController::offersRoute() = offers;
+    registerCountryTopNibs();
+    registerCountryListForRegionNibs();
+    auto& top = KOZCountryTopViewController::routes();
+    top.offerList = [](UIViewController& from, const Parameters::OfferList::ListType& type) {
+        KOZNavigator(KOZNavigator::offerList{type}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
+    };
+    top.offer = [](UIViewController& from, const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
+        KOZNavigator(KOZNavigator::offer{offer}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
+    };
+    top.offerWithID = [](UIViewController& from, std::int64_t offerID) {
+        KOZNavigator(KOZNavigator::offerWithID{offerID}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
+    };
 }
 
 // The home tab and what its screen opens of other features.
