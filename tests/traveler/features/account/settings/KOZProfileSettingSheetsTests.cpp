@@ -1,6 +1,10 @@
 #include "tests/traveler/features/account/settings/SettingsTestSupport.h"
 
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIImagePickerController.h"
+#include "platform/ui/drawing/CGContext.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "traveler/features/account/settings/KOZProfileSettingEmailViewController.h"
@@ -124,6 +128,60 @@ TEST_F(SettingsTest, TheEmailSheetShowsItsAddressAndBothButtonsOnlyClose) {
         ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
     }
     EXPECT_TRUE(apiServer().requests().empty());
+}
+
+}  // namespace
+
+// ---- photo from the settings ------------------------------------------------------------
+
+namespace {
+
+using namespace settings_test;
+
+class SettingsPhotoTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        UIImagePickerController::resetForTesting();
+        AVCaptureDevice::resetForTesting();
+    }
+    void TearDown() override {
+        UIImagePickerController::resetForTesting();
+        AVCaptureDevice::resetForTesting();
+        SettingsTest::TearDown();
+    }
+};
+
+TEST_F(SettingsPhotoTest, TheTitledSheetUploadsA400WidePngAndTheViewShowsIt) {
+    openSettings();
+    apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
+    ScopedKOZLogCapture log;
+    auto button = findIdentified(*settings->view(), "settings.photo");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(std::dynamic_pointer_cast<UIControl>(button)->simulateTap());
+    const auto lines = log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"(["프로필 사진 변경"])"), lines.end());
+    auto sheet = std::dynamic_pointer_cast<UIAlertController>(settings->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->title(), std::optional<std::string>("Select Sharing option"));
+    EXPECT_TRUE(sheet->tapAction(std::string("라이브러리에서 사진 선택하기")));
+    RunLoop::main().drain();
+    ASSERT_EQ(settings->presentedViewController(), settings->imagePicker);
+    const std::size_t width = 800, height = 400;
+    settings->imagePicker->finishPickingForTesting(std::make_shared<UIImage>(
+        std::make_shared<CGImage>(width, height, std::vector<std::uint8_t>(width * height * 4, 0x80)), 1.0));
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    const auto request = apiServer().requests().front();
+    const auto& parts = request.parts;
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts.front().name, "profile_image");
+    const auto sent = UIImage::decodeBitmap(dataFromString(parts.front().content));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->size().width, 400);
+    auto shown = settings->profileImageView.lock();
+    ASSERT_TRUE(shown && shown->image());
+    EXPECT_EQ(shown->image()->size().width, 400);
 }
 
 }  // namespace
