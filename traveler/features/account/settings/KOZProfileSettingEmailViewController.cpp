@@ -1,9 +1,8 @@
 #include "traveler/features/account/settings/KOZProfileSettingEmailViewController.h"
 
-#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
-#include "platform/ui/drawing/CALayer.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/features/account/settings/KOZSettingsControls.h"
 
 KOZProfileSettingEmailViewController::KOZProfileSettingEmailViewController()
     : KOZModalViewController(std::string("KOZProfileSettingEmailViewController")) {}
@@ -22,32 +21,18 @@ void KOZProfileSettingEmailViewController::loadView() {
     view()->addSubview(emailTextField);
     std::weak_ptr<KOZProfileSettingEmailViewController> weak =
         std::static_pointer_cast<KOZProfileSettingEmailViewController>(sharedController());
-    auto button = [&](CGFloat x, const char* title, bool confirms) {
-        auto control = std::make_shared<UIButton>(CGRect{x, 100, (width - 50) / 2, 44});
-        control->setTitle(std::string(title), UIControlState::normal);
-        (void)control->addTarget(
-            [weak, confirms](UIControl&) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (confirms) self->confirmAction();
-                else self->cancelAction();
-            },
-            UIControlEvents::touchUpInside);
-        view()->addSubview(control);
-    };
-    button(20, "취소", false);
-    button(30 + (width - 50) / 2, "확인", true);
+    const CGFloat half = (width - 50) / 2;
+    settings_controls::addButton(*view(), CGRect{20, 100, half, 44}, "취소", std::nullopt, [weak] {
+        if (auto self = weak.lock()) self->cancelAction();
+    });
+    settings_controls::addButton(*view(), CGRect{30 + half, 100, half, 44}, "확인", std::nullopt, [weak] {
+        if (auto self = weak.lock()) self->confirmAction();
+    });
 }
 
 void KOZProfileSettingEmailViewController::viewDidLoad() {
     KOZModalViewController::viewDidLoad();
-    auto& layer = emailTextField->layer();
-    layer.borderColor = ColorName::gray200.color();
-    layer.borderWidth = 1;
-    layer.cornerRadius = 1;
-    layer.masksToBounds = true;
-    emailTextField->setLeftView(std::make_shared<UIView>(CGRect{0, 0, 10, 44}));
-    emailTextField->leftViewMode = UITextFieldViewMode::always;
+    settings_controls::boxField(*emailTextField, ColorName::gray200, 10, 44);
     if (emailAddress_) emailTextField->setText(*emailAddress_);
 }
 

@@ -1,10 +1,7 @@
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controllers/UINavigationBar.h"
-#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextField.h"
-#include "platform/ui/drawing/CALayer.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
@@ -16,6 +13,8 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
+#include "traveler/features/account/settings/KOZSettingsControls.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/Param.h"
@@ -82,13 +81,7 @@ void KOZProfileSettingNameViewController::viewDidLoad() {
     updateNavigation(std::optional<std::string>("이름 변경하기"));
     initViewModel();
     if (nameTextField) {
-        auto& layer = nameTextField->layer();
-        layer.borderColor = ColorName::gray300.color();
-        layer.borderWidth = 1.0;
-        layer.cornerRadius = 1.0;
-        layer.masksToBounds = true;
-        nameTextField->setLeftView(std::make_shared<UIView>(CGRect{0, 0, 14, 48}));
-        nameTextField->leftViewMode = UITextFieldViewMode::always;
+        settings_controls::boxField(*nameTextField, ColorName::gray300, 14, 48);
         (void)nameTextField->becomeFirstResponder();
         // Only this screen's own field is listened to: no other field's
         // typing may become the name.
@@ -111,13 +104,7 @@ void KOZProfileSettingNameViewController::viewDidLoad() {
 
 void KOZProfileSettingNameViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
+    verify_screen::showOpaqueNavigationBar(*this);
 }
 
 void KOZProfileSettingNameViewController::viewDidAppear(bool animated) {

@@ -2,9 +2,7 @@
 
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
-#include "platform/ui/drawing/CALayer.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
@@ -12,6 +10,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/account/settings/KOZSettingsControls.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace {
@@ -45,35 +44,19 @@ void KOZProfileSettingPasswordViewController::loadView() {
     view()->addSubview(rePasswordTextField);
     std::weak_ptr<KOZProfileSettingPasswordViewController> weak =
         std::static_pointer_cast<KOZProfileSettingPasswordViewController>(sharedController());
-    auto button = [&](CGFloat x, const char* title, const char* identifier, bool confirms) {
-        auto control = std::make_shared<UIButton>(CGRect{x, 166, (width - 50) / 2, 48});
-        control->setTitle(std::string(title), UIControlState::normal);
-        control->setAccessibilityIdentifier(identifier);
-        (void)control->addTarget(
-            [weak, confirms](UIControl&) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (confirms) self->confirmAction();
-                else self->cancelAction();
-            },
-            UIControlEvents::touchUpInside);
-        view()->addSubview(control);
-    };
-    button(20, "취소", "settings.password.cancel", false);
-    button(30 + (width - 50) / 2, "확인", "settings.password.submit", true);
+    const CGFloat half = (width - 50) / 2;
+    settings_controls::addButton(*view(), CGRect{20, 166, half, 48}, "취소", "settings.password.cancel", [weak] {
+        if (auto self = weak.lock()) self->cancelAction();
+    });
+    settings_controls::addButton(*view(), CGRect{30 + half, 166, half, 48}, "확인", "settings.password.submit", [weak] {
+        if (auto self = weak.lock()) self->confirmAction();
+    });
 }
 
 void KOZProfileSettingPasswordViewController::viewDidLoad() {
     KOZModalViewController::viewDidLoad();
     for (const auto& field : {passwordTextField, rePasswordTextField}) {
-        if (!field) continue;
-        auto& layer = field->layer();
-        layer.borderColor = ColorName::gray300.color();
-        layer.borderWidth = 1.0;
-        layer.cornerRadius = 1.0;
-        layer.masksToBounds = true;
-        field->setLeftView(std::make_shared<UIView>(CGRect{0, 0, 14, 48}));
-        field->leftViewMode = UITextFieldViewMode::always;
+        if (field) settings_controls::boxField(*field, ColorName::gray300, 14, 48);
     }
 }
 

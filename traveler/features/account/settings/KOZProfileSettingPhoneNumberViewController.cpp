@@ -3,25 +3,13 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
-#include "platform/ui/drawing/CALayer.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/features/account/settings/KOZSettingsControls.h"
 #include "traveler/models/common/KOZPhone.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/KOZToast.h"
-
-namespace {
-
-void borderPhoneControl(UIView& control) {
-    auto& layer = control.layer();
-    layer.borderColor = ColorName::gray200.color();
-    layer.borderWidth = 1.0;
-    layer.cornerRadius = 1.0;
-    layer.masksToBounds = true;
-}
-
-}  // namespace
 
 KOZProfileSettingPhoneNumberViewController::KOZProfileSettingPhoneNumberViewController()
     : KOZViewController(std::string(kKOZProfileSettingPhoneNumberViewController)) {}
@@ -39,36 +27,27 @@ void KOZProfileSettingPhoneNumberViewController::loadView() {
     phoneNumberTextField = std::make_shared<UITextField>(CGRect{110, 30, width - 130, 44});
     phoneNumberTextField->setAccessibilityIdentifier("settings.phone.number");
     phoneNumberTextField->keyboardType = UIKeyboardType::phonePad;
-    auto cancel = std::make_shared<UIButton>(CGRect{20, 90, (width - 50) / 2, 44});
-    cancel->setTitle(std::string("취소"), UIControlState::normal);
-    auto done = std::make_shared<UIButton>(CGRect{30 + (width - 50) / 2, 90, (width - 50) / 2, 44});
-    done->setTitle(std::string("확인"), UIControlState::normal);
     const auto weak = weakSelf();
     (void)countryNumberButton->addTarget(
         [weak](UIControl&) {
             if (auto self = weak.lock()) self->countryCodeButtonAction();
         },
         UIControlEvents::touchUpInside);
-    (void)cancel->addTarget(
-        [weak](UIControl&) {
-            if (auto self = weak.lock()) self->cancelAction();
-        },
-        UIControlEvents::touchUpInside);
-    (void)done->addTarget(
-        [weak](UIControl&) {
-            if (auto self = weak.lock()) self->confirmAction();
-        },
-        UIControlEvents::touchUpInside);
-    for (const auto& control : std::vector<std::shared_ptr<UIView>>{countryNumberButton, phoneNumberTextField, cancel, done})
-        view()->addSubview(control);
+    view()->addSubview(countryNumberButton);
+    view()->addSubview(phoneNumberTextField);
+    const CGFloat half = (width - 50) / 2;
+    settings_controls::addButton(*view(), CGRect{20, 90, half, 44}, "취소", std::nullopt, [weak] {
+        if (auto self = weak.lock()) self->cancelAction();
+    });
+    settings_controls::addButton(*view(), CGRect{30 + half, 90, half, 44}, "확인", "settings.phone.confirm", [weak] {
+        if (auto self = weak.lock()) self->confirmAction();
+    });
 }
 
 void KOZProfileSettingPhoneNumberViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    borderPhoneControl(*countryNumberButton);
-    borderPhoneControl(*phoneNumberTextField);
-    phoneNumberTextField->setLeftView(std::make_shared<UIView>(CGRect{0, 0, 10, 44}));
-    phoneNumberTextField->leftViewMode = UITextFieldViewMode::always;
+    settings_controls::box(*countryNumberButton, ColorName::gray200);
+    settings_controls::boxField(*phoneNumberTextField, ColorName::gray200, 10, 44);
 
     alertController = std::make_shared<UIAlertController>(std::string("국가 번호"), std::nullopt,
                                                           UIAlertControllerStyle::alert);

@@ -24,6 +24,7 @@
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/features/account/profile/KOZProfilePhotoChange.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
 #include "traveler/features/account/profile/KOZProfileSectionHeaderTableViewCell.h"
@@ -132,13 +133,7 @@ void KOZProfileSettingViewController::viewDidLoad() {
 
 void KOZProfileSettingViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, false);
-            bar->isTranslucent = false;
-        }
-    }
+    verify_screen::showOpaqueNavigationBar(*this);
     refresh();
 }
 
