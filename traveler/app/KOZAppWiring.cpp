@@ -49,6 +49,7 @@
 #include "traveler/features/account/signup/KOZSignUpByEmailTableViewCell.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
 #include "traveler/features/account/profile/KOZProfileViewController.h"
+#include "traveler/features/account/settings/KOZProfileSettingScreens.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -295,6 +296,7 @@ void wireWishlist() {
 // The profile tab, its rows and scene, and the invitation screen it opens.
 void wireProfileTab() {
     registerProfileScreens();
+    registerProfileSettingScreens();
     KOZTabBarController::screens().profile = [] {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZProfileViewController>()));

@@ -1,0 +1,414 @@
+#include "tests/traveler/features/account/settings/SettingsTestSupport.h"
+
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITextField.h"
+#include "traveler/features/account/KOZVerifyEmailViewController.h"
+#include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
+#include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
+
+namespace {
+
+using namespace settings_test;
+
+// What the settings screen shows over itself or pushed: "presented X",
+// "pushed X", or "".
+class SettingsScreenTest : public SettingsTest {
+protected:
+    std::string opened() const {
+        if (auto presented = settings->presentedViewController()) return "presented " + describeScreen(presented);
+        auto top = navigation->topViewController();
+        return top == settings ? "" : "pushed " + describeScreen(top);
+    }
+    static std::string describeScreen(const std::shared_ptr<UIViewController>& shown) {
+        auto first = shown;
+        if (auto stack = std::dynamic_pointer_cast<UINavigationController>(shown))
+            first = stack->viewControllers().empty() ? nullptr : stack->viewControllers().front();
+        if (std::dynamic_pointer_cast<KOZProfileSettingNameViewController>(first)) return "name";
+        if (std::dynamic_pointer_cast<KOZProfileSettingPasswordViewController>(first)) return "password";
+        if (std::dynamic_pointer_cast<KOZVerifyEmailViewController>(first)) return "emailVerification";
+        if (auto phone = std::dynamic_pointer_cast<KOZVerifyInputPhoneNumberViewController>(first))
+            return std::string("phoneVerification ") +
+                   (phone->type == KOZVerifyInputPhoneNumberViewController::ViewType::verify ? "verify" : "modify") +
+                   (phone->isEnteredFromProfileSetting ? " fromSettings" : "");
+        return sceneName(shown);
+    }
+    void tapSetting(int section, int index) { (void)settingsTable()->userSelectRow(IndexPath(index, section)); }
+};
+
+// ---- routing -------------------------------------------------------------------------
+
+struct RouteCase {
+    const char* name;
+    SettingsUser user;
+    int section;
+    int row;
+    const char* event;  // "" when none
+    const char* opens;
+};
+
+SettingsUser verifiedUser() {
+    SettingsUser user;
+    user.phoneVerified = true;
+    user.emailVerified = true;
+    return user;
+}
+
+const RouteCase kRouteCases[] = {
+    {"NameRowPresentsTheNameScreen", SettingsUser{}, 0, 0, "click_changename", "presented name"},
+    {"PhoneRowVerifiesAnUnverifiedPhone", SettingsUser{}, 0, 1, "click_verifyphone",
+     "presented phoneVerification verify fromSettings"},
+    {"PhoneRowModifiesAVerifiedPhone", verifiedUser(), 0, 1, "click_verifyphone",
+     "presented phoneVerification modify fromSettings"},
+    {"EmailRowVerifiesAnUnverifiedAddress", SettingsUser{}, 0, 2, "click_verifiemail", "presented emailVerification"},
+    {"EmailRowOfAVerifiedAddressOpensNothing", verifiedUser(), 0, 2, "click_verifiemail", ""},
+    {"PasswordRowPresentsTheSheet", SettingsUser{}, 0, 3, "click_changepassword", "presented password"},
+    {"UserBandDoesNothing", SettingsUser{}, 0, 4, "", ""},
+    {"FacebookRowDoesNothing", SettingsUser{}, 1, 0, "", ""},
+    {"NaverRowDoesNothing", SettingsUser{}, 1, 1, "", ""},
+    {"AlarmBandOpensTheNotificationSettings", SettingsUser{}, 2, 0, "click_notificationsetting",
+     "pushed KOZProfileSettingNotificationViewController"},
+    {"AlarmRowOpensTheNotificationSettings", SettingsUser{}, 2, 1, "click_notificationsetting",
+     "pushed KOZProfileSettingNotificationViewController"},
+};
+
+class SettingsRouteTest : public SettingsScreenTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(SettingsRouteTest, ATapPostsItsEventAndOpensWhatIsBehindIt) {
+    const auto& param = GetParam();
+    openSettings(param.user);
+    tapSetting(param.section, param.row);
+    RunLoop::main().drain();
+    const std::vector<std::string> expected =
+        *param.event ? std::vector<std::string>{std::string(param.event) + " firebase_screen=profile_setting"}
+                     : std::vector<std::string>{};
+    EXPECT_EQ(events(), expected);
+    EXPECT_EQ(opened(), param.opens);
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsRouteTest, ::testing::ValuesIn(kRouteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsScreenTest, WithNobodySignedInATapOnlyDeselects) {
+    openSettings();
+    setLoginUser(nullptr);
+    tapSetting(0, 0);
+    tapSetting(3, 1);
+    RunLoop::main().drain();
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(opened(), "");
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+TEST_F(SettingsScreenTest, SeparatorInsetsFollowTheRowIndexAlone) {
+    openSettings();
+    auto table = settingsTable();
+    for (auto [section, row, left] : {std::tuple{0, 0, 16.0}, std::tuple{0, 3, 16.0}, std::tuple{0, 4, 0.0},
+                                      std::tuple{1, 1, 16.0}, std::tuple{3, 1, 16.0}}) {
+        auto cell = table->cellForRow(IndexPath(row, section));
+        ASSERT_TRUE(cell) << section << "." << row;
+        EXPECT_EQ(cell->separatorInset.left, left) << section << "." << row;
+    }
+}
+
+TEST_F(SettingsScreenTest, AChangedUserShowsOnTheAccountServicesNoticeAndTheScreenNamesItself) {
+    openSettings();
+    settings->viewDidAppear(false);
+    EXPECT_EQ(events(), std::vector<std::string>{});
+    EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"profile_setting"});
+    SettingsUser renamed;
+    renamed.phone = R"({"icc": 82, "number": "010"})";
+    signInAs(renamed);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successPutUsers);
+    EXPECT_EQ(row(0, 1)->detailTextAttributedString->string(), "+82-010");
+}
+
+// ---- logout --------------------------------------------------------------------------
+
+class LogoutTest : public SettingsScreenTest {
+protected:
+    void openInTabs() {
+        openSettings();
+        tabs = std::make_shared<UITabBarController>();
+        tabs->setViewControllers({navigation, std::make_shared<SceneStandIn>("other")});
+        window->setRootViewController(tabs);
+        RunLoop::main().drain();
+    }
+    std::vector<bool> itemsEnabled() const {
+        std::vector<bool> enabled;
+        for (const auto& item : tabs->tabBar()->items()) enabled.push_back(item->isEnabled);
+        return enabled;
+    }
+    void TearDown() override {
+        tabs.reset();
+        SettingsScreenTest::TearDown();
+    }
+    std::shared_ptr<UITabBarController> tabs;
+};
+
+struct LogoutCase {
+    const char* name;
+    int status;
+    bool signedOut;
+    const char* toast;  // "" when the profile tab's own
+    bool backOnTheTab;
+};
+
+class LogoutOutcomeTest : public LogoutTest, public ::testing::WithParamInterface<LogoutCase> {};
+
+TEST_P(LogoutOutcomeTest, EveryOutcomeRestoresTheTabsAndTheScreen) {
+    const auto& param = GetParam();
+    openInTabs();
+    apiServer().setReply("DELETE /v2/users/session", param.status == 200
+                                                         ? auth_test::reply(200, auth_test::record("client"))
+                                                         : auth_test::reply(param.status, "{}", 0, "실패"));
+    tapSetting(3, 1);
+    EXPECT_EQ(events(), std::vector<std::string>{"click_logout firebase_screen=profile_setting"});
+    EXPECT_FALSE(settings->view()->isUserInteractionEnabled());
+    EXPECT_EQ(itemsEnabled(), (std::vector<bool>{false, false}));
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"DELETE /v2/users/session"});
+    ASSERT_TRUE(runMainUntil([&] { return settings->view()->isUserInteractionEnabled(); }, 3));
+    RunLoop::main().drain();
+    EXPECT_EQ(itemsEnabled(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(isLogin(), !param.signedOut);
+    EXPECT_EQ(navigation->topViewController() == screen, param.backOnTheTab);
+    if (*param.toast) {
+        EXPECT_EQ(toastText(), std::string(param.toast));
+    }
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LogoutOutcomeTest,
+                         ::testing::Values(LogoutCase{"Success", 200, true, "", true},
+                                           LogoutCase{"Refused", 409, false, "로그아웃을 실패했습니다.", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogoutTest, TheBandAboveLogoutLogsOutTooAndNothingStoredStillRestoresEverything) {
+    openInTabs();
+    KOZUserDefault::removeValue(KOZKeys::token);
+    tapSetting(3, 0);
+    RunLoop::main().drain();
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_TRUE(settings->view()->isUserInteractionEnabled());
+    EXPECT_EQ(itemsEnabled(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(toastText(), std::string("로그아웃을 실패했습니다."));
+}
+
+// ---- name ----------------------------------------------------------------------------
+
+class NameScreenTest : public SettingsScreenTest {
+protected:
+    void openName() {
+        openSettings();
+        tapSetting(0, 0);
+        RunLoop::main().drain();
+        auto stack = std::dynamic_pointer_cast<UINavigationController>(settings->presentedViewController());
+        ASSERT_TRUE(stack);
+        name = std::dynamic_pointer_cast<KOZProfileSettingNameViewController>(stack->viewControllers().front());
+        ASSERT_TRUE(name && name->nameTextField);
+        FIRAnalytics::resetForTesting();
+    }
+    void confirm() {
+        auto item = name->navigationItem()->rightBarButtonItem();
+        auto button = item ? std::dynamic_pointer_cast<UIButton>(item->customView) : nullptr;
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->title(UIControlState::normal), std::optional<std::string>("확인"));
+        EXPECT_TRUE(button->simulateTap());
+    }
+    void TearDown() override {
+        name.reset();
+        SettingsScreenTest::TearDown();
+    }
+    std::shared_ptr<KOZProfileSettingNameViewController> name;
+};
+
+TEST_F(NameScreenTest, AnUneditedConfirmSendsThePrefilledNameAndASuccessCloses) {
+    openName();
+    EXPECT_EQ(name->nameTextField->text(), "김여행");
+    EXPECT_TRUE(name->nameTextField->isFirstResponder());
+    apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
+    confirm();
+    EXPECT_EQ(name->state(), RequestState::isLoading);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(apiServer().requests().front().form.at("username"), "김여행");
+    ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
+    EXPECT_EQ(name->state(), RequestState::loaded);
+    EXPECT_EQ(events(), std::vector<std::string>{"click_appbar button_name=confirm firebase_screen=profile_setting_changephone"});
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed;  // replaces the whole field
+    const char* sent;   // "" when nothing is sent
+};
+
+class NameCheckTest : public NameScreenTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameCheckTest, TheNameIsSentAsTypedUnlessBlank) {
+    const auto& param = GetParam();
+    openName();
+    apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
+    const auto length = NSAttributedString(name->nameTextField->text()).length();
+    ASSERT_TRUE(name->nameTextField->replace(NSRange{0, length}, param.typed));
+    confirm();
+    if (!*param.sent) {
+        RunLoop::main().drain();
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), std::optional<std::string>("이름을 입력해주세요."));
+        EXPECT_EQ(name->state(), RequestState::notLoaded);
+        (void)alert->tapAction(0);
+        EXPECT_TRUE(apiServer().requests().empty());
+        return;
+    }
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(apiServer().requests().front().form.at("username"), param.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameCheckTest,
+                         ::testing::Values(NameCase{"SpacesAroundAreKept", "  여행자 ", "  여행자 "},
+                                           NameCase{"Empty", "", ""}, NameCase{"OnlySpaces", "   ", ""},
+                                           NameCase{"OnlyLineBreaks", "\n\n", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NameScreenTest, ASecondConfirmWhileSendingSendsNothingAndAFailureKeepsTheScreen) {
+    openName();
+    apiServer().setReply("PUT /v2/users", auth_test::reply(500, "{}", 0, "실패"));
+    confirm();
+    confirm();
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(events().size(), 2u) << "each tap posts its click";
+    EXPECT_EQ(name->state(), RequestState::loaded);
+    EXPECT_TRUE(name->view()->isUserInteractionEnabled()) << "the indicator is gone";
+    EXPECT_TRUE(settings->presentedViewController());
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
+    RunLoop::main().drain();
+    confirm();
+    ASSERT_TRUE(waitForRequests(2));
+}
+
+TEST_F(NameScreenTest, OnlyItsOwnFieldChangesTheName) {
+    openName();
+    auto other = std::make_shared<UITextField>(CGRect{0, 0, 100, 40});
+    name->view()->window()->addSubview(other);
+    ASSERT_TRUE(other->simulateTyping("다른"));
+    apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
+    confirm();
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(apiServer().requests().front().form.at("username"), "김여행");
+    other->removeFromSuperview();
+}
+
+// ---- password ------------------------------------------------------------------------
+
+class PasswordTest : public SettingsScreenTest {
+protected:
+    void openPassword() {
+        openSettings();
+        tapSetting(0, 3);
+        RunLoop::main().drain();
+        sheet = std::dynamic_pointer_cast<KOZProfileSettingPasswordViewController>(settings->presentedViewController());
+        ASSERT_TRUE(sheet && sheet->passwordTextField && sheet->rePasswordTextField);
+        EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"profile_setting_changepassword"});
+        FIRAnalytics::resetForTesting();
+    }
+    void fill(const std::string& password, const std::string& repeated) {
+        if (!password.empty()) {
+            ASSERT_TRUE(sheet->passwordTextField->simulateTyping(password));
+        }
+        if (!repeated.empty()) {
+            ASSERT_TRUE(sheet->rePasswordTextField->simulateTyping(repeated));
+        }
+    }
+    void TearDown() override {
+        sheet.reset();
+        SettingsScreenTest::TearDown();
+    }
+    std::shared_ptr<KOZProfileSettingPasswordViewController> sheet;
+};
+
+struct PasswordCase {
+    const char* name;
+    const char* password;
+    const char* repeated;
+    const char* toast;
+};
+
+const PasswordCase kPasswordCases[] = {
+    {"EmptyFirstGivesTheLengthToast", "", "abcdef", "비밀번호는 6글자 이상으로 설정해주세요."},
+    {"ShortAndDifferentGivesTheLengthToast", "abcde", "zzzzzz", "비밀번호는 6글자 이상으로 설정해주세요."},
+    {"CaseMattersInTheComparison", "abcdefG", "abcdefg", "비밀번호를 정확히 입력해주세요."},
+    {"EmptySecondDiffers", "abcdef", "", "비밀번호를 정확히 입력해주세요."},
+};
+
+class PasswordCheckTest : public PasswordTest, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(PasswordCheckTest, ARefusedPairSendsNothingAndKeepsTheFields) {
+    const auto& param = GetParam();
+    openPassword();
+    fill(param.password, param.repeated);
+    sheet->confirmAction();
+    RunLoop::main().drain();
+    EXPECT_EQ(toastText(), std::string(param.toast));
+    EXPECT_FALSE(sheet->passwordTextField->isFirstResponder());
+    EXPECT_FALSE(sheet->rePasswordTextField->isFirstResponder());
+    EXPECT_EQ(sheet->passwordTextField->text(), param.password);
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_EQ(settings->presentedViewController(), sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PasswordCheckTest, ::testing::ValuesIn(kPasswordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordTest, SixKoreanSyllablesWithSpacesAreSentAsTypedOnceAndTheAlertCloses) {
+    openPassword();
+    apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
+    fill(" 가나다라 ", " 가나다라 ");
+    sheet->confirmAction();
+    sheet->confirmAction();
+    EXPECT_TRUE(sheet->isSending());
+    ASSERT_TRUE(waitForRequests(1));
+    RunLoop::main().drain();
+    ASSERT_EQ(apiServer().requests().size(), 1u) << "one request at a time";
+    EXPECT_EQ(apiServer().requests().front().formItems,
+              (std::vector<std::pair<std::string, std::string>>{{"password", " 가나다라 "}}));
+    EXPECT_EQ(events(), std::vector<std::string>{"change_password firebase_screen=profile_setting_changepassword"});
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
+    EXPECT_TRUE(alert->tapAction(std::string("확인")));
+    ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "closing sends nothing again";
+}
+
+TEST_F(PasswordTest, AFailureToastsAndAllowsAnotherTryWhileCancelSendsNothing) {
+    openPassword();
+    apiServer().setReply("PUT /v2/users", auth_test::reply(500, "{}", 0, "실패"));
+    fill("secret1", "secret1");
+    sheet->confirmAction();
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(runMainUntil([&] { return toastText() == std::string("비밀번호 변경에 실패했습니다."); }, 3));
+    EXPECT_FALSE(sheet->isSending());
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
+    RunLoop::main().drain();
+    EXPECT_EQ(settings->presentedViewController(), sheet);
+    sheet->confirmAction();
+    ASSERT_TRUE(waitForRequests(2));
+    RunLoop::main().drain();
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
+    sheet->cancelAction();
+    ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_TRUE(events().empty());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
+
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UITextField.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
+#include "traveler/features/account/settings/KOZSettingsControls.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/Param.h"
+
+namespace {
+
+std::string_view nameScreen() { return KOZStatistics2::Screen::profile_setting_changephone.identifier(); }
+
+}  // namespace
+
+// ---- View model -----------------------------------------------------------------------
+
+void KOZProfileSettingNameViewModel::setState(RequestState newState) {
+    state = newState;
+    if (updateStateHandlerBlock) updateStateHandlerBlock(newState);
+}
+
+void KOZProfileSettingNameViewModel::requestChangeName() {
+    if (ext::trimWhiteSpaceAndNewLine(name).empty()) {
+        showAlert(std::nullopt, std::string("이름을 입력해주세요."),
+                  {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                   UIAlertActionStyle::default_, nullptr)});
+        return;
+    }
+    if (state == RequestState::isLoading) return;
+    KOZAuthManager::Parameters parameters{{std::string(Param::username), Variant(name)}};
+    setState(RequestState::isLoading);
+    std::weak_ptr<KOZProfileSettingNameViewModel> weak =
+        std::static_pointer_cast<KOZProfileSettingNameViewModel>(shared_from_this());
+    KOZAuthManager::updateAuth(parameters, std::nullopt, [weak](bool success, const std::optional<KOZErrorData>& error) {
+        auto self = weak.lock();
+        if (self) self->setState(RequestState::loaded);
+        if (!success) {
+            KOZNetManager::showErrorAlertIfNeeded(error);
+            return;
+        }
+        if (self && self->successHandler) self->successHandler();
+    });
+}
+
+// ---- Screen ---------------------------------------------------------------------------
+
+KOZProfileSettingNameViewController::KOZProfileSettingNameViewController()
+    : KOZViewController(std::string("KOZProfileSettingNameViewController")) {}
+
+void KOZProfileSettingNameViewController::setState(RequestState state) {
+    state_ = state;
+    if (state == RequestState::isLoading) startIndicator();
+    else stopIndicator();
+}
+
+void KOZProfileSettingNameViewController::loadView() {
+    KOZViewController::loadView();
+    view()->setBackgroundColor(ColorName::white.color());
+    auto field = std::make_shared<UITextField>(CGRect{20, 30, view()->bounds().size.width - 40, 48});
+    field->setAccessibilityIdentifier(std::string(nameFieldIdentifier));
+    field->setPlaceholder(std::string("이름"));
+    view()->addSubview(field);
+    nameTextField = field;
+}
+
+void KOZProfileSettingNameViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    updateNavigation(std::optional<std::string>("이름 변경하기"));
+    initViewModel();
+    if (nameTextField) {
+        settings_controls::boxField(*nameTextField, ColorName::gray300, 14, 48);
+        (void)nameTextField->becomeFirstResponder();
+        // Only this screen's own field is listened to: no other field's
+        // typing may become the name.
+        std::weak_ptr<KOZProfileSettingNameViewController> weak =
+            std::static_pointer_cast<KOZProfileSettingNameViewController>(sharedController());
+        (void)nameTextField->addTarget(
+            [weak](UIControl& sender) {
+                auto self = weak.lock();
+                if (auto field = dynamic_cast<UITextField*>(&sender); self && field) self->textDidChange(*field);
+            },
+            UIControlEvents::editingChanged);
+        // The pre-filled name is the one a confirm without an edit sends.
+        if (const auto& user = loginUser()) {
+            nameTextField->setText(user->username());
+            if (viewModel) viewModel->name = user->username();
+        }
+    }
+    updateNavigationBar(std::nullopt, nullptr, std::string("확인"), ext::font::semiBold(17));
+}
+
+void KOZProfileSettingNameViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    verify_screen::showOpaqueNavigationBar(*this);
+}
+
+void KOZProfileSettingNameViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.profile_setting_changephone().post();
+    ext::setCurrentScreenName(*this, std::string(nameScreen()));
+}
+
+void KOZProfileSettingNameViewController::initViewModel() {
+    viewModel = std::make_shared<KOZProfileSettingNameViewModel>();
+    std::weak_ptr<KOZProfileSettingNameViewController> weak =
+        std::static_pointer_cast<KOZProfileSettingNameViewController>(sharedController());
+    viewModel->updateStateHandlerBlock = [weak](RequestState state) {
+        if (auto self = weak.lock()) self->setState(state);
+    };
+    viewModel->successHandler = [weak] {
+        if (auto self = weak.lock()) self->back();
+    };
+}
+
+void KOZProfileSettingNameViewController::textDidChange(UITextField& field) {
+    if (viewModel) viewModel->name = field.text();
+}
+
+void KOZProfileSettingNameViewController::rightButtonAction() {
+    KOZStatistics2::Event::make.click_appbar(nameScreen(), StatPropertyValue::confirm).post();
+    if (viewModel) viewModel->requestChangeName();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/foundation/values/Object.h"
+#include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/ui/base/KOZViewController.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class UITextField;
+
+// Sends the account's new name ("username", as typed: spaces kept) through
+// the account service. A name blank after trimming is refused with the alert
+// "이름을 입력해주세요."; a confirm while a request awaits its answer sends
+// nothing. Every answer ends the loading state; a failure goes to the
+// request layer's error alert, a success to `successHandler`. Main thread
+// only.
+class KOZProfileSettingNameViewModel : public Object {
+public:
+    std::string name;
+    RequestState state = RequestState::notLoaded;
+    std::function<void(RequestState)> updateStateHandlerBlock;
+    std::function<void()> successHandler;
+
+    void requestChangeName();
+
+private:
+    void setState(RequestState newState);
+};
+
+// "이름 변경하기": one field ("settings.name.field") holding the signed-in
+// user's name, and "확인" in the bar, which posts the confirm click and asks
+// the view model to send. The name starts as the pre-filled one, so a
+// confirm without an edit sends it unchanged; only this screen's own field
+// changes it. Presented as the root of its own navigation controller by the
+// account settings; a sent name closes it. Main thread only.
+class KOZProfileSettingNameViewController : public KOZViewController {
+public:
+    static constexpr std::string_view nameFieldIdentifier = "settings.name.field";
+
+    KOZProfileSettingNameViewController();
+
+    std::shared_ptr<UITextField> nameTextField;
+    std::shared_ptr<KOZProfileSettingNameViewModel> viewModel;
+    RequestState state() const { return state_; }
+    void setState(RequestState state);
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void rightButtonAction() override;
+
+    virtual void initViewModel();
+    virtual void textDidChange(UITextField& field);
+
+private:
+    RequestState state_ = RequestState::notLoaded;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "traveler/ui/base/KOZModalViewController.h"
+
+#include <memory>
+#include <string_view>
+
+class UITextField;
+
+inline constexpr std::string_view kKOZProfileSettingPasswordViewController = "KOZProfileSettingPasswordViewController";
+
+// "비밀번호 변경": the new password twice ("settings.password.new",
+// "settings.password.confirm"), "취소" and "확인" ("settings.password.cancel",
+// "settings.password.submit"). Confirm ends editing, then refuses a first
+// password under 6 characters and two that differ, each with its toast;
+// otherwise it sends the first as typed through the account service (the
+// server asks no old password). One request at a time: a confirm while one
+// awaits its answer does nothing. A change done posts "change_password" and
+// shows the success alert, whose "확인" closes the sheet; a failure shows
+// "비밀번호 변경에 실패했습니다." and leaves the sheet as typed. Presented
+// by the account settings through the segue of its class name. Main thread
+// only.
+class KOZProfileSettingPasswordViewController : public KOZModalViewController {
+public:
+    KOZProfileSettingPasswordViewController();
+
+    std::shared_ptr<UITextField> passwordTextField;
+    std::shared_ptr<UITextField> rePasswordTextField;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    void confirm() override;
+    virtual void cancelAction();
+    virtual void confirmAction();
+    virtual void completeChangePassword();
+
+    bool isSending() const { return sending_; }
+
+private:
+    bool sending_ = false;
+};

@@ -1,0 +1,271 @@
+#include "traveler/features/account/settings/KOZProfileSettingViewController.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/features/account/KOZVerifyEmailViewController.h"
+#include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
+#include "traveler/features/account/profile/KOZProfilePhotoChange.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
+#include "traveler/features/account/profile/KOZProfileSectionHeaderTableViewCell.h"
+#include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
+#include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
+#include "traveler/features/account/settings/KOZProfileSettingViewModel.h"
+#include "traveler/models/common/KOZImageUrls.h"
+#include "traveler/models/common/KOZPhoto.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
+#include "traveler/ui/kit/KOZToast.h"
+
+namespace {
+
+using SettingRowSection = KOZProfileSettingViewModel::Section;
+
+constexpr CGFloat kSettingPhotoHeight = 120;
+constexpr std::string_view kSettingNotificationScene = "KOZProfileSettingNotificationViewController";
+
+std::string_view settingScreen() { return KOZStatistics2::Screen::profile_setting.identifier(); }
+
+std::optional<std::string> settingPhotoURL() {
+    const auto& user = loginUser();
+    auto image = user ? user->profileImage() : nullptr;
+    auto urls = image ? image->urls() : nullptr;
+    return urls ? urls->medium() : std::nullopt;
+}
+
+void setTabItemsEnabled(const std::shared_ptr<UITabBarController>& tabs, bool enabled) {
+    if (!tabs) return;
+    if (auto bar = tabs->tabBar())
+        for (const auto& item : bar->items()) item->isEnabled = enabled;
+}
+
+}  // namespace
+
+KOZProfileSettingViewController::KOZProfileSettingViewController()
+    : KOZViewController(std::string(kKOZProfileSettingViewController)) {}
+
+KOZProfileSettingViewController::~KOZProfileSettingViewController() {
+    NotificationCenter::defaultCenter().removeObserver(putUsersObserver_);
+}
+
+std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
+    return std::static_pointer_cast<KOZProfileSettingViewController>(sharedController());
+}
+
+void KOZProfileSettingViewController::setState(RequestState state) {
+    state_ = state;
+    if (state == RequestState::isLoading) startIndicator();
+    else stopIndicator();
+}
+
+void KOZProfileSettingViewController::loadView() {
+    KOZViewController::loadView();
+    const CGRect bounds = view()->bounds();
+    view()->setBackgroundColor(ColorName::white.color());
+    auto photo = std::make_shared<UIImageView>(CGRect{(bounds.size.width - 80) / 2, 20, 80, 80});
+    photo->setAccessibilityIdentifier("settings.photoView");
+    auto photoButton = std::make_shared<UIButton>(photo->frame());
+    photoButton->setAccessibilityIdentifier("settings.photo");
+    const auto weak = weakSelf();
+    (void)photoButton->addTarget(
+        [weak](UIControl& sender) {
+            if (auto self = weak.lock()) self->profilePhotoButtonAction(sender);
+        },
+        UIControlEvents::touchUpInside);
+    auto table = std::make_shared<UITableView>(
+        CGRect{0, kSettingPhotoHeight, bounds.size.width, bounds.size.height - kSettingPhotoHeight});
+    table->setAccessibilityIdentifier("settings.table");
+    view()->addSubview(photo);
+    view()->addSubview(photoButton);
+    view()->addSubview(table);
+    profileImageView = photo;
+    tableView = table;
+    // The table's configuration, as the scene gives it.
+    table->registerNib(ext::nibName<KOZDefaultTableViewCell>(), ext::reuseIdentifier<KOZDefaultTableViewCell>());
+    table->registerNib(ext::nibName<KOZAlignCenterLabelTableViewCell>(),
+                       ext::reuseIdentifier<KOZAlignCenterLabelTableViewCell>());
+    table->registerNib(ext::nibName<KOZProfileSectionHeaderTableViewCell>(),
+                       ext::reuseIdentifier<KOZProfileSectionHeaderTableViewCell>());
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 20;
+    table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
+    table->setContentInset(UIEdgeInsets{0, 0, 64, 0});
+}
+
+void KOZProfileSettingViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    imagePicker->setPickerDelegate(std::dynamic_pointer_cast<UIImagePickerControllerDelegate>(sharedController()));
+    const auto weak = weakSelf();
+    putUsersObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successPutUsers, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->refresh();
+        });
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+    updateNavigation(std::optional<std::string>("설정"));
+    setupViewModel();
+    if (auto photo = profileImageView.lock()) ext::load(*photo, settingPhotoURL(), PLACEHOLDER_PROFILE_BIG());
+    if (viewModel) viewModel->updateNewValue();
+    if (auto table = tableView.lock()) table->setTableFooterView(std::make_shared<UIView>(CGRect{}));
+}
+
+void KOZProfileSettingViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    verify_screen::showOpaqueNavigationBar(*this);
+    refresh();
+}
+
+void KOZProfileSettingViewController::viewDidAppear(bool animated) {
+    KOZViewController::viewDidAppear(animated);
+    KOZStatistics2::Screen::make.profile_setting().post();
+    ext::setCurrentScreenName(*this, std::string(settingScreen()));
+}
+
+void KOZProfileSettingViewController::refresh() {
+    if (viewModel) viewModel->updateNewValue();
+}
+
+void KOZProfileSettingViewController::setupViewModel() {
+    auto table = tableView.lock();
+    if (!table) return;
+    viewModel = KOZBaseViewModel::make<KOZProfileSettingViewModel>(table);
+    const auto weak = weakSelf();
+    viewModel->updateStateHandlerBlock = [weak](RequestState state) {
+        if (auto self = weak.lock()) self->setState(state);
+    };
+}
+
+void KOZProfileSettingViewController::profilePhotoButtonAction(UIControl&) {
+    KOZLog("프로필 사진 변경");
+    profile_photo::presentSourceSheet(*this, imagePicker, std::string("Select Sharing option"));
+}
+
+void KOZProfileSettingViewController::imagePickerControllerDidFinishPicking(UIImagePickerController& picker,
+                                                                            const UIImagePickerResult& info) {
+    const auto weak = weakSelf();
+    profile_photo::upload(*this, picker, info, [weak](const Data& pngBytes) {
+        auto self = weak.lock();
+        auto photo = self ? self->profileImageView.lock() : nullptr;
+        if (!photo) return;
+        if (auto image = UIImage::decode(pngBytes, 1.0, UIImage::defaultMaximumPixels)) photo->setImage(image);
+    });
+}
+
+// ---- Rows --------------------------------------------------------------------------------
+
+void KOZProfileSettingViewController::willDisplay(UITableView&, UITableViewCell& cell, const IndexPath& indexPath) {
+    cell.separatorInset = indexPath.row <= 3 ? UIEdgeInsets{0, 16, 0, 0} : UIEdgeInsets{0, 0, 0, 0};
+}
+
+void KOZProfileSettingViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    const auto& user = loginUser();
+    if (!user) return;
+    const auto screen = settingScreen();
+    switch (static_cast<SettingRowSection>(indexPath.section)) {
+    case SettingRowSection::user:
+        switch (indexPath.row) {
+        case 0: {
+            KOZStatistics2::Event::make.click_changename(screen).post();
+            auto name = std::make_shared<KOZProfileSettingNameViewController>();
+            if (auto top = Util::topViewController())
+                top->present(std::make_shared<KOZNavigationController>(name), true);
+            return;
+        }
+        case 1:
+            KOZStatistics2::Event::make.click_verifyphone(screen).post();
+            openPhoneVerification();
+            return;
+        case 2:
+            KOZStatistics2::Event::make.click_verifiemail(screen).post();
+            if (!user->emailVerified()) openEmailVerification();
+            return;
+        case 3:
+            KOZStatistics2::Event::make.click_changepassword(screen).post();
+            present(std::make_shared<KOZProfileSettingPasswordViewController>(), true);
+            return;
+        default:
+            return;
+        }
+    case SettingRowSection::sns:
+        return;
+    case SettingRowSection::alarm:
+        KOZStatistics2::Event::make.click_notificationsetting(screen).post();
+        openNotificationSettings();
+        return;
+    case SettingRowSection::logout:
+        KOZStatistics2::Event::make.click_logout(screen).post();
+        logout();
+        return;
+    }
+}
+
+void KOZProfileSettingViewController::openPhoneVerification() {
+    auto navigation = makeVerifyNavigation();
+    if (!navigation) return;
+    const auto children = navigation->viewControllers();
+    auto phone = children.empty() ? nullptr
+                                  : std::dynamic_pointer_cast<KOZVerifyInputPhoneNumberViewController>(children.front());
+    if (phone) {
+        const auto& user = loginUser();
+        phone->type = user && user->phoneVerified() ? KOZVerifyInputPhoneNumberViewController::ViewType::modifyContact
+                                                    : KOZVerifyInputPhoneNumberViewController::ViewType::verify;
+        std::weak_ptr<KOZVerifyInputPhoneNumberViewController> weakPhone = phone;
+        phone->completionHandler = [weakPhone] {
+            if (auto shown = weakPhone.lock()) shown->dismiss(true);
+        };
+        phone->isEnteredFromProfileSetting = true;
+    }
+    present(navigation, true);
+}
+
+void KOZProfileSettingViewController::openEmailVerification() {
+    auto navigation = std::make_shared<KOZNavigationController>(std::make_shared<KOZVerifyEmailViewController>());
+    if (auto top = Util::topViewController()) top->present(navigation, true);
+}
+
+// The notification settings belong to another area: pushed once its
+// "Profile" scene is registered.
+void KOZProfileSettingViewController::openNotificationSettings() {
+    auto scene = makeProfileScene(kSettingNotificationScene);
+    auto navigation = navigationController();
+    if (scene && navigation) navigation->pushViewController(scene, true);
+}
+
+void KOZProfileSettingViewController::logout() {
+    startIndicator();
+    view()->setUserInteractionEnabled(false);
+    auto window = UIApplication::shared().keyWindow();
+    auto tabs = window ? std::dynamic_pointer_cast<UITabBarController>(window->rootViewController()) : nullptr;
+    setTabItemsEnabled(tabs, false);
+    auto self = std::static_pointer_cast<KOZProfileSettingViewController>(sharedController());
+    KOZAuthManager::logout([self, tabs](bool success, const std::optional<KOZErrorData>&) {
+        self->stopIndicator();
+        self->view()->setUserInteractionEnabled(true);
+        setTabItemsEnabled(tabs, true);
+        if (success) self->pop();
+        else std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
+    });
+}
