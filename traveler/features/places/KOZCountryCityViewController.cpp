@@ -346,9 +346,11 @@ void KOZCountryCityViewController::updateHeaderView() {
         setShouldNavigationViewHidden(true);
         return;
     }
-    setParallaxHeight(kHeaderHeight);
+    // No cover stands over the network-error view.
+    const bool failed = emptyView && !emptyView->isHidden();
+    setParallaxHeight(failed ? 0 : kHeaderHeight);
     if (navigationView) navigationView->setAlpha(0);
-    if (header) header->setHidden(false);
+    if (header) header->setHidden(failed);
 }
 
 void KOZCountryCityViewController::updateNavigationTitle() {
@@ -559,6 +561,10 @@ void KOZCountryCityViewController::showSelectCityForSearchingHotel(const std::sh
             auto page = weak.lock();
             if (!page) return;
             page->dismiss(true);
+            if (auto city = shownCity(page->viewModel)) {
+                page->keepCityHotelDestination(*city, chosen);
+                return;
+            }
             auto shown = shownCountry(page->viewModel);
             if (!shown) return;
             auto info = std::dynamic_pointer_cast<KOZExternalHotelInfo>((*shown)->externalHotelInfo());
@@ -572,6 +578,7 @@ void KOZCountryCityViewController::showSelectCityForSearchingHotel(const std::sh
             json.set("external_hotel_info", info->json());
             auto copy = makeModel<KOZCountry>(json);
             if (!copy) return;
+            page->viewModel->hotelChoice = KOZCountryCityViewModel::HotelChoice{copy->keyName(), info->json()};
             page->viewModel->setViewType(ViewType::country{copy});
             page->tableView->reloadData();
         });
@@ -611,9 +618,32 @@ void KOZCountryCityViewController::showReservationLodgeCalendarView(
         if (auto country = shownCountry(page->viewModel)) {
             JSON json = (*country)->json();
             json.set("external_hotel_info", externalHotelInfo->json());
-            if (auto copy = makeModel<KOZCountry>(json)) page->viewModel->setViewType(ViewType::country{copy});
+            auto copy = makeModel<KOZCountry>(json);
+            if (!copy) return;
+            page->viewModel->hotelChoice = KOZCountryCityViewModel::HotelChoice{copy->keyName(), externalHotelInfo->json()};
+            page->viewModel->setViewType(ViewType::country{copy});
         } else if (auto city = shownCity(page->viewModel)) {
             if (auto copy = makeModel<KOZCityNew>((*city)->json())) page->viewModel->setViewType(ViewType::city{copy});
         }
     });
+}
+
+void KOZCountryCityViewController::keepCityHotelDestination(const std::shared_ptr<KOZCityNew>& city,
+                                                           const std::shared_ptr<KOZCity>& chosen) {
+    // A city's hotel search lives in its country's part of the answer; the
+    // chosen destination is written there so that it stays.
+    auto country = city->countryInfo();
+    auto info = country ? std::dynamic_pointer_cast<KOZExternalHotelInfo>(country->externalHotelInfo()) : nullptr;
+    if (!info) return;
+    info->setUfi(chosen ? std::optional<std::string>(chosen->ufi()) : std::nullopt);
+    info->setCityName(chosen ? chosen->name() : std::nullopt);
+    info->setCityKeyName(chosen ? std::optional<std::string>(chosen->keyName()) : std::nullopt);
+    JSON countryJSON = country->json();
+    countryJSON.set("external_hotel_info", info->json());
+    JSON json = city->json();
+    json.set("country_info", countryJSON);
+    auto copy = makeModel<KOZCityNew>(json);
+    if (!copy) return;
+    viewModel->setViewType(ViewType::city{copy});
+    tableView->reloadData();
 }

@@ -13,6 +13,7 @@
 
 class KOZCountry;
 class KOZCity;
+class KOZCityNew;
 class KOZCountryCityHandler;
 class KOZCountryCityViewModel;
 class KOZNoDataEmptyView;
@@ -118,6 +119,7 @@ private:
     void initializeHeaderView();
     void initializeNavigationView();
     std::shared_ptr<KOZCountryCityViewController> self();
+    void keepCityHotelDestination(const std::shared_ptr<KOZCityNew>& city, const std::shared_ptr<KOZCity>& chosen);
 
     // Keeps the date sheet's transition while the sheet is up.
     std::shared_ptr<void> animator_;

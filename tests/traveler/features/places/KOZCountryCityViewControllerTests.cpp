@@ -106,6 +106,8 @@ TEST_F(CountryCityPageTest, AFailureShowsTheErrorViewWithoutHeaderAndRetryLoadsA
     EXPECT_FALSE(page->emptyView->isHidden());
     EXPECT_EQ(page->emptyView->titleLabel.lock()->text(), std::optional<std::string>("네트워크 연결이 끊어졌습니다."));
     EXPECT_EQ(page->header->imageUrlString, std::optional<std::string>(""));
+    EXPECT_TRUE(page->header->isHidden()) << "no header over the error view";
+    EXPECT_EQ(page->parallaxHeight(), 0);
     const auto sent = apiServer().requests().size();
 
     answer("/cities", kOsaka);
@@ -118,6 +120,8 @@ TEST_F(CountryCityPageTest, AFailureShowsTheErrorViewWithoutHeaderAndRetryLoadsA
     ASSERT_TRUE(waitForLoaded(*page));
     EXPECT_EQ(apiServer().requests().size(), sent + 1);
     EXPECT_TRUE(page->emptyView->isHidden());
+    EXPECT_FALSE(page->header->isHidden());
+    EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::kHeaderHeight);
 }
 
 TEST_F(CountryCityPageTest, OwnBarFadesInOnlyPastTheCoverAfterAPreviousOffset) {
@@ -325,6 +329,29 @@ TEST_F(PlaceSwitchTest, AHotelDestinationIsWrittenIntoTheCountrysSearch) {
     EXPECT_EQ(info()->cityKeyName(), std::optional<std::string>("kyoto"));
     EXPECT_EQ(info()->cityName(), std::optional<std::string>("교토"));
     EXPECT_EQ(info()->checkin(), std::optional<std::string>("2026-12-24")) << "the rest of the search is kept";
+
+    page->refresh(true);
+    ASSERT_TRUE(waitForLoaded(*page));
+    ASSERT_TRUE(info());
+    EXPECT_EQ(info()->ufi(), "u7") << "a reload keeps the traveller's choice";
+}
+
+TEST_F(PlaceSwitchTest, AHotelDestinationChosenOnACityPageIsKept) {
+    answer("/cities", R"({"country_info": {"key_name": "japan", "external_hotel_info": {"ufi": "u0"}},
+        "city_info": {"key_name": "osaka", "name": "오사카"}})");
+    auto page = open(nullptr, KOZCity::make("osaka"));
+    ASSERT_TRUE(waitForLoaded(*page));
+    page->showSelectCityForSearchingHotel(KOZCountry::make("japan"), "u0");
+    auto sheet = selector(*page);
+    ASSERT_TRUE(sheet);
+    sheet->selectHandler(makeModel<KOZCity>(*JSON::parse(R"({"key_name": "kyoto", "ufi": "u7"})")));
+    auto info = [&]() -> std::shared_ptr<KOZExternalHotelInfo> {
+        auto city = std::get_if<KOZCountryCityViewModel::ViewType::city>(&page->viewModel->viewType().value);
+        auto country = city ? city->value->countryInfo() : nullptr;
+        return country ? std::dynamic_pointer_cast<KOZExternalHotelInfo>(country->externalHotelInfo()) : nullptr;
+    };
+    ASSERT_TRUE(runMainUntil([&] { return info() && info()->ufi() == "u7"; }));
+    EXPECT_EQ(info()->cityKeyName(), std::optional<std::string>("kyoto"));
 }
 
 TEST(LodgeDates, AChosenRangeBecomesTheHotelSearchDates) {
