@@ -96,6 +96,13 @@ std::optional<std::string> nextCalendarDay(const std::string& day) {
     return std::string(text);
 }
 
+// A hotel search's destination becomes the chosen city (none: no city).
+void writeDestination(KOZExternalHotelInfo& info, const std::shared_ptr<KOZCity>& chosen) {
+    info.setUfi(chosen ? std::optional<std::string>(chosen->ufi()) : std::nullopt);
+    info.setCityName(chosen ? chosen->name() : std::nullopt);
+    info.setCityKeyName(chosen ? std::optional<std::string>(chosen->keyName()) : std::nullopt);
+}
+
 std::shared_ptr<KOZSelectCityViewController> makeSelector() {
     const std::string storyboard(kNewCountryCity);
     const std::string scene(kKOZSelectCityViewController);
@@ -569,9 +576,7 @@ void KOZCountryCityViewController::showSelectCityForSearchingHotel(const std::sh
             if (!shown) return;
             auto info = std::dynamic_pointer_cast<KOZExternalHotelInfo>((*shown)->externalHotelInfo());
             if (!info) return;
-            info->setUfi(chosen ? std::optional<std::string>(chosen->ufi()) : std::nullopt);
-            info->setCityName(chosen ? chosen->name() : std::nullopt);
-            info->setCityKeyName(chosen ? std::optional<std::string>(chosen->keyName()) : std::nullopt);
+            writeDestination(*info, chosen);
             // A copy of the answer carrying the changed search; the rest of
             // the answer stays as the server sent it.
             JSON json = (*shown)->json();
@@ -635,9 +640,7 @@ void KOZCountryCityViewController::keepCityHotelDestination(const std::shared_pt
     auto country = city->countryInfo();
     auto info = country ? std::dynamic_pointer_cast<KOZExternalHotelInfo>(country->externalHotelInfo()) : nullptr;
     if (!info) return;
-    info->setUfi(chosen ? std::optional<std::string>(chosen->ufi()) : std::nullopt);
-    info->setCityName(chosen ? chosen->name() : std::nullopt);
-    info->setCityKeyName(chosen ? std::optional<std::string>(chosen->keyName()) : std::nullopt);
+    writeDestination(*info, chosen);
     JSON countryJSON = country->json();
     countryJSON.set("external_hotel_info", info->json());
     JSON json = city->json();
