@@ -233,6 +233,43 @@ TEST_F(CountryCityPageTest, HeaderButtonsActOnlyOnceThePageSetTheirHandlers) {
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "the left button goes back";
 }
 
+TEST_F(CountryCityPageTest, OddAnswersAndKeysLoadThePageWithoutCoverOrRows) {
+    struct Case {
+        const char* name;
+        std::string key;
+        std::string answer;
+        std::string query;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"no cover", "osaka", R"({"country_info": {"key_name": "japan"}, "city_info": {"key_name": "osaka", "name": "오사카"}})",
+         "key_name=osaka", "오사카"},
+        {"empty sections", "osaka",
+         R"({"country_info": {"key_name": "japan"}, "city_info": {"key_name": "osaka", "name": "오사카"},
+             "landmarks": [], "hotels": [], "lodging_offers": [], "airtel_offers": [], "themes": [],
+             "recommend_city_offers": [], "experience_offers": {}})",
+         "key_name=osaka", "오사카"},
+        {"key with a slash", "a/b", R"({"city_info": {"key_name": "a/b", "name": "에이비"}})", "key_name=a/b", "에이비"},
+        {"dot-dot key", "..", R"({"city_info": {"key_name": "..", "name": "점점"}})", "key_name=..", "점점"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        answer("/cities", c.answer);
+        auto page = open(nullptr, KOZCity::make(c.key));
+        ASSERT_TRUE(waitForLoaded(*page));
+        ASSERT_EQ(apiServer().requests().size(), 1u);
+        EXPECT_EQ(apiServer().requests()[0].path + "?" + sortedQuery(apiServer().requests()[0]), "/v2/cities?" + c.query);
+        EXPECT_FALSE(page->header->imageUrlString) << "no landscape, no cover";
+        EXPECT_FALSE(page->header->coverImageView->image());
+        EXPECT_EQ(title(*page), c.title);
+        EXPECT_TRUE(page->emptyView->isHidden());
+        const auto& sections = page->viewModel->dataSource->sections();
+        ASSERT_EQ(sections.size(), 2u);
+        EXPECT_EQ(sections[1]->items.size(), 0u) << "nothing to show, no rows";
+    }
+}
+
 class PlaceSwitchTest : public CountryCityPageTest {
 protected:
     std::shared_ptr<KOZSelectCityViewController> selector(const KOZCountryCityViewController& page) {
