@@ -19,6 +19,10 @@
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
 #include "traveler/ui/cells/places/KOZFullButtonTableViewCell.h"
+#include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersCollectionViewCell.h"
+#include "traveler/ui/cells/contract/CollectionViewDataSource.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 
@@ -401,6 +405,38 @@ TEST_F(CitySectionTapsTest, TitleRowOpensTheSelectorAndTheCalendar) {
     title->citySelectHandler();
     title->calendarSelectHandler();
     EXPECT_EQ(analytics->steps(), (std::vector<std::string>{"present 3", "push other"}));
+}
+
+TEST_F(CitySectionTapsTest, BestSellerPagesPostTheirGroupsMoreAndOpenTheirLists) {
+    auto rows = buildCity(cityJSON(kFeatured, R"(, "experience_offers": {"tickets": [{"id": 3, "type": "ticket"}],
+        "utilities": [{"id": 4}]})"));
+    auto pairs = row<KOZCountryCityMultiPairOffersTableViewCellModel>(rows);
+    ASSERT_TRUE(pairs);
+    auto strip = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 297}, std::make_shared<UICollectionViewFlowLayout>());
+    pairs->dataSource = CollectionViewDataSource::make(strip);
+    pairs->updateModel();
+    ASSERT_FALSE(pairs->dataSource->sections().empty());
+    const auto& pages = pairs->dataSource->sections().back()->items;
+    ASSERT_EQ(pages.size(), 2u);
+    auto tickets = std::dynamic_pointer_cast<KOZCountryCityMultiPairOffersCollectionViewCellModel>(pages[0]);
+    ASSERT_TRUE(tickets);
+    tickets->selectOfferHandler(tickets->offers.at(0));
+    EXPECT_EQ(lastRecordParameter("section_name"), "best_seller");
+    struct More { const char* key; std::vector<std::string> steps; };
+    const More mores[] = {
+        {"ticket", {"fir:click_moreticket", "offerList ticket 1 params"}},
+        {"utility", {"fir:click_moreutility", "offerList utility 1 params"}},
+        {"guide_tour", {"fir:click_moreguidetour", "offerList guide_tour 1 params"}},
+        {"entertainment", {"fir:click_moreentertain", "offerList entertainment 1 params"}},
+        {"shopping", {"offerList shopping 1 params"}},
+    };
+    EXPECT_EQ(analytics->steps(), (std::vector<std::string>{"fir:select_offer", "offerDetail city_bestseller"}));
+    for (const auto& more : mores) {
+        SCOPED_TRACE(more.key);
+        analytics->order.clear();
+        tickets->selectMoreHandler(more.key);
+        EXPECT_EQ(analytics->steps(), more.steps);
+    }
 }
 
 }  // namespace
