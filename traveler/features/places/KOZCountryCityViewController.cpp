@@ -355,9 +355,13 @@ void KOZCountryCityViewController::updateHeaderView() {
     }
     // No cover stands over the network-error view.
     const bool failed = emptyView && !emptyView->isHidden();
-    setParallaxHeight(failed ? 0 : kHeaderHeight);
+    setParallaxHeight(failed ? 0 : headerHeight(statusBarHeight()));
     if (navigationView) navigationView->setAlpha(0);
     if (header) header->setHidden(failed);
+}
+
+CGFloat KOZCountryCityViewController::headerHeight(CGFloat statusBarHeight) {
+    return tallStatusBarExtraHeight(statusBarHeight) > 0 ? kHeaderHeight - statusBarHeight : kHeaderHeight;
 }
 
 void KOZCountryCityViewController::updateNavigationTitle() {

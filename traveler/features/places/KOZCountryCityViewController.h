@@ -110,8 +110,11 @@ public:
     // that is not a "yyyy-MM-dd" day leaves check-out as it was).
     static void applyLodgeDates(KOZExternalHotelInfo& info, const Parameters::OfferList::DateRange& range);
 
-    // Full height of the cover once loaded.
+    // Full height of the cover once loaded, on a phone without a notch.
     static constexpr CGFloat kHeaderHeight = 176;
+    // The cover's height for a status bar: a notched phone's taller status
+    // bar is taken off the full height.
+    static CGFloat headerHeight(CGFloat statusBarHeight);
 
 private:
     void initialize();

@@ -9,6 +9,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/places/KOZCountryCityHeaderView.h"
 #include "traveler/features/places/KOZCountryCityViewModel.h"
 #include "traveler/features/places/KOZSelectCityViewController.h"
@@ -74,7 +75,7 @@ TEST_F(CountryCityPageTest, FirstLoadShowsPlaceholderRowsThenTheCoverAndTitle) {
 
     ASSERT_TRUE(waitForLoaded(*page));
     EXPECT_FALSE(loaderShown(*page));
-    EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::kHeaderHeight);
+    EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::headerHeight(statusBarHeight()));
     EXPECT_FALSE(page->header->isHidden());
     EXPECT_TRUE(page->tableView->isScrollEnabled);
     EXPECT_EQ(title(*page), "오사카");
@@ -121,7 +122,7 @@ TEST_F(CountryCityPageTest, AFailureShowsTheErrorViewWithoutHeaderAndRetryLoadsA
     EXPECT_EQ(apiServer().requests().size(), sent + 1);
     EXPECT_TRUE(page->emptyView->isHidden());
     EXPECT_FALSE(page->header->isHidden());
-    EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::kHeaderHeight);
+    EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::headerHeight(statusBarHeight()));
 }
 
 TEST_F(CountryCityPageTest, OwnBarFadesInOnlyPastTheCoverAfterAPreviousOffset) {
@@ -389,6 +390,15 @@ TEST_F(PlaceSwitchTest, AHotelDestinationChosenOnACityPageIsKept) {
     };
     ASSERT_TRUE(runMainUntil([&] { return info() && info()->ufi() == "u7"; }));
     EXPECT_EQ(info()->cityKeyName(), std::optional<std::string>("kyoto"));
+}
+
+TEST(PlaceHeader, IsShorterByTheStatusBarOnANotchedPhone) {
+    struct Case { const char* name; CGFloat statusBar; CGFloat height; };
+    const Case cases[] = {{"plain", 20, 176}, {"notched", 44, 132}, {"notched, taller", 47, 129}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KOZCountryCityViewController::headerHeight(c.statusBar), c.height);
+    }
 }
 
 TEST(LodgeDates, AChosenRangeBecomesTheHotelSearchDates) {
