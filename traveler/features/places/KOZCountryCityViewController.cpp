@@ -179,6 +179,8 @@ void KOZCountryCityViewController::initializeNavigationView() {
     navigationViewHeight = 44 + statusBarHeight();
     navigationView = std::make_shared<UIView>(CGRect{0, 0, SCREEN_WIDTH(), navigationViewHeight});
     navigationView->setBackgroundColor(ColorName::white.color());
+    // The bar starts faded out: the cover's own buttons stand in for it.
+    navigationView->setAlpha(0);
     navigationViewLeftButton = barButton("ic_back_black", "place.back");
     navigationViewRightButton = barButton("ic_search_black", "place.search");
     navigationViewTitleButton = barButton(nullptr, "place.city");
