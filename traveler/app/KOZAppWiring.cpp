@@ -15,6 +15,7 @@
 #include "traveler/features/places/KOZCountryCityHandler.h"
 #include "traveler/features/places/KOZCountryTopViewController.h"
 #include "traveler/app/routes/KOZNavigator.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/app/routes/AccommodationRoutes.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -141,6 +142,22 @@ void wirePlaces() {
     routes.lodgings = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
                          const std::optional<Variant::Map>& parameters) {
         (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
+    };
+    routes.lodgeCalendar = [](const std::shared_ptr<UIViewController>& page,
+                              const std::optional<Parameters::OfferList::DateRange>& range,
+                              std::function<void(const std::optional<Parameters::OfferList::DateRange>&)> done)
+        -> std::shared_ptr<void> {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::reservationLodge;
+        auto animator = std::make_shared<ModalTransitionAnimator>(sheet);
+        animator->setDragable(true);
+        animator->direction = ModalTransitionDirection::bottom;
+        sheet->transitioningDelegate = animator;
+        sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+        if (range) sheet->setDateRange(range);
+        sheet->completeDateHandler = std::move(done);
+        if (page) page->present(sheet, true);
+        return animator;
     };
     KOZLandmarksViewController::offersRoute() = offers;
     registerCountryTopNibs();

@@ -40,7 +40,12 @@ Rows contentItems(const std::shared_ptr<KOZCountryProtocol>& country, const Pres
 Rows cityInfoItems(const std::shared_ptr<KOZCityNewProtocol>& city, const PresentHandler& presentHandler,
                    const PushHandler& pushHandler);
 
-// A city page's contents. Least form: none yet.
+// A city page's contents: things to do, then for a featured city
+// recommended travel, landmarks and best sellers (for any other city best
+// sellers before landmarks, no recommended travel), then popular hotels,
+// guesthouses, air+hotel and (featured only) theme travel. A city answer
+// without its city has no contents at all; a block without content adds no
+// row, and the header margins follow the country page's rule.
 Rows contentItems(const std::shared_ptr<KOZCityNewProtocol>& city, const PresentHandler& presentHandler,
                   const PushHandler& pushHandler);
 

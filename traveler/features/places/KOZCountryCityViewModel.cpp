@@ -132,6 +132,8 @@ void KOZCountryCityViewModel::processCountry(const KOZRequestResult<KOZCountryPr
     // An answer without a country is shown as the failure it is, so the
     // page leaves its placeholder.
     if (!country) return failed();
+    if (hotelChoice && hotelChoice->countryKey == country->keyName() && country->externalHotelInfo())
+        country->mutableJson().set("external_hotel_info", hotelChoice->externalHotelInfo);
     NotificationCenter::defaultCenter().post(ext::NotificationName::homeRefreshForVisited);
     setViewType(ViewType::country{country});
 }

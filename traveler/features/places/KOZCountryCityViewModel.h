@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/JSON.h"
 #include "traveler/features/places/KOZCountryCityHandler.h"
 #include "traveler/features/places/KOZCountryCityViewController.h"
 #include "traveler/models/core/Requestable.h"
@@ -64,6 +65,13 @@ public:
     RequestType requestType;
     bool isNeedLoadingPlaceHolder = true;
     std::vector<std::shared_ptr<KOZCityProtocol>> popularCities;
+    // The hotel search the traveller set on the page (its JSON), by country
+    // key: a later answer for that country shows it instead of the server's.
+    struct HotelChoice {
+        std::string countryKey;
+        JSON externalHotelInfo;
+    };
+    std::optional<HotelChoice> hotelChoice;
     std::function<void(const KOZCountryCityHandler::Present&)> presentHandler;
     std::function<void(const KOZCountryCityHandler::Push&)> pushHandler;
     std::function<void(const KOZCountryCityHandler::Update&)> updateHandler;

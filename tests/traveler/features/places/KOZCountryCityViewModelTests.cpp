@@ -153,11 +153,11 @@ TEST_F(CountryCityViewModelTest, FailuresAndEmptyAnswersEndLoadingWithTheErrorVi
 }
 
 TEST_F(CountryCityViewModelTest, ACityAnswerIsReportedWithItsCountryOnly) {
-    struct Case { const char* name; std::string data; std::vector<std::string> steps; std::size_t visits; };
+    struct Case { const char* name; std::string data; std::vector<std::string> steps; std::size_t visits; bool titleRow; };
     const Case cases[] = {
-        {"with country", kCity, {"isLoading", "showCity osaka", "visited", "cover -", "event", "loaded"}, 1},
+        {"with country", kCity, {"isLoading", "showCity osaka", "visited", "cover -", "event", "loaded"}, 1, true},
         {"without country", R"({"city_info": {"key_name": "osaka", "landscape": {"urls": {"medium": "https://c.example/o"}}}})",
-         {"isLoading", "showCity osaka", "visited", "cover https://c.example/o", "loaded"}, 0},
+         {"isLoading", "showCity osaka", "visited", "cover https://c.example/o", "loaded"}, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +172,8 @@ TEST_F(CountryCityViewModelTest, ACityAnswerIsReportedWithItsCountryOnly) {
         EXPECT_EQ(analytics->steps(), c.steps);
         EXPECT_EQ(analytics->events.size(), c.visits);
         EXPECT_EQ(model->popularCities.size(), 1u) << "a city page keeps the country's cities";
-        EXPECT_TRUE(model->dataSource->firstItem<KOZCountryCityTitleCalendarTableViewCellModel>());
+        EXPECT_EQ(model->dataSource->firstItem<KOZCountryCityTitleCalendarTableViewCellModel>() != nullptr, c.titleRow)
+            << "the title row needs the country and the city";
     }
 }
 

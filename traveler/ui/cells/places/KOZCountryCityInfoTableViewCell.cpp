@@ -57,6 +57,7 @@ void KOZCountryCityInfoTableViewCell::buildInterface() {
     info->setTextColor(ColorName::gray500.color());
     info->setTextAlignment(NSTextAlignment::center);
     auto city = std::make_shared<UIButton>();
+    city->setAccessibilityIdentifier("place.city");
     city->setTitle(std::string("도시 선택"), UIControlState::normal);
     city->setTitleColor(ColorName::blue400.color(), UIControlState::normal);
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{name, info, city}) {

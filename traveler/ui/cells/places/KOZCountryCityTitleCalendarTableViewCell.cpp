@@ -80,6 +80,7 @@ void KOZCountryCityTitleCalendarTableViewCell::buildInterface() {
     country->setFont(ext::font::medium(14));
     country->setTextColor(ColorName::gray600.color());
     auto city = std::make_shared<UIButton>();
+    city->setAccessibilityIdentifier("place.city");
     city->titleLabel()->setFont(ext::font::bold(30));
     city->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
     auto arrow = std::make_shared<UIImageView>();
@@ -87,6 +88,7 @@ void KOZCountryCityTitleCalendarTableViewCell::buildInterface() {
     auto calendarView = std::make_shared<UIView>();
     calendarView->setBackgroundColor(ColorName::blue400.color());
     auto calendar = std::make_shared<UIButton>();
+    calendar->setAccessibilityIdentifier("place.calendar");
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{country, city, arrow, calendarView}) {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(view);

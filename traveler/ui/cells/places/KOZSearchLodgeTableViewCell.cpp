@@ -60,11 +60,13 @@ void KOZSearchLodgeTableViewCell::buildInterface() {
     using A = NSLayoutAttribute;
     auto content = contentView();
     auto city = std::make_shared<UIButton>();
+    city->setAccessibilityIdentifier("place.hotelDestination");
     city->titleLabel()->setFont(ext::font::medium(14));
     city->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
     auto arrow = std::make_shared<UIImageView>();
     arrow->setImage(UIImage::named("icArrowDownGray"));
     auto dates = std::make_shared<UIButton>();
+    dates->setAccessibilityIdentifier("place.hotelDates");
     dates->titleLabel()->setFont(ext::font::medium(14));
     dates->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
     auto search = std::make_shared<UIButton>();
