@@ -95,11 +95,11 @@ void KOZWishlistContainerViewController::initializePageView() {
     pagingViewController->options()->menuItemClass = [] { return KOZWishlistContainerTabCell::make(); };
     pagingViewController->setDataSource(std::static_pointer_cast<PagingViewControllerDataSource>(self));
     pagingViewController->setDelegate(std::static_pointer_cast<PagingViewControllerDelegate>(self));
-    showCategoryTabView();
     addChild(pagingViewController);
     view()->addSubview(pagingViewController->view());
     attachBelowStatusBar(view(), pagingViewController->view());
     pagingViewController->didMove(self);
+    showCategoryTabView();
 }
 
 void KOZWishlistContainerViewController::initializeEmptyTable() {
