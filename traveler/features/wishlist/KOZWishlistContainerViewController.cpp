@@ -30,9 +30,14 @@ namespace {
 
 using Tab = KOZWishlistContainerViewController;
 
-// Pins `view` under the status bar and to the other three edges of `container`.
+// Pins `view` under the status bar and to the other three edges of
+// `container`. Constraints are only recorded here: the frame is what they
+// would give.
 void attachBelowStatusBar(const std::shared_ptr<UIView>& container, const std::shared_ptr<UIView>& view) {
     using A = NSLayoutAttribute;
+    const CGRect bounds = container->bounds();
+    const CGFloat top = statusBarHeight();
+    view->setFrame(CGRect{0, top, bounds.size.width, bounds.size.height - top});
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     pinConstraint(view, A::top, container, A::top, statusBarHeight());
     pinConstraint(view, A::left, container, A::left);
