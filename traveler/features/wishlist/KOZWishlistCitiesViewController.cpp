@@ -3,6 +3,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
@@ -143,6 +144,12 @@ void KOZWishlistCitiesViewController::viewDidAppear(bool animated) {
 
 std::optional<CGFloat> KOZWishlistCitiesViewController::heightForRowAt(UITableView&, const IndexPath&) {
     return UITableViewAutomaticDimension;
+}
+
+void KOZWishlistCitiesViewController::willDisplay(UITableView&, UITableViewCell& cell, const IndexPath&) {
+    if (auto title = dynamic_cast<KOZTitleOrderTableViewCell*>(&cell)) {
+        if (auto button = title->orderingButton.lock()) button->setAccessibilityIdentifier("wishlist.order");
+    }
 }
 
 void KOZWishlistCitiesViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {

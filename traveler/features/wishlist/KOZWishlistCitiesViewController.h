@@ -45,6 +45,8 @@ public:
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // Names the ordering switch "wishlist.order".
+    void willDisplay(UITableView& tableView, UITableViewCell& cell, const IndexPath& indexPath) override;
 
     void updateWish();
     void login();

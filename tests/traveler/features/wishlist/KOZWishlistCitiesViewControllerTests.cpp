@@ -18,6 +18,8 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
+#include "platform/ui/controls/UIButton.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
 namespace {
@@ -95,6 +97,9 @@ TEST_F(WishedCitiesPageTest, APullReloadsQuietlyAndStopsWithTheAnswer) {
     open(kTwoGroups);
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(page->backgroundView()->isHidden());
+    auto countRow = std::dynamic_pointer_cast<KOZTitleOrderTableViewCell>(page->tableView()->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(countRow);
+    EXPECT_EQ(countRow->orderingButton.lock()->accessibilityIdentifier(), "wishlist.order");
     page->refreshControl()->beginRefreshing();
     page->refreshControl()->sendActions(UIControlEvents::valueChanged);
     EXPECT_FALSE(indicatorShown());
