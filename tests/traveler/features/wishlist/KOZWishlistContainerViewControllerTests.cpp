@@ -247,10 +247,7 @@ TEST_F(WishlistTabTest, EachAppearancePostsTheWishlistScreen) {
     FIRAnalytics::resetForTesting();
     tab->viewDidAppear(false);
     tab->viewDidAppear(false);
-    std::size_t screens = 0;
-    for (const auto& logged : FIRAnalytics::loggedEventsForTesting())
-        screens += logged.parameters.count("screen_name") && logged.parameters.at("screen_name") == Variant("wishlist");
-    EXPECT_EQ(screens, 2u);
+    EXPECT_EQ(screenRecords("wishlist"), 2u);
 }
 
 }  // namespace
