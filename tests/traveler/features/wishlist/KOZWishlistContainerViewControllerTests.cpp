@@ -224,6 +224,19 @@ TEST_F(WishlistTabTest, EveryPageOfCityGroupsMakesTabsOnceTheLastIsIn) {
     EXPECT_EQ(tab->items.back().index, 1);
 }
 
+TEST_F(WishlistTabTest, AFailedLaterPageStillMakesTabsOfTheGroupsIn) {
+    open(citiesPage(1, 2, {"osaka"}));
+    auto applied = tab->viewModel->updateCitiesHandler;
+    tab->viewModel->updateCitiesHandler = [&] {
+        apiServer().setReply("GET /v2/wishlists/cities", ApiTestServer::envelope(500, "실패했습니다."));
+        applied();
+    };
+    ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
+    EXPECT_EQ(cityQueries().size(), 2u);
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_TRUE(tab->tableView()->isHidden());
+}
+
 TEST_F(WishlistTabTest, AServerRepeatingAPageEndsThePaging) {
     open(citiesPage(1, 3, {"osaka"}));
     ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
