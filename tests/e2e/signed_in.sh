@@ -17,6 +17,8 @@ KOZ_RUN_SIGNED_IN=1 run signed-in 'tap 위시리스트' screen 'open koz://point
   'push {"aps":{"alert":"가이드가 메시지를 보냈습니다","path":"koz://offers/101"}}' quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qF 'KOZWishlistContainerViewController "위시리스트"' "$work/out" || { echo "the wish list is not the signed-in one"; exit 1; }
+# One tab per wished city.
+grep -qF '  item 0.1 "도쿄 · ' "$work/out" || { echo "the wish list has not a tab per city"; exit 1; }
 grep -qF 'KOZProfilePointViewController' "$work/out" || { echo "the points screen did not open"; exit 1; }
 # The reservations tab lists the traveller's trips as cards; a card's preview opens its quote.
 grep -qxF 'KOZTravelerReadyViewController "예약내역 6"' "$work/out" || { echo "the reservations tab has not its trips"; exit 1; }

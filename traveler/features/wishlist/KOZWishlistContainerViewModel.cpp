@@ -32,11 +32,13 @@ void KOZWishlistContainerViewModel::processWishlistCitiesResult(
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
         requestState = RequestState::loaded;
+        if (loadEndedHandler) loadEndedHandler();
         return;
     }
     const auto& answer = *result;
     if (!answer) {
         requestState = RequestState::loaded;
+        if (loadEndedHandler) loadEndedHandler();
         return;
     }
     pagination = answer->pagination();

@@ -23,7 +23,7 @@ struct KOZWishlistContainerViewParam {};
 // the request it replaced is dropped. A first page replaces `items`, a later
 // one extends them; `updateCitiesHandler` runs after each page applied. A
 // failure (the request layer shows its alert) or a success without a model
-// ends in `loaded` and keeps the items, without the handler.
+// ends in `loaded` and keeps the items; `loadEndedHandler` runs instead.
 //
 // Owned by the tab's screen; its completion holds it weakly. Main thread
 // only.
@@ -35,6 +35,8 @@ public:
 
     RequestState requestState = RequestState::notLoaded;
     std::function<void()> updateCitiesHandler;
+    // A request that ended without groups to apply: failed, or no body.
+    std::function<void()> loadEndedHandler;
     std::shared_ptr<KOZPaginationProtocol> pagination;
     std::vector<std::shared_ptr<KOZWishlistCityProtocol>> items;
 

@@ -6,22 +6,36 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
+#include "platform/ui/drawing/CALayer.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
+
 #include <algorithm>
 
 namespace {
 
-std::string dottedDay(std::string day) {
-    std::replace(day.begin(), day.end(), '-', '.');
-    return day;
+// The server writes days year first; the row drops the century's "20".
+std::string shortDay(const std::optional<std::string>& day) {
+    if (!day) return {};
+    return day->starts_with("20") ? day->substr(2) : *day;
 }
 
-std::string travelDatesTitle(const std::optional<std::string>& start, const std::optional<std::string>& end) {
-    if (!start) return "언제 떠나시나요?";
-    if (end && !end->empty() && *end != *start) return dottedDay(*start + " ~ " + *end);
-    return dottedDay(*start);
+std::string dotted(std::string text) {
+    std::replace(text.begin(), text.end(), '-', '.');
+    return text;
 }
 
 }  // namespace
+
+KOZWishlistTopInfoCell::DateButtonLook KOZWishlistTopInfoCell::lookFor(const std::optional<std::string>& start,
+                                                                      const std::optional<std::string>& end) {
+    const std::string first = shortDay(start);
+    const std::string last = shortDay(end);
+    if (start && end && !first.empty() && !last.empty() && !ext::equalsIgnoreCase(first, std::string_view(last)))
+        return {true, dotted(first + " ~ " + last), ColorName::blue500, ColorName::blue400, 175};
+    if (start) return {true, dotted(first), ColorName::blue500, ColorName::blue400, 102};
+    return {false, "언제 떠나시나요?", ColorName::gray600, ColorName::gray300, 143};
+}
 
 KOZWishlistTopInfoCellModel::KOZWishlistTopInfoCellModel(std::optional<std::string> cityName,
                                                          std::optional<std::string> startDateAt,
@@ -60,6 +74,8 @@ void KOZWishlistTopInfoCell::buildInterface() {
     title->setTextColor(ColorName::gray800.color());
     auto date = std::make_shared<UIButton>(CGRect{16, 62, 143, 32});
     date->setAccessibilityIdentifier("wishCity.calendar");
+    date->layer().borderWidth = 1;
+    date->layer().cornerRadius = 16;
     auto more = std::make_shared<UIButton>(CGRect{width - 48, 24, 32, 32});
     more->setAccessibilityIdentifier("wishCity.deleteAll");
     std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
@@ -73,6 +89,7 @@ void KOZWishlistTopInfoCell::buildInterface() {
     content->addSubview(title);
     content->addSubview(date);
     content->addSubview(more);
+    dateButtonConstraintWidth = sizeConstraint(date, NSLayoutAttribute::width, 143);
     titleLabel = title;
     dateButton = date;
     moreButton = more;
@@ -88,10 +105,12 @@ void KOZWishlistTopInfoCell::configureWithModel(const std::shared_ptr<KOZWishlis
     model = newModel;
     auto button = dateButton.lock();
     if (!button || !model) return;
-    const bool chosen = model->startDateAt.has_value();
-    button->setSelected(chosen);
-    button->setTitle(travelDatesTitle(model->startDateAt, model->endDateAt), UIControlState::normal);
-    button->setTitleColor((chosen ? ColorName::blue500 : ColorName::gray600).color(), UIControlState::normal);
+    const auto look = lookFor(model->startDateAt, model->endDateAt);
+    button->setSelected(look.selected);
+    button->setTitle(look.title, UIControlState::normal);
+    button->setTitleColor(look.titleColor.color(), UIControlState::normal);
+    button->layer().borderColor = look.borderColor.color();
+    setConstant(dateButtonConstraintWidth, look.width);
     button->setEnabled(!model->isMultiItem);
     button->setAlpha(model->isMultiItem ? 0.4 : 1.0);
 }

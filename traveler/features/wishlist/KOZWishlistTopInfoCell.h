@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class NSLayoutConstraint;
 class UIButton;
 class UILabel;
 
@@ -43,8 +45,10 @@ public:
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-// The row's cell: the date button ("wishCity.calendar") shows the dates,
-// "begin ~ end" with "." for "-" (one day alone), or "언제 떠나시나요?";
+// The row's cell: the date button ("wishCity.calendar") shows the dates
+// with the leading "20" of each dropped and "." for "-": "begin ~ end" for
+// two different days, one day otherwise, or "언제 떠나시나요?" without a
+// start;
 // the more button is "wishCity.deleteAll". Every configure sets the button
 // anew from its model. Built in code (buildInterface) under its class name.
 class KOZWishlistTopInfoCell : public KOZSeparatorTableViewCell {
@@ -52,6 +56,7 @@ public:
     KOZWishlistTopInfoCell() = default;
 
     std::shared_ptr<KOZWishlistTopInfoCellModel> model;
+    std::weak_ptr<NSLayoutConstraint> dateButtonConstraintWidth;
     std::weak_ptr<UILabel> titleLabel;
     std::weak_ptr<UIButton> dateButton;
     std::weak_ptr<UIButton> moreButton;
@@ -61,4 +66,14 @@ public:
     void configureWithModel(const std::shared_ptr<KOZWishlistTopInfoCellModel>& model);
     void dateButtonAction();
     void moreButtonAction();
+
+    // What the date button shows for the two days the server wrote.
+    struct DateButtonLook {
+        bool selected;
+        std::string title;
+        ColorName titleColor;
+        ColorName borderColor;
+        CGFloat width;
+    };
+    static DateButtonLook lookFor(const std::optional<std::string>& start, const std::optional<std::string>& end);
 };

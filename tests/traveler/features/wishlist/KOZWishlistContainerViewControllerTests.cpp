@@ -13,6 +13,17 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/text/TextMeasurer.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/paging_menu/controller/PagingViewController.h"
+#include "traveler/ui/paging_menu/options/PagingOptions.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,13 +41,31 @@ protected:
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
-        reply("GET /v2/wishlists/cities", kTwoCities);
+        open(kTwoCities);
+    }
+    // Shows a new tab in a navigation controller, its first load answered
+    // with `answer`.
+    void open(const std::string& answer, int status = 200) {
+        if (tab) {
+            // The earlier tab's load ends before the server forgets it.
+            settleRequestsForTesting();
+            runMainUntil([] { return false; }, 0.05);
+            apiServer().reset();
+        }
+        reply("GET /v2/wishlists/cities", answer, status);
         tab = std::make_shared<KOZWishlistContainerViewController>();
         navigation = std::make_shared<UINavigationController>(tab);
         window = std::make_shared<UIWindow>();
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
     }
+    std::vector<std::string> cityQueries() const {
+        std::vector<std::string> queries;
+        for (const auto& request : apiServer().requests())
+            if (request.path == "/v2/wishlists/cities") queries.push_back(sortedQuery(request));
+        return queries;
+    }
+    bool indicatorShown() const { return tab->indicator && tab->indicator->isAnimating(); }
     void TearDown() override {
         tab.reset();
         navigation.reset();
@@ -83,6 +112,155 @@ TEST_F(WishlistTabTest, APagesDeleteAllReloadsAtOnceAndAWishElsewhereOnTheNextAp
     tab->viewWillAppear(false);
     runMainUntil([] { return false; }, 0.1);
     EXPECT_EQ(cityLoads(), loads + 2) << "once, however many wishes changed";
+}
+
+std::string citiesPage(int page, int totalPages, const std::vector<std::string>& keys) {
+    std::string groups;
+    for (const auto& key : keys)
+        groups += std::string(groups.empty() ? "" : ",") + R"({"city_info": {"id": 1, "key_name": ")" + key +
+                  R"(", "name": ")" + key + R"("}, "wishlists_count": 2})";
+    return R"({"pagination": {"current_page": )" + std::to_string(page) + R"(, "total_pages": )" +
+           std::to_string(totalPages) + R"(}, "wishlists_groups": [)" + groups + "]}";
+}
+
+std::string codes(const std::vector<KOZWishlistTitleItem>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ",") + item.code;
+    return out;
+}
+
+TEST_F(WishlistTabTest, OneCityCannotBeSwipedAwayAndEveryLoadEndsOnTheFirstTab) {
+    ASSERT_TRUE(runMainUntil([&] { return tab->items.size() == 2; }));
+    EXPECT_EQ(tab->pagingViewController->options()->contentInteraction, PagingContentInteraction::scrolling);
+    EXPECT_TRUE(tab->tableView()->isHidden());
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the menu takes the bar's place";
+    EXPECT_FALSE(indicatorShown());
+    const auto selected = tab->pagingViewController->state().currentPagingItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->as<KOZWishlistTitleItem>()->index, 0);
+
+    reply("GET /v2/wishlists/cities", citiesPage(1, 1, {"kyoto"}));
+    tab->refresh();
+    ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "kyoto"; }));
+    EXPECT_EQ(tab->items.front().index, 100) << "a later load numbers its tabs anew";
+    EXPECT_EQ(tab->pagingViewController->options()->contentInteraction, PagingContentInteraction::none);
+}
+
+TEST_F(WishlistTabTest, ATabIsAsWideAsItsBoldTitleAndCountAndCodesShareTheFirstWidth) {
+    ASSERT_TRUE(runMainUntil([&] { return tab->items.size() == 2; }));
+    auto width = [](const std::string& text) {
+        NSAttributes attributes{{std::string(NSAttributedStringKey::font), ext::font::bold(22)}};
+        return std::ceil(
+            TextMeasurer::boundingRect(text, CGSize{std::numeric_limits<CGFloat>::max(), 62}, attributes).size.width);
+    };
+    struct Case {
+        const char* name;
+        KOZWishlistTitleItem asked;
+        CGFloat expected;
+    };
+    const Case cases[] = {
+        {"city", KOZWishlistTitleItem(0, "오사카", 3, "osaka"), width("오사카") + width("3") + 5},
+        {"same code, other title", KOZWishlistTitleItem(7, "다른", 9, "osaka"), width("오사카") + width("3") + 5},
+        {"no city", KOZWishlistTitleItem(1, "", 1, ""), width("") + width("1") + 5},
+        {"unknown code", KOZWishlistTitleItem(1, "x", 5, "nowhere"), width("0") + 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto got = tab->widthForPagingItem(*tab->pagingViewController, AnyPagingItem(c.asked), false);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, c.expected);
+    }
+}
+
+TEST_F(WishlistTabTest, NoWishedCityShowsTheEmptyBackgroundWithTheBarAndPullToRefresh) {
+    open(R"({"pagination": {"current_page": 1, "total_pages": 1}, "wishlists_groups": []})");
+    EXPECT_TRUE(indicatorShown()) << "while the first load runs";
+    ASSERT_TRUE(runMainUntil([&] { return !tab->tableView()->isHidden(); }));
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_TRUE(tab->items.empty());
+    EXPECT_EQ(tab->backgroundView()->type(), KOZEmptyBackgroundView::ListType::wishList);
+    EXPECT_FALSE(tab->backgroundView()->isHidden());
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+
+    const auto loads = cityLoads();
+    tab->refreshControl()->beginRefreshing();
+    tab->refreshControl()->sendActions(UIControlEvents::valueChanged);
+    ASSERT_TRUE(runMainUntil([&] { return cityLoads() == loads + 1 && !tab->refreshControl()->isRefreshing(); }));
+}
+
+struct EndCase {
+    const char* name;
+    const char* answer;
+    int status;
+};
+
+class WishlistTabEndTest : public WishlistTabTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(WishlistTabEndTest, AFirstLoadWithoutCitiesLeavesTheIndicatorForTheEmptyState) {
+    open(GetParam().answer, GetParam().status);
+    ASSERT_TRUE(runMainUntil([&] { return !indicatorShown(); }));
+    EXPECT_FALSE(tab->tableView()->isHidden());
+    EXPECT_TRUE(tab->items.empty());
+}
+
+const EndCase kEndCases[] = {
+    {"Failure", "{}", 500},
+    {"NoBody", "null", 200},
+    {"NoGroups", R"({"pagination": {"current_page": 1, "total_pages": 1}})", 200},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, WishlistTabEndTest, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WishlistTabTest, EveryPageOfCityGroupsMakesTabsOnceTheLastIsIn) {
+    open(citiesPage(1, 2, {"osaka"}));
+    auto applied = tab->viewModel->updateCitiesHandler;
+    tab->viewModel->updateCitiesHandler = [&] {
+        reply("GET /v2/wishlists/cities", citiesPage(2, 2, {"tokyo"}));
+        applied();
+    };
+    ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka,tokyo"; }));
+    EXPECT_EQ(cityQueries(), (std::vector<std::string>{"page=1&per=50", "page=2&per=50"}));
+    EXPECT_EQ(tab->items.back().index, 1);
+}
+
+TEST_F(WishlistTabTest, AFailedLaterPageStillMakesTabsOfTheGroupsIn) {
+    open(citiesPage(1, 2, {"osaka"}));
+    auto applied = tab->viewModel->updateCitiesHandler;
+    tab->viewModel->updateCitiesHandler = [&] {
+        apiServer().setReply("GET /v2/wishlists/cities", ApiTestServer::envelope(500, "실패했습니다."));
+        applied();
+    };
+    ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
+    EXPECT_EQ(cityQueries().size(), 2u);
+    EXPECT_FALSE(indicatorShown());
+    EXPECT_TRUE(tab->tableView()->isHidden());
+}
+
+TEST_F(WishlistTabTest, AServerRepeatingAPageEndsThePaging) {
+    open(citiesPage(1, 3, {"osaka"}));
+    ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(cityQueries(), (std::vector<std::string>{"page=1&per=50", "page=2&per=50"}));
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(WishlistTabTest, AWishChangedDuringTheFirstLoadReloadsOnceAfterIt) {
+    open(kTwoCities);
+    ASSERT_EQ(tab->viewModel->requestState, RequestState::isLoading);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
+    tab->viewWillAppear(false);
+    ASSERT_TRUE(runMainUntil([&] { return cityQueries().size() == 2 && !tab->items.empty(); }));
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(cityQueries().size(), 2u);
+    EXPECT_FALSE(tab->needRefresh);
+}
+
+TEST_F(WishlistTabTest, EachAppearancePostsTheWishlistScreen) {
+    FIRAnalytics::resetForTesting();
+    tab->viewDidAppear(false);
+    tab->viewDidAppear(false);
+    EXPECT_EQ(screenRecords("wishlist"), 2u);
 }
 
 }  // namespace

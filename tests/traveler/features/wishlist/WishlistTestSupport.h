@@ -98,6 +98,13 @@ protected:
         for (const auto& logged : FIRAnalytics::loggedEventsForTesting()) names.push_back(logged.name);
         return names;
     }
+    // How many screen records of `screen` were posted.
+    static std::size_t screenRecords(const std::string& screen) {
+        std::size_t count = 0;
+        for (const auto& logged : FIRAnalytics::loggedEventsForTesting())
+            count += logged.parameters.count("screen_name") && logged.parameters.at("screen_name") == Variant(screen);
+        return count;
+    }
     static const FIRAnalytics::LoggedEvent* lastRecord(const std::string& name) {
         const auto& logged = FIRAnalytics::loggedEventsForTesting();
         for (auto it = logged.rbegin(); it != logged.rend(); ++it)
