@@ -5,6 +5,8 @@
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/models/common/KOZTheme.h"
@@ -104,19 +106,24 @@ TEST_F(HotdealRows, ABannerPageShowsTheChosenPhotoAndHandsItsBannerToTheTap) {
 
 TEST_F(HotdealRows, AThemeRowShowsItsThemeAndNothingOfTheOneBefore) {
     const auto full = makeModel<KOZTheme>(JSON::parse(R"({"id": 12, "title": "겨울 온천", "subtitle": "따뜻한 여행",
-        "photo": {"urls": {"medium": "https://img.test/t.jpg"}}})").value_or(JSON()));
+        "photo": {"urls": {"medium": "https://img.test/m.jpg", "mobile_theme": "https://img.test/t.jpg"}}})").value_or(JSON()));
     const auto bare = makeModel<KOZTheme>(JSON::parse(R"({"id": 13, "title": "야경"})").value_or(JSON()));
     auto cell = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(full));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->titleLabel.lock()->text(), "겨울 온천");
-    EXPECT_EQ(cell->subTitleLabel.lock()->text(), "따뜻한 여행");
+    EXPECT_EQ(cell->detailLabel.lock()->text(), "따뜻한 여행");
+    EXPECT_EQ(cell->theme(), full);
+    EXPECT_FALSE(cell->isShowBottomLine());
+    ASSERT_TRUE(cell->selectedBackgroundView);
+    EXPECT_EQ(cell->selectedBackgroundView->backgroundColor(), std::optional<UIColor>(ColorName::gray60.color()));
     EXPECT_EQ(fetched, std::vector<std::string>{"https://img.test/t.jpg"});
     ASSERT_TRUE(cell->model());
     EXPECT_EQ(cell->model()->theme->ID(), 12);
 
     auto reused = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(bare));
     EXPECT_EQ(reused->titleLabel.lock()->text(), "야경");
-    EXPECT_EQ(reused->subTitleLabel.lock()->text(), "");
+    EXPECT_EQ(reused->detailLabel.lock()->text(), std::nullopt);
+    EXPECT_EQ(reused->theme(), bare);
     EXPECT_EQ(reused->model()->reuseIdentifier, "KOZThemeListTableViewCell");
 }
 
