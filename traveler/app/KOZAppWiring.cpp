@@ -62,6 +62,7 @@
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -362,6 +363,19 @@ void wireGuesthouseList() {
     };
 }
 
+// The hot-deal list's date chip opens the offer lists' date sheet.
+void wireHotdealList() {
+    KOZHotdealsViewController::calendarSheetFactory() =
+        [](const std::optional<KOZHotdealsViewController::DateRange>& range,
+           KOZHotdealsViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::normal;
+        sheet->setDateRange(range);
+        sheet->completeDateHandler = std::move(handler);
+        return sheet;
+    };
+}
+
 }  // namespace
 
 void wireApplication() {
@@ -379,6 +393,7 @@ void wireApplication() {
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
     wireGuesthouseList();
+    wireHotdealList();
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();

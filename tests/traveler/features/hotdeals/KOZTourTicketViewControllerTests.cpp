@@ -190,8 +190,8 @@ TEST_F(TourTicketTest, RowsOpenThemesOffersTheThemeListAndACitysOffers) {
     screen->didSelectRowAt(*screen->tableView, IndexPath(0, 1));  // a title: nothing
     screen->didSelectRowAt(*screen->tableView, IndexPath(9, 1));  // no such row: nothing
     auto more = std::dynamic_pointer_cast<KOZMoreButtonTableViewCellModel>(vm->dataSource->item(IndexPath(5, 1)));
-    ASSERT_TRUE(more && more->touchHandler);
-    more->touchHandler();
+    ASSERT_TRUE(more && more->moreHandler);
+    more->moreHandler();
     auto cities = std::dynamic_pointer_cast<KOZTourTicketPopularCityCollectionViewTableViewCellModel>(
         vm->dataSource->item(IndexPath(0, 0)));
     ASSERT_TRUE(cities && cities->touchHandler);

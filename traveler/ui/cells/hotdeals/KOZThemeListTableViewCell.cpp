@@ -4,6 +4,8 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/common/KOZImageUrls.h"
@@ -25,39 +27,50 @@ void KOZThemeListTableViewCell::buildInterface() {
     auto content = contentView();
     auto image = std::make_shared<UIImageView>();
     auto title = std::make_shared<UILabel>();
-    auto subTitle = std::make_shared<UILabel>();
+    auto detail = std::make_shared<UILabel>();
     title->setFont(ext::font::bold(18));
-    subTitle->setFont(ext::font::regular(14));
+    detail->setFont(ext::font::regular(14));
+    title->setTextColor(UIColor::white());
+    detail->setTextColor(UIColor::white());
     using A = NSLayoutAttribute;
-    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{image, title, subTitle}) {
+    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{image, title, detail}) {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(view);
         pinConstraint(view, A::left, content, A::left, 20);
         pinConstraint(content, A::right, view, A::right, 20);
     }
+    // The photo fills the row; the texts lie over its lower part.
     pinConstraint(image, A::top, content, A::top, 10);
     sizeConstraint(image, A::height, 180);
-    pinConstraint(title, A::top, image, A::bottom, 12);
-    pinConstraint(subTitle, A::top, title, A::bottom, 4);
-    pinConstraint(content, A::bottom, subTitle, A::bottom, 20);
-    themeImageView = image;
+    pinConstraint(detail, A::bottom, image, A::bottom, -20);
+    pinConstraint(title, A::bottom, detail, A::top, -4);
+    topViewBottomSpaceConstraint = pinConstraint(content, A::bottom, image, A::bottom, 10);
+    backgroundImageView = image;
     titleLabel = title;
-    subTitleLabel = subTitle;
+    detailLabel = detail;
 }
 
 void KOZThemeListTableViewCell::awakeFromNib() {
     KOZSeparatorTableViewCell::awakeFromNib();
+    auto highlight = std::make_shared<UIView>();
+    highlight->setBackgroundColor(ColorName::gray60.color());
+    selectedBackgroundView = highlight;
     setIsShowBottomLine(false);
 }
 
 void KOZThemeListTableViewCell::configureWithModel(const KOZThemeListTableViewCellModel& model) {
     model_ = model;
-    const auto& theme = model.theme;
-    if (auto label = titleLabel.lock()) label->setText(theme ? theme->title() : std::string());
-    if (auto label = subTitleLabel.lock()) label->setText(theme ? theme->subTitle().value_or("") : std::string());
-    if (auto image = themeImageView.lock()) {
-        const auto photo = theme ? theme->photo() : nullptr;
+    if (model.theme) setTheme(model.theme);
+}
+
+void KOZThemeListTableViewCell::setTheme(const std::shared_ptr<KOZThemeProtocol>& theme) {
+    if (!theme) return;  // a row's theme is never cleared
+    if (auto label = titleLabel.lock()) label->setText(theme->title());
+    if (auto label = detailLabel.lock()) label->setText(theme->subTitle());
+    if (auto image = backgroundImageView.lock()) {
+        const auto photo = theme->photo();
         const auto urls = photo ? photo->urls() : nullptr;
-        ext::load(*image, urls ? urls->medium() : std::nullopt);
+        ext::load(*image, urls ? urls->mobileTheme() : std::nullopt);
     }
+    theme_ = theme;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class KOZThemeProtocol;
+class NSLayoutConstraint;
 class UIImageView;
 class UILabel;
 
@@ -20,20 +21,28 @@ public:
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-// The theme row's cell: the theme's photo, title and subtitle (empty when
-// it has none). Every configuration sets all three.
+// The theme row's cell: the theme's cover photo (its "mobile_theme" size)
+// behind its title and subtitle. Every configuration draws all three, so
+// nothing of a reused row's theme stays (no subtitle clears the label, no
+// cover size loads nothing). A touched row shows a gray60 background; no
+// bottom line.
 class KOZThemeListTableViewCell : public KOZSeparatorTableViewCell {
 public:
-    std::weak_ptr<UIImageView> themeImageView;
     std::weak_ptr<UILabel> titleLabel;
-    std::weak_ptr<UILabel> subTitleLabel;
+    std::weak_ptr<UILabel> detailLabel;
+    std::weak_ptr<UIImageView> backgroundImageView;
+    std::shared_ptr<NSLayoutConstraint> topViewBottomSpaceConstraint;
 
     const std::optional<KOZThemeListTableViewCellModel>& model() const { return model_; }
     void configureWithModel(const KOZThemeListTableViewCellModel& model);
+    // The theme shown; set only by configuration, drawn before it is stored.
+    const std::shared_ptr<KOZThemeProtocol>& theme() const { return theme_; }
+    void setTheme(const std::shared_ptr<KOZThemeProtocol>& theme);
 
     void buildInterface();
     void awakeFromNib() override;
 
 private:
     std::optional<KOZThemeListTableViewCellModel> model_;
+    std::shared_ptr<KOZThemeProtocol> theme_;
 };

@@ -1,6 +1,7 @@
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr CGSize kCityCardSize{96, 89};
+constexpr CGFloat kCityCardCornerRadius = 4;
 constexpr CGFloat kCityCardSpacing = 8;
 constexpr UIEdgeInsets kCityLineInsets{0, 16, 0, 16};
 
@@ -43,21 +45,29 @@ void KOZSmallCityCollectionViewCell::buildInterface() {
     name->setFont(ext::font::bold(14));
     content->addSubview(image);
     content->addSubview(name);
-    layer().shadowOpacity = 0.2f;
-    layer().shadowRadius = 4;
+    content->layer().cornerRadius = kCityCardCornerRadius;
+    content->layer().masksToBounds = true;
     cityImageView = image;
-    nameLabel = name;
+    cityLabel = name;
 }
 
 void KOZSmallCityCollectionViewCell::configureWithModel(const KOZSmallCityCollectionViewCellModel& model) {
     model_ = model;
     const auto& city = model.popularCity;
-    if (auto label = nameLabel.lock()) label->setText(city ? city->name() : std::string());
     if (auto image = cityImageView.lock()) {
         const auto landscape = city ? city->landscape() : nullptr;
         const auto urls = landscape ? landscape->urls() : nullptr;
         ext::load(*image, urls ? urls->medium() : std::nullopt);
     }
+    if (auto label = cityLabel.lock()) label->setText(city ? city->name() : std::string());
+    // On the card's own layer, so it shows outside the clipped content.
+    auto& shadow = layer();
+    shadow.shadowColor = UIColor::black();
+    shadow.shadowOffset = CGSize{0, 2};
+    shadow.shadowRadius = 2;
+    shadow.shadowOpacity = 0.05f;
+    shadow.masksToBounds = false;
+    shadow.shadowPath = UIBezierPath::roundedRect(bounds(), contentView()->layer().cornerRadius);
 }
 
 KOZTourTicketPopularCityCollectionViewTableViewCellModel::KOZTourTicketPopularCityCollectionViewTableViewCellModel(

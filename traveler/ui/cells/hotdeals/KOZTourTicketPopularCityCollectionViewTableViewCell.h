@@ -28,12 +28,14 @@ public:
                                                                 const IndexPath& indexPath) override;
 };
 
-// The small city card's cell, with a shadow; every configuration sets both
-// the image and the name.
+// The small city card's cell: every configuration sets the image (nothing
+// is loaded for a city without a medium landscape photo), the name and a
+// soft shadow around the card, drawn outside its bounds along the content's
+// rounded corners. The card handles no touches.
 class KOZSmallCityCollectionViewCell : public KOZCollectionViewCell2 {
 public:
     std::weak_ptr<UIImageView> cityImageView;
-    std::weak_ptr<UILabel> nameLabel;
+    std::weak_ptr<UILabel> cityLabel;
 
     const std::optional<KOZSmallCityCollectionViewCellModel>& model() const { return model_; }
     void configureWithModel(const KOZSmallCityCollectionViewCellModel& model);

@@ -5,11 +5,26 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/cells/support/CellActions.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 
-KOZMoreButtonTableViewCellModel::KOZMoreButtonTableViewCellModel(std::string title, std::function<void()> touchHandler)
+KOZMoreButtonTableViewCellModel::KOZMoreButtonTableViewCellModel(std::string title, CGFloat buttonHeight,
+                                                                 UIEdgeInsets viewMargin,
+                                                                 std::function<void()> moreHandler)
     : TableViewCellModel(ext::reuseIdentifier<KOZMoreButtonTableViewCell>()), title(std::move(title)),
-      touchHandler(std::move(touchHandler)) {}
+      moreHandler(std::move(moreHandler)), viewMargin(viewMargin), buttonHeight(buttonHeight) {}
+
+KOZMoreButtonTableViewCellModel::KOZMoreButtonTableViewCellModel(std::string title, std::function<void()> moreHandler)
+    : KOZMoreButtonTableViewCellModel(std::move(title), 40, defaultViewMargin, std::move(moreHandler)) {}
+
+void KOZMoreButtonTableViewCellModel::update(std::string newTitle, CGFloat newButtonHeight, UIEdgeInsets newViewMargin,
+                                             std::function<void()> newMoreHandler) {
+    title = std::move(newTitle);
+    buttonHeight = newButtonHeight;
+    viewMargin = newViewMargin;
+    moreHandler = std::move(newMoreHandler);
+}
 
 std::shared_ptr<UITableViewCell> KOZMoreButtonTableViewCellModel::cellForTableView(UITableView& tableView,
                                                                                   const IndexPath& indexPath) {
@@ -19,18 +34,19 @@ std::shared_ptr<UITableViewCell> KOZMoreButtonTableViewCellModel::cellForTableVi
 }
 
 void KOZMoreButtonTableViewCell::buildInterface() {
-    auto button = std::make_shared<UIButton>(CGRect{16, 8, 343, 48});
+    const auto margin = KOZMoreButtonTableViewCellModel::defaultViewMargin;
+    auto button = std::make_shared<UIButton>(CGRect{margin.left, margin.top, 343, 40});
     button->setAccessibilityIdentifier("tourTicket.more");
     button->layer().borderWidth = 1;
     button->layer().borderColor = ColorName::gray200.color();
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     contentView()->addSubview(button);
     using A = NSLayoutAttribute;
-    pinConstraint(button, A::left, contentView(), A::left, 16);
-    pinConstraint(contentView(), A::right, button, A::right, 16);
-    pinConstraint(button, A::top, contentView(), A::top, 8);
-    pinConstraint(contentView(), A::bottom, button, A::bottom, 8);
-    sizeConstraint(button, A::height, 48);
+    viewConstraintLeft = pinConstraint(button, A::left, contentView(), A::left, margin.left);
+    viewConstraintRight = pinConstraint(contentView(), A::right, button, A::right, margin.right);
+    viewConstraintTop = pinConstraint(button, A::top, contentView(), A::top, margin.top);
+    viewConstraintBottom = pinConstraint(contentView(), A::bottom, button, A::bottom, margin.bottom);
+    buttonConstraintHeight = sizeConstraint(button, A::height, 40);
     connectAction(*this, *button, &KOZMoreButtonTableViewCell::moreButtonAction);
     moreButton = button;
 }
@@ -38,16 +54,23 @@ void KOZMoreButtonTableViewCell::buildInterface() {
 void KOZMoreButtonTableViewCell::awakeFromNib() {
     KOZSeparatorTableViewCell::awakeFromNib();
     selectionStyle = UITableViewCellSelectionStyle::none;
-    setIsShowBottomLine(false);
+    bottomSeparatorFrame = CGRect{16, 0, SCREEN_WIDTH() - 32, 0.5};
+    setIsShowBottomLine(true);
 }
 
 void KOZMoreButtonTableViewCell::configureWithModel(const KOZMoreButtonTableViewCellModel& model) {
     model_ = model;
+    const auto& margin = model.viewMargin;
+    if (auto constraint = viewConstraintTop.lock()) constraint->setConstant(margin.top);
+    if (auto constraint = viewConstraintBottom.lock()) constraint->setConstant(margin.bottom);
+    if (auto constraint = viewConstraintLeft.lock()) constraint->setConstant(margin.left);
+    if (auto constraint = viewConstraintRight.lock()) constraint->setConstant(margin.right);
+    if (auto constraint = buttonConstraintHeight.lock()) constraint->setConstant(model.buttonHeight);
     if (auto button = moreButton.lock()) button->setTitle(model.title, UIControlState::normal);
 }
 
 void KOZMoreButtonTableViewCell::moreButtonAction(UIControl&) {
-    if (model_ && model_->touchHandler) model_->touchHandler();
+    if (model_ && model_->moreHandler) model_->moreHandler();
 }
 
 void KOZPagingDotIndicatorTableViewCell::buildInterface() {

@@ -92,7 +92,13 @@ void KOZChooseItemListViewController::loadView() {
 void KOZChooseItemListViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     const int count = items ? static_cast<int>(items->size()) : 0;
-    if (auto height = tableViewHeightConstraint.lock()) height->setConstant(static_cast<CGFloat>(count * 49 + 20));
+    const auto listHeight = static_cast<CGFloat>(count * 49 + 20);
+    if (auto height = tableViewHeightConstraint.lock()) height->setConstant(listHeight);
+    // Constraints are recorded, not solved: the list's frame follows, on the bottom edge.
+    if (auto table = tableView_.lock()) {
+        const auto bounds = view()->bounds();
+        table->setFrame(CGRect{0, bounds.size.height - listHeight, bounds.size.width, listHeight});
+    }
     view()->layoutIfNeeded();
 }
 

@@ -5,7 +5,10 @@
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "platform/ui/drawing/UIColor.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/ui/cells/support/KOZHotdealsSection.h"
 
@@ -103,19 +106,24 @@ TEST_F(HotdealRows, ABannerPageShowsTheChosenPhotoAndHandsItsBannerToTheTap) {
 
 TEST_F(HotdealRows, AThemeRowShowsItsThemeAndNothingOfTheOneBefore) {
     const auto full = makeModel<KOZTheme>(JSON::parse(R"({"id": 12, "title": "겨울 온천", "subtitle": "따뜻한 여행",
-        "photo": {"urls": {"medium": "https://img.test/t.jpg"}}})").value_or(JSON()));
+        "photo": {"urls": {"medium": "https://img.test/m.jpg", "mobile_theme": "https://img.test/t.jpg"}}})").value_or(JSON()));
     const auto bare = makeModel<KOZTheme>(JSON::parse(R"({"id": 13, "title": "야경"})").value_or(JSON()));
     auto cell = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(full));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->titleLabel.lock()->text(), "겨울 온천");
-    EXPECT_EQ(cell->subTitleLabel.lock()->text(), "따뜻한 여행");
+    EXPECT_EQ(cell->detailLabel.lock()->text(), "따뜻한 여행");
+    EXPECT_EQ(cell->theme(), full);
+    EXPECT_FALSE(cell->isShowBottomLine());
+    ASSERT_TRUE(cell->selectedBackgroundView);
+    EXPECT_EQ(cell->selectedBackgroundView->backgroundColor(), std::optional<UIColor>(ColorName::gray60.color()));
     EXPECT_EQ(fetched, std::vector<std::string>{"https://img.test/t.jpg"});
     ASSERT_TRUE(cell->model());
     EXPECT_EQ(cell->model()->theme->ID(), 12);
 
     auto reused = showRow<KOZThemeListTableViewCell>(std::make_shared<KOZThemeListTableViewCellModel>(bare));
     EXPECT_EQ(reused->titleLabel.lock()->text(), "야경");
-    EXPECT_EQ(reused->subTitleLabel.lock()->text(), "");
+    EXPECT_EQ(reused->detailLabel.lock()->text(), std::nullopt);
+    EXPECT_EQ(reused->theme(), bare);
     EXPECT_EQ(reused->model()->reuseIdentifier, "KOZThemeListTableViewCell");
 }
 
@@ -133,6 +141,40 @@ TEST_F(HotdealRows, AMoreButtonRowShowsItsTitleAndTapsOnlyAHandlerItHas) {
     reused->moreButton.lock()->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(reused->selectionStyle, UITableViewCellSelectionStyle::none);
+}
+
+TEST_F(HotdealRows, AMoreButtonRowTakesItsMarginsAndHeightWholeOnEveryConfiguration) {
+    struct Case { const char* name; std::shared_ptr<KOZMoreButtonTableViewCellModel> model; UIEdgeInsets margin; CGFloat height; std::string title; };
+    int taps = 0;
+    auto updated = std::make_shared<KOZMoreButtonTableViewCellModel>("테마 더보기", 48, UIEdgeInsets{8, 20, 4, 12},
+                                                                     [&taps] { ++taps; });
+    updated->update();  // back to every default
+    const Case cases[] = {
+        {"the defaults", std::make_shared<KOZMoreButtonTableViewCellModel>(), {0, 16, 16, 16}, 40, "더 보기"},
+        {"a featured theme's", std::make_shared<KOZMoreButtonTableViewCellModel>("더 보기", 40, UIEdgeInsets{0, 16, 24, 16}),
+         {0, 16, 24, 16}, 40, "더 보기"},
+        {"its own", std::make_shared<KOZMoreButtonTableViewCellModel>("호텔 더 보기", 52, UIEdgeInsets{8, 20, 4, 12}),
+         {8, 20, 4, 12}, 52, "호텔 더 보기"},
+        {"updated back", updated, {0, 16, 16, 16}, 40, "더 보기"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cell = showRow<KOZMoreButtonTableViewCell>(c.model);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->viewConstraintTop.lock()->constant(), c.margin.top);
+        EXPECT_EQ(cell->viewConstraintLeft.lock()->constant(), c.margin.left);
+        EXPECT_EQ(cell->viewConstraintBottom.lock()->constant(), c.margin.bottom);
+        EXPECT_EQ(cell->viewConstraintRight.lock()->constant(), c.margin.right);
+        EXPECT_EQ(cell->buttonConstraintHeight.lock()->constant(), c.height);
+        EXPECT_EQ(cell->moreButton.lock()->title(UIControlState::normal), std::optional<std::string>(c.title));
+        EXPECT_TRUE(cell->isShowBottomLine());
+        EXPECT_EQ(cell->bottomSeparatorFrame.origin.x, 16);
+        EXPECT_EQ(cell->bottomSeparatorFrame.size.height, 0.5);
+    }
+    // The update dropped the handler: a tap does nothing.
+    auto cell = showRow<KOZMoreButtonTableViewCell>(updated);
+    cell->moreButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    EXPECT_EQ(taps, 0);
 }
 
 TEST(KOZHotdealsSection, RawValuesAreTheTablePositions) {

@@ -3,6 +3,10 @@
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/views/UILabel.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ protected:
         strip->layoutIfNeeded();
         for (int i = 0; i < strip->numberOfItems(0); ++i) {
             auto card = std::dynamic_pointer_cast<KOZSmallCityCollectionViewCell>(strip->cellForItem(IndexPath(i, 0)));
-            out.push_back(card ? card->nameLabel.lock()->text().value_or("") : "?");
+            out.push_back(card ? card->cityLabel.lock()->text().value_or("") : "?");
         }
         return out;
     }
@@ -54,6 +58,37 @@ TEST_F(PopularCityRow, ShowsTheModelsCitiesInOrderAndNothingOfTheOneBefore) {
         EXPECT_EQ(cardNames(*cell), c.cards);
         EXPECT_EQ(cell->titleLabelConstraintTop.lock()->constant(), c.titleTop);
         EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyle::none);
+    }
+}
+
+TEST_F(PopularCityRow, ACardShowsOnlyAMediumLandscapeAndCastsASoftShadowOutsideItsBounds) {
+    struct Case { const char* name; std::string json; std::optional<std::string> fetched; std::string label; };
+    const Case cases[] = {
+        {"a medium landscape", R"({"name": "오사카", "landscape": {"urls": {"medium": "https://img.test/osaka.jpg"}}})",
+         "https://img.test/osaka.jpg", "오사카"},
+        {"no landscape", R"({"name": "교토"})", std::nullopt, "교토"},
+        {"a landscape without urls", R"({"name": "나라", "landscape": {}})", std::nullopt, "나라"},
+        {"urls without a medium", R"({"landscape": {"urls": {"large": "https://img.test/l.jpg"}}})", std::nullopt, ""},
+    };
+    auto card = std::make_shared<KOZSmallCityCollectionViewCell>();
+    card->setFrame(CGRect{0, 0, 96, 89});
+    card->buildInterface();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fetched.clear();
+        // The same card again: nothing of the city before stays.
+        card->configureWithModel(KOZSmallCityCollectionViewCellModel(
+            makeModel<KOZMainV2City>(JSON::parse(c.json).value_or(JSON()))));
+        EXPECT_EQ(fetched, c.fetched ? std::vector<std::string>{*c.fetched} : std::vector<std::string>{});
+        EXPECT_EQ(card->cityLabel.lock()->text().value_or("?"), c.label);
+        const auto& layer = card->layer();
+        EXPECT_FLOAT_EQ(layer.shadowOpacity, 0.05f);
+        EXPECT_EQ(layer.shadowOffset.height, 2);
+        EXPECT_EQ(layer.shadowOffset.width, 0);
+        EXPECT_EQ(layer.shadowRadius, 2);
+        EXPECT_FALSE(layer.masksToBounds);
+        ASSERT_TRUE(layer.shadowPath);
+        EXPECT_EQ(*layer.shadowPath, UIBezierPath::roundedRect(card->bounds(), card->contentView()->layer().cornerRadius));
     }
 }
 

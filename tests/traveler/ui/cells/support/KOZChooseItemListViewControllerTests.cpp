@@ -80,6 +80,9 @@ TEST_F(ChooseItemSheetTest, TheListIsSizedByItsRowsAndMarksOnlyTheCurrentOne) {
         auto sheet = present(c.items, c.current);
         EXPECT_EQ(sheet->tableViewHeightConstraint.lock()->constant(), c.height);
         auto table = sheet->tableView().lock();
+        // The list stands that high on the sheet's bottom edge, so every row shows.
+        EXPECT_EQ(table->frame().size.height, c.height);
+        EXPECT_EQ(table->frame().origin.y + c.height, sheet->view()->bounds().size.height);
         EXPECT_EQ(table->rowHeight, 49);
         EXPECT_EQ(table->contentInset().top, 10);
         EXPECT_EQ(rows(sheet), c.rows);
