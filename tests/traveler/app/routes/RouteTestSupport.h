@@ -7,6 +7,10 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/app/KOZSearchScenes.h"
+#include "traveler/features/hotdeals/KOZHotdealsNibs.h"
+#include "traveler/features/places/country/KOZCountryTopRows.h"
+#include "traveler/features/search/rows/KOZSearchRowNibs.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -17,6 +21,7 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/insetable_rows/KOZInsetableItemCells.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -61,6 +66,11 @@ protected:
         registerCellNibs();
         registerCarouselCellNibs();
         registerRewardsScreens();
+        registerHotdealsNibs();
+        registerCountryTopNibs();
+        registerSearchScenes();
+        registerInsetableRowNibs();
+        registerSearchRowNibs();
     }
 
     void TearDown() override {
