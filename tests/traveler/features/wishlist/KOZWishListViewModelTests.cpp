@@ -12,6 +12,10 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/ui/kit/Toast.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace wishlist_test;
@@ -147,7 +151,11 @@ TEST_F(WishListViewModelTest, OneFurtherPageAtATimeAndARefreshDropsTheAnswerItRe
     ASSERT_TRUE(waitForLoaded());
     runMainUntil([] { return false; }, 0.1);
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1) << "the replaced answer is dropped";
-    EXPECT_EQ(sortedQuery(apiServer().requests()[2]), "page=1&per=12");
+    // The further page and the refresh travel side by side, so the server
+    // may see them in either order.
+    std::vector<std::string> lastTwo{sortedQuery(apiServer().requests()[1]), sortedQuery(apiServer().requests()[2])};
+    std::sort(lastTwo.begin(), lastTwo.end());
+    EXPECT_EQ(lastTwo, (std::vector<std::string>{"page=1&per=12", "page=3&per=12"}));
 }
 
 TEST_F(WishListViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheData) {
