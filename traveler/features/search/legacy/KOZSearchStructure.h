@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Geometry.h"
-#include "traveler/models/core/InitializeStructure.h"
+#include "traveler/extensions/foundation/InitializeStructure.h"
 #include "traveler/models/places/KOZLocationType.h"
 
 #include <memory>
