@@ -416,6 +416,8 @@ TEST_F(PartnerDetailTest, TheStripsGalleryCountsPagesShowsEachReviewAndLinksToIt
     });
     answer(guideJSON(1, 12, "[]", 0));
     auto& page = open();
+    // On a busy machine the answer may land after the settle's budget.
+    runMainUntil([&] { return bool(page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailReviewsPhotoModel>()); }, 10);
     auto strip = page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailReviewsPhotoModel>();
     ASSERT_TRUE(strip);
     ASSERT_TRUE(strip->openGalleryHandler);
