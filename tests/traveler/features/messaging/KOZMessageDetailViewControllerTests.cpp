@@ -183,8 +183,12 @@ TEST_F(ChatScreen, BannerOfSeveralReservationsLeadsToTheReservationsTab) {
         else
             tab(0)->pushViewController(screen, false);
         EXPECT_TRUE(waitForRequests(2));
+        EXPECT_TRUE(runMainUntil([&] { return screen->isLoadedRoomDetail; }));
         screen->informationButton.lock()->sendActions(UIControlEvents::touchUpInside);
-        drain(0.3);
+        // The modal chat leaves with an animation; a busy machine may take
+        // longer than its duration.
+        runMainUntil([&] { return !tabs->presentedViewController() && tabs->selectedIndex() == 3; });
+        drain();
         EXPECT_EQ(tabs->presentedViewController(), nullptr);
         EXPECT_EQ(tabs->selectedIndex(), 3);
         EXPECT_EQ(tab(3)->viewControllers().size(), 1u);
