@@ -84,8 +84,11 @@ TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWith
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZGuideReviewImageTableViewCell>(cell->cellForRowAt(inner, IndexPath(1, 0))));
     auto reply = std::dynamic_pointer_cast<KOZGuideReviewReplyTableViewCell>(cell->cellForRowAt(inner, IndexPath(2, 0)));
     ASSERT_TRUE(reply);
-    ASSERT_TRUE(reply->model);
-    EXPECT_EQ(reply->model->message, "감사합니다");
+    // The block fills the reply by the reply itself: its text, not its name.
+    EXPECT_FALSE(reply->model);
+    ASSERT_TRUE(reply->replyMessageLabel->attributedText());
+    EXPECT_EQ(reply->replyMessageLabel->attributedText()->string(), "감사합니다");
+    EXPECT_EQ(reply->guideNameLabel->text(), std::nullopt);
     auto more = std::dynamic_pointer_cast<KOZOfferDetailMoreTableViewCell>(cell->cellForRowAt(inner, IndexPath(0, 2)));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->moreLabel->text().value_or(""), "후기 전체보기");
