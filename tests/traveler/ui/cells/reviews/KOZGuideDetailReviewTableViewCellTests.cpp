@@ -66,12 +66,6 @@ TEST_P(GuideReviewBlockTest, ReviewsBecomeSectionsRowsAndLines) {
 INSTANTIATE_TEST_SUITE_P(Reviews, GuideReviewBlockTest, ::testing::ValuesIn(kBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Selections : public KOZCommonTableViewCellDelegate {
-public:
-    void didSelectCell(const std::shared_ptr<UITableViewCell>& cell) override { cells.push_back(cell); }
-    std::vector<std::shared_ptr<UITableViewCell>> cells;
-};
-
 TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWithTheBlock) {
     auto cell = std::dynamic_pointer_cast<KOZGuideDetailReviewTableViewCell>(
         UINib(ext::nibName<KOZGuideDetailReviewTableViewCell>()).instantiate());
@@ -93,7 +87,7 @@ TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWith
     ASSERT_TRUE(more);
     EXPECT_EQ(more->moreLabel->text().value_or(""), "후기 전체보기");
 
-    auto selections = std::make_shared<Selections>();
+    auto selections = std::make_shared<CellSelections>();
     cell->didSelectCell(more);
     cell->delegate = selections;
     cell->didSelectCell(more);

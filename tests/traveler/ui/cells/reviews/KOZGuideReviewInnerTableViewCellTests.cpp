@@ -70,17 +70,11 @@ TEST_P(GuideReviewInnerTest, TheReviewFillsItsPartsAndCollapsesTheMissingOnes) {
 INSTANTIATE_TEST_SUITE_P(Reviews, GuideReviewInnerTest, ::testing::ValuesIn(kInnerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class InnerSelections : public KOZCommonTableViewCellDelegate {
-public:
-    void didSelectCell(const std::shared_ptr<UITableViewCell>& cell) override { cells.push_back(cell); }
-    std::vector<std::shared_ptr<UITableViewCell>> cells;
-};
-
 TEST_F(CellTest, ATapOnTheOneReviewCellReachesItsDelegate) {
     auto cell = std::dynamic_pointer_cast<KOZGuideReviewInnerTableViewCell>(
         UINib(kKOZGuideReviewInnerTableViewCell()).instantiate());
     ASSERT_TRUE(cell);
-    auto selections = std::make_shared<InnerSelections>();
+    auto selections = std::make_shared<CellSelections>();
     cell->delegate = selections;
     cell->setReview(nullptr);
     EXPECT_EQ(cell->reviewTopView->reviewerNameLabel->text(), std::optional<std::string>("*"));
