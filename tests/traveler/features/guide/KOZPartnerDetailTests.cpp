@@ -259,6 +259,23 @@ TEST_F(PartnerDetailTest, OpenedWithAGuideShowsItAtOnceAndTheAnswerStillReplaces
     EXPECT_EQ(screen->navigationTitleLabel->text().value_or(""), "김가이드");
 }
 
+TEST_F(PartnerDetailTest, OpenedByIdTheHeaderWaitsInvisibleAndFadesInWithTheGuide) {
+    answer(guideJSON(1, 0, "[]", 0));
+    UIImage::registerAsset("btn_reviewpicture_close", CGSize{2, 2});
+    screen = std::make_shared<KOZPartnerDetailViewController>();
+    screen->viewModel->guideID = 7;
+    navigation->present(std::make_shared<UINavigationController>(screen), false);
+    ASSERT_TRUE(screen->backgroundView);
+    EXPECT_EQ(screen->backgroundView->alpha(), 0.0) << "nothing to show before the answer";
+    EXPECT_EQ(screen->navigationTitleLabel->text(), std::nullopt);
+    const auto headerClose = screen->backgroundView->backButton.lock()->image(UIControlState::normal);
+    EXPECT_EQ(headerClose ? headerClose->name() : "", "btn_reviewpicture_close") << "presented: the header closes";
+    runMainUntil([&] { return bool(screen->viewModel->guide()); }, 10);
+    RunLoop::main().advance(0.35);
+    RunLoop::main().drain();
+    EXPECT_EQ(screen->backgroundView->alpha(), 1.0);
+}
+
 TEST_F(PartnerDetailTest, AReviewPhotoOpensThatOnePhotoAndOnlyWithAnAddress) {
     answer(guideJSON(0, 0, "[" + review(11, true, false) + R"(, {"id": 12, "photo": {"urls": {}}}])", 2));
     auto& page = open();
