@@ -5,6 +5,8 @@
 // link; and the summary row and photo header on their own.
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/FakeImageFetch.h"
+#include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -617,6 +621,38 @@ TEST_F(PartnerDetailTest, AReusedSummaryShowsOnlyItsNewGuide) {
     message->sendActions(UIControlEvents::touchUpInside);
     control(cell, "guide.kozunaGuide")->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(buttons->taps, (std::vector<std::string>{"message", "kozunaGuide"}));
+}
+
+TEST_F(PartnerDetailTest, TheSummaryLoadsTheProfilePhotoOrShowsThePlaceholder) {
+    FakeImageFetch images;
+    ImageLoader::shared().setFetch(images.fetch());
+    // No photo of an earlier run answers from the cache.
+    ImageLoader::shared().cache().clearMemory();
+    registerCellNib<KOZPartnerDetailSummaryTableViewCell>();
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
+    table->registerNib("KOZPartnerDetailSummaryTableViewCell", "KOZPartnerDetailSummaryTableViewCell");
+    auto withPhoto = std::make_shared<KOZPartnerDetailSummaryModel>(model<KOZGuide>(
+        R"({"profile_image": {"urls": {"thumb": "https://img.example/p_t.jpg", "medium": "https://img.example/guide-summary-p_m.jpg"}}})"));
+    EXPECT_EQ(withPhoto->profileImageUrlString, std::optional<std::string>("https://img.example/guide-summary-p_m.jpg"));
+    auto cell = std::dynamic_pointer_cast<KOZPartnerDetailSummaryTableViewCell>(withPhoto->cellForTableView(*table, IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    RunLoop::main().drain();
+    ASSERT_EQ(images.urls(), std::vector<std::string>{"https://img.example/guide-summary-p_m.jpg"});
+    images.succeed(0, pngBytes(4, 4));
+    RunLoop::main().drain();
+    const auto photo = cell->profileImageView->image();
+    ASSERT_TRUE(photo);
+
+    auto without = std::make_shared<KOZPartnerDetailSummaryModel>(model<KOZGuide>(R"({"profile_image": {"urls": {}}})"));
+    EXPECT_EQ(without->profileImageUrlString, std::nullopt);
+    cell->configureWithModel(without);
+    RunLoop::main().drain();
+    EXPECT_EQ(images.count(), 1u) << "no address, nothing asked";
+    const auto shown = cell->profileImageView->image();
+    const auto placeholder = PLACEHOLDER_PROFILE_BIG();
+    // The earlier guide's photo gives way to the placeholder.
+    EXPECT_NE(shown, photo);
+    EXPECT_EQ(shown ? shown->name() : "", placeholder ? placeholder->name() : "");
 }
 
 // --- photo header --------------------------------------------------------------
