@@ -25,6 +25,7 @@
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
@@ -363,6 +364,9 @@ void wireGuesthouseList() {
     };
 }
 
+// The accommodation home opens the hotel destination search from "Main_v2".
+void wireHotelSearch() { KOZMainV3SearchForHotelViewController::registerStoryboard(); }
+
 // The hot-deal list's date chip opens the offer lists' date sheet.
 void wireHotdealList() {
     KOZHotdealsViewController::calendarSheetFactory() =
@@ -393,6 +397,7 @@ void wireApplication() {
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
     wireGuesthouseList();
+    wireHotelSearch();
     wireHotdealList();
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
