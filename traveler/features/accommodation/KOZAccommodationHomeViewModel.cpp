@@ -242,10 +242,14 @@ void KOZAccommodationHomeViewModel::updateTableViewLodge() {
 void KOZAccommodationHomeViewModel::requestAccommodationHotelsOffers() {
     const auto city = selectedPopularCityForHotel;
     if (!city) return;
-    const auto country = city->country();
+    // A city without its country asks by the city alone rather than with
+    // an empty country.
+    KOZRequestParameters query;
+    if (const auto country = city->country()) query.insert_or_assign("country", Variant(country->keyName()));
+    query.insert_or_assign("city", Variant(city->keyName()));
     std::weak_ptr<KOZAccommodationHomeViewModel> weak = sharedSelf();
-    KOZRequest::Accommodations::Hotels::Offers::getOffers(
-        country ? country->keyName() : std::string(), city->keyName(),
+    KOZRequest::Accommodations::Hotels::Offers::get(
+        std::nullopt, query,
         [weak](const KOZRequestResult<KOZAccommodationHotelsOffersProtocol>& result) {
             if (auto self = weak.lock()) self->processAccommodationHotelsOffersResult(result);
         });
