@@ -62,11 +62,11 @@ std::shared_ptr<UIView> buildChoiceRegionContent(const AnyObject& owner) {
     return content;
 }
 
-void setConstant(const std::weak_ptr<NSLayoutConstraint>& constraint, CGFloat value) {
+void setChoiceConstant(const std::weak_ptr<NSLayoutConstraint>& constraint, CGFloat value) {
     if (auto shown = constraint.lock()) shown->setConstant(value);
 }
 
-CGFloat naturalWidth(const std::shared_ptr<UILabel>& label) { return label ? label->intrinsicContentSize().width : 0; }
+CGFloat choiceLabelWidth(const std::shared_ptr<UILabel>& label) { return label ? label->intrinsicContentSize().width : 0; }
 
 }  // namespace
 
@@ -94,18 +94,18 @@ void KOZKoreanLodgeChoiceRegionView::updateView(const std::optional<std::string>
     auto cityShown = cityLabel.lock();
     if (countryShown) countryShown->setText(country);
     if (cityShown) cityShown->setText(city);
-    const CGFloat countryWidth = naturalWidth(countryShown);
-    const CGFloat cityWidth = naturalWidth(cityShown);
+    const CGFloat countryWidth = choiceLabelWidth(countryShown);
+    const CGFloat cityWidth = choiceLabelWidth(cityShown);
     CGFloat countryConstant = countryWidth + 1;
     CGFloat cityConstant = cityWidth + 1;
-    setConstant(countryLabelConstraintWidth, countryConstant);
-    setConstant(cityLabelConstraintWidth, cityConstant);
+    setChoiceConstant(countryLabelConstraintWidth, countryConstant);
+    setChoiceConstant(cityLabelConstraintWidth, cityConstant);
     if (auto arrow = arrowImageView.lock()) arrow->setHidden(city.empty());
     auto group = regionInfoLabelsView.lock();
     if (country.empty()) {
         if (group) group->setHidden(true);
-        setConstant(choiceButtonConstraintLeft, 0);
-        setConstant(regionInfoLabelsViewConstantWidth, 16);
+        setChoiceConstant(choiceButtonConstraintLeft, 0);
+        setChoiceConstant(regionInfoLabelsViewConstantWidth, 16);
         return;
     }
     const CGFloat needed = countryWidth + cityWidth + 16 + 24 + 16;
@@ -114,12 +114,12 @@ void KOZKoreanLodgeChoiceRegionView::updateView(const std::optional<std::string>
         // The wider name gives up the overflow; on a tie, the city.
         if (countryConstant > cityConstant) countryConstant += room;
         else cityConstant += room;
-        setConstant(countryLabelConstraintWidth, countryConstant);
-        setConstant(cityLabelConstraintWidth, cityConstant);
+        setChoiceConstant(countryLabelConstraintWidth, countryConstant);
+        setChoiceConstant(cityLabelConstraintWidth, cityConstant);
     }
     if (group) group->setHidden(false);
-    setConstant(choiceButtonConstraintLeft, city.empty() ? -15 : 15);
-    setConstant(regionInfoLabelsViewConstantWidth, countryConstant + cityConstant + 16 + 24);
+    setChoiceConstant(choiceButtonConstraintLeft, city.empty() ? -15 : 15);
+    setChoiceConstant(regionInfoLabelsViewConstantWidth, countryConstant + cityConstant + 16 + 24);
 }
 
 void KOZKoreanLodgeChoiceRegionView::choiceButtonAction(const AnyObject&) {
