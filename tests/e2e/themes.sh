@@ -20,7 +20,7 @@ shown 1 | grep -qF '"겨울 온천 여행 · 따뜻한 물에서 쉬어 가는 �
 shown 1 | grep -qF '"가족 여행 · 아이와 함께하는 일정"' || { echo "the second page did not follow"; exit 1; }
 shown 2 | grep -qxF 'KOZOfferListV3ViewController' || { echo "the theme did not open its offers"; exit 1; }
 shown 3 | grep -qxF 'KOZTourTicketViewController' || { echo "the tour-and-ticket home did not open"; exit 1; }
-shown 3 | grep -qF 'item 0.0/0.0 "오사카"' || { echo "the popular cities are missing"; exit 1; }
+shown 3 | grep -qF 'item 1.0/0.0 "오사카"' || { echo "the popular cities are missing"; exit 1; }
 shown 4 | grep -qF '"도시의 야경 · 밤이 더 아름다운 도시들"' || { echo "the themes are missing"; exit 1; }
 shown 4 | grep -qF '#tourTicket.navigation.right' || { echo "the navigation view did not show"; exit 1; }
 echo "end-to-end: ok"
