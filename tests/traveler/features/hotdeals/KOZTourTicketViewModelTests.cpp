@@ -4,6 +4,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -435,6 +436,28 @@ TEST_F(TourTicketViewModelTest, TapsAfterTheViewModelIsGonePostTheirAnalyticsAnd
               (std::vector<std::string>{"clickPopularCity tourticket_main osaka",
                                         "select_region section_name=popular_region country_name=japan city_name=osaka",
                                         "click_more section_name=야경", "click_moretheme section_name=theme_tirp"}));
+}
+
+// An added wish writes the debug line of its block before its analytics; a
+// removed one writes nothing.
+TEST_F(TourTicketViewModelTest, AnAddedWishWritesItsBlocksDebugLine) {
+    answerWith(home({kGroups, kFeatured}));
+    ASSERT_TRUE(load());
+    auto group = row<KOZSmallOffersType1CollectionViewCellModel>(1);
+    auto featured = row<KOZSmallOffersType1CollectionViewCellModel>(5);
+    ASSERT_TRUE(group && featured);
+    ScopedKOZLogCapture log;
+    group->wishActionCompleteHandler(group->offers.at(0), false);
+    featured->wishActionCompleteHandler(featured->offers.at(0), false);
+    EXPECT_TRUE(log.lines().empty());
+    group->wishActionCompleteHandler(group->offers.at(0), true);
+    featured->wishActionCompleteHandler(featured->offers.at(0), true);
+    std::vector<std::string> testLines;
+    for (const auto& line : log.lines())
+        if (line.find("test log") != std::string::npos) testLines.push_back(line);
+    ASSERT_EQ(testLines.size(), 2u);
+    EXPECT_NE(testLines[0].find("KOZStatisticsData test log 888"), std::string::npos);
+    EXPECT_NE(testLines[1].find("KOZStatisticsData test log 999"), std::string::npos);
 }
 
 }  // namespace
