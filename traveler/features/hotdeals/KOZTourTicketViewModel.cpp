@@ -198,30 +198,36 @@ void KOZTourTicketViewModel::addBanner() {
     dataSource->reloadData();
 }
 
+std::shared_ptr<KOZSmallOffersType1CollectionViewCellModel> KOZTourTicketViewModel::offerCarousel(
+    std::vector<std::shared_ptr<KOZOfferProtocol>> offers, const std::string& section, CGFloat bottomMargin,
+    std::shared_ptr<KOZSeparatorView> separator, const char* wishLogLine) {
+    auto weak = weakSelf();
+    return std::make_shared<KOZSmallOffersType1CollectionViewCellModel>(
+        std::move(offers), KOZSmallOffersType1CollectionViewCellModel::SubtitleType::category,
+        UIEdgeInsets{0, 0, bottomMargin, 0}, false, std::move(separator),
+        [weak, section](const std::shared_ptr<KOZOfferProtocol>& offer) {
+            if (!offer) return;
+            postTourTicketSelectOffer(section, *offer);
+            auto self = weak.lock();
+            if (self && self->pushOfferDetailHandler) self->pushOfferDetailHandler(offer);
+        },
+        [section, wishLogLine](const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool wished) {
+            postTourTicketWish(wishLogLine, section, offer, wished);
+        });
+}
+
 void KOZTourTicketViewModel::addExperiences() {
     if (!experience) return;
     const auto groups = experience->experiences();
     if (!groups || groups->empty()) return;
     auto contents = dataSource->section(static_cast<int>(Section::contents));
-    auto weak = weakSelf();
     for (const auto& group : *groups) {
         if (!group) continue;
         const std::string title = group->title();
         contents->append(std::make_shared<KOZCardHeaderTableViewCellModel>(cellTopMarginInContents(), title));
         auto separator = std::make_shared<KOZSeparatorView>(CGRect{16, 0, SCREEN_WIDTH() - 32, 1.0 / UIWindow::screenScale()},
                                                             ColorName::gray200.color(), true);
-        contents->append(std::make_shared<KOZSmallOffersType1CollectionViewCellModel>(
-            group->offers(), KOZSmallOffersType1CollectionViewCellModel::SubtitleType::category,
-            UIEdgeInsets{0, 0, 10, 0}, false, separator,
-            [weak, title](const std::shared_ptr<KOZOfferProtocol>& offer) {
-                if (!offer) return;
-                postTourTicketSelectOffer(title, *offer);
-                auto self = weak.lock();
-                if (self && self->pushOfferDetailHandler) self->pushOfferDetailHandler(offer);
-            },
-            [title](const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool wished) {
-                postTourTicketWish("KOZStatisticsData test log 888", title, offer, wished);
-            }));
+        contents->append(offerCarousel(group->offers(), title, 10, separator, "KOZStatisticsData test log 888"));
     }
     dataSource->reloadData();
 }
@@ -247,18 +253,7 @@ void KOZTourTicketViewModel::addExperienceFeaturedThemes() {
         const std::string title = theme->title();
         contents->append(std::make_shared<KOZCardHeaderTableViewCellModel>(cellTopMarginInContents(), title,
                                                                            theme->subTitle().value_or("")));
-        contents->append(std::make_shared<KOZSmallOffersType1CollectionViewCellModel>(
-            offers, KOZSmallOffersType1CollectionViewCellModel::SubtitleType::category, UIEdgeInsets{0, 0, 5, 0},
-            false, nullptr,
-            [weak, title](const std::shared_ptr<KOZOfferProtocol>& offer) {
-                if (!offer) return;
-                postTourTicketSelectOffer(title, *offer);
-                auto self = weak.lock();
-                if (self && self->pushOfferDetailHandler) self->pushOfferDetailHandler(offer);
-            },
-            [title](const std::shared_ptr<KOZOfferLeastProtocol>& offer, bool wished) {
-                postTourTicketWish("KOZStatisticsData test log 999", title, offer, wished);
-            }));
+        contents->append(offerCarousel(offers, title, 5, nullptr, "KOZStatisticsData test log 999"));
         contents->append(std::make_shared<KOZMoreButtonTableViewCellModel>(
             "더 보기", 40, UIEdgeInsets{0, 16, 24, 16}, [weak, theme, title] {
                 KOZStatistics2::Event::make.click_more(tourTicketScreen(), title).post();

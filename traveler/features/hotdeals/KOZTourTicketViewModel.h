@@ -8,12 +8,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class KOZCityProtocol;
 class KOZExperienceProtocol;
 class KOZMainCover;
 class KOZMainV2CityProtocol;
 class KOZOfferLeastProtocol;
+class KOZOfferProtocol;
+class KOZSeparatorView;
+class KOZSmallOffersType1CollectionViewCellModel;
 class KOZThemeProtocol;
 
 // What opens the tour-and-ticket home; it carries nothing.
@@ -82,6 +87,12 @@ public:
 
 private:
     std::weak_ptr<KOZTourTicketViewModel> weakSelf();
+    // An offer carousel of one block: a tap posts select_offer under the
+    // block's name and hands the offer over; an added wish writes the
+    // block's debug line and posts add_to_wishlist.
+    std::shared_ptr<KOZSmallOffersType1CollectionViewCellModel> offerCarousel(
+        std::vector<std::shared_ptr<KOZOfferProtocol>> offers, const std::string& section, CGFloat bottomMargin,
+        std::shared_ptr<KOZSeparatorView> separator, const char* wishLogLine);
     void endLoading();
 
     std::uint64_t requestNumber_ = 0;

@@ -55,6 +55,13 @@ std::string home(std::initializer_list<std::string> parts) {
     return "{" + out + "}";
 }
 
+// A test name from a case's name: letters and digits kept, the rest "_".
+std::string caseName(const std::string& name) {
+    std::string out;
+    for (char ch : name) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return out;
+}
+
 // A row as a short text: its kind and what the home decided for it.
 std::string describe(const std::shared_ptr<CellModel>& item) {
     std::ostringstream out;
@@ -253,11 +260,7 @@ TEST_P(TourTicketHomes, AnAnswerBuildsTheHomesRowsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, TourTicketHomes, ::testing::ValuesIn(kHomes),
-                         [](const ::testing::TestParamInfo<HomeCase>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(TourTicketViewModelTest, NewAnswersReplaceTheRowsAndFailuresOrEmptyAnswersLeaveAnEmptyLoadedHome) {
     model->setupDataSource();
@@ -412,11 +415,7 @@ TEST_P(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, TourTicketTaps, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapCase>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(TourTicketViewModelTest, TapsAfterTheViewModelIsGonePostTheirAnalyticsAndHandOverNothing) {
     answerWith(home({kCities, kFeatured, kMainThemes}));
