@@ -263,6 +263,12 @@ INSTANTIATE_TEST_SUITE_P(Homes, TourTicketHomes, ::testing::ValuesIn(kHomes),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(TourTicketViewModelTest, NewAnswersReplaceTheRowsAndFailuresOrEmptyAnswersLeaveAnEmptyLoadedHome) {
+    // A new view model has both sections, empty, and has not loaded.
+    EXPECT_EQ(model->dataSource->sections().size(), 2u);
+    EXPECT_TRUE(rows(Section::header).empty() && rows(Section::contents).empty());
+    EXPECT_EQ(model->state(), RequestState::notLoaded);
+    EXPECT_EQ(KOZTourTicketViewModel::section(1), Section::contents);
+    EXPECT_EQ(KOZTourTicketViewModel::section(2), std::nullopt);
     model->setupDataSource();
     model->addLoaderCell();
     ASSERT_EQ(rows(Section::header), std::vector<std::string>{"loader"});
