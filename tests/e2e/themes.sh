@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the theme list shows the themes of both pages from the fixture
 # API and a tapped theme opens its offer list; the tour-and-ticket home shows
-# its popular cities and offers and, scrolled, its themes and navigation view.
+# its popular cities and offers and, scrolled, its themes and navigation view;
+# its event banners slide on and a tapped one opens its link.
 #   themes.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -9,7 +10,8 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://themes' screen 'tap 겨울 온천 여행' screen \
-  'open koz://experiences' screen scroll screen quit >"$work/out" 2>&1
+  'open koz://experiences' screen scroll screen \
+  'open koz://experiences' 'wait 7.2' screen 'tap 1.1/0.2' screen quit >"$work/out" 2>&1
 cat "$work/out"
 
 # What the screen printed after the n-th "> screen".
@@ -20,7 +22,10 @@ shown 1 | grep -qF '"겨울 온천 여행 · 따뜻한 물에서 쉬어 가는 �
 shown 1 | grep -qF '"가족 여행 · 아이와 함께하는 일정"' || { echo "the second page did not follow"; exit 1; }
 shown 2 | grep -qxF 'KOZOfferListV3ViewController' || { echo "the theme did not open its offers"; exit 1; }
 shown 3 | grep -qxF 'KOZTourTicketViewController' || { echo "the tour-and-ticket home did not open"; exit 1; }
-shown 3 | grep -qF 'item 0.0/0.0 "오사카"' || { echo "the popular cities are missing"; exit 1; }
+shown 3 | grep -qF 'item 1.0/0.0 "오사카"' || { echo "the popular cities are missing"; exit 1; }
 shown 4 | grep -qF '"도시의 야경 · 밤이 더 아름다운 도시들"' || { echo "the themes are missing"; exit 1; }
 shown 4 | grep -qF '#tourTicket.navigation.right' || { echo "the navigation view did not show"; exit 1; }
+shown 5 | grep -qF 'item 1.1/0.2' || { echo "the event banners did not slide"; exit 1; }
+shown 6 | grep -qxF 'KOZHotdealsViewController' || { echo "the second banner did not open its link"; exit 1; }
+shown 6 | grep -qF '"1 / 2"' || { echo "the hot-deal banner counter is missing"; exit 1; }
 echo "end-to-end: ok"

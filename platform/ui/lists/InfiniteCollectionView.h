@@ -7,6 +7,7 @@
 #include <optional>
 
 class InfiniteCollectionView;
+class Timer;
 
 // What an endless pager asks of its owner. Counts and rows are the owner's
 // own (0 to count - 1); the pager never shows the owner its copies.
@@ -32,6 +33,8 @@ public:
     virtual void didChangePageIndex(InfiniteCollectionView& collectionView, int pageIndex) {
         (void)collectionView, (void)pageIndex;
     }
+    // Every change of the offset (drag, animation step, set in code).
+    virtual void didScroll(InfiniteCollectionView& collectionView) { (void)collectionView; }
     // None: the flow layout's item size.
     virtual std::optional<CGSize> sizeForItemAt(InfiniteCollectionView& collectionView,
                                                 const IndexPath& usableIndexPath) {
@@ -52,12 +55,23 @@ public:
 // width has no pages and reports nothing. The owner's data source and
 // delegate are held weakly; the platform slots stay this view's own. Made
 // with make(). Main thread only.
+//
+// Pages are the owner's rows: scrollToPage, selectPage and deselectPage take
+// a row (one out of range is ignored), currentIndex answers one, and
+// pageOffset tells the offset in pages from the first row, fractional while
+// it moves, from 0 up to the row count (past the last row, on the way to the
+// copy of the first). With an automatic sliding interval above 0 a repeating
+// timer on the main run loop (default mode, so it waits while a finger holds
+// the loop in the tracking mode) scrolls, animated, to the next page every
+// interval while there are two or more rows, a width and no drag; setting
+// the interval it already has keeps the schedule.
 class InfiniteCollectionView : public UICollectionView,
                                public UICollectionViewDataSource,
                                public UICollectionViewDelegateFlowLayout {
 public:
     static std::shared_ptr<InfiniteCollectionView> make(const CGRect& frame = {});
     using UICollectionView::UICollectionView;
+    ~InfiniteCollectionView() override;
 
     void setInfiniteDataSource(std::weak_ptr<InfiniteCollectionViewDataSource> dataSource) {
         infiniteDataSource_ = std::move(dataSource);
@@ -71,12 +85,24 @@ public:
     // The item currently resting in view (from the offset), if any.
     std::optional<int> currentItem() const;
 
+    // The owner's row in view; 0 without rows or width.
+    int currentIndex();
+    // The offset in pages from the first row (see above); 0 without rows or width.
+    CGFloat pageOffset();
+    void scrollToPage(int row, bool animated);
+    // Selects the row's own item and scrolls it into view.
+    void selectPage(int row, bool animated);
+    void deselectPage(int row, bool animated);
+    double automaticSlidingInterval() const { return automaticSlidingInterval_; }
+    void setAutomaticSlidingInterval(double seconds);
+
     int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
                                                         const IndexPath& indexPath) override;
     std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
                                         const IndexPath& indexPath) override;
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
     void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override;
@@ -85,7 +111,12 @@ private:
     int rowCount(int section);
     bool loops(int rows) const { return rows >= 2; }
     void cameToRest();
+    // The item that shows the row as its own; none for a row out of range.
+    std::optional<int> ownItem(int row);
+    void slide();
 
     std::weak_ptr<InfiniteCollectionViewDataSource> infiniteDataSource_;
     std::weak_ptr<InfiniteCollectionViewDelegate> infiniteDelegate_;
+    double automaticSlidingInterval_ = 0;
+    std::shared_ptr<Timer> slidingTimer_;
 };

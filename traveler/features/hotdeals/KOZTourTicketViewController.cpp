@@ -42,11 +42,8 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
-#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 
@@ -129,10 +126,6 @@ void KOZTourTicketViewController::registerCells() {
     for (const char* kind : {"recommend", "hotdeal"})
         table.registerNib(ext::nibName<Carousel>(),
                           ext::reuseIdentifier<Carousel, KOZSmallOffersCollectionViewCellModel>() + kind);
-    // The least rows the home shows until its carousels arrive.
-    ext::register_<KOZHotdealBannerTableViewCell>(table);
-    ext::register_<KOZCountryCityOfferTableViewCell>(table);
-    ext::register_<KOZThemeListTableViewCell>(table);
     table.rowHeight = UITableViewAutomaticDimension;
     table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
     table.estimatedRowHeight = 200;
@@ -353,11 +346,6 @@ void KOZTourTicketViewController::setDefaultStatusBar(bool value) {
 
 std::optional<CGFloat> KOZTourTicketViewController::heightForRowAt(UITableView&, const IndexPath&) {
     return UITableViewAutomaticDimension;
-}
-
-void KOZTourTicketViewController::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
-    // Rows report their taps to the view model.
-    if (viewModel) viewModel->didSelectRow(indexPath);
 }
 
 void KOZTourTicketViewController::scrollViewDidScroll(UIScrollView&) { updateNavigationView(); }

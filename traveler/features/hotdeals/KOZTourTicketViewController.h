@@ -74,7 +74,6 @@ public:
     UIStatusBarStyle preferredStatusBarStyle() const override;
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
 
 private:

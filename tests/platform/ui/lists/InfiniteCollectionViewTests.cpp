@@ -21,6 +21,7 @@ struct Pages : InfiniteCollectionViewDataSource, InfiniteCollectionViewDelegate 
     std::vector<std::pair<int, int>> asked;  // (dequeue item, row)
     std::vector<int> reports;
     std::vector<int> selected;
+    int scrolls = 0;
     int numberOfItems(InfiniteCollectionView&, int) override { return count; }
     std::shared_ptr<UICollectionViewCell> cellForItemAt(InfiniteCollectionView& view, const IndexPath& dequeue,
                                                         const IndexPath& usable) override {
@@ -31,6 +32,7 @@ struct Pages : InfiniteCollectionViewDataSource, InfiniteCollectionViewDelegate 
     }
     void didSelectItemAt(InfiniteCollectionView&, const IndexPath& usable) override { selected.push_back(usable.item()); }
     void didChangePageIndex(InfiniteCollectionView&, int pageIndex) override { reports.push_back(pageIndex); }
+    void didScroll(InfiniteCollectionView&) override { ++scrolls; }
     std::optional<CGSize> sizeForItemAt(InfiniteCollectionView& view, const IndexPath&) override {
         return view.bounds().size;
     }
@@ -142,6 +144,75 @@ TEST_F(InfiniteCollectionViewTest, NothingToReportWithoutRowsWidthOrOwner) {
     }
     orphan->reloadData();
     EXPECT_EQ(orphan->numberOfItems(0), 0);
+}
+
+// The timer slides one page per interval, wraps from the last row to the
+// first, waits while a finger drags and stops at 0 or with fewer than two rows.
+TEST_F(InfiniteCollectionViewTest, SlidingMovesOnePagePerIntervalAndWraps) {
+    show(3);
+    pager->scrollToPage(0, false);
+    pager->setAutomaticSlidingInterval(5.0);
+    RunLoop::main().advance(4.9);
+    EXPECT_EQ(pager->currentIndex(), 0);
+    std::vector<int> shown;
+    for (int step = 0; step < 3; ++step) {
+        RunLoop::main().advance(5.0);
+        shown.push_back(pager->currentIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(pager->contentOffset().x, 300);  // back on the first row's own item
+    EXPECT_GT(pages->scrolls, 0);
+
+    // The same interval again keeps the schedule: the slide due at 20 s
+    // comes then, not a whole interval after the set.
+    pager->setAutomaticSlidingInterval(5.0);
+    RunLoop::main().advance(0.45);
+    EXPECT_EQ(pager->currentIndex(), 1);
+
+    // A finger on the pager holds the slide; 0 stops it.
+    pager->simulateBeginDragging();
+    RunLoop::main().advance(5.0);
+    EXPECT_EQ(pager->currentIndex(), 1);
+    pager->simulateEndDragging();
+    pager->setAutomaticSlidingInterval(0);
+    RunLoop::main().advance(20);
+    EXPECT_EQ(pager->currentIndex(), 1);
+
+    show(1);
+    pager->setContentOffset(CGPoint{0, 0});
+    pager->setAutomaticSlidingInterval(5.0);
+    RunLoop::main().advance(20);
+    EXPECT_EQ(pager->contentOffset().x, 0);
+}
+
+TEST_F(InfiniteCollectionViewTest, PagesSpeakInRowsAndOffsetsCountFromTheFirstRow) {
+    show(3);
+    struct Case { const char* name; CGFloat x; CGFloat pages; int index; };
+    const Case cases[] = {
+        {"first row", 300, 0, 0},
+        {"between second and third", 300 * 2.4, 1.4, 1},
+        {"past the last towards the first", 300 * 3.6, 2.6, 0},
+        {"on the copy of the last", 0, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager->setContentOffset(CGPoint{c.x, 0});
+        EXPECT_NEAR(pager->pageOffset(), c.pages, 1e-9);
+        EXPECT_EQ(pager->currentIndex(), c.index);
+    }
+    pager->selectPage(2, false);
+    EXPECT_EQ(pager->contentOffset().x, 900);
+    EXPECT_EQ(pager->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath(3, 0)});
+    pager->deselectPage(2, true);
+    EXPECT_TRUE(pager->indexPathsForSelectedItems().empty());
+    pager->scrollToPage(7, false);  // no such row
+    pager->selectPage(-1, false);
+    EXPECT_EQ(pager->contentOffset().x, 900);
+
+    show(1);
+    pager->scrollToPage(0, false);
+    EXPECT_EQ(pager->contentOffset().x, 0);
+    EXPECT_EQ(pager->pageOffset(), 0);
 }
 
 }  // namespace

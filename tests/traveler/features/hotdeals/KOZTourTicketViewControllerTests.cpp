@@ -4,6 +4,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIButton.h"
@@ -25,7 +26,11 @@
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
-#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/carousel/KOZCountryCityThemeCellViewModel.h"
+#include "traveler/ui/cells/carousel/KOZSmallCardCarousels.h"
+#include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ const std::string kHome = R"({"main_cover": {"placeholder": "도시, 상품명�
   "popular_cities": [{"name": "오사카", "key_name": "osaka", "country_key_name": "japan"}],
   "event_banners": [{"id": 41, "link_for_ios": "koz://themes", "photos": [{"urls": {"medium": "https://img.test/b.jpg"}}]}],
   "experiences": [{"title": "인기 투어", "offers": [{"id": 101, "title": "야경 투어"}]}],
-  "experience_featured_themes": [{"id": 13, "title": "야경"}],
+  "experience_featured_themes": [{"id": 13, "title": "야경", "offers": [{"id": 102, "title": "야경 크루즈"}]}],
   "main_themes": [{"id": 12, "title": "온천"}]})";
 
 class TourTicketTest : public HostedScreenTest {
@@ -100,10 +105,14 @@ TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
     answerWith(kHome);
     open();
     ASSERT_TRUE(settle());
+    const std::string offers = ext::reuseIdentifier<KOZBaseCollectionViewTableViewCell, KOZSmallOffersType1CollectionViewCellModel>();
+    const std::string themes = ext::reuseIdentifier<KOZBaseCollectionViewTableViewCell, KOZCountryCityThemeCellViewModel>();
     EXPECT_EQ(rows(), (std::vector<std::string>{
-                          "KOZTourTicketPopularCityCollectionViewTableViewCell,KOZHotdealBannerTableViewCell",
-                          "KOZHeaderTitleTableViewCell,KOZCountryCityOfferTableViewCell,KOZHeaderTitleTableViewCell,"
-                          "KOZThemeListTableViewCell,KOZThemeListTableViewCell,KOZMoreButtonTableViewCell"}));
+                          "", "KOZTourTicketPopularCityCollectionViewTableViewCell,KOZPagingDotIndicatorTableViewCell,"
+                              "KOZCardHeaderTableViewCell," + offers + ",KOZCardHeaderTableViewCell," + offers +
+                              ",KOZMoreButtonTableViewCell,KOZCardHeaderTableViewCell," + themes}));
+    // The rows in view have their cells registered with the screen's table.
+    for (int row = 0; row < 3; ++row) EXPECT_NE(screen->tableView->cellForRow(IndexPath(row, 1)), nullptr) << row;
     EXPECT_EQ(topConstant(), 0);
     EXPECT_TRUE(screen->tableView->isScrollEnabled);
     EXPECT_EQ(screen->parallaxHeader().height, 274 - statusBarHeight());
@@ -116,9 +125,10 @@ TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
 }
 
 TEST_F(TourTicketTest, FailuresAndEmptyAnswersLeaveAnEmptyLoadedTableWithoutACoverTitle) {
-    struct Case { const char* name; std::string data; int status; } cases[] = {
-        {"failure", "{}", 500},
-        {"no home", "null", 200},
+    // Only the failure goes to the request layer's alert.
+    struct Case { const char* name; std::string data; int status; bool alert; } cases[] = {
+        {"no home", "null", 200, false},
+        {"failure", "{}", 500, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +138,9 @@ TEST_F(TourTicketTest, FailuresAndEmptyAnswersLeaveAnEmptyLoadedTableWithoutACov
         EXPECT_EQ(rows(), (std::vector<std::string>{"", ""}));
         EXPECT_EQ(screen->headerView->searchButton.lock()->title(UIControlState::normal), std::nullopt);
         EXPECT_TRUE(screen->tableView->isScrollEnabled);
+        std::shared_ptr<UIViewController> top = navigation;
+        while (top->presentedViewController()) top = top->presentedViewController();
+        EXPECT_EQ(std::dynamic_pointer_cast<UIAlertController>(top) != nullptr, c.alert);
     }
 }
 
@@ -185,32 +198,36 @@ TEST_F(TourTicketTest, RowsOpenThemesOffersTheThemeListAndACitysOffers) {
     ASSERT_TRUE(settle());
     sender->events.clear();
     auto vm = screen->viewModel;
-    screen->didSelectRowAt(*screen->tableView, IndexPath(1, 1));  // the offer
-    screen->didSelectRowAt(*screen->tableView, IndexPath(3, 1));  // the featured theme
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 1));  // a title: nothing
-    screen->didSelectRowAt(*screen->tableView, IndexPath(9, 1));  // no such row: nothing
-    auto more = std::dynamic_pointer_cast<KOZMoreButtonTableViewCellModel>(vm->dataSource->item(IndexPath(5, 1)));
+    auto item = [&](int row) { return vm->dataSource->item(IndexPath(row, 1)); };
+    auto groupOffers = std::dynamic_pointer_cast<KOZSmallOffersType1CollectionViewCellModel>(item(3));
+    ASSERT_TRUE(groupOffers && groupOffers->touchHandler);
+    groupOffers->touchHandler(groupOffers->offers.at(0));
+    auto more = std::dynamic_pointer_cast<KOZMoreButtonTableViewCellModel>(item(6));
     ASSERT_TRUE(more && more->moreHandler);
     more->moreHandler();
-    auto cities = std::dynamic_pointer_cast<KOZTourTicketPopularCityCollectionViewTableViewCellModel>(
-        vm->dataSource->item(IndexPath(0, 0)));
+    auto travel = std::dynamic_pointer_cast<KOZCardHeaderTableViewCellModel>(item(7));
+    ASSERT_TRUE(travel && travel->rightButtonSelectHandler);
+    travel->rightButtonSelectHandler();
+    auto themes = std::dynamic_pointer_cast<KOZCountryCityThemeCellViewModel>(item(8));
+    ASSERT_TRUE(themes && themes->selectHandler);
+    themes->selectHandler(themes->themes.at(0));
+    auto cities = std::dynamic_pointer_cast<KOZTourTicketPopularCityCollectionViewTableViewCellModel>(item(0));
     ASSERT_TRUE(cities && cities->touchHandler);
-    EXPECT_EQ(cities->viewConstraintTop, 22.5f);
     cities->touchHandler(cities->cities[0]);
     EXPECT_EQ(opened, (std::vector<std::string>{"koz://offers/101", "koz://offers?theme_id=13", "koz://themes",
-                                                "koz://offers?city=osaka&country=japan"}));
-    EXPECT_EQ(sender->events,
-              (std::vector<std::string>{"clickOffer tourticket_main 101", "clickTheme tourticket_main 13"}));
+                                                "koz://offers?theme_id=12", "koz://offers?city=osaka&country=japan"}));
+    EXPECT_EQ(sender->events, (std::vector<std::string>{"clickOffer tourticket_main 101", "clickTheme tourticket_main 13",
+                                                        "clickTheme tourticket_main 12"}));
 }
 
 TEST_F(TourTicketTest, AWishChangedAnywhereReloadsTheTable) {
     answerWith(kHome);
     open();
     ASSERT_TRUE(settle());
-    auto before = screen->tableView->cellForRow(IndexPath(0, 0));
+    auto before = screen->tableView->cellForRow(IndexPath(0, 1));
     ASSERT_TRUE(before);
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
-    EXPECT_NE(screen->tableView->cellForRow(IndexPath(0, 0)), nullptr);
+    EXPECT_NE(screen->tableView->cellForRow(IndexPath(0, 1)), nullptr);
     EXPECT_EQ(screen->state(), RequestState::loaded);
 }
 
