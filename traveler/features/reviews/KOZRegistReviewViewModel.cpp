@@ -207,10 +207,11 @@ void KOZRegistReviewViewModel::loadEditedPhoto() {
     std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
     // The stored photo is sent again with the edit, so its pixels are decoded
     // (within the cap) and re-encoded; a photo that fails stays absent and is
-    // then neither sent nor deleted.
+    // then neither sent nor deleted. A photo the traveller picked or removed
+    // meanwhile wins over the stored one arriving late.
     ImageLoader::shared().fetchBytes(*url, [weak](ImageLoader::FetchResult result) {
         auto self = weak.lock();
-        if (!self || !result) return;
+        if (!self || !result || self->insertedPhotoData || self->photoRemoved_) return;
         auto image = UIImage::decodeBitmap(*result);
         auto png = UIImagePNGRepresentation(image);
         if (!png) return;

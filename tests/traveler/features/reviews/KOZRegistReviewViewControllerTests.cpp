@@ -476,6 +476,76 @@ const PhotoFlagCase kPhotoFlags[] = {
 INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewEditPhoto, ::testing::ValuesIn(kPhotoFlags),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LateStoredPhotoCase {
+    const char* name;
+    bool removeThePick;
+    const char* photoDestroy;
+};
+
+class RegistReviewLateStoredPhoto : public RegistReviewTest,
+                                    public ::testing::WithParamInterface<LateStoredPhotoCase> {};
+
+TEST_P(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStoredPhoto) {
+    const auto& c = GetParam();
+    ImageLoader::FetchCompletion arrive;
+    ImageLoader::shared().setFetch([&](const URL&, std::size_t, ImageLoader::FetchCompletion done) {
+        arrive = std::move(done);
+        return ImageLoader::Cancel{};
+    });
+    auto edit = std::make_shared<KOZRegistReviewViewController>();
+    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101,
+        "offer": {"id": 101, "title": "야경 투어"},
+        "review": {"id": 7701, "score": 4, "message": "좋았어요",
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
+    opener->present(std::make_shared<KOZNavigationController>(edit), false);
+    RunLoop::main().drain();
+    edit->loadViewIfNeeded();
+    RunLoop::main().drain();
+    ASSERT_TRUE(arrive);
+
+    edit->openImagePicker();
+    RunLoop::main().advance(1);
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(edit->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->finishPickingForTesting(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 1.0));
+    RunLoop::main().advance(1);
+    ASSERT_TRUE(edit->viewModel->insertedPhotoData);
+    const std::optional<Data> chosen = c.removeThePick ? std::nullopt : edit->viewModel->insertedPhotoData;
+    if (c.removeThePick) edit->viewModel->removePhoto();
+
+    arrive(UIImage(std::make_shared<CGImage>(8, 4), 1.0).pngData().value_or(Data{}));
+    RunLoop::main().drain();
+    EXPECT_EQ(edit->viewModel->insertedPhotoData, chosen);
+
+    replyWritten();
+    edit->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    // A photo makes the body multipart: the flag is then one of its parts.
+    std::string destroy = requests[0].form.contains("photo_destroy") ? requests[0].form.at("photo_destroy") : "";
+    std::vector<std::string> photos;
+    for (const auto& part : requests[0].parts) {
+        if (part.name == "photo_destroy") destroy = part.content;
+        if (part.name == "photo") photos.push_back(part.content);
+    }
+    EXPECT_EQ(destroy, c.photoDestroy);
+    if (chosen) {
+        EXPECT_EQ(photos, std::vector<std::string>{std::string(chosen->begin(), chosen->end())});
+    } else {
+        EXPECT_TRUE(photos.empty());
+    }
+}
+
+const LateStoredPhotoCase kLateStoredPhotos[] = {
+    {"APickedPhotoStays", false, "false"},
+    {"ARemovedPhotoStaysRemoved", true, "true"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewLateStoredPhoto, ::testing::ValuesIn(kLateStoredPhotos),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RegistReviewTest, AFailedSubmissionKeepsTheAnswersAndTheForm) {
     auto second = openStep2();
     ASSERT_TRUE(second);
