@@ -103,7 +103,10 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
     // A further page waits for what is on its way; a reload takes its place.
     if (isLoading && !refresh) return;
     if (!isMore) startIndicator();
-    const std::int64_t pageBefore = currentPage;
+    // A refresh that replaces a page on its way gives back, should it fail,
+    // the page shown before that one was asked for.
+    const std::int64_t pageBefore = isLoading ? pageBeforeLoading_ : currentPage;
+    pageBeforeLoading_ = pageBefore;
     currentPage = refresh ? 1 : currentPage + 1;
     isLoading = true;
     const auto generation = ++generation_;

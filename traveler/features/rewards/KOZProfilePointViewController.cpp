@@ -149,7 +149,10 @@ void KOZProfilePointViewController::request(bool refresh) {
     // A load-more waits for what is on its way; a refresh takes its place.
     if (isLoading_ && !refresh) return;
     startIndicator();
-    const std::int64_t pageBefore = currentPage;
+    // A refresh that replaces a page on its way gives back, should it fail,
+    // the page shown before that one was asked for.
+    const std::int64_t pageBefore = isLoading_ ? pageBeforeLoading_ : currentPage;
+    pageBeforeLoading_ = pageBefore;
     currentPage = refresh ? 1 : currentPage + 1;
     isLoading_ = true;
     const auto generation = ++generation_;

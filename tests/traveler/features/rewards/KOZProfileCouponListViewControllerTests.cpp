@@ -149,6 +149,22 @@ TEST_P(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
+TEST_P(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereTheListStands) {
+    const auto& c = GetParam();
+    open(c.kind);
+    reply(kCouponsLine, "{}", 500);
+    (void)list->cellForRowAt(*list->tableView(), IndexPath(0, 1));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
+    ASSERT_TRUE(waitForRequests(3));
+    settle();
+    ASSERT_FALSE(list->isLoading);
+    EXPECT_EQ(list->coupons.size(), 10u);
+
+    showMoreRow(page(10, 25, 2, 11));
+    EXPECT_EQ(queries().back(), "page=2&status=" + c.status) << "the page after the ten coupons shown, none skipped";
+    EXPECT_EQ(list->coupons.size(), 20u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Coupons, CouponListKinds, ::testing::ValuesIn(kListCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

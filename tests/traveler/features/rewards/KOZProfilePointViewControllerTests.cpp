@@ -135,6 +135,21 @@ TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPa
     EXPECT_EQ(screen->currentPage, 1);
 }
 
+TEST_F(PointsScreenTest, AFailedRefreshThatReplacedALoadMoreLeavesPagingWhereTheListStands) {
+    open();
+    reply(kPointsLine, "{}", 500);
+    screen->moreButtonAction();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdatePointList);
+    ASSERT_TRUE(waitForRequests(4));
+    settle();
+    ASSERT_FALSE(screen->isLoading());
+    EXPECT_EQ(screen->points.size(), 10u);
+
+    loadMore(page(10, 25, 2, 11));
+    EXPECT_EQ(pointQueries().back(), "page=2") << "the page after the ten entries shown, none skipped";
+    EXPECT_EQ(screen->points.size(), 20u);
+}
+
 TEST_F(PointsScreenTest, TheNoticeButtonReportsThenPushesTheNoticeWithoutTabBar) {
     open();
     FIRAnalytics::resetForTesting();
