@@ -124,6 +124,15 @@ TEST_P(CouponListKinds, AFailedPageIsAskedAgainAndAnEmptyPageEndsPaging) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
+TEST_P(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
+    std::string last = page(10, 25);
+    last.replace(last.find(R"("current_page": 1)"), 17, R"("current_page": 9223372036854775807)");
+    open(GetParam().kind, last);
+    settle();
+    EXPECT_EQ(list->coupons.size(), 10u);
+    EXPECT_EQ(list->tableView()->numberOfRows(1), 0) << "no page after the last one countable";
+}
+
 TEST_P(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
     const auto& c = GetParam();
     open(c.kind, page(0, 0));

@@ -101,6 +101,14 @@ TEST_F(PointsScreenTest, AFailedPageIsAskedAgainAndAnEmptyPageEndsPaging) {
     EXPECT_EQ(moreRows(), 0) << "a page without entries ends paging";
 }
 
+TEST_F(PointsScreenTest, APageNumberAtTheLargestCountEndsPaging) {
+    std::string last = page(10, 25);
+    last.replace(last.find(R"("current_page": 1)"), 17, R"("current_page": 9223372036854775807)");
+    open(last);
+    EXPECT_EQ(screen->points.size(), 10u);
+    EXPECT_EQ(moreRows(), 0) << "no page after the last one countable";
+}
+
 class PointsFirstPage : public PointsScreenTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
