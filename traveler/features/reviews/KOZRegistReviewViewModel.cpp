@@ -56,13 +56,15 @@ std::shared_ptr<UITableViewScrollCompletionDelegate>& lastDelegate() {
 
 class UITableViewScrollCompletionDelegate : public UITableViewDelegate {
 public:
-    UITableViewScrollCompletionDelegate(std::function<void()> completion, std::shared_ptr<UITableViewDelegate> oldDelegate,
+    UITableViewScrollCompletionDelegate(std::function<void()> completion, std::weak_ptr<UITableViewDelegate> oldDelegate,
                                         std::weak_ptr<UITableView> table, CGPoint targetOffset)
         : completion(std::move(completion)), oldDelegate(std::move(oldDelegate)), table(std::move(table)),
           targetOffset(targetOffset) {}
 
     std::function<void()> completion;
-    std::shared_ptr<UITableViewDelegate> oldDelegate;
+    // Weak, as the table holds it: the slot outlives the screen that owns
+    // the table and is that delegate, and must not keep it alive.
+    std::weak_ptr<UITableViewDelegate> oldDelegate;
     std::weak_ptr<UITableView> table;
     CGPoint targetOffset;
 

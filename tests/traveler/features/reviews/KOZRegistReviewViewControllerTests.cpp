@@ -639,6 +639,33 @@ TEST_F(ScrollWithCompletionTest, CompletesAfterTheAnimationAndPutsTheDelegateBac
     EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(99, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
 }
 
+TEST_F(ScrollWithCompletionTest, AScrollStoppedByCodeKeepsNoScreenAliveNorBlocksTheNextOne) {
+    // A screen: the table's delegate, owning the table.
+    struct Screen : FiftyRows {
+        std::shared_ptr<UITableView> table;
+    };
+    auto screen = std::make_shared<Screen>();
+    screen->table = std::make_shared<UITableView>(CGRect{0, 0, 375, 400});
+    screen->table->registerClass<UITableViewCell>("row");
+    screen->table->rowHeight = 44;
+    screen->table->setDataSource(screen);
+    screen->table->setDelegate(screen);
+    screen->table->reloadData();
+    int done = 0;
+    ASSERT_TRUE(scrollToRowAtIndexPath(*screen->table, IndexPath(30, 0), UITableViewScrollPosition::top, true,
+                                       [&] { ++done; }));
+    // An offset set by code stops the animation: no end is ever reported.
+    screen->table->setContentOffset(CGPoint{0, 0}, false);
+    std::weak_ptr<Screen> left = screen;
+    screen.reset();
+    EXPECT_TRUE(left.expired()) << "the screen goes when its owner lets it go";
+
+    auto table = makeTable();
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(ScrollWithCompletionTest, TheSlotIsFreedWhenTheTableGoesOrADragInterrupts) {
     int done = 0;
     {
