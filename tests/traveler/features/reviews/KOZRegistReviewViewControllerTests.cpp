@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -134,6 +135,27 @@ protected:
         return second;
     }
 
+    // Sends the form against a written review and hands back the one request
+    // the server saw; none when it saw another number.
+    std::optional<ApiTestServer::Request> send(KOZRegistReviewViewController& form) {
+        replyWritten();
+        form.rightButtonAction();
+        if (!waitForRequests(1)) return std::nullopt;
+        settle();
+        const auto requests = apiServer().requests();
+        if (requests.size() != 1u) return std::nullopt;
+        return requests[0];
+    }
+    // The edit of the reservation given as JSON, presented and loaded.
+    std::shared_ptr<KOZRegistReviewViewController> openEdit(std::string_view reservation) {
+        auto edit = std::make_shared<KOZRegistReviewViewController>();
+        edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(reservation));
+        opener->present(std::make_shared<KOZNavigationController>(edit), false);
+        RunLoop::main().drain();
+        edit->loadViewIfNeeded();
+        RunLoop::main().drain();
+        return edit;
+    }
     static std::vector<int> rowsPerSection(const KOZRegistReviewViewController& form) {
         std::vector<int> rows;
         for (const auto& section : form.viewModel->tableViewDataSource->sections())
@@ -335,15 +357,11 @@ TEST_F(RegistReviewTest, APickedPhotoIsSentAsA600PixelPngPart) {
 
     second->viewModel->reviewString = "사진과 함께";
     apiServer().reset();
-    replyWritten();
-    second->rightButtonAction();
-    ASSERT_TRUE(waitForRequests(1));
-    settle();
-    const auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    ASSERT_FALSE(requests[0].parts.empty());
-    EXPECT_EQ(requests[0].parts[0].name, "photo");
-    EXPECT_EQ(Data(requests[0].parts[0].content.begin(), requests[0].parts[0].content.end()),
+    const auto request = send(*second);
+    ASSERT_TRUE(request);
+    ASSERT_FALSE(request->parts.empty());
+    EXPECT_EQ(request->parts[0].name, "photo");
+    EXPECT_EQ(Data(request->parts[0].content.begin(), request->parts[0].content.end()),
               *second->viewModel->insertedPhotoData);
 }
 
@@ -371,15 +389,10 @@ TEST_F(RegistReviewTest, EditingFillsTheWholeStarsTheTextAndTheStoredPhotoDecode
         done(stored);
         return ImageLoader::Cancel{};
     });
-    auto edit = std::make_shared<KOZRegistReviewViewController>();
-    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101, "begin_at": "2026-11-02",
+    auto edit = openEdit(R"({"id": 9101, "begin_at": "2026-11-02",
         "offer": {"id": 101, "title": "야경 투어", "guide": {"id": 31, "name": "사토"}},
         "review": {"id": 7701, "score": 4.7, "message": "좋았어요",
-                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
-    opener->present(std::make_shared<KOZNavigationController>(edit), false);
-    RunLoop::main().drain();
-    edit->loadViewIfNeeded();
-    RunLoop::main().drain();
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})");
 
     EXPECT_TRUE(apiServer().requests().empty()) << "an edit needs no form data";
     EXPECT_EQ(edit->viewModel->registReviewStep, Step::edit);
@@ -492,15 +505,9 @@ TEST_P(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStore
         arrive = std::move(done);
         return ImageLoader::Cancel{};
     });
-    auto edit = std::make_shared<KOZRegistReviewViewController>();
-    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101,
-        "offer": {"id": 101, "title": "야경 투어"},
+    auto edit = openEdit(R"({"id": 9101, "offer": {"id": 101, "title": "야경 투어"},
         "review": {"id": 7701, "score": 4, "message": "좋았어요",
-                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
-    opener->present(std::make_shared<KOZNavigationController>(edit), false);
-    RunLoop::main().drain();
-    edit->loadViewIfNeeded();
-    RunLoop::main().drain();
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})");
     ASSERT_TRUE(arrive);
 
     edit->openImagePicker();
@@ -517,16 +524,12 @@ TEST_P(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStore
     RunLoop::main().drain();
     EXPECT_EQ(edit->viewModel->insertedPhotoData, chosen);
 
-    replyWritten();
-    edit->rightButtonAction();
-    ASSERT_TRUE(waitForRequests(1));
-    settle();
-    const auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
+    const auto request = send(*edit);
+    ASSERT_TRUE(request);
     // A photo makes the body multipart: the flag is then one of its parts.
-    std::string destroy = requests[0].form.contains("photo_destroy") ? requests[0].form.at("photo_destroy") : "";
+    std::string destroy = request->form.contains("photo_destroy") ? request->form.at("photo_destroy") : "";
     std::vector<std::string> photos;
-    for (const auto& part : requests[0].parts) {
+    for (const auto& part : request->parts) {
         if (part.name == "photo_destroy") destroy = part.content;
         if (part.name == "photo") photos.push_back(part.content);
     }
