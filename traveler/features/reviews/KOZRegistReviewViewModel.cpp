@@ -56,13 +56,15 @@ std::shared_ptr<UITableViewScrollCompletionDelegate>& lastDelegate() {
 
 class UITableViewScrollCompletionDelegate : public UITableViewDelegate {
 public:
-    UITableViewScrollCompletionDelegate(std::function<void()> completion, std::shared_ptr<UITableViewDelegate> oldDelegate,
+    UITableViewScrollCompletionDelegate(std::function<void()> completion, std::weak_ptr<UITableViewDelegate> oldDelegate,
                                         std::weak_ptr<UITableView> table, CGPoint targetOffset)
         : completion(std::move(completion)), oldDelegate(std::move(oldDelegate)), table(std::move(table)),
           targetOffset(targetOffset) {}
 
     std::function<void()> completion;
-    std::shared_ptr<UITableViewDelegate> oldDelegate;
+    // Weak, as the table holds it: the slot outlives the screen that owns
+    // the table and is that delegate, and must not keep it alive.
+    std::weak_ptr<UITableViewDelegate> oldDelegate;
     std::weak_ptr<UITableView> table;
     CGPoint targetOffset;
 
@@ -207,10 +209,11 @@ void KOZRegistReviewViewModel::loadEditedPhoto() {
     std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
     // The stored photo is sent again with the edit, so its pixels are decoded
     // (within the cap) and re-encoded; a photo that fails stays absent and is
-    // then neither sent nor deleted.
+    // then neither sent nor deleted. A photo the traveller picked or removed
+    // meanwhile wins over the stored one arriving late.
     ImageLoader::shared().fetchBytes(*url, [weak](ImageLoader::FetchResult result) {
         auto self = weak.lock();
-        if (!self || !result) return;
+        if (!self || !result || self->insertedPhotoData || self->photoRemoved_) return;
         auto image = UIImage::decodeBitmap(*result);
         auto png = UIImagePNGRepresentation(image);
         if (!png) return;

@@ -114,7 +114,8 @@ private:
 // no completion). The slot is freed when the scroll ends, when the table
 // goes away, or when the scroll is interrupted (a drag, an offset set by
 // code) — then without the completion. The table's own delegate hears
-// nothing meanwhile and is put back afterwards. A row the table does not
-// have gives false. Main thread only.
+// nothing meanwhile and is put back afterwards; the slot holds the table
+// and that delegate weakly, so a screen that goes is not kept. A row the
+// table does not have gives false. Main thread only.
 bool scrollToRowAtIndexPath(UITableView& tableView, const IndexPath& indexPath, UITableViewScrollPosition position,
                             bool animated, std::function<void()> completion);

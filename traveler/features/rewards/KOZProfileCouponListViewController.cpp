@@ -13,6 +13,8 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
+#include <limits>
+
 namespace {
 
 constexpr CGFloat kCouponEstimatedRowHeight = 110;
@@ -103,7 +105,10 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
     // A further page waits for what is on its way; a reload takes its place.
     if (isLoading && !refresh) return;
     if (!isMore) startIndicator();
-    const std::int64_t pageBefore = currentPage;
+    // A refresh that replaces a page on its way gives back, should it fail,
+    // the page shown before that one was asked for.
+    const std::int64_t pageBefore = isLoading ? pageBeforeLoading_ : currentPage;
+    pageBeforeLoading_ = pageBefore;
     currentPage = refresh ? 1 : currentPage + 1;
     isLoading = true;
     const auto generation = ++generation_;
@@ -131,9 +136,11 @@ void KOZProfileCouponListViewController::processGet(bool refresh,
         const auto page = answer->couponCodes();
         coupons.insert(coupons.end(), page.begin(), page.end());
         const auto pagination = answer->pagination();
-        // A page without coupons ends paging whatever the count says.
-        isMoreData = !page.empty() && static_cast<std::int64_t>(coupons.size()) < pagination->totalCount();
         currentPage = pagination->currentPage();
+        // A page without coupons ends paging whatever the count says, and so
+        // does a page number at the largest count: no page follows it.
+        isMoreData = !page.empty() && static_cast<std::int64_t>(coupons.size()) < pagination->totalCount() &&
+                     currentPage < std::numeric_limits<std::int64_t>::max();
         tableView_->reloadData();
     } else if (!emptyViewFollowsBareSuccess()) {
         return;

@@ -83,6 +83,9 @@ private:
 
     std::shared_ptr<UITableView> tableView_;
     std::uint64_t generation_ = 0;
+    // The page shown before the request on its way: what a failure of that
+    // request, or of the refresh that replaced it, gives back.
+    std::int64_t pageBeforeLoading_ = 0;
     rewards::Observers observers_;
 };
 

@@ -263,6 +263,9 @@ void KOZProfilePointRegistViewController::rightButtonAction() {
 }
 
 void KOZProfilePointRegistViewController::request() {
+    // The bar's "등록" stays tappable under the indicator: a second tap
+    // would register the same code again and show a second outcome.
+    if (sending_) return;
     auto field = inputTextfield.lock();
     std::string text = field ? field->text() : std::string();
     ext::removingRegexMatches(text, "-");
@@ -273,6 +276,7 @@ void KOZProfilePointRegistViewController::request() {
                                                    UIAlertActionStyle::default_)});
         return;
     }
+    sending_ = true;
     startIndicator(0);
     if (field) field->resignFirstResponder();
     std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
@@ -283,6 +287,7 @@ void KOZProfilePointRegistViewController::request() {
 
 void KOZProfilePointRegistViewController::processRequest(const KOZRequestResult<KOZCouponCodesProtocol>& result,
                                                          const std::string& sentCode) {
+    sending_ = false;
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());

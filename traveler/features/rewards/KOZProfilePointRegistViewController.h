@@ -20,8 +20,8 @@ class UIView;
 // while it is typed or pasted (letters and digits only, upper case, groups
 // of four joined by "-", at most 16 code characters), a suggestion bar above
 // the keyboard that offers a code found on the pasteboard, and "등록", which
-// sends exactly 16 code characters (POST /traveler/coupons, "code") or
-// explains the format. On success it reports the registration, tells the
+// sends exactly 16 code characters (POST /traveler/coupons, "code"), one
+// registration at a time, or explains the format. On success it reports the registration, tells the
 // usable coupons and the account to refresh, confirms, and closes when the
 // traveller answers.
 //
@@ -77,4 +77,6 @@ private:
     void moveSuggestionBar(CGFloat bottom, double duration);
 
     rewards::Observers observers_;
+    // A registration awaits the server: "등록" and return send nothing more.
+    bool sending_ = false;
 };

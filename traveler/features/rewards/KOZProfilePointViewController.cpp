@@ -25,6 +25,8 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
 
+#include <limits>
+
 namespace {
 
 constexpr CGFloat kPointsHeaderHeight = 56;
@@ -149,7 +151,10 @@ void KOZProfilePointViewController::request(bool refresh) {
     // A load-more waits for what is on its way; a refresh takes its place.
     if (isLoading_ && !refresh) return;
     startIndicator();
-    const std::int64_t pageBefore = currentPage;
+    // A refresh that replaces a page on its way gives back, should it fail,
+    // the page shown before that one was asked for.
+    const std::int64_t pageBefore = isLoading_ ? pageBeforeLoading_ : currentPage;
+    pageBeforeLoading_ = pageBefore;
     currentPage = refresh ? 1 : currentPage + 1;
     isLoading_ = true;
     const auto generation = ++generation_;
@@ -179,9 +184,11 @@ void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPoi
             label->setText(std::to_string(answer->expiryInDays()) + "일 이내 소멸예정 포인트");
         if (auto label = expirablePointLabel.lock()) label->setText(ext::DecimalString(answer->expirablePoint()) + "원");
         const auto pagination = answer->pagination();
-        // A page without entries ends paging whatever the count says.
-        isMoreData = !page.empty() && static_cast<std::int64_t>(points.size()) < pagination->totalCount();
         currentPage = pagination->currentPage();
+        // A page without entries ends paging whatever the count says, and so
+        // does a page number at the largest count: no page follows it.
+        isMoreData = !page.empty() && static_cast<std::int64_t>(points.size()) < pagination->totalCount() &&
+                     currentPage < std::numeric_limits<std::int64_t>::max();
         if (tableView_) {
             if (refresh || shownBefore + static_cast<int>(page.size()) != static_cast<int>(points.size())) {
                 tableView_->reloadData();

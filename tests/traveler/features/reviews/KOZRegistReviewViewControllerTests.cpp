@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -134,6 +135,27 @@ protected:
         return second;
     }
 
+    // Sends the form against a written review and hands back the one request
+    // the server saw; none when it saw another number.
+    std::optional<ApiTestServer::Request> send(KOZRegistReviewViewController& form) {
+        replyWritten();
+        form.rightButtonAction();
+        if (!waitForRequests(1)) return std::nullopt;
+        settle();
+        const auto requests = apiServer().requests();
+        if (requests.size() != 1u) return std::nullopt;
+        return requests[0];
+    }
+    // The edit of the reservation given as JSON, presented and loaded.
+    std::shared_ptr<KOZRegistReviewViewController> openEdit(std::string_view reservation) {
+        auto edit = std::make_shared<KOZRegistReviewViewController>();
+        edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(reservation));
+        opener->present(std::make_shared<KOZNavigationController>(edit), false);
+        RunLoop::main().drain();
+        edit->loadViewIfNeeded();
+        RunLoop::main().drain();
+        return edit;
+    }
     static std::vector<int> rowsPerSection(const KOZRegistReviewViewController& form) {
         std::vector<int> rows;
         for (const auto& section : form.viewModel->tableViewDataSource->sections())
@@ -335,15 +357,11 @@ TEST_F(RegistReviewTest, APickedPhotoIsSentAsA600PixelPngPart) {
 
     second->viewModel->reviewString = "사진과 함께";
     apiServer().reset();
-    replyWritten();
-    second->rightButtonAction();
-    ASSERT_TRUE(waitForRequests(1));
-    settle();
-    const auto requests = apiServer().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    ASSERT_FALSE(requests[0].parts.empty());
-    EXPECT_EQ(requests[0].parts[0].name, "photo");
-    EXPECT_EQ(Data(requests[0].parts[0].content.begin(), requests[0].parts[0].content.end()),
+    const auto request = send(*second);
+    ASSERT_TRUE(request);
+    ASSERT_FALSE(request->parts.empty());
+    EXPECT_EQ(request->parts[0].name, "photo");
+    EXPECT_EQ(Data(request->parts[0].content.begin(), request->parts[0].content.end()),
               *second->viewModel->insertedPhotoData);
 }
 
@@ -371,15 +389,10 @@ TEST_F(RegistReviewTest, EditingFillsTheWholeStarsTheTextAndTheStoredPhotoDecode
         done(stored);
         return ImageLoader::Cancel{};
     });
-    auto edit = std::make_shared<KOZRegistReviewViewController>();
-    edit->viewModel->reservation = makeModel<KOZReservation>(*JSON::parse(R"({"id": 9101, "begin_at": "2026-11-02",
+    auto edit = openEdit(R"({"id": 9101, "begin_at": "2026-11-02",
         "offer": {"id": 101, "title": "야경 투어", "guide": {"id": 31, "name": "사토"}},
         "review": {"id": 7701, "score": 4.7, "message": "좋았어요",
-                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})"));
-    opener->present(std::make_shared<KOZNavigationController>(edit), false);
-    RunLoop::main().drain();
-    edit->loadViewIfNeeded();
-    RunLoop::main().drain();
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})");
 
     EXPECT_TRUE(apiServer().requests().empty()) << "an edit needs no form data";
     EXPECT_EQ(edit->viewModel->registReviewStep, Step::edit);
@@ -476,6 +489,66 @@ const PhotoFlagCase kPhotoFlags[] = {
 INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewEditPhoto, ::testing::ValuesIn(kPhotoFlags),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LateStoredPhotoCase {
+    const char* name;
+    bool removeThePick;
+    const char* photoDestroy;
+};
+
+class RegistReviewLateStoredPhoto : public RegistReviewTest,
+                                    public ::testing::WithParamInterface<LateStoredPhotoCase> {};
+
+TEST_P(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStoredPhoto) {
+    const auto& c = GetParam();
+    ImageLoader::FetchCompletion arrive;
+    ImageLoader::shared().setFetch([&](const URL&, std::size_t, ImageLoader::FetchCompletion done) {
+        arrive = std::move(done);
+        return ImageLoader::Cancel{};
+    });
+    auto edit = openEdit(R"({"id": 9101, "offer": {"id": 101, "title": "야경 투어"},
+        "review": {"id": 7701, "score": 4, "message": "좋았어요",
+                   "photo": {"urls": {"medium": "https://img.example/r_m.jpg"}}}})");
+    ASSERT_TRUE(arrive);
+
+    edit->openImagePicker();
+    RunLoop::main().advance(1);
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(edit->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->finishPickingForTesting(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 1.0));
+    RunLoop::main().advance(1);
+    ASSERT_TRUE(edit->viewModel->insertedPhotoData);
+    const std::optional<Data> chosen = c.removeThePick ? std::nullopt : edit->viewModel->insertedPhotoData;
+    if (c.removeThePick) edit->viewModel->removePhoto();
+
+    arrive(UIImage(std::make_shared<CGImage>(8, 4), 1.0).pngData().value_or(Data{}));
+    RunLoop::main().drain();
+    EXPECT_EQ(edit->viewModel->insertedPhotoData, chosen);
+
+    const auto request = send(*edit);
+    ASSERT_TRUE(request);
+    // A photo makes the body multipart: the flag is then one of its parts.
+    std::string destroy = request->form.contains("photo_destroy") ? request->form.at("photo_destroy") : "";
+    std::vector<std::string> photos;
+    for (const auto& part : request->parts) {
+        if (part.name == "photo_destroy") destroy = part.content;
+        if (part.name == "photo") photos.push_back(part.content);
+    }
+    EXPECT_EQ(destroy, c.photoDestroy);
+    if (chosen) {
+        EXPECT_EQ(photos, std::vector<std::string>{std::string(chosen->begin(), chosen->end())});
+    } else {
+        EXPECT_TRUE(photos.empty());
+    }
+}
+
+const LateStoredPhotoCase kLateStoredPhotos[] = {
+    {"APickedPhotoStays", false, "false"},
+    {"ARemovedPhotoStaysRemoved", true, "true"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewLateStoredPhoto, ::testing::ValuesIn(kLateStoredPhotos),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RegistReviewTest, AFailedSubmissionKeepsTheAnswersAndTheForm) {
     auto second = openStep2();
     ASSERT_TRUE(second);
@@ -567,6 +640,33 @@ TEST_F(ScrollWithCompletionTest, CompletesAfterTheAnimationAndPutsTheDelegateBac
     EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(scrollToRowAtIndexPath(*table, IndexPath(99, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+}
+
+TEST_F(ScrollWithCompletionTest, AScrollStoppedByCodeKeepsNoScreenAliveNorBlocksTheNextOne) {
+    // A screen: the table's delegate, owning the table.
+    struct Screen : FiftyRows {
+        std::shared_ptr<UITableView> table;
+    };
+    auto screen = std::make_shared<Screen>();
+    screen->table = std::make_shared<UITableView>(CGRect{0, 0, 375, 400});
+    screen->table->registerClass<UITableViewCell>("row");
+    screen->table->rowHeight = 44;
+    screen->table->setDataSource(screen);
+    screen->table->setDelegate(screen);
+    screen->table->reloadData();
+    int done = 0;
+    ASSERT_TRUE(scrollToRowAtIndexPath(*screen->table, IndexPath(30, 0), UITableViewScrollPosition::top, true,
+                                       [&] { ++done; }));
+    // An offset set by code stops the animation: no end is ever reported.
+    screen->table->setContentOffset(CGPoint{0, 0}, false);
+    std::weak_ptr<Screen> left = screen;
+    screen.reset();
+    EXPECT_TRUE(left.expired()) << "the screen goes when its owner lets it go";
+
+    auto table = makeTable();
+    EXPECT_TRUE(scrollToRowAtIndexPath(*table, IndexPath(30, 0), UITableViewScrollPosition::top, true, [&] { ++done; }));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(ScrollWithCompletionTest, TheSlotIsFreedWhenTheTableGoesOrADragInterrupts) {

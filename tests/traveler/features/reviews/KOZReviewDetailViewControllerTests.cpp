@@ -431,6 +431,8 @@ TEST_F(ReviewDetailScreenTest, ModifyOpensTheWriterForTheTripWithItsCurrentRevie
 }
 
 TEST_F(ReviewDetailScreenTest, ModifyWithoutTheWriterInTheBuildOpensNothing) {
+    // An earlier test of the process may have registered the writer.
+    UIStoryboard::registerScene(std::string(Storyboard::reservation.filename()), kWriterScene, nullptr);
     open();
     ownRow()->modifyButton.lock()->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);

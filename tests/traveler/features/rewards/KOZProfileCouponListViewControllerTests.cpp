@@ -124,6 +124,15 @@ TEST_P(CouponListKinds, AFailedPageIsAskedAgainAndAnEmptyPageEndsPaging) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
+TEST_P(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
+    std::string last = page(10, 25);
+    last.replace(last.find(R"("current_page": 1)"), 17, R"("current_page": 9223372036854775807)");
+    open(GetParam().kind, last);
+    settle();
+    EXPECT_EQ(list->coupons.size(), 10u);
+    EXPECT_EQ(list->tableView()->numberOfRows(1), 0) << "no page after the last one countable";
+}
+
 TEST_P(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
     const auto& c = GetParam();
     open(c.kind, page(0, 0));
@@ -147,6 +156,22 @@ TEST_P(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
                                               "page=2&status=" + c.status}));
     EXPECT_EQ(list->coupons.size(), 3u) << "exactly the first page, the older answer dropped";
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
+}
+
+TEST_P(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereTheListStands) {
+    const auto& c = GetParam();
+    open(c.kind);
+    reply(kCouponsLine, "{}", 500);
+    (void)list->cellForRowAt(*list->tableView(), IndexPath(0, 1));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
+    ASSERT_TRUE(waitForRequests(3));
+    settle();
+    ASSERT_FALSE(list->isLoading);
+    EXPECT_EQ(list->coupons.size(), 10u);
+
+    showMoreRow(page(10, 25, 2, 11));
+    EXPECT_EQ(queries().back(), "page=2&status=" + c.status) << "the page after the ten coupons shown, none skipped";
+    EXPECT_EQ(list->coupons.size(), 20u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coupons, CouponListKinds, ::testing::ValuesIn(kListCases),

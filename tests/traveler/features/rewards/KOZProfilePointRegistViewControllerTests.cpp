@@ -226,6 +226,21 @@ TEST_F(RegistScreenTest, ARegistrationSendsTheBareCodeThenReportsRefreshesAndCon
     EXPECT_FALSE(host->presentedViewController()) << "the answer closes the registration";
 }
 
+TEST_F(RegistScreenTest, ACodeIsSentOnceWhateverIsTappedWhileItAwaitsTheServerAndAgainAfterAFailure) {
+    open();
+    reply(std::string("POST ") + kCouponsPath, "{}", 400);
+    type("abcd1234efgh5678");
+    screen->rightButtonAction();
+    screen->rightButtonAction();
+    field()->simulateReturn();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+
+    screen->rightButtonAction();
+    ASSERT_TRUE(waitForRequests(2)) << "the failed code may be sent again";
+}
+
 TEST_F(RegistScreenTest, AFailureKeepsTheCodeAndPostsNothing) {
     open();
     int posts = 0;

@@ -101,6 +101,14 @@ TEST_F(PointsScreenTest, AFailedPageIsAskedAgainAndAnEmptyPageEndsPaging) {
     EXPECT_EQ(moreRows(), 0) << "a page without entries ends paging";
 }
 
+TEST_F(PointsScreenTest, APageNumberAtTheLargestCountEndsPaging) {
+    std::string last = page(10, 25);
+    last.replace(last.find(R"("current_page": 1)"), 17, R"("current_page": 9223372036854775807)");
+    open(last);
+    EXPECT_EQ(screen->points.size(), 10u);
+    EXPECT_EQ(moreRows(), 0) << "no page after the last one countable";
+}
+
 class PointsFirstPage : public PointsScreenTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
@@ -133,6 +141,21 @@ TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPa
         << "the second load-more waits; the refresh does not";
     EXPECT_EQ(titles(), "p1,p2,p3,p4,p5,p6,p7,p8,p9,p10") << "the load-more's answer is dropped";
     EXPECT_EQ(screen->currentPage, 1);
+}
+
+TEST_F(PointsScreenTest, AFailedRefreshThatReplacedALoadMoreLeavesPagingWhereTheListStands) {
+    open();
+    reply(kPointsLine, "{}", 500);
+    screen->moreButtonAction();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdatePointList);
+    ASSERT_TRUE(waitForRequests(4));
+    settle();
+    ASSERT_FALSE(screen->isLoading());
+    EXPECT_EQ(screen->points.size(), 10u);
+
+    loadMore(page(10, 25, 2, 11));
+    EXPECT_EQ(pointQueries().back(), "page=2") << "the page after the ten entries shown, none skipped";
+    EXPECT_EQ(screen->points.size(), 20u);
 }
 
 TEST_F(PointsScreenTest, TheNoticeButtonReportsThenPushesTheNoticeWithoutTabBar) {

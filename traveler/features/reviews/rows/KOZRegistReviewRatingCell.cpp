@@ -72,10 +72,12 @@ void KOZRegistReviewRatingCell::configureWithModel(const std::shared_ptr<KOZRegi
     model = value;
     auto stars = starRatingView.lock();
     if (!value || !stars) return;
-    if (value->rating) {
-        stars->setValue(static_cast<CGFloat>(value->rating->rawValue() + 1));
-        if (auto word = ratingSubLabel.lock()) word->setText(std::string(value->rating->koreanTranslator()));
-    }
+    // No rating yet shows no stars and no word: a reused cell keeps nothing
+    // of the row it showed before.
+    const auto& shown = value->rating;
+    stars->setValue(shown ? static_cast<CGFloat>(shown->rawValue() + 1) : CGFloat(0));
+    if (auto word = ratingSubLabel.lock())
+        word->setText(shown ? std::optional<std::string>(shown->koreanTranslator()) : std::nullopt);
     std::weak_ptr<KOZRegistReviewRatingCell> weakRow =
         std::static_pointer_cast<KOZRegistReviewRatingCell>(sharedView());
     stars->ssrvChangedValiedBlock = [weakRow, value](StarRatingView& view) {

@@ -33,7 +33,7 @@ public:
 };
 
 // Five stars and the word naming the score under them. A configuration
-// shows the model's score (none leaves stars and word as they are) and
+// shows the model's score (none shows no star and no word) and
 // gives the stars a new report block, which holds the row weakly and the
 // model strongly: a score reported after the row went still reaches the
 // model and the handler. Showing a score never reports it. Five plain

@@ -56,6 +56,9 @@ void KOZRegistReviewTagsCell::awakeFromNib() {
 }
 
 void KOZRegistReviewTagsCell::configureWithModel(const std::shared_ptr<KOZRegistReviewTagsModel>& value) {
+    // Chips keep their selection only for the list they were chosen in: a
+    // cell the table hands to another list starts with none selected.
+    const bool sameList = model && model == value;
     model = value;
     const auto offerType = value && value->reviewKeyword ? value->reviewKeyword->offerType() : std::nullopt;
     const bool isGuide = offerType && text::lowercased(*offerType) == "guide";
@@ -79,7 +82,7 @@ void KOZRegistReviewTagsCell::configureWithModel(const std::shared_ptr<KOZRegist
     chips->setTagSelectedBorderColor(ColorName::blue400.color());
     chips->setTagBorderWidth(0.5);
     chips->setTagCornerRadiusToHeightRatio(0.45);
-    chips->reloadData(true);
+    chips->reloadData(sameList);
     nameChips();
 }
 

@@ -37,7 +37,9 @@ public:
 // may be on. A change reports the selected words in the list's order, not
 // the order of the taps; a list without words shows no chip and reports
 // nothing. Each chip carries its word as its name, so it is tapped by word.
-// Reconfiguring keeps the selection by position. Main thread only.
+// Reconfiguring with the same model keeps the selection by position; a
+// cell configured with another model starts with no chip selected. Main
+// thread only.
 class KOZRegistReviewTagsCell : public KOZSeparatorTableViewCell,
                                 public ChipTagViewDataSource,
                                 public ChipTagViewDelegate {

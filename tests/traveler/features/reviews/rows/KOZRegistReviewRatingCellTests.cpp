@@ -130,7 +130,7 @@ struct ShownCase {
 };
 
 const ShownCase kShown[] = {
-    {"noRatingKeepsWhatTheCellShowed", std::nullopt, 4.0, "좋았어요"},
+    {"noRatingShowsNoStars", std::nullopt, 0.0, "<none>"},
     {"ratingNone", KOZRating::ratingNone, 0.0, ""},
     {"rating3", KOZRating::rating3, 3.0, "괜찮았어요"},
     {"rating5", KOZRating::rating5, 5.0, "최고였어요!"},

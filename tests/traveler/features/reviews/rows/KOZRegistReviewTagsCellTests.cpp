@@ -127,4 +127,19 @@ TEST_F(TagsRowTest, ANewRowStartsUnselectedAndAReconfiguredOneKeepsItsChipsByPos
     EXPECT_TRUE(fresh->tagView.lock()->selectedIndices().empty());
 }
 
+TEST_F(TagsRowTest, ACellHandedToAnotherListShowsNoneOfTheFormerListsChoices) {
+    auto cell = show(kGuideWords);
+    tap(*cell, 1);
+    // The table reuses the cell for the offer's list.
+    std::vector<Words> offerReports;
+    auto offers = std::make_shared<KOZRegistReviewTagsModel>(
+        modelFromJSON<KOZReviewKeyword>(R"({"offer_type": "tour", "words": ["맛집", "야경", "가성비"]})"),
+        [&offerReports](const Words& words) { offerReports.push_back(words); });
+    cell->configureWithModel(offers);
+
+    EXPECT_TRUE(cell->tagView.lock()->selectedIndices().empty());
+    tap(*cell, 0);
+    EXPECT_EQ(offerReports, (std::vector<Words>{{"맛집"}}));
+}
+
 }  // namespace
