@@ -363,6 +363,19 @@ void wireGuesthouseList() {
     };
 }
 
+// The accommodation home's dates open the offer lists' date sheet for hotel stays.
+void wireAccommodationHome() {
+    KOZAccommodationHomeViewController::calendarSheetFactory() =
+        [](const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
+           KOZAccommodationHomeViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
+        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::reservationHotel;
+        sheet->setDateRange(range);
+        sheet->completeDateHandler = std::move(handler);
+        return sheet;
+    };
+}
+
 // The hot-deal list's date chip opens the offer lists' date sheet.
 void wireHotdealList() {
     KOZHotdealsViewController::calendarSheetFactory() =
@@ -393,6 +406,7 @@ void wireApplication() {
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
     wireGuesthouseList();
+    wireAccommodationHome();
     wireHotdealList();
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.

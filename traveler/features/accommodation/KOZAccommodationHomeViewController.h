@@ -1,18 +1,127 @@
 #pragma once
 
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/ParallaxHeader.h"
+#include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
+#include "traveler/models/search/KOZSearchHotelModel.h"
+#include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZViewController.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class KOZAccommodationHomeHeaderView;
+class KOZCity;
+class KOZCountry;
+class ModalTransitionAnimator;
+class NSLayoutConstraint;
+class UIButton;
 
-// The accommodation home with its hotel and guesthouse tabs. Least form: it
-// shows the header (388 points high) at its top and listens to its tab.
-class KOZAccommodationHomeViewController : public KOZViewController {
+// The accommodation home: the view model's table under the tall header
+// (388 points) with the hotel and guesthouse tabs, and a navigation strip
+// (`accommodation.strip.left` / `.right`) that fades in over 0.35 s once the
+// table is scrolled past y -399 (from the second position seen), turning the
+// status bar dark, and fades out again above it.
+//
+// It owns no content: it joins the header's and the view model's handlers
+// to the screens it opens. The header's destination opens the destination
+// search (from "Main_v2"), whose choice is kept among the three recent
+// destinations and becomes the header's; dates open the offer lists'
+// calendar sheet (calendarSheetFactory(), filled by the application);
+// people open the people-and-room sheet (peopleRoomSheetFactory()); the region button opens the
+// region picker, whose choice opens that place's guesthouse list 0.5 s
+// later. Hotel rows and the header's search open the partner's pages in the
+// in-app web view, only for http and https addresses. Posts the tab's screen
+// record on every tab change and appearance.
+//
+// Made by the accommodations route; the header restores its own tab. Every
+// handler it hands out holds it weakly. Main thread only.
+class KOZAccommodationHomeViewController : public KOZViewController,
+                                           public UITableViewDelegate,
+                                           public ParallaxHeaderDelegate {
 public:
-    KOZAccommodationHomeViewController() : KOZViewController(std::string("KOZAccommodationHomeViewController")) {}
+    using DateRange = Parameters::OfferList::DateRange;
+    using DateHandler = std::function<void(const std::optional<DateRange>&)>;
+    // Makes the offer lists' calendar sheet for hotel stays showing `range`;
+    // the sheet calls the handler with the confirmed range.
+    using CalendarSheetFactory =
+        std::function<std::shared_ptr<UIViewController>(const std::optional<DateRange>& range, DateHandler handler)>;
+    static CalendarSheetFactory& calendarSheetFactory();
+    // Makes the people-and-room sheet starting at the three counts; the
+    // sheet calls the handler with the confirmed adults, children and rooms.
+    using PeopleRoomHandler = std::function<void(std::int64_t, std::int64_t, std::int64_t)>;
+    using PeopleRoomSheetFactory = std::function<std::shared_ptr<UIViewController>(
+        std::int64_t adults, std::int64_t children, std::int64_t rooms, PeopleRoomHandler handler)>;
+    static PeopleRoomSheetFactory& peopleRoomSheetFactory();
 
+    static constexpr CGFloat headerHeight = 388;
+    static constexpr CGFloat navigationOffset = -399;
+    static constexpr int recentlySearchQueriesLimit = 3;
+
+    KOZAccommodationHomeViewController();
+    ~KOZAccommodationHomeViewController() override;
+
+    KOZAccommodationHomeViewParam viewParam;
+    std::shared_ptr<KOZAccommodationHomeViewModel> viewModel;
+    std::optional<CGFloat> lastTableViewPosY;
+    std::weak_ptr<UIView> navigationView;
+    std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
+    std::weak_ptr<UIButton> navigationViewLeftButton;
+    std::weak_ptr<UIButton> navigationViewRightButton;
     std::shared_ptr<KOZAccommodationHomeHeaderView> headerView;
+    std::shared_ptr<ModalTransitionAnimator> animator;
 
+    const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
+    // Assigning a table registers the home's cells on it.
+    void setTableView(std::shared_ptr<UITableView> table);
+    RequestState state() const { return state_; }
+    // Every assignment runs the state handling, the same value again too.
+    void setState(RequestState state);
+    bool shouldNavigationViewHidden() const { return shouldNavigationViewHidden_; }
+    void setShouldNavigationViewHidden(bool hidden);
+    bool defaultStatusBar() const { return defaultStatusBar_; }
+    void setDefaultStatusBar(bool value);
+
+    void navigationViewLeftButtonAction(UIButton& sender);
+    void initialize();
+    void initializeViewModel();
+    void initializeHeaderView();
+    void showSearch();
+    // Puts the destination first among the recent ones (same name and label
+    // once), keeping three.
+    void storeRecentlySearchQuery(const KOZSearchHotelModel& item);
+    void showReservationLodgeCalendarView();
+    void showSelectAccommodationPeopleRoomCountView();
+    void showSelectRegion();
+    void showKoreanLodgeVC(const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city);
+    void updateNavigationView();
+    void updateHeaderView();
+
+    void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    UIStatusBarStyle preferredStatusBarStyle() const override;
+
+    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void parallaxHeaderDidScroll(ParallaxHeader& header) override;
+
+private:
+    std::weak_ptr<KOZAccommodationHomeViewController> weakSelf();
+    void registerCells(UITableView& table);
+    void setParallaxHeight(CGFloat height);
+    void tabSelected(KOZAccommodationHomeViewModel::TabInfo tab);
+    void postScreen(KOZAccommodationHomeViewModel::TabInfo tab);
+    void presentAsSheet(const std::shared_ptr<UIViewController>& sheet);
+
+    std::shared_ptr<UITableView> tableView_;
+    RequestState state_ = RequestState::notLoaded;
+    bool shouldNavigationViewHidden_ = true;
+    bool defaultStatusBar_ = true;
 };
