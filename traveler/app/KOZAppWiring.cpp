@@ -25,6 +25,8 @@
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
+#include "traveler/features/accommodation/people_room/KOZSelectAccommodationPeopleRoomCountViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
@@ -376,6 +378,22 @@ void wireAccommodationHome() {
     };
 }
 
+// The accommodation home opens the hotel destination search from "Main_v2"
+// and the people-and-room sheet through its factory.
+void wireHotelSearch() {
+    KOZMainV3SearchForHotelViewController::registerStoryboard();
+    KOZAccommodationHomeViewController::peopleRoomSheetFactory() =
+        [](std::int64_t adults, std::int64_t children, std::int64_t rooms,
+           KOZAccommodationHomeViewController::PeopleRoomHandler handler) -> std::shared_ptr<UIViewController> {
+        auto sheet = std::make_shared<KOZSelectAccommodationPeopleRoomCountViewController>();
+        sheet->initAdultCount = adults;
+        sheet->initChildCount = children;
+        sheet->initRoomCount = rooms;
+        sheet->updateDataHandler = std::move(handler);
+        return sheet;
+    };
+}
+
 // The hot-deal list's date chip opens the offer lists' date sheet.
 void wireHotdealList() {
     KOZHotdealsViewController::calendarSheetFactory() =
@@ -407,6 +425,7 @@ void wireApplication() {
     registerHotdealsNibs();
     wireGuesthouseList();
     wireAccommodationHome();
+    wireHotelSearch();
     wireHotdealList();
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.

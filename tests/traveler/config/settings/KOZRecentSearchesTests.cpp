@@ -85,4 +85,17 @@ TEST_F(RecentSearchesStoreTest, HotelDestinationsDedupeByNameAndLabel) {
     EXPECT_EQ(stored[2], destination("Rome", "Italy"));
 }
 
+TEST_F(RecentSearchesStoreTest, ADestinationWithoutALabelMatchesOnlyAnotherWithoutOne) {
+    auto unlabelled = [](const char* name, const char* type) {
+        return Variant::Map{{"name", Variant(name)}, {"type", Variant(type)}};
+    };
+    KOZRecentSearches::addHotelQuery(unlabelled("Paris", "city"));
+    KOZRecentSearches::addHotelQuery(destination("Paris", ""));  // an empty label is still a label
+    KOZRecentSearches::addHotelQuery(unlabelled("Paris", "region"));  // absent equals absent: replaces the first
+    auto stored = KOZRecentSearches::hotelQueries();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], unlabelled("Paris", "region"));
+    EXPECT_EQ(stored[1], destination("Paris", ""));
+}
+
 }  // namespace

@@ -3,13 +3,19 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
 
-KOZMainV3SearchForHotelHeadTableViewCellModel::KOZMainV3SearchForHotelHeadTableViewCellModel(
-    MainV3SearchForHotelItemType itemType)
-    : TableViewCellModel(ext::reuseIdentifier<KOZMainV3SearchForHotelHeadTableViewCell>()), itemType(itemType) {}
-
-std::string KOZMainV3SearchForHotelHeadTableViewCellModel::title() const {
-    return itemType == MainV3SearchForHotelItemType::recently ? "최근 확인한 여행지" : "인기 여행지";
+std::string_view KOZMainV3SearchForHotelHeadTableViewCellModel::rawValue(ItemType itemType) {
+    return itemType == ItemType::recently ? "최근 확인한 여행지" : "인기 여행지";
 }
+
+std::optional<MainV3SearchForHotelItemType> KOZMainV3SearchForHotelHeadTableViewCellModel::fromRawValue(
+    std::string_view rawValue) {
+    for (auto itemType : {ItemType::recently, ItemType::populars})
+        if (KOZMainV3SearchForHotelHeadTableViewCellModel::rawValue(itemType) == rawValue) return itemType;
+    return std::nullopt;
+}
+
+KOZMainV3SearchForHotelHeadTableViewCellModel::KOZMainV3SearchForHotelHeadTableViewCellModel(ItemType itemType)
+    : TableViewCellModel(ext::reuseIdentifier<KOZMainV3SearchForHotelHeadTableViewCell>()), itemType(itemType) {}
 
 std::shared_ptr<UITableViewCell> KOZMainV3SearchForHotelHeadTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
@@ -24,8 +30,13 @@ void KOZMainV3SearchForHotelHeadTableViewCell::buildInterface() {
     titleLabel = title;
 }
 
-void KOZMainV3SearchForHotelHeadTableViewCell::configureWithModel(
-    const KOZMainV3SearchForHotelHeadTableViewCellModel& newModel) {
-    model = newModel;
-    if (auto title = titleLabel.lock()) title->setText(newModel.title());
+void KOZMainV3SearchForHotelHeadTableViewCell::awakeFromNib() {
+    KOZTableViewCell::awakeFromNib();
+    selectionStyle = UITableViewCellSelectionStyle::none;
+}
+
+void KOZMainV3SearchForHotelHeadTableViewCell::setModel(std::optional<KOZMainV3SearchForHotelHeadTableViewCellModel> model) {
+    model_ = std::move(model);
+    if (!model_) return;
+    if (auto title = titleLabel.lock()) title->setText(model_->title());
 }

@@ -11,7 +11,10 @@
 
 KOZMainV3SearchForHotelResultsViewControllerModel::KOZMainV3SearchForHotelResultsViewControllerModel(
     const std::shared_ptr<UITableView>& tableView)
-    : dataSource(TableViewDataSource::make(tableView)) {}
+    : dataSource(TableViewDataSource::make(tableView)) {
+    // Virtual calls from a constructor reach this class's own forms only.
+    KOZMainV3SearchForHotelResultsViewControllerModel::initializeDataSource();
+}
 
 void KOZMainV3SearchForHotelResultsViewControllerModel::setEmpty() {
     dataSource->removeAllSections();

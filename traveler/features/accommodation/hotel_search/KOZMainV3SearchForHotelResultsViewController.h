@@ -12,18 +12,24 @@ class KOZHotelsSearch;
 class TableViewDataSource;
 class UIView;
 
-// The rows of the results list: one section of destination rows, one per
-// query result in the server's order. Least form.
+// The rows of the results list: one section (sort order 0) of destination
+// rows, one per hit in the answer's order, each a destination of no list
+// (its tap carries the results' own analytics). A new answer replaces the
+// rows; an answer without hits leaves none. Every change reloads the table.
+// Owned by the results screen; main thread only.
 class KOZMainV3SearchForHotelResultsViewControllerModel {
 public:
+    // Makes the data source on the table, then starts empty.
     explicit KOZMainV3SearchForHotelResultsViewControllerModel(const std::shared_ptr<UITableView>& tableView);
+    virtual ~KOZMainV3SearchForHotelResultsViewControllerModel() = default;
 
     std::shared_ptr<TableViewDataSource> dataSource;
 
     // No rows.
-    void setEmpty();
-    // The answer's results as rows; an answer without results leaves none.
-    void updateData(const std::shared_ptr<KOZHotelsSearch>& response);
+    virtual void setEmpty();
+    virtual void initializeDataSource() { setEmpty(); }
+    // The answer's hits as rows; none (or no hits) leaves no rows.
+    virtual void updateData(const std::shared_ptr<KOZHotelsSearch>& response);
 };
 
 // The results list the destination search shows while the traveller types:

@@ -1,115 +1,279 @@
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIAppearance.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelResultsViewController.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewControllerModel.h"
 #include "traveler/models/search/KOZHotelsSearch.h"
+#include "traveler/services/KOZHotelSearchState.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 namespace {
-constexpr std::string_view kDelayedHotelSearch = "searchHotelQuery";
+
+constexpr const char* kHotelSearchScene = "KOZMainV3SearchForHotelViewController";
+constexpr const char* kHotelSearchResultsScene = "KOZMainV3SearchForHotelResultsViewController";
+constexpr const char* kHotelSearchPlaceholder = "여행지 또는 숙소명";
+constexpr const char* kClearRecentMessage = "최근 확인한 여행지 내역을\n모두 지우시겠습니까?";
+constexpr CGFloat kClearStripHeight = 44;
+
 }  // namespace
 
-KOZMainV3SearchForHotelViewController::KOZMainV3SearchForHotelViewController()
-    : KOZViewController(std::string("KOZMainV3SearchForHotelViewController")) {}
+void KOZMainV3SearchForHotelViewController::registerStoryboard() {
+    const std::string storyboard(Storyboard::mainv2.filename());
+    UIStoryboard::registerScene(storyboard, kHotelSearchScene, [] {
+        return std::static_pointer_cast<UIViewController>(
+            std::make_shared<KOZNavigationController>(std::make_shared<KOZMainV3SearchForHotelViewController>()));
+    });
+    UIStoryboard::registerScene(storyboard, kHotelSearchResultsScene, [] {
+        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZMainV3SearchForHotelResultsViewController>());
+    });
+}
+
+KOZMainV3SearchForHotelViewController::KOZMainV3SearchForHotelViewController() = default;
 
 KOZMainV3SearchForHotelViewController::~KOZMainV3SearchForHotelViewController() {
     RunLoop::main().cancelPreviousPerformRequests(this);
 }
 
+std::weak_ptr<KOZMainV3SearchForHotelViewController> KOZMainV3SearchForHotelViewController::weakSelf() {
+    return std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(shared_from_this());
+}
+
+std::shared_ptr<UISearchBar> KOZMainV3SearchForHotelViewController::searchBar() {
+    return std::dynamic_pointer_cast<UISearchBar>(navigationItem()->titleView);
+}
+
+std::shared_ptr<UITextField> KOZMainV3SearchForHotelViewController::searchTextField() {
+    if (auto bar = searchBar(); bar && bar->searchField()) return bar->searchField();
+    return std::make_shared<UITextField>(CGRect{});
+}
+
+std::shared_ptr<KOZMainV3SearchForHotelResultsViewController> KOZMainV3SearchForHotelViewController::resultsScreen() const {
+    if (!resultSearchController) return nullptr;
+    return std::dynamic_pointer_cast<KOZMainV3SearchForHotelResultsViewController>(
+        resultSearchController->searchResultsController());
+}
+
 void KOZMainV3SearchForHotelViewController::loadView() {
+    // What the interface file held: the clear-all strip over the table.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
-    const auto bounds = root->bounds();
-    searchField = std::make_shared<UITextField>(CGRect{20, 8, bounds.size.width - 40, 40});
-    searchField->setAccessibilityIdentifier("hotelSearch.field");
-    tableView = std::make_shared<UITableView>(CGRect{0, 56, bounds.size.width, bounds.size.height - 56});
-    tableView->separatorStyle = UITableViewCellSeparatorStyle::none;
-    root->addSubview(searchField);
-    root->addSubview(tableView);
+    const CGRect bounds = root->bounds();
+    auto strip = std::make_shared<UIView>(CGRect{0, 0, bounds.size.width, kClearStripHeight});
+    auto clear = std::make_shared<UIButton>(CGRect{bounds.size.width - 96, 0, 80, kClearStripHeight});
+    clear->setTitle("전체 삭제", UIControlState::normal);
+    clear->setAccessibilityIdentifier("hotelSearch.clear");
+    std::weak_ptr<KOZMainV3SearchForHotelViewController> weak = weakSelf();
+    (void)clear->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->clearButtonAction();
+        },
+        UIControlEvents::touchUpInside);
+    strip->addSubview(clear);
+    auto table = std::make_shared<UITableView>(
+        CGRect{0, kClearStripHeight, bounds.size.width, bounds.size.height - kClearStripHeight});
+    table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    root->addSubview(table);
+    root->addSubview(strip);
     setView(root);
+    clearView = strip;
+    setTableView(table);
+}
+
+void KOZMainV3SearchForHotelViewController::setTableView(const std::shared_ptr<UITableView>& table) {
+    tableView_ = table;
+    if (!table) return;
+    table->setDelegate(std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(shared_from_this()));
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 69;
+    table->setContentInset(UIEdgeInsets{0, 0, 92.5, 0});
+    ext::register_<KOZMainV3SearchForHotelHeadTableViewCell>(*table);
+    ext::register_<KOZMainV3SearchForHotelLocationTableViewCell>(*table);
 }
 
 void KOZMainV3SearchForHotelViewController::viewDidLoad() {
-    KOZViewController::viewDidLoad();
-    ext::register_<KOZMainV3SearchForHotelLocationTableViewCell>(*tableView);
-    ext::register_<KOZMainV3SearchForHotelHeadTableViewCell>(*tableView);
-    auto self = std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(sharedController());
-    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
-    viewModel = KOZMainV3SearchForHotelViewControllerModel::make(tableView, popularHotels);
-
-    resultsViewController = std::make_shared<KOZMainV3SearchForHotelResultsViewController>();
-    addChild(resultsViewController);
-    resultsViewController->view()->setFrame(tableView->frame());
-    resultsViewController->view()->setHidden(true);
-    view()->addSubview(resultsViewController->view());
-    resultsViewController->didMove(self);
-    std::weak_ptr<KOZMainV3SearchForHotelViewController> weak = self;
-    resultsViewController->selectItemHandler = [weak](const KOZSearchHotelModel& hotel) {
-        if (auto screen = weak.lock()) screen->choose(hotel);
-    };
-    (void)searchField->addTarget(
-        [weak](UIControl& control) {
-            auto screen = weak.lock();
-            auto field = dynamic_cast<UITextField*>(&control);
-            if (screen && field) screen->textDidChange(field->text());
-        },
-        UIControlEvents::editingChanged);
-    (void)searchField->addTarget(
-        [weak](UIControl&) {
-            if (auto screen = weak.lock()) screen->searchButtonClicked();
-        },
-        UIControlEvents::editingDidEndOnExit);
+    UIViewController::viewDidLoad();
+    buildSearchController();
+    definesPresentationContext = true;
+    automaticallyAdjustsScrollViewInsets = false;
+    viewModel = KOZMainV3SearchForHotelViewControllerModel::make(tableView(), popularHotels);
 }
 
-void KOZMainV3SearchForHotelViewController::textDidChange(const std::string& text) {
-    if (!resultsViewController) return;
-    resultsViewController->view()->setHidden(text.empty());
-    if (text.empty()) {
-        resultsViewController->setResponse(nullptr);
-        resultsViewController->setIsHiddenLoader(true);
-        return;
+void KOZMainV3SearchForHotelViewController::buildSearchController() {
+    auto results = std::dynamic_pointer_cast<KOZMainV3SearchForHotelResultsViewController>(
+        UIStoryboard::storyboard(std::string(Storyboard::mainv2.filename()))
+            .instantiateViewController(kHotelSearchResultsScene));
+    if (!results) return;
+    results->automaticallyAdjustsScrollViewInsets = true;
+    results->selectItemHandler = [weak = weakSelf()](const KOZSearchHotelModel& hit) {
+        if (auto self = weak.lock()) self->choose(hit);
+    };
+
+    auto controller = std::make_shared<UISearchController>(results);
+    auto self = std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(shared_from_this());
+    controller->searchResultsUpdater = self;
+    controller->delegate = self;
+    controller->hidesNavigationBarDuringPresentation = false;
+    controller->dimsBackgroundDuringPresentation = false;
+    controller->obscuresBackgroundDuringPresentation = false;
+    controller->automaticallyAdjustsScrollViewInsets = false;
+    controller->definesPresentationContext = true;
+    resultSearchController = controller;
+
+    const auto& bar = controller->searchBar();
+    const auto& field = bar->searchField();
+    field->setAccessibilityIdentifier("hotelSearch.query");
+    field->setBackgroundColor(ColorName::gray100.color());
+    field->borderStyle = UITextBorderStyle::none;
+    field->textColor = ColorName::gray800.color();
+    field->layer().cornerRadius = 4;
+    field->setClipsToBounds(true);
+    field->font = ext::font::regular(16);
+    (void)field->becomeFirstResponder();
+    auto icon = std::make_shared<UIImageView>(UIImage::named("ic_search_grey"));
+    icon->setFrame({8, 0, 22, 30});
+    icon->setContentMode(UIViewContentMode::left);
+    field->setLeftView(icon);
+
+    bar->sizeToFit();
+    bar->setPlaceholder(std::string(kHotelSearchPlaceholder));
+    bar->setBackgroundColor(ColorName::clear.color());
+    bar->setTintColor(ColorName::blue500.color());
+    CGRect frame = bar->frame();
+    frame.size.width = SCREEN_WIDTH();
+    bar->setFrame(frame);
+    bar->setAutocorrectionType(UITextAutocorrectionType::no);
+    bar->setAutocapitalizationType(UITextAutocapitalizationType::none);
+    bar->spellCheckingType = UITextSpellCheckingType::no;
+
+    navigationItem()->titleView = bar;
+    bar->setBackgroundColor(ColorName::gray50.color());
+    bar->setDelegate(self);
+    bar->setCancelButtonText(std::string(Constants::StringValue::cancel));
+    bar->setShowsCancelButton(true);
+    bar->cancelButton()->setAccessibilityIdentifier("hotelSearch.cancel");
+
+    NSAttributes attributes{{std::string(NSAttributedStringKey::foregroundColor), NSAttributeValue(ColorName::gray800.color())}};
+    UIAppearance<UIBarButtonItem>::whenContainedInInstancesOf<UISearchBar>().set(
+        "titleTextAttributes", attributes,
+        std::function<void(UIBarButtonItem&, const NSAttributes&)>(
+            [](UIBarButtonItem& item, const NSAttributes& value) { item.setTitleTextAttributes(value); }));
+}
+
+void KOZMainV3SearchForHotelViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (auto stack = navigationController()) {
+        const auto colour = ColorName::gray60.color();
+        auto bar = stack->navigationBar();
+        ext::setBottomBorderLine(*bar, true);
+        stack->setNavigationBarHidden(false, false);
+        bar->setBackgroundColor(colour);
+        bar->barTintColor = colour;
+        stack->view()->setBackgroundColor(colour);
+        bar->isTranslucent = false;
     }
-    resultsViewController->setResponse(nullptr);
-    resultsViewController->setIsHiddenLoader(false);
-    answered_ = false;
-    RunLoop::main().cancelPreviousPerformRequests(this, kDelayedHotelSearch);
-    if (text.back() == ' ') {
-        search(text);
-        return;
-    }
-    std::weak_ptr<KOZMainV3SearchForHotelViewController> weak =
-        std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(sharedController());
-    RunLoop::main().perform(this, std::string(kDelayedHotelSearch), searchDelay, [weak, text] {
-        if (auto screen = weak.lock()) screen->search(text);
+    if (viewModel) updateClearView(viewModel->getRecentlySearchQueries().empty());
+}
+
+void KOZMainV3SearchForHotelViewController::viewDidAppear(bool animated) {
+    UIViewController::viewDidAppear(animated);
+    if (!searchTextField()->text().empty()) return;
+    DispatchQueue::main().async([weak = weakSelf()] {
+        auto self = weak.lock();
+        if (self && self->resultSearchController) (void)self->resultSearchController->searchBar()->becomeFirstResponder();
     });
 }
 
-void KOZMainV3SearchForHotelViewController::searchButtonClicked() {
-    RunLoop::main().cancelPreviousPerformRequests(this, kDelayedHotelSearch);
-    if (answered_ && resultsViewController) {
-        if (auto first = resultsViewController->getFirstItem()) choose(*first);
+void KOZMainV3SearchForHotelViewController::updateSearchResults(UISearchController&) {}
+
+void KOZMainV3SearchForHotelViewController::didPresentSearchController(UISearchController& searchController) {
+    (void)searchController.searchBar()->becomeFirstResponder();
+}
+
+void KOZMainV3SearchForHotelViewController::searchBar(UISearchBar&, const std::string& textDidChange) {
+    RunLoop::main().cancelPreviousPerformRequests(this);
+    // The traveller's words stay out of the log: only their length.
+    KOZLog("hotel search text length: ", textDidChange.size());
+    if (textDidChange.empty()) {
+        reloadResultSearchController(nullptr, true);
         return;
     }
-    search(searchField ? searchField->text() : std::string());
+    reloadResultSearchController(nullptr, false);
+    if (textDidChange.back() == ' ') {
+        search(textDidChange);
+        return;
+    }
+    RunLoop::main().perform(this, searchSelector, searchDelay, [weak = weakSelf(), textDidChange] {
+        if (auto self = weak.lock()) self->search(textDidChange);
+    });
+    state_ = RequestState::isLoading;
+}
+
+bool KOZMainV3SearchForHotelViewController::searchBar(UISearchBar&, NSRange, const std::string&) { return true; }
+
+void KOZMainV3SearchForHotelViewController::searchBarCancelButtonClicked(UISearchBar&) {
+    RunLoop::main().cancelPreviousPerformRequests(this);
+    // Closing what the screen shows over itself comes first: the active
+    // search with its results; only then the screen itself.
+    if (resultSearchController && resultSearchController->isActive()) {
+        resultSearchController->setActive(false);
+        return;
+    }
+    dismiss(false);
+}
+
+void KOZMainV3SearchForHotelViewController::searchBarSearchButtonClicked(UISearchBar& searchBar) {
+    RunLoop::main().cancelPreviousPerformRequests(this);
+    if (state_ != RequestState::loaded) {
+        search(searchBar.text());
+        return;
+    }
+    auto results = resultsScreen();
+    if (!results) return;
+    if (auto hit = results->getFirstItem()) choose(*hit);
 }
 
 void KOZMainV3SearchForHotelViewController::search(const std::string& query) {
+    KOZLog("search ::: length ", query.size());
     if (!viewModel) return;
-    std::weak_ptr<KOZMainV3SearchForHotelViewController> weak =
-        std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(sharedController());
-    viewModel->search(query, [weak](const std::shared_ptr<KOZHotelsSearch>& answer) {
-        auto screen = weak.lock();
-        if (!screen || !screen->resultsViewController) return;
-        screen->answered_ = answer != nullptr;
-        screen->resultsViewController->setResponse(answer);
-        screen->resultsViewController->setIsHiddenLoader(true);
+    viewModel->search(query, [weak = weakSelf()](const std::shared_ptr<KOZHotelsSearch>& answer) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->state_ = RequestState::loaded;
+        self->reloadResultSearchController(answer, true);
     });
+}
+
+void KOZMainV3SearchForHotelViewController::reloadResultSearchController(const std::shared_ptr<KOZHotelsSearch>& response,
+                                                                         bool isHiddenLoader) {
+    auto results = resultsScreen();
+    if (!results) return;
+    KOZLog("isHiddenLoader : ", isHiddenLoader ? "true" : "false");
+    results->setResponse(response);
+    results->setIsHiddenLoader(isHiddenLoader);
 }
 
 void KOZMainV3SearchForHotelViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
@@ -126,7 +290,37 @@ void KOZMainV3SearchForHotelViewController::didSelectRowAt(UITableView& table, c
 }
 
 void KOZMainV3SearchForHotelViewController::choose(const KOZSearchHotelModel& hotel) {
-    auto handler = selectItemHandler;
-    dismiss(true);
-    if (handler) handler(hotel);
+    auto keep = shared_from_this();
+    (void)searchTextField()->resignFirstResponder();
+    if (auto stack = navigationController()) stack->dismiss(true);
+    if (selectItemHandler) selectItemHandler(hotel);
+}
+
+void KOZMainV3SearchForHotelViewController::clearButtonAction() {
+    std::weak_ptr<KOZMainV3SearchForHotelViewController> weak = weakSelf();
+    auto confirm = std::make_shared<UIAlertAction>("모두 지우기", UIAlertActionStyle::default_, [weak](UIAlertAction&) {
+        KOZHotelSearchState::clearRecentDestinations();
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->viewModel) self->viewModel->reload();
+        self->updateClearView(true);
+    });
+    showAlert(std::static_pointer_cast<UIViewController>(shared_from_this()), std::nullopt, std::string(kClearRecentMessage), UIAlertControllerStyle::alert,
+              {std::make_shared<UIAlertAction>("취소", UIAlertActionStyle::cancel), confirm});
+}
+
+void KOZMainV3SearchForHotelViewController::updateClearView(bool isHidden) {
+    auto strip = clearView.lock();
+    if (!strip) return;
+    if (isHidden) {
+        UIView::animate(
+            clearViewFadeDuration, [strip] { strip->setAlpha(0); },
+            [weak = std::weak_ptr<UIView>(strip)](bool) {
+                // A show that came meanwhile keeps the strip.
+                if (auto view = weak.lock(); view && view->alpha() == 0) view->setHidden(true);
+            });
+        return;
+    }
+    strip->setHidden(false);
+    UIView::animate(clearViewFadeDuration, [strip] { strip->setAlpha(1); });
 }

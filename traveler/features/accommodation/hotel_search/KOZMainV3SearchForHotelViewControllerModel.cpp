@@ -74,6 +74,17 @@ void KOZMainV3SearchForHotelViewControllerModel::search(const std::string& query
     KOZLog("search hotel query length: ", query.size());
     if (query.empty()) return;
     const std::string cleaned = ext::validHotelSearchQuery(query).value_or("");
+    if (cleaned.empty()) {
+        // Nothing searchable is left: the server is not asked, and the
+        // answer is an empty list, so the results say there is nothing.
+        ++requestNumber_;
+        requestedQuery = cleaned;
+        answered_ = true;
+        lastAnswer_ = makeModel<KOZHotelsSearch>(JSON::object({{"hotel_queries", JSON::array()}}));
+        waiting_.clear();
+        answerHotelSearchLater(std::move(completeHandler), lastAnswer_);
+        return;
+    }
     if (requestedQuery && *requestedQuery == cleaned) {
         // The same query again: its answer, once there.
         if (answered_) answerHotelSearchLater(std::move(completeHandler), lastAnswer_);

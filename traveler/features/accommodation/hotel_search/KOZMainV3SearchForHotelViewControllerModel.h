@@ -23,7 +23,9 @@ class UITableView;
 // search() cleans the typed text (Korean syllables, Latin letters, digits
 // and blanks kept, blank runs folded, ends trimmed) and asks GET
 // "/accommodations/hotels/search" with "key_word". An empty text sends
-// nothing and calls nothing back. A cleaned query equal to the last one
+// nothing and calls nothing back; a text that cleans to nothing sends
+// nothing and is answered with an empty list (a newer query than any
+// still in flight). A cleaned query equal to the last one
 // sent is not sent again: its callback gets that query's answer once it is
 // there. A failed query is forgotten, so the same text may be tried again.
 // Callbacks always come on a later main-queue turn, never inside the call.

@@ -1,11 +1,14 @@
 #include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 
 #include <algorithm>
 
@@ -13,14 +16,15 @@ KOZSelectRegionViewController::KOZSelectRegionViewController()
     : KOZViewController(std::string("KOZSelectRegionViewController")) {}
 
 void KOZSelectRegionViewController::loadView() {
+    // What the interface file held: the close button over the two tables.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     const CGFloat width = root->bounds().size.width;
     const CGFloat height = root->bounds().size.height;
     auto close = std::make_shared<UIButton>(CGRect{width - 56, 0, 56, 56});
     close->setAccessibilityIdentifier("region.close");
-    countryTableView = std::make_shared<UITableView>(CGRect{0, 56, 140, height - 56});
-    cityTableView = std::make_shared<UITableView>(CGRect{140, 56, width - 140, height - 56});
-    for (const auto& table : {countryTableView, cityTableView}) {
+    auto countries = std::make_shared<UITableView>(CGRect{0, 56, 140, height - 56});
+    auto cities = std::make_shared<UITableView>(CGRect{140, 56, width - 140, height - 56});
+    for (const auto& table : {countries, cities}) {
         table->separatorStyle = UITableViewCellSeparatorStyle::none;
         root->addSubview(table);
     }
@@ -33,57 +37,105 @@ void KOZSelectRegionViewController::loadView() {
         },
         UIControlEvents::touchUpInside);
     setView(root);
+    closeButton = close;
+    setCountryTableView(countries);
+    setCityTableView(cities);
+}
+
+void KOZSelectRegionViewController::setUpTable(UITableView& table) {
+    table.rowHeight = UITableViewAutomaticDimension;
+    table.setDelegate(std::static_pointer_cast<UITableViewDelegate>(
+        std::static_pointer_cast<KOZSelectRegionViewController>(sharedController())));
+    table.estimatedRowHeight = rowHeight;
+}
+
+void KOZSelectRegionViewController::setCountryTableView(const std::shared_ptr<UITableView>& table) {
+    countryTableView_ = table;
+    if (!table) return;
+    ext::register_<KOZSelectRegionCountryTableViewCell>(*table);
+    setUpTable(*table);
+}
+
+void KOZSelectRegionViewController::setCityTableView(const std::shared_ptr<UITableView>& table) {
+    cityTableView_ = table;
+    if (!table) return;
+    ext::register_<KOZSelectRegionCityTableViewCell>(*table);
+    setUpTable(*table);
+}
+
+void KOZSelectRegionViewController::setState(RequestState state) {
+    state_ = state;
+    if (state == RequestState::isLoading) startIndicator();
+    else stopIndicator();
 }
 
 void KOZSelectRegionViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    ext::register_<KOZSelectRegionCountryTableViewCell>(*countryTableView);
-    ext::register_<KOZSelectRegionCityTableViewCell>(*cityTableView);
-    auto self = std::static_pointer_cast<KOZSelectRegionViewController>(sharedController());
-    countryTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
-    cityTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
+    initialize();
+}
 
+void KOZSelectRegionViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    auto stack = navigationController();
+    if (!stack) return;
+    stack->setNavigationBarHidden(false, true);
+    auto bar = stack->navigationBar();
+    ext::setBottomBorderLine(*bar, true);
+    bar->setBackgroundColor(UIColor::white());
+    bar->isTranslucent = true;
+}
+
+void KOZSelectRegionViewController::initialize() {
+    updateNavigation(std::optional<std::string>(""));
+    initializeViewModel();
+}
+
+void KOZSelectRegionViewController::initializeViewModel() {
     viewModel = std::make_shared<KOZSelectRegionViewModel>(viewParam.value_or(KOZSelectRegionViewParam{}),
-                                                           countryTableView, cityTableView);
-    std::weak_ptr<KOZSelectRegionViewController> weak = self;
+                                                           countryTableView(), cityTableView());
+    viewModel->updatedDataHandler = updatedDataHandler;
+    std::weak_ptr<KOZSelectRegionViewController> weak =
+        std::static_pointer_cast<KOZSelectRegionViewController>(sharedController());
     viewModel->updateStateHandlerBlock = [weak](RequestState newState) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        screen->state = newState;
-        if (newState == RequestState::isLoading) screen->startIndicator();
-        else screen->stopIndicator();
+        if (auto screen = weak.lock()) screen->setState(newState);
     };
     viewModel->updateInitData();
     if (viewModel->countries.empty()) return;
-    DispatchQueue::main().async([weak] {
-        auto screen = weak.lock();
-        if (!screen || !screen->viewModel) return;
-        const auto& list = screen->viewModel->countries;
-        const auto& selected = screen->viewModel->selectedCountry;
+    // The chosen country's row once the table has laid its rows out; a
+    // selection in code, not a tap.
+    auto keep = std::static_pointer_cast<KOZSelectRegionViewController>(sharedController());
+    DispatchQueue::main().async([keep] {
+        if (!keep->viewModel) return;
+        const auto& list = keep->viewModel->countries;
+        const auto& selected = keep->viewModel->selectedCountry;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& each) {
             return each && selected && each->keyName() == selected->keyName();
         });
         const int row = it == list.end() ? 0 : static_cast<int>(it - list.begin());
-        screen->countryTableView->selectRow(IndexPath(row, 0), false, UITableViewScrollPosition::middle);
+        if (auto table = keep->countryTableView()) table->selectRow(IndexPath(row, 0), false, UITableViewScrollPosition::middle);
     });
 }
 
 void KOZSelectRegionViewController::closeButtonAction(UIControl&) { dismiss(true); }
 
-std::optional<CGFloat> KOZSelectRegionViewController::heightForRowAt(UITableView&, const IndexPath&) { return 56; }
+std::optional<CGFloat> KOZSelectRegionViewController::heightForRowAt(UITableView&, const IndexPath&) { return rowHeight; }
 
 void KOZSelectRegionViewController::didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) {
-    if (!viewModel) return;
+    auto cell = tableView.cellForRow(indexPath);
+    if (!cell || !viewModel) return;
     const auto row = indexPath.row;
-    if (&tableView == countryTableView.get()) {
+    if (std::dynamic_pointer_cast<KOZSelectRegionCountryTableViewCell>(cell)) {
         if (row < 0 || static_cast<std::size_t>(row) >= viewModel->countries.size()) return;
         const auto& tapped = viewModel->countries[static_cast<std::size_t>(row)];
         const auto& current = viewModel->selectedCountry;
-        if (tapped && current && tapped->keyName() == current->keyName()) return;
+        const std::optional<std::string> currentKey = current ? std::optional(current->keyName()) : std::nullopt;
+        const std::optional<std::string> tappedKey = tapped ? std::optional(tapped->keyName()) : std::nullopt;
+        if (currentKey == tappedKey) return;
         viewModel->selectedCountry = tapped;
         viewModel->updateDataWithSelectCountry();
         return;
     }
+    if (!std::dynamic_pointer_cast<KOZSelectRegionCityTableViewCell>(cell)) return;
     std::shared_ptr<KOZCityProtocol> city;
     if (row > 0 && viewModel->selectedCountry) {
         const auto cities = viewModel->selectedCountry->cities();

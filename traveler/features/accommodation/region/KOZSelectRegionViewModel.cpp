@@ -3,6 +3,8 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
@@ -155,13 +157,21 @@ std::shared_ptr<UITableViewCell> KOZSelectRegionCityTableViewCellModel::cellForT
 
 void KOZSelectRegionCityTableViewCell::buildInterface() {
     auto title = std::make_shared<UILabel>(CGRect{20, 18, 160, 20});
-    auto check = std::make_shared<UIView>(CGRect{200, 18, 20, 20});
+    auto check = std::make_shared<UIImageView>(UIImage::named("ic_check"));
+    check->setFrame(CGRect{200, 18, 20, 20});
     check->setAccessibilityIdentifier("region.check");
     check->setHidden(true);
     contentView()->addSubview(title);
     contentView()->addSubview(check);
     titleLabel = title;
-    checkView = check;
+    checkImageView = check;
+}
+
+void KOZSelectRegionCityTableViewCell::awakeFromNib() {
+    KOZSeparatorTableViewCell::awakeFromNib();
+    selectionStyle = UITableViewCellSelectionStyle::none;
+    bottomSeparatorFrame = CGRect{16, 0, frame().size.width - 16, 0.5};
+    bottomBorder->setBackgroundColor(ext::RGBA(226, 226, 230));
 }
 
 void KOZSelectRegionCityTableViewCell::configureWithModel(const KOZSelectRegionCityTableViewCellModel& newModel) {
@@ -179,10 +189,10 @@ void KOZSelectRegionCityTableViewCell::configureWithModel(const KOZSelectRegionC
 
 void KOZSelectRegionCityTableViewCell::setSelected(bool selected, bool animated) {
     KOZSeparatorTableViewCell::setSelected(selected, animated);
-    if (auto check = checkView.lock()) check->setHidden(!selected);
+    if (auto check = checkImageView.lock()) check->setHidden(!selected);
 }
 
-void KOZSelectRegionCityTableViewCell::setHighlighted(bool highlighted, bool animated) {
-    KOZSeparatorTableViewCell::setHighlighted(highlighted, animated);
-    if (auto check = checkView.lock()) check->setHidden(!(highlighted || isSelected()));
+void KOZSelectRegionCityTableViewCell::setHighlighted(bool highlighted, bool) {
+    // The mark alone follows the finger; the row keeps its look.
+    if (auto check = checkImageView.lock()) check->setHidden(!highlighted);
 }

@@ -17,6 +17,7 @@ class KOZCity;
 class KOZCityProtocol;
 class KOZCountryProtocol;
 class TableViewDataSource;
+class UIImageView;
 class UILabel;
 class UITableView;
 
@@ -104,18 +105,20 @@ public:
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
 
-// The city row: the title and a check mark shown while the row is selected
-// or highlighted. A tenth of a second after a configuration the row takes
-// its model's selected flag (without animation), unless it was configured
-// again meanwhile.
+// The city row: the title and a check mark shown while the row is selected;
+// a highlight shows it too, and its end hides it. A tenth of a second after
+// a configuration the row takes its model's selected flag (without
+// animation), unless it was configured again meanwhile. No selection
+// colour; its bottom line starts 16 points in.
 class KOZSelectRegionCityTableViewCell : public KOZSeparatorTableViewCell {
 public:
     std::optional<KOZSelectRegionCityTableViewCellModel> model;
     std::weak_ptr<UILabel> titleLabel;
-    std::weak_ptr<UIView> checkView;
+    std::weak_ptr<UIImageView> checkImageView;
 
     void configureWithModel(const KOZSelectRegionCityTableViewCellModel& newModel);
     void buildInterface();
+    void awakeFromNib() override;
     void setSelected(bool selected, bool animated) override;
     void setHighlighted(bool highlighted, bool animated) override;
 

@@ -111,12 +111,16 @@ TEST_F(DestinationSearchTest, QueriesAreCleanedAndARepeatIsAnsweredWithoutAsking
     EXPECT_EQ(keyWords(), std::vector<std::string>{"오사카 난바"});
     EXPECT_EQ(answers, (std::vector<std::size_t>{1, 1}));
 
-    // Symbols alone clean to "", sent once.
+    // Symbols alone clean to "": never sent, each answered with no hits.
     model->search("!!!", record);
     model->search("???", record);
-    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(answers.size(), 2u);  // never inside the call
     runMainUntil([&] { return answers.size() >= 4; }, 2);
-    EXPECT_EQ(keyWords(), (std::vector<std::string>{"오사카 난바", ""}));
+    EXPECT_EQ(answers, (std::vector<std::size_t>{1, 1, 0, 0}));
+    EXPECT_EQ(keyWords(), (std::vector<std::string>{"오사카 난바"}));
+    // A real query after them is sent again.
+    model->search("오사카 난바", record);
+    ASSERT_TRUE(waitForRequests(2));
 }
 
 TEST_F(DestinationSearchTest, AFailedQueryCanBeTriedAgainAndTheTextStaysOutOfTheLog) {

@@ -1,32 +1,110 @@
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIAppearance.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "tests/traveler/models/ModelTestSupport.h"
+#include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
-#include "traveler/models/accommodation/KOZExternalHotelInfo.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelResultsViewController.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewControllerModel.h"
+#include "traveler/models/accommodation/KOZExternalHotelInfo.h"
+#include "traveler/models/search/KOZHotelsSearch.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 namespace {
 
+constexpr const char* kSearchPath = "GET /v2/accommodations/hotels/search";
+
+Variant storedDestination(const std::string& name) {
+    return Variant(Variant::Map{{"name", Variant(name)}, {"type", Variant("city")}});
+}
+
+// The destination search as the accommodation home opens it: from "Main_v2"
+// inside its navigation controller, presented over a screen in the key
+// window, against the test API on the manual clock.
 class DestinationSearchScreenTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        UIAppearanceBase::resetAllForTesting();
+        FIRAnalytics::resetForTesting();
         registerAccommodationNibs();
-        apiServer().setReply("GET /v2/accommodations/hotels/search",
-                             ApiTestServer::envelope(200, "", R"({"hotel_queries": [{"name": "교토", "type": "city"}]})"));
-        screen = std::make_shared<KOZMainV3SearchForHotelViewController>();
-        screen->selectItemHandler = [this](const KOZSearchHotelModel& hotel) { chosen.push_back(hotel.name); };
-        screen->loadViewIfNeeded();
+        KOZMainV3SearchForHotelViewController::registerStoryboard();
+        KOZStatisticsManager::shared().senders = {recorder};
+        reply(R"({"hotel_queries": [{"name": "교토", "type": "city"}, {"name": "교토역"}]})");
     }
-    void TearDown() override { UINib::unregisterAll(); }
+    void TearDown() override {
+        screen.reset();
+        stack.reset();
+        window.reset();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        KOZStatisticsManager::resetForTesting();
+        UINib::unregisterAll();
+        UIStoryboard::unregisterAll();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+    }
+
+    void reply(const std::string& data, int status = 200) {
+        apiServer().setReply(kSearchPath, ApiTestServer::envelope(status, status == 200 ? "" : "점검 중입니다.", data));
+    }
+    void open(std::vector<std::string> populars = {}) {
+        auto root = std::make_shared<UIViewController>();
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        stack = std::dynamic_pointer_cast<UINavigationController>(
+            UIStoryboard::storyboard("Main_v2").instantiateViewController("KOZMainV3SearchForHotelViewController"));
+        ASSERT_TRUE(stack);
+        screen = std::dynamic_pointer_cast<KOZMainV3SearchForHotelViewController>(stack->viewControllers().front());
+        ASSERT_TRUE(screen);
+        std::vector<std::shared_ptr<KOZExternalHotelInfoProtocol>> infos;
+        for (const auto& name : populars)
+            infos.push_back(makeModel<KOZExternalHotelInfo>(modeltest::parse(R"({"city_name": ")" + name + R"("})")));
+        if (!infos.empty()) screen->popularHotels = infos;
+        screen->selectItemHandler = [this](const KOZSearchHotelModel& hotel) {
+            recorder->note("chosen:" + hotel.name);
+            chosen.push_back(hotel.name);
+        };
+        root->present(stack, false);
+        RunLoop::main().drain();
+    }
+    UISearchBar& bar() { return *screen->searchBar(); }
+    UITextField& field() { return *bar().searchField(); }
+    KOZMainV3SearchForHotelResultsViewController& results() {
+        return *std::dynamic_pointer_cast<KOZMainV3SearchForHotelResultsViewController>(
+            screen->resultSearchController->searchResultsController());
+    }
+    // Types one character at a time, as the keyboard does.
+    void type(const std::string& text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            ASSERT_TRUE(field().simulateTyping(text.substr(at, length)));
+            at += length;
+        }
+    }
     std::vector<std::string> keyWords() const {
         std::vector<std::string> out;
         for (const auto& request : apiServer().requests())
@@ -34,62 +112,321 @@ protected:
                 if (name == "key_word") out.push_back(value);
         return out;
     }
+    void settle() {
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+    }
+    // The rows of the screen's table: "H:<title>" for heads, "<kind>:<name>"
+    // for destinations, sections split by " | ".
+    std::string rows() const {
+        std::string out;
+        for (const auto& section : screen->viewModel->dataSource->sections()) {
+            if (!out.empty()) out += " | ";
+            std::string line;
+            for (const auto& item : section->items) {
+                if (!line.empty()) line += " ";
+                if (auto head = std::dynamic_pointer_cast<KOZMainV3SearchForHotelHeadTableViewCellModel>(item))
+                    line += "H:" + head->title();
+                else if (auto row = std::dynamic_pointer_cast<KOZMainV3SearchForHotelLocationTableViewCellModel>(item))
+                    line += std::to_string(static_cast<int>(row->searchItemType)) + ":" + row->hotel.name;
+            }
+            out += line;
+        }
+        return out;
+    }
+    // What the results show: "loader", "empty", or the hits' names.
+    std::string shownResults() {
+        auto table = results().tableView.lock();
+        if (table->backgroundView() == results().resultLoaderView) return "loader";
+        if (table->backgroundView() == results().resultEmptyView) return "empty";
+        std::string out;
+        for (const auto& section : results().viewModel->dataSource->sections())
+            for (const auto& item : section->items)
+                if (auto row = std::dynamic_pointer_cast<KOZMainV3SearchForHotelLocationTableViewCellModel>(item))
+                    out += (out.empty() ? "" : ",") + row->hotel.name;
+        return out;
+    }
+    std::vector<std::string> clickGroups() const {
+        std::vector<std::string> groups;
+        for (const auto& event : recorder->events)
+            if (auto click = std::get_if<KOZStatistics::event::clickHotel>(&event.value)) groups.push_back(click->group);
+        return groups;
+    }
+    std::shared_ptr<UIAlertController> shownAlert() const {
+        auto top = window ? window->rootViewController() : nullptr;
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        return std::dynamic_pointer_cast<UIAlertController>(top);
+    }
+    bool closed() const { return window->rootViewController()->presentedViewController() == nullptr; }
 
     ScopedManualClock clock;
+    std::shared_ptr<AccommodationAnalyticsRecorder> recorder = std::make_shared<AccommodationAnalyticsRecorder>();
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UINavigationController> stack;
     std::shared_ptr<KOZMainV3SearchForHotelViewController> screen;
     std::vector<std::string> chosen;
 };
 
-TEST_F(DestinationSearchScreenTest, TypingSearchesAfterAPauseOnTheClockAndABlankSearchesAtOnce) {
-    screen->textDidChange("교");
+TEST_F(DestinationSearchScreenTest, TheBarRidesInTheNavigationItemFocusedWithTheResultsScreenBehindIt) {
+    open();
+    ASSERT_TRUE(screen->searchBar());
+    EXPECT_EQ(bar().placeholder(), "여행지 또는 숙소명");
+    EXPECT_EQ(bar().cancelButtonText(), "취소");
+    EXPECT_EQ(field().accessibilityIdentifier(), "hotelSearch.query");
+    EXPECT_EQ(bar().delegate(), screen);
+    EXPECT_TRUE(field().isFirstResponder());
+    EXPECT_TRUE(screen->resultSearchController->isActive());
+    EXPECT_TRUE(results().view()->isHidden()) << "with no text the destinations show";
+    EXPECT_EQ(screen->state(), RequestState::notLoaded);
+    EXPECT_EQ(screen->tableView()->estimatedRowHeight, 69);
+    EXPECT_EQ(screen->tableView()->contentInset().bottom, 92.5);
+}
+
+TEST_F(DestinationSearchScreenTest, SectionsListAtMostSixRecentDestinationsThenThePopularOnes) {
+    Variant::List stored;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) stored.push_back(storedDestination(name));
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, Variant(stored));
+    open({"후쿠오카", "삿포로"});
+    EXPECT_EQ(rows(), "H:최근 확인한 여행지 1:a 1:b 1:c 1:d 1:e 1:f | H:인기 여행지 2:후쿠오카 2:삿포로");
+    EXPECT_FALSE(screen->clearView.lock()->isHidden());
+}
+
+TEST_F(DestinationSearchScreenTest, WithoutRecentOrPopularDestinationsTheirSectionsAndTheClearStripStayAway) {
+    open();
+    EXPECT_EQ(rows(), "");
+    RunLoop::main().advance(0.4);
+    EXPECT_TRUE(screen->clearView.lock()->isHidden());
+}
+
+TEST_F(DestinationSearchScreenTest, TypingSearchesOncePausedFor1point1SecondsOnTheClock) {
+    open();
+    type("교");
     RunLoop::main().advance(1.0);
-    screen->textDidChange("교토");  // the earlier pending search goes
+    type("토");  // the earlier pending search goes
+    EXPECT_EQ(screen->state(), RequestState::isLoading);
+    EXPECT_EQ(shownResults(), "loader");
+    EXPECT_FALSE(results().view()->isHidden());
     RunLoop::main().advance(1.0);
-    EXPECT_TRUE(apiServer().requests().empty());
-    RunLoop::main().advance(0.1);
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty()) << "each keystroke restarts the pause";
+    RunLoop::main().advance(0.11);
     ASSERT_TRUE(waitForRequests(1));
+    settle();
     EXPECT_EQ(keyWords(), std::vector<std::string>{"교토"});
-
-    screen->textDidChange("오사카 ");
-    ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "오사카"}));
-    RunLoop::main().advance(2);
-    runMainUntil([] { return false; }, 0.1);
-    EXPECT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(screen->state(), RequestState::loaded);
+    EXPECT_EQ(shownResults(), "교토,교토역");
 }
 
-TEST_F(DestinationSearchScreenTest, TheSearchButtonTakesTheFirstResultOnceTheAnswerIsIn) {
-    screen->searchField->setText("교토");
-    screen->textDidChange("교토");
-    screen->searchButtonClicked();  // no answer yet: searches at once
+TEST_F(DestinationSearchScreenTest, ATrailingBlankSearchesAtOnceAndLeavesNothingPending) {
+    open();
+    type("오사카 ");
     ASSERT_TRUE(waitForRequests(1));
-    ASSERT_TRUE(runMainUntil([&] { return screen->resultsViewController->getFirstItem().has_value(); }));
-    EXPECT_TRUE(chosen.empty());
-    RunLoop::main().advance(2);  // the pending search was cancelled
-    screen->searchButtonClicked();
-    EXPECT_EQ(chosen, std::vector<std::string>{"교토"});
-    EXPECT_EQ(apiServer().requests().size(), 1u);
+    RunLoop::main().advance(2);
+    settle();
+    EXPECT_EQ(keyWords(), std::vector<std::string>{"오사카"});
 }
 
-TEST_F(DestinationSearchScreenTest, ATappedDestinationIsRecordedByItsListAndHandedOn) {
-    auto recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-    KOZStatisticsManager::shared().senders = {recorder};
-    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries,
-                             Variant(Variant::List{Variant(Variant::Map{{"name", Variant("삿포로")}, {"type", Variant("city")}})}));
-    auto info = makeModel<KOZExternalHotelInfo>(modeltest::parse(R"({"city_name": "후쿠오카"})"));
-    auto list = std::make_shared<KOZMainV3SearchForHotelViewController>();
-    list->popularHotels = std::vector<std::shared_ptr<KOZExternalHotelInfoProtocol>>{info};
-    list->selectItemHandler = [&](const KOZSearchHotelModel& hotel) { chosen.push_back(hotel.name); };
-    list->loadViewIfNeeded();
-    list->didSelectRowAt(*list->tableView, IndexPath(0, 0));  // a title row
-    list->didSelectRowAt(*list->tableView, IndexPath(1, 0));
-    list->didSelectRowAt(*list->tableView, IndexPath(1, 1));
-    EXPECT_EQ(chosen, (std::vector<std::string>{"삿포로", "후쿠오카"}));
+TEST_F(DestinationSearchScreenTest, DeletingTheWholeTextSendsNothingAndHidesTheResults) {
+    open();
+    type("교");
+    ASSERT_TRUE(field().simulateClear());
+    RunLoop::main().advance(2);
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_EQ(results().response(), nullptr);
+    EXPECT_TRUE(results().isHiddenLoader());
+    EXPECT_TRUE(results().view()->isHidden());
+}
+
+TEST_F(DestinationSearchScreenTest, ATextThatCleansToNothingSendsNothingAndShowsNoResults) {
+    open();
+    type("!! ");
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+    EXPECT_EQ(screen->state(), RequestState::loaded);
+    EXPECT_EQ(shownResults(), "empty");
+}
+
+TEST_F(DestinationSearchScreenTest, ARepeatedQueryIsAnsweredAgainWithoutASecondRequest) {
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    ASSERT_TRUE(field().replace(NSRange{2, 1}, ""));  // "교토": the same cleaned query
+    EXPECT_EQ(shownResults(), "loader");
+    RunLoop::main().advance(1.2);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(shownResults(), "교토,교토역") << "the loader never stays for a repeat";
+}
+
+TEST_F(DestinationSearchScreenTest, AFailedQueryShowsNoResultsAndMayBeAskedAgain) {
+    reply("{}", 500);
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    EXPECT_EQ(screen->state(), RequestState::loaded);
+    EXPECT_EQ(results().response(), nullptr);
+    EXPECT_EQ(shownResults(), "empty");
+    ASSERT_TRUE(field().simulateReturn());
+    EXPECT_TRUE(chosen.empty()) << "an answer came, but no hit";
+
+    reply(R"({"hotel_queries": [{"name": "교토"}]})");
+    ASSERT_TRUE(field().replace(NSRange{2, 1}, ""));  // the same query, typed again
+    RunLoop::main().advance(1.2);
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "교토"}));
+    EXPECT_EQ(shownResults(), "교토");
+}
+
+TEST_F(DestinationSearchScreenTest, TheSearchKeySearchesAtOnceWhileWaitingThenTakesTheFirstHitWithoutAnEvent) {
+    open();
+    type("교토");
+    ASSERT_TRUE(field().simulateReturn());
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    RunLoop::main().advance(2);  // the pending search was cancelled
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_TRUE(chosen.empty());
+    ASSERT_TRUE(field().simulateReturn());
+    EXPECT_EQ(chosen, std::vector<std::string>{"교토"});
+    EXPECT_FALSE(field().isFirstResponder());
+    EXPECT_TRUE(clickGroups().empty());
+    RunLoop::main().drain();
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(DestinationSearchScreenTest, TheSearchKeyAfterAnAnswerWithoutHitsDoesNothing) {
+    reply(R"({"hotel_queries": []})");
+    open();
+    type("없는곳 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    EXPECT_EQ(shownResults(), "empty");
+    ASSERT_TRUE(field().simulateReturn());
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_FALSE(closed());
+}
+
+struct RowTapCase {
+    const char* name;
+    IndexPath tapped;
+    std::vector<std::string> chosen;
     std::vector<std::string> groups;
-    for (const auto& event : recorder->events)
-        if (auto click = std::get_if<KOZStatistics::event::clickHotel>(&event.value)) groups.push_back(click->group);
-    EXPECT_EQ(groups, (std::vector<std::string>{"recent_search", "popular_city"}));
-    KOZStatisticsManager::resetForTesting();
+};
+
+class DestinationSearchRowTapTest : public DestinationSearchScreenTest,
+                                    public testing::WithParamInterface<RowTapCase> {};
+
+TEST_P(DestinationSearchRowTapTest, ARowPostsItsListsClickThenClosesAndHandsItsDestinationOn) {
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, Variant(Variant::List{storedDestination("삿포로")}));
+    open({"후쿠오카"});
+    screen->tableView()->selectRow(GetParam().tapped, false, UITableViewScrollPosition::none);
+    screen->didSelectRowAt(*screen->tableView(), GetParam().tapped);
+    EXPECT_EQ(chosen, GetParam().chosen);
+    EXPECT_EQ(clickGroups(), GetParam().groups);
+    EXPECT_FALSE(screen->tableView()->indexPathForSelectedRow().has_value()) << "the row is deselected";
+    RunLoop::main().drain();
+    EXPECT_EQ(closed(), !GetParam().chosen.empty());
+    if (!GetParam().chosen.empty()) {
+        EXPECT_EQ(recorder->steps().front(), "event") << "the click goes before the hand-over";
+    }
+}
+
+const RowTapCase kRowTaps[] = {
+    {"recentDestination", IndexPath(1, 0), {"삿포로"}, {"recent_search"}},
+    {"popularDestination", IndexPath(1, 1), {"후쿠오카"}, {"popular_city"}},
+    {"headRow", IndexPath(0, 1), {}, {}},
+    {"pastTheRows", IndexPath(9, 1), {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DestinationSearchRowTapTest, testing::ValuesIn(kRowTaps),
+                         [](const testing::TestParamInfo<RowTapCase>& info) { return info.param.name; });
+
+TEST_F(DestinationSearchScreenTest, AHitTapPostsTheSearchClickAndHandsTheHitOn) {
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    auto table = results().tableView.lock();
+    results().didSelectRowAt(*table, IndexPath(1, 0));
+    EXPECT_EQ(chosen, std::vector<std::string>{"교토역"});
+    EXPECT_EQ(clickGroups(), std::vector<std::string>{"search"});
+    RunLoop::main().drain();
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(DestinationSearchScreenTest, ClearingAllAsksThenErasesTheRecentListAndFadesTheStrip) {
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, Variant(Variant::List{storedDestination("삿포로")}));
+    open({"후쿠오카"});
+    auto strip = screen->clearView.lock();
+    RunLoop::main().advance(0.4);
+    ASSERT_FALSE(strip->isHidden());
+    ASSERT_EQ(strip->alpha(), 1);
+
+    screen->clearButtonAction();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), std::nullopt);
+    EXPECT_EQ(alert->message(), "최근 확인한 여행지 내역을\n모두 지우시겠습니까?");
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title(), "취소");
+    EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::cancel);
+    ASSERT_TRUE(alert->tapAction("취소"));
+    RunLoop::main().advance(0.4);
+    EXPECT_EQ(rows(), "H:최근 확인한 여행지 1:삿포로 | H:인기 여행지 2:후쿠오카") << "cancel changes nothing";
+    EXPECT_FALSE(strip->isHidden());
+
+    screen->clearButtonAction();
+    ASSERT_TRUE(shownAlert());
+    ASSERT_TRUE(shownAlert()->tapAction("모두 지우기"));
+    EXPECT_TRUE(KOZRecentSearches::hotelQueries().empty());
+    EXPECT_EQ(rows(), "H:인기 여행지 2:후쿠오카");
+    EXPECT_EQ(strip->alpha(), 0);
+    EXPECT_FALSE(strip->isHidden()) << "hidden only once the fade is over";
+    RunLoop::main().advance(0.36);
+    EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(DestinationSearchScreenTest, AClearConfirmedAfterTheScreenWentStillErasesTheList) {
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, Variant(Variant::List{storedDestination("삿포로")}));
+    open();
+    screen->clearButtonAction();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    window->rootViewController()->dismiss(false);
+    RunLoop::main().drain();
+    screen.reset();
+    stack.reset();
+    ASSERT_TRUE(alert->tapAction("모두 지우기"));
+    EXPECT_TRUE(KOZRecentSearches::hotelQueries().empty());
+}
+
+TEST_F(DestinationSearchScreenTest, CancelClosesTheActiveSearchFirstAndDropsThePendingSearch) {
+    open();
+    type("교토");
+    ASSERT_TRUE(bar().cancelButton()->simulateTap());
+    EXPECT_FALSE(screen->resultSearchController->isActive());
+    EXPECT_FALSE(closed()) << "the destinations show again";
+    RunLoop::main().advance(2);
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+    ASSERT_TRUE(bar().cancelButton()->simulateTap());
+    RunLoop::main().drain();
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(DestinationSearchScreenTest, AppearingWithTextKeepsTheFocusWhereItIs) {
+    open();
+    (void)field().resignFirstResponder();
+    field().setText("교토");
+    screen->viewDidAppear(false);
+    RunLoop::main().drain();
+    EXPECT_FALSE(field().isFirstResponder());
 }
 
 }  // namespace

@@ -154,11 +154,11 @@ TEST_F(SelectRegionViewModelTest, ThePickerReportsTheBrowsedCountryWithTheTapped
         reported.push_back((chosen ? chosen->keyName() : "-") + "/" + (tapped ? tapped->name().value_or("") : "-"));
     };
     picker->loadViewIfNeeded();
-    picker->didSelectRowAt(*picker->countryTableView, IndexPath(1, 0));
+    picker->didSelectRowAt(*picker->countryTableView(), IndexPath(1, 0));
     EXPECT_TRUE(reported.empty());
-    picker->didSelectRowAt(*picker->cityTableView, IndexPath(1, 0));
-    picker->didSelectRowAt(*picker->cityTableView, IndexPath(0, 0));
-    picker->didSelectRowAt(*picker->cityTableView, IndexPath(7, 0));  // past the cities: nothing
+    picker->didSelectRowAt(*picker->cityTableView(), IndexPath(1, 0));
+    picker->didSelectRowAt(*picker->cityTableView(), IndexPath(0, 0));
+    picker->didSelectRowAt(*picker->cityTableView(), IndexPath(7, 0));  // past the cities: nothing
     EXPECT_EQ(reported, (std::vector<std::string>{"vietnam/다낭", "vietnam/-"}));
 }
 

@@ -1,0 +1,189 @@
+#include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/TestSupport.h"
+#include "tests/traveler/models/ModelTestSupport.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using modeltest::parse;
+
+std::shared_ptr<KOZCountryProtocol> country(const std::string& json) { return makeModel<KOZCountry>(parse(json)); }
+std::shared_ptr<KOZCityProtocol> city(const std::string& json) { return makeModel<KOZCity>(parse(json)); }
+
+const std::string kJapan = R"({"key_name": "japan", "name": "일본", "city_infos": [
+    {"id": 11, "key_name": "tokyo", "name": "도쿄"}, {"id": 12, "key_name": "osaka", "name": "오사카"}]})";
+const std::string kVietnam = R"({"key_name": "vietnam", "name": "베트남", "city_infos": [{"id": 21, "key_name": "danang", "name": "다낭"}]})";
+const std::string kLaos = R"({"key_name": "laos", "name": "라오스"})";
+
+// The picker presented from a navigation stack in the key window, as the
+// guesthouse list and the home open it, on the manual clock.
+class SelectRegionScreenTest : public testing::Test {
+protected:
+    void SetUp() override { registerAccommodationNibs(); }
+    void TearDown() override {
+        picker.reset();
+        window.reset();
+        RunLoop::main().drain();
+        UINib::unregisterAll();
+        UIApplication::shared().resetForTesting();
+    }
+    void open(std::vector<std::string> countries, std::optional<std::string> chosenCountry = std::nullopt,
+              std::optional<std::string> chosenCity = std::nullopt) {
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(stack);
+        window->makeKeyAndVisible();
+        picker = std::make_shared<KOZSelectRegionViewController>();
+        KOZSelectRegionViewParam param;
+        for (const auto& json : countries) param.countries.push_back(country(json));
+        if (chosenCountry) param.selectedCountry = country(*chosenCountry);
+        if (chosenCity) param.selectedCity = city(*chosenCity);
+        picker->viewParam = param;
+        picker->hidesBottomBarWhenPushed = true;
+        picker->selectHandler = [this](const std::shared_ptr<KOZCountryProtocol>& c,
+                                       const std::shared_ptr<KOZCityProtocol>& t) {
+            handed.push_back((c ? c->keyName() : std::string("-")) + "/" + (t ? t->keyName() : std::string("-")));
+        };
+        stack->present(picker, false);
+        RunLoop::main().drain();
+        RunLoop::main().advance(0.11);  // the city rows take their marks
+    }
+    // The visible rows of a table as titles, a checked city row with "*",
+    // the table's selected row with ">".
+    static std::string shownRows(UITableView& table) {
+        std::string out;
+        const auto selected = table.indexPathForSelectedRow();
+        for (int row = 0; row < table.numberOfRows(0); ++row) {
+            auto cell = table.cellForRow(IndexPath(row, 0));
+            if (!out.empty()) out += "|";
+            if (selected && selected->row == row) out += ">";
+            if (auto each = std::dynamic_pointer_cast<KOZSelectRegionCityTableViewCell>(cell))
+                out += each->titleLabel.lock()->text().value_or("") +
+                       (each->checkImageView.lock()->isHidden() ? "" : "*");
+            else if (auto each = std::dynamic_pointer_cast<KOZSelectRegionCountryTableViewCell>(cell))
+                out += each->titleLabel.lock()->text().value_or("");
+        }
+        return out;
+    }
+    std::string countries() { return shownRows(*picker->countryTableView()); }
+    std::string cities() {
+        RunLoop::main().advance(0.11);
+        return shownRows(*picker->cityTableView());
+    }
+    void tapCountry(int row) { picker->didSelectRowAt(*picker->countryTableView(), IndexPath(row, 0)); }
+    void tapCity(int row) { picker->didSelectRowAt(*picker->cityTableView(), IndexPath(row, 0)); }
+    bool closed() {
+        RunLoop::main().advance(1);
+        RunLoop::main().drain();
+        return stack->presentedViewController() == nullptr;
+    }
+
+    ScopedManualClock clock;
+    std::shared_ptr<UINavigationController> stack =
+        std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<KOZSelectRegionViewController> picker;
+    std::vector<std::string> handed;
+};
+
+struct OpeningCase {
+    const char* name;
+    std::vector<std::string> countries;
+    std::optional<std::string> chosenCountry;
+    std::optional<std::string> chosenCity;
+    const char* countryRows;
+    const char* cityRows;
+};
+
+class SelectRegionOpeningTest : public SelectRegionScreenTest, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(SelectRegionOpeningTest, TheChosenCountrysRowIsSelectedAndItsCitiesMarked) {
+    const auto& c = GetParam();
+    open(c.countries, c.chosenCountry, c.chosenCity);
+    EXPECT_EQ(countries(), c.countryRows);
+    EXPECT_EQ(cities(), c.cityRows);
+    EXPECT_TRUE(handed.empty());
+}
+
+const OpeningCase kOpenings[] = {
+    {"fromTheHomeWithNothingChosen", {kJapan, kVietnam}, std::nullopt, std::nullopt, ">일본|베트남",
+     "일본 전체*|도쿄|오사카"},
+    {"anUnlistedCountryTakesTheFirst", {kJapan, kVietnam}, R"({"key_name": "peru"})", std::nullopt, ">일본|베트남",
+     "일본 전체*|도쿄|오사카"},
+    {"fromTheListWithACountryAndCity", {kJapan, kVietnam}, kVietnam, R"({"id": 21, "key_name": "danang"})",
+     "일본|>베트남", "베트남 전체|다낭*"},
+    {"noCountries", {}, std::nullopt, std::nullopt, "", "전체 지역*"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SelectRegionOpeningTest, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+
+TEST_F(SelectRegionScreenTest, CountryTapsOnlyBrowseAndACityTapHandsTheBrowsedCountryBackOnceAndCloses) {
+    open({kJapan, kVietnam}, kJapan, R"({"id": 12, "key_name": "osaka"})");
+    EXPECT_EQ(cities(), "일본 전체|도쿄|오사카*");
+    tapCountry(0);  // already chosen: nothing
+    EXPECT_EQ(cities(), "일본 전체|도쿄|오사카*");
+    tapCountry(1);
+    EXPECT_EQ(cities(), "베트남 전체|다낭") << "the chosen city stays chosen, so nothing is marked here";
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(handed.empty());
+    tapCity(1);
+    EXPECT_EQ(handed, std::vector<std::string>{"vietnam/danang"});
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(SelectRegionScreenTest, TheAllRowHandsBackTheCountryWithoutACity) {
+    open({kJapan, kLaos});
+    tapCountry(1);
+    EXPECT_EQ(cities(), "라오스 전체");
+    tapCity(0);
+    EXPECT_EQ(handed, std::vector<std::string>{"laos/-"});
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(SelectRegionScreenTest, WithoutCountriesTheOnlyRowHandsBackNothingChosen) {
+    open({});
+    tapCity(0);
+    EXPECT_EQ(handed, std::vector<std::string>{"-/-"});
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(SelectRegionScreenTest, TheCloseButtonAndStaleTapsHandNothingBack) {
+    open({kJapan});
+    tapCity(7);                                   // no such row
+    tapCountry(-1);                               // nor this one
+    ASSERT_TRUE(picker->closeButton.lock());
+    EXPECT_EQ(picker->closeButton.lock()->accessibilityIdentifier(), "region.close");
+    ASSERT_TRUE(picker->closeButton.lock()->simulateTap());
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(SelectRegionScreenTest, EveryRowIs56PointsAndTheHandlerForDataReachesTheViewModel) {
+    int calls = 0;
+    auto made = std::make_shared<KOZSelectRegionViewController>();
+    made->viewParam = KOZSelectRegionViewParam{};
+    made->updatedDataHandler = [&](const auto&) { ++calls; };
+    made->loadViewIfNeeded();
+    ASSERT_TRUE(made->viewModel);
+    ASSERT_TRUE(made->viewModel->updatedDataHandler);
+    made->viewModel->updatedDataHandler(std::nullopt);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(made->heightForRowAt(*made->countryTableView(), IndexPath(0, 0)), 56);
+    EXPECT_EQ(made->heightForRowAt(*made->cityTableView(), IndexPath(3, 0)), 56);
+    EXPECT_EQ(made->state(), RequestState::notLoaded);
+}
+
+}  // namespace
