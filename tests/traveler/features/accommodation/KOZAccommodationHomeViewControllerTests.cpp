@@ -219,18 +219,14 @@ TEST_F(AccommodationHomeScreenTest, RecentDestinationsKeepThreeNewestFirst) {
 }
 
 TEST_F(AccommodationHomeScreenTest, AChosenDestinationIsStoredThenBecomesTheHeaders) {
-    std::shared_ptr<KOZMainV3SearchForHotelViewController> search;
-    UIStoryboard::registerScene(std::string(Storyboard::mainv2.filename()), "KOZMainV3SearchForHotelViewController",
-                                [&search] {
-                                    search = std::make_shared<KOZMainV3SearchForHotelViewController>();
-                                    return std::static_pointer_cast<UIViewController>(
-                                        std::make_shared<UINavigationController>(search));
-                                });
+    KOZMainV3SearchForHotelViewController::registerStoryboard();
     open();
     KOZUserDefault::removeValue(KOZKeys::recentlyHotelSearchQueries);
     screen->headerView->hotelSearchButton.lock()->simulateTap();
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented && !presented->viewControllers().empty());
+    auto search = std::dynamic_pointer_cast<KOZMainV3SearchForHotelViewController>(presented->viewControllers().front());
     ASSERT_TRUE(search);
-    EXPECT_EQ(navigation->presentedViewController(), search->navigationController());
     EXPECT_EQ(search->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
     ASSERT_TRUE(search->popularHotels);
     EXPECT_EQ(search->popularHotels->size(), 1u);
