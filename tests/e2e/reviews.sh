@@ -26,7 +26,7 @@ refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기 312개"'
 shows 1 'row 0.0 "5점 · 8 · 4점 · 3 · 3점 · 1 · 2점 · 0 · 1점 · 0"'
 shows 1 'item 1.0/0.3 (image)'
-shows 1 'row 2.0 "t***** · 2024-12-04 · 친구와 함께 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
+shows 1 'row 2.0 "t***** · 30대 · 친구와 함께 · 2024-12-04 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
 shows 1 'row 2.1 (image)'
 shows 1 'row 2.2 "김가이드 · 즐거우셨다니 기쁩니다. 다음 여행도 함께해요!"'
 lacks 1 'tabs: ' # one page: the bar is collapsed
@@ -41,7 +41,7 @@ run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' scre
   screen
 refuse 'tap:'
 shows 1 'GalleryViewController'
-shows 2 'row 2.10 "여** · 2024-11-29 · 커플여행 · 도톤보리 강 야경이 기억에 남아요."'
+shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2024-11-29 · 도톤보리 강 야경이 기억에 남아요."'
 # An offer with partner reviews and a reservation waiting for its review:
 # two tabs, tapped by their titles, and the write button opens the writer.
 run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 김가이드 후기' screen 'tap review.write' screen

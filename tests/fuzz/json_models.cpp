@@ -16,6 +16,17 @@
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/common/KOZTheme.h"
+#include "traveler/models/accommodation/KOZAccommodations.h"
+#include "traveler/models/places/KOZCityNew.h"
+#include "traveler/models/places/KOZCountries.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/models/search/KOZHotelsSearch.h"
+#include "traveler/models/wishlist/KOZWishList.h"
+#include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/models/messaging/KOZRooms.h"
+#include "traveler/models/trips/KOZReservations.h"
+#include "traveler/models/common/KOZReviews.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
 
 namespace {
 
@@ -45,5 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     build<KOZReservation>(*value);
     build<KOZReview>(*value);
     build<KOZTheme>(*value);
+    build<KOZAccommodations>(*value);
+    build<KOZCityNew>(*value);
+    build<KOZCountries>(*value);
+    build<KOZSearch>(*value);
+    build<KOZHotelsSearch>(*value);
+    build<KOZWishList>(*value);
+    build<KOZRoomDetail>(*value);
+    build<KOZRooms>(*value);
+    build<KOZReservations>(*value);
+    build<KOZReviews>(*value);
+    build<KOZMainV2>(*value);
     return 0;
 }

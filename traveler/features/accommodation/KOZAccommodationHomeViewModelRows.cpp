@@ -63,25 +63,28 @@ std::shared_ptr<T> findRow(const TableViewSection& section) {
     return nullptr;
 }
 
+// The card header and the city chooser of a tab's block in `contents`, made
+// the first time and updated in place after.
 template <class Carousel>
-void registerBlockCells(const Home& home) {
+void putHeaderAndChooser(Home& home, TableViewSection& contents, const char* title, const Home::Cities& cities,
+                         const std::shared_ptr<KOZCityProtocol>& selected, Chooser::SelectHandler handler) {
     registerRowCell<KOZCardHeaderTableViewCell>(home);
     registerRowCell<KOZAccommodationHomeSixCityButtonTableViewCell>(home);
     registerRowCell<KOZBaseCollectionViewTableViewCell, Carousel>(home);
-}
-
-void appendHeaderOnce(TableViewSection& contents, float topMargin, const char* title) {
-    if (findRow<KOZCardHeaderTableViewCellModel>(contents)) return;
-    contents.append(std::make_shared<KOZCardHeaderTableViewCellModel>(topMargin, title, ""));
-}
-
-void putChooser(TableViewSection& contents, const Home::Cities& cities, const std::shared_ptr<KOZCityProtocol>& selected,
-                Chooser::SelectHandler handler) {
+    if (!findRow<KOZCardHeaderTableViewCellModel>(contents))
+        contents.append(std::make_shared<KOZCardHeaderTableViewCellModel>(home.cellTopMarginInContents(), title, ""));
     if (auto chooser = findRow<Chooser>(contents)) {
         chooser->update(cities, selected, std::move(handler));
     } else {
         contents.append(std::make_shared<Chooser>(cities, selected, std::move(handler)));
     }
+}
+
+// The cached list of the chosen city; empty (placeholders) without one.
+template <class List>
+List cachedList(const std::map<std::int64_t, List>& cache, const std::shared_ptr<KOZCityProtocol>& city) {
+    const auto found = cache.find(Home::cacheKey(city));
+    return found == cache.end() ? List{} : found->second;
 }
 
 void hotelCityChosen(const Weak& weak, const Home::Cities& cities, int position) {
@@ -180,14 +183,11 @@ void KOZAccommodationHomeViewModel::addPopularHotels() {
         reloadTable();
         return;
     }
-    registerBlockCells<HotelCarousel>(*this);
     auto contents = contentsSection();
-    appendHeaderOnce(*contents, cellTopMarginInContents(), "인기 호텔");
     Weak weak = sharedSelf();
-    putChooser(*contents, cities, selectedPopularCityForHotel,
-               [weak, cities](int position) { hotelCityChosen(weak, cities, position); });
-    const auto cached = popularCityForHotelData.find(cacheKey(selectedPopularCityForHotel));
-    auto hotels = cached == popularCityForHotelData.end() ? Hotels{} : cached->second;
+    putHeaderAndChooser<HotelCarousel>(*this, *contents, "인기 호텔", cities, selectedPopularCityForHotel,
+                                       [weak, cities](int position) { hotelCityChosen(weak, cities, position); });
+    auto hotels = cachedList(popularCityForHotelData, selectedPopularCityForHotel);
     auto touch = [weak](const std::shared_ptr<KOZHotelProtocol>& hotel) { hotelTapped(weak, hotel); };
     if (auto carousel = findRow<HotelCarousel>(*contents)) {
         carousel->update(std::move(hotels), false, touch);
@@ -203,14 +203,12 @@ void KOZAccommodationHomeViewModel::addPopularLodge() {
         reloadTable();
         return;
     }
-    registerBlockCells<OfferCarousel>(*this);
     auto contents = contentsSection();
-    appendHeaderOnce(*contents, cellTopMarginInContents(), "인기 한인민박");
     Weak weak = sharedSelf();
     // The guesthouse chooser looks its city up in the document when tapped.
-    putChooser(*contents, cities, selectedPopularCityForLodge, [weak](int position) { lodgeCityChosen(weak, position); });
-    const auto cached = popularCityForLodgeData.find(cacheKey(selectedPopularCityForLodge));
-    auto offers = cached == popularCityForLodgeData.end() ? Offers{} : cached->second;
+    putHeaderAndChooser<OfferCarousel>(*this, *contents, "인기 한인민박", cities, selectedPopularCityForLodge,
+                                       [weak](int position) { lodgeCityChosen(weak, position); });
+    auto offers = cachedList(popularCityForLodgeData, selectedPopularCityForLodge);
     auto touch = [weak](const std::shared_ptr<KOZOfferProtocol>& offer) { offerTapped(weak, offer); };
     if (auto carousel = findRow<OfferCarousel>(*contents)) {
         carousel->update(std::move(offers), OfferCarousel::SubtitleType::category, false, nullptr, touch,

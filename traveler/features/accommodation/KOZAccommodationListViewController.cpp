@@ -59,8 +59,9 @@ void KOZAccommodationListViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     auto collection = std::make_shared<UICollectionView>(root->bounds(), std::make_shared<UICollectionViewFlowLayout>());
     addFilling(root, collection);
+    // The no-data view lies over the list, which it covers only when empty.
     auto empty = KOZNoDataEmptyView::make(root->bounds());
-    collection->setBackgroundView(empty);
+    addFilling(root, empty);
     setView(root);
     emptyView = empty;
     setupCollectionView(collection);

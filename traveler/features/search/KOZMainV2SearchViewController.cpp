@@ -23,6 +23,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UISearchBarExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/search/KOZMainV2SearchViewModel.h"
@@ -123,28 +124,8 @@ void KOZMainV2SearchViewController::buildSearchController() {
 
     const auto& bar = controller->searchBar();
     const auto& field = bar->searchField();
-    field->setBackgroundColor(ColorName::gray200.color());
-    field->borderStyle = UITextBorderStyle::none;
-    field->textColor = ColorName::gray800.color();
-    field->layer().cornerRadius = 4;
-    field->setClipsToBounds(true);
-    field->font = ext::font::regular(14);
-    (void)field->becomeFirstResponder();
-    auto icon = std::make_shared<UIImageView>(UIImage::named("ic_search_grey"));
-    icon->setFrame({0, 0, 23, 30});
-    icon->setContentMode(UIViewContentMode::left);
-    field->setLeftView(icon);
-
-    bar->sizeToFit();
-    bar->setPlaceholder(std::string(kSearchPlaceholder));
-    bar->setBackgroundColor(ColorName::clear.color());
-    bar->setTintColor(ColorName::blue500.color());
-    CGRect frame = bar->frame();
-    frame.size.width = SCREEN_WIDTH();
-    bar->setFrame(frame);
-    bar->setAutocorrectionType(UITextAutocorrectionType::no);
-    bar->setAutocapitalizationType(UITextAutocapitalizationType::none);
-    bar->spellCheckingType = UITextSpellCheckingType::no;
+    ext::styleSearchField(*field, ColorName::gray200.color(), 14, CGRect{0, 0, 23, 30});
+    ext::setUpSearchBar(*bar, kSearchPlaceholder);
 
     navigationItem()->titleView = bar;
     bar->setBackgroundColor(ColorName::gray60.color());
@@ -166,11 +147,7 @@ void KOZMainV2SearchViewController::buildSearchController() {
         bar->cancelButton()->setAccessibilityIdentifier("search.cancel");
     }
 
-    NSAttributes attributes{{std::string(NSAttributedStringKey::foregroundColor), NSAttributeValue(ColorName::gray800.color())}};
-    UIAppearance<UIBarButtonItem>::whenContainedInInstancesOf<UISearchBar>().set(
-        "titleTextAttributes", attributes,
-        std::function<void(UIBarButtonItem&, const NSAttributes&)>(
-            [](UIBarButtonItem& item, const NSAttributes& value) { item.setTitleTextAttributes(value); }));
+    ext::setSearchBarButtonAppearance();
 }
 
 void KOZMainV2SearchViewController::viewWillAppear(bool animated) {

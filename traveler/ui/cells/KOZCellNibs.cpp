@@ -45,6 +45,7 @@
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZGuideDetailReviewTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZGuidePageRows.h"
+#include "traveler/ui/cells/reviews/KOZGuideReviewInnerTableViewCell.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
@@ -140,6 +141,7 @@ void registerCellNibs() {
     registerCellNib<KOZOfferDetailMoreTableViewCell>();
     registerCellNib<KOZOfferDetailReviewsPhotoTableViewCell>();
     registerCellNib<KOZGuideDetailReviewTableViewCell>();
+    registerCellNib<KOZGuideReviewInnerTableViewCell>();
     // The rows the hot-deal, theme, tour-and-ticket and guesthouse lists share.
     registerHotdealCellNibs();
 }

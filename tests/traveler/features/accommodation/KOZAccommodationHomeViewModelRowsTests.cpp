@@ -162,7 +162,8 @@ TEST_P(HomeBlockTest, BuildsTheTabsBlockOnceAndUpdatesItInPlace) {
 const BlockCase kBlockCases[] = {
     {"HotelTab", Tab::accommodation, kHome,
      "banner | header 인기 호텔 40 | chooser 11* 12 | hotels 2 | more 오사카 호텔 더 보기 | contacts"},
-    {"GuesthouseTab", Tab::lodge, kHome, "banner | header 인기 한인민박 40 | chooser 21* 22 | offers 1 | more 파리 한인민박 더 보기"},
+    {"GuesthouseTab", Tab::lodge, kHome,
+     "banner | header 인기 한인민박 40 | chooser 21* 22 | offers 1 | more 파리 한인민박 더 보기"},
     {"HotelTabWithoutHotelCities", Tab::accommodation, without(kHome, "hotel_city_infos"), "banner | contacts"},
     {"GuesthouseTabUnaffectedByHotelCities", Tab::lodge, without(kHome, "hotel_city_infos"),
      "banner | header 인기 한인민박 40 | chooser 21* 22 | offers 1 | more 파리 한인민박 더 보기"},

@@ -272,7 +272,7 @@ TEST_F(AccommodationListScreenTest, LoadingEndsInTheListTheNoDataViewOrTheFailur
     auto empty = screen->emptyView.lock();
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->isHidden());
-    EXPECT_EQ(screen->collectionView->backgroundView(), empty);
+    EXPECT_EQ(empty->superview(), screen->view());
 
     int told = 0;
     screen->requestCompleteHandler = [&](const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&) { ++told; };

@@ -5,6 +5,8 @@
 // link; and the summary row and photo header on their own.
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/FakeImageFetch.h"
+#include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -29,6 +33,7 @@
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/models/account/KOZContactInfo.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/core/KOZResponse.h"
@@ -242,6 +247,91 @@ TEST_F(PartnerDetailTest, TheAnswerFillsTitleHeaderAndCountAndALoadAgainDoesNotD
     page.viewModel->request();
     settle();
     EXPECT_EQ(rowKinds(*page.viewModel->tableViewDataSource), "summary|offers|strip|title,head,head|more");
+}
+
+TEST_F(PartnerDetailTest, OpenedWithAGuideShowsItAtOnceAndTheAnswerStillReplacesIt) {
+    answer(guideJSON(1, 0, "[]", 0));
+    screen = std::make_shared<KOZPartnerDetailViewController>();
+    screen->viewModel->setGuide(model<KOZGuide>(R"({"id": 7, "name": "먼저 온 이름"})"));
+    EXPECT_EQ(screen->viewModel->guideID, 7) << "the id comes with the guide";
+    navigation->pushViewController(screen, false);
+    RunLoop::main().drain();
+    EXPECT_EQ(screen->navigationTitleLabel->text().value_or(""), "먼저 온 이름") << "before the answer";
+    EXPECT_EQ(screen->backgroundView->alpha(), 1.0) << "no fade for a guide already there";
+    settle();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/guides/7"});
+    EXPECT_EQ(screen->navigationTitleLabel->text().value_or(""), "김가이드");
+}
+
+TEST_F(PartnerDetailTest, OpenedByIdTheHeaderWaitsInvisibleAndFadesInWithTheGuide) {
+    answer(guideJSON(1, 0, "[]", 0));
+    UIImage::registerAsset("btn_reviewpicture_close", CGSize{2, 2});
+    screen = std::make_shared<KOZPartnerDetailViewController>();
+    screen->viewModel->guideID = 7;
+    navigation->present(std::make_shared<UINavigationController>(screen), false);
+    ASSERT_TRUE(screen->backgroundView);
+    EXPECT_EQ(screen->backgroundView->alpha(), 0.0) << "nothing to show before the answer";
+    EXPECT_EQ(screen->navigationTitleLabel->text(), std::nullopt);
+    const auto headerClose = screen->backgroundView->backButton.lock()->image(UIControlState::normal);
+    EXPECT_EQ(headerClose ? headerClose->name() : "", "btn_reviewpicture_close") << "presented: the header closes";
+    runMainUntil([&] { return bool(screen->viewModel->guide()); }, 10);
+    RunLoop::main().advance(0.35);
+    RunLoop::main().drain();
+    EXPECT_EQ(screen->backgroundView->alpha(), 1.0);
+}
+
+TEST_F(PartnerDetailTest, AReviewPhotoOpensThatOnePhotoAndOnlyWithAnAddress) {
+    answer(guideJSON(0, 0, "[" + review(11, true, false) + R"(, {"id": 12, "photo": {"urls": {}}}])", 2));
+    auto& page = open();
+    runMainUntil([&] { return bool(page.viewModel->tableViewDataSource->firstItem<KOZGuideReviewImageModel>()); }, 10);
+    std::vector<std::shared_ptr<KOZGuideReviewImageModel>> photos;
+    for (const auto& item : page.viewModel->tableViewDataSource->section(static_cast<int>(Section::reviews))->items)
+        if (auto photo = std::dynamic_pointer_cast<KOZGuideReviewImageModel>(item)) photos.push_back(photo);
+    ASSERT_EQ(photos.size(), 2u);
+    ASSERT_TRUE(photos[0]->presentPhotoGalleryHandler && photos[1]->presentPhotoGalleryHandler);
+    auto view = std::make_shared<UIImageView>(CGRect{0, 0, 80, 80});
+    page.view()->addSubview(view);
+
+    photos[1]->presentPhotoGalleryHandler(view);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    EXPECT_FALSE(std::dynamic_pointer_cast<GalleryViewController>(navigation->visibleViewController()))
+        << "a photo without a medium address opens nothing";
+
+    photos[0]->presentPhotoGalleryHandler(view);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(navigation->visibleViewController());
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->imageCount(), 1);
+    EXPECT_EQ(gallery->startIndex(), 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<KOZPhotoLayerHeaderView>(gallery->headerView));
+    EXPECT_FALSE(gallery->footerView);
+}
+
+TEST_F(PartnerDetailTest, AnOfferAndTheGuideProgrammeLinkOpenTheirPages) {
+    std::vector<std::string> opened;
+    navigator().register_("koz://offers/<int:id>", [&](const URLConvertible&, const URLMatchValues& values, const std::any&) {
+        opened.push_back("offer " + std::to_string(*matchInteger(values, "id")));
+        return std::make_shared<UIViewController>();
+    });
+    navigator().register_("koz://web", [&](const URLConvertible& url, const URLMatchValues&, const std::any&) {
+        opened.push_back(url.urlStringValue());
+        return std::make_shared<UIViewController>();
+    });
+    answer(guideJSON(2, 0, "[]", 0));
+    auto& page = open();
+    runMainUntil([&] { return bool(page.viewModel->tableViewDataSource->firstItem<KOZNewOfferDetailRecommendModel>()); }, 10);
+    auto offers = page.viewModel->tableViewDataSource->firstItem<KOZNewOfferDetailRecommendModel>();
+    ASSERT_TRUE(offers);
+    ASSERT_TRUE(page.viewModel->pushOfferDetailHandler);
+    page.viewModel->pushOfferDetailHandler(model<KOZOffer>(R"({"id": 301, "title": "상품"})"));
+    RunLoop::main().drain();
+    page.presentIntroduceKozunaGuide();
+    RunLoop::main().drain();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "offer 301");
+    EXPECT_NE(opened[1].find("/about/kozunaguide"), std::string::npos) << opened[1];
 }
 
 // --- failures ------------------------------------------------------------------
@@ -531,6 +621,38 @@ TEST_F(PartnerDetailTest, AReusedSummaryShowsOnlyItsNewGuide) {
     message->sendActions(UIControlEvents::touchUpInside);
     control(cell, "guide.kozunaGuide")->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(buttons->taps, (std::vector<std::string>{"message", "kozunaGuide"}));
+}
+
+TEST_F(PartnerDetailTest, TheSummaryLoadsTheProfilePhotoOrShowsThePlaceholder) {
+    FakeImageFetch images;
+    ImageLoader::shared().setFetch(images.fetch());
+    // No photo of an earlier run answers from the cache.
+    ImageLoader::shared().cache().clearMemory();
+    registerCellNib<KOZPartnerDetailSummaryTableViewCell>();
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
+    table->registerNib("KOZPartnerDetailSummaryTableViewCell", "KOZPartnerDetailSummaryTableViewCell");
+    auto withPhoto = std::make_shared<KOZPartnerDetailSummaryModel>(model<KOZGuide>(
+        R"({"profile_image": {"urls": {"thumb": "https://img.example/p_t.jpg", "medium": "https://img.example/guide-summary-p_m.jpg"}}})"));
+    EXPECT_EQ(withPhoto->profileImageUrlString, std::optional<std::string>("https://img.example/guide-summary-p_m.jpg"));
+    auto cell = std::dynamic_pointer_cast<KOZPartnerDetailSummaryTableViewCell>(withPhoto->cellForTableView(*table, IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    RunLoop::main().drain();
+    ASSERT_EQ(images.urls(), std::vector<std::string>{"https://img.example/guide-summary-p_m.jpg"});
+    images.succeed(0, pngBytes(4, 4));
+    RunLoop::main().drain();
+    const auto photo = cell->profileImageView->image();
+    ASSERT_TRUE(photo);
+
+    auto without = std::make_shared<KOZPartnerDetailSummaryModel>(model<KOZGuide>(R"({"profile_image": {"urls": {}}})"));
+    EXPECT_EQ(without->profileImageUrlString, std::nullopt);
+    cell->configureWithModel(without);
+    RunLoop::main().drain();
+    EXPECT_EQ(images.count(), 1u) << "no address, nothing asked";
+    const auto shown = cell->profileImageView->image();
+    const auto placeholder = PLACEHOLDER_PROFILE_BIG();
+    // The earlier guide's photo gives way to the placeholder.
+    EXPECT_NE(shown, photo);
+    EXPECT_EQ(shown ? shown->name() : "", placeholder ? placeholder->name() : "");
 }
 
 // --- photo header --------------------------------------------------------------

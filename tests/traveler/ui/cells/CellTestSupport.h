@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
@@ -116,4 +117,11 @@ protected:
     std::shared_ptr<UICollectionView> collection;
     std::shared_ptr<CollectionViewDataSource> collectionData;
     std::vector<std::string> fetched;
+};
+
+// Keeps every cell a row hands its delegate, in order.
+class CellSelections : public KOZCommonTableViewCellDelegate {
+public:
+    void didSelectCell(const std::shared_ptr<UITableViewCell>& cell) override { cells.push_back(cell); }
+    std::vector<std::shared_ptr<UITableViewCell>> cells;
 };

@@ -74,6 +74,7 @@ void KOZAccommodationHomeSixCityButtonTableViewCell::configureWithModel(
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto& button = *buttons[i];
         button.setTitle(std::string(), UIControlState::normal);
+        button.setAccessibilityIdentifier(std::string());
         if (i < buttonTitleLabels.size()) buttonTitleLabels[i]->setText(std::string());
         button.setSelected(false);
         if (!highlightRegistered_[i]) {
@@ -85,6 +86,8 @@ void KOZAccommodationHomeSixCityButtonTableViewCell::configureWithModel(
         const auto& city = cities[i];
         const std::string name = city ? city->name().value_or("") : std::string();
         button.setTitle(name, UIControlState::normal);
+        // The console taps a city by its name.
+        button.setAccessibilityIdentifier(name);
         auto titleLabel = button.titleLabel();
         if (titleLabel) titleLabel->sizeToFit();
         if (i < buttonTitleLabels.size()) buttonTitleLabels[i]->setText(name);

@@ -1,41 +1,10 @@
 #include "traveler/features/accommodation/home_rows/KOZAccommodationLoaderTableViewCell.h"
 
-#include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/loader/Loader.h"
 
 #include <vector>
-
-KOZAccommodationLoaderTableViewCellModel::KOZAccommodationLoaderTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZAccommodationLoaderTableViewCell>()) {}
-KOZAccommodationLoaderTableViewCellModel::KOZAccommodationLoaderTableViewCellModel(std::string reuseIdentifier,
-                                                                                   bool selected)
-    : TableViewCellModel(std::move(reuseIdentifier), selected) {}
-std::shared_ptr<UITableViewCell> KOZAccommodationLoaderTableViewCellModel::cellForTableView(UITableView& tableView,
-                                                                                            const IndexPath& indexPath) {
-    return cell(tableView, indexPath);
-}
-
-KOZHotelCollectionViewCellLoaderTableViewCellModel::KOZHotelCollectionViewCellLoaderTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZHotelCollectionViewCellLoaderTableViewCell>()) {}
-KOZHotelCollectionViewCellLoaderTableViewCellModel::KOZHotelCollectionViewCellLoaderTableViewCellModel(
-    std::string reuseIdentifier, bool selected)
-    : TableViewCellModel(std::move(reuseIdentifier), selected) {}
-std::shared_ptr<UITableViewCell> KOZHotelCollectionViewCellLoaderTableViewCellModel::cellForTableView(
-    UITableView& tableView, const IndexPath& indexPath) {
-    return cell(tableView, indexPath);
-}
-
-KOZOfferCollectionViewCellLoaderTableViewCellModel::KOZOfferCollectionViewCellLoaderTableViewCellModel()
-    : TableViewCellModel(ext::reuseIdentifier<KOZOfferCollectionViewCellLoaderTableViewCell>()) {}
-KOZOfferCollectionViewCellLoaderTableViewCellModel::KOZOfferCollectionViewCellLoaderTableViewCellModel(
-    std::string reuseIdentifier, bool selected)
-    : TableViewCellModel(std::move(reuseIdentifier), selected) {}
-std::shared_ptr<UITableViewCell> KOZOfferCollectionViewCellLoaderTableViewCellModel::cellForTableView(
-    UITableView& tableView, const IndexPath& indexPath) {
-    return cell(tableView, indexPath);
-}
 
 KOZAccommodationLoaderRowCell::KOZAccommodationLoaderRowCell(CGFloat height, const std::vector<CGRect>& blocks)
     : KOZTableViewCell(CGRect{0, 0, 375, height}), height_(height), blocks_(blocks) {}

@@ -9,32 +9,6 @@
 
 class UIView;
 
-// The placeholder rows the accommodation home shows while its content loads:
-// the home's own first rows, a hotel-card carousel and an offer-card
-// carousel. A row carries no data and its cell is handed out as it comes,
-// never configured. The two carousel shapes are kept for the home's table
-// though nothing builds them today.
-class KOZAccommodationLoaderTableViewCellModel : public TableViewCellModel {
-public:
-    KOZAccommodationLoaderTableViewCellModel();
-    KOZAccommodationLoaderTableViewCellModel(std::string reuseIdentifier, bool selected);
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
-class KOZHotelCollectionViewCellLoaderTableViewCellModel : public TableViewCellModel {
-public:
-    KOZHotelCollectionViewCellLoaderTableViewCellModel();
-    KOZHotelCollectionViewCellLoaderTableViewCellModel(std::string reuseIdentifier, bool selected);
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
-class KOZOfferCollectionViewCellLoaderTableViewCellModel : public TableViewCellModel {
-public:
-    KOZOfferCollectionViewCellLoaderTableViewCellModel();
-    KOZOfferCollectionViewCellLoaderTableViewCellModel(std::string reuseIdentifier, bool selected);
-    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
-};
-
 // A loader row's cell: grey placeholder blocks inside `loaderView`, turned
 // once, when the cell wakes from its nib, into the sweeping shimmer; the
 // shimmer runs for the cell's whole life, reuse included, and is never set
@@ -75,4 +49,38 @@ class KOZOfferCollectionViewCellLoaderTableViewCell : public KOZAccommodationLoa
 public:
     KOZOfferCollectionViewCellLoaderTableViewCell();
     void buildInterface() { buildBlocks(); }
+};
+
+// The placeholder rows the accommodation home shows while its content loads:
+// the home's own first rows, a hotel-card carousel and an offer-card
+// carousel. A row carries no data and its cell is handed out as it comes,
+// never configured. The two carousel shapes are kept for the home's table
+// though nothing builds them today.
+template <class Cell>
+class KOZAccommodationLoaderRowModel : public TableViewCellModel {
+public:
+    KOZAccommodationLoaderRowModel() : TableViewCellModel(ext::reuseIdentifier<Cell>()) {}
+    KOZAccommodationLoaderRowModel(std::string reuseIdentifier, bool selected)
+        : TableViewCellModel(std::move(reuseIdentifier), selected) {}
+    std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override {
+        return cell(tableView, indexPath);
+    }
+};
+
+class KOZAccommodationLoaderTableViewCellModel final
+    : public KOZAccommodationLoaderRowModel<KOZAccommodationLoaderTableViewCell> {
+public:
+    using KOZAccommodationLoaderRowModel::KOZAccommodationLoaderRowModel;
+};
+
+class KOZHotelCollectionViewCellLoaderTableViewCellModel final
+    : public KOZAccommodationLoaderRowModel<KOZHotelCollectionViewCellLoaderTableViewCell> {
+public:
+    using KOZAccommodationLoaderRowModel::KOZAccommodationLoaderRowModel;
+};
+
+class KOZOfferCollectionViewCellLoaderTableViewCellModel final
+    : public KOZAccommodationLoaderRowModel<KOZOfferCollectionViewCellLoaderTableViewCell> {
+public:
+    using KOZAccommodationLoaderRowModel::KOZAccommodationLoaderRowModel;
 };

@@ -2,17 +2,12 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
-#include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/images/UIImage.h"
-#include "platform/ui/views/UIAppearance.h"
-#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/Storyboard.h"
@@ -20,8 +15,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
-#include "traveler/extensions/ui/KOZScreen.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UISearchBarExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
@@ -146,28 +140,8 @@ void KOZMainV3SearchForHotelViewController::buildSearchController() {
     const auto& bar = controller->searchBar();
     const auto& field = bar->searchField();
     field->setAccessibilityIdentifier("hotelSearch.query");
-    field->setBackgroundColor(ColorName::gray100.color());
-    field->borderStyle = UITextBorderStyle::none;
-    field->textColor = ColorName::gray800.color();
-    field->layer().cornerRadius = 4;
-    field->setClipsToBounds(true);
-    field->font = ext::font::regular(16);
-    (void)field->becomeFirstResponder();
-    auto icon = std::make_shared<UIImageView>(UIImage::named("ic_search_grey"));
-    icon->setFrame({8, 0, 22, 30});
-    icon->setContentMode(UIViewContentMode::left);
-    field->setLeftView(icon);
-
-    bar->sizeToFit();
-    bar->setPlaceholder(std::string(kHotelSearchPlaceholder));
-    bar->setBackgroundColor(ColorName::clear.color());
-    bar->setTintColor(ColorName::blue500.color());
-    CGRect frame = bar->frame();
-    frame.size.width = SCREEN_WIDTH();
-    bar->setFrame(frame);
-    bar->setAutocorrectionType(UITextAutocorrectionType::no);
-    bar->setAutocapitalizationType(UITextAutocapitalizationType::none);
-    bar->spellCheckingType = UITextSpellCheckingType::no;
+    ext::styleSearchField(*field, ColorName::gray100.color(), 16, CGRect{8, 0, 22, 30});
+    ext::setUpSearchBar(*bar, kHotelSearchPlaceholder);
 
     navigationItem()->titleView = bar;
     bar->setBackgroundColor(ColorName::gray50.color());
@@ -176,11 +150,7 @@ void KOZMainV3SearchForHotelViewController::buildSearchController() {
     bar->setShowsCancelButton(true);
     bar->cancelButton()->setAccessibilityIdentifier("hotelSearch.cancel");
 
-    NSAttributes attributes{{std::string(NSAttributedStringKey::foregroundColor), NSAttributeValue(ColorName::gray800.color())}};
-    UIAppearance<UIBarButtonItem>::whenContainedInInstancesOf<UISearchBar>().set(
-        "titleTextAttributes", attributes,
-        std::function<void(UIBarButtonItem&, const NSAttributes&)>(
-            [](UIBarButtonItem& item, const NSAttributes& value) { item.setTitleTextAttributes(value); }));
+    ext::setSearchBarButtonAppearance();
 }
 
 void KOZMainV3SearchForHotelViewController::viewWillAppear(bool animated) {

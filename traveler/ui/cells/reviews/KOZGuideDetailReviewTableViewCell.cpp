@@ -29,6 +29,11 @@ std::shared_ptr<Cell> blockCell(UITableView& table, const IndexPath* indexPath) 
 
 }  // namespace
 
+const std::string& kKOZGuideDetailReviewTableViewCell() {
+    static const std::string identifier = "KOZGuideDetailReviewTableViewCell";
+    return identifier;
+}
+
 std::shared_ptr<KOZGuideReviewTopTableViewCell>& KOZGuideDetailReviewTableViewCell::Static::guideReviewTopSizingCell() {
     static std::shared_ptr<KOZGuideReviewTopTableViewCell> cell;
     return cell;
@@ -126,8 +131,10 @@ std::shared_ptr<UITableViewCell> KOZGuideDetailReviewTableViewCell::cellForRowAt
         return image;
     }
     if ((indexPath.row == 1 || indexPath.row == 2) && review->reply()) {
+        // The block fills the reply by the reply itself: picture and text; the
+        // guide's name stays what the row's interface gives it.
         auto reply = blockCell<KOZGuideReviewReplyTableViewCell>(table, &indexPath);
-        reply->configureWithModel(KOZGuideReviewReplyModel(review->reply()));
+        reply->setReply(review->reply());
         return reply;
     }
     return std::make_shared<UITableViewCell>();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class KOZGuideReviewImageTableViewCell;
@@ -14,6 +15,9 @@ class KOZOfferDetailMoreTableViewCell;
 class KOZReviewProtocol;
 class NSLayoutConstraint;
 class UILabel;
+
+// Reuse identifier and interface-file name of the block row.
+const std::string& kKOZGuideDetailReviewTableViewCell();
 
 // A guide's reviews as one block row: "후기 <count>개" over an inner table of
 // at most two reviews (head, photo and reply rows each) and, with more than

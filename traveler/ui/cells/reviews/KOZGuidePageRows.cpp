@@ -23,10 +23,25 @@ constexpr std::int64_t kGuidePagePhotoTag = 100;
 
 }  // namespace
 
+const std::string& kKOZSectionHeaderTableViewCell() {
+    static const std::string identifier = "KOZSectionHeaderTableViewCell";
+    return identifier;
+}
+
+const std::string& kKOZOfferDetailMoreTableViewCell() {
+    static const std::string identifier = "KOZOfferDetailMoreTableViewCell";
+    return identifier;
+}
+
+const std::string& kKOZOfferDetailReviewsPhotoTableViewCell() {
+    static const std::string identifier = "KOZOfferDetailReviewsPhotoTableViewCell";
+    return identifier;
+}
+
 // --- section title -------------------------------------------------------------
 
 KOZSectionHeaderModel::KOZSectionHeaderModel(std::optional<std::string> title)
-    : TableViewCellModel(ext::reuseIdentifier<KOZSectionHeaderTableViewCell>()), title(std::move(title)) {}
+    : TableViewCellModel(kKOZSectionHeaderTableViewCell()), title(std::move(title)) {}
 
 std::shared_ptr<UITableViewCell> KOZSectionHeaderModel::cellForTableView(UITableView& tableView,
                                                                          const IndexPath& indexPath) {
@@ -74,7 +89,7 @@ KOZMoreRowLook moreRowLook(MoreType moreType, const std::optional<std::string>& 
 }
 
 KOZOfferDetailMoreModel::KOZOfferDetailMoreModel(MoreType moreType)
-    : TableViewCellModel(ext::reuseIdentifier<KOZOfferDetailMoreTableViewCell>()), moreType(moreType) {}
+    : TableViewCellModel(kKOZOfferDetailMoreTableViewCell()), moreType(moreType) {}
 
 std::shared_ptr<UITableViewCell> KOZOfferDetailMoreModel::cellForTableView(UITableView& tableView,
                                                                            const IndexPath& indexPath) {
@@ -124,7 +139,7 @@ std::optional<std::string> reviewPhotoMediumURL(const KOZReviewProtocol* review)
 
 KOZOfferDetailReviewsPhotoModel::KOZOfferDetailReviewsPhotoModel(PhotoReviewType type, Reviews reviews,
                                                                  OpenGalleryHandler openGalleryHandler)
-    : TableViewCellModel(ext::reuseIdentifier<KOZOfferDetailReviewsPhotoTableViewCell>()), type(type),
+    : TableViewCellModel(kKOZOfferDetailReviewsPhotoTableViewCell()), type(type),
       reviews(std::move(reviews)), openGalleryHandler(std::move(openGalleryHandler)) {}
 
 std::shared_ptr<UITableViewCell> KOZOfferDetailReviewsPhotoModel::cellForTableView(UITableView& tableView,

@@ -19,6 +19,11 @@ class UILabel;
 // The rows a guide's page puts around its reviews: the section title, the
 // see-more row and the strip of review photos. Main thread only.
 
+// Reuse identifiers and interface-file names of the three rows.
+const std::string& kKOZSectionHeaderTableViewCell();
+const std::string& kKOZOfferDetailMoreTableViewCell();
+const std::string& kKOZOfferDetailReviewsPhotoTableViewCell();
+
 // --- section title -------------------------------------------------------------
 
 // A one-label title over a block of rows. No selection highlight, no line.

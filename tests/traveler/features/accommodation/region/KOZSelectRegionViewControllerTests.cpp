@@ -4,7 +4,9 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -184,6 +186,29 @@ TEST_F(SelectRegionScreenTest, EveryRowIs56PointsAndTheHandlerForDataReachesTheV
     EXPECT_EQ(made->heightForRowAt(*made->countryTableView(), IndexPath(0, 0)), 56);
     EXPECT_EQ(made->heightForRowAt(*made->cityTableView(), IndexPath(3, 0)), 56);
     EXPECT_EQ(made->state(), RequestState::notLoaded);
+}
+
+TEST_F(SelectRegionScreenTest, TheViewModelsLoadingStateShowsTheIndicatorAndTheBarShowsInAStack) {
+    auto inStack = std::make_shared<KOZSelectRegionViewController>();
+    inStack->viewParam = KOZSelectRegionViewParam{};
+    auto own = std::make_shared<UINavigationController>(inStack);
+    own->setNavigationBarHidden(true, false);
+    window = std::make_shared<UIWindow>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    stack->present(own, false);
+    RunLoop::main().drain();
+    EXPECT_FALSE(own->isNavigationBarHidden());
+    EXPECT_TRUE(own->navigationBar()->isTranslucent);
+
+    ASSERT_TRUE(inStack->viewModel);
+    inStack->viewModel->setState(RequestState::isLoading);
+    EXPECT_EQ(inStack->state(), RequestState::isLoading);
+    ASSERT_TRUE(inStack->indicator);
+    EXPECT_TRUE(inStack->indicator->isAnimating());
+    inStack->viewModel->setState(RequestState::loaded);
+    EXPECT_EQ(inStack->state(), RequestState::loaded);
+    EXPECT_FALSE(inStack->indicator->isAnimating());
 }
 
 }  // namespace

@@ -66,12 +66,6 @@ TEST_P(GuideReviewBlockTest, ReviewsBecomeSectionsRowsAndLines) {
 INSTANTIATE_TEST_SUITE_P(Reviews, GuideReviewBlockTest, ::testing::ValuesIn(kBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Selections : public KOZCommonTableViewCellDelegate {
-public:
-    void didSelectCell(const std::shared_ptr<UITableViewCell>& cell) override { cells.push_back(cell); }
-    std::vector<std::shared_ptr<UITableViewCell>> cells;
-};
-
 TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWithTheBlock) {
     auto cell = std::dynamic_pointer_cast<KOZGuideDetailReviewTableViewCell>(
         UINib(ext::nibName<KOZGuideDetailReviewTableViewCell>()).instantiate());
@@ -84,13 +78,16 @@ TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWith
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZGuideReviewImageTableViewCell>(cell->cellForRowAt(inner, IndexPath(1, 0))));
     auto reply = std::dynamic_pointer_cast<KOZGuideReviewReplyTableViewCell>(cell->cellForRowAt(inner, IndexPath(2, 0)));
     ASSERT_TRUE(reply);
-    ASSERT_TRUE(reply->model);
-    EXPECT_EQ(reply->model->message, "감사합니다");
+    // The block fills the reply by the reply itself: its text, not its name.
+    EXPECT_FALSE(reply->model);
+    ASSERT_TRUE(reply->replyMessageLabel->attributedText());
+    EXPECT_EQ(reply->replyMessageLabel->attributedText()->string(), "감사합니다");
+    EXPECT_EQ(reply->guideNameLabel->text(), std::nullopt);
     auto more = std::dynamic_pointer_cast<KOZOfferDetailMoreTableViewCell>(cell->cellForRowAt(inner, IndexPath(0, 2)));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->moreLabel->text().value_or(""), "후기 전체보기");
 
-    auto selections = std::make_shared<Selections>();
+    auto selections = std::make_shared<CellSelections>();
     cell->didSelectCell(more);
     cell->delegate = selections;
     cell->didSelectCell(more);

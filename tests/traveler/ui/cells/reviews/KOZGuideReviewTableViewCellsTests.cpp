@@ -10,6 +10,12 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ImageBytes.h"
@@ -24,9 +30,11 @@ std::shared_ptr<KOZReviewProtocol> review(const std::string& json) {
     return makeModel<KOZReview>(JSON::parse(json).value_or(JSON()));
 }
 
-std::string text(const std::weak_ptr<UILabel>& label) {
-    auto shown = label.lock();
-    return shown && shown->text() ? *shown->text() : "";
+// What a label shows: its attributed text when it has one, else its text.
+std::string text(const std::shared_ptr<UILabel>& label) {
+    if (!label) return "";
+    if (label->attributedText()) return label->attributedText()->string();
+    return label->text().value_or("");
 }
 
 // Pins the device's zone for the test's life.
@@ -76,36 +84,67 @@ protected:
     ScopedZone zone{"Asia/Seoul"};
 };
 
-TEST_F(GuideReviewRowsTest, TheHeadShowsStarsMaskedNameDayPurposeAndText) {
+TEST_F(GuideReviewRowsTest, TheHeadShowsStarsMaskedNameOneAgePurposeAndDayLineAndText) {
     auto cell = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(review(
-        R"({"id": 1, "score": 4.5, "message": "  즐거웠어요 \n", "purpose": "가족여행", "created_at": 1700000000,
+        R"({"id": 1, "score": 4.5, "message": "  즐거웠어요 \n", "created_at": 1700000000,
+            "purpose": "리뷰의 목적", "age_group": 50,
+            "offer": {"id": 9, "preferred_travel_concept": {"age_group": 30, "purpose": "가족여행"}},
             "user": {"username": " 김여행자 "}})")));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->starRatingView.lock()->value(), 4.5);
-    EXPECT_EQ(text(cell->nameLabel), "김***");
-    EXPECT_EQ(text(cell->dateLabel), "2023-11-15");
-    EXPECT_EQ(text(cell->purposeLabel), "가족여행");
-    EXPECT_EQ(text(cell->messageLabel), "즐거웠어요");
-    EXPECT_TRUE(cell->isShowBottomLine());
+    EXPECT_EQ(cell->ratingView.lock()->value(), 4.5);
+    EXPECT_EQ(text(cell->reviewerNameLabel), "김***");
+    EXPECT_EQ(text(cell->reviewWriteDateAndPurposeLabel), "30대 · 가족여행 · 2023-11-15");
+    ASSERT_TRUE(cell->reviewMessageLabel->attributedText());
+    EXPECT_EQ(cell->reviewMessageLabel->attributedText()->string(), "  즐거웠어요 \n") << "the text as written";
 
     // The same cell given a bare review keeps nothing of the first.
     auto reused = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(review(R"({"id": 2})")));
     ASSERT_EQ(reused, cell);
-    EXPECT_EQ(cell->starRatingView.lock()->value(), 0);
-    EXPECT_EQ(text(cell->nameLabel), "*");
-    EXPECT_EQ(text(cell->dateLabel), "");
-    EXPECT_TRUE(cell->purposeLabel.lock()->isHidden());
-    EXPECT_EQ(text(cell->messageLabel), "");
+    EXPECT_EQ(cell->ratingView.lock()->value(), 0);
+    EXPECT_EQ(text(cell->reviewerNameLabel), "*");
+    EXPECT_EQ(text(cell->reviewWriteDateAndPurposeLabel), "");
+    EXPECT_EQ(cell->reviewMessageLabel->text(), std::nullopt);
+    EXPECT_EQ(cell->reviewMessageLabel->attributedText(), std::nullopt);
 }
+
+struct LineCase {
+    const char* name;
+    const char* review;
+    const char* line;
+};
+
+const LineCase kLineCases[] = {
+    {"AllThree", R"({"created_at": 1700000000, "offer": {"preferred_travel_concept": {"age_group": 20, "purpose": "혼자"}}})",
+     "20대 · 혼자 · 2023-11-15"},
+    {"ConceptWithoutAgeGroupCountsZero", R"({"offer": {"preferred_travel_concept": {"purpose": "친구"}}})", "0대 · 친구"},
+    {"ConceptWithoutPurpose", R"({"created_at": 0, "offer": {"preferred_travel_concept": {"age_group": 40}}})",
+     "40대 · 1970-01-01"},
+    {"NoConceptDayAlone", R"({"created_at": 1700000000, "offer": {"id": 3}})", "2023-11-15"},
+    {"TheReviewsOwnFieldsAreNotTheConcept", R"({"age_group": 30, "purpose": "가족여행"})", ""},
+    {"NothingEmpty", R"({"id": 1})", ""},
+};
+
+class ReviewHeadLineTest : public ::testing::TestWithParam<LineCase> {
+protected:
+    ScopedZone zone{"Asia/Seoul"};
+};
+
+TEST_P(ReviewHeadLineTest, TheLineJoinsOnlyThePartsThatExist) {
+    const auto& c = GetParam();
+    EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).dateAndPurpose, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReviewHeadLineTest, ::testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideReviewRowsTest, AHeadOfWrongTypesShowsItsDefaults) {
     auto cell = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(
-        review(R"({"id": 1, "score": "high", "user": [], "created_at": "2023", "message": 7, "purpose": 3})")));
+        review(R"({"id": 1, "score": "high", "user": [], "created_at": "2023", "message": 7, "offer": 3})")));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->starRatingView.lock()->value(), 0);
-    EXPECT_EQ(text(cell->nameLabel), "*");
-    EXPECT_EQ(text(cell->dateLabel), "");
-    EXPECT_EQ(text(cell->messageLabel), "");
+    EXPECT_EQ(cell->ratingView.lock()->value(), 0);
+    EXPECT_EQ(text(cell->reviewerNameLabel), "*");
+    EXPECT_EQ(text(cell->reviewWriteDateAndPurposeLabel), "");
+    EXPECT_EQ(text(cell->reviewMessageLabel), "");
 }
 
 struct NameCase {
@@ -120,13 +159,16 @@ const NameCase kNameCases[] = {
     {"InnerSpaceMasked", R"({"id": 1, "user": {"username": "abc def"}})", "a******"},
     {"TrimmedFirst", R"({"id": 1, "user": {"username": "  abc  "}})", "a**"},
     {"BlanksOnlyStillMasked", R"({"id": 1, "user": {"username": "   "}})", "*"},
+    {"NoName", R"({"id": 1, "user": {}})", "*"},
+    // Longer than one character before trimming: the letter stays, alone.
+    {"SpacedSingleLetter", R"({"id": 1, "user": {"username": " a "}})", "a"},
 };
 
 class ReviewerNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ReviewerNameTest, TheHeadNeverShowsAnEmptyReviewer) {
     const auto& c = GetParam();
-    EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).maskedName, c.shown);
+    EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).username, std::optional<std::string>(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ReviewerNameTest, ::testing::ValuesIn(kNameCases),
@@ -154,8 +196,8 @@ TEST_P(ReviewSeparatorTest, ARowDrawsItsLineOnlyWhenNothingOfItsReviewFollows) {
     const auto& c = GetParam();
     auto value = review(c.review);
     ASSERT_TRUE(value);
-    EXPECT_EQ(KOZGuideReviewTopModel(value).isShowSeparator, c.head);
-    EXPECT_EQ(KOZGuideReviewImageModel(value).isShowSeparator, c.photo);
+    EXPECT_EQ(KOZGuideReviewTopModel(value).isNeedSeparator, c.head);
+    EXPECT_EQ(KOZGuideReviewImageModel(value).isNeedSeparator, c.photo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reviews, ReviewSeparatorTest, ::testing::ValuesIn(kSeparatorCases),
@@ -171,15 +213,15 @@ TEST_F(GuideReviewRowsTest, APhotoTapReachesTheHandlerOnlyOnceItsImageHasCome) {
         handler));
     ASSERT_TRUE(cell);
     RunLoop::main().drain();
-    auto photo = cell->photoImageView.lock();
+    auto photo = cell->photoImageView;
     EXPECT_EQ(cell->accessibilityIdentifier(), "review.photo");
     EXPECT_TRUE(photo->isUserInteractionEnabled());
     ASSERT_EQ(images.urls(), std::vector<std::string>{"https://img.example/guide-review-row-1_m.jpg"});
-    cell->photoTapped();
+    cell->tapped();
     EXPECT_TRUE(tapped.empty()) << "no image yet";
     images.succeed(0, pngBytes(4, 4));
     RunLoop::main().drain();
-    EXPECT_TRUE(cell->isPhotoLoaded());
+    EXPECT_TRUE(cell->isSuccessLoaded());
     // The row's own recogniser takes the finger.
     ASSERT_EQ(cell->gestureRecognizers().size(), 1u);
     cell->gestureRecognizers().front()->fire();
@@ -190,8 +232,8 @@ TEST_F(GuideReviewRowsTest, APhotoTapReachesTheHandlerOnlyOnceItsImageHasCome) {
     showRow<KOZGuideReviewImageTableViewCell>(
         std::make_shared<KOZGuideReviewImageModel>(review(R"({"id": 2, "photo": {"urls": {}}})"), handler));
     RunLoop::main().drain();
-    EXPECT_FALSE(cell->isPhotoLoaded());
-    cell->photoTapped();
+    EXPECT_FALSE(cell->isSuccessLoaded());
+    cell->tapped();
     EXPECT_EQ(tapped.size(), 1u);
     EXPECT_EQ(images.count(), 1u);
 }
@@ -210,19 +252,121 @@ TEST_F(GuideReviewRowsTest, AnImageOfAnEarlierReviewDoesNotMarkTheNewOneLoaded) 
     ASSERT_EQ(images.count(), 2u);
     images.succeed(0, pngBytes(4, 4));
     RunLoop::main().drain();
-    cell->photoTapped();
+    cell->tapped();
     EXPECT_EQ(taps, 0);
 }
 
-TEST_F(GuideReviewRowsTest, TheReplyShowsItsAuthorAndTextWithoutSurroundingLineBreaks) {
+TEST_F(GuideReviewRowsTest, TheReplyShowsTheGuidesNameAndItsTrimmedText) {
     auto cell = showRow<KOZGuideReviewReplyTableViewCell>(std::make_shared<KOZGuideReviewReplyModel>(
-        review(R"({"message": "\n\n  감사합니다\n다음에 또 만나요\r\n", "user": {"username": "김가이드"}})")));
+        review(R"({"message": "\n\n  감사합니다\n다음에 또 만나요\r\n", "user": {"username": " 김가이드 "}})")));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(text(cell->authorLabel), "김가이드");
-    EXPECT_EQ(text(cell->messageLabel), "  감사합니다\n다음에 또 만나요");
+    EXPECT_EQ(text(cell->guideNameLabel), " 김가이드 ") << "a guide's name is shown as it is";
+    EXPECT_EQ(text(cell->replyMessageLabel), "감사합니다\n다음에 또 만나요");
+    EXPECT_TRUE(cell->isShowBottomLine()) << "the reply always closes its review";
+
+    // Blanks only: an empty text, still present; no user: the name cleared.
+    auto blank = std::make_shared<KOZGuideReviewReplyModel>(review(R"({"message": " \n "})"));
+    EXPECT_EQ(blank->message, std::optional<std::string>(""));
+    EXPECT_EQ(blank->guideName, std::nullopt);
+    showRow<KOZGuideReviewReplyTableViewCell>(blank);
+    EXPECT_EQ(cell->guideNameLabel->text(), std::nullopt);
+    EXPECT_EQ(text(cell->replyMessageLabel), "");
+
+    // No text at all clears the label, attributed text included.
     showRow<KOZGuideReviewReplyTableViewCell>(std::make_shared<KOZGuideReviewReplyModel>(review(R"({"id": 3})")));
-    EXPECT_EQ(text(cell->authorLabel), "");
-    EXPECT_EQ(text(cell->messageLabel), "");
+    EXPECT_EQ(cell->replyMessageLabel->attributedText(), std::nullopt);
+    EXPECT_EQ(cell->replyMessageLabel->text(), std::nullopt);
+}
+
+TEST_F(GuideReviewRowsTest, TheReplyRoadSetsPictureAndTextAndLeavesTheName) {
+    FakeImageFetch images;
+    ImageLoader::shared().setFetch(images.fetch());
+    auto cell = showRow<KOZGuideReviewReplyTableViewCell>(std::make_shared<KOZGuideReviewReplyModel>(
+        review(R"({"message": "처음", "user": {"username": "김가이드"}})")));
+    ASSERT_TRUE(cell);
+    const auto model = cell->model;
+    cell->setReply(review(R"({"message": "  다시 오세요 \n", "user": {"username": "박가이드",
+        "profile_image": {"urls": {"thumb": "https://img.example/guide-reply-thumb.jpg"}}}})"));
+    RunLoop::main().drain();
+    EXPECT_EQ(images.urls(), std::vector<std::string>{"https://img.example/guide-reply-thumb.jpg"});
+    EXPECT_EQ(text(cell->replyMessageLabel), "다시 오세요");
+    EXPECT_EQ(text(cell->guideNameLabel), "김가이드");
+    EXPECT_EQ(cell->model, model);
+
+    // A reply without a picture shows the placeholder; one without text
+    // leaves nothing of the earlier reply.
+    cell->setReply(review(R"({"id": 4})"));
+    RunLoop::main().drain();
+    EXPECT_EQ(images.count(), 1u);
+    const auto shown = cell->profileImageView->image();
+    const auto placeholder = PLACEHOLDER_PROFILE_SMALL();
+    EXPECT_EQ(shown ? shown->name() : "", placeholder ? placeholder->name() : "");
+    EXPECT_EQ(text(cell->replyMessageLabel), "");
+}
+
+struct RunLineCase {
+    const char* name;
+    const char* review;
+    bool headLine;
+    bool photoLine;
+};
+
+const RunLineCase kRunLineCases[] = {
+    {"AloneHeadCloses", R"({"id": 1})", true, true},
+    {"PhotoClosesWithoutReply", R"({"id": 1, "photo": {"urls": {"medium": "m"}}})", false, true},
+    {"ReplyClosesAfterPhoto", R"({"id": 1, "photo": {"urls": {"medium": "m"}}, "reply": {"message": "네"}})", false, false},
+};
+
+class ReviewRunLineTest : public CellTest, public ::testing::WithParamInterface<RunLineCase> {
+protected:
+    void SetUp() override {
+        CellTest::SetUp();
+        for (auto* identifier : {"KOZGuideReviewTopTableViewCell", "KOZGuideReviewImageTableViewCell"})
+            table->registerNib(identifier, identifier);
+    }
+    ScopedTempHome home;
+};
+
+void expectRunLine(KOZSeparatorTableViewCell& cell, bool shown, const std::weak_ptr<NSLayoutConstraint>& bottom,
+                   const char* row) {
+    EXPECT_EQ(cell.isShowBottomLine(), shown) << row;
+    ASSERT_TRUE(bottom.lock()) << row;
+    EXPECT_EQ(bottom.lock()->constant(), shown ? 24 : 0) << row;
+    EXPECT_EQ(cell.bottomSeparatorFrame.origin.x, 16) << row;
+    EXPECT_EQ(cell.bottomSeparatorFrame.size.width, SCREEN_WIDTH() - 32) << row;
+    EXPECT_EQ(cell.bottomSeparatorFrame.size.height, 1 / UIWindow::screenScale()) << row;
+    EXPECT_EQ(cell.bottomBorder->backgroundColor(), std::optional<UIColor>(ColorName::gray400.color())) << row;
+}
+
+TEST_P(ReviewRunLineTest, OnlyTheLastRowOfAReviewDrawsTheLineAndKeepsTheSpaceUnder) {
+    const auto& c = GetParam();
+    auto value = review(c.review);
+    auto head = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(value), 0);
+    ASSERT_TRUE(head);
+    expectRunLine(*head, c.headLine, head->cellConstraintBottom, "head");
+    auto photo = showRow<KOZGuideReviewImageTableViewCell>(std::make_shared<KOZGuideReviewImageModel>(value), 1);
+    ASSERT_TRUE(photo);
+    expectRunLine(*photo, c.photoLine, photo->cellConstraintBottom, "photo");
+    EXPECT_EQ(photo->photoImageViewWidthConstraint->constant(), SCREEN_WIDTH() - 74);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReviewRunLineTest, ::testing::ValuesIn(kRunLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuideReviewRowsTest, AFailedPhotoOpensNothing) {
+    FakeImageFetch images;
+    ImageLoader::shared().setFetch(images.fetch());
+    int taps = 0;
+    auto cell = showRow<KOZGuideReviewImageTableViewCell>(std::make_shared<KOZGuideReviewImageModel>(
+        review(R"({"id": 1, "photo": {"urls": {"medium": "https://img.example/guide-review-row-failed.jpg"}}})"),
+        [&](const std::shared_ptr<UIImageView>&) { ++taps; }));
+    RunLoop::main().drain();
+    ASSERT_EQ(images.count(), 1u);
+    images.fail(0, HTTPError::urlError(HTTPError::timedOut, "timed out"));
+    RunLoop::main().drain();
+    EXPECT_FALSE(cell->isSuccessLoaded());
+    cell->tapped();
+    EXPECT_EQ(taps, 0);
 }
 
 }  // namespace
