@@ -2,6 +2,7 @@
 
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
+#include "platform/foundation/dates/Locale.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/drawing/CALayer.h"
@@ -54,11 +55,12 @@ void giveTabShadow(UIButton& tab) {
     tab.layer().shadowOpacity = 0.4F;
 }
 
-// A shown day: "MM월 d일 (E)" in the device's locale and calendar, a leading
+// A shown day: "MM월 d일 (E)" in Korean and the device's calendar, a leading
 // zero of the month taken off.
 std::string headerDayText(Date date) {
     DateFormatter formatter;
     formatter.setDateFormat("MM월 d일 (E)");
+    formatter.setLocale(Locale("ko_KR"));
     formatter.setCalendar(Calendar::current());
     auto text = formatter.string(date);
     if (text.starts_with('0')) text.erase(0, 1);

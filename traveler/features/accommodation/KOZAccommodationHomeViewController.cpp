@@ -19,6 +19,9 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
+#include "traveler/features/accommodation/home_rows/KOZAccommodationHomeBookingInfoTableViewCell.h"
+#include "traveler/features/accommodation/home_rows/KOZAccommodationHomeSixCityButtonTableViewCell.h"
+#include "traveler/features/accommodation/home_rows/KOZAccommodationLoaderTableViewCell.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
@@ -39,6 +42,7 @@
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
+#include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 
@@ -122,10 +126,16 @@ void KOZAccommodationHomeViewController::setTableView(std::shared_ptr<UITableVie
 
 void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
     ext::register_<KOZCardHeaderTableViewCell>(table);
+    ext::register_<KOZCountryCityLoaderTableViewCell>(table);
     ext::register_<KOZHeaderTitleTableViewCell>(table);
     ext::register_<KOZAccommodationHomeBannerTableViewCell>(table);
     ext::register_<KOZTourTicketPopularCityCollectionViewTableViewCell>(table);
     ext::register_<KOZMoreButtonTableViewCell>(table);
+    ext::register_<KOZAccommodationHomeSixCityButtonTableViewCell>(table);
+    ext::register_<KOZHotelCollectionViewCellLoaderTableViewCell>(table);
+    ext::register_<KOZOfferCollectionViewCellLoaderTableViewCell>(table);
+    ext::register_<KOZAccommodationLoaderTableViewCell>(table);
+    ext::register_<KOZAccommodationHomeBookingInfoTableViewCell>(table);
     using Carousel = KOZBaseCollectionViewTableViewCell;
     ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
     ext::register_<Carousel, KOZSmallHotelsType1CollectionViewCellModel>(table);

@@ -13,9 +13,13 @@
 
 class KOZAccommodationListViewModel;
 class KOZCity;
+class KOZNoDataEmptyView;
 class KOZCountry;
 class KOZOffersParent;
+class KOZSmallProductCollectionViewCellHotelModel;
+class KOZSmallProductCollectionViewCellOfferModel;
 class UICollectionView;
+class UIRefreshControl;
 
 // What a city's accommodation list shows.
 struct KOZAccommodationListViewParam {
@@ -24,11 +28,21 @@ struct KOZAccommodationListViewParam {
     std::optional<Variant::Map> parameter;
 };
 
-// The accommodation list of a country or city: the popular hotels and
-// guesthouses blocks of its view model in one collection. Least form: it
-// makes the view model, asks for the page when its view loads, follows the
-// loading state (telling `requestCompleteHandler` the place when loaded),
-// sizes the items by their kind and opens the two more destinations.
+// The hotel page of a place's offer list: the popular hotels and
+// guesthouses blocks of its view model in one vertical collection. The
+// screen sizes the items by their kind, opens a hotel's partner page (an
+// http or https address only) or a guesthouse's offer, opens the two more
+// destinations, refreshes on a pull, and hides the navigation bar while the
+// traveller flings the list towards its end.
+//
+// It follows the view model's loading state: the indicator runs while
+// loading, and when loading ends the refresh control stops, the no-data view
+// shows when an answer left nothing to list (a failure keeps what was shown;
+// the view model reports it), and `requestCompleteHandler` hears the place
+// the answer named. Made by the offer list container, which sets
+// `viewParam` before the view loads; without one the screen makes no view
+// model and shows nothing. Callbacks it hands out hold it weakly. Main
+// thread only.
 class KOZAccommodationListViewController : public KOZViewController, public UICollectionViewDelegateFlowLayout {
 public:
     // What the blocks' more buttons ask of the screen.
@@ -49,19 +63,34 @@ public:
         };
     };
 
-    KOZAccommodationListViewController() : KOZViewController(std::string("KOZAccommodationListViewController")) {}
+    KOZAccommodationListViewController();
     ~KOZAccommodationListViewController() override;
 
     std::optional<KOZAccommodationListViewParam> viewParam;
-    std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)> requestCompleteHandler;
-    std::function<void(bool)> navigationBarHiddenHandler;
-    std::shared_ptr<UICollectionView> collectionView;
     std::shared_ptr<KOZAccommodationListViewModel> viewModel;
-    RequestState state = RequestState::notLoaded;
+    // Told the bar's new hidden state after each drag; a hook for a container
+    // that follows the bar.
+    std::function<void(bool)> navigationBarHiddenHandler;
+    std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)> requestCompleteHandler;
+    std::weak_ptr<KOZNoDataEmptyView> emptyView;
+    std::shared_ptr<UICollectionView> collectionView;
 
+    RequestState state() const { return state_; }
+    void setState(RequestState state);
+    const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
+
+    void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void initialize();
     void initializeViewModel();
+    // Asks the view model for the place again (pull, the no-data view's
+    // button); nothing without a view model.
     void refresh();
+    // Another place: before the view loads it replaces `viewParam`, after it
+    // the view model's place, and asks again.
+    void update(const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city);
 
     std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
                                         const IndexPath& indexPath) override;
@@ -69,4 +98,18 @@ public:
                                                   int section) override;
     std::optional<CGFloat> minimumLineSpacingForSectionAt(UICollectionView& collectionView,
                                                           UICollectionViewLayout& layout, int section) override;
+    std::optional<CGFloat> minimumInteritemSpacingForSectionAt(UICollectionView& collectionView,
+                                                               UICollectionViewLayout& layout, int section) override;
+    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
+
+private:
+    void setupCollectionView(const std::shared_ptr<UICollectionView>& collection);
+    void selectHotel(const KOZSmallProductCollectionViewCellHotelModel& tile);
+    void selectLodging(const KOZSmallProductCollectionViewCellOfferModel& tile);
+    void updateEmptyView();
+    std::weak_ptr<KOZAccommodationListViewController> weakSelf();
+
+    RequestState state_ = RequestState::notLoaded;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
 };

@@ -58,6 +58,7 @@ void KOZAccommodationListViewModel::requestAccommodation(bool refresh, bool isMo
 
 void KOZAccommodationListViewModel::processAccommodationResult(const KOZRequestResult<KOZAccommodationsProtocol>& result,
                                                                bool refresh) {
+    lastAnswerFailed_ = !result;
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         setState(RequestState::loaded);

@@ -55,11 +55,15 @@ public:
     void updateNewValue() override;
     virtual void requestAccommodation(bool refresh = false, bool isMore = false);
     virtual void processAccommodationResult(const KOZRequestResult<KOZAccommodationsProtocol>& result, bool refresh);
+    // Whether the last answer was a failure (its list stays as it was);
+    // read by the screen when loading ends.
+    bool lastAnswerFailed() const { return lastAnswerFailed_; }
 
 private:
     void scrollToTopSoon();
 
     std::uint64_t requestNumber_ = 0;
     bool loading_ = false;
+    bool lastAnswerFailed_ = false;
     std::string loadingPlace_;
 };

@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/app/KOZSearchScenes.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/hotdeals/KOZHotdealsNibs.h"
 #include "traveler/features/places/country/KOZCountryTopRows.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
@@ -71,6 +72,7 @@ protected:
         registerSearchScenes();
         registerInsetableRowNibs();
         registerSearchRowNibs();
+        registerAccommodationNibs();
     }
 
     void TearDown() override {

@@ -157,6 +157,15 @@ TEST_P(AccommodationHeaderDaysTest, DatesTitleDropsOnlyTheMonthsLeadingZero) {
     UINib::unregisterAll();
 }
 
+TEST_F(AccommodationTest, DatesTitleStaysKoreanOnADeviceInAnotherLanguage) {
+    Locale::setCurrent(Locale("en_US"));
+    ScopedManualClock at(kMarchFifthInSeoul);
+    ScopedTempHome home;
+    auto header = Header::make(CGRect{0, 0, 375, 388});
+    EXPECT_EQ(title(header->hotelCalendarButton), "3월 5일 (목) - 3월 6일 (금)");
+    UINib::unregisterAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(Days, AccommodationHeaderDaysTest,
                          ::testing::Values(DaysCase{"one_digit_month", kMarchFifthInSeoul, "3월 5일 (목) - 3월 6일 (금)"},
                                            DaysCase{"two_digit_month", 1'791'136'800.0, "10월 5일 (월) - 10월 6일 (화)"},

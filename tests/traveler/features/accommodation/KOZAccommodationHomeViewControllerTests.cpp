@@ -1,0 +1,375 @@
+#include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/json/JSON.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/TestSupport.h"
+#include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
+#include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
+#include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
+#include "traveler/models/accommodation/KOZHotel.h"
+#include "traveler/models/core/KOZResponse.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/services/KOZHotelSearchState.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/cells/contract/CellNib.h"
+
+namespace {
+
+using Tab = KOZAccommodationHomeViewModel::TabInfo;
+
+const std::string kHome = R"({
+  "hotel_city_infos": [{"id": 11, "key_name": "osaka", "name": "오사카", "country_info": {"key_name": "japan"}}],
+  "hotels": [{"hotel_id": 1, "hotel_name": "난바", "link_url": "https://partner.test/hotel/1"}],
+  "lodging_city_infos": [{"id": 21, "key_name": "paris", "name": "파리", "country_key_name": "france",
+                          "country_name": "프랑스"}],
+  "lodgings_countries": [{"key_name": "france", "name": "프랑스"}],
+  "external_hotel_infos": [{"city_name": "오사카", "pattern_url": "https://partner.test/search"}]
+})";
+
+// The home inside a navigation controller of a shown window, loaded from the
+// local stand-in; in-app web pages are recorded ("address «title»").
+class AccommodationHomeScreenTest : public AccommodationTest {
+protected:
+    void SetUp() override {
+        AccommodationTest::SetUp();
+        settleRequestsForTesting();
+        apiServer().reset();
+        netManager().set(std::nullopt);
+        UIApplication::shared().resetForTesting();
+        registerCellNibs();
+        registerCarouselCellNibs();
+        registerAccommodationNibs();
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->makeKeyAndVisible();
+        navigator().register_("koz://web", [this](const URLConvertible&, const URLMatchValues&, const std::any& context) {
+            const auto* link = routeContext<KOZWebLink>(context);
+            const auto* page = link ? std::get_if<WebViewType::customUrl>(&link->type().value()) : nullptr;
+            pages.push_back(page ? page->url + " «" + page->title.value_or("") + "»" : "?");
+            return std::shared_ptr<UIViewController>();
+        });
+    }
+    void TearDown() override {
+        KOZAccommodationHomeViewController::calendarSheetFactory() = nullptr;
+        KOZAccommodationHomeViewController::peopleRoomSheetFactory() = nullptr;
+        navigator().register_("koz://web", nullptr);
+        screen.reset();
+        navigation.reset();
+        window.reset();
+        UIStoryboard::unregisterAll();
+        UIApplication::shared().resetForTesting();
+        UINib::unregisterAll();
+        AccommodationTest::TearDown();
+    }
+    void open(const std::string& document = kHome) {
+        apiServer().setReply("GET /v2/accommodations", ApiTestServer::envelope(200, "", document));
+        screen = std::make_shared<KOZAccommodationHomeViewController>();
+        navigation = std::make_shared<UINavigationController>(screen);
+        window->setRootViewController(navigation);
+        screen->loadViewIfNeeded();
+        ASSERT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
+    }
+    std::vector<std::string> steps() {
+        auto all = recorder->steps();
+        recorder->order.clear();
+        return all;
+    }
+    static std::vector<std::string> requestLines() {
+        std::vector<std::string> lines;
+        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
+        return lines;
+    }
+    KOZAccommodationHomeHeaderViewModel& conditions() { return *screen->headerView->viewModel; }
+    static std::vector<std::string> storedNames() {
+        std::vector<std::string> names;
+        auto stored = KOZUserDefault::value<std::vector<Variant::Map>>(KOZKeys::recentlyHotelSearchQueries);
+        for (const auto& entry : stored.value_or(std::vector<Variant::Map>{})) {
+            auto name = entry.find("name");
+            auto label = entry.find("label");
+            names.push_back((name == entry.end() ? "?" : (name->second.text() ? *name->second.text() : std::string("?"))) + "/" +
+                            (label == entry.end() ? "-" : (label->second.text() ? *label->second.text() : std::string("?"))));
+        }
+        return names;
+    }
+    static KOZSearchHotelModel destination(std::string name, std::optional<std::string> label) {
+        KOZSearchHotelModel model;
+        model.name = std::move(name);
+        model.label = std::move(label);
+        model.type = "city";
+        return model;
+    }
+
+    ScopedTempHome home_;
+    ScopedManualClock clock_{1'800'000'000.0};
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<KOZAccommodationHomeViewController> screen;
+    std::vector<std::string> pages;
+};
+
+TEST_F(AccommodationHomeScreenTest, OpensUnderItsHeaderAndPostsTheTabsScreen) {
+    struct Case { const char* name; Tab stored; std::string record; };
+    const Case cases[] = {
+        {"Hotels", Tab::accommodation, "accommodation_hotelmain"},
+        {"Guesthouses", Tab::lodge, "accommodation_lodgemain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(c.stored));
+        FIRAnalytics::resetForTesting();
+        recorder->order.clear();
+        recorder->firSeen = 0;
+        open();
+        // The header's restored tab reached the view model while the view loaded.
+        EXPECT_EQ(screen->viewModel->currentTabIndex, c.stored);
+        // The tab's record while the view loads, then the home's load, then
+        // the record of the appearance.
+        EXPECT_EQ(steps(), (std::vector<std::string>{"fir:koz_screen_view", "click", "event", "fir:koz_screen_view"}));
+        const auto* record = lastRecord("koz_screen_view");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(text(record->parameters, "screen_name"), c.record);
+        EXPECT_EQ(lastScreenName(), c.record);
+        auto parallax = screen->tableView()->attachedParallaxHeader();
+        ASSERT_TRUE(parallax);
+        EXPECT_EQ(parallax->height(), 388);
+        EXPECT_EQ(parallax->view(), screen->headerView);
+        EXPECT_FALSE(screen->headerView->isHidden());
+        EXPECT_EQ(screen->tableView()->contentInset().bottom, 40);
+        EXPECT_EQ(screen->navigationViewHeightConstraint.lock()->constant(), 44 + statusBarHeight());
+        EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/accommodations"});
+        apiServer().reset();
+    }
+}
+
+TEST_F(AccommodationHomeScreenTest, TheStripFadesWithTheScrollPosition) {
+    open();
+    auto strip = screen->navigationView.lock();
+    screen->lastTableViewPosY.reset();
+    struct Case { const char* name; CGFloat offset; bool hidden; };
+    const Case cases[] = {
+        {"FirstPositionSeen", -100, true},
+        {"JustBelowTheHeader", -398, false},
+        {"AtTheThreshold", -399, true},
+        {"AboveIt", -300, false},
+        {"PulledDown", -400, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->tableView()->setContentOffset(CGPoint{0, c.offset});
+        EXPECT_EQ(screen->shouldNavigationViewHidden(), c.hidden);
+        EXPECT_EQ(strip->alpha(), c.hidden ? 0 : 1);
+        EXPECT_EQ(screen->preferredStatusBarStyle(),
+                  c.hidden ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_);
+    }
+    // While loading the strip stays as it is.
+    screen->setState(RequestState::isLoading);
+    screen->tableView()->setContentOffset(CGPoint{0, -200});
+    EXPECT_TRUE(screen->shouldNavigationViewHidden());
+}
+
+TEST_F(AccommodationHomeScreenTest, RecentDestinationsKeepThreeNewestFirst) {
+    struct Case {
+        const char* name;
+        std::optional<Variant> stored;
+        KOZSearchHotelModel item;
+        std::vector<std::string> expected;
+    };
+    auto entry = [](const std::string& name, std::optional<std::string> label) {
+        Variant::Map map{{"name", Variant(name)}, {"type", Variant("city")}};
+        if (label) map.insert_or_assign("label", Variant(*label));
+        return Variant(map);
+    };
+    const Variant abc(Variant::List{entry("A", "a"), entry("B", "b"), entry("C", "c")});
+    const Case cases[] = {
+        {"NewOneGoesFirst", abc, destination("D", "d"), {"D/d", "A/a", "B/b"}},
+        {"SameNameAndLabelMovesUp", abc, destination("B", "b"), {"B/b", "A/a", "C/c"}},
+        {"SameNameOtherLabelStays", abc, destination("B", "x"), {"B/x", "A/a", "B/b"}},
+        {"NothingStored", std::nullopt, destination("D", "d"), {"D/d"}},
+        {"AnotherKindStored", Variant("oops"), destination("D", "d"), {"D/d"}},
+        {"UnlabelledAgain", Variant(Variant::List{entry("U", std::nullopt), entry("A", "a")}),
+         destination("U", std::nullopt), {"U/-", "A/a"}},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored) KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, *c.stored);
+        else KOZUserDefault::removeValue(KOZKeys::recentlyHotelSearchQueries);
+        screen->storeRecentlySearchQuery(c.item);
+        EXPECT_EQ(storedNames(), c.expected);
+    }
+}
+
+TEST_F(AccommodationHomeScreenTest, AChosenDestinationIsStoredThenBecomesTheHeaders) {
+    KOZMainV3SearchForHotelViewController::registerStoryboard();
+    open();
+    KOZUserDefault::removeValue(KOZKeys::recentlyHotelSearchQueries);
+    screen->headerView->hotelSearchButton.lock()->simulateTap();
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented && !presented->viewControllers().empty());
+    auto search = std::dynamic_pointer_cast<KOZMainV3SearchForHotelViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
+    ASSERT_TRUE(search->popularHotels);
+    EXPECT_EQ(search->popularHotels->size(), 1u);
+    search->selectItemHandler(destination("도쿄", "일본"));
+    EXPECT_EQ(storedNames(), std::vector<std::string>{"도쿄/일본"});
+    ASSERT_TRUE(screen->headerView->hotel());
+    EXPECT_EQ(screen->headerView->hotel()->name, "도쿄");
+}
+
+TEST_F(AccommodationHomeScreenTest, PartnerPagesOpenOnlyForWebAddressesWithTheCitysTitle) {
+    open();
+    struct Case { const char* name; std::string hotel; bool withCity; std::vector<std::string> pages; };
+    const Case cases[] = {
+        {"WithTheSelectedCity", R"({"link_url": "https://partner.test/hotel/1"})", true,
+         {"https://partner.test/hotel/1 «오사카 호텔 예약»"}},
+        {"WithoutACity", R"({"link_url": "https://partner.test/hotel/2"})", false,
+         {"https://partner.test/hotel/2 «호텔 예약»"}},
+        {"WithoutALink", R"({"hotel_id": 3})", true, {}},
+        {"NotAWebAddress", R"j({"link_url": "javascript:alert(1)"})j", true, {}},
+    };
+    const auto chosen = screen->viewModel->selectedPopularCityForHotel;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pages.clear();
+        screen->viewModel->selectedPopularCityForHotel = c.withCity ? chosen : nullptr;
+        screen->viewModel->pushHotelDetailHandler(makeModel<KOZHotel>(*JSON::parse(c.hotel)));
+        EXPECT_EQ(pages, c.pages);
+    }
+    pages.clear();
+    screen->headerView->hotelConfirmButtonHandler("https://partner.test/search?x=1");
+    screen->headerView->hotelConfirmButtonHandler("ftp://partner.test/search");
+    EXPECT_EQ(pages, std::vector<std::string>{"https://partner.test/search?x=1 «호텔 예약»"});
+}
+
+TEST_F(AccommodationHomeScreenTest, TheSheetsStartFromTheHeadersConditionsAndHandThemBack) {
+    std::optional<KOZAccommodationHomeViewController::DateRange> shownRange;
+    KOZAccommodationHomeViewController::DateHandler dateHandler;
+    KOZAccommodationHomeViewController::calendarSheetFactory() =
+        [&](const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
+            KOZAccommodationHomeViewController::DateHandler handler) {
+            shownRange = range;
+            dateHandler = std::move(handler);
+            return std::make_shared<UIViewController>();
+        };
+    std::string shownCounts;
+    KOZAccommodationHomeViewController::PeopleRoomHandler countsHandler;
+    KOZAccommodationHomeViewController::peopleRoomSheetFactory() =
+        [&](std::int64_t adults, std::int64_t children, std::int64_t rooms,
+            KOZAccommodationHomeViewController::PeopleRoomHandler handler) {
+            shownCounts = std::to_string(adults) + " " + std::to_string(children) + " " + std::to_string(rooms);
+            countsHandler = std::move(handler);
+            return std::make_shared<UIViewController>();
+        };
+    open();
+    conditions().updateReservationCalendarView(*KOZHotelSearchState::dateFromWireDay("2027-03-02"),
+                                               *KOZHotelSearchState::dateFromWireDay("2027-03-05"));
+    screen->headerView->hotelCalendarButton.lock()->simulateTap();
+    ASSERT_TRUE(shownRange && dateHandler);
+    EXPECT_EQ(shownRange->start, "2027-03-02");
+    EXPECT_EQ(shownRange->end, std::optional<std::string>("2027-03-05"));
+    EXPECT_TRUE(screen->animator);
+    EXPECT_EQ(screen->presentedViewController()->modalPresentationStyle, UIModalPresentationStyle::custom);
+
+    // Only a whole range of readable days reaches the header.
+    dateHandler(std::nullopt);
+    dateHandler(KOZAccommodationHomeViewController::DateRange::date("2027-04-01", std::nullopt));
+    dateHandler(KOZAccommodationHomeViewController::DateRange::date("04/01/2027", "2027-04-03"));
+    EXPECT_EQ(KOZHotelSearchState::wireDay(*conditions().startDate), "2027-03-02");
+    dateHandler(KOZAccommodationHomeViewController::DateRange::date("2027-04-01", "2027-04-03"));
+    EXPECT_EQ(KOZHotelSearchState::wireDay(*conditions().startDate), "2027-04-01");
+    EXPECT_EQ(KOZHotelSearchState::wireDay(*conditions().endDate), "2027-04-03");
+
+    screen->dismiss(false);
+    conditions().updateReservationPeopleRoomView(3, 1, 2);
+    screen->headerView->hotelPeopleRoomButton.lock()->simulateTap();
+    EXPECT_EQ(shownCounts, "3 1 2");
+    ASSERT_TRUE(countsHandler);
+    countsHandler(4, 0, 1);
+    EXPECT_EQ(conditions().adultReservationCount, 4);
+    EXPECT_EQ(conditions().childReservationCount, 0);
+    EXPECT_EQ(conditions().roomReservationCount, 1);
+    EXPECT_EQ(screen->headerView->hotelPeopleRoomButton.lock()->title(UIControlState::normal),
+              std::optional<std::string>("성인 4, 어린이 0 / 객실 1"));
+}
+
+TEST_F(AccommodationHomeScreenTest, ARegionChoiceOpensThatPlacesGuesthousesHalfASecondLater) {
+    open();
+    screen->headerView->koreanLodgeConfirmButton.lock()->simulateTap();
+    auto picker = std::dynamic_pointer_cast<KOZSelectRegionViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(picker && picker->viewParam);
+    EXPECT_FALSE(picker->viewParam->selectedCountry);
+    ASSERT_EQ(picker->viewParam->countries.size(), 1u);
+    EXPECT_EQ(picker->viewParam->countries[0]->keyName(), "france");
+
+    // Something that is not a country of ours chooses nothing.
+    picker->selectHandler(nullptr, nullptr);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+
+    navigation->dismiss(false);
+    runMainUntil([] { return false; }, 0.05);
+    steps();
+    picker->selectHandler(KOZCountry::make("france", std::string("프랑스")), nullptr);
+    RunLoop::main().advance(0.4);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    RunLoop::main().advance(0.2);
+    runMainUntil([&] { return navigation->viewControllers().size() == 2u; }, 1);
+    auto list = std::dynamic_pointer_cast<KOZKoreanLodgeViewController>(navigation->viewControllers().back());
+    ASSERT_TRUE(list && list->viewParam);
+    EXPECT_TRUE(list->hidesBottomBarWhenPushed);
+    EXPECT_EQ(list->viewParam->country->keyName(), "france");
+    EXPECT_FALSE(list->viewParam->city);
+    const auto* record = lastRecord("select_region");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(text(record->parameters, "section_name"), "region_navigation");
+    EXPECT_EQ(text(record->parameters, "country_name"), "france");
+    EXPECT_EQ(text(record->parameters, "city_name"), "<none>");
+    ASSERT_FALSE(recorder->clicks.empty());
+}
+
+TEST_F(AccommodationHomeScreenTest, AGuesthouseCityOfTheHeaderOrTheMoreRowOpensItsList) {
+    open();
+    auto city = std::dynamic_pointer_cast<KOZCity>(screen->viewModel->accommodationHome
+                                                       ? makeModel<KOZCity>(*JSON::parse(
+                                                             R"({"id": 21, "key_name": "paris", "name": "파리",
+                                                                 "country_key_name": "france", "country_name": "프랑스"})"))
+                                                       : nullptr);
+    ASSERT_TRUE(city);
+    screen->viewModel->selectKoreanLodgeHandler(city);
+    runMainUntil([&] { return navigation->viewControllers().size() == 2u; }, 1);
+    auto list = std::dynamic_pointer_cast<KOZKoreanLodgeViewController>(navigation->viewControllers().back());
+    ASSERT_TRUE(list && list->viewParam && list->viewParam->country);
+    EXPECT_EQ(list->viewParam->country->keyName(), "france");
+    EXPECT_EQ(list->viewParam->country->name(), "프랑스");
+    EXPECT_EQ(list->viewParam->city->keyName(), "paris");
+
+    navigation->popViewController(false);
+    steps();
+    screen->headerView->koreanLodgeCityButtonHandler(KOZCountry::make("france", std::string("프랑스")), nullptr);
+    const auto* record = lastRecord("select_region");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(text(record->parameters, "section_name"), "lodge_main");
+    EXPECT_EQ(text(record->parameters, "firebase_screen"), "accommodation_lodgemain");
+}
+
+}  // namespace
