@@ -281,6 +281,18 @@ TEST_F(AccommodationHomeViewModelTest, EveryHomeAnswerEndsTheLoading) {
     }
 }
 
+TEST_F(AccommodationHomeViewModelTest, AnAnswerToAReplacedHomeRequestIsDropped) {
+    answerHome(kHome);
+    auto model = make();
+    model->requestAccommodationHome();
+    model->requestAccommodationHome(true);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(runMainUntil([&] { return model->state() == RequestState::loaded; }));
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading, RequestState::loaded}));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"banner 41 top 40", "more «오사카 호텔 더 보기»"}));
+}
+
 struct CityRequestCase {
     const char* name;
     Tab tab;
