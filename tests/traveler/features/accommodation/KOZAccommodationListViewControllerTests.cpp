@@ -12,8 +12,10 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
@@ -22,6 +24,7 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
+#include "traveler/ui/cells/insetable/KOZFullButtonCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
@@ -31,6 +34,7 @@ namespace {
 // with a script address), two guesthouses (the second without a category).
 const char* kOsaka = R"json({"offers_parent": {
     "country_info": {"key_name": "japan", "name": "일본"}, "city_info": {"key_name": "osaka", "name": "오사카"}},
+    "external_hotel_url": "https://partner.example/osaka",
     "banners": [{"id": 1, "link_for_ios": "koz://offers/1"}],
     "lodging_banners": [{"id": 2, "link_for_ios": "koz://offers/2"}],
     "hotels": [{"hotel_id": 11, "hotel_name": "난바", "link_url": "https://partner.example/h/11"},
@@ -237,13 +241,41 @@ TEST_F(AccommodationListScreenTest, TapsPostTheListsValues) {
     EXPECT_EQ(lodging.channel, QxChannel::OFFER_LIST);
 }
 
+// The hotels' more button presents the partner's list of the city; the
+// guesthouses' pushes the guesthouse list of the place onto the page's stack.
+TEST_F(AccommodationListScreenTest, TheMoreButtonsOpenThePartnersListAndTheGuesthouseList) {
+    auto screen = showList(kOsaka, "japan", "osaka");
+    apiServer().setReply("GET /v2/hotels", ApiTestServer::envelope(200, "", kOsaka));
+    auto more = [&](int section) {
+        return std::dynamic_pointer_cast<KOZFullButtonCollectionViewCellModel>(
+            screen->viewModel->dataSource->item(IndexPath(0, section)));
+    };
+    ASSERT_TRUE(more(3) && more(7));
+    recorder->order.clear();
+    more(3)->buttonAction();
+    EXPECT_EQ(recorder->steps(), (std::vector<std::string>{"fir:enter_hotel", "click",
+                                                           "web https://partner.example/osaka 오사카 호텔 예약"}));
+
+    more(7)->buttonAction();
+    auto lodges = std::dynamic_pointer_cast<KOZKoreanLodgeViewController>(navigation->topViewController());
+    ASSERT_TRUE(lodges);
+    EXPECT_TRUE(lodges->hidesBottomBarWhenPushed);
+    ASSERT_TRUE(lodges->viewParam && lodges->viewParam->country && lodges->viewParam->city);
+    EXPECT_EQ(lodges->viewParam->country->keyName(), "japan");
+    EXPECT_EQ(lodges->viewParam->city->keyName(), "osaka");
+}
+
 // A fling faster than 0.5 towards the end hides the bar; anything else shows
 // it; the hook hears it either way, also without a navigation stack.
 TEST_F(AccommodationListScreenTest, TheBarFollowsTheFlingsVelocity) {
     auto screen = showList(kOsaka, "japan", "osaka");
     auto bar = navigation->navigationBar();
+    // On appearing the bar shows, clear and opaque, over a list that keeps
+    // room below its last row.
     EXPECT_FALSE(navigation->isNavigationBarHidden());
-    EXPECT_TRUE(bar->isTranslucent == false);
+    EXPECT_FALSE(bar->isTranslucent);
+    EXPECT_EQ(bar->backgroundColor(), std::optional(ColorName::clear.color()));
+    EXPECT_EQ(screen->collectionView->contentInset(), (UIEdgeInsets{0, 0, 24, 0}));
     std::vector<bool> heard;
     screen->navigationBarHiddenHandler = [&](bool hidden) { heard.push_back(hidden); };
     struct Case { const char* name; CGFloat velocity; bool hidden; };
