@@ -5,6 +5,8 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,31 @@ protected:
     }
 
     std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+};
+
+// AccommodationTest whose requests reach the local API stand-in: what earlier
+// tests sent settled, a clean server log, no token and a private data folder.
+class AccommodationRequestTest : public AccommodationTest {
+protected:
+    void SetUp() override {
+        AccommodationTest::SetUp();
+        settleRequestsForTesting();
+        apiServer().reset();
+        netManager().set(std::nullopt);
+    }
+    // Waits until the stand-in has seen `count` requests and their answers
+    // have been handled.
+    static bool waitForRequests(std::size_t count) {
+        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
+        runMainUntil([] { return false; }, 0.1);
+        return seen;
+    }
+    // "METHOD path" of every request the stand-in has seen, in order.
+    static std::vector<std::string> requestLines() {
+        std::vector<std::string> lines;
+        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
+        return lines;
+    }
+
+    ScopedTempHome home_;
 };

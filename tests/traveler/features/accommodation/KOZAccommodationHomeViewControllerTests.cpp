@@ -48,13 +48,10 @@ const std::string kHome = R"({
 
 // The home inside a navigation controller of a shown window, loaded from the
 // local stand-in; in-app web pages are recorded ("address «title»").
-class AccommodationHomeScreenTest : public AccommodationTest {
+class AccommodationHomeScreenTest : public AccommodationRequestTest {
 protected:
     void SetUp() override {
-        AccommodationTest::SetUp();
-        settleRequestsForTesting();
-        apiServer().reset();
-        netManager().set(std::nullopt);
+        AccommodationRequestTest::SetUp();
         UIApplication::shared().resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
@@ -78,7 +75,7 @@ protected:
         UIStoryboard::unregisterAll();
         UIApplication::shared().resetForTesting();
         UINib::unregisterAll();
-        AccommodationTest::TearDown();
+        AccommodationRequestTest::TearDown();
     }
     void open(const std::string& document = kHome) {
         apiServer().setReply("GET /v2/accommodations", ApiTestServer::envelope(200, "", document));
@@ -92,11 +89,6 @@ protected:
         auto all = recorder->steps();
         recorder->order.clear();
         return all;
-    }
-    static std::vector<std::string> requestLines() {
-        std::vector<std::string> lines;
-        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
-        return lines;
     }
     KOZAccommodationHomeHeaderViewModel& conditions() { return *screen->headerView->viewModel; }
     static std::vector<std::string> storedNames() {
@@ -118,7 +110,6 @@ protected:
         return model;
     }
 
-    ScopedTempHome home_;
     ScopedManualClock clock_{1'800'000'000.0};
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;

@@ -47,13 +47,10 @@ const std::string kHome = R"({
 })";
 
 // Requests reach the local stand-in; analytics are recorded in order.
-class AccommodationHomeViewModelTest : public AccommodationTest {
+class AccommodationHomeViewModelTest : public AccommodationRequestTest {
 protected:
     void SetUp() override {
-        AccommodationTest::SetUp();
-        settleRequestsForTesting();
-        apiServer().reset();
-        netManager().set(std::nullopt);
+        AccommodationRequestTest::SetUp();
         registerCellNibs();
         registerCarouselCellNibs();
         registerAccommodationNibs();
@@ -66,17 +63,7 @@ protected:
         navigator().register_("koz://web", nullptr);
         navigator().handle("koz://themes", nullptr);
         UINib::unregisterAll();
-        AccommodationTest::TearDown();
-    }
-    bool waitForRequests(std::size_t count) {
-        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
-        runMainUntil([] { return false; }, 0.1);
-        return seen;
-    }
-    static std::vector<std::string> requestLines() {
-        std::vector<std::string> lines;
-        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
-        return lines;
+        AccommodationRequestTest::TearDown();
     }
 
     std::shared_ptr<KOZAccommodationHomeViewModel> make() {
@@ -135,7 +122,6 @@ protected:
         });
     }
 
-    ScopedTempHome home_;
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
     std::vector<RequestState> states;
     std::vector<std::string> pages;
@@ -279,6 +265,18 @@ TEST_F(AccommodationHomeViewModelTest, EveryHomeAnswerEndsTheLoading) {
         EXPECT_EQ(rows(*model), c.rows);
         EXPECT_TRUE(model->accommodationHome);
     }
+}
+
+TEST_F(AccommodationHomeViewModelTest, AnAnswerToAReplacedHomeRequestIsDropped) {
+    answerHome(kHome);
+    auto model = make();
+    model->requestAccommodationHome();
+    model->requestAccommodationHome(true);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(runMainUntil([&] { return model->state() == RequestState::loaded; }));
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading, RequestState::loaded}));
+    EXPECT_EQ(rows(*model), (std::vector<std::string>{"banner 41 top 40", "more «오사카 호텔 더 보기»"}));
 }
 
 struct CityRequestCase {
