@@ -221,9 +221,10 @@ TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThe
 
     apiServer().reset();
     calendar.completion(Screen::DateRange::date("2027-03-01", std::nullopt));
-    EXPECT_EQ(handed, std::vector<std::string>{"2027-03-01/2027-03-01"}) << "told before the server answers";
+    EXPECT_TRUE(handed.empty()) << "told once the server has answered";
     ASSERT_TRUE(waitForRequests(1));
     ASSERT_TRUE(waitForState(RequestState::loaded));
+    EXPECT_EQ(handed, std::vector<std::string>{"2027-03-01/2027-03-01"});
     const auto put = apiServer().requests()[0];
     EXPECT_EQ(put.method + " " + put.path, "PUT /v2/wished_travel_dates/5");
     EXPECT_EQ(put.form.at("travel_end_at"), "2027-03-01");
@@ -237,6 +238,24 @@ TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThe
     EXPECT_EQ(requestLines(), std::vector<std::string>{"DELETE /v2/wished_travel_dates/5"});
     EXPECT_FALSE(datesRow()->startDateAt) << "no range clears the dates";
     EXPECT_FALSE(datesRow()->endDateAt);
+}
+
+TEST_F(WishListScreenTest, TheOpenerHearsOfADateChangeOnceAnsweredAlsoWhenThePageClosedMeanwhile) {
+    open(cityPage({}, 1, 1));
+    int told = 0;
+    screen->completeHandler = [&](const std::shared_ptr<KOZWishListViewModel>& model) {
+        EXPECT_TRUE(model);
+        ++told;
+    };
+    datesRow()->dateButtonHandler();
+    ASSERT_TRUE(calendar.completion);
+    calendar.completion(Screen::DateRange::date("2027-03-01", std::nullopt));
+    std::weak_ptr<Screen> closed = screen;
+    (void)navigation->popViewController(false);
+    screen.reset();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(told, 0);
+    ASSERT_TRUE(runMainUntil([&] { return told == 1; }));
 }
 
 TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
