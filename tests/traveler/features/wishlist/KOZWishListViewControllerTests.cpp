@@ -12,7 +12,9 @@
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/features/wishlist/KOZWishlistTopInfoCell.h"
+#include "platform/json/JSON.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
@@ -203,6 +205,27 @@ TEST_F(WishListScreenTest, AServerThatRepeatsAPageEndsThePagingInsteadOfAskingFo
     runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(apiServer().requests().size(), 2u);
     EXPECT_EQ(rows(), " dates line | offer:11 |");
+}
+
+TEST_F(WishListScreenTest, AFailedFurtherPageIsAskedAgainOnlyAfterARefresh) {
+    open(cityPage({offerJSON(11, "A")}, 1, 1));
+    apiServer().reset();
+    reply(kOsakaPage, "{}", 500);
+    // More pages appear: the load-more row, in view at once, asks for page 2.
+    screen->viewModel->pagination =
+        makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
+    screen->viewModel->setRequestState(RequestState::loaded);
+    ASSERT_TRUE(waitForRequests(1));
+    runMainUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestLines(), std::vector<std::string>{kOsakaPage}) << "the row still in view does not ask again";
+    EXPECT_EQ(screen->viewModel->requestState(), RequestState::loaded);
+
+    apiServer().reset();
+    reply(kOsakaPage, cityPage({offerJSON(11, "A")}, 1, 3));
+    screen->refresh();
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12") << "after a refresh the row asks again";
 }
 
 TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThenShown) {
