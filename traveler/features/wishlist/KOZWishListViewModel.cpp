@@ -87,7 +87,7 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
             auto self = weak.lock();
             if (!self || generation != self->pageGeneration_) return;
             self->pageLoading_ = false;
-            if (!result && appending) self->pagingPaused_ = true;
+            if (appending && !(result && *result)) self->pagingPaused_ = true;
             self->updateWishlist(result, appending);
         });
 }

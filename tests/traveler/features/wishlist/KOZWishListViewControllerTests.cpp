@@ -207,25 +207,42 @@ TEST_F(WishListScreenTest, AServerThatRepeatsAPageEndsThePagingInsteadOfAskingFo
     EXPECT_EQ(rows(), " dates line | offer:11 |");
 }
 
-TEST_F(WishListScreenTest, AFailedFurtherPageIsAskedAgainOnlyAfterARefresh) {
-    open(cityPage({offerJSON(11, "A")}, 1, 1));
-    apiServer().reset();
-    reply(kOsakaPage, "{}", 500);
-    // More pages appear: the load-more row, in view at once, asks for page 2.
-    screen->viewModel->pagination =
-        makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
-    screen->viewModel->setRequestState(RequestState::loaded);
-    ASSERT_TRUE(waitForRequests(1));
-    runMainUntil([] { return false; }, 0.3);
-    EXPECT_EQ(requestLines(), std::vector<std::string>{kOsakaPage}) << "the row still in view does not ask again";
-    EXPECT_EQ(screen->viewModel->requestState(), RequestState::loaded);
+TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnlyAfterARefresh) {
+    struct Case {
+        const char* name;
+        const char* data;
+        int status;
+    };
+    const Case cases[] = {
+        {"failure", "{}", 500},
+        {"no model", "null", 200},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        open(cityPage({offerJSON(11, "A")}, 1, 1));
+        apiServer().reset();
+        reply(kOsakaPage, one.data, one.status);
+        // More pages appear: the load-more row, in view at once, asks for page 2.
+        screen->viewModel->pagination =
+            makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
+        screen->viewModel->setRequestState(RequestState::loaded);
+        ASSERT_TRUE(waitForRequests(1));
+        runMainUntil([] { return false; }, 0.3);
+        EXPECT_EQ(requestLines(), std::vector<std::string>{kOsakaPage}) << "the row still in view does not ask again";
+        EXPECT_EQ(screen->viewModel->requestState(), RequestState::loaded);
 
-    apiServer().reset();
-    reply(kOsakaPage, cityPage({offerJSON(11, "A")}, 1, 3));
-    screen->refresh();
-    ASSERT_TRUE(waitForRequests(2));
-    ASSERT_EQ(apiServer().requests().size(), 2u);
-    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12") << "after a refresh the row asks again";
+        apiServer().reset();
+        reply(kOsakaPage, cityPage({offerJSON(11, "A")}, 1, 3));
+        screen->refresh();
+        ASSERT_TRUE(waitForRequests(2));
+        ASSERT_EQ(apiServer().requests().size(), 2u);
+        EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12") << "after a refresh the row asks again";
+        runMainUntil([] { return false; }, 0.1);
+        navigation.reset();
+        window.reset();
+        screen.reset();
+        UIApplication::shared().resetForTesting();
+    }
 }
 
 TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThenShown) {
