@@ -229,10 +229,10 @@ void KOZWishListViewController::moreButtonAction() {
 }
 
 void KOZWishListViewController::deleteAllConfirmed() {
-    auto weak = weakSelf();
-    viewModel->requestDeleteAllWishlists([weak](bool) {
-        auto self = weak.lock();
-        if (self && self->deleteAllWishlistsHandler) self->deleteAllWishlistsHandler(self->viewModel);
+    // The creator hears of it also when this page closed while the request
+    // was on its way.
+    viewModel->requestDeleteAllWishlists([told = deleteAllWishlistsHandler, model = viewModel](bool) {
+        if (told) told(model);
     });
 }
 

@@ -318,6 +318,24 @@ TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {
     EXPECT_FALSE(shownAlert());
 }
 
+TEST_F(WishListScreenTest, TheCreatorHearsOfDeletingAllAlsoWhenThePageClosedMeanwhile) {
+    open(cityPage({offerJSON(11, "A")}, 1, 1));
+    int told = 0;
+    screen->deleteAllWishlistsHandler = [&](const std::shared_ptr<KOZWishListViewModel>& model) {
+        EXPECT_TRUE(model);
+        ++told;
+    };
+    screen->moreButtonAction();
+    ASSERT_TRUE(shownAlert() && shownAlert()->tapAction(std::string("전체 삭제하기")));
+    ASSERT_TRUE(shownAlert() && shownAlert()->tapAction(std::string("확인")));
+    std::weak_ptr<Screen> closed = screen;
+    (void)navigation->popViewController(false);
+    screen.reset();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(told, 0);
+    ASSERT_TRUE(runMainUntil([&] { return told == 1; }));
+}
+
 TEST_F(WishListScreenTest, DeletingAllAsksTwiceThenDeletesAndTellsTheCreator) {
     open(cityPage({offerJSON(11, "A")}, 1, 1));
     int told = 0;
