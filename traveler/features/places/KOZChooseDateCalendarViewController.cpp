@@ -358,12 +358,14 @@ void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()
     KOZRequestParameters parameters{{"start_date", Variant(start)}, {"end_date", Variant(end)}};
     setState(RequestState::isLoading);
     auto weak = weakSelf();
+    // The opener hears of a saved plan also when this screen was closed
+    // while the save was on its way.
     KOZRequest::cities::travelDates::put(
         "/" + std::to_string(*cityInfoId), parameters, std::nullopt,
-        [weak, start, end, completeHandler](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
+        [weak, start, end, completeHandler, told = completeDateHandler](
+            const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
             auto self = weak.lock();
-            if (!self) return;
-            self->setState(RequestState::loaded);
+            if (self) self->setState(RequestState::loaded);
             if (!result) {
                 std::make_shared<KOZToast>(std::string("여행일정을 등록에 실패하였습니다."))->show();
                 return;
@@ -371,8 +373,9 @@ void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()
             std::make_shared<KOZToast>(std::string("여행일정을 등록하였습니다."))->show();
             // The opener gets the days that were sent, a one-day plan with its
             // end equal to its start, as the server stores it.
-            if (self->completeDateHandler) self->completeDateHandler(DateRange::date(start, end));
+            if (told) told(DateRange::date(start, end));
             if (completeHandler) completeHandler();
+            if (!self) return;
             DispatchQueue::main().async([weak] {
                 if (auto screen = weak.lock()) screen->back();
             });
@@ -394,21 +397,23 @@ void KOZChooseDateCalendarViewController::requestDeleteTravelDate(std::function<
     if (!cityInfoId) return;
     setState(RequestState::isLoading);
     auto weak = weakSelf();
+    // As a save: the opener hears of it also after this screen closed.
     KOZRequest::cities::travelDates::delete_(
         "/" + std::to_string(*cityInfoId), std::nullopt,
-        [weak, completeHandler](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
+        [weak, completeHandler, told = completeDateHandler](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
             auto self = weak.lock();
-            if (!self) return;
-            self->setState(RequestState::loaded);
+            if (self) self->setState(RequestState::loaded);
             if (!result) {
+                if (!self) return;
                 showAlert(std::nullopt, std::string("일정 삭제에 실패하였습니다."),
                           {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
                                                            UIAlertActionStyle::default_)});
                 return;
             }
-            self->clearSelection();
-            if (self->completeDateHandler) self->completeDateHandler(std::nullopt);
+            if (self) self->clearSelection();
+            if (told) told(std::nullopt);
             if (completeHandler) completeHandler();
+            if (!self) return;
             DispatchQueue::main().async([weak] {
                 if (auto screen = weak.lock()) screen->back();
             });

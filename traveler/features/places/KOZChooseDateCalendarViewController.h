@@ -35,7 +35,8 @@ inline constexpr std::string_view kKOZChooseDateCalendarViewController = "KOZCho
 // `completeDateHandler` before the view loads, then pushes the screen. The
 // handler is called only after a successful request: with the saved range
 // (start and end, the end equal to the start for one day) or with none
-// after a delete; the screen then pops itself. Failures keep the screen and
+// after a delete, also when the screen was closed while the request was on
+// its way; the screen then pops itself. Failures keep the screen and
 // its selection. Past days are refused, today never is. The first tap sets
 // the start, a later day completes the range, an earlier day moves the
 // start, any tap on a range starts over from that day. The save button is

@@ -229,10 +229,10 @@ void KOZWishListViewController::moreButtonAction() {
 }
 
 void KOZWishListViewController::deleteAllConfirmed() {
-    auto weak = weakSelf();
-    viewModel->requestDeleteAllWishlists([weak](bool) {
-        auto self = weak.lock();
-        if (self && self->deleteAllWishlistsHandler) self->deleteAllWishlistsHandler(self->viewModel);
+    // The creator hears of it also when this page closed while the request
+    // was on its way.
+    viewModel->requestDeleteAllWishlists([told = deleteAllWishlistsHandler, model = viewModel](bool) {
+        if (told) told(model);
     });
 }
 
@@ -259,8 +259,12 @@ void KOZWishListViewController::dateButtonAction() {
 void KOZWishListViewController::completeSelect(const std::optional<DateRange>& dateRange) {
     auto& dates = viewModel->wishedTravelDate;
     auto weak = weakSelf();
-    auto whenDone = [weak](bool) {
+    // The opener hears of the change once the server has answered, so a
+    // list it reloads then shows the dates the server holds; it hears of it
+    // also when this page has closed meanwhile.
+    auto whenDone = [weak, told = completeHandler, model = viewModel](bool) {
         if (auto self = weak.lock()) self->showDatesAfterChange();
+        if (told) told(model);
     };
     if (!dateRange) {
         dates.travelBeginAt.reset();
@@ -279,7 +283,6 @@ void KOZWishListViewController::completeSelect(const std::optional<DateRange>& d
         dates.travelEndAt = textOf("end_date").value_or(start.value_or(""));
         viewModel->requestWishlistTravelDate(whenDone);
     }
-    if (completeHandler) completeHandler(viewModel);
 }
 
 // The rows were rebuilt when the request ended; the travel-dates row takes

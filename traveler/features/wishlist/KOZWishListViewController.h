@@ -86,7 +86,11 @@ public:
 
     std::shared_ptr<KOZWishListViewModel> viewModel;
     std::shared_ptr<KOZWishlistCityProtocol> city;
+    // Told, with the view model, once a travel-date save or delete has been
+    // answered (taken or refused).
     std::function<void(const std::shared_ptr<KOZWishListViewModel>&)> completeHandler;
+    // Told, with the view model, once deleting all the city's wishes has been
+    // answered (done or refused).
     std::function<void(const std::shared_ptr<KOZWishListViewModel>&)> deleteAllWishlistsHandler;
     // The city's id (-1 without one) and how many offers on the page are
     // no longer wished.

@@ -69,8 +69,11 @@ void KOZWishListViewModel::keepServerDates() {
 
 void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
     const bool firstPage = refresh || !isMore;
-    // A further page waits for the one on its way; a first page replaces it.
-    if (!firstPage && pageLoading_) return;
+    // A further page waits for the one on its way, and after a failed one
+    // for the next first page (the load-more row still in view would ask
+    // again at once, for ever); a first page replaces it.
+    if (!firstPage && (pageLoading_ || pagingPaused_)) return;
+    if (firstPage) pagingPaused_ = false;
     const std::int64_t page = firstPage ? 1 : pagination->currentPage() + 1;
     const bool appending = !firstPage;
     askedPage_ = page;
@@ -84,6 +87,7 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
             auto self = weak.lock();
             if (!self || generation != self->pageGeneration_) return;
             self->pageLoading_ = false;
+            if (appending && !(result && *result)) self->pagingPaused_ = true;
             self->updateWishlist(result, appending);
         });
 }

@@ -77,7 +77,8 @@ struct RecommendItems : InitializeStructure {
 // request state, on the main thread and within the assignment. One page
 // request at a time: a further page asked while one is on its way is not
 // sent; a first page (the first load or a refresh) is, and the answer of
-// the request it replaced is dropped. A further page that comes back as
+// the request it replaced is dropped. A further page that failed, or came
+// back without a model, is asked again only after the next first page. A further page that comes back as
 // another page, or empty, adds nothing and ends the paging. Every page answer, failure or success
 // with or without a model, ends in `loaded`; a failure keeps the data and
 // lets the request layer show its alert. A travel-date save or delete
@@ -136,6 +137,8 @@ private:
     // one is dropped.
     std::uint64_t pageGeneration_ = 0;
     bool pageLoading_ = false;
+    // A further page failed: the next one waits for a first page.
+    bool pagingPaused_ = false;
     std::int64_t askedPage_ = 1;
     // The dates the server holds as far as this page knows: what it sent
     // last, or what it took last. A refused change goes back to them.

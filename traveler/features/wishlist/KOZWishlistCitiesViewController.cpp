@@ -169,12 +169,14 @@ void KOZWishlistCitiesViewController::didSelectRowAt(UITableView& table, const I
         cityPage->completeHandler = [weak, group](const std::shared_ptr<KOZWishListViewModel>&) {
             auto page = weak.lock();
             if (!page || !page->viewModel) return;
-            // One reload however many rows show the city.
-            const int rows = page->viewModel->numberOfRowsInSection(kContents);
+            // One reload however many rows show the city; a group without a
+            // city names none of them.
+            const auto tapped = cityID(group);
+            const int rows = tapped ? page->viewModel->numberOfRowsInSection(kContents) : 0;
             for (int index = 0; index < rows; ++index) {
                 auto shown = std::dynamic_pointer_cast<KOZWishlistCitiesTableViewCellModel>(
                     page->viewModel->dataSource->item(IndexPath(index, kContents)));
-                if (shown && cityID(shown->city) == cityID(group)) {
+                if (shown && cityID(shown->city) == tapped) {
                     page->refresh();
                     break;
                 }

@@ -253,6 +253,38 @@ TEST_F(TravelDateCalendarTest, SavingSendsTheDaysThenReportsThemAndLeaves) {
     }
 }
 
+TEST_F(TravelDateCalendarTest, TheOpenerHearsOfASaveOrADeleteAlsoWhenTheScreenClosedMeanwhile) {
+    struct Case {
+        const char* name;
+        bool save;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"save", true, "2026-05-20~2026-05-20"},
+        {"delete", false, "none"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        apiServer().reset();
+        reports.clear();
+        open(DateRange::date("2026-05-21", "2026-05-22"));
+        if (one.save) {
+            ASSERT_TRUE(tap(day(5, 20)));
+            screen->applyButtonAction(*saveButton());
+        } else {
+            screen->requestDeleteTravelDate();
+        }
+        std::weak_ptr<Screen> closed = screen;
+        (void)navigation->popViewController(false);
+        screen.reset();
+        EXPECT_TRUE(closed.expired());
+        EXPECT_TRUE(reports.empty());
+        ASSERT_TRUE(runMainUntil([&] { return !reports.empty(); }));
+        EXPECT_EQ(reports, std::vector<std::string>{one.report});
+        ToastCenter::default_().cancelAll();
+    }
+}
+
 TEST_F(TravelDateCalendarTest, AFailedSaveKeepsTheScreenAndNothingIsSentWithoutADayOrACity) {
     apiServer().setReply(std::string("PUT ") + kPlanPath, ApiTestServer::envelope(500, "오류"));
     open();

@@ -12,7 +12,9 @@
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/features/wishlist/KOZWishlistTopInfoCell.h"
+#include "platform/json/JSON.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
@@ -205,6 +207,44 @@ TEST_F(WishListScreenTest, AServerThatRepeatsAPageEndsThePagingInsteadOfAskingFo
     EXPECT_EQ(rows(), " dates line | offer:11 |");
 }
 
+TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnlyAfterARefresh) {
+    struct Case {
+        const char* name;
+        const char* data;
+        int status;
+    };
+    const Case cases[] = {
+        {"failure", "{}", 500},
+        {"no model", "null", 200},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        open(cityPage({offerJSON(11, "A")}, 1, 1));
+        apiServer().reset();
+        reply(kOsakaPage, one.data, one.status);
+        // More pages appear: the load-more row, in view at once, asks for page 2.
+        screen->viewModel->pagination =
+            makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
+        screen->viewModel->setRequestState(RequestState::loaded);
+        ASSERT_TRUE(waitForRequests(1));
+        runMainUntil([] { return false; }, 0.3);
+        EXPECT_EQ(requestLines(), std::vector<std::string>{kOsakaPage}) << "the row still in view does not ask again";
+        EXPECT_EQ(screen->viewModel->requestState(), RequestState::loaded);
+
+        apiServer().reset();
+        reply(kOsakaPage, cityPage({offerJSON(11, "A")}, 1, 3));
+        screen->refresh();
+        ASSERT_TRUE(waitForRequests(2));
+        ASSERT_EQ(apiServer().requests().size(), 2u);
+        EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12") << "after a refresh the row asks again";
+        runMainUntil([] { return false; }, 0.1);
+        navigation.reset();
+        window.reset();
+        screen.reset();
+        UIApplication::shared().resetForTesting();
+    }
+}
+
 TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThenShown) {
     open(cityPage({}, 1, 1, "[]", R"({"travel_begin_at": "2027-02-01"})"));
     std::vector<std::string> handed;
@@ -221,9 +261,10 @@ TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThe
 
     apiServer().reset();
     calendar.completion(Screen::DateRange::date("2027-03-01", std::nullopt));
-    EXPECT_EQ(handed, std::vector<std::string>{"2027-03-01/2027-03-01"}) << "told before the server answers";
+    EXPECT_TRUE(handed.empty()) << "told once the server has answered";
     ASSERT_TRUE(waitForRequests(1));
     ASSERT_TRUE(waitForState(RequestState::loaded));
+    EXPECT_EQ(handed, std::vector<std::string>{"2027-03-01/2027-03-01"});
     const auto put = apiServer().requests()[0];
     EXPECT_EQ(put.method + " " + put.path, "PUT /v2/wished_travel_dates/5");
     EXPECT_EQ(put.form.at("travel_end_at"), "2027-03-01");
@@ -237,6 +278,24 @@ TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThe
     EXPECT_EQ(requestLines(), std::vector<std::string>{"DELETE /v2/wished_travel_dates/5"});
     EXPECT_FALSE(datesRow()->startDateAt) << "no range clears the dates";
     EXPECT_FALSE(datesRow()->endDateAt);
+}
+
+TEST_F(WishListScreenTest, TheOpenerHearsOfADateChangeOnceAnsweredAlsoWhenThePageClosedMeanwhile) {
+    open(cityPage({}, 1, 1));
+    int told = 0;
+    screen->completeHandler = [&](const std::shared_ptr<KOZWishListViewModel>& model) {
+        EXPECT_TRUE(model);
+        ++told;
+    };
+    datesRow()->dateButtonHandler();
+    ASSERT_TRUE(calendar.completion);
+    calendar.completion(Screen::DateRange::date("2027-03-01", std::nullopt));
+    std::weak_ptr<Screen> closed = screen;
+    (void)navigation->popViewController(false);
+    screen.reset();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(told, 0);
+    ASSERT_TRUE(runMainUntil([&] { return told == 1; }));
 }
 
 TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
@@ -257,6 +316,24 @@ TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {
     screen->dateButtonAction();
     EXPECT_FALSE(screen->animator());
     EXPECT_FALSE(shownAlert());
+}
+
+TEST_F(WishListScreenTest, TheCreatorHearsOfDeletingAllAlsoWhenThePageClosedMeanwhile) {
+    open(cityPage({offerJSON(11, "A")}, 1, 1));
+    int told = 0;
+    screen->deleteAllWishlistsHandler = [&](const std::shared_ptr<KOZWishListViewModel>& model) {
+        EXPECT_TRUE(model);
+        ++told;
+    };
+    screen->moreButtonAction();
+    ASSERT_TRUE(shownAlert() && shownAlert()->tapAction(std::string("전체 삭제하기")));
+    ASSERT_TRUE(shownAlert() && shownAlert()->tapAction(std::string("확인")));
+    std::weak_ptr<Screen> closed = screen;
+    (void)navigation->popViewController(false);
+    screen.reset();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(told, 0);
+    ASSERT_TRUE(runMainUntil([&] { return told == 1; }));
 }
 
 TEST_F(WishListScreenTest, DeletingAllAsksTwiceThenDeletesAndTellsTheCreator) {

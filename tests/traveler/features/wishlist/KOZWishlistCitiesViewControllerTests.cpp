@@ -135,6 +135,11 @@ TEST_F(WishedCitiesPageTest, ACityOpensItsWishListWhichReloadsThisPageOnlyWhenDa
     auto noCity = std::dynamic_pointer_cast<KOZWishListViewController>(navigation->viewControllers().back());
     ASSERT_TRUE(noCity && noCity->city);
     EXPECT_FALSE(noCity->city->city()) << "a group without a city still opens";
+    const auto before = cityLoads();
+    ASSERT_TRUE(noCity->completeHandler);
+    noCity->completeHandler(nullptr);
+    runMainUntil([] { return false; }, 0.1);
+    EXPECT_EQ(cityLoads(), before) << "a group without a city matches no row";
 }
 
 TEST_F(WishedCitiesPageTest, WishesChangedElsewhereReloadOnceAtTheNextAppearance) {
