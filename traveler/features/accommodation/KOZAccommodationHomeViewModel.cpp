@@ -14,6 +14,7 @@
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/navigator/KOZBannerLinks.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -41,16 +42,6 @@ TabTexts texts(Tab tab) {
     if (tab == Tab::accommodation)
         return {KOZStatistics2::Screen::accommodation_hotelmain.identifier(), QxChannel::HOTEL_HOME, " 호텔 더 보기"};
     return {KOZStatistics2::Screen::accommodation_lodgemain.identifier(), QxChannel::LODGING_HOME, " 한인민박 더 보기"};
-}
-
-// A banner opens only an address of our own scheme, http or https; any other
-// link (script, file, unparsable) leaves the tap without effect.
-std::optional<URL> openableBannerLink(const std::string& link) {
-    auto url = URL::fromString(link);
-    if (!url) return std::nullopt;
-    const auto scheme = url->scheme().value_or("");
-    if (scheme != KOZUNA_SCHEME && scheme != "http" && scheme != "https") return std::nullopt;
-    return url;
 }
 
 void bannerTapped(Tab tab, const std::shared_ptr<KOZBannerProtocol>& banner) {

@@ -15,10 +15,9 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPagination.h"
-#include "traveler/models/core/KOZDeeplinkable.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
-#include "traveler/navigator/Navigator.h"
+#include "traveler/navigator/KOZBannerLinks.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
@@ -35,16 +34,8 @@ using LodgeSection = KOZKoreanLodgeViewModel::Section;
 
 constexpr int lodgeSectionIndex(LodgeSection section) { return static_cast<int>(section); }
 
-// A banner's link opens only when it parses as an absolute address of the
-// application's own scheme or the web's; anything else is never handed to
-// the router.
-bool isOpenableLodgeBannerLink(const std::string& link) {
-    auto url = URL::fromString(link);
-    if (!url || !url->scheme()) return false;
-    const auto& scheme = *url->scheme();
-    return scheme == "koz" || scheme == "http" || scheme == "https";
-}
-
+// A banner among the guesthouses reports its tap only when its link is an
+// absolute address; which of those open is the navigator's banner rule.
 bool isAbsoluteLodgeBannerLink(const std::string& link) {
     auto url = URL::fromString(link);
     return url && url->scheme() && !url->scheme()->empty();
@@ -61,10 +52,6 @@ void postLodgeBannerFirstGenerationClick(const KOZBannerProtocol& banner) {
     Click(Click::accommodation{Click::Accommodation(
               Click::Accommodation::clickBanner{std::string(QxChannel::LODGING), banner.ID()})})
         .post();
-}
-
-void openLodgeBannerLink(const std::string& link) {
-    if (isOpenableLodgeBannerLink(link)) navigator().open(KOZDeeplinkText(link), std::any());
 }
 
 }  // namespace
@@ -194,7 +181,7 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
                 mainBanners, false, [](const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
                     if (!banner || banner->link().empty()) return;
                     postLodgeBannerClick(*banner);
-                    openLodgeBannerLink(banner->link());
+                    (void)openBannerLink(banner->link());
                     postLodgeBannerFirstGenerationClick(*banner);
                 });
             if (auto section = dataSource->section(lodgeSectionIndex(LodgeSection::banner))) section->append(row);
@@ -246,7 +233,7 @@ void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerP
     auto tap = [listBanner](const std::shared_ptr<KOZBannerProtocol>& tapped) {
         if (!tapped || !isAbsoluteLodgeBannerLink(tapped->link())) return;
         postLodgeBannerClick(*tapped);
-        openLodgeBannerLink(tapped->link());
+        (void)openBannerLink(tapped->link());
         if (listBanner) postLodgeBannerFirstGenerationClick(*tapped);
     };
     contents->append(std::make_shared<KOZAccommodationHomeBannerTableViewCellModel>(

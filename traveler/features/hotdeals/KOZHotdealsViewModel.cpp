@@ -8,7 +8,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/Constants.h"
-#include "traveler/features/hotdeals/KOZBannerLinks.h"
+#include "traveler/navigator/KOZBannerLinks.h"
 #include "traveler/models/catalogue/KOZBannerInOffers.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZHotdeals.h"

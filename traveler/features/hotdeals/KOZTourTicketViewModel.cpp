@@ -11,7 +11,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
-#include "traveler/features/hotdeals/KOZBannerLinks.h"
+#include "traveler/navigator/KOZBannerLinks.h"
 #include "traveler/features/hotdeals/KOZTourTicketLoaderTableViewCell.h"
 #include "traveler/models/catalogue/KOZBannerInOffers.h"
 #include "traveler/models/catalogue/KOZClassification.h"

@@ -406,6 +406,8 @@ TEST_P(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
     const auto& c = GetParam();
     answerWith(home({kCover, kCities, kBanners, kGroups, kFeatured, kMainThemes}));
     ASSERT_TRUE(load());
+    // The taps below reach into the home's rows: without the home there is nothing to tap.
+    ASSERT_TRUE(model->experience);
     takeHandOvers();
     auto r = recorder;
     navigator().handle("koz://themes", [r](const URLConvertible& url, const URLMatchValues&, const std::any&) {
