@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // A whole 16 × 8 baseline JPEG, made by libjpeg at quality 95: its left
 // half pure red, its right half pure blue, with an EXIF segment whose
@@ -59,4 +60,28 @@ inline Data redBlueJpeg(std::uint8_t orientation = 1) {
     };
     bytes[kJpegOrientationAt] = orientation;
     return bytes;
+}
+
+// A whole grey progressive JPEG of `width` × `height` (each side at most
+// 0xFFFF): one DC scan, written `scans` times over. Decoders accept a scan
+// that repeats an earlier one, so the count is the writer's to choose.
+inline Data greyProgressiveJpeg(std::uint16_t width, std::uint16_t height, std::size_t scans) {
+    Data d = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+    d.resize(d.size() + 64, 1);  // every quantiser 1
+    d.insert(d.end(), {0xFF, 0xC2, 0x00, 0x0B, 0x08, static_cast<std::uint8_t>(height >> 8),
+                       static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                       static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00});
+    // A DC table of one one-bit code, "0", for a difference of nothing.
+    d.insert(d.end(), {0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01});
+    d.resize(d.size() + 15, 0);
+    d.push_back(0x00);
+    const std::size_t blocks = ((width + 7u) / 8u) * ((height + 7u) / 8u);
+    for (std::size_t scan = 0; scan < scans; ++scan) {
+        d.insert(d.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00});
+        // One zero bit a block, the last byte padded with ones.
+        d.resize(d.size() + blocks / 8, 0x00);
+        if (blocks % 8 != 0) d.push_back(static_cast<std::uint8_t>(0xFFu >> (blocks % 8)));
+    }
+    d.insert(d.end(), {0xFF, 0xD9});
+    return d;
 }

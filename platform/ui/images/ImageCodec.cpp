@@ -62,6 +62,15 @@ struct JpegError {
 void jpegQuiet(j_common_ptr, int) {}
 void jpegNoMessage(j_common_ptr) {}
 
+// Far more scans than an encoder writes (about ten): each one passes over the
+// whole picture again, so a small file of thousands would take minutes.
+constexpr int kJpegMaximumScans = 500;
+
+// Told before each step of reading the scans.
+void jpegScanLimit(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kJpegMaximumScans) jpegFail(info);
+}
+
 std::uint32_t readUnsigned(const std::uint8_t* at, int size, bool bigEndian) {
     std::uint32_t value = 0;
     for (int i = 0; i < size; ++i) {
@@ -122,6 +131,9 @@ struct DecodedJpeg {
 bool decodeJpegInto(const Data& bytes, std::uint64_t maximumPixels, DecodedJpeg& out) {
     jpeg_decompress_struct info;
     JpegError error;
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = jpegScanLimit;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
     error.manager.emit_message = jpegQuiet;
@@ -131,6 +143,7 @@ bool decodeJpegInto(const Data& bytes, std::uint64_t maximumPixels, DecodedJpeg&
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||

@@ -51,8 +51,9 @@ public:
     // by the maintained decoders, over a bitmap at `scale`. A JPEG's EXIF
     // orientation is applied to the pixels, so the image stands upright
     // with orientation `up`. Anything that is not a whole PNG or JPEG, a
-    // side of zero, or more than `maximumPixels` (checked from the header,
-    // before any pixel is decoded) gives nullptr. Any thread.
+    // side of zero, more than `maximumPixels` (checked from the header,
+    // before any pixel is decoded) or a JPEG of more than 500 scans gives
+    // nullptr. Any thread.
     static std::shared_ptr<UIImage> decodeBitmap(const Data& bytes, CGFloat scale = 1.0,
                                                  std::uint64_t maximumPixels = defaultMaximumPixels);
 

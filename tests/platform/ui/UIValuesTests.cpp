@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 #include <unordered_set>
 
 namespace {
@@ -35,10 +36,13 @@ TEST(UIFontTest, SystemWeightsNamedFontsAndLineHeight) {
     EXPECT_EQ(semibold.withSize(20).fontName(), ".SFUI-Semibold");
     EXPECT_EQ(UIFont::systemFont(13).lineHeight(), 16);  // ceil(15.6)
     EXPECT_EQ(UIFont::systemFont(15).lineHeight(), 18);
-    EXPECT_FALSE(UIFont::named("NanumSquareB", 14));
-    UIFont::registerFontName("NanumSquareB");
-    ASSERT_TRUE(UIFont::named("NanumSquareB", 14));
-    EXPECT_EQ(UIFont::named("NanumSquareB", 14)->fontName(), "NanumSquareB");
+    // Registered names stay for the process: each run names a face of its own.
+    static int runs = 0;
+    const std::string face = "NanumSquareB-" + std::to_string(++runs);
+    EXPECT_FALSE(UIFont::named(face, 14));
+    UIFont::registerFontName(face);
+    ASSERT_TRUE(UIFont::named(face, 14));
+    EXPECT_EQ(UIFont::named(face, 14)->fontName(), face);
 }
 
 TEST(CGAffineTransformTest, ConcatenationOrderAndInverse) {

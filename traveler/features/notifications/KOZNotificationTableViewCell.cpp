@@ -71,8 +71,9 @@ void KOZNotificationTableViewCell::configureWithModel(std::shared_ptr<KOZNotific
     const auto notification = model ? model->notification : nullptr;
     if (!notification) return;
     if (auto title = titleLabel.lock()) title->setText(notification->title());
-    if (auto time = timeLabel.lock())
-        if (auto text = timeText(notification->createdAt(), Date::now())) time->setText(*text);
+    // A reused row shows nothing of its earlier notification: a time that
+    // cannot be read leaves the label empty.
+    if (auto time = timeLabel.lock()) time->setText(timeText(notification->createdAt(), Date::now()));
     if (auto message = messageLabel.lock()) {
         message->setAttributedText(messageText(notification->message()));
         message->setNumberOfLines(0);

@@ -33,9 +33,9 @@ public:
 // The notification row: title, creation time (see timeText), the message
 // with its "<b>" spans in semibold gray800 over regular gray600, a "new"
 // badge while the notification is fresh, and a light blue tint while it is
-// unread. Every configuration sets title, badge, tint and the message's line
-// settings again; the time keeps its text when the creation time is not a
-// number, the message when there is none. Main thread only.
+// unread. Every configuration sets title, time, badge, tint and the
+// message with its line settings again; a creation time that is not a
+// number leaves the time empty. Main thread only.
 class KOZNotificationTableViewCell : public KOZSeparatorTableViewCell {
 public:
     std::shared_ptr<KOZNotificationModel> model;

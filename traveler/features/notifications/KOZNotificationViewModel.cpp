@@ -229,9 +229,19 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
     removeMoreDataModel();
     if (const auto& page = *result) {
         const auto received = page->notifications();
-        notifications.insert(notifications.end(), received.begin(), received.end());
-        addNotificationModel(received);
-        lastPage = page->lastPage() || received.empty();
+        // A later page that brings nothing not held (a server ignoring the
+        // cursor repeats its page) ends the paging: the load-more row would
+        // otherwise ask again forever.
+        const bool addsNothing = !refresh && std::all_of(received.begin(), received.end(), [this](const auto& entry) {
+            return !entry || std::any_of(notifications.begin(), notifications.end(), [&entry](const auto& held) {
+                       return held && held->ID() == entry->ID();
+                   });
+        });
+        if (!addsNothing) {
+            notifications.insert(notifications.end(), received.begin(), received.end());
+            addNotificationModel(received);
+        }
+        lastPage = page->lastPage() || received.empty() || addsNothing;
         dataSource->reloadData();
         if (isMoreData()) addMoreDataModel();
     }

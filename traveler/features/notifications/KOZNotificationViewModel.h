@@ -50,7 +50,8 @@ public:
 // One list request at a time: a load-more asked while any request is under
 // way is not sent; a refresh replaces whatever is under way, whose answer is
 // then dropped. A failed page changes nothing held, so the next load-more
-// asks the same page again; a page without notifications ends the paging.
+// asks the same page again; a page without notifications, or with none
+// not held already, ends the paging.
 // Every answer, with data or without, ends the loading state and
 // re-evaluates the empty view.
 //

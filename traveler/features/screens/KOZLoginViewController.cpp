@@ -161,6 +161,9 @@ void KOZLoginViewController::signupButtonAction() {
 void KOZLoginViewController::loginSuccess(const Notification&) {
     // Held for the call: closing may release the prompt's last owner.
     auto self = sharedController();
+    // One login closes the prompt once: a further notice, while the closing
+    // prompt is still held, calls the handler no more.
+    NotificationCenter::defaultCenter().removeObserver(loginObserver_);
     (void)resignFirstResponder();
     back();
     if (auto navigation = navigationController()) navigation->dismiss(true, [] {});

@@ -24,7 +24,7 @@ class UIButton;
 //
 // Whatever screen a login came from, "SuccessLogin" closes the prompt (and
 // the navigation controller around it) and then calls `completeHandler`
-// with true. A dormant account's login opens the wake-up screen instead of
+// with true, once: the prompt listens no further. A dormant account's login opens the wake-up screen instead of
 // that notice, so the prompt stays under it until the account is woken.
 //
 // Owned by whoever presents it; the logins in flight hold it weakly. Main

@@ -120,6 +120,10 @@ const RefusedCase kRefused[] = {
     {"PngOverTheCap", pngOf(100, 100), 9'999},
     {"JpegOverTheCap", redBlueJpeg(), 127},
     {"PngClaimingHugeSides", pngBytes(0xFFFFFFFF, 0xFFFFFFFF, 200), UIImage::defaultMaximumPixels},
+    // Every scan passes over the whole picture again: a few bytes a scan make
+    // a small file that takes minutes.
+    {"JpegOfThousandsOfScans", greyProgressiveJpeg(20, 12, 5'000), UIImage::defaultMaximumPixels},
+    {"JpegOfOneScanTooMany", greyProgressiveJpeg(20, 12, 501), UIImage::defaultMaximumPixels},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, UIImageRefusedBytes, ::testing::ValuesIn(kRefused),
@@ -128,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Bytes, UIImageRefusedBytes, ::testing::ValuesIn(kRefuse
 TEST(UIImageBitmap, ExactlyAtTheCapDecodes) {
     EXPECT_NE(UIImage::decodeBitmap(pngOf(100, 100), 1.0, 10'000), nullptr);
     EXPECT_NE(UIImage::decodeBitmap(redBlueJpeg(), 1.0, 128), nullptr);
+}
+
+TEST(UIImageBitmap, AProgressiveJpegOfUpToFiveHundredScansDecodes) {
+    for (std::size_t scans : {1u, 12u, 500u}) {
+        auto image = UIImage::decodeBitmap(greyProgressiveJpeg(20, 12, scans));
+        ASSERT_NE(image, nullptr) << scans << " scans";
+        EXPECT_EQ(image->size(), (CGSize{20, 12}));
+    }
 }
 
 struct WidthCase {

@@ -136,12 +136,12 @@ TEST_F(NotificationRowTest, ShowsAFreshUnreadNotificationTintedWithItsBadge) {
     EXPECT_EQ(cell->selectedBackgroundView->backgroundColor(), std::optional<UIColor>(ColorName::gray60.color()));
 }
 
-TEST_F(NotificationRowTest, AReusedRowShowsTheNewNotificationReadAndKeepsATimeItCannotRead) {
+TEST_F(NotificationRowTest, AReusedRowShowsTheNewNotificationReadAndNoTimeItCannotRead) {
     show(R"({"title": "A", "created_at": )" + seconds(seoul(2026, 12, 18, 9, 30)) +
          R"(, "message": "a", "fresh": true, "unread": true})");
     show(R"({"title": "B", "created_at": "2026-12-18", "message": "b"})");
     EXPECT_EQ(cell->titleLabel.lock()->text(), std::optional<std::string>("B"));
-    EXPECT_EQ(time(), std::optional<std::string>("오전 09:30")) << "a creation time that is no number leaves the label";
+    EXPECT_EQ(time(), std::nullopt) << "the earlier notification's time stayed";
     EXPECT_EQ(cell->messageLabel.lock()->attributedText()->string(), "b");
     EXPECT_TRUE(cell->newBadgeView.lock()->isHidden());
     EXPECT_EQ(cell->backgroundColor(), std::optional<UIColor>(ColorName::white.color()));

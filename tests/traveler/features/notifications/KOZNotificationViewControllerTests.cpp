@@ -259,6 +259,16 @@ TEST_F(NotificationCentreTest, AnEmptyPageEndsPagingWhateverItsLastPageFlagSays)
     EXPECT_FALSE(model()->isMoreData());
 }
 
+TEST_F(NotificationCentreTest, APageRepeatingTheHeldNotificationsEndsPaging) {
+    // A server that ignores the cursor answers every page with the first.
+    open(page(10, 3, false));  // the load-more row shows at once
+    ASSERT_TRUE(waitForRequests(2));
+    runMainUntil([] { return false; }, 0.3);
+    EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=8&which=before"})) << "the load-more row asked again";
+    EXPECT_EQ(ids(), "10,9,8") << "the repeated page is not appended";
+    EXPECT_EQ(rows(Section::more), 0);
+}
+
 TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndTheNextLoadMoreAsksTheSamePageAgain) {
     open(page(10, 6, false));
     reply(std::string("GET ") + kListPath, "{}", 500);

@@ -298,6 +298,14 @@ TEST_F(LoginPromptFlowTest, ALoginNoticeFromAnyScreenClosesThePromptAndCallsTheH
     EXPECT_EQ(completions, std::vector<bool>{true}) << "a closed prompt answered again";
 }
 
+TEST_F(LoginPromptFlowTest, TwoLoginNoticesWhileThePromptIsHeldCallTheHandlerOnce) {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    drain(0.5);
+    EXPECT_FALSE(promptShown());
+}
+
 TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
     auto title = std::dynamic_pointer_cast<UILabel>(prompt->navigationItem()->titleView);
     ASSERT_TRUE(title);

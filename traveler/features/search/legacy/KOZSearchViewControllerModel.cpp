@@ -78,6 +78,9 @@ KOZSearchViewControllerModel::SearchState::result KOZSearchViewControllerModel::
 
 void KOZSearchViewControllerModel::rollBack() {
     if (!searchState_.is<SearchState::typing>()) return;
+    // Nothing of the requested query is held yet: its answer, not the older
+    // records, ends the typing state (and draws the results).
+    if (firstPageGeneration_ == generation_) return;
     setSearchState(heldResult(hasMorePages(), false));
 }
 
@@ -94,6 +97,7 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
     requestedQuery_ = query;
     typing();
     const std::uint64_t generation = ++generation_;
+    firstPageGeneration_ = generation;
     std::weak_ptr<KOZSearchViewControllerModel> weak = weak_from_this();
     KOZRequest::search::get(SearchType::all(*encoded), [weak, generation, query, channel](const SearchResult& result) {
         auto self = weak.lock();
@@ -107,6 +111,7 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
 
 void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, const SearchResult& result) {
     if (generation != generation_) return;
+    firstPageGeneration_.reset();
     if (!result) {
         // The failure is told, and the same query may be asked again.
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());

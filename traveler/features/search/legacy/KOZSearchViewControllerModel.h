@@ -86,7 +86,8 @@ public:
     // The initial content, then the popular cities when none are known yet.
     void initialize();
     void typing();
-    // From typing back to the results still held; nothing in any other state.
+    // From typing back to the results still held; nothing in any other state,
+    // nor while a first page is on its way (its answer draws the results).
     void rollBack();
     // The first page of `query` (raw; cleaned before it is sent). The channel
     // only adds the first-generation search event after the answer.
@@ -108,6 +109,8 @@ private:
     // Bumped by every request and every return to the initial content; an
     // answer is applied only while its generation is the current one.
     std::uint64_t generation_ = 0;
+    // The generation of the first page on its way, if any.
+    std::optional<std::uint64_t> firstPageGeneration_;
     // The popular cities are asked once at a time, whoever asks.
     bool popularCitiesLoading_ = false;
 };

@@ -264,6 +264,19 @@ TEST_F(SearchViewControllerModelTest, RollingBackShowsTheHeldResultOnlyWhileTypi
     EXPECT_EQ(redraws, 1);
 }
 
+TEST_F(SearchViewControllerModelTest, RollingBackWhileTheFirstPageComesWaitsForItsAnswer) {
+    reply(kOsaka, page(1, 2, 1, 2));
+    model->search(kOsaka);
+    redraws = 0;
+    model->rollBack();
+    EXPECT_EQ(stateName(model->searchState()), "typing") << "nothing of the query is held yet";
+    EXPECT_EQ(redraws, 0);
+    redraws = 0;
+    settle();
+    EXPECT_EQ(stateName(model->searchState()), "result(2 offers,more)");
+    EXPECT_EQ(redraws, 1) << "the answer is drawn";
+}
+
 TEST_F(SearchViewControllerModelTest, ThePopularCitiesAreAskedOnceAndRedrawOnlyTheInitialContent) {
     apiServer().setReply(kPopularPath,
                          ApiTestServer::envelope(200, "", R"({"city_infos": [{"key_name": "osaka", "name": "오사카"}]})"));
