@@ -28,6 +28,7 @@
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/carousel/KOZCollectionViewPhotoReviewThumbImageCellViewModel.h"
@@ -139,17 +140,7 @@ void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
     using Carousel = KOZBaseCollectionViewTableViewCell;
     ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
     ext::register_<Carousel, KOZSmallHotelsType1CollectionViewCellModel>(table);
-    ext::register_<Carousel, KOZCountryCityGuideCellViewModel>(table);
-    ext::register_<Carousel, KOZCountryCityPopularOffersCellViewModel>(table);
-    ext::register_<Carousel, KOZCountryCityThingsTodoCellViewModel>(table);
-    ext::register_<Carousel, KOZCountryCityLandmarksCellViewModel>(table);
-    ext::register_<Carousel, KOZCountryCityThemeCellViewModel>(table);
-    ext::register_<Carousel, KOZCollectionViewPhotoReviewThumbImageCellViewModel>(table);
-    ext::register_<Carousel, KOZSmallHotelsCollectionViewCellModel>(table);
-    ext::register_<Carousel, KOZCountryCityMultiPairOffersTableViewCellModel>(table);
-    for (const char* kind : {"recommend", "hotdeal"})
-        table.registerNib(ext::nibName<Carousel>(),
-                          ext::reuseIdentifier<Carousel, KOZSmallOffersCollectionViewCellModel>() + kind);
+    registerPlaceCarouselRows(table);
     table.rowHeight = UITableViewAutomaticDimension;
     table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
     table.estimatedRowHeight = 200;

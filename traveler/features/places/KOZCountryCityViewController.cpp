@@ -29,6 +29,7 @@
 #include "traveler/models/places/KOZCityNew.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
@@ -122,18 +123,7 @@ void registerRows(UITableView& table) {
     ext::register_<KOZVerticalButtonsTableViewCell>(table);
     ext::register_<KOZFullButtonTableViewCell>(table);
     ext::register_<KOZCountryCityLoaderTableViewCell>(table);
-    using Row = KOZBaseCollectionViewTableViewCell;
-    ext::register_<Row, KOZCountryCityGuideCellViewModel>(table);
-    ext::register_<Row, KOZCountryCityPopularOffersCellViewModel>(table);
-    ext::register_<Row, KOZCountryCityThingsTodoCellViewModel>(table);
-    ext::register_<Row, KOZCountryCityLandmarksCellViewModel>(table);
-    ext::register_<Row, KOZCountryCityThemeCellViewModel>(table);
-    ext::register_<Row, KOZCollectionViewPhotoReviewThumbImageCellViewModel>(table);
-    ext::register_<Row, KOZSmallHotelsCollectionViewCellModel>(table);
-    ext::register_<Row, KOZCountryCityMultiPairOffersTableViewCellModel>(table);
-    using Offers = KOZSmallOffersCollectionViewCellModel;
-    for (auto kind : {Offers::Identifier::recommend, Offers::Identifier::hotdeal, Offers::Identifier::lodging})
-        table.registerNib(ext::nibName<Row>(), Offers::identifier(kind));
+    registerPlaceCarouselRows(table);
 }
 
 std::shared_ptr<UIButton> barButton(const char* image, const char* name) {

@@ -141,7 +141,9 @@ TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyT
     EXPECT_FALSE(screen->emptyView()->isHidden());
     EXPECT_FALSE(screen->tableView->isScrollEnabled);
     EXPECT_EQ(screen->tableView->backgroundView(), screen->emptyView());
+    // Shown again over a scrolled list, the empty view takes the list back to its top.
     screen->tableView->setContentOffset(CGPoint{0, 120});
+    screen->updateTableView();
     runMainUntil([&] { return screen->tableView->contentOffset().y == 0; }, 1);
     EXPECT_EQ(screen->tableView->contentOffset().y, 0);
     EXPECT_EQ(chooserTop(), 51);

@@ -22,13 +22,13 @@ using Cities = std::vector<std::shared_ptr<KOZCityProtocol>>;
 std::shared_ptr<KOZCityProtocol> city(const std::string& json) { return makeModel<KOZCity>(*JSON::parse(json)); }
 
 // "id:name" per city, e.g. "1:오사카 2:도쿄"; "3:" is a city without a name.
-Cities cities(const std::string& spec) {
+Cities cities(const std::string& names) {
     Cities list;
     std::size_t at = 0;
-    while (at < spec.size()) {
-        auto end = spec.find(' ', at);
-        if (end == std::string::npos) end = spec.size();
-        const auto piece = spec.substr(at, end - at);
+    while (at < names.size()) {
+        auto end = names.find(' ', at);
+        if (end == std::string::npos) end = names.size();
+        const auto piece = names.substr(at, end - at);
         const auto colon = piece.find(':');
         const auto name = piece.substr(colon + 1);
         list.push_back(city(R"({"id": )" + piece.substr(0, colon) +
