@@ -115,10 +115,12 @@ TEST_F(SettingsTest, TheVerifiedMarkIsTheSmallGreenSubtitle) {
     const auto title = *row(0, 1)->titleAttributedString;
     const auto at = title.string().find(" 인증완료");
     ASSERT_NE(at, std::string::npos);
-    const auto* colour = attributeValue<UIColor>(title.attributes(title.length() - 1), NSAttributedStringKey::foregroundColor);
+    // The pointers below point into this map: it must outlive them.
+    const auto lastAttributes = title.attributes(title.length() - 1);
+    const auto* colour = attributeValue<UIColor>(lastAttributes, NSAttributedStringKey::foregroundColor);
     ASSERT_TRUE(colour);
     EXPECT_EQ(*colour, ext::RGBA(39, 171, 134, 1.0));
-    const auto* font = attributeValue<UIFont>(title.attributes(title.length() - 1), NSAttributedStringKey::font);
+    const auto* font = attributeValue<UIFont>(lastAttributes, NSAttributedStringKey::font);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->pointSize(), 12);
 }
