@@ -236,7 +236,9 @@ void KOZRegistReviewViewModel::updateNewValue() {
         if (auto each = tableViewDataSource->section(index)) each->removeAll();
 
     std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
-    auto dataSource = tableViewDataSource;
+    // The rows live in this data source: a handler holding it strongly would
+    // keep the form's rows, table and view model alive for ever.
+    std::weak_ptr<TableViewDataSource> dataSource = tableViewDataSource;
     section(Section::reservationInfo)->append(std::make_shared<KOZRegistReviewReservationInfoModel>(reviewNew));
 
     if (registReviewStep != ReviewStep::step2) {
@@ -264,7 +266,7 @@ void KOZRegistReviewViewModel::updateNewValue() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->reviewString = view.text();
-                if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource, Section::tips))
+                if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::tips))
                     row->text = self->reviewString;
                 if (auto screen = self->delegate.lock()) screen->updateTextViewInTableView();
             }));
@@ -291,7 +293,7 @@ void KOZRegistReviewViewModel::updateNewValue() {
                     auto self = weak.lock();
                     if (!self) return;
                     self->commentToGuide = view.text();
-                    if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource, Section::secretMessage))
+                    if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::secretMessage))
                         row->text = self->commentToGuide;
                     if (auto screen = self->delegate.lock()) screen->updateTextViewInTableView();
                 }));

@@ -295,6 +295,25 @@ TEST_F(RegistReviewTest, AnEmptyTextIsNotSentAndABlankIs) {
     EXPECT_TRUE(second->viewModel->validationForRegistReview());
 }
 
+// Once every screen has let the second step go, nothing keeps its view model
+// or its rows: the text rows' handlers reach their list only weakly.
+TEST_F(RegistReviewTest, ALeftFormKeepsNeitherItsViewModelNorItsRows) {
+    std::weak_ptr<KOZRegistReviewViewModel> model;
+    std::weak_ptr<TableViewDataSource> rows;
+    {
+        auto second = openStep2();
+        ASSERT_TRUE(second);
+        model = second->viewModel;
+        rows = second->viewModel->tableViewDataSource;
+        ASSERT_FALSE(rows.expired());
+    }
+    opener = std::make_shared<UIViewController>();
+    window->setRootViewController(opener);
+    RunLoop::main().advance(10);
+    EXPECT_TRUE(model.expired());
+    EXPECT_TRUE(rows.expired());
+}
+
 // What one submission sends, and that the form closes with the toast and
 // the notification.
 TEST_F(RegistReviewTest, SendsAFormWithoutAPhotoAndClosesOnSuccessWhateverIdTheAnswerNames) {
