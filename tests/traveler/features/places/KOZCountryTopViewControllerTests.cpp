@@ -362,7 +362,9 @@ TEST_F(CountryTopTest, AFeaturedChoiceReloadsThePageAndAnyOtherOpensItsOfferList
     page->processViewControllerByCountry(country(R"({"key_name": "it", "featured": true})"), nullptr, 2);
     EXPECT_EQ(page->countryName, std::optional<std::string>("일본")) << "the old country stays until the answer";
     ASSERT_TRUE(runMainUntil([&] { return page->countryName == std::optional<std::string>("이탈리아"); }));
-    // The region list's own request may reach the server in either order.
+    // The region list's own request may reach the server in either order,
+    // and after the country's answer came back.
+    runMainUntil([&] { return requestLines().size() >= 3; });
     auto lines = requestLines();
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"GET /v2/countries/it", "GET /v2/countries/jp", "GET /v2/regions"}));
