@@ -2,7 +2,9 @@
 # End to end: an account from the console. The login prompt's e-mail button
 # opens the e-mail login; its password reset refuses an empty field and
 # sends a typed address; a typed address and password log in against the
-# fixture API, home shows again and the logged-in screens open; the login is
+# fixture API, home shows again and the logged-in screens open (a wrong
+# password is refused first with the server's alert, whose "확인" opens the
+# e-mail login again for the same address); the login is
 # kept in the data folder, so the next run starts logged in. Neither the
 # address nor the password reaches the log, and the password prints as dots.
 # In a new data folder, the sign-up form refuses an empty form, takes a typed
@@ -41,6 +43,19 @@ if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the 
 for secret in traveller@example.com secret1 fixture-traveller-token; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
 done
+
+home="$work/refused"
+run 'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
+  'type loginEmail.password wrongpass9' 'tap loginEmail.login' 'tap 확인' screen \
+  'type loginEmail.password secret1' 'tap loginEmail.login' 'open koz://points' screen quit >"$work/refused.out" 2>&1
+cat "$work/refused.out"
+grep -qxF 'alert "" "비밀번호가 일치하지 않습니다. 다시 로그인해 주세요." [취소 | 확인]' "$work/refused.out" ||
+  { echo "a wrong password was not refused with the server's alert"; exit 1; }
+grep -qF '  field "traveller@example.com" #loginEmail.email' "$work/refused.out" ||
+  { echo "the alert's 확인 did not open the e-mail login for the same address"; exit 1; }
+grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/refused.out" || { echo "the right password did not log in"; exit 1; }
+if grep -qF wrongpass9 "$home/traveler.log"; then echo "the log holds the refused password"; exit 1; fi
+home="$work/home"
 
 run 'open koz://points' screen quit >"$work/out2" 2>&1
 cat "$work/out2"

@@ -1,5 +1,7 @@
 #include "traveler/app/console/ApplicationMain.h"
 
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -33,6 +35,13 @@
 ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
     ApplicationOptions options;
     if (const char* host = std::getenv("KOZ_API_HOST"); host && *host) options.apiHost = host;
+    if (const char* locale = std::getenv("KOZ_DEVICE_LOCALE"); locale && *locale) options.deviceLocale = locale;
+    if (const char* zone = std::getenv("KOZ_DEVICE_TIME_ZONE"); zone && *zone) options.deviceTimeZone = zone;
+    if (!TimeZone::named(options.deviceTimeZone)) {
+        options.error = "KOZ_DEVICE_TIME_ZONE: unknown time zone " + options.deviceTimeZone +
+                        ", e.g. KOZ_DEVICE_TIME_ZONE=Asia/Seoul";
+        return options;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--api-host") {
@@ -151,6 +160,9 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     } else {
         setKOZLogSink([](const std::string&) {});
     }
+    // Installed before anything formats a date or an amount.
+    Locale::setCurrent(Locale(options.deviceLocale));
+    TimeZone::setCurrent(TimeZone::named(options.deviceTimeZone));
     if (std::string error; options.sessionFile && !storeSession(*options.sessionFile, error)) {
         out << error << "\n";
         return 2;

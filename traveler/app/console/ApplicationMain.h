@@ -20,6 +20,12 @@ struct ApplicationOptions {
     // record as the API answers it (with or without its envelope): stored
     // before launch as a sign-in stores it, so the run starts signed in.
     std::optional<std::string> sessionFile;
+    // The phone's region settings: a Korean phone in Seoul unless
+    // KOZ_DEVICE_LOCALE ("en_US") or KOZ_DEVICE_TIME_ZONE ("Europe/Paris")
+    // says otherwise, whatever the machine's own locale and zone. Amounts and
+    // dates the device formats follow them.
+    std::string deviceLocale = "ko_KR";
+    std::string deviceTimeZone = "Asia/Seoul";
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
     // A line that could not be read as an option; empty when all were fine.

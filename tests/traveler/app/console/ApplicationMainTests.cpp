@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -84,5 +85,53 @@ TEST(ApplicationOptionsTest, ReadsTheSessionFileAndRefusesAMissingOne) {
     const char* without[] = {"KozunaTraveler", "--session"};
     EXPECT_NE(ApplicationOptions::parse(2, without).error.find("--session needs a file"), std::string::npos);
 }
+
+// The console is a Korean phone in Seoul whatever the machine's locale; the
+// person running it may set another region, and a zone the platform does not
+// know is refused before anything starts.
+struct DeviceRegionCase {
+    const char* name;
+    const char* locale;  // KOZ_DEVICE_LOCALE, null: unset
+    const char* zone;    // KOZ_DEVICE_TIME_ZONE, null: unset
+    const char* expectedLocale;
+    const char* expectedZone;
+    bool refused;
+};
+
+const DeviceRegionCase kDeviceRegionCases[] = {
+    {"KoreanPhoneByDefault", nullptr, nullptr, "ko_KR", "Asia/Seoul", false},
+    {"EmptySettingsKeepTheDefault", "", "", "ko_KR", "Asia/Seoul", false},
+    {"ChosenLocaleAndZone", "en_US", "Europe/Paris", "en_US", "Europe/Paris", false},
+    {"UnknownZoneRefused", nullptr, "Mars/Olympus", "ko_KR", "Mars/Olympus", true},
+};
+
+class DeviceRegionTest : public ::testing::TestWithParam<DeviceRegionCase> {
+protected:
+    static void put(const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        unsetenv("KOZ_DEVICE_LOCALE");
+        unsetenv("KOZ_DEVICE_TIME_ZONE");
+    }
+};
+
+TEST_P(DeviceRegionTest, ReadsTheRegionSettings) {
+    const auto& c = GetParam();
+    put("KOZ_DEVICE_LOCALE", c.locale);
+    put("KOZ_DEVICE_TIME_ZONE", c.zone);
+    const char* argv[] = {"KozunaTraveler"};
+    const auto options = ApplicationOptions::parse(1, argv);
+    EXPECT_EQ(options.deviceLocale, c.expectedLocale);
+    EXPECT_EQ(options.deviceTimeZone, c.expectedZone);
+    EXPECT_EQ(options.error.find("unknown time zone Mars/Olympus") != std::string::npos, c.refused) << options.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeviceRegionTest, ::testing::ValuesIn(kDeviceRegionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
