@@ -120,6 +120,10 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A month's grid may show the same day number twice (the 30th of the
+    // month before fills its first week): the number names the shown month's day.
+    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return !t->neighbouringMonthDay; }))
+        std::erase_if(exact, [](const Tappable* t) { return t->neighbouringMonthDay; });
     // A pager's tab and a row may share a title: the title names the tab.
     if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
         std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });

@@ -22,7 +22,9 @@
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
@@ -312,17 +314,34 @@ struct Walker {
             if (auto path = collection->indexPath(*cell)) items.emplace_back(*path, cell);
         }
         std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A date picker titles each month it shows and greys the days of the
+        // neighbouring months that fill its first and last week.
+        const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
+        std::optional<int> titledSection;
         for (const auto& [path, cell] : items) {
+            if (calendar && titledSection != path.section) {
+                titledSection = path.section;
+                CellContent title;
+                if (auto header = calendar->supplementaryView(UICollectionElementKindSectionHeader,
+                                                              IndexPath::forItem(0, path.section)))
+                    for (const auto& child : header->subviews()) title.collect(child);
+                if (!title.texts.empty()) line(depth, "month" + title.shown());
+            }
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             const std::string index =
                 prefix + std::to_string(path.section) + "." + std::to_string(path.item());
             line(depth, "item " + index + content.shown());
             std::weak_ptr<UICollectionView> weak = collection;
-            tappable({"item", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
-                          auto target = weak.lock();
-                          return target && target->userSelectItem(at);
-                      }, nullptr});
+            Tappable item{"item", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
+                              auto target = weak.lock();
+                              return target && target->userSelectItem(at);
+                          }, nullptr};
+            if (calendar) {
+                const auto state = calendar->cellStatus(path);
+                item.neighbouringMonthDay = state && state->dateBelongsTo != DateOwner::thisMonth;
+            }
+            tappable(std::move(item));
             cellButtons(content, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
         }

@@ -20,6 +20,9 @@ struct Tappable {
     std::function<bool()> tap;
     // Text inputs only: types one character as the keyboard would.
     std::function<bool(std::string_view)> typeCharacter;
+    // A date picker's greyed day of the month before or after the one shown:
+    // a day number alone names the shown month's own day, not this one.
+    bool neighbouringMonthDay = false;
 };
 
 // Prints a screen as an indented tree and lists what on it can be tapped.

@@ -17,6 +17,8 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/foundation/dates/Calendar.h"
+#include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
@@ -24,6 +26,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/calendar/CellView.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,39 @@ public:
         hidden->setHidden(true);
         for (const auto& button : {more, off, hidden}) cell.contentView()->addSubview(button);
     }
+};
+
+// One month of the date pickers' grid, December 2026 (weeks from Sunday, so
+// the 29th and 30th of November fill its first week), with their day cells
+// and month header; the days tapped, as "month/day".
+class ConsoleMonthGrid : public MonthCalendarViewDataSource, public MonthCalendarViewDelegate {
+public:
+    ConsoleMonthGrid() {
+        parameters = datePickerConfiguration();
+        DateComponents parts;
+        parts.year = 2026;
+        parts.month = 12;
+        parts.day = 15;
+        parameters.startDate = parameters.endDate = parameters.calendar.dateFromComponents(parts).value();
+    }
+    ConfigurationParameters configureCalendar(MonthCalendarView&) override { return parameters; }
+    std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date, const CellState& state,
+                                                        const IndexPath& indexPath) override {
+        return datePickerDayCell(calendar, date, state, indexPath);
+    }
+    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
+                                                                    std::pair<Date, Date> range,
+                                                                    const IndexPath& indexPath) override {
+        return datePickerMonthHeader(calendar, range.first, indexPath);
+    }
+    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView&) override { return MonthSize{40}; }
+    void didSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*, const CellState&) override {
+        tapped.push_back(std::to_string(parameters.calendar.component(Calendar::Component::month, date)) + "/" +
+                         std::to_string(parameters.calendar.component(Calendar::Component::day, date)));
+    }
+
+    ConfigurationParameters parameters;
+    std::vector<std::string> tapped;
 };
 
 }  // namespace
@@ -616,4 +652,29 @@ TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTappe
     // Two named so: still ambiguous.
     unnamed->setAccessibilityIdentifier("다음");
     EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
+}
+
+// A date picker prints the month it shows, and a day number names that
+// month's day even where the greyed days of the month before repeat it.
+TEST_F(AppConsoleTest, ADayNumberTapsTheShownMonthsDayOfADatePicker) {
+    CellView::registerNibs();
+    auto grid = std::make_shared<ConsoleMonthGrid>();
+    auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 200, 280, 400});
+    calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
+    calendar->registerNib(kCellView, kCellView);
+    calendar->calendarDataSource = grid;
+    calendar->calendarDelegate = grid;
+    screen->view()->addSubview(calendar);
+    calendar->reloadData();
+    RunLoop::main().drain();
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  month \"2026년 12월\"\n  item 0.0 \"29\"\n  item 0.1 \"30\"\n  item 0.2 \"1\"\n"),
+              std::string::npos)
+        << printed;
+
+    EXPECT_EQ(run("tap 30"), "");
+    EXPECT_EQ(run("tap 29"), "");
+    EXPECT_EQ(run("tap 1"), "");
+    EXPECT_EQ(grid->tapped, (std::vector<std::string>{"12/30", "12/29", "12/1"}));
 }
