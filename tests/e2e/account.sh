@@ -98,7 +98,7 @@ done
 # The phone verification a link opens: a calling code, a number, a resent and a checked code.
 home="$work/home-phone"
 run 'open koz://verification' screen 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
-  'tap phone.send' 'wait 1' screen 'tap code.resend' 'wait 1' 'type code.field 654321' 'tap code.confirm' 'wait 1' \
+  'tap phone.send' 'wait 1' screen 'tap code.resend' 'wait 1' 'type code.field 123456' 'tap code.confirm' 'wait 1' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZVerifyInputPhoneNumberViewController "휴대폰 인증하기"' "$work/out" || { echo "no phone entry"; exit 1; }
@@ -106,7 +106,14 @@ grep -qxF '  button "대한민국 (+82)" #phone.callingCode' "$work/out" || { ec
 grep -qxF 'KOZVerifyCodeViewController "휴대폰 인증하기"' "$work/out" || { echo "no code entry"; exit 1; }
 grep -qxF 'toast "인증번호가 재발송되었습니다. 3분 이내에 입력해주세요."' "$work/out" || { echo "no resend"; exit 1; }
 grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out" || { echo "the code was not checked"; exit 1; }
-for secret in 01098765432 654321; do
+for secret in 01098765432 123456; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
 done
+# A code the server does not know is refused with its message, and the screen stays.
+home="$work/home-refused-code"
+run 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
+  'tap phone.send' 'wait 1' 'type code.field 654321' 'tap code.confirm' 'wait 3' screen quit >"$work/out" 2>&1
+cat "$work/out"
+grep -qxF 'toast "인증번호가 일치하지 않습니다."' "$work/out" || { echo "a wrong code was not refused"; exit 1; }
+if grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out"; then echo "a wrong code verified"; exit 1; fi
 echo "end-to-end: ok"

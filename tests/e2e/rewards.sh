@@ -3,7 +3,8 @@
 # registration with the code grouped; "등록" registers it and "확인" closes
 # it onto the coupon box, whose past tab lists the used and the expired
 # coupon; the points screen pages its history; the invitation copies the
-# personal link.
+# personal link. A code the server refuses shows its message and leaves the
+# registration open with the code.
 #   rewards.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -32,4 +33,12 @@ if shown 4 | grep -qF 'button #points.more'; then echo "the last page kept the m
 shown 5 | grep -qxF 'KOZInviteFriendViewController "친구 초대"' || { echo "the invitation link did not open the invitation"; exit 1; }
 shown 5 | grep -qF 'toast "링크가 복사되었습니다."' || { echo "copying the link was not confirmed"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a rewards request had no fixture"; exit 1; fi
+
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home-refused" "$root/scripts/run" \
+  'open koz://coupons?code=USED1234USED5678' 'tap 등록' 'tap 확인' screen quit >"$work/refused" 2>&1
+cat "$work/refused"
+grep -qxF 'alert "" "이미 등록되었거나 사용할 수 없는 쿠폰 코드입니다." [확인]' "$work/refused" ||
+  { echo "a refused code did not show the server's message"; exit 1; }
+grep -qF 'field "USED-1234-USED-5678" #couponRegist.field' "$work/refused" ||
+  { echo "a refused code closed the registration"; exit 1; }
 echo "end-to-end: ok"
