@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# End to end: the walk through the application that README.md shows runs as
-# written. The commands are the transcript's "> " lines; what scripts/run
-# prints for them must be the transcript itself, but for the prompt hint an
-# interactive run adds and what a development build alone shows (the home
-# screen's developer buttons, the profile tab's version label).
+# End to end: the walks README.md and docs/WALKTHROUGH.md show run as
+# written. In each file, the fenced block after the walk's marker is a
+# transcript: its "> " lines are the commands, and what scripts/run prints for
+# them (in a new data folder) must be the transcript itself, but for the
+# prompt hint an interactive run adds and what a development build alone
+# shows (the home screen's developer buttons, the profile tab's version label).
 #   readme_walk.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
-# The fenced block that follows the walk's marker.
-awk '/^<!-- walk/ { marked = 1; next } marked && /^```/ { if (inside) exit; inside = 1; next } inside' \
-  "$root/README.md" >"$work/transcript"
-[[ "$(head -1 "$work/transcript")" == '$ scripts/run' ]] || { echo "README.md has no walk"; exit 1; }
-sed -n 's/^> //p' "$work/transcript" >"$work/commands"
-sed '1d; /^Type help for the commands\.$/d' "$work/transcript" >"$work/expected"
-
-KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" <"$work/commands" 2>&1 |
-  grep -vF -e '#home.developer.' -e '#profile.version' >"$work/out" || true
-if ! diff -u "$work/expected" "$work/out"; then
-  echo "the README's walk does not run as written"
-  exit 1
-fi
-echo "end-to-end: ok"
+status=0
+for file in README.md docs/WALKTHROUGH.md; do
+  name="$(basename "$file" .md)"
+  awk '/^<!-- walk/ { marked = 1; next } marked && /^```/ { if (inside) exit; inside = 1; next } inside' \
+    "$root/$file" >"$work/$name.transcript"
+  [[ "$(head -1 "$work/$name.transcript")" == '$ scripts/run' ]] || { echo "$file has no walk"; exit 1; }
+  sed -n 's/^> //p' "$work/$name.transcript" >"$work/$name.commands"
+  sed '1d; /^Type help for the commands\.$/d' "$work/$name.transcript" >"$work/$name.expected"
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/$name.home" "$root/scripts/run" <"$work/$name.commands" 2>&1 |
+    grep -vF -e '#home.developer.' -e '#profile.version' >"$work/$name.out" || true
+  if ! diff -u "$work/$name.expected" "$work/$name.out"; then
+    echo "the walk of $file does not run as written"
+    status=1
+  fi
+done
+[[ "$status" == 0 ]] && echo "end-to-end: ok"
+exit "$status"
