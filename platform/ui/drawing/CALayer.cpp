@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 CALayer::~CALayer() = default;
 
@@ -100,17 +99,10 @@ void CALayer::removeFromSuperlayer() {
 struct CALayer::Running {
     std::shared_ptr<CAAnimation> animation;
     std::shared_ptr<CATransaction::Hold> hold;
+    double addedAt = 0;  // the animation's time zero on the injectable clock
     bool started = false;
     bool done = false;
 };
-
-double CAAnimation::activeDuration() const {
-    if (std::isinf(repeatCount)) return std::numeric_limits<double>::infinity();
-    const double runs = repeatCount > 0 ? repeatCount : 1;
-    return std::max(0.0, duration) * runs * (autoreverses ? 2 : 1);
-}
-
-double CACurrentMediaTime() { return Clock::current().now(); }
 
 void CALayer::stopped(const std::shared_ptr<Running>& run, bool finished) {
     if (run->done) return;
@@ -145,6 +137,7 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, std::string_vie
     if (dynamic_cast<const CATransition*>(animation.get())) name = "transition";
     auto run = std::make_shared<Running>();
     run->animation = animation;
+    run->addedAt = Clock::current().now();
     run->hold = CATransaction::holdOpenTransactions();
     bool replaced = false;
     for (std::size_t i = 0; i < animations_.size(); ++i) {
@@ -208,6 +201,20 @@ void CALayer::removeAllAnimations() {
         run->done = true;
         reportRemoval(run->animation, std::move(run->hold));
     }
+}
+
+CAAnimationValue CALayer::modelValue(std::string_view keyPath) const {
+    (void)keyPath;
+    return {};
+}
+
+CAAnimationValue CALayer::presentationValue(std::string_view keyPath) const {
+    CAAnimationValue value = modelValue(keyPath);
+    const double now = Clock::current().now();
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        animations_[i].second->apply(keyPath, now - running_[i]->addedAt, value);
+    }
+    return value;
 }
 
 std::vector<std::string> CALayer::animationKeys() const {

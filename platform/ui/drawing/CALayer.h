@@ -21,8 +21,9 @@ class UIView;
 // opacity through its view, so the two never disagree; a free-standing layer
 // keeps them itself. Sublayers are owned by their superlayer; the mask is
 // owned by its layer. Made with std::make_shared (a view makes its own).
-// Animations are recorded by key and nothing is interpolated, but each one
-// runs on the injectable clock so that its delegate hears of it: started on
+// Animations are recorded by key and change none of the layer's own values;
+// presentationValue works out what they show at a moment. Each one runs on
+// the injectable clock so that its delegate hears of it: started on
 // the next main-queue turn, stopped with finished = true once beginTime plus
 // its active duration has passed (then taken off the layer unless
 // isRemovedOnCompletion is false), or with finished = false on the turn
@@ -93,6 +94,19 @@ public:
     // layer is ever on screen and this is always null; callers fall back to
     // the layer itself, as they must on the phone before the first frame.
     std::shared_ptr<CALayer> presentation() const { return nullptr; }
+    // The value of an animatable key path as the screen would show it at the
+    // injectable clock's now: the layer's own value with every animation on
+    // the layer laid over it in the order they were added, so the latest
+    // wins where two overlap. An animation that has left the layer shows
+    // nothing; one kept after its end shows its end value only with a
+    // forwards fill. Monostate for a key path the layer has no value for
+    // and no animation sets.
+    CAAnimationValue presentationValue(std::string_view keyPath) const;
+
+protected:
+    // The layer's own value of an animatable key path; none here, each
+    // kind of layer answers for the keys it animates.
+    virtual CAAnimationValue modelValue(std::string_view keyPath) const;
 
 private:
     friend class UIView;

@@ -5,14 +5,18 @@
 #include "platform/ui/animation/CAAnimation.h"
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/drawing/CAShapeLayer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +201,162 @@ TEST_F(CALayerAnimationTest, AGradientKeepsItsOwnColoursWhileAColourAnimationRun
         EXPECT_EQ(gradient->animationKeys(), c.keysAfter);
         EXPECT_EQ(gradient->colors, pair);
     }
+}
+
+// --- what a shape layer's path shows while its animations run
+
+// A circle of the given diameter at the origin.
+UIBezierPath circle(CGFloat diameter) { return UIBezierPath::ovalIn({0, 0, diameter, diameter}); }
+
+// The diameter of the circle a shape layer shows now; -1 when it shows no circle.
+CGFloat shownDiameter(const CALayer& layer) {
+    const auto value = layer.presentationValue("path");
+    const auto* path = std::get_if<UIBezierPath>(&value);
+    if (!path || !path->ovalRect()) return -1;
+    return path->ovalRect()->size.width;
+}
+
+// The layer's own circle is 7 wide; the animation grows one from 0 to 100
+// over 1 s, then the row changes one thing.
+struct PresentationCase {
+    const char* name;
+    std::function<void(CABasicAnimation&)> setUp;
+    // Seconds after adding, and the diameter shown then.
+    std::vector<std::pair<double, CGFloat>> shown;
+};
+
+const PresentationCase kPresentationCases[] = {
+    {"EvenPaceByDefaultAndTheLayerOnceRemoved", [](CABasicAnimation&) {}, {{0.25, 25}, {0.5, 50}, {1.5, 7}}},
+    {"KeptWithAForwardsFillHoldsTheEnd",
+     [](CABasicAnimation& a) {
+         a.fillMode = kCAFillModeForwards;
+         a.isRemovedOnCompletion = false;
+     },
+     {{0.5, 50}, {1.5, 100}, {9, 100}}},
+    {"KeptWithoutAFillShowsTheLayerAfterTheEnd", [](CABasicAnimation& a) { a.isRemovedOnCompletion = false; },
+     {{0.5, 50}, {1.5, 7}}},
+    {"DelayedShowsTheLayerUntilItBegins", [](CABasicAnimation& a) { a.beginTime = 0.5; }, {{0.25, 7}, {1.0, 50}}},
+    {"ABackwardsFillShowsTheStartBeforeTheBegin",
+     [](CABasicAnimation& a) {
+         a.beginTime = 0.5;
+         a.fillMode = kCAFillModeBackwards;
+     },
+     {{0.25, 0}, {1.0, 50}}},
+    {"RepeatsStartOver", [](CABasicAnimation& a) { a.repeatCount = 2; }, {{1.25, 25}, {1.75, 75}, {2.5, 7}}},
+    {"AutoreversingPlaysBack", [](CABasicAnimation& a) { a.autoreverses = true; }, {{0.5, 50}, {1.25, 75}}},
+    {"EaseInEaseOutIsSlowAtTheEnds", [](CABasicAnimation& a) { a.timingFunction = "easeInEaseOut"; },
+     {{0.25, 12.916}, {0.5, 50}, {0.75, 87.084}}},
+    {"EaseInStartsSlowly", [](CABasicAnimation& a) { a.timingFunction = "easeIn"; }, {{0.25, 9.346}}},
+    {"AnUnsetFromIsTheLayersOwnPath", [](CABasicAnimation& a) { a.fromValue = {}; }, {{0.5, 53.5}}},
+};
+
+class ShapePresentation : public ::testing::TestWithParam<PresentationCase> {
+protected:
+    ScopedManualClock clock;
+};
+
+TEST_P(ShapePresentation, ThePathShownFollowsTheClock) {
+    auto shape = std::make_shared<CAShapeLayer>();
+    shape->path = circle(7);
+    auto grow = std::make_shared<CABasicAnimation>("path");
+    grow->fromValue = circle(0);
+    grow->toValue = circle(100);
+    grow->duration = 1;
+    GetParam().setUp(*grow);
+    shape->add(grow, "");
+    double at = 0;
+    for (const auto& [time, diameter] : GetParam().shown) {
+        RunLoop::main().advance(time - at);
+        at = time;
+        EXPECT_NEAR(shownDiameter(*shape), diameter, 0.01) << "at " << time << " s";
+    }
+    EXPECT_EQ(shape->path, circle(7)) << "animations never change the layer's own path";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShapePresentation, ::testing::ValuesIn(kPresentationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CALayerAnimationTest, KeyframesStepThroughTheirValuesAtTheirKeyTimes) {
+    struct Case {
+        const char* name;
+        std::vector<double> keyTimes;
+        std::vector<std::string> timingFunctions;
+        std::vector<std::pair<double, CGFloat>> shown;
+    };
+    const std::vector<Case> cases{
+        {"at the given key times", {0, 0.25, 1}, {}, {{0.125, 50}, {0.25, 100}, {0.625, 75}}},
+        {"evenly when the key times do not match the values", {0, 1}, {}, {{0.25, 50}, {0.75, 75}}},
+        {"each step paced by its own curve", {0, 0.5, 1}, {"easeIn", "linear"}, {{0.125, 9.346}, {0.75, 75}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = std::make_shared<CAShapeLayer>();
+        auto steps = std::make_shared<CAKeyframeAnimation>("path");
+        steps->values = {circle(0), circle(100), circle(50)};
+        steps->keyTimes = c.keyTimes;
+        steps->timingFunctions = c.timingFunctions;
+        steps->duration = 1;
+        const double start = CACurrentMediaTime();
+        shape->add(steps, "steps");
+        for (const auto& [time, diameter] : c.shown) {
+            RunLoop::main().advance(start + time - CACurrentMediaTime());
+            EXPECT_NEAR(shownDiameter(*shape), diameter, 0.01) << "at " << time << " s";
+        }
+        RunLoop::main().advance(1);
+    }
+}
+
+TEST_F(CALayerAnimationTest, AGroupRunsItsStepsOnItsOwnTimeOverWhatWasAddedBefore) {
+    auto shape = std::make_shared<CAShapeLayer>();
+    shape->path = circle(7);
+    auto hold = std::make_shared<CABasicAnimation>("path");
+    hold->toValue = circle(70);
+    hold->duration = 0.1;
+    hold->fillMode = kCAFillModeForwards;
+    hold->isRemovedOnCompletion = false;
+    shape->add(hold, "");
+    RunLoop::main().advance(0.5);
+    ASSERT_NEAR(shownDiameter(*shape), 70, 0.01);
+
+    auto recorder = std::make_shared<Recorder>();
+    auto out = std::make_shared<CABasicAnimation>("path");
+    out->fromValue = circle(70);
+    out->toValue = circle(80);
+    out->duration = 0.5;
+    auto back = std::make_shared<CABasicAnimation>("path");
+    back->fromValue = circle(80);
+    back->toValue = circle(70);
+    back->beginTime = 0.5;
+    back->duration = 0.5;
+    auto group = std::make_shared<CAAnimationGroup>();
+    group->animations = {out, back};
+    group->duration = 1;
+    group->delegate = recorder;
+    shape->add(group, "");
+    const std::vector<std::pair<double, CGFloat>> shown{{0.25, 75}, {0.5, 80}, {0.75, 75}, {1.5, 70}};
+    double at = 0;
+    for (const auto& [time, diameter] : shown) {
+        RunLoop::main().advance(time - at);
+        at = time;
+        EXPECT_NEAR(shownDiameter(*shape), diameter, 0.01) << "at " << time << " s";
+    }
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"start@0", "done@100"}));
+}
+
+TEST_F(CALayerAnimationTest, PathsThatCannotBeMorphedJumpAtTheEnd) {
+    auto shape = std::make_shared<CAShapeLayer>();
+    auto morph = std::make_shared<CABasicAnimation>("path");
+    morph->fromValue = circle(10);
+    morph->toValue = UIBezierPath::rect({0, 0, 40, 40});
+    morph->duration = 1;
+    morph->fillMode = kCAFillModeForwards;
+    morph->isRemovedOnCompletion = false;
+    shape->add(morph, "");
+    RunLoop::main().advance(0.9);
+    EXPECT_NEAR(shownDiameter(*shape), 10, 0.01);
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(shape->presentationValue("path"), CAAnimationValue(UIBezierPath::rect({0, 0, 40, 40})));
+    EXPECT_EQ(shape->presentationValue("opacity"), CAAnimationValue()) << "no value, no animation";
 }
 
 TEST_F(CALayerAnimationTest, MediaTimeFollowsTheInjectedClock) {
