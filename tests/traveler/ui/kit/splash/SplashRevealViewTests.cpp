@@ -1,7 +1,9 @@
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 
+#include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/drawing/CAShapeLayer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -10,6 +12,12 @@
 #include "traveler/config/settings/KOZKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +162,306 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplashPictureTest,
                                            PictureCase{"CachedPng", pngBytes(750, 1334), true},
                                            PictureCase{"Empty", Data{}, false},
                                            PictureCase{"Corrupt", Data{'n', 'o', 't'}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the ring animation
+
+constexpr double kStep = 0.3;    // the ring's unit time
+constexpr double kCycle = 1.2;   // one vibration: four steps
+constexpr double kZoom = 0.15;   // half a step
+// Where an ease-in-ease-out step stands a quarter of the way through.
+constexpr double kEasedQuarter = 0.1291619310;
+
+CGRect between(const CGRect& a, const CGRect& b, double f) {
+    return {a.origin.x + f * (b.origin.x - a.origin.x), a.origin.y + f * (b.origin.y - a.origin.y),
+            a.size.width + f * (b.size.width - a.size.width), a.size.height + f * (b.size.height - a.size.height)};
+}
+
+// Within a thousandth of a point: the clock counts from the epoch, so a
+// moment within a step carries rounding of a few ten-millionths of a second.
+void expectRect(const std::optional<CGRect>& got, const CGRect& want) {
+    ASSERT_TRUE(got) << "an oval";
+    EXPECT_NEAR(got->origin.x, want.origin.x, 1e-3);
+    EXPECT_NEAR(got->origin.y, want.origin.y, 1e-3);
+    EXPECT_NEAR(got->size.width, want.size.width, 1e-3);
+    EXPECT_NEAR(got->size.height, want.size.height, 1e-3);
+}
+
+// The shared overlay shown, its ring started at a clock time kept as zero.
+class SplashRingTest : public SplashRevealTest {
+protected:
+    void TearDown() override {
+        // Lets any ring a test left running end before the next test.
+        SplashRevealView::finish();
+        RunLoop::main().advance(3);
+        SplashRevealTest::TearDown();
+    }
+    void startRing() {
+        overlay()->createBaseCircle();
+        zero = clock.clock().now();
+    }
+    void advanceTo(double seconds) { RunLoop::main().advance(zero + seconds - clock.clock().now()); }
+    static CGRect rectOf(const UIBezierPath& path) { return *path.ovalRect(); }
+    // The oval the ring shows now.
+    static std::optional<CGRect> shownOval() {
+        const auto value = overlay()->baseCircleLayer->presentationValue("path");
+        const auto* path = std::get_if<UIBezierPath>(&value);
+        return path ? path->ovalRect() : std::nullopt;
+    }
+    // `f` of the way from one of the ring's ovals to another.
+    static CGRect part(const UIBezierPath& from, const UIBezierPath& to, double f) {
+        return between(rectOf(from), rectOf(to), f);
+    }
+
+    double zero = 0;
+};
+
+TEST_F(SplashRingTest, TheRingGrowsVibratesUntilAFinishThenShrinksAndTheHoleZoomsOpen) {
+    SplashRevealView::splashViewWithBackgroundColor(std::nullopt, UIColor::red());
+    auto o = overlay();
+    int completions = 0;
+    o->completionBlock = [&] { ++completions; };
+    startRing();
+
+    auto ring = o->baseCircleLayer;
+    const auto& sublayers = o->layer().sublayers();
+    EXPECT_NE(std::find(sublayers.begin(), sublayers.end(), ring), sublayers.end());
+    EXPECT_EQ(ring->path, o->circlePathInitial);
+    EXPECT_EQ(ring->fillRule, kCAFillRuleEvenOdd);
+    EXPECT_EQ(ring->fillColor, UIColor::clear());
+    EXPECT_EQ(ring->strokeColor, UIColor::red());
+    EXPECT_EQ(ring->lineWidth, 10);
+
+    struct Shown {
+        double at;
+        CGRect oval;
+    };
+    const auto& initial = o->circlePathInitial;
+    const auto& rest = o->circlePathFinal;
+    const auto& tall = o->circlePathSqueezeVertical;
+    const auto& wide = o->circlePathSqueezeHorizontal;
+    std::vector<Shown> timeline{
+        {kStep / 2, part(initial, rest, 0.5)},   // growing at an even pace
+        {kStep, rectOf(rest)},                   // grown, and held
+    };
+    // Each step of a vibration eases in and out, so it is half-way at its middle.
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const double begin = kStep + cycle * kCycle;
+        timeline.push_back({begin + kStep / 2, part(rest, tall, 0.5)});
+        timeline.push_back({begin + kStep, rectOf(tall)});
+        timeline.push_back({begin + 1.5 * kStep, part(tall, wide, 0.5)});
+        timeline.push_back({begin + 2 * kStep + kStep / 4, part(wide, tall, kEasedQuarter)});
+        timeline.push_back({begin + 3.5 * kStep, part(tall, rest, 0.5)});
+    }
+    for (const auto& shown : timeline) {
+        SCOPED_TRACE(shown.at);
+        advanceTo(shown.at);
+        expectRect(shownOval(), shown.oval);
+    }
+
+    // A finish in the third vibration lets it run to its end, then the ring shrinks.
+    const double thirdEnds = kStep + 3 * kCycle;
+    advanceTo(thirdEnds - 0.5);
+    SplashRevealView::finish();
+    advanceTo(thirdEnds - kStep / 2);
+    expectRect(shownOval(), part(tall, rest, 0.5));
+    advanceTo(thirdEnds + kStep / 2);
+    expectRect(shownOval(), part(rest, o->circlePathShrinked, 0.5));
+    EXPECT_EQ(ring->opacity(), 1);
+    const int animationsBefore = UIView::animationCount();
+
+    // Shrunk: the plain background and the ring go, the holed one zooms.
+    advanceTo(thirdEnds + kStep + 0.001);
+    expectRect(shownOval(), rectOf(o->circlePathShrinked));
+    EXPECT_EQ(o->bgWithoutMask->alpha(), 0);
+    EXPECT_EQ(ring->opacity(), 0);
+    EXPECT_EQ(UIView::animationCount(), animationsBefore + 1);
+    const auto zoom = UIView::lastAnimation();
+    ASSERT_TRUE(zoom);
+    EXPECT_DOUBLE_EQ(zoom->duration, kZoom);
+    EXPECT_EQ(zoom->options, UIViewAnimationOptions::curveEaseIn);
+    const CGSize screen = SplashRevealView::screenSize();
+    EXPECT_EQ(o->bgWithMask->transform(), CGAffineTransform::makeScale(screen.height / 10 * 1.25, screen.height / 10 * 1.25));
+    EXPECT_EQ(o->bgWithMask->center(), (CGPoint{screen.width / 2, screen.height / 2}));
+    EXPECT_EQ(completions, 0);
+
+    advanceTo(thirdEnds + kStep + kZoom + 0.002);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(o->bgWithMask->transform().isIdentity());
+    EXPECT_EQ(o->bgWithMask->center(), (CGPoint{screen.width / 2, screen.height / 2}));
+    advanceTo(thirdEnds + 10);
+    EXPECT_EQ(completions, 1) << "nothing runs after the zoom";
+}
+
+// A ring told at once not to vibrate again: it shrinks after one step.
+struct ZoomEndCase {
+    const char* name;
+    bool zoomCutShort;
+};
+
+class SplashRingZoomEndTest : public SplashRingTest, public ::testing::WithParamInterface<ZoomEndCase> {};
+
+TEST_P(SplashRingZoomEndTest, TheZoomsEndHidesTheOverlayAndThenRunsTheCompletionOnce) {
+    SplashRevealView::splashViewWithBackgroundColor();
+    auto o = overlay();
+    std::vector<bool> visibleAtCompletion;
+    o->completionBlock = [&] {
+        visibleAtCompletion.push_back(SplashRevealView::isVisible());
+        // A completion may show the splash again, and it stays shown.
+        SplashRevealView::splashViewWithBackgroundColor();
+    };
+    startRing();
+    o->vibrateAgain = false;
+    advanceTo(kStep + kStep + 0.001);  // one vibration step, then shrunk: the zoom starts
+    ASSERT_EQ(o->bgWithoutMask->alpha(), 0);
+    if (GetParam().zoomCutShort) o->bgWithMask->layer().removeAllAnimations();
+    advanceTo(2 * kStep + kZoom + 0.002);
+    EXPECT_EQ(visibleAtCompletion, std::vector<bool>{false});
+    EXPECT_TRUE(SplashRevealView::isVisible()) << "shown again by the completion";
+    EXPECT_FALSE(o->completionBlock) << "taken as it ran";
+    EXPECT_TRUE(o->bgWithMask->transform().isIdentity());
+
+    // The next ring has no completion of its own: the old one is not run again.
+    startRing();
+    o->vibrateAgain = false;
+    advanceTo(2 * kStep + kZoom + 0.002);
+    EXPECT_EQ(visibleAtCompletion.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplashRingZoomEndTest,
+                         ::testing::Values(ZoomEndCase{"ZoomRunsToItsEnd", false}, ZoomEndCase{"ZoomCutShort", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplashRingTest, ASecondRingWhileOneRunsIsIgnored) {
+    SplashRevealView::splashViewWithBackgroundColor();
+    auto o = overlay();
+    int completions = 0;
+    o->completionBlock = [&] { ++completions; };
+    startRing();
+    auto masked = o->bgWithMask;
+    advanceTo(kStep / 2);
+    o->createBaseCircle();
+    EXPECT_EQ(o->bgWithMask, masked);
+    advanceTo(kStep + 0.001);
+    EXPECT_EQ(o->baseCircleLayer->animationKeys().size(), 2u) << "the grown ring held, one vibration";
+    const int zoomsBefore = UIView::animationCount();
+    SplashRevealView::finish();
+    advanceTo(kStep + kCycle + kStep + kZoom + 0.01);
+    EXPECT_EQ(UIView::animationCount(), zoomsBefore + 2) << "the finish's fade and one zoom";
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SplashRingTest, ARingAfterAnEarlierOneAndItsFinishVibratesUntilTheNextFinishAndIsSeen) {
+    SplashRevealView::splashViewWithBackgroundColor();
+    startRing();
+    SplashRevealView::finish();
+    advanceTo(3);
+    ASSERT_EQ(overlay()->baseCircleLayer->opacity(), 0) << "the first ring faded out";
+
+    SplashRevealView::splashViewWithBackgroundColor();
+    auto o = overlay();
+    startRing();
+    EXPECT_EQ(o->baseCircleLayer->opacity(), 1);
+    EXPECT_TRUE(o->vibrateAgain);
+    EXPECT_EQ(o->baseCircleLayer->animationKeys().size(), 1u) << "the first ring's steps are gone";
+    advanceTo(kStep + 2 * kCycle + kStep / 2);
+    expectRect(shownOval(), part(o->circlePathFinal, o->circlePathSqueezeVertical, 0.5));
+}
+
+TEST_F(SplashRingTest, AFinishWhileTheOverlayIsHiddenStillEndsTheRing) {
+    ASSERT_FALSE(SplashRevealView::isVisible());
+    auto o = overlay();
+    bool completed = false;
+    o->completionBlock = [&] { completed = true; };
+    startRing();
+    ASSERT_TRUE(o->vibrateAgain);
+    advanceTo(kCycle);
+    SplashRevealView::finish();
+    advanceTo(kStep + kCycle + kStep + kZoom + 0.01);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(SplashRingTest, TheHoledBackgroundWaitsUnderThePlainOne) {
+    SplashRevealView::splashViewWithBackgroundColor(std::nullopt, UIColor::red());
+    auto o = overlay();
+    startRing();
+    const auto& views = o->subviews();
+    auto plain = std::find(views.begin(), views.end(), o->bgWithoutMask);
+    ASSERT_NE(plain, views.begin());
+    EXPECT_EQ(*(plain - 1), o->bgWithMask);
+    EXPECT_EQ(o->bgWithMask->frame(), UIWindow::screenBounds());
+    EXPECT_EQ(o->bgWithMask->backgroundColor(), o->bgColor);
+    EXPECT_FALSE(o->bgWithMask->isUserInteractionEnabled());
+    auto mask = std::dynamic_pointer_cast<CAShapeLayer>(o->bgWithMask->layer().mask);
+    ASSERT_TRUE(mask);
+    UIBezierPath hole = o->circlePathShrinked;
+    const CGSize screen = SplashRevealView::screenSize();
+    hole.append(UIBezierPath::rect({0, 0, screen.width, screen.height}));
+    EXPECT_EQ(mask->path, hole);
+    EXPECT_EQ(mask->fillRule, kCAFillRuleEvenOdd);
+    EXPECT_EQ(mask->fillColor, UIColor::red());
+    EXPECT_FALSE(o->bgWithoutMask->layer().mask) << "the plain background has no hole";
+}
+
+TEST(SplashRingOvals, AFreshOverlaysOvalsSitInTheMiddleOfTheScreen) {
+    const auto o = std::make_shared<SplashRevealView>();
+    const CGSize screen = SplashRevealView::screenSize();
+    const CGFloat x = screen.width / 2, y = screen.height / 2;
+    EXPECT_EQ(o->circlePathInitial.ovalRect(), std::optional<CGRect>(CGRect{x, y, 0, 0}));
+    EXPECT_EQ(o->circlePathFinal.ovalRect(), std::optional<CGRect>(CGRect{x - 35, y - 35, 70, 70}));
+    EXPECT_EQ(o->circlePathShrinked.ovalRect(), std::optional<CGRect>(CGRect{x - 5, y - 5, 10, 10}));
+    EXPECT_EQ(o->circlePathSqueezeVertical.ovalRect(), std::optional<CGRect>(CGRect{x - 34, y - 36, 68, 72}));
+    EXPECT_EQ(o->circlePathSqueezeHorizontal.ovalRect(), std::optional<CGRect>(CGRect{x - 36, y - 34, 72, 68}));
+    EXPECT_TRUE(o->vibrateAgain);
+    EXPECT_FALSE(o->completionBlock);
+}
+
+// A start with a circle size sizes the resting oval to it less the ring's
+// line, and the squeezed ones 4 % either way about it.
+struct CircleSizeCase {
+    const char* name;
+    CGSize size;
+    std::optional<CGSize> resting;  // none: the ovals stay as they were
+};
+
+const CircleSizeCase kCircleSizeCases[] = {
+    {"Default", {80, 80}, CGSize{70, 70}},
+    {"Wide", {130, 60}, CGSize{120, 50}},
+    {"Tall", {40, 210}, CGSize{30, 200}},
+    {"Zero", {0, 0}, CGSize{0, 0}},
+    {"WithinTheLine", {6, 30}, CGSize{0, 20}},
+    {"Negative", {-20, -5}, CGSize{0, 0}},
+    {"NotANumber", {std::numeric_limits<double>::quiet_NaN(), 80}, std::nullopt},
+    {"Infinite", {80, std::numeric_limits<double>::infinity()}, std::nullopt},
+};
+
+class SplashCircleSizeTest : public SplashRevealTest, public ::testing::WithParamInterface<CircleSizeCase> {};
+
+TEST_P(SplashCircleSizeTest, AStartsCircleSizeSizesTheRestingAndSqueezedOvals) {
+    auto o = overlay();
+    const auto before = std::vector<UIBezierPath>{o->circlePathFinal, o->circlePathSqueezeVertical,
+                                                  o->circlePathSqueezeHorizontal};
+    SplashRevealView::splashViewWithBackgroundColor(std::nullopt, std::nullopt, GetParam().size);
+    ASSERT_TRUE(SplashRevealView::isVisible());
+    if (!GetParam().resting) {
+        EXPECT_EQ((std::vector<UIBezierPath>{o->circlePathFinal, o->circlePathSqueezeVertical,
+                                             o->circlePathSqueezeHorizontal}),
+                  before);
+        return;
+    }
+    const CGSize screen = SplashRevealView::screenSize();
+    const auto centred = [&screen](CGFloat w, CGFloat h) {
+        return CGRect{screen.width / 2 - w / 2, screen.height / 2 - h / 2, w, h};
+    };
+    const CGFloat w = GetParam().resting->width, h = GetParam().resting->height;
+    expectRect(o->circlePathFinal.ovalRect(), centred(w, h));
+    expectRect(o->circlePathSqueezeVertical.ovalRect(), centred(w * 0.96, h * 1.04));
+    expectRect(o->circlePathSqueezeHorizontal.ovalRect(), centred(w * 1.04, h * 0.96));
+    EXPECT_EQ(o->circlePathInitial.ovalRect(), std::optional<CGRect>(centred(0, 0)));
+    EXPECT_EQ(o->circlePathShrinked.ovalRect(), std::optional<CGRect>(centred(10, 10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplashCircleSizeTest, ::testing::ValuesIn(kCircleSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
