@@ -256,13 +256,12 @@ void SplashRevealView::zoomIn() {
         [weakSelf, masked, centre](bool) {
             auto self = weakSelf.lock();
             if (!self) return;
-            // Hidden first, so that a completion finds the splash gone (and
-            // may show it again); taken, so that it runs once.
+            // Taken, so that it runs once, also when a later ring ends.
+            self->ringRunning_ = false;
+            if (auto block = std::exchange(self->completionBlock, nullptr)) block();
             self->setAlpha(0);
             masked->setTransform(CGAffineTransform::identity());
             masked->setCenter(centre);
-            self->ringRunning_ = false;
-            if (auto block = std::exchange(self->completionBlock, nullptr)) block();
         });
 }
 

@@ -301,23 +301,19 @@ struct ZoomEndCase {
 
 class SplashRingZoomEndTest : public SplashRingTest, public ::testing::WithParamInterface<ZoomEndCase> {};
 
-TEST_P(SplashRingZoomEndTest, TheZoomsEndHidesTheOverlayAndThenRunsTheCompletionOnce) {
+TEST_P(SplashRingZoomEndTest, TheZoomsEndRunsTheCompletionOnceAndThenHidesTheOverlay) {
     SplashRevealView::splashViewWithBackgroundColor();
     auto o = overlay();
-    std::vector<bool> visibleAtCompletion;
-    o->completionBlock = [&] {
-        visibleAtCompletion.push_back(SplashRevealView::isVisible());
-        // A completion may show the splash again, and it stays shown.
-        SplashRevealView::splashViewWithBackgroundColor();
-    };
+    std::vector<double> alphaAtCompletion;
+    o->completionBlock = [&] { alphaAtCompletion.push_back(o->alpha()); };
     startRing();
     o->vibrateAgain = false;
     advanceTo(kStep + kStep + 0.001);  // one vibration step, then shrunk: the zoom starts
     ASSERT_EQ(o->bgWithoutMask->alpha(), 0);
     if (GetParam().zoomCutShort) o->bgWithMask->layer().removeAllAnimations();
     advanceTo(2 * kStep + kZoom + 0.002);
-    EXPECT_EQ(visibleAtCompletion, std::vector<bool>{false});
-    EXPECT_TRUE(SplashRevealView::isVisible()) << "shown again by the completion";
+    EXPECT_EQ(alphaAtCompletion, std::vector<double>{1.0}) << "the completion runs before the overlay hides";
+    EXPECT_EQ(o->alpha(), 0);
     EXPECT_FALSE(o->completionBlock) << "taken as it ran";
     EXPECT_TRUE(o->bgWithMask->transform().isIdentity());
 
@@ -325,7 +321,7 @@ TEST_P(SplashRingZoomEndTest, TheZoomsEndHidesTheOverlayAndThenRunsTheCompletion
     startRing();
     o->vibrateAgain = false;
     advanceTo(2 * kStep + kZoom + 0.002);
-    EXPECT_EQ(visibleAtCompletion.size(), 1u);
+    EXPECT_EQ(alphaAtCompletion.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplashRingZoomEndTest,
