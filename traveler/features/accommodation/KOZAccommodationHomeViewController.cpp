@@ -41,6 +41,7 @@
 #include "traveler/ui/cells/carousel/KOZSmallOffersCollectionViewCellModel.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHomeSectionRows.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
@@ -126,24 +127,15 @@ void KOZAccommodationHomeViewController::setTableView(std::shared_ptr<UITableVie
 }
 
 void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
-    ext::register_<KOZCardHeaderTableViewCell>(table);
     ext::register_<KOZCountryCityLoaderTableViewCell>(table);
-    ext::register_<KOZHeaderTitleTableViewCell>(table);
     ext::register_<KOZAccommodationHomeBannerTableViewCell>(table);
-    ext::register_<KOZTourTicketPopularCityCollectionViewTableViewCell>(table);
-    ext::register_<KOZMoreButtonTableViewCell>(table);
     ext::register_<KOZAccommodationHomeSixCityButtonTableViewCell>(table);
     ext::register_<KOZHotelCollectionViewCellLoaderTableViewCell>(table);
     ext::register_<KOZOfferCollectionViewCellLoaderTableViewCell>(table);
     ext::register_<KOZAccommodationLoaderTableViewCell>(table);
     ext::register_<KOZAccommodationHomeBookingInfoTableViewCell>(table);
-    using Carousel = KOZBaseCollectionViewTableViewCell;
-    ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
-    ext::register_<Carousel, KOZSmallHotelsType1CollectionViewCellModel>(table);
-    registerPlaceCarouselRows(table);
-    table.rowHeight = UITableViewAutomaticDimension;
-    table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
-    table.estimatedRowHeight = 200;
+    ext::register_<KOZBaseCollectionViewTableViewCell, KOZSmallHotelsType1CollectionViewCellModel>(table);
+    registerHomeSectionRows(table, std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
 }
 
 // ---- life cycle
