@@ -14,6 +14,7 @@
 #include "traveler/extensions/foundation/URLExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
@@ -237,17 +238,7 @@ void KOZAccommodationHomeViewController::initializeHeaderView() {
 }
 
 void KOZAccommodationHomeViewController::setParallaxHeight(CGFloat height) {
-    auto parallax = tableView_ ? tableView_->attachedParallaxHeader() : nullptr;
-    if (!parallax) return;
-    const CGFloat old = parallax->height();
-    if (old == height) return;
-    parallax->setHeight(height);
-    // The rows start below the header: the inset follows it and the table
-    // comes to rest showing the whole header.
-    auto inset = tableView_->contentInset();
-    inset.top += height - old;
-    tableView_->setContentInset(inset);
-    tableView_->setContentOffset(CGPoint{tableView_->contentOffset().x, -tableView_->adjustedContentInset().top});
+    if (tableView_) ext::setParallaxHeaderHeight(*tableView_, height);
 }
 
 void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {
