@@ -24,6 +24,7 @@
 #include "traveler/app/KOZAccountScreens.h"
 #include "traveler/app/KOZOnboardingScreens.h"
 #include "traveler/app/KOZRemoteConfig.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/models/account/KOZApiClient.h"
@@ -630,9 +631,7 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 void AppDelegate::keyboardWillShow(const Notification& notification) {
-    auto it = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);
-    if (it == notification.userInfo.end()) return;
-    const auto frame = it->second.rect();
+    const auto frame = ext::keyboardEndFrame(notification);
     if (!frame) return;
     keyboardFrameHeight = std::max<CGFloat>(0, frame->size.height);
     ToastView::appearance().bottomOffsetPortrait = keyboardFrameHeight + kToastGap;

@@ -152,11 +152,7 @@ void wirePlaces() {
         -> std::shared_ptr<void> {
         auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
         sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::reservationLodge;
-        auto animator = std::make_shared<ModalTransitionAnimator>(sheet);
-        animator->setDragable(true);
-        animator->direction = ModalTransitionDirection::bottom;
-        sheet->transitioningDelegate = animator;
-        sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+        auto animator = makeBottomSheetTransition(sheet);
         if (range) sheet->setDateRange(range);
         sheet->completeDateHandler = std::move(done);
         if (page) page->present(sheet, true);

@@ -14,6 +14,7 @@
 #include "traveler/extensions/foundation/URLExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
@@ -41,6 +42,7 @@
 #include "traveler/ui/cells/carousel/KOZSmallOffersCollectionViewCellModel.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHomeSectionRows.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
@@ -126,24 +128,15 @@ void KOZAccommodationHomeViewController::setTableView(std::shared_ptr<UITableVie
 }
 
 void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
-    ext::register_<KOZCardHeaderTableViewCell>(table);
     ext::register_<KOZCountryCityLoaderTableViewCell>(table);
-    ext::register_<KOZHeaderTitleTableViewCell>(table);
     ext::register_<KOZAccommodationHomeBannerTableViewCell>(table);
-    ext::register_<KOZTourTicketPopularCityCollectionViewTableViewCell>(table);
-    ext::register_<KOZMoreButtonTableViewCell>(table);
     ext::register_<KOZAccommodationHomeSixCityButtonTableViewCell>(table);
     ext::register_<KOZHotelCollectionViewCellLoaderTableViewCell>(table);
     ext::register_<KOZOfferCollectionViewCellLoaderTableViewCell>(table);
     ext::register_<KOZAccommodationLoaderTableViewCell>(table);
     ext::register_<KOZAccommodationHomeBookingInfoTableViewCell>(table);
-    using Carousel = KOZBaseCollectionViewTableViewCell;
-    ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
-    ext::register_<Carousel, KOZSmallHotelsType1CollectionViewCellModel>(table);
-    registerPlaceCarouselRows(table);
-    table.rowHeight = UITableViewAutomaticDimension;
-    table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
-    table.estimatedRowHeight = 200;
+    ext::register_<KOZBaseCollectionViewTableViewCell, KOZSmallHotelsType1CollectionViewCellModel>(table);
+    registerHomeSectionRows(table, std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
 }
 
 // ---- life cycle
@@ -245,17 +238,7 @@ void KOZAccommodationHomeViewController::initializeHeaderView() {
 }
 
 void KOZAccommodationHomeViewController::setParallaxHeight(CGFloat height) {
-    auto parallax = tableView_ ? tableView_->attachedParallaxHeader() : nullptr;
-    if (!parallax) return;
-    const CGFloat old = parallax->height();
-    if (old == height) return;
-    parallax->setHeight(height);
-    // The rows start below the header: the inset follows it and the table
-    // comes to rest showing the whole header.
-    auto inset = tableView_->contentInset();
-    inset.top += height - old;
-    tableView_->setContentInset(inset);
-    tableView_->setContentOffset(CGPoint{tableView_->contentOffset().x, -tableView_->adjustedContentInset().top});
+    if (tableView_) ext::setParallaxHeaderHeight(*tableView_, height);
 }
 
 void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {

@@ -57,11 +57,7 @@ void KOZAccommodationHomeViewController::storeRecentlySearchQuery(const KOZSearc
 }
 
 void KOZAccommodationHomeViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet) {
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(sheet);
 }
 
 void KOZAccommodationHomeViewController::showReservationLodgeCalendarView() {

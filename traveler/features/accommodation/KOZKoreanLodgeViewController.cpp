@@ -305,12 +305,7 @@ void KOZKoreanLodgeViewController::scrollViewWillEndDragging(UIScrollView&, CGPo
 
 void KOZKoreanLodgeViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet,
                                                   const std::shared_ptr<UIScrollView>& content) {
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    if (content) animator->setContentScrollView(content);
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(sheet, content);
 }
 
 void KOZKoreanLodgeViewController::showSortingView() {

@@ -14,6 +14,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/account/signup/KOZSignUpConfirmCell.h"
 #include "traveler/features/account/signup/KOZSignUpInputCell.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr const char* kSignUpSceneIdentifier = "KOZSignUpViewController";
-
-std::optional<double> keyboardDuration(const Notification& notification) {
-    auto entry = notification.userInfo.find(std::string(UIKeyboardAnimationDurationUserInfoKey));
-    if (entry == notification.userInfo.end()) return std::nullopt;
-    return entry->second.optDouble();
-}
 
 }  // namespace
 
@@ -171,13 +166,11 @@ void KOZSignUpViewController::didSelectRowAt(UITableView& table, const IndexPath
 }
 
 void KOZSignUpViewController::keyboardWillShow(const Notification& notification) {
-    auto entry = notification.userInfo.find(std::string(UIKeyboardFrameEndUserInfoKey));
-    if (entry == notification.userInfo.end()) return;
-    const auto frame = entry->second.rect();
+    const auto frame = ext::keyboardEndFrame(notification);
     if (!frame) return;
     const CGFloat height = frame->size.height;
     std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
-    UIView::animate(keyboardDuration(notification).value_or(0), [weak, height] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak, height] {
         auto self = weak.lock();
         if (!self) return;
         if (auto constraint = self->tableViewBottomSpaceConstraint.lock()) constraint->setConstant(height);
@@ -188,7 +181,7 @@ void KOZSignUpViewController::keyboardWillShow(const Notification& notification)
 
 void KOZSignUpViewController::keyboardWillHide(const Notification& notification) {
     std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
-    UIView::animate(keyboardDuration(notification).value_or(0), [weak] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak] {
         auto self = weak.lock();
         if (!self) return;
         if (auto constraint = self->tableViewBottomSpaceConstraint.lock()) constraint->setConstant(0);

@@ -20,6 +20,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
@@ -74,7 +75,7 @@ void KOZVerifyCodeViewController::viewDidAppear(bool animated) {
 
 void KOZVerifyCodeViewController::keyboardWillShow(const Notification& notification) {
     std::weak_ptr<UIView> root = view();
-    UIView::animate(verify_screen::keyboardDuration(notification), [root] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [root] {
         if (auto shown = root.lock()) shown->layoutIfNeeded();
     });
 }

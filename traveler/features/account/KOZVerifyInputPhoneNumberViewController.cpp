@@ -22,6 +22,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
@@ -191,12 +192,12 @@ std::string KOZVerifyInputPhoneNumberViewController::sendEventScreenName() const
 // --- keyboard
 
 void KOZVerifyInputPhoneNumberViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = verify_screen::keyboardEndFrame(notification);
+    const auto end = ext::keyboardEndFrame(notification);
     if (!end) return;
     std::weak_ptr<NSLayoutConstraint> bottom = lineViewBottomConstraint;
     std::weak_ptr<UIView> root = view();
     const CGFloat height = end->size.height;
-    UIView::animate(verify_screen::keyboardDuration(notification), [bottom, root, height] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root, height] {
         if (auto constraint = bottom.lock()) constraint->setConstant(height);
         if (auto shown = root.lock()) shown->layoutIfNeeded();
     });
@@ -205,7 +206,7 @@ void KOZVerifyInputPhoneNumberViewController::keyboardWillShow(const Notificatio
 void KOZVerifyInputPhoneNumberViewController::keyboardWillHide(const Notification& notification) {
     std::weak_ptr<NSLayoutConstraint> bottom = lineViewBottomConstraint;
     std::weak_ptr<UIView> root = view();
-    UIView::animate(verify_screen::keyboardDuration(notification), [bottom, root] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root] {
         if (auto constraint = bottom.lock()) constraint->setConstant(0);
         if (auto shown = root.lock()) shown->layoutIfNeeded();
     });

@@ -17,6 +17,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
@@ -276,9 +277,9 @@ void KOZVerifyMultiViewController::changeEmailStep() {
 // --- keyboard
 
 void KOZVerifyMultiViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = verify_screen::keyboardEndFrame(notification);
+    const auto end = ext::keyboardEndFrame(notification);
     if (!end) return;
-    const double duration = verify_screen::keyboardDuration(notification);
+    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
     const CGFloat height = end->size.height;
     std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
     UIView::animate(duration, [bottom, height] {
@@ -291,7 +292,7 @@ void KOZVerifyMultiViewController::keyboardWillShow(const Notification& notifica
 }
 
 void KOZVerifyMultiViewController::keyboardWillHide(const Notification& notification) {
-    const double duration = verify_screen::keyboardDuration(notification);
+    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
     std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
     UIView::animate(duration, [bottom] {
         if (auto constraint = bottom.lock()) constraint->setConstant(0);

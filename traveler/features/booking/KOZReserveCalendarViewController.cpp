@@ -191,10 +191,6 @@ bool KOZReserveCalendarViewController::isOccupied(Date date) const {
     return std::find(occupiedDates.begin(), occupiedDates.end(), key) != occupiedDates.end();
 }
 
-ConfigurationParameters KOZReserveCalendarViewController::configureCalendar(MonthCalendarView&) {
-    return datePickerConfiguration();
-}
-
 std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForItemAt(MonthCalendarView& calendar,
                                                                                      Date date,
                                                                                      const CellState& cellState,
@@ -207,24 +203,10 @@ std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForI
     return cell;
 }
 
-std::shared_ptr<MonthCalendarHeaderView> KOZReserveCalendarViewController::headerViewForDateRange(
-    MonthCalendarView& calendar, std::pair<Date, Date> range, const IndexPath& indexPath) {
-    auto header = calendar.dequeueReusableHeader(kCalendarHeaderView, indexPath);
-    if (auto month = std::dynamic_pointer_cast<CalendarHeaderView>(header))
-        if (auto title = month->titleLabel()) title->setText(koz_booking::dayText(range.first, "yyyy년 M월"));
-    return header;
-}
-
-std::optional<MonthSize> KOZReserveCalendarViewController::calendarSizeForMonths(MonthCalendarView&) {
-    return MonthSize{39};
-}
-
 bool KOZReserveCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                         const CellState&) {
     if (isOccupied(date)) return false;
-    const Date now = Date::now();
-    if (koz_booking::dayKey(date) == koz_booking::dayKey(now)) return true;
-    return date > now;
+    return datePickerAllowsDay(date);
 }
 
 void KOZReserveCalendarViewController::redrawDay(MonthCalendarDayCell* cell, Date date, const CellState& cellState) {

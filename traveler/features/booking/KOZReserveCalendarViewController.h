@@ -4,6 +4,7 @@
 #include "platform/ui/views/MonthCalendarView.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/calendar/CellView.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,9 +43,7 @@ public:
 //
 // Owned by its presenter; the delegate is weak; the request's completion and
 // the first scroll's completion hold the screen weakly. Main thread only.
-class KOZReserveCalendarViewController : public KOZViewController,
-                                         public MonthCalendarViewDataSource,
-                                         public MonthCalendarViewDelegate {
+class KOZReserveCalendarViewController : public KOZViewController, public DatePickerCalendar {
 public:
     KOZReserveCalendarViewController();
 
@@ -72,14 +71,9 @@ public:
     // Whether the day's key is listed in occupiedDates.
     bool isOccupied(Date date) const;
 
-    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override;
     std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
                                                         const CellState& cellState,
                                                         const IndexPath& indexPath) override;
-    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
-                                                                    std::pair<Date, Date> range,
-                                                                    const IndexPath& indexPath) override;
-    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
     bool shouldSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
                           const CellState& cellState) override;
     void didSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,

@@ -155,10 +155,6 @@ void KOZMainV2ViewController::openRegistScorePopupViewController(
     };
     auto popup = screens.makeRegistScorePopup(sharedSelf(), reservation, save);
     if (!popup) return;
-    animator = std::make_shared<ModalTransitionAnimator>(popup);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    popup->transitioningDelegate = animator;
-    popup->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(popup);
     present(popup, true);
 }

@@ -374,12 +374,7 @@ void KOZHotdealsViewController::completeCategoryHandler(SubType type, int index)
 
 void KOZHotdealsViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet,
                                                const std::shared_ptr<UIScrollView>& content) {
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    if (content) animator->setContentScrollView(content);
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(sheet, content);
 }
 
 void KOZHotdealsViewController::presentCategory() {

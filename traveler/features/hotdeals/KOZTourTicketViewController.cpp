@@ -43,6 +43,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHomeSectionRows.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketPopularCityCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
@@ -108,18 +109,9 @@ void KOZTourTicketViewController::buildInterface() {
 
 void KOZTourTicketViewController::registerCells() {
     auto& table = *tableView;
-    ext::register_<KOZCardHeaderTableViewCell>(table);
     ext::register_<KOZTourTicketLoaderTableViewCell>(table);
-    ext::register_<KOZHeaderTitleTableViewCell>(table);
     ext::register_<KOZPagingDotIndicatorTableViewCell>(table);
-    ext::register_<KOZTourTicketPopularCityCollectionViewTableViewCell>(table);
-    ext::register_<KOZMoreButtonTableViewCell>(table);
-    using Carousel = KOZBaseCollectionViewTableViewCell;
-    ext::register_<Carousel, KOZSmallOffersType1CollectionViewCellModel>(table);
-    registerPlaceCarouselRows(table);
-    table.rowHeight = UITableViewAutomaticDimension;
-    table.setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
-    table.estimatedRowHeight = 200;
+    registerHomeSectionRows(table, std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
 }
 
 void KOZTourTicketViewController::viewDidLoad() {

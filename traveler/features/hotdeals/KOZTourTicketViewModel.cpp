@@ -1,6 +1,7 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewModel.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/sdk/Tallyra.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"

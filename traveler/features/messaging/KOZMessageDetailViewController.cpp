@@ -23,6 +23,7 @@
 #include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -42,16 +43,6 @@ namespace {
 constexpr CGFloat kChatBannerHeight = 60;
 constexpr CGFloat kChatWriteAreaHeight = 49;
 constexpr double kChatGuideClockInterval = 60;
-
-const Variant* chatNotificationInfo(const Notification& notification, std::string_view key) {
-    auto entry = notification.userInfo.find(key);
-    return entry == notification.userInfo.end() ? nullptr : &entry->second;
-}
-
-double chatAnimationDuration(const Notification& notification) {
-    const Variant* given = chatNotificationInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
-    return given ? given->optDouble().value_or(0) : 0;
-}
 
 std::shared_ptr<UILabel> chatLabel(const CGRect& frame, CGFloat size, const ColorName& color) {
     auto label = std::make_shared<UILabel>(frame);
@@ -482,10 +473,9 @@ void KOZMessageDetailViewController::informationButtonAction() {
 // --- keyboard
 
 void KOZMessageDetailViewController::keyboardWillShow(const Notification& notification) {
-    const Variant* frame = chatNotificationInfo(notification, UIKeyboardFrameEndUserInfoKey);
-    const auto end = frame ? frame->rect() : std::nullopt;
+    const auto end = ext::keyboardEndFrame(notification);
     if (!end) return;
-    const double duration = chatAnimationDuration(notification);
+    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
     const CGFloat height = end->size.height;
     std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
     std::weak_ptr<UITableView> weakTable = tableView;
@@ -504,7 +494,7 @@ void KOZMessageDetailViewController::keyboardWillShow(const Notification& notifi
 void KOZMessageDetailViewController::keyboardWillHide(const Notification& notification) {
     std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
     std::weak_ptr<UIView> root = view();
-    UIView::animate(chatAnimationDuration(notification), [bottom, root] {
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root] {
         if (auto constraint = bottom.lock()) constraint->setConstant(0);
         if (auto view = root.lock()) view->layoutIfNeeded();
     });

@@ -178,11 +178,7 @@ void KOZNewOfferDetailViewController::shareButtonAction(UIButton*) {
     auto sheet = make ? make(current) : nullptr;
     if (!sheet) return;
     // The screen keeps the transition: the sheet holds its delegate weakly.
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->setDirection(ModalTransitionDirection::bottom);
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(sheet);
     present(sheet, true);
 }
 

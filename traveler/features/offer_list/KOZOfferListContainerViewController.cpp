@@ -485,12 +485,8 @@ void KOZOfferListContainerViewController::showCalendarView() {
                                                                containerKeyName(viewModel->city), getGroupKey()})
         .post();
     auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
+    animator = makeBottomSheetTransition(sheet);
     sheet->hidesBottomBarWhenPushed = true;
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
     if (auto query = viewModel->sharedQuery()) sheet->setDateRange(query->get<ContainerDateRange>(ContainerGet::dateRange));
     auto weak = weakSelf();
     sheet->completeDateHandler = [weak](const std::optional<ContainerDateRange>& range) {
@@ -577,13 +573,9 @@ void KOZOfferListContainerViewController::showFilterView() {
 
 void KOZOfferListContainerViewController::showSortingView() {
     auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    animator->setContentScrollView(sheet->tableView.lock());
+    sheet->loadViewIfNeeded();
+    animator = makeBottomSheetTransition(sheet, sheet->tableView.lock());
     sheet->hidesBottomBarWhenPushed = true;
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
     auto query = viewModel->sharedQuery();
     if (!query) return;
     sheet->currentSortingType = query->ordering();

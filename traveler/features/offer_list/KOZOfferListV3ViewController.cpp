@@ -835,12 +835,7 @@ void KOZOfferListV3ViewController::didSelectRowAt(UITableView& table, const Inde
 
 void KOZOfferListV3ViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
                                                 const std::shared_ptr<UIScrollView>& contentScrollView) {
-    animator = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator->setDragable(true);
-    animator->direction = ModalTransitionDirection::bottom;
-    if (contentScrollView) animator->setContentScrollView(contentScrollView);
-    sheet->transitioningDelegate = animator;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator = makeBottomSheetTransition(sheet, contentScrollView);
 }
 
 void KOZOfferListV3ViewController::showSortingView() {

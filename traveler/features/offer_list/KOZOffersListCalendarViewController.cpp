@@ -30,21 +30,6 @@ namespace {
 
 using CalendarCase = KOZOffersListCalendarViewController::ViewType::Case;
 
-DateFormatter calendarSheetFormatter(const char* pattern) {
-    DateFormatter formatter;
-    formatter.setCalendar(Calendar::current());
-    formatter.setDateFormat(pattern);
-    return formatter;
-}
-
-std::string calendarSheetDayText(Date day) { return calendarSheetFormatter("yyyy-MM-dd").string(day); }
-
-std::optional<Date> calendarSheetDay(const std::string& text) {
-    auto date = ext::strictCalendarDay(text);
-    if (!date) return std::nullopt;
-    return Calendar::current().startOfDay(*date);
-}
-
 }  // namespace
 
 const UIColor& KOZOffersListCalendarViewController::ApplyButtonColor::enabledColor() {
@@ -197,7 +182,7 @@ void KOZOffersListCalendarViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     const bool scrolls = viewType.caseValue() == CalendarCase::wishlist || isLodging();
     if (scrolls && isFristLaunch && dateRange_) {
-        if (auto start = calendarSheetDay(dateRange_->start)) {
+        if (auto start = datePickerDay(dateRange_->start)) {
             if (auto calendar = calendarView.lock()) {
                 auto weak = weakSelf();
                 calendar->scrollToDate(*start, true, false, [weak] {
@@ -215,14 +200,14 @@ void KOZOffersListCalendarViewController::setDateRange(std::optional<DateRange> 
     oldSelectedDatesParameter = dateRange_->parameter();
     std::vector<Date> days;
     auto calendar = calendarView.lock();
-    auto start = calendarSheetDay(dateRange_->start);
+    auto start = datePickerDay(dateRange_->start);
     // Only days the sheet can show count: the rest could never be seen or
     // cleared, yet would be handed back. The walk starts and ends inside the
     // months shown, so a range of centuries from a link costs no more than
     // the months themselves. Before the view loads nothing is shown; the
     // range is selected when it loads.
     if (calendar && start && !calendar->months().empty()) {
-        std::optional<Date> end = dateRange_->end ? calendarSheetDay(*dateRange_->end) : std::nullopt;
+        std::optional<Date> end = dateRange_->end ? datePickerDay(*dateRange_->end) : std::nullopt;
         if (!end || *end < *start) end = start;
         const Date from = std::max(*start, calendar->months().front().first);
         const Date to = std::min(*end, calendar->months().back().last);
@@ -244,11 +229,11 @@ void KOZOffersListCalendarViewController::setRangeSelectedDates(std::vector<Date
     parameters_.clear();
     parameterDateRange_.reset();
     if (firstDate) {
-        const std::string start = calendarSheetDayText(*firstDate);
+        const std::string start = datePickerDayText(*firstDate);
         parameters_.emplace("start_date", Variant(start));
         std::optional<std::string> end;
         if (rangeSelectedDates_.back() != *firstDate) {
-            end = calendarSheetDayText(rangeSelectedDates_.back());
+            end = datePickerDayText(rangeSelectedDates_.back());
             parameters_.emplace("end_date", Variant(*end));
         }
         parameterDateRange_ = DateRange::date(start, end);
@@ -311,7 +296,7 @@ void KOZOffersListCalendarViewController::updateHotelTitleLabel() {
 void KOZOffersListCalendarViewController::updateApplyButtonText() {
     std::string text = "날짜 또는 기간을 선택해주세요.";
     if (firstDate) {
-        auto slash = calendarSheetFormatter("yyyy/MM/dd");
+        auto slash = datePickerFormatter("yyyy/MM/dd");
         text = slash.string(*firstDate);
         if (rangeSelectedDates_.back() != *firstDate) text += " - " + slash.string(rangeSelectedDates_.back());
         text += " 검색하기";
@@ -322,24 +307,6 @@ void KOZOffersListCalendarViewController::updateApplyButtonText() {
 void KOZOffersListCalendarViewController::updateApplyButtonTextForReservationLodge() {
     const std::string text = firstDate ? " 적용하기" : "체크인-체크아웃 날짜를 선택해주세요.";
     if (auto apply = filterApplyButton.lock()) apply->setTitle(text, UIControlState::normal);
-}
-
-ConfigurationParameters KOZOffersListCalendarViewController::configureCalendar(MonthCalendarView&) {
-    return datePickerConfiguration();
-}
-
-std::shared_ptr<MonthCalendarDayCell> KOZOffersListCalendarViewController::cellForItemAt(MonthCalendarView& calendar, Date date,
-                                                        const CellState& cellState, const IndexPath& indexPath) {
-    return datePickerDayCell(calendar, date, cellState, indexPath);
-}
-
-std::shared_ptr<MonthCalendarHeaderView> KOZOffersListCalendarViewController::headerViewForDateRange(
-    MonthCalendarView& calendar, std::pair<Date, Date> range, const IndexPath& indexPath) {
-    return datePickerMonthHeader(calendar, range.first, indexPath);
-}
-
-std::optional<MonthSize> KOZOffersListCalendarViewController::calendarSizeForMonths(MonthCalendarView&) {
-    return MonthSize{39};
 }
 
 bool KOZOffersListCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,

@@ -7,6 +7,7 @@
 #include "platform/ui/views/MonthCalendarView.h"
 #include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/kit/calendar/CellView.h"
 
 #include <array>
 #include <cstdint>
@@ -56,9 +57,7 @@ struct KOZOffersListCalendarViewTypeCases {
 // the view loads selects nothing until it loads, then is selected. Only the
 // days of the months shown are walked, however long the range. Main thread
 // only.
-class KOZOffersListCalendarViewController : public UIViewController,
-                                            public MonthCalendarViewDataSource,
-                                            public MonthCalendarViewDelegate {
+class KOZOffersListCalendarViewController : public UIViewController, public DatePickerCalendar {
 public:
     class ViewType : public RawValueEnum<ViewType, KOZOffersListCalendarViewTypeCases> {
     public:
@@ -109,14 +108,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override;
-    std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
-                                                        const CellState& cellState,
-                                                        const IndexPath& indexPath) override;
-    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
-                                                                    std::pair<Date, Date> range,
-                                                                    const IndexPath& indexPath) override;
-    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
     bool shouldSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
                           const CellState& cellState) override;
     void didSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,

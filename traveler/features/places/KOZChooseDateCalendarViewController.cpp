@@ -33,21 +33,6 @@
 
 namespace {
 
-DateFormatter travelDateFormatter(const char* pattern) {
-    DateFormatter formatter;
-    formatter.setCalendar(Calendar::current());
-    formatter.setDateFormat(pattern);
-    return formatter;
-}
-
-std::string travelDayText(Date day) { return travelDateFormatter("yyyy-MM-dd").string(day); }
-
-std::optional<Date> travelDay(const std::string& text) {
-    auto date = ext::strictCalendarDay(text);
-    if (!date) return std::nullopt;
-    return Calendar::current().startOfDay(*date);
-}
-
 // The texts a save would send for a range: "start_date", and "end_date" only
 // when the last day differs from the first, so a one-day plan stored with
 // its end equal to its start reads as the same choice.
@@ -77,7 +62,7 @@ std::weak_ptr<KOZChooseDateCalendarViewController> KOZChooseDateCalendarViewCont
 }
 
 std::string KOZChooseDateCalendarViewController::dayIdentifier(Date day) {
-    return "calendar.day." + travelDayText(day);
+    return "calendar.day." + datePickerDayText(day);
 }
 
 void KOZChooseDateCalendarViewController::loadView() {
@@ -160,7 +145,7 @@ void KOZChooseDateCalendarViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
     if (isFristLaunch && dateRange_) {
-        auto start = travelDay(dateRange_->start);
+        auto start = datePickerDay(dateRange_->start);
         auto calendar = calendarView.lock();
         if (start && calendar) {
             auto weak = weakSelf();
@@ -218,9 +203,9 @@ void KOZChooseDateCalendarViewController::setDateRange(std::optional<DateRange> 
     oldSelectedDatesParameter = travelDateTexts(dateRange_->start, dateRange_->end);
     std::vector<Date> days;
     auto calendar = calendarView.lock();
-    auto start = travelDay(dateRange_->start);
+    auto start = datePickerDay(dateRange_->start);
     if (calendar && start && !calendar->months().empty()) {
-        std::optional<Date> end = dateRange_->end ? travelDay(*dateRange_->end) : start;
+        std::optional<Date> end = dateRange_->end ? datePickerDay(*dateRange_->end) : start;
         // Only days of the months shown: the rest could never be seen or
         // cleared, and a stored range of centuries costs no more than they.
         if (end && *start <= *end) {
@@ -240,7 +225,7 @@ void KOZChooseDateCalendarViewController::setRangeSelectedDates(std::vector<Date
     rangeSelectedDates_ = std::move(dates);
     firstDate = rangeSelectedDates_.empty() ? std::nullopt : std::optional<Date>(rangeSelectedDates_.front());
     parameters_.clear();
-    if (firstDate) parameters_ = travelDateTexts(travelDayText(*firstDate), travelDayText(rangeSelectedDates_.back()));
+    if (firstDate) parameters_ = travelDateTexts(datePickerDayText(*firstDate), datePickerDayText(rangeSelectedDates_.back()));
     updateSubviews();
     updateApplyButtonText();
 }
@@ -248,7 +233,7 @@ void KOZChooseDateCalendarViewController::setRangeSelectedDates(std::vector<Date
 void KOZChooseDateCalendarViewController::updateApplyButtonText() {
     std::string text = "여행 시작일과 종료일을 선택해주세요.";
     if (firstDate) {
-        auto dotted = travelDateFormatter("yyyy.MM.dd");
+        auto dotted = datePickerFormatter("yyyy.MM.dd");
         text = dotted.string(*firstDate);
         if (rangeSelectedDates_.back() != *firstDate) text += " - " + dotted.string(rangeSelectedDates_.back());
         text += " 저장하기";
@@ -273,33 +258,18 @@ void KOZChooseDateCalendarViewController::updateSubviews() {
     });
 }
 
-ConfigurationParameters KOZChooseDateCalendarViewController::configureCalendar(MonthCalendarView&) {
-    return datePickerConfiguration();
-}
-
 std::shared_ptr<MonthCalendarDayCell> KOZChooseDateCalendarViewController::cellForItemAt(MonthCalendarView& calendar, Date date,
                                                         const CellState& cellState, const IndexPath& indexPath) {
-    auto cell = datePickerDayCell(calendar, date, cellState, indexPath);
+    auto cell = DatePickerCalendar::cellForItemAt(calendar, date, cellState, indexPath);
     // Only a day of the month shown under its header answers to its name,
     // so the days the grid repeats from a neighbouring month stay unnamed.
     if (cell) cell->setAccessibilityIdentifier(cellState.dateBelongsTo == DateOwner::thisMonth ? dayIdentifier(date) : "");
     return cell;
 }
 
-std::shared_ptr<MonthCalendarHeaderView> KOZChooseDateCalendarViewController::headerViewForDateRange(
-    MonthCalendarView& calendar, std::pair<Date, Date> range, const IndexPath& indexPath) {
-    return datePickerMonthHeader(calendar, range.first, indexPath);
-}
-
-std::optional<MonthSize> KOZChooseDateCalendarViewController::calendarSizeForMonths(MonthCalendarView&) {
-    return MonthSize{39};
-}
-
 bool KOZChooseDateCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                            const CellState&) {
-    const Date now = Date::now();
-    if (travelDayText(date) == travelDayText(now)) return true;
-    return date > now;
+    return datePickerAllowsDay(date);
 }
 
 void KOZChooseDateCalendarViewController::didSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell*,
@@ -353,8 +323,8 @@ void KOZChooseDateCalendarViewController::applyButtonAction(UIButton&) { request
 
 void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()> completeHandler) {
     if (rangeSelectedDates_.empty() || !cityInfoId) return;
-    const std::string start = travelDayText(rangeSelectedDates_.front());
-    const std::string end = travelDayText(rangeSelectedDates_.back());
+    const std::string start = datePickerDayText(rangeSelectedDates_.front());
+    const std::string end = datePickerDayText(rangeSelectedDates_.back());
     KOZRequestParameters parameters{{"start_date", Variant(start)}, {"end_date", Variant(end)}};
     setState(RequestState::isLoading);
     auto weak = weakSelf();

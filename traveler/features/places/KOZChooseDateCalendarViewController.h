@@ -7,6 +7,7 @@
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/calendar/CellView.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,9 +45,7 @@ inline constexpr std::string_view kKOZChooseDateCalendarViewController = "KOZCho
 // plan (compared as the texts a save would send). A plan that does not read
 // as "yyyy-MM-dd" days selects nothing. Main thread only; request and
 // scroll completions hold the screen weakly.
-class KOZChooseDateCalendarViewController : public KOZViewController,
-                                            public MonthCalendarViewDataSource,
-                                            public MonthCalendarViewDelegate {
+class KOZChooseDateCalendarViewController : public KOZViewController, public DatePickerCalendar {
 public:
     using DateRange = Parameters::OfferList::DateRange;
 
@@ -98,14 +97,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override;
     std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
                                                         const CellState& cellState,
                                                         const IndexPath& indexPath) override;
-    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
-                                                                    std::pair<Date, Date> range,
-                                                                    const IndexPath& indexPath) override;
-    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
     bool shouldSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,
                           const CellState& cellState) override;
     void didSelectDate(MonthCalendarView& calendar, Date date, MonthCalendarDayCell* cell,

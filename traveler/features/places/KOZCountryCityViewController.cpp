@@ -19,6 +19,7 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/places/KOZCountryCityHandler.h"
 #include "traveler/features/places/KOZCountryCityHeaderView.h"
@@ -255,17 +256,7 @@ CGFloat KOZCountryCityViewController::parallaxHeight() const {
 }
 
 void KOZCountryCityViewController::setParallaxHeight(CGFloat height) {
-    auto parallax = tableView ? tableView->attachedParallaxHeader() : nullptr;
-    if (!parallax) return;
-    const CGFloat old = parallax->height();
-    if (old == height) return;
-    parallax->setHeight(height);
-    // The rows start below the header: keep the table's inset in step and
-    // the table at rest, so the whole cover shows.
-    auto inset = tableView->contentInset();
-    inset.top += height - old;
-    tableView->setContentInset(inset);
-    tableView->setContentOffset(CGPoint{tableView->contentOffset().x, -tableView->adjustedContentInset().top});
+    if (tableView) ext::setParallaxHeaderHeight(*tableView, height);
 }
 
 void KOZCountryCityViewController::setState(RequestState state) {

@@ -16,6 +16,7 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZSelectCellTopTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
 #include "traveler/ui/kit/blur/LiveBlurView.h"

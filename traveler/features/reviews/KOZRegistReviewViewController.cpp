@@ -15,6 +15,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewWriteTextCell.h"
@@ -28,11 +29,6 @@ constexpr const char* kRegistReviewScene = "KOZRegistReviewViewController";
 
 std::shared_ptr<KOZRegistReviewViewController> makeRegistReviewScreen() {
     return std::make_shared<KOZRegistReviewViewController>();
-}
-
-std::optional<double> keyboardNumber(const Notification& notification, std::string_view key) {
-    const auto found = notification.userInfo.find(std::string(key));
-    return found == notification.userInfo.end() ? std::nullopt : found->second.optDouble();
 }
 
 }  // namespace
@@ -319,9 +315,8 @@ void KOZRegistReviewViewController::didFinishInput(const std::string& text, Writ
 }
 
 void KOZRegistReviewViewController::keyboardWillShow(const Notification& notification) {
-    const auto duration = keyboardNumber(notification, UIKeyboardAnimationDurationUserInfoKey);
-    const auto frame = notification.userInfo.find(std::string(UIKeyboardFrameEndUserInfoKey));
-    const auto end = frame == notification.userInfo.end() ? std::nullopt : frame->second.rect();
+    const auto duration = ext::keyboardAnimationDuration(notification);
+    const auto end = ext::keyboardEndFrame(notification);
     if (!duration || !end) return;
     std::weak_ptr<NSLayoutConstraint> bottom = tableViewBottomSpaceConstraint;
     std::weak_ptr<UIView> root = view();
@@ -333,7 +328,7 @@ void KOZRegistReviewViewController::keyboardWillShow(const Notification& notific
 }
 
 void KOZRegistReviewViewController::keyboardWillHide(const Notification& notification) {
-    const auto duration = keyboardNumber(notification, UIKeyboardAnimationDurationUserInfoKey);
+    const auto duration = ext::keyboardAnimationDuration(notification);
     if (!duration) return;
     std::weak_ptr<NSLayoutConstraint> bottom = tableViewBottomSpaceConstraint;
     std::weak_ptr<UIView> root = view();

@@ -11,6 +11,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
 namespace {
@@ -120,13 +121,11 @@ void KOZWriteReviewTextViewController::keyboardWillHide(const Notification& noti
 }
 
 void KOZWriteReviewTextViewController::moveEditingArea(const Notification& notification, bool keyboardShows) {
-    const auto given = notification.userInfo.find(UIKeyboardAnimationDurationUserInfoKey);
-    const auto duration = given == notification.userInfo.end() ? std::nullopt : given->second.optDouble();
+    const auto duration = ext::keyboardAnimationDuration(notification);
     if (!duration) return;
     CGFloat spacing = kEditorKeyboardGap;
     if (keyboardShows) {
-        const auto frame = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);
-        const auto end = frame == notification.userInfo.end() ? std::nullopt : frame->second.rect();
+        const auto end = ext::keyboardEndFrame(notification);
         if (!end) return;
         spacing += end->size.height;
     }

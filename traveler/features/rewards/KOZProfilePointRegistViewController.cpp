@@ -18,6 +18,7 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITextFieldExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -35,16 +36,6 @@ constexpr const char* kCodeFormatMessage = "코드 형식이 정확하지 않습
 constexpr const char* kRegisteredMessage = "쿠폰이 등록되었습니다.";
 constexpr std::size_t kDisplayMaxCount = KOZProfilePointRegistViewController::CODE_MAX_COUNT + 3;
 constexpr CGFloat kSuggestionHeight = 52;
-
-const Variant* registKeyboardInfo(const Notification& notification, std::string_view key) {
-    auto entry = notification.userInfo.find(key);
-    return entry == notification.userInfo.end() ? nullptr : &entry->second;
-}
-
-double registKeyboardDuration(const Notification& notification) {
-    const Variant* given = registKeyboardInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
-    return given ? given->optDouble().value_or(0) : 0;
-}
 
 }  // namespace
 
@@ -222,14 +213,13 @@ void KOZProfilePointRegistViewController::moveSuggestionBar(CGFloat bottom, doub
 }
 
 void KOZProfilePointRegistViewController::keyboardWillShow(const Notification& notification) {
-    const Variant* frame = registKeyboardInfo(notification, UIKeyboardFrameEndUserInfoKey);
-    const auto end = frame ? frame->rect() : std::nullopt;
+    const auto end = ext::keyboardEndFrame(notification);
     if (!end) return;
-    moveSuggestionBar(end->size.height, registKeyboardDuration(notification));
+    moveSuggestionBar(end->size.height, ext::keyboardAnimationDuration(notification).value_or(0));
 }
 
 void KOZProfilePointRegistViewController::keyboardWillHide(const Notification& notification) {
-    moveSuggestionBar(0, registKeyboardDuration(notification));
+    moveSuggestionBar(0, ext::keyboardAnimationDuration(notification).value_or(0));
 }
 
 void KOZProfilePointRegistViewController::textFieldDidChange(UITextField& textField) {

@@ -248,11 +248,7 @@ void KOZWishListViewController::dateButtonAction() {
         KOZStatistics2::EventBuilder::select_schedule(KOZStatistics2::Screen::wishlist.identifier()).post();
     });
     if (!sheet) return;
-    animator_ = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator_->setDragable(true);
-    animator_->direction = ModalTransitionDirection::bottom;
-    sheet->transitioningDelegate = animator_;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    animator_ = makeBottomSheetTransition(sheet);
     present(sheet, true);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/text/TextMeasurer.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"

@@ -470,3 +470,14 @@ void ModalTransitionAnimator::orientationChanged(const Notification&) {
 bool ModalTransitionAnimator::isPriorToIOS8() const {
     return compareNumerically(UIDevice::current().systemVersion(), "8.0.0") >= 0;
 }
+
+std::shared_ptr<ModalTransitionAnimator> makeBottomSheetTransition(const std::shared_ptr<UIViewController>& sheet,
+                                                                   const std::shared_ptr<UIScrollView>& content) {
+    auto animator = std::make_shared<ModalTransitionAnimator>(sheet);
+    animator->setDragable(true);
+    animator->direction = ModalTransitionDirection::bottom;
+    if (content) animator->setContentScrollView(content);
+    sheet->transitioningDelegate = animator;
+    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    return animator;
+}

@@ -180,3 +180,13 @@ private:
     std::optional<CATransform3D> tempTransform_;
     std::shared_ptr<UIView> bgView_;
 };
+
+// The set-up every bottom sheet is opened with: a new animator for `sheet`,
+// draggable, from the bottom, its pan deferring to `content` when there is
+// one, made the sheet's transitioning delegate with the custom presentation
+// style. The opener keeps what it returns while the sheet is shown (the sheet
+// holds its delegate weakly) and presents the sheet itself. `content` is
+// read before the sheet's view is loaded: a sheet whose scroll view comes
+// with its view is loaded first (loadViewIfNeeded).
+std::shared_ptr<ModalTransitionAnimator> makeBottomSheetTransition(const std::shared_ptr<UIViewController>& sheet,
+                                                                   const std::shared_ptr<UIScrollView>& content = nullptr);

@@ -19,13 +19,6 @@
 
 namespace verify_screen {
 
-namespace {
-const Variant* verifyScreenInfo(const Notification& notification, std::string_view key) {
-    auto entry = notification.userInfo.find(key);
-    return entry == notification.userInfo.end() ? nullptr : &entry->second;
-}
-}  // namespace
-
 void toast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
 
 void failureToast(const KOZErrorData& error) {
@@ -47,16 +40,6 @@ void prepareField(UITextField& field) {
     field.leftViewMode = UITextFieldViewMode::always;
     field.font = ext::font::regular(16);
     field.setText(std::nullopt);
-}
-
-std::optional<CGRect> keyboardEndFrame(const Notification& notification) {
-    const Variant* frame = verifyScreenInfo(notification, UIKeyboardFrameEndUserInfoKey);
-    return frame ? frame->rect() : std::nullopt;
-}
-
-double keyboardDuration(const Notification& notification) {
-    const Variant* given = verifyScreenInfo(notification, UIKeyboardAnimationDurationUserInfoKey);
-    return given ? given->optDouble().value_or(0) : 0;
 }
 
 void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,

@@ -39,9 +39,6 @@ void outline(UIView& view);
 // The outline, a 14-point empty left view shown always, regular 16, no text.
 void prepareField(UITextField& field);
 
-std::optional<CGRect> keyboardEndFrame(const Notification& notification);
-double keyboardDuration(const Notification& notification);
-
 // Makes entry `index` of `codes` the chosen calling code: `code` takes its
 // digits, `button` its "<name> (+<code>)". No index (an empty list) clears
 // both; an index past the list changes nothing.

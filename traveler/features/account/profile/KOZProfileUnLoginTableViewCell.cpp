@@ -1,6 +1,7 @@
 #include "traveler/features/account/profile/KOZProfileUnLoginTableViewCell.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"

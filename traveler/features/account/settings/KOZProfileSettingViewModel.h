@@ -7,6 +7,7 @@
 #include <optional>
 
 class KOZDefaultTableModel;
+class TableViewCellModel;
 
 // The account settings rows, built from the signed-in user and the linked
 // accounts at every updateNewValue(): user (name, phone, e-mail, password,

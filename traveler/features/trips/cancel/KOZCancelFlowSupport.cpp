@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIView.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 
@@ -20,13 +21,11 @@ namespace cancel_flow {
 
 void followKeyboard(const Notification& notification, const std::weak_ptr<NSLayoutConstraint>& bottom,
                     const std::weak_ptr<UIView>& view, bool showing) {
-    const auto given = notification.userInfo.find(UIKeyboardAnimationDurationUserInfoKey);
-    const auto duration = given == notification.userInfo.end() ? std::nullopt : given->second.optDouble();
+    const auto duration = ext::keyboardAnimationDuration(notification);
     if (!duration) return;
     CGFloat height = 0;
     if (showing) {
-        const auto frame = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);
-        const auto end = frame == notification.userInfo.end() ? std::nullopt : frame->second.rect();
+        const auto end = ext::keyboardEndFrame(notification);
         if (!end) return;
         height = end->size.height;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
@@ -84,12 +85,9 @@ void KOZReservationRequestWaitInvoice::viewWillAppear(bool animated) {
 }
 
 void KOZReservationRequestWaitInvoice::keyboardWillShow(const Notification& notification) {
-    const auto frame = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);
-    const auto end = frame == notification.userInfo.end() ? std::nullopt : frame->second.rect();
+    const auto end = ext::keyboardEndFrame(notification);
     if (!end) return;
-    const auto given = notification.userInfo.find(UIKeyboardAnimationDurationUserInfoKey);
-    const double duration =
-        given == notification.userInfo.end() ? 0 : given->second.optDouble().value_or(0);
+    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
     std::weak_ptr<KOZReservationRequestWaitInvoice> weak =
         std::dynamic_pointer_cast<KOZReservationRequestWaitInvoice>(sharedController());
     const CGFloat height = end->size.height;

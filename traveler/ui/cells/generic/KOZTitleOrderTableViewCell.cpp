@@ -87,12 +87,8 @@ void KOZTitleOrderTableViewCell::configureWithModel(std::shared_ptr<KOZTitleOrde
 void KOZTitleOrderTableViewCell::sortingButtonAction(UIControl&) {
     if (!model) return;
     auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
-    animator_ = std::make_shared<ModalTransitionAnimator>(sheet);
-    animator_->setDragable(true);
-    animator_->direction = ModalTransitionDirection::bottom;
-    animator_->setContentScrollView(sheet->tableView.lock());
-    sheet->transitioningDelegate = animator_;
-    sheet->modalPresentationStyle = UIModalPresentationStyle::custom;
+    sheet->loadViewIfNeeded();
+    animator_ = makeBottomSheetTransition(sheet, sheet->tableView.lock());
     sheet->currentSortingType = model->currentOrderingType();
     sheet->orderingTypes = model->orderingTypes();
     std::weak_ptr<KOZTitleOrderTableViewCell> weakCell =

@@ -6,6 +6,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/ui/cells/reviews/KOZGuidePageRows.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"

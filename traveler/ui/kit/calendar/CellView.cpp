@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINib.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
 #include <numbers>
@@ -71,14 +72,48 @@ std::shared_ptr<MonthCalendarHeaderView> datePickerMonthHeader(MonthCalendarView
     auto header = calendar.dequeueReusableHeader(kCalendarHeaderView, indexPath);
     if (auto month = std::dynamic_pointer_cast<CalendarHeaderView>(header)) {
         if (auto title = month->titleLabel()) {
-            DateFormatter formatter;
-            formatter.setCalendar(Calendar::current());
-            formatter.setDateFormat("yyyy년 M월");
-            title->setText(formatter.string(firstDay));
+            title->setText(datePickerFormatter("yyyy년 M월").string(firstDay));
         }
     }
     return header;
 }
+
+DateFormatter datePickerFormatter(std::string_view pattern) {
+    DateFormatter formatter;
+    formatter.setCalendar(Calendar::current());
+    formatter.setDateFormat(std::string(pattern));
+    return formatter;
+}
+
+std::string datePickerDayText(Date day) { return datePickerFormatter("yyyy-MM-dd").string(day); }
+
+std::optional<Date> datePickerDay(const std::string& text) {
+    auto date = ext::strictCalendarDay(text);
+    if (!date) return std::nullopt;
+    return Calendar::current().startOfDay(*date);
+}
+
+bool datePickerAllowsDay(Date day) {
+    const Date now = Date::now();
+    if (datePickerDayText(day) == datePickerDayText(now)) return true;
+    return day > now;
+}
+
+ConfigurationParameters DatePickerCalendar::configureCalendar(MonthCalendarView&) { return datePickerConfiguration(); }
+
+std::shared_ptr<MonthCalendarDayCell> DatePickerCalendar::cellForItemAt(MonthCalendarView& calendar, Date date,
+                                                                        const CellState& cellState,
+                                                                        const IndexPath& indexPath) {
+    return datePickerDayCell(calendar, date, cellState, indexPath);
+}
+
+std::shared_ptr<MonthCalendarHeaderView> DatePickerCalendar::headerViewForDateRange(MonthCalendarView& calendar,
+                                                                                    std::pair<Date, Date> range,
+                                                                                    const IndexPath& indexPath) {
+    return datePickerMonthHeader(calendar, range.first, indexPath);
+}
+
+std::optional<MonthSize> DatePickerCalendar::calendarSizeForMonths(MonthCalendarView&) { return MonthSize{39}; }
 
 void CellView::registerNibs() {
     UINib::registerNib(kCellView, [](const AnyObject&) -> std::shared_ptr<UIView> { return CellView::make(); });

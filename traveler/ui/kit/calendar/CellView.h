@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+class DateFormatter;
 class NSLayoutConstraint;
 class UILabel;
 
@@ -104,6 +106,34 @@ std::shared_ptr<MonthCalendarDayCell> datePickerDayCell(MonthCalendarView& calen
 // in the current calendar).
 std::shared_ptr<MonthCalendarHeaderView> datePickerMonthHeader(MonthCalendarView& calendar, Date firstDay,
                                                                const IndexPath& indexPath);
+
+// A formatter of the date pickers' texts: `pattern` in the current calendar.
+DateFormatter datePickerFormatter(std::string_view pattern);
+// A day as the date pickers send and compare it: "yyyy-MM-dd".
+std::string datePickerDayText(Date day);
+// The start of the day a "yyyy-MM-dd" text names, read strictly
+// (ext::strictCalendarDay); none for any other text.
+std::optional<Date> datePickerDay(const std::string& text);
+// The rule the date pickers' days share: today may always be chosen (its
+// "yyyy-MM-dd" is now's), a later moment too, an earlier day never.
+bool datePickerAllowsDay(Date day);
+
+// The data source and delegate every date picker screen is built on: the
+// grid of datePickerConfiguration(), the day cells of datePickerDayCell, the
+// month headers of datePickerMonthHeader, 39 points a header. A screen
+// overrides the rest (which days it allows, what a tap does) and a day cell
+// it draws another way.
+class DatePickerCalendar : public MonthCalendarViewDataSource, public MonthCalendarViewDelegate {
+public:
+    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override;
+    std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
+                                                        const CellState& cellState,
+                                                        const IndexPath& indexPath) override;
+    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
+                                                                    std::pair<Date, Date> range,
+                                                                    const IndexPath& indexPath) override;
+    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
+};
 
 // Kept beside the cell for its three effects, which do nothing (the
 // completions are not called either). Nothing creates it.
