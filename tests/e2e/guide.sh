@@ -2,7 +2,8 @@
 # End to end: a guide's page opened from its link shows the guide, its
 # offers, the strip of review photos that opens the gallery on the tapped
 # photo, its reviews and the see-more row that opens the full review list;
-# the close button closes the page.
+# the close button closes the page. A guide whose page is under maintenance
+# keeps the server's alert up, and the page leaves once it is answered.
 #   guide.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -11,7 +12,8 @@ api="$2"
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
 printf '%s\n' 'open koz://guides/7' 'wait 1' screen scroll 'tap reviewPhoto.1' 'wait 1' screen back \
-  scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen quit |
+  scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen \
+  'open koz://guides/8' 'wait 1' screen 'tap 확인' screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'
@@ -24,4 +26,8 @@ shows 2 'label "후기사진 (2 / 6)"'
 shows 3 'row 4.0 "후기 더 보기"'
 shows 4 'KOZReviewMenuViewController'
 shows 5 'KOZMainV2ViewController'
+shows 6 'message "서버 점검 중입니다. 잠시 후 다시 이용해 주세요."'
+shows 6 'button "확인"'
+shows 7 'KOZMainV2ViewController'
+lacks 7 'KOZPartnerDetailViewController'
 echo "end-to-end: ok"

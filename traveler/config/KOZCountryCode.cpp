@@ -22,7 +22,10 @@ std::optional<KOZCountryCode> countryCodeLine(std::string_view line) {
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;
     std::string name = ext::trim(line.substr(0, tab));
-    std::string code = ext::trim(line.substr(tab + 1));
+    // Text after a second tab is not part of the code.
+    std::string_view rest = line.substr(tab + 1);
+    rest = rest.substr(0, rest.find('\t'));
+    std::string code = ext::trim(rest);
     if (!code.empty() && code.front() == '+') code.erase(code.begin());
     const bool digits =
         !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });

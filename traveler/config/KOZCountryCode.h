@@ -21,7 +21,8 @@ struct KOZCountryCode {
 };
 
 // The bundled calling-code list, the resource "KOZCountryCode" (UTF-8, no
-// extension): one country a line, its name, a tab and its code.
+// extension): one country a line, its name, a tab and its code; text after
+// a second tab is ignored.
 //
 // The one reader of that file, and a tolerant one, since a damaged bundle
 // must not take a verification screen down: "\r" line ends are accepted, a

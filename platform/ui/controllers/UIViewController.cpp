@@ -32,6 +32,52 @@ bool coversPresenter(UIModalPresentationStyle style) {
     }
 }
 
+// The system's cross-dissolve, for a controller whose modal transition style
+// asks for it when no custom animator does: the presented view fades in over
+// the screen behind, or out of it, over the platform's clock; the
+// transition lands when the fade ends, finished or not.
+class SystemCrossDissolveTransition : public UIViewControllerAnimatedTransitioning {
+public:
+    explicit SystemCrossDissolveTransition(bool presenting) : presenting_(presenting) {}
+
+    double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) override {
+        return UIViewController::systemTransitionDuration;
+    }
+
+    void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        auto moving = context->view(presenting_ ? UITransitionContextKey::to : UITransitionContextKey::from);
+        if (!moving) {
+            context->completeTransition(true);
+            return;
+        }
+        const CGFloat shown = moving->alpha();
+        if (presenting_) {
+            if (auto container = context->containerView()) container->addSubview(moving);
+            moving->setAlpha(0);
+        }
+        const bool presenting = presenting_;
+        UIView::animate(
+            transitionDuration(context), [moving, presenting, shown] { moving->setAlpha(presenting ? shown : 0); },
+            [context, moving, presenting, shown](bool) {
+                context->completeTransition(true);
+                // A dismissed view leaves the window faded; it comes back as
+                // it was for whoever shows it again.
+                if (!presenting) moving->setAlpha(shown);
+            });
+    }
+
+private:
+    bool presenting_;
+};
+
+// The system transition that takes time: only an animated cross-dissolve.
+// Every other system transition lands within the call.
+std::shared_ptr<UIViewControllerAnimatedTransitioning> systemTransition(const UIViewController& moving, bool animated,
+                                                                        bool presenting) {
+    if (!animated || moving.modalTransitionStyle != UIModalTransitionStyle::crossDissolve) return nullptr;
+    return std::make_shared<SystemCrossDissolveTransition>(presenting);
+}
+
 }  // namespace
 
 std::shared_ptr<UIPopoverPresentationController> UIViewController::popoverPresentationController() {
@@ -242,8 +288,10 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
     auto delegate = viewController->transitioningDelegate.lock();
     auto animator = delegate ? delegate->animationControllerForPresented(viewController, host, sharedController())
                              : nullptr;
+    // Only a custom animator is driven by an interaction controller.
+    auto interaction = animator ? delegate->interactionControllerForPresentation(animator) : nullptr;
+    if (!animator) animator = systemTransition(*viewController, animated, true);
     if (animator) {
-        auto interaction = delegate->interactionControllerForPresentation(animator);
         UIViewControllerContextTransitioning::Parts parts;
         parts.containerView = window ? window : std::make_shared<UIView>(UIWindow::screenBounds());
         parts.from = host;
@@ -325,11 +373,12 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
 
     auto delegate = first->transitioningDelegate.lock();
     auto animator = delegate ? delegate->animationControllerForDismissed(first) : nullptr;
+    auto interaction = animator ? delegate->interactionControllerForDismissal(animator) : nullptr;
+    if (!animator) animator = systemTransition(*first, animated, false);
     if (!animator) {
         landDismissal(chain, hostReturns, std::move(completion));
         return;
     }
-    auto interaction = delegate->interactionControllerForDismissal(animator);
     UIViewControllerContextTransitioning::Parts parts;
     auto firstView = first->viewIfLoaded();
     if (firstView && firstView->superview()) parts.containerView = firstView->superview();

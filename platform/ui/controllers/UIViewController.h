@@ -58,7 +58,11 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 // Transitions complete within the call: every appearance call has run
 // when present, dismiss, push or pop return. Only completion handlers are
 // later: they are queued on the main queue, so they run in call order and
-// never inside the call.
+// never inside the call. The one system transition that takes time is an
+// animated presentation or dismissal of a controller whose
+// modalTransitionStyle is crossDissolve (and that no custom animator moves):
+// its view fades in or out over systemTransitionDuration on the clock, and
+// it lands, as a custom transition does, when the fade ends.
 //
 // Presentation: the presenting controller is the root-most ancestor of the
 // caller (for the current-context styles, the nearest ancestor that defines
@@ -82,7 +86,8 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 // presentation is undone (the screens get the reverse calls, the completion
 // never runs); a dismissal leaves the screen presented. While one is in
 // flight the presenter ignores further presents and dismisses. With no
-// delegate, or no animator, the system transition runs as above.
+// delegate, or no animator, the system transition runs as above (an
+// animated cross-dissolve is in flight the same way while it fades).
 //
 // Segues: performSegue looks the identifier up among the factories
 // registered for this controller's class or storyboard (UIStoryboardSegue.h),
@@ -171,6 +176,8 @@ public:
     bool isBeingPresentedModally() const { return presentingViewController() != nullptr; }
     UIModalPresentationStyle modalPresentationStyle = UIModalPresentationStyle::fullScreen;
     UIModalTransitionStyle modalTransitionStyle = UIModalTransitionStyle::coverVertical;
+    // How long the system's cross-dissolve runs, as on the phone.
+    static constexpr double systemTransitionDuration = 0.3;
     bool definesPresentationContext = false;
     CGSize preferredContentSize;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate;

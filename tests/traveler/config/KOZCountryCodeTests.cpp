@@ -43,7 +43,8 @@ const ParseCase kParseCases[] = {
     {"PlusAndBlanksAroundTheFields", " 대한민국 \t +82 \n", {"대한민국 (+82)"}},
     {"CodeThatIsNotDigits", "미국\t\n일본\tJP\n중국\t8 6\n대만\t886\n", {"대만 (+886)"}},
     {"EmptyName", "\t82\n", {}},
-    {"SecondTabStaysInTheCode", "미국\t1\t2\n", {}},
+    {"TextAfterASecondTabIsIgnored", "A\t1\tignored\n미국\t1\t2\t3\n", {"A (+1)", "미국 (+1)"}},
+    {"NothingBetweenTheTabs", "미국\t\t1\n", {}},
     {"Empty", "", {}},
     {"OnlyLineFeeds", "\n\n\n", {}},
 };

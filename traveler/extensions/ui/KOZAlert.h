@@ -2,12 +2,40 @@
 
 #include "platform/ui/controllers/UIAlertController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class UIViewController;
+
+// The alert showAlert presents: a platform alert that also tells, once it
+// has left the screen (answered, or dismissed by anyone), whoever waits for
+// it. Main thread only.
+class KOZAlertController : public UIAlertController {
+public:
+    using UIAlertController::UIAlertController;
+
+    // Runs `action` on a later main-queue turn once the alert has left the
+    // screen, so after the handler of the button that answered it; on the
+    // next turn when it is not on screen now. Each action runs once.
+    void whenGone(std::function<void()> action);
+
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void runWaiting();
+
+    std::vector<std::function<void()>> waiting_;
+};
+
+// Runs `action` once the alert showAlert put over `screen` (presented by it,
+// or by the container or presenter it sits in) has been answered; at once,
+// within the call, when no such alert is up. A screen that leaves on a
+// failure the request layer has already shown waits so: leaving at once
+// would dismiss that alert instead of the screen.
+void afterAlertAnswered(const UIViewController& screen, std::function<void()> action);
 
 // Builds an alert (or action sheet) from ready-made actions, in their order,
 // and presents it animated on `viewController`, or when that is null on the

@@ -2,8 +2,6 @@
 
 #include "platform/foundation/url/URLComponents.h"
 #include "platform/ui/app/UIApplication.h"
-#include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -11,6 +9,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/features/booking/internal/KOZScriptPanels.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 
@@ -19,35 +18,6 @@
 namespace {
 
 constexpr std::string_view kFlightAccessTokenItem = "access_token";
-
-// The answer a page waits for, given once: by the traveller's tap, or, when
-// the panel goes away unanswered, the negative answer, so the page never
-// waits for ever.
-template <class Answer>
-class FlightPanelAnswer {
-public:
-    FlightPanelAnswer(std::function<void(Answer)> handler, Answer negative)
-        : handler_(std::move(handler)), negative_(std::move(negative)) {}
-    FlightPanelAnswer(const FlightPanelAnswer&) = delete;
-    FlightPanelAnswer& operator=(const FlightPanelAnswer&) = delete;
-    ~FlightPanelAnswer() { give(std::move(negative_)); }
-
-    void give(Answer answer) {
-        if (!handler_) return;
-        auto handler = std::move(handler_);
-        handler_ = nullptr;
-        handler(std::move(answer));
-    }
-
-private:
-    std::function<void(Answer)> handler_;
-    Answer negative_;
-};
-
-// An alert of the page's: no title, the page's text.
-std::shared_ptr<UIAlertController> flightPanel(const std::string& message) {
-    return std::make_shared<UIAlertController>(std::nullopt, message, UIAlertControllerStyle::alert);
-}
 
 // "koz" links go to the router only when the main frame asks (a link in it,
 // or a new window it opens): an embedded frame cannot open screens.
@@ -149,61 +119,17 @@ std::shared_ptr<WKWebView> KOZFlightWebViewController::createWebViewWith(WKWebVi
 
 void KOZFlightWebViewController::runJavaScriptAlertPanel(WKWebView&, const std::string& message, const WKFrameInfo&,
                                                          std::function<void()> completionHandler) {
-    if (presentedViewController()) {
-        completionHandler();
-        return;
-    }
-    auto answer = std::make_shared<FlightPanelAnswer<bool>>(
-        [handler = std::move(completionHandler)](bool) { handler(); }, true);
-    auto panel = flightPanel(message);
-    panel->addAction(std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                     UIAlertActionStyle::default_,
-                                                     [answer](UIAlertAction&) { answer->give(true); }));
-    present(panel, true);
+    koz_booking::runAlertPanel(*this, message, std::move(completionHandler));
 }
 
-void KOZFlightWebViewController::runJavaScriptConfirmPanel(WKWebView&, const std::string& message,
-                                                           const WKFrameInfo&,
+void KOZFlightWebViewController::runJavaScriptConfirmPanel(WKWebView&, const std::string& message, const WKFrameInfo&,
                                                            std::function<void(bool)> completionHandler) {
-    if (presentedViewController()) {
-        completionHandler(false);
-        return;
-    }
-    auto answer = std::make_shared<FlightPanelAnswer<bool>>(std::move(completionHandler), false);
-    auto panel = flightPanel(message);
-    panel->addAction(std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                     UIAlertActionStyle::default_,
-                                                     [answer](UIAlertAction&) { answer->give(true); }));
-    panel->addAction(std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel),
-                                                     UIAlertActionStyle::default_,
-                                                     [answer](UIAlertAction&) { answer->give(false); }));
-    present(panel, true);
+    koz_booking::runConfirmPanel(*this, message, std::move(completionHandler));
 }
 
 void KOZFlightWebViewController::runJavaScriptTextInputPanel(
     WKWebView&, const std::string& prompt, const std::optional<std::string>& defaultText, const WKFrameInfo&,
     std::function<void(std::optional<std::string>)> completionHandler) {
-    if (presentedViewController()) {
-        completionHandler(std::nullopt);
-        return;
-    }
-    using Text = std::optional<std::string>;
-    auto answer = std::make_shared<FlightPanelAnswer<Text>>(std::move(completionHandler), std::nullopt);
-    auto panel = flightPanel(prompt);
-    panel->addTextField([&defaultText](UITextField& field) { field.setText(defaultText.value_or("")); });
-    std::weak_ptr<UIAlertController> weakPanel = panel;
-    panel->addAction(std::make_shared<UIAlertAction>(
-        std::string(Constants::StringValue::confirm), UIAlertActionStyle::default_,
-        [answer, weakPanel, defaultText](UIAlertAction&) {
-            auto shown = weakPanel.lock();
-            if (shown && !shown->textFields().empty()) {
-                answer->give(shown->textFields().front()->text());
-            } else {
-                answer->give(defaultText);
-            }
-        }));
-    panel->addAction(std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel),
-                                                     UIAlertActionStyle::default_,
-                                                     [answer](UIAlertAction&) { answer->give(std::nullopt); }));
-    present(panel, true);
+    koz_booking::runPromptPanel(*this, prompt, defaultText, Constants::StringValue::cancel,
+                                std::move(completionHandler));
 }

@@ -71,20 +71,19 @@ void KOZPartnerDetailViewModel::request() {
 }
 
 void KOZPartnerDetailViewModel::leaveScreen() {
-    if (auto screen = delegate.lock()) screen->back();
+    // Whichever alert tells the failure stays until the traveller answers
+    // it: leaving at once would dismiss the alert, not the page.
+    if (auto screen = delegate.lock()) screen->backOnceAlertAnswered();
 }
 
 void KOZPartnerDetailViewModel::processGet(const KOZRequestResult<KOZGuideProtocol>& result) {
     if (auto screen = delegate.lock()) screen->stopIndicator();
     if (!tableViewDataSource) return;
-    std::weak_ptr<KOZPartnerDetailViewModel> weak = weak_from_this();
-    auto leave = [weak] {
-        if (auto self = weak.lock()) self->leaveScreen();
-    };
     if (!result) {
-        // The page leaves once the traveller has answered the alert; a
-        // failure the request layer keeps quiet about leaves at once.
-        if (!KOZNetManager::showErrorAlertIfNeeded(result.error(), leave)) leave();
+        // The standard alert, unless the request layer has shown its own
+        // (a server under maintenance) or keeps quiet (a time-out).
+        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
+        leaveScreen();
         return;
     }
     auto answered = *result;
@@ -92,7 +91,8 @@ void KOZPartnerDetailViewModel::processGet(const KOZRequestResult<KOZGuideProtoc
         // An answer without a guide is a failure too: say so before leaving.
         showAlert(std::nullopt, std::string(kPartnerEmptyAnswerText),
                   {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                   UIAlertActionStyle::default_, [leave](UIAlertAction&) { leave(); })});
+                                                   UIAlertActionStyle::default_)});
+        leaveScreen();
         return;
     }
     setGuide(answered);

@@ -45,6 +45,8 @@ public:
     void setupTableViewSection(const std::shared_ptr<UITableView>& tableView);
     // GET "/guides/<guideID>"; the answer goes to processGet.
     void request();
+    // A failure, or an answer without a guide, leaves the page once the
+    // traveller has answered the alert that tells it (at once when none does).
     void processGet(const KOZRequestResult<KOZGuideProtocol>& result);
     // Every row again from `guide`, then a reload.
     void updateNewValue();

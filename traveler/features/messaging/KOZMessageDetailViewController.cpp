@@ -22,6 +22,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -340,7 +341,10 @@ void KOZMessageDetailViewController::initGuideTime() {
     const Date now = Date::now();
     const double localOffset = TimeZone::current().secondsFromGMT(now);
     const Date guideTime = now.addingTimeInterval(guideOffset - localOffset);
-    updateNavigation(guideName.value_or("가이드"), "현지시간 : " + ext::timeStringWithNoonFromDate(guideTime));
+    // A guide whose record has no name, or an empty one, is still titled.
+    const bool named = guideName && !ext::trimWhiteSpaceAndNewLine(*guideName).empty();
+    updateNavigation(named ? *guideName : std::string("가이드"),
+                     "현지시간 : " + ext::timeStringWithNoonFromDate(guideTime));
 }
 
 void KOZMessageDetailViewController::updateGuideTime() { initGuideTime(); }

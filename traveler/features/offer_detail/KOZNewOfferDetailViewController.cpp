@@ -351,10 +351,12 @@ void KOZNewOfferDetailViewController::setupViewModel() {
         if (auto self = weak.lock()) self->didLoadOfferDetail(detail);
     };
     handlers.failure = [weak](const KOZErrorData& error) {
-        if (!weak.lock()) return;
-        KOZNetManager::showErrorAlertIfNeeded(&error, [weak] {
-            if (auto self = weak.lock()) self->back();
-        });
+        auto self = weak.lock();
+        if (!self) return;
+        // The page leaves once the traveller has answered the alert that
+        // tells the failure: the standard one, or the request layer's own (a
+        // server under maintenance). A failure nobody tells keeps the page.
+        if (KOZNetManager::showErrorAlertIfNeeded(&error) || error.isCommon) self->backOnceAlertAnswered();
     };
     handlers.pushOfferDetailHandler = [](const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
         if (offer) navigator().push(*offer);

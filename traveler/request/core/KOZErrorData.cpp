@@ -1,13 +1,25 @@
 #include "traveler/request/core/KOZErrorData.h"
 
 #include "KOZNetworkManager/KOZNetworkModel.h"
+#include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/request/core/KOZNetworkError.h"
+
+namespace {
+
+// An empty or blank text says nothing: the failure then has no message, and
+// whoever shows it shows its own fixed text.
+std::optional<std::string> sayingSomething(std::optional<std::string> message) {
+    if (message && ext::trimWhiteSpaceAndNewLine(*message).empty()) return std::nullopt;
+    return message;
+}
+
+}  // namespace
 
 KOZErrorData::KOZErrorData(std::int64_t statusCode, std::optional<std::string> message, std::int64_t code,
                            std::optional<std::string> failureURL, std::optional<JSON> json, bool isCommon)
     : statusCode(statusCode),
       code(code),
-      message(std::move(message)),
+      message(sayingSomething(std::move(message))),
       failureURL(std::move(failureURL)),
       json(std::move(json)),
       isCommon(isCommon) {}

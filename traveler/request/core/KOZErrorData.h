@@ -10,9 +10,10 @@ class KOZError;
 
 // The one failure value of every request: the server's status (envelope or
 // HTTP) or a client-side code of KOZNetworkError, the envelope's code (-1
-// when none), the text to show, the failed address and the error answer's
-// JSON. `isCommon` is set once the request layer's shared handling has dealt
-// with the failure, so callers show nothing more. A plain value.
+// when none), the text to show (none for an empty or blank one; any other
+// is kept as given), the failed address and the error answer's JSON.
+// `isCommon` is set once the request layer's shared handling has dealt with
+// the failure, so callers show nothing more. A plain value.
 class KOZErrorData {
 public:
     KOZErrorData(std::int64_t statusCode, std::optional<std::string> message, std::int64_t code = -1,

@@ -15,6 +15,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/Util.h"
@@ -368,6 +369,13 @@ void KOZViewController::back() {
         return;
     }
     pop();
+}
+
+void KOZViewController::backOnceAlertAnswered() {
+    std::weak_ptr<KOZViewController> weak = std::static_pointer_cast<KOZViewController>(sharedController());
+    afterAlertAnswered(*this, [weak] {
+        if (auto self = weak.lock()) self->back();
+    });
 }
 
 void KOZViewController::pop() {

@@ -95,6 +95,10 @@ public:
     virtual void leftButtonAction();
     virtual void rightButtonAction() {}
     virtual void back();
+    // back() once the traveller has answered the alert over this screen (the
+    // request layer's, or one the screen showed itself); at once when none is
+    // up. A screen never dismisses an alert it did not present.
+    void backOnceAlertAnswered();
     virtual void pop();
     void dismiss(bool animated, std::function<void()> completion = nullptr) override;
     // Presents the host switcher on the top-most screen, without animation.

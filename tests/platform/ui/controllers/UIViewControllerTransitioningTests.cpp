@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -374,5 +376,70 @@ TEST(PercentDrivenInteractiveTransitionTest, ClampsProgressAndIgnoresCallsWithou
     EXPECT_TRUE(context->transitionWasCancelled());
     EXPECT_FALSE(context->isInteractive());
 }
+
+// ---- the system's own transitions
+
+// Without an animator only an animated cross-dissolve takes time: the view
+// fades over the system's duration on the clock and the move lands then;
+// every other system transition lands within the call.
+struct SystemCase {
+    const char* name;
+    UIModalTransitionStyle style;
+    bool animated;
+    bool presenting;  // else dismissing
+    bool takesTime;
+};
+
+const SystemCase kSystemCases[] = {
+    {"CrossDissolvePresents", UIModalTransitionStyle::crossDissolve, true, true, true},
+    {"CrossDissolveDismisses", UIModalTransitionStyle::crossDissolve, true, false, true},
+    {"CrossDissolveWithoutAnimationPresentsAtOnce", UIModalTransitionStyle::crossDissolve, false, true, false},
+    {"CrossDissolveWithoutAnimationDismissesAtOnce", UIModalTransitionStyle::crossDissolve, false, false, false},
+    {"CoverVerticalPresentsAtOnce", UIModalTransitionStyle::coverVertical, true, true, false},
+    {"CoverVerticalDismissesAtOnce", UIModalTransitionStyle::coverVertical, true, false, false},
+};
+
+void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemTransitionTest : public TransitionTest, public ::testing::WithParamInterface<SystemCase> {};
+
+TEST_P(SystemTransitionTest, OnlyAnAnimatedCrossDissolveTakesItsDuration) {
+    const auto& c = GetParam();
+    b->transitioningDelegate.reset();
+    if (!c.presenting) presentPlainly();
+    b->modalTransitionStyle = c.style;
+    const double duration = UIViewController::systemTransitionDuration;
+    int completions = 0;
+    if (c.presenting) {
+        a->present(b, c.animated, [&] { ++completions; });
+    } else {
+        b->dismiss(c.animated, [&] { ++completions; });
+    }
+    RunLoop::main().drain();
+    const std::string landed = c.presenting ? "B.didAppear A.didDisappear" : "A.didAppear B.didDisappear";
+    if (c.takesTime) {
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(takeTrace(), c.presenting ? "B.load A.willDisappear B.willAppear" : "B.willDisappear A.willAppear");
+        EXPECT_EQ(a->presentedViewController(), b) << "presented while it fades";
+        ASSERT_TRUE(b->view()->superview()) << "in the window while it fades";
+        EXPECT_DOUBLE_EQ(b->view()->alpha(), c.presenting ? 1 : 0) << "fading towards";
+        EXPECT_TRUE(a->isHostingTransition());
+        a->present(screen("C"), false);
+        EXPECT_EQ(a->presentedViewController(), b) << "nothing else while it fades";
+        RunLoop::main().advance(duration * 0.9);
+        EXPECT_EQ(completions, 0);
+        RunLoop::main().advance(duration * 0.2);
+        RunLoop::main().drain();
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(takeTrace().ends_with(landed), true);
+    EXPECT_EQ(a->presentedViewController() == b, c.presenting);
+    EXPECT_EQ(b->view()->superview() != nullptr, c.presenting);
+    EXPECT_DOUBLE_EQ(b->view()->alpha(), 1) << "as it was, shown or not";
+    EXPECT_FALSE(a->isHostingTransition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, SystemTransitionTest, ::testing::ValuesIn(kSystemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,65 @@ TEST_F(KOZAlertTest, GivenScreenAndSheetStyleAreUsed) {
     EXPECT_EQ(sheet->title(), "제목");
     EXPECT_EQ(sheet->message(), "내용");
     EXPECT_EQ(sheet->preferredStyle(), UIAlertControllerStyle::actionSheet);
+}
+
+// How the alert over a screen is answered, and when what waits for it runs.
+struct AnsweredCase {
+    const char* name;
+    enum Way { buttonTapped, dismissedByAnother } way;
+};
+
+class AfterAlertAnsweredTest : public KOZAlertTest, public ::testing::WithParamInterface<AnsweredCase> {};
+
+TEST_P(AfterAlertAnsweredTest, WaitsForTheAlertOverTheScreenThenRunsAfterItsButton) {
+    std::vector<std::string> steps;
+    showAlert(std::nullopt, "점검중입니다.",
+              {std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_,
+                                               [&](UIAlertAction&) { steps.push_back("button"); })});
+    afterAlertAnswered(*detail, [&] { steps.push_back("after"); });
+    RunLoop::main().advance(5);
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(detail->presentedViewController());
+    ASSERT_TRUE(alert) << "still up: nothing answered it";
+    EXPECT_TRUE(steps.empty());
+
+    if (GetParam().way == AnsweredCase::buttonTapped) {
+        ASSERT_TRUE(alert->tapAction(0));
+        EXPECT_EQ(steps, std::vector<std::string>{"button"}) << "what waits runs on a later turn";
+    } else {
+        tabs->dismiss(false);
+    }
+    alert.reset();
+    RunLoop::main().drain();
+    EXPECT_FALSE(detail->presentedViewController());
+    EXPECT_EQ(steps.back(), "after");
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "after"), 1);
+    RunLoop::main().advance(5);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "after"), 1) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AfterAlertAnsweredTest,
+                         ::testing::Values(AnsweredCase{"ButtonTapped", AnsweredCase::buttonTapped},
+                                           AnsweredCase{"DismissedByAnother", AnsweredCase::dismissedByAnother}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KOZAlertTest, AfterAlertAnsweredRunsAtOnceWithoutAnAlertOverTheScreen) {
+    int ran = 0;
+    afterAlertAnswered(*detail, [&] { ++ran; });
+    EXPECT_EQ(ran, 1) << "nothing is up";
+
+    // A screen that is not an alert is not waited for.
+    detail->present(std::make_shared<UIViewController>(), false);
+    afterAlertAnswered(*detail, [&] { ++ran; });
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(KOZAlertTest, WaitingOnAnAlertAlreadyGoneRunsOnTheNextTurn) {
+    auto alert = std::make_shared<KOZAlertController>(std::nullopt, "m", UIAlertControllerStyle::alert);
+    int ran = 0;
+    alert->whenGone([&] { ++ran; });
+    EXPECT_EQ(ran, 0) << "never inside the call";
+    RunLoop::main().drain();
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(KOZAlertWithoutWindowTest, NoScreenShowsNothing) {

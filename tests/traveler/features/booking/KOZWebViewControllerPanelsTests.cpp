@@ -125,6 +125,69 @@ TEST_F(WebViewScreenTest, PanelsAnswerAtOnceWhileSomethingIsPresented) {
     EXPECT_EQ(shownAlert(), first);
 }
 
+// A panel that goes away without a tap answers its page no, once; a panel
+// answered by a tap answers nothing more when it goes.
+struct UnansweredRow {
+    const char* name;
+    enum Kind { alert, confirm, prompt } kind;
+    enum Way { screenClosed, dismissedByAnother, tappedThenScreenClosed } way;
+    std::vector<std::string> answers;
+};
+
+const UnansweredRow kUnansweredRows[] = {
+    {"AlertWhenItsScreenCloses", UnansweredRow::alert, UnansweredRow::screenClosed, {"done"}},
+    {"ConfirmWhenItsScreenCloses", UnansweredRow::confirm, UnansweredRow::screenClosed, {"no"}},
+    {"PromptWhenItsScreenCloses", UnansweredRow::prompt, UnansweredRow::screenClosed, {"none"}},
+    {"AlertDismissedByAnother", UnansweredRow::alert, UnansweredRow::dismissedByAnother, {"done"}},
+    {"ConfirmDismissedByAnother", UnansweredRow::confirm, UnansweredRow::dismissedByAnother, {"no"}},
+    {"PromptDismissedByAnother", UnansweredRow::prompt, UnansweredRow::dismissedByAnother, {"none"}},
+    {"ConfirmTappedThenItsScreenCloses", UnansweredRow::confirm, UnansweredRow::tappedThenScreenClosed, {"yes"}},
+    {"PromptTappedThenItsScreenCloses", UnansweredRow::prompt, UnansweredRow::tappedThenScreenClosed, {"text 홍"}},
+};
+
+class UnansweredPanel : public WebViewScreenTest, public ::testing::WithParamInterface<UnansweredRow> {};
+
+TEST_P(UnansweredPanel, AnswersThePageAtMostOnce) {
+    const auto& row = GetParam();
+    show();
+    std::vector<std::string> answers;
+    switch (row.kind) {
+        case UnansweredRow::alert:
+            screen->runJavaScriptAlertPanel(*screen->wkWebView, "m", kPageFrame, [&] { answers.push_back("done"); });
+            break;
+        case UnansweredRow::confirm:
+            screen->runJavaScriptConfirmPanel(*screen->wkWebView, "m", kPageFrame,
+                                              [&](bool ok) { answers.push_back(ok ? "yes" : "no"); });
+            break;
+        case UnansweredRow::prompt:
+            screen->runJavaScriptTextInputPanel(*screen->wkWebView, "m", std::string("홍"), kPageFrame,
+                                                [&](std::optional<std::string> text) {
+                                                    answers.push_back(text ? "text " + *text : "none");
+                                                });
+            break;
+    }
+    ASSERT_TRUE(shownAlert());
+    EXPECT_TRUE(answers.empty()) << "the page waits for the traveller";
+    if (row.way == UnansweredRow::dismissedByAnother) {
+        shownAlert()->dismiss(false);
+    } else {
+        if (row.way == UnansweredRow::tappedThenScreenClosed) {
+            EXPECT_TRUE(shownAlert()->tapAction(std::string("확인")));
+        }
+        root->dismiss(false);  // the web view's whole stack goes
+    }
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(answers, row.answers);
+    screen.reset();
+    page.reset();
+    RunLoop::main().advance(10);
+    EXPECT_EQ(answers, row.answers) << "answered once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnansweredPanel, ::testing::ValuesIn(kUnansweredRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- New windows ---------------------------------------------------------------------------------
 
 TEST_F(WebViewScreenTest, ANewWindowOpensOnceInTheSameWebView) {

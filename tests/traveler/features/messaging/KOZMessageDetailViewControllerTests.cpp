@@ -101,6 +101,35 @@ TEST_F(ChatScreen, MembersWithoutUsersLeaveTheGuideUnnamed) {
     EXPECT_TRUE(screen->tableView.lock()->isHidden());
 }
 
+// The guide's name as its record gives it; without one the title says 가이드.
+struct GuideTitleCase {
+    const char* name;
+    const char* user;  // the guide member's user record
+    const char* title;
+};
+
+const GuideTitleCase kGuideTitleCases[] = {
+    {"Named", R"({"id":9,"username":"김가이드","timezone_offset":1})", "김가이드\n현지시간 : 오전 07:30"},
+    {"EmptyName", R"({"id":9,"username":"","timezone_offset":1})", "가이드\n현지시간 : 오전 07:30"},
+    {"BlankName", R"({"id":9,"username":" \n ","timezone_offset":1})", "가이드\n현지시간 : 오전 07:30"},
+    {"NoName", R"({"id":9,"timezone_offset":1})", "가이드\n현지시간 : 오전 07:30"},
+};
+
+class ChatGuideTitle : public ChatScreenTest, public ::testing::WithParamInterface<GuideTitleCase> {};
+
+TEST_P(ChatGuideTitle, NamesTheGuideOrSaysGuide) {
+    ScopedManualClock clock(kAfternoon);
+    const std::string room = std::string(R"({"room":{"id":"r1","persisted":true,"members":[)"
+                                         R"({"id":"m-user","user":{"id":1,"username":"나"}},{"id":"m-guide","user":)") +
+                             GetParam().user + R"(}]},"messages":[],"reservations":[]})";
+    openRoom(room);
+    ASSERT_TRUE(screen->guideMember());
+    EXPECT_EQ(title(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, ChatGuideTitle, ::testing::ValuesIn(kGuideTitleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChatScreen, FirstPageOfTwentyMayHaveOlderOnes) {
     for (int count : {19, 20}) {
         SCOPED_TRACE(count);

@@ -123,6 +123,18 @@ const StatusCase kStatusCases[] = {
      UIAlertActionStyle::default_, true, false, ""},
     {"ServerErrorWithoutMessage", StatusCase::popular, 503, 1, std::nullopt, true, std::nullopt, "점검중입니다.", "확인",
      UIAlertActionStyle::default_, true, false, ""},
+    // An empty or blank message is no message; any other stays as sent
+    // (the texts go into the body as JSON, escapes and all).
+    {"ServerErrorWithEmptyMessage", StatusCase::popular, 503, 1, "", true, std::nullopt, "점검중입니다.", "확인",
+     UIAlertActionStyle::default_, true, false, ""},
+    {"ServerErrorWithBlankMessage", StatusCase::popular, 503, 1, " \\n\\t\u3000", true, std::nullopt, "점검중입니다.",
+     "확인", UIAlertActionStyle::default_, true, false, ""},
+    {"ServerErrorKeepsSpacesAroundItsText", StatusCase::popular, 503, 1, " 정기 점검 ", true, std::nullopt,
+     " 정기 점검 ", "확인", UIAlertActionStyle::default_, true, false, ""},
+    {"OtherStatusWithEmptyMessage", StatusCase::popular, 404, 1, "", false, {}, {}, "", {}, false, true,
+     "서버요청에 실패하였습니다."},
+    {"OtherStatusWithBlankMessage", StatusCase::popular, 404, 1, "  \\r\\n ", false, {}, {}, "", {}, false, true,
+     "서버요청에 실패하였습니다."},
     {"LastServerError", StatusCase::popular, 599, 1, "m", true, std::nullopt, "m", "확인",
      UIAlertActionStyle::default_, true, false, ""},
     {"SixHundredIsNotAServerError", StatusCase::popular, 600, 1, "육백", false, {}, {}, "", {}, false, true, "육백"},

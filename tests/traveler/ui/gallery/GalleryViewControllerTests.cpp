@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // ---- construction and paging
@@ -302,6 +304,61 @@ TEST_F(GalleryTest, ClosingOnAnotherPageCrossDissolvesRightAfterTheFade) {
     RunLoop::main().advance(1);
     EXPECT_EQ(presenter->presentedViewController(), nullptr);
 }
+
+// The close ends with the platform's cross-dissolve over the clock: the
+// close is reported while the gallery still dissolves over the screen behind
+// with its chrome, which comes back only once the dismissal has ended.
+struct DissolveCase {
+    const char* name;
+    int closeFrom;  // the page the close starts on; the gallery opens on 0
+    double beforeDismissal;  // the fade, and the fly-back on the start page
+    // The fly-back onto the thumbnail lowers the window itself when it ends.
+    bool raisedWhileDissolving;
+};
+
+const DissolveCase kDissolveCases[] = {
+    {"FromTheStartPage", 0, 0.1 + 0.2, false},
+    {"FromAnotherPage", 1, 0.1, true},
+};
+
+void PrintTo(const DissolveCase& c, std::ostream* os) { *os << c.name; }
+
+class GalleryDissolve : public GalleryTest, public ::testing::WithParamInterface<DissolveCase> {};
+
+TEST_P(GalleryDissolve, ReportsTheCloseBeforeTheDismissalEndsThenPutsTheChromeBack) {
+    const auto& c = GetParam();
+    auto gallery = makeGallery(3, 0, {GalleryConfigurationItem::statusBarHidden(true)});
+    present(gallery);
+    if (c.closeFrom != 0) {
+        ASSERT_TRUE(gallery->simulateSwipe(UIPageViewControllerNavigationDirection::forward));
+        RunLoop::main().advance(1);
+    }
+    ASSERT_EQ(gallery->currentIndex, c.closeFrom);
+    std::vector<std::string> whenClosed;
+    gallery->closedCompletion = [&] {
+        if (presenter->presentedViewController() == gallery) whenClosed.push_back("still presented");
+        if (UIApplication::shared().statusBarStyle() == UIStatusBarStyle::lightContent)
+            whenClosed.push_back("light status bar");
+    };
+    gallery->close();
+    RunLoop::main().advance(c.beforeDismissal + 0.01);
+    EXPECT_EQ(whenClosed, (std::vector<std::string>{"still presented", "light status bar"}));
+    EXPECT_EQ(presenter->presentedViewController(), gallery) << "dissolving";
+    EXPECT_DOUBLE_EQ(gallery->view()->alpha(), 0) << "fading out";
+    EXPECT_EQ(window->windowLevel, c.raisedWhileDissolving ? UIWindowLevelStatusBar + 1 : UIWindowLevelNormal);
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::lightContent);
+
+    RunLoop::main().advance(UIViewController::systemTransitionDuration * 0.9);
+    EXPECT_EQ(presenter->presentedViewController(), gallery) << "the dissolve takes its time";
+    RunLoop::main().advance(UIViewController::systemTransitionDuration * 0.2);
+    RunLoop::main().drain();
+    EXPECT_EQ(presenter->presentedViewController(), nullptr);
+    EXPECT_EQ(window->windowLevel, UIWindowLevelNormal);
+    EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::default_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, GalleryDissolve, ::testing::ValuesIn(kDissolveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryTest, ACloseDuringARotationWaitsForItAndThenCloses) {
     UIOrientationState::current().supportedInterfaceOrientations = UIInterfaceOrientationMask::portrait;
