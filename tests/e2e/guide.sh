@@ -18,7 +18,7 @@ printf '%s\n' 'open koz://guides/7' 'wait 1' screen scroll 'tap reviewPhoto.1' '
 cat "$work/out"
 refuse 'tap:'
 shows 1 'KOZPartnerDetailViewController'
-shows 1 'button "" #guide.close'
+shows 1 'button [img: btn_reviewpicture_close] #guide.close'
 shows 1 'button #guide.message'
 shows 1 'item 1.0/0.0 "오사카 도톤보리 야경 워킹 투어 · ₩ 35,000"'
 shows 2 'GalleryViewController'

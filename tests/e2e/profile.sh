@@ -22,7 +22,7 @@ KOZ_RUN_SIGNED_IN=1 run signed-in 'open koz://user' screen 'tap 내 포인트' s
 cat "$work/out"
 has "$work/out" 'KOZProfileViewController "프로필"'
 has "$work/out" '  row 0.0 "김여행 · traveller@example.com"'
-has "$work/out" '    button #profile.settings'
+has "$work/out" '    button [img: ic_setting_md_gray_600] #profile.settings'
 has "$work/out" '    button #profile.verify'
 has "$work/out" '  row 0.1 "내 포인트 · 3,500원"'
 has "$work/out" '  row 0.2 "내 쿠폰 · 2장"'

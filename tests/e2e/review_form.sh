@@ -21,7 +21,7 @@ KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/ho
 cat "$work/out"
 grep -qxF 'KOZRegistReviewViewController "후기등록 2/2"' "$work/out" || { echo "the second step did not open"; exit 1; }
 grep -qF 'is not a PNG or JPEG image' "$work/out" || { echo "the file that is no image was taken"; exit 1; }
-grep -qxF '    button #review.photoDelete' "$work/out" || { echo "the picked photo is not shown"; exit 1; }
+grep -qxF '    button [img: icon_photo_delete] #review.photoDelete' "$work/out" || { echo "the picked photo is not shown"; exit 1; }
 grep -qxF 'toast "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"' "$work/out" || { echo "no success toast"; exit 1; }
 tail -n 12 "$work/out" | grep -qxF 'KOZMainV2ViewController "홈"' || { echo "the form did not close"; exit 1; }
 if grep -qF 'tap:' "$work/out"; then echo "a tap missed"; exit 1; fi

@@ -2,33 +2,130 @@
 
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/ImageCache.h"
+#include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <mutex>
 
 namespace {
 struct Asset {
     CGSize size;
     CGFloat scale;
 };
-std::map<std::string, Asset, std::less<>>& assets() {
-    static std::map<std::string, Asset, std::less<>> list;
-    return list;
+
+// One name of the catalogue: the file chosen for it, and once asked for,
+// what it decoded to (nullptr when it did not).
+struct CatalogueEntry {
+    std::filesystem::path file;
+    CGFloat scale = 1;
+    bool decoded = false;
+    std::shared_ptr<UIImage> image;
+};
+
+struct NamedImages {
+    std::mutex lock;
+    std::map<std::string, Asset, std::less<>> assets;
+    std::map<std::string, CatalogueEntry, std::less<>> catalogue;
+};
+
+NamedImages& namedImages() {
+    static NamedImages images;
+    return images;
+}
+
+// Far above any icon or full-screen picture of ours; a larger file is no asset.
+constexpr std::uintmax_t kCatalogueFileLimit = 16u << 20;
+
+// "<name>", "<name>@2x" or "<name>@3x" of a file stem: the name and its scale.
+std::pair<std::string, CGFloat> catalogueName(const std::string& stem) {
+    for (const auto& [suffix, scale] : {std::pair{"@2x", 2.0}, std::pair{"@3x", 3.0}}) {
+        if (stem.size() > 3 && stem.ends_with(suffix)) return {stem.substr(0, stem.size() - 3), scale};
+    }
+    return {stem, 1.0};
+}
+
+// The screen's own scale first, then the larger.
+bool betterScale(CGFloat candidate, CGFloat current) {
+    const CGFloat screen = UIWindow::screenScale();
+    if ((candidate == screen) != (current == screen)) return candidate == screen;
+    return candidate > current;
+}
+
+std::shared_ptr<UIImage> decodeCatalogueFile(const CatalogueEntry& entry) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(entry.file, error);
+    if (error || size == 0 || size > kCatalogueFileLimit) return nullptr;
+    std::ifstream input(entry.file, std::ios::binary);
+    if (!input) return nullptr;
+    const Data bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    return UIImage::decodeBitmap(bytes, entry.scale);
 }
 }  // namespace
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
-    auto it = assets().find(name);
-    if (it == assets().end()) return nullptr;
-    return std::make_shared<UIImage>(it->first, it->second.size, it->second.scale);
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    if (auto it = images.assets.find(name); it != images.assets.end()) {
+        return std::make_shared<UIImage>(it->first, it->second.size, it->second.scale);
+    }
+    auto it = images.catalogue.find(name);
+    if (it == images.catalogue.end()) return nullptr;
+    auto& entry = it->second;
+    if (!entry.decoded) {
+        entry.decoded = true;
+        entry.image = decodeCatalogueFile(entry);
+        if (entry.image) entry.image->name_ = it->first;
+    }
+    return entry.image;
 }
 
 void UIImage::registerAsset(std::string name, CGSize size, CGFloat scale) {
     if (name.empty()) return;
-    assets()[std::move(name)] = Asset{size, scale > 0 ? scale : 1.0};
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    images.assets[std::move(name)] = Asset{size, scale > 0 ? scale : 1.0};
 }
 
-void UIImage::removeAllAssets() { assets().clear(); }
+void UIImage::removeAllAssets() {
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    images.assets.clear();
+}
+
+void UIImage::registerCatalogue(const std::string& folder) {
+    std::map<std::string, CatalogueEntry, std::less<>> catalogue;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& path = it->path();
+        if (path.extension() != ".png" || !it->is_regular_file(error)) continue;
+        auto [name, scale] = catalogueName(path.stem().string());
+        if (name.empty()) continue;
+        auto found = catalogue.find(name);
+        if (found != catalogue.end() && !betterScale(scale, found->second.scale)) continue;
+        catalogue[std::move(name)] = CatalogueEntry{path, scale, false, nullptr};
+    }
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    images.catalogue = std::move(catalogue);
+}
+
+void UIImage::removeCatalogue() {
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    images.catalogue.clear();
+}
+
+std::vector<std::string> UIImage::catalogueNames() {
+    auto& images = namedImages();
+    std::lock_guard guard(images.lock);
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : images.catalogue) names.push_back(name);
+    return names;
+}
 
 std::shared_ptr<UIImage> UIImage::decode(const Data& bytes, CGFloat scale, std::uint64_t maximumPixels) {
     const auto pixels = WebImage::headerSize(bytes);

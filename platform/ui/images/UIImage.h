@@ -10,27 +10,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGImage;
 
-// An image is a name, a size in points and a scale; there are no pixels,
-// except for images made over a bitmap (CGContext.h), which is how the few
-// callers that transform pixels (blurring a capture) get them.
-// Named images come from the asset list the application registers at start
-// (name → size); an unknown name gives nullptr, as the phone's
-// UIImage(named:) gives nil. Images are immutable and shared; "copies" with
-// another rendering mode or alpha are new objects. Images loaded from the
-// network reach image views through a separate loader, not through here.
+// An image is a name, a size in points and a scale, and, for images made
+// over a bitmap (CGContext.h, decoded bytes, the asset catalogue), its pixels.
+// Named images come from the asset catalogue the application registers at
+// start (a folder of PNG files, see registerCatalogue) or from single assets
+// registered by size (registerAsset, which win over the catalogue); an
+// unknown name gives nullptr, as the phone's UIImage(named:) gives nil.
+// Images are immutable and shared; "copies" with another rendering mode or
+// alpha are new objects. Images loaded from the network reach image views
+// through a separate loader, not through here.
 class UIImage : public Object {
 public:
     enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
     enum class Orientation { up, down, left, right, upMirrored, downMirrored, leftMirrored, rightMirrored };
 
-    // The registered asset of that name, or nullptr.
+    // The registered asset of that name, else the catalogue's image of that
+    // name (its pixels decoded on the first ask and kept), or nullptr. The
+    // name carries no scale suffix. Any thread.
     static std::shared_ptr<UIImage> named(std::string_view name);
-    // Adds or replaces an asset; main thread, normally once at start.
+    // Adds or replaces an asset of that size, without pixels; it stands
+    // before a catalogue image of the same name. Normally tests.
     static void registerAsset(std::string name, CGSize size, CGFloat scale = 2.0);
+    // Drops the assets registerAsset added; the catalogue stays.
     static void removeAllAssets();
+
+    // Makes the PNG files of `folder` the asset catalogue, in place of any
+    // earlier one: "<name>@2x.png" is the image "<name>" at scale 2 (its size
+    // in points is its pixel size ÷ 2), "@3x" at scale 3, no suffix scale 1.
+    // Where a name has several files, the one of the screen's scale wins,
+    // else the largest. Only the listing is read here; a file is decoded
+    // when its name is first asked for. A missing folder gives an empty
+    // catalogue; a file that does not decode counts as missing. Any thread.
+    static void registerCatalogue(const std::string& folder);
+    static void removeCatalogue();
+    // The names the catalogue holds, sorted.
+    static std::vector<std::string> catalogueNames();
 
     UIImage(std::string name, CGSize size, CGFloat scale = 2.0, RenderingMode mode = RenderingMode::automatic,
             CGFloat alpha = 1.0);
@@ -74,7 +92,8 @@ public:
     UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation = Orientation::up);
 
     const std::string& name() const { return name_; }
-    // The bitmap, for images made over one; null for named assets.
+    // The bitmap, for images made over one (catalogue images too); null for
+    // assets registered by size.
     const std::shared_ptr<CGImage>& cgImage() const { return cgImage_; }
     Orientation imageOrientation() const { return orientation_; }
     CGSize size() const { return size_; }

@@ -11,6 +11,7 @@
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/config/KOZImageCatalogue.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -98,6 +99,8 @@ struct LaunchWatch {
 }  // namespace
 
 bool launchApplication(const ApplicationOptions& options, double launchTimeout) {
+    // The images ship with the application, there before its first screen.
+    KOZImageCatalogue::registerBundled();
     wireApplication();
     if (options.apiHost) KOZUserDefault::setValue(KOZKeys::debugHost, Variant(*options.apiHost));
     if (options.skipTutorial) {

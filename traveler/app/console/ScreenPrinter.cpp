@@ -21,6 +21,7 @@
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
@@ -128,6 +129,23 @@ std::string fieldShown(const UITextField& field) {
     return dots;
 }
 
+// How a button names itself on its line: its title quoted, else, for a
+// button that shows only an image, "[img: name]" (the catalogue's name of
+// the image), else "".
+std::string buttonShown(const UIButton& button) {
+    if (auto title = button.currentTitle(); title && !title->empty()) return quoted(*title);
+    if (auto image = button.currentImage(); image && !image->name().empty()) return "[img: " + image->name() + "]";
+    return "\"\"";
+}
+
+// The same for a button beneath a row, whose title the row's line reads
+// already: only an image-only button says what it shows, before its name.
+std::string cellButtonShown(const UIButton& button) {
+    if (auto title = button.currentTitle(); title && !title->empty()) return "";
+    if (auto image = button.currentImage(); image && !image->name().empty()) return "[img: " + image->name() + "] ";
+    return "";
+}
+
 // The tap recogniser a row carries on itself, if it has an enabled one.
 std::shared_ptr<UIGestureRecognizer> ownTap(const std::shared_ptr<UITableViewCell>& cell) {
     if (!cell) return nullptr;
@@ -190,7 +208,7 @@ struct Walker {
         if (auto button = std::dynamic_pointer_cast<UIButton>(node)) {
             const std::string title = button->currentTitle().value_or("");
             if (title.empty() && id.empty()) return;
-            line(depth, "button " + quoted(title) + idNote + (button->isEnabled() ? "" : " (disabled)"));
+            line(depth, "button " + buttonShown(*button) + idNote + (button->isEnabled() ? "" : " (disabled)"));
             std::weak_ptr<UIButton> weak = button;
             tappable({"button", title.empty() ? id : title, id, "", [weak] {
                           auto target = weak.lock();
@@ -235,7 +253,7 @@ struct Walker {
     void cellButtons(const CellContent& content, int depth) const {
         for (const auto& button : content.buttons) {
             const std::string& id = button->accessibilityIdentifier();
-            line(depth, "button #" + id + (button->isEnabled() ? "" : " (disabled)"));
+            line(depth, "button " + cellButtonShown(*button) + "#" + id + (button->isEnabled() ? "" : " (disabled)"));
             std::weak_ptr<UIButton> weak = button;
             tappable({"button", id, id, "", [weak] {
                           auto target = weak.lock();
@@ -361,7 +379,7 @@ struct Walker {
                 const std::string title = button->currentTitle().value_or("");
                 const std::string& id = button->accessibilityIdentifier();
                 if (title.empty() && id.empty()) return;
-                line(depth, std::string("bar button ") + quoted(title) + (id.empty() ? "" : " #" + id) + " (" + side + ")");
+                line(depth, "bar button " + buttonShown(*button) + (id.empty() ? "" : " #" + id) + " (" + side + ")");
                 std::weak_ptr<UIButton> weakButton = button;
                 tappable({"bar button", title.empty() ? id : title, id, "", [weakButton] {
                               auto target = weakButton.lock();

@@ -5,6 +5,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<UIView> buildChoiceRegionContent(const AnyObject& owner) {
     auto content = std::make_shared<UIView>(CGRect{0, 0, 375, 48});
     auto group = std::make_shared<UIView>(CGRect{16, 8, 16, 32});
     auto country = std::make_shared<UILabel>(CGRect{0, 6, 0, 20});
-    auto arrow = std::make_shared<UIImageView>(kit::assetImage("ic_arrow_right_gray"));
+    auto arrow = std::make_shared<UIImageView>(UIImage::named("ic_arrow_right_gray"));
     arrow->setFrame({0, 4, 24, 24});
     auto city = std::make_shared<UILabel>(CGRect{24, 6, 0, 20});
     auto button = std::make_shared<UIButton>(CGRect{32, 8, 80, 32});

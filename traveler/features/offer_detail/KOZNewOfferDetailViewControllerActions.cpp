@@ -27,6 +27,7 @@
 #include "traveler/ui/kit/KOZToast.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -76,12 +77,13 @@ void KOZNewOfferDetailViewController::setupPurchaseButton(const std::shared_ptr<
     layer.borderWidth = 0;
     button->setBackgroundColor(ColorName::blue400.color().withAlphaComponent(0.9));
     button->setTitleColor(ColorName::white.color(), UIControlState::normal);
-    // The insets follow the instant booking itself, not whether the icon's
-    // asset could be found: the title keeps its place either way.
-    const bool instant = offer->ignoreWaitConfirm();
-    button->setImage(instant ? UIImage::named(kOfferDetailInstantBookingImage) : nullptr, UIControlState::normal);
-    button->setImageEdgeInsets(instant ? UIEdgeInsets{0, 0, 0, 8} : UIEdgeInsets{});
-    button->setTitleEdgeInsets(instant ? UIEdgeInsets{2, 8, 0, 0} : UIEdgeInsets{});
+    // The insets make room for the instant-booking icon, so they come with
+    // the icon: without it the title stays centred.
+    auto icon = offer->ignoreWaitConfirm() ? UIImage::named(kOfferDetailInstantBookingImage) : nullptr;
+    const bool withIcon = icon != nullptr;
+    button->setImage(std::move(icon), UIControlState::normal);
+    button->setImageEdgeInsets(withIcon ? UIEdgeInsets{0, 0, 0, 8} : UIEdgeInsets{});
+    button->setTitleEdgeInsets(withIcon ? UIEdgeInsets{2, 8, 0, 0} : UIEdgeInsets{});
 }
 
 void KOZNewOfferDetailViewController::purchaseButtonAction(UIButton*) {

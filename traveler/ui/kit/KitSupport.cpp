@@ -1,6 +1,5 @@
 #include "traveler/ui/kit/KitSupport.h"
 
-#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controllers/UINib.h"
 
 namespace kit {
@@ -16,11 +15,6 @@ void installContent(UIView& host, const std::shared_ptr<UIView>& content, bool f
     content->setFrame(host.bounds());
     if (flexible) content->setAutoresizingMask(kFlexibleSize);
     host.addSubview(content);
-}
-
-std::shared_ptr<UIImage> assetImage(const std::string& name) {
-    if (auto image = UIImage::named(name)) return image;
-    return std::make_shared<UIImage>(name, CGSize{});
 }
 
 }  // namespace kit

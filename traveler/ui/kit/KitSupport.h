@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-class UIImage;
 
 // Helpers the kit's nib-backed views share.
 namespace kit {
@@ -26,12 +25,6 @@ std::shared_ptr<UIView> loadNib(UIView& owner, const std::string& nibName,
 // The rest of the nib-backed view steps: the content takes the host's
 // bounds (and, when `flexible`, a flexible size) and becomes its subview.
 void installContent(UIView& host, const std::shared_ptr<UIView>& content, bool flexible = true);
-
-// The application's image asset of that name. The asset catalogue ships
-// with the application; while a name is not registered (UIImage.h) an image
-// carrying the name and no size stands in, so what a view shows can still
-// be read by name.
-std::shared_ptr<UIImage> assetImage(const std::string& name);
 
 // Sends a touch-up-inside of `control` to `action` of `owner`, as an
 // interface file's action connection does; the owner is held weakly.

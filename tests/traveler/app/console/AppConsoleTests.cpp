@@ -105,6 +105,8 @@ public:
     // the taps of "다음".
     bool titledButton = false;
     int nextTaps = 0;
+    // The image the disabled named button of row 0 shows, when set.
+    std::shared_ptr<UIImage> offImage;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -165,6 +167,7 @@ public:
         auto off = std::make_shared<UIButton>(CGRect{260, 0, 20, 20});
         off->setAccessibilityIdentifier("row.off");
         off->setEnabled(false);
+        if (offImage) off->setImage(offImage, UIControlState::normal);
         auto hidden = std::make_shared<UIButton>(CGRect{280, 0, 20, 20});
         hidden->setAccessibilityIdentifier("row.hidden");
         hidden->setHidden(true);
@@ -437,6 +440,46 @@ TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTap
     EXPECT_EQ(run("tap 더보기"), "");
     EXPECT_EQ(rows->selected, std::vector<int>{0});
     EXPECT_EQ(rows->moreTaps, 1);
+}
+
+TEST_F(AppConsoleTest, AButtonShowingOnlyAnImageIsPrintedWithTheImagesName) {
+    UIImage::registerAsset("ic_close", {24, 24});
+    UIImage::registerAsset("ic_heart", {24, 24});
+    UIImage::registerAsset("ic_back", {24, 24});
+    auto close = std::make_shared<UIButton>(CGRect{0, 120, 44, 44});
+    close->setImage(UIImage::named("ic_close"), UIControlState::normal);
+    close->setAccessibilityIdentifier("gallery.close");
+    int closeTaps = 0;
+    (void)close->addTarget([&](UIControl&) { ++closeTaps; }, UIControlEvents::touchUpInside);
+    // A title wins over the image beside it; a picture without a name says nothing.
+    auto titled = std::make_shared<UIButton>(CGRect{50, 120, 44, 44});
+    titled->setTitle(std::string("닫기"), UIControlState::normal);
+    titled->setImage(UIImage::named("ic_close"), UIControlState::normal);
+    titled->setAccessibilityIdentifier("gallery.done");
+    auto unnamed = std::make_shared<UIButton>(CGRect{100, 120, 44, 44});
+    unnamed->setImage(std::make_shared<UIImage>("", CGSize{24, 24}), UIControlState::normal);
+    unnamed->setAccessibilityIdentifier("gallery.plain");
+    for (const auto& button : {close, titled, unnamed}) screen->view()->addSubview(button);
+    auto back = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
+    back->setImage(UIImage::named("ic_back"), UIControlState::normal);
+    back->setAccessibilityIdentifier("screen.back");
+    screen->navigationItem()->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(back));
+    auto rows = std::make_shared<Rows>();
+    rows->namedButtons = true;
+    rows->offImage = UIImage::named("ic_heart");
+    showRows(rows);
+
+    const std::string printed = run("screen");
+    for (const char* line : {"  bar button [img: ic_back] #screen.back (left)\n",
+                             "  button [img: ic_close] #gallery.close\n", "  button \"닫기\" #gallery.done\n",
+                             "  button \"\" #gallery.plain\n",
+                             "    button #row.more\n    button [img: ic_heart] #row.off (disabled)\n"}) {
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "in\n" << printed;
+    }
+    // Still tapped by its name.
+    EXPECT_EQ(run("tap gallery.close"), "");
+    EXPECT_EQ(closeTaps, 1);
+    UIImage::removeAllAssets();
 }
 
 TEST_F(AppConsoleTest, NamedSwitchesInsideRowsPrintTheirStateAndFlipByName) {

@@ -3,6 +3,8 @@
 
 #include "tests/traveler/features/account/SignUpTestSupport.h"
 
+#include "tests/support/BundledImages.h"
+
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/text/NSAttributedString.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
@@ -298,6 +300,7 @@ TEST(SignUpSmallRowsTest, AButtonTapReachesTheHandlerOnceAndNothingWithoutOne) {
 }
 
 TEST(SignUpSmallRowsTest, AReusedSocialRowShowsOnlyItsNewChannelAndMargins) {
+    ScopedBundledImages images;
     auto cell = makeRow<KOZSignUpSNSCell>();
     cell->configureWithModel(
         std::make_shared<KOZSignUpSNSCellModel>(SignUpType::facebook, UIEdgeInsets{24, 16, 0, 16}, nullptr));

@@ -208,6 +208,18 @@ TEST_P(PurchaseLookTest, FollowsQuickReservationKindAndInstantBooking) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseLookTest, ::testing::ValuesIn(kLookCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OfferDetailActionsTest, AnInstantBookingWithoutItsIconKeepsTheTitleCentred) {
+    open(kTourOffer);
+    auto purchase = button(screen->purchaseButton);
+    UIImage::removeAllAssets();
+    screen->setupPurchaseButton(
+        actionOffer(R"({"type": "tour", "allow_quick_reservation": true, "ignore_wait_confirm": true})"));
+    EXPECT_EQ(purchase->title(UIControlState::normal), "예약하기");
+    EXPECT_FALSE(purchase->image(UIControlState::normal));
+    EXPECT_EQ(purchase->imageEdgeInsets(), UIEdgeInsets{});
+    EXPECT_EQ(purchase->titleEdgeInsets(), UIEdgeInsets{});
+}
+
 TEST_F(OfferDetailActionsTest, AnAbsentOfferClearsOnlyThePurchaseTitle) {
     open(kTourOffer);
     auto purchase = button(screen->purchaseButton);

@@ -1,7 +1,6 @@
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
 
 #include "platform/ui/images/UIImage.h"
-#include "traveler/ui/kit/KitSupport.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
@@ -53,7 +52,7 @@ void KOZMainV3SearchForHotelLocationTableViewCell::setModel(
     if (!model) return;
     model_ = std::move(model);
     const auto& hotel = model_->hotel;
-    if (auto icon = iconImageView.lock()) icon->setImage(kit::assetImage(std::string(iconImage(hotel.type))));
+    if (auto icon = iconImageView.lock()) icon->setImage(UIImage::named(iconImage(hotel.type)));
     if (auto name = nameLabel.lock()) name->setText(hotel.name);
     if (auto location = locationLabel.lock()) location->setText(hotel.label.value_or(""));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -136,7 +137,7 @@ void KOZSignUpSNSCell::configureWithModel(const std::shared_ptr<KOZSignUpSNSCell
     const CGFloat width = bounds().size.width;
     button->setFrame(CGRect{insets.left, insets.top, width - insets.left - insets.right, buttonHeight});
     setFrame(CGRect{frame().origin.x, frame().origin.y, width, insets.top + buttonHeight + insets.bottom});
-    button->setImage(kit::assetImage(std::string(newModel->signupType.logoImageName())), UIControlState::normal);
+    button->setImage(UIImage::named(newModel->signupType.logoImageName()), UIControlState::normal);
     button->setTitle(std::string(newModel->signupType.signupTitle()), UIControlState::normal);
     button->setImageEdgeInsets(UIEdgeInsets{0, 0, 0, 6});
     button->setTitleEdgeInsets(UIEdgeInsets{0, 8, 0, 0});

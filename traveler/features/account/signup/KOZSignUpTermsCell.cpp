@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/config/KOZCommonFunctions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -27,8 +28,8 @@ void KOZSignUpTermsCell::buildInterface() {
     // A box: its picture follows its selected state; its text is its own.
     auto box = [&](CGFloat y, CGFloat x, const char* text, const char* flag, Action action) {
         auto button = std::make_shared<UIButton>(CGRect{x, y, text ? width - x - 16 : 28, 28});
-        button->setImage(kit::assetImage("ic_check_off"), UIControlState::normal);
-        button->setImage(kit::assetImage("ic_check_on"), UIControlState::selected);
+        button->setImage(UIImage::named("ic_check_off"), UIControlState::normal);
+        button->setImage(UIImage::named("ic_check_on"), UIControlState::selected);
         if (text) button->setTitle(std::string(text), UIControlState::normal);
         button->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
         button->contentHorizontalAlignment = UIControlContentHorizontalAlignment::left;

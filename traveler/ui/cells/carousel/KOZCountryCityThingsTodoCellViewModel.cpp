@@ -1,10 +1,10 @@
 #include "traveler/ui/cells/carousel/KOZCountryCityThingsTodoCellViewModel.h"
 
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/ui/kit/KitSupport.h"
 
 #include <algorithm>
 
@@ -20,10 +20,10 @@ std::string KOZCountryCityThingsTodoCellViewModel::title(ThingsTodo kind) {
 
 std::shared_ptr<UIImage> KOZCountryCityThingsTodoCellViewModel::image(ThingsTodo kind) {
     switch (kind) {
-        case ThingsTodo::landmarks: return kit::assetImage("ic_landmark_large");
-        case ThingsTodo::tourTicket: return kit::assetImage("ic_tourticket_large");
-        case ThingsTodo::hotdeal: return kit::assetImage("ic_hotdeal_large");
-        case ThingsTodo::accommodations: return kit::assetImage("ic_hotel_large");
+        case ThingsTodo::landmarks: return UIImage::named("ic_landmark_large");
+        case ThingsTodo::tourTicket: return UIImage::named("ic_tourticket_large");
+        case ThingsTodo::hotdeal: return UIImage::named("ic_hotdeal_large");
+        case ThingsTodo::accommodations: return UIImage::named("ic_hotel_large");
     }
     return nullptr;
 }

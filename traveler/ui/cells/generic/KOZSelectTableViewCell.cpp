@@ -4,10 +4,10 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/ui/kit/KitSupport.h"
 
 bool KOZSelectTableViewCellProtocol::selectedFlag() const {
     if (const auto* model = dynamic_cast<const CellModel*>(this)) return model->selected;
@@ -29,7 +29,7 @@ void KOZSelectTableViewCell::buildInterface() {
     auto content = contentView();
     auto title = std::make_shared<UILabel>();
     auto check = std::make_shared<UIImageView>();
-    check->setImage(kit::assetImage("ic_check"));
+    check->setImage(UIImage::named("ic_check"));
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{title, check}) {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(view);

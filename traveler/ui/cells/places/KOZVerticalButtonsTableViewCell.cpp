@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -9,7 +10,6 @@
 #include "traveler/ui/cells/generic/KOZVerticalIconTextCollectionViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/cells/support/CellOutlets.h"
-#include "traveler/ui/kit/KitSupport.h"
 
 std::string KOZVerticalButtonsTableViewCellModel::title(ThingsTodo kind) {
     switch (kind) {
@@ -34,7 +34,7 @@ std::string KOZVerticalButtonsTableViewCellModel::imageName(ThingsTodo kind) {
 }
 
 std::shared_ptr<UIImage> KOZVerticalButtonsTableViewCellModel::image(ThingsTodo kind) {
-    return kit::assetImage(imageName(kind));
+    return UIImage::named(imageName(kind));
 }
 
 KOZVerticalButtonsTableViewCellModel::KOZVerticalButtonsTableViewCellModel(std::vector<ThingsTodo> items,

@@ -3,6 +3,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZImageUrls.h"
@@ -16,7 +17,7 @@ std::shared_ptr<UIView> buildFloatingBannerContent(const AnyObject& owner) {
     auto image = std::make_shared<UIImageView>();
     image->setAutoresizingMask(kit::kFlexibleSize);
     auto close = std::make_shared<UIButton>();
-    close->setImage(kit::assetImage("ic_close_white"), UIControlState::normal);
+    close->setImage(UIImage::named("ic_close_white"), UIControlState::normal);
     container->addSubview(image);
     container->addSubview(close);
     if (auto view = std::dynamic_pointer_cast<KOZFloatingBannerView>(owner)) {

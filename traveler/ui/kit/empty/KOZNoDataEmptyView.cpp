@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/UILabelExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -92,7 +93,7 @@ void KOZNoDataEmptyView::xibSetup() {
 
 void KOZNoDataEmptyView::updateView(ViewType viewType, float centerYMargin, std::function<void()> handler) {
     const Content shown = content(viewType);
-    if (auto icon = iconImageView.lock()) icon->setImage(kit::assetImage(shown.iconName));
+    if (auto icon = iconImageView.lock()) icon->setImage(UIImage::named(shown.iconName));
     if (auto label = titleLabel.lock()) ext::setAttributedString(*label, shown.title, 3.5f, 0);
     if (auto label = subTitleLabel.lock()) ext::setAttributedString(*label, shown.subTitle, 3.5f, 0);
     auto button = functionButton.lock();

@@ -5,9 +5,9 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/ui/kit/KitSupport.h"
 
 #include <vector>
 
@@ -40,7 +40,7 @@ std::shared_ptr<UIView> buildDesigns(const AnyObject&) {
     views[1]->addSubview(interaction);
     taggedLabel(*views[2], 100);
     taggedLabel(*views[2], 101);
-    auto arrow = std::make_shared<UIImageView>(kit::assetImage("ic_navbar_arrow_down"));
+    auto arrow = std::make_shared<UIImageView>(UIImage::named("ic_navbar_arrow_down"));
     arrow->setTag(102);
     views[2]->addSubview(arrow);
     taggedLabel(*views[3], 100);
@@ -49,7 +49,7 @@ std::shared_ptr<UIView> buildDesigns(const AnyObject&) {
     taggedLabel(*views[5], 101);
     auto v2 = taggedLabel(*views[6], 100);
     v2->setUserInteractionEnabled(true);
-    auto arrow2 = std::make_shared<UIImageView>(kit::assetImage("ic_navbar_arrow_down"));
+    auto arrow2 = std::make_shared<UIImageView>(UIImage::named("ic_navbar_arrow_down"));
     arrow2->setTag(102);
     views[6]->addSubview(arrow2);
     for (const auto& view : views) designs->addSubview(view);
@@ -100,7 +100,7 @@ std::shared_ptr<UIView> KOZNavigationBar::loadView(const ViewType& type) const {
                 } else {
                     label->setText(std::nullopt);
                     find<UIButton>(*titleView, Tag::Default::Button)
-                        ->setImage(kit::assetImage("kozuna"), UIControlState::normal);
+                        ->setImage(UIImage::named("kozuna"), UIControlState::normal);
                 }
             } else if constexpr (std::is_same_v<Kind, Attributed>) {
                 find<UILabel>(*titleView, 100)->setAttributedText(kind.title);

@@ -1,5 +1,7 @@
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
 
+#include "tests/support/BundledImages.h"
+
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -38,6 +40,7 @@ TEST(DestinationRowTest, TheIconFollowsTheKindAsExactText) {
 }
 
 TEST(DestinationRowTest, AReusedRowShowsOnlyItsNewDestination) {
+    ScopedBundledImages images;
     registerAccommodationNibs();
     auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
     ext::register_<Cell>(*table);

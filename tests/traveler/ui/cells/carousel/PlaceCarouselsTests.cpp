@@ -1,4 +1,5 @@
 #include "tests/traveler/ui/cells/carousel/CarouselTestSupport.h"
+#include "tests/support/BundledImages.h"
 
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
@@ -351,6 +352,7 @@ TEST(ThingsTodoRow, EntryWidths) {
 }
 
 TEST_F(CarouselTest, ThingsTodoEntriesTitlesIconsAndTaps) {
+    ScopedBundledImages images;
     using T = KOZCountryCityThingsTodoCellViewModel::ThingsTodo;
     std::vector<T> touched;
     auto row = std::make_shared<KOZCountryCityThingsTodoCellViewModel>(

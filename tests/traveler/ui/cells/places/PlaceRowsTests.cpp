@@ -1,4 +1,5 @@
 #include "tests/traveler/ui/cells/CellTestSupport.h"
+#include "tests/support/BundledImages.h"
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/json/JSON.h"
@@ -279,6 +280,7 @@ std::vector<std::string> buttonTexts(const std::shared_ptr<KOZVerticalButtonsTab
 }  // namespace
 
 TEST_F(PlaceRowTest, ThingsToDoKindsShowTheirCaptionAndIcon) {
+    ScopedBundledImages images;
     struct Case {
         ThingsTodo kind;
         std::string shown;
@@ -340,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(PlaceRows, ThingsToDoWidthTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaceRowTest, ThingsToDoTapPassesTheKindAndRebuildsOnEveryModel) {
+    ScopedBundledImages images;
     std::vector<ThingsTodo> touched;
     auto row = std::make_shared<KOZVerticalButtonsTableViewCellModel>(
         std::vector<ThingsTodo>{ThingsTodo::tourTicket, ThingsTodo::flight, ThingsTodo::accommodations,

@@ -4,6 +4,8 @@
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 #include "traveler/ui/kit/empty/KOZNoDataFilterEmptyView.h"
 
+#include "tests/support/BundledImages.h"
+
 #include "platform/json/JSON.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/controls/UIButton.h"
@@ -47,7 +49,10 @@ const NoDataCase kNoDataCases[] = {
      "잠시 후 다시 시도해주세요.", "다시 시도하기"},
 };
 
-class NoDataKindTest : public ::testing::TestWithParam<NoDataCase> {};
+// The shipped icons, so the icon shown is the one of the kind's name.
+class NoDataKindTest : public ::testing::TestWithParam<NoDataCase> {
+    ScopedBundledImages images_;
+};
 
 TEST_P(NoDataKindTest, ShowsTheKindsTextsIconAndButton) {
     const NoDataCase& c = GetParam();
@@ -112,7 +117,10 @@ const BackgroundCase kBackgroundCases[] = {
      "새로운 알림이 없습니다.\n코주나과 즐거운 여행을 계획해보세요!", "ic_noti_login"},
 };
 
-class EmptyBackgroundTest : public ::testing::TestWithParam<BackgroundCase> {};
+// The shipped icons, so the icon shown is the one of the kind's name.
+class EmptyBackgroundTest : public ::testing::TestWithParam<BackgroundCase> {
+    ScopedBundledImages images_;
+};
 
 TEST_P(EmptyBackgroundTest, SentenceKeepsTheDesignedLookOfTheLabel) {
     auto view = KOZEmptyBackgroundView::make();
@@ -128,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(FiveLists, EmptyBackgroundTest, ::testing::ValuesIn(kBa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyBackgroundView, ShowsTheSampleUntilATypeIsSetAndRewritesOnTheSameType) {
+    ScopedBundledImages images;
     auto view = KOZEmptyBackgroundView::make();
     auto label = view->emptyLabel.lock();
     EXPECT_NE(label->attributedText()->string(), KOZEmptyBackgroundView::emptyData(view->type()).text);

@@ -1,5 +1,7 @@
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
 
+#include "tests/support/BundledImages.h"
+
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
@@ -50,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TitleIndexTest, ::testing::ValuesIn(kIndexCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZNavigationBar, DefaultWithoutATitleShowsTheLogo) {
+    ScopedBundledImages images;
     KOZNavigationBar bar;
     auto plain = bar.loadView(KOZNavigationBar::Default{});
     EXPECT_FALSE(label(*plain, 100)->text());
