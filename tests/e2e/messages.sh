@@ -2,7 +2,9 @@
 # End to end: signed in, the messages tab lists the fixture traveller's rooms;
 # a room tapped by its guide's name opens the chat on its history; a typed
 # message is sent and shown; a live message of the guide arrives over the
-# room's channel; back on the list the rooms are there again.
+# room's channel; back on the list the rooms are there again; a swipe offers
+# the delete, which removes the room once the server has confirmed, and the
+# editing control's delete only writes its style to the log.
 #   messages.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -11,7 +13,8 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 live='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483100.0,"content":"네, 내일 뵙겠습니다!"}}'
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'tap 메시지' screen 'tap 김가이드' screen 'type chat.composer 안녕하세요' 'tap chat.send' screen \
-  "realtime message $live" screen back screen quit >"$work/out" 2>&1
+  "realtime message $live" screen back screen 'swipe 0.1' 'edit 0.1 delete' screen 'swipe 0.1 삭제' screen \
+  quit >"$work/out" 2>&1
 cat "$work/out"
 
 # What the screen printed after the n-th "> screen".
@@ -29,5 +32,10 @@ if shown 3 | grep -qF '메시지를 입력하세요.안녕하세요'; then echo 
 shown 4 | grep -qF '"네, 내일 뵙겠습니다! · ' || { echo "the guide's live message did not arrive"; exit 1; }
 shown 5 | grep -qxF 'KOZAskListViewController "메시지"' || { echo "back did not return to the room list"; exit 1; }
 shown 5 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the list lost its rooms"; exit 1; }
+grep -qxF 'swipe 0.1: " 삭제 "' "$work/out" || { echo "the swipe does not offer the delete"; exit 1; }
+shown 6 | grep -qF '  row 0.1 "이하나 가이드 · ' || { echo "the editing control's delete removed the room"; exit 1; }
+grep -qF '["style: 1"]' "$work/home/traveler.log" || { echo "the editing control's style is not logged"; exit 1; }
+if shown 7 | grep -qF '이하나 가이드'; then echo "the swiped delete kept the room"; exit 1; fi
+shown 7 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the delete took the other room too"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a messenger request had no fixture"; exit 1; fi
 echo "end-to-end: ok"

@@ -56,6 +56,35 @@ UIControlState UIControl::state() const {
     return static_cast<UIControlState>(s);
 }
 
+bool UIControl::beginTracking(CGPoint location) {
+    (void)location;
+    return true;
+}
+
+bool UIControl::continueTracking(CGPoint location) {
+    (void)location;
+    return true;
+}
+
+void UIControl::endTracking(std::optional<CGPoint> location) { (void)location; }
+
+bool UIControl::simulateTouch(const std::vector<CGPoint>& path) {
+    if (path.empty() || !enabled_ || isHidden() || !isUserInteractionEnabled() || alpha() < 0.01) return false;
+    auto keep = weak_from_this().lock();
+    tracking_ = true;
+    setHighlighted(true);
+    sendActions(UIControlEvents::touchDown);
+    bool following = beginTracking(path.front());
+    for (std::size_t at = 1; following && at < path.size(); ++at) following = continueTracking(path[at]);
+    const CGPoint lifted = path.back();
+    endTracking(lifted);
+    tracking_ = false;
+    setHighlighted(false);
+    sendActions(pointInside(lifted) ? UIControlEvents::touchUpInside | UIControlEvents::primaryActionTriggered
+                                    : UIControlEvents::touchUpOutside);
+    return true;
+}
+
 bool UIControl::simulateTap() {
     if (!enabled_ || isHidden() || !isUserInteractionEnabled() || alpha() < 0.01) return false;
     auto keep = weak_from_this().lock();

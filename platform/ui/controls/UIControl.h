@@ -3,6 +3,7 @@
 #include "platform/ui/views/UIView.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Control states, a bit set; normal is the empty set.
@@ -81,6 +82,22 @@ public:
     // Harness: a finger taps the control (touch down, highlighted while down,
     // touch up inside). False when the control would not take the touch.
     bool simulateTap();
+    // Harness: a finger goes down at the first point of `path` (the
+    // control's coordinates), moves through the others and lifts at the
+    // last; one point is a tap at that place. The control hears the tracking
+    // cycle (begin, continue for every move while it keeps tracking, end at
+    // the last point) and sends touch down, then touch up inside or outside
+    // by where the finger lifted. False when the control would not take the
+    // touch or the path is empty.
+    bool simulateTouch(const std::vector<CGPoint>& path);
+
+    // The tracking cycle a finger drives, locations in the control's
+    // coordinates. Beginning or continuing answers whether the control goes
+    // on tracking; the base takes every touch and does nothing with it.
+    virtual bool beginTracking(CGPoint location);
+    virtual bool continueTracking(CGPoint location);
+    virtual void endTracking(std::optional<CGPoint> location);
+    virtual void cancelTracking() {}
 
 protected:
     // Called after any of enabled, selected or highlighted changed.

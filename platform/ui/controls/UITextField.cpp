@@ -23,9 +23,35 @@ void UITextField::setText(std::optional<std::string> text) {
     invalidateIntrinsicContentSize();
 }
 
+NSAttributes UITextField::defaultTextAttributes() const {
+    NSAttributes attrs = furtherTextAttributes_;
+    for (auto& [key, value] : fieldAttributes(font, textColor)) attrs.insert_or_assign(key, value);
+    return attrs;
+}
+
+void UITextField::setDefaultTextAttributes(const NSAttributes& attributes) {
+    NSAttributes further;
+    for (const auto& [key, value] : attributes) {
+        if (key == NSAttributedStringKey::font) {
+            if (const auto* given = std::get_if<UIFont>(&value)) font = *given;
+        } else if (key == NSAttributedStringKey::foregroundColor) {
+            if (const auto* given = std::get_if<UIColor>(&value)) textColor = *given;
+        } else {
+            further.emplace(key, value);
+        }
+    }
+    furtherTextAttributes_ = std::move(further);
+    if (attributed_) {
+        NSMutableAttributedString restyled(*attributed_);
+        restyled.setAttributes(defaultTextAttributes(), NSRange{0, restyled.length()});
+        attributed_ = restyled;
+    }
+    invalidateIntrinsicContentSize();
+}
+
 NSAttributedString UITextField::attributedText() const {
     if (attributed_) return *attributed_;
-    return NSAttributedString(text_, fieldAttributes(font, textColor));
+    return NSAttributedString(text_, defaultTextAttributes());
 }
 
 void UITextField::setAttributedText(std::optional<NSAttributedString> text) {

@@ -77,6 +77,14 @@ public:
 
     std::optional<UIFont> font = UIFont::systemFont(17);
     std::optional<UIColor> textColor = UIColor::black();
+    // The attributes the field's text is drawn in: the font, the text colour
+    // and whatever further attributes (kern, a paragraph style) were set
+    // with them. Setting them takes the font and the colour from the map when
+    // it has them, keeps every other key as the further attributes (they
+    // replace the earlier ones) and applies the whole map to the text the
+    // field holds, attributed text included; typed text then takes them too.
+    NSAttributes defaultTextAttributes() const;
+    void setDefaultTextAttributes(const NSAttributes& attributes);
     NSTextAlignment textAlignment = NSTextAlignment::natural;
     UITextBorderStyle borderStyle = UITextBorderStyle::none;
     UITextFieldViewMode clearButtonMode = UITextFieldViewMode::never;
@@ -134,6 +142,8 @@ private:
     std::weak_ptr<UITextFieldDelegate> delegate_;
     std::string text_;
     std::optional<NSAttributedString> attributed_;
+    // Default attributes besides the font and the colour.
+    NSAttributes furtherTextAttributes_;
     std::optional<std::string> placeholder_;
     std::optional<NSAttributedString> attributedPlaceholder_;
     std::shared_ptr<UIView> leftView_;

@@ -20,6 +20,9 @@ enum class UITableViewStyle { plain, grouped };
 enum class UITableViewRowAnimation { fade, right, left, top, bottom, none, middle, automatic };
 enum class UITableViewScrollPosition { none, top, middle, bottom };
 enum class UITableViewCellSeparatorStyle { none, singleLine };
+// `delete_` is the phone's `.delete`, renamed because `delete` is a C++ keyword.
+// The raw values are the phone's.
+enum class UITableViewCellEditingStyle { none = 0, delete_ = 1, insert = 2 };
 
 // A height that the table works out itself; for row heights it resolves to
 // the estimated height (44 without one).
@@ -47,6 +50,12 @@ public:
     virtual bool canEditRowAt(UITableView& tableView, const IndexPath& indexPath) {
         (void)tableView, (void)indexPath;
         return false;
+    }
+    // The user confirmed the row's editing control (the delete button of an
+    // editing table, the insert button); the table changes nothing itself.
+    virtual void commitEditingStyle(UITableView& tableView, UITableViewCellEditingStyle editingStyle,
+                                    const IndexPath& indexPath) {
+        (void)tableView, (void)editingStyle, (void)indexPath;
     }
 };
 
@@ -248,6 +257,10 @@ public:
     // Harness: the user swipes the row and presses action `index`. False when
     // there is no such action.
     bool userTriggerRowAction(const IndexPath& indexPath, std::size_t index);
+    // Harness: the user confirms the row's editing control with `style`: the
+    // data source is told to commit it when the row exists and may be
+    // edited. False otherwise, and for the style none (no control to press).
+    bool userCommitEditing(const IndexPath& indexPath, UITableViewCellEditingStyle style);
 
     // --- updates
     void beginUpdates();
@@ -291,6 +304,8 @@ private:
         CGFloat footerY = 0, footerHeight = 0;
     };
 
+    // The row exists and its data source lets it be edited.
+    bool isEditableRow(const IndexPath& indexPath);
     void loadCounts();
     void ensureLoaded();
     void computeLayout();

@@ -2,13 +2,17 @@
 
 #include "platform/ui/lists/UITableView.h"
 
-std::vector<std::shared_ptr<UITableViewRowAction>> UITableView::userSwipeRow(const IndexPath& indexPath) {
+bool UITableView::isEditableRow(const IndexPath& indexPath) {
     if (indexPath.section < 0 || indexPath.section >= numberOfSections() || indexPath.row < 0 ||
         indexPath.row >= numberOfRows(indexPath.section))
-        return {};
+        return false;
     auto source = dataSource();
+    return source && source->canEditRowAt(*this, indexPath);
+}
+
+std::vector<std::shared_ptr<UITableViewRowAction>> UITableView::userSwipeRow(const IndexPath& indexPath) {
     auto d = delegate();
-    if (!source || !d || !source->canEditRowAt(*this, indexPath)) return {};
+    if (!d || !isEditableRow(indexPath)) return {};
     auto actions = d->editActionsForRowAt(*this, indexPath).value_or(std::vector<std::shared_ptr<UITableViewRowAction>>{});
     std::erase(actions, nullptr);
     return actions;
@@ -18,5 +22,13 @@ bool UITableView::userTriggerRowAction(const IndexPath& indexPath, std::size_t i
     auto actions = userSwipeRow(indexPath);
     if (index >= actions.size()) return false;
     actions[index]->perform(indexPath);
+    return true;
+}
+
+bool UITableView::userCommitEditing(const IndexPath& indexPath, UITableViewCellEditingStyle style) {
+    if (style == UITableViewCellEditingStyle::none || !isEditableRow(indexPath)) return false;
+    // Held for the call: the data source may drop its last owner meanwhile.
+    auto source = dataSource();
+    source->commitEditingStyle(*this, style, indexPath);
     return true;
 }

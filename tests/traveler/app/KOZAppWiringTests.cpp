@@ -27,6 +27,7 @@
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
@@ -94,7 +95,9 @@ TEST_F(AppWiringTest, TheScorePopupHookMakesThePopupWhoseScorePresetsTheReviewWr
     EXPECT_EQ(popup->parentVC.lock(), parent);
     EXPECT_EQ(popup->reservationForReview, reservation);
     popup->loadViewIfNeeded();
-    EXPECT_TRUE(popup->starButton(4)->simulateTap());
+    popup->viewWillAppear(false);
+    ASSERT_TRUE(popup->starRatingView());
+    EXPECT_TRUE(popup->starRatingView()->simulateTouch({CGPoint{popup->starRatingView()->bounds().size.width * 0.8, 1}}));
     EXPECT_TRUE(popup->saveButton()->simulateTap());
     ASSERT_EQ(saved, std::optional<KOZRating>(KOZRating::rating4));
 

@@ -185,6 +185,8 @@ constexpr const char* kHelp =
     "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3\n"
     "  type <name> <text>     type into a field or text view, one character at a time\n"
     "  scroll [down|up]       drag the list on screen by about a screen\n"
+    "  swipe <row> [<button>] swipe a row: list the buttons it reveals, or press one, e.g. swipe 0.0 삭제\n"
+    "  edit <row> delete|insert  confirm the row's editing control with that style\n"
     "  background             send the application to the background\n"
     "  foreground             bring it back to the front\n"
     "  push <json>            a push received in front, e.g. push {\"aps\":{\"alert\":\"hi\",\"path\":\"koz://offers/101\"}}\n"
@@ -223,6 +225,10 @@ bool AppConsole::execute(const std::string& rawLine) {
         type(argument);
     } else if (command == "scroll") {
         scroll(argument);
+    } else if (command == "swipe") {
+        swipe(argument);
+    } else if (command == "edit") {
+        edit(argument);
     } else if (command == "background") {
         background();
     } else if (command == "foreground") {
@@ -421,6 +427,68 @@ void AppConsole::scroll(const std::string& argument) {
     list->simulateBeginDragging();
     list->simulateDragging(CGPoint{list->contentOffset().x, to});
     list->simulateEndDragging();
+    settle();
+}
+
+const Tappable* AppConsole::tableRow(const std::vector<Tappable>& candidates, const std::string& command,
+                                     const std::string& name) {
+    std::vector<const Tappable*> rows;
+    if (isPrintedIndex(name)) {
+        for (const auto& candidate : candidates)
+            if (candidate.commitEditing && candidate.index == name) rows.push_back(&candidate);
+    } else {
+        for (const auto* match : matching(candidates, name))
+            if (match->commitEditing) rows.push_back(match);
+    }
+    if (rows.size() != 1) {
+        out_ << command << ": " << (rows.empty() ? "no table row on screen is" : "several table rows are") << " \""
+             << name << "\"\n";
+        return nullptr;
+    }
+    return rows.front();
+}
+
+void AppConsole::swipe(const std::string& argument) {
+    const auto [name, button] = splitName(argument);
+    if (name.empty()) {
+        out_ << "swipe: name the row, e.g. swipe 0.0 or swipe 0.0 삭제\n";
+        return;
+    }
+    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const Tappable* row = tableRow(candidates, "swipe", name);
+    if (!row) return;
+    const auto titles = row->swipeButtons();
+    if (button.empty()) {
+        out_ << "swipe " << row->index << ":";
+        if (titles.empty()) out_ << " nothing";
+        for (const auto& title : titles) out_ << " " << ScreenPrinter::quoted(title);
+        out_ << "\n";
+        return;
+    }
+    // Titles are matched as a person reads them, without their padding.
+    const auto at = std::find_if(titles.begin(), titles.end(),
+                                 [&](const std::string& title) { return trimmed(title) == trimmed(button); });
+    if (at == titles.end() || !row->pressSwipeButton(static_cast<std::size_t>(at - titles.begin()))) {
+        out_ << "swipe: row " << row->index << " reveals no \"" << button << "\"\n";
+        return;
+    }
+    settle();
+}
+
+void AppConsole::edit(const std::string& argument) {
+    const auto [name, style] = splitName(argument);
+    if (name.empty() || (style != "delete" && style != "insert")) {
+        out_ << "edit: name the row and delete or insert, e.g. edit 0.0 delete\n";
+        return;
+    }
+    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const Tappable* row = tableRow(candidates, "edit", name);
+    if (!row) return;
+    if (!row->commitEditing(style == "delete" ? UITableViewCellEditingStyle::delete_
+                                              : UITableViewCellEditingStyle::insert)) {
+        out_ << "edit: row " << row->index << " cannot be edited\n";
+        return;
+    }
     settle();
 }
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+struct Tappable;
 
 // The command line of the headless application: one command per line,
 // acting on the running application as a user (or the phone) would.
@@ -22,6 +25,11 @@
 //                         then each character goes through its delegate and
 //                         editing events, one at a time
 //   scroll [down|up]      drag the screen's list by about a screen's height
+//   swipe <row> [<button>]  swipe the table row of that printed index or
+//                         text: list the buttons it reveals, or press the
+//                         one of that title (padding aside)
+//   edit <row> delete|insert  the row's editing control confirms that style
+//                         (the data source commits it)
 //   background            the application leaves the front; foreground: it
 //                         comes back; the delegate and the platform's
 //                         notifications in the phone's order
@@ -68,6 +76,12 @@ private:
     void tap(const std::string& argument);
     void type(const std::string& argument);
     void scroll(const std::string& argument);
+    void swipe(const std::string& argument);
+    void edit(const std::string& argument);
+    // The one table row of that printed index or text, else a line naming
+    // what went wrong and none.
+    const Tappable* tableRow(const std::vector<Tappable>& candidates, const std::string& command,
+                             const std::string& name);
     void background();
     void foreground();
     // From the background (or inactive) to active, the phone's steps in

@@ -15,6 +15,7 @@
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/lists/UITableViewRowAction.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITextField.h"
@@ -304,12 +305,27 @@ struct Walker {
             line(depth, "row " + index + content.shown());
             std::weak_ptr<UITableView> weak = table;
             std::weak_ptr<UITableViewCell> weakCell = cell;
-            tappable({"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, weakCell, at = path] {
-                          // A row that hears taps itself takes the finger, as on the phone.
-                          if (auto tap = ownTap(weakCell.lock())) return tap->fire();
-                          auto target = weak.lock();
-                          return target && target->userSelectRow(at);
-                      }, nullptr});
+            Tappable row{"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, weakCell, at = path] {
+                             // A row that hears taps itself takes the finger, as on the phone.
+                             if (auto tap = ownTap(weakCell.lock())) return tap->fire();
+                             auto target = weak.lock();
+                             return target && target->userSelectRow(at);
+                         }, nullptr};
+            row.swipeButtons = [weak, at = path] {
+                std::vector<std::string> titles;
+                if (auto target = weak.lock())
+                    for (const auto& action : target->userSwipeRow(at)) titles.push_back(action->title.value_or(""));
+                return titles;
+            };
+            row.pressSwipeButton = [weak, at = path](std::size_t button) {
+                auto target = weak.lock();
+                return target && target->userTriggerRowAction(at, button);
+            };
+            row.commitEditing = [weak, at = path](UITableViewCellEditingStyle style) {
+                auto target = weak.lock();
+                return target && target->userCommitEditing(at, style);
+            };
+            tappable(std::move(row));
             cellButtons(content, depth + 1);
             for (const auto& field : content.fields) {
                 textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,

@@ -8,6 +8,7 @@
 
 class UIView;
 class UIViewController;
+enum class UITableViewCellEditingStyle;
 
 // Something on screen a user can tap or type into: its kind and text for
 // messages, the index it is printed with, and what tapping or typing does.
@@ -23,6 +24,12 @@ struct Tappable {
     // A date picker's greyed day of the month before or after the one shown:
     // a day number alone names the shown month's own day, not this one.
     bool neighbouringMonthDay = false;
+    // Table rows only: the titles of the buttons a swipe reveals, pressing
+    // one of them by its place, and the row's editing control confirmed
+    // with a style.
+    std::function<std::vector<std::string>()> swipeButtons{};
+    std::function<bool(std::size_t)> pressSwipeButton{};
+    std::function<bool(UITableViewCellEditingStyle)> commitEditing{};
 };
 
 // Prints a screen as an indented tree and lists what on it can be tapped.

@@ -13,13 +13,19 @@
 
 namespace ext {
 
-void styleSearchField(UITextField& field, const UIColor& background, CGFloat fontSize, const CGRect& iconFrame) {
+void styleSearchField(UITextField& field, const UIColor& background, CGFloat fontSize, const CGRect& iconFrame,
+                      std::optional<double> kern) {
     field.setBackgroundColor(background);
     field.borderStyle = UITextBorderStyle::none;
     field.textColor = ColorName::gray800.color();
     field.layer().cornerRadius = 4;
     field.setClipsToBounds(true);
     field.font = font::regular(fontSize);
+    if (kern) {
+        auto attributes = field.defaultTextAttributes();
+        attributes.insert_or_assign(std::string(NSAttributedStringKey::kern), NSAttributeValue(*kern));
+        field.setDefaultTextAttributes(attributes);
+    }
     (void)field.becomeFirstResponder();
     auto icon = std::make_shared<UIImageView>(UIImage::named("ic_search_grey"));
     icon->setFrame(iconFrame);

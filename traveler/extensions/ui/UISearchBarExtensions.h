@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Geometry.h"
 
+#include <optional>
 #include <string>
 
 class UIColor;
@@ -13,10 +14,11 @@ class UITextField;
 namespace ext {
 
 // The bar's field: `background` behind gray-800 text in the regular font of
-// `fontSize`, no border, corners of 4 cut to the bounds, the grey search
-// icon at `iconFrame` on its left; then the field takes the focus.
+// `fontSize`, no border, corners of 4 cut to the bounds, its default text
+// attributes given `kern` when there is one; then the field takes the focus,
+// and the grey search icon at `iconFrame` is put on its left.
 void styleSearchField(UITextField& field, const UIColor& background, CGFloat fontSize,
-                      const CGRect& iconFrame);
+                      const CGRect& iconFrame, std::optional<double> kern = std::nullopt);
 
 // The bar sized to fit and then to the screen's width, with `placeholder`,
 // a clear background, the blue tint, and no autocorrection, capitalisation

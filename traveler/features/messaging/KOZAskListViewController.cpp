@@ -274,6 +274,11 @@ bool KOZAskListViewController::canEditRowAt(UITableView&, const IndexPath& index
     return indexPath.section == 0 && roomAt(indexPath.row) != nullptr;
 }
 
+void KOZAskListViewController::commitEditingStyle(UITableView&, UITableViewCellEditingStyle editingStyle,
+                                                  const IndexPath&) {
+    KOZLog("style: " + std::to_string(static_cast<int>(editingStyle)));
+}
+
 std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> KOZAskListViewController::editActionsForRowAt(
     UITableView&, const IndexPath& indexPath) {
     if (indexPath.section != 0) return std::nullopt;

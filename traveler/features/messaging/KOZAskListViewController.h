@@ -77,6 +77,10 @@ public:
     int numberOfRowsInSection(UITableView& tableView, int section) override;
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     bool canEditRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // Only notes the style ("style: 1" for delete) in the debug log: a room
+    // goes through its swipe action, once the server has confirmed.
+    void commitEditingStyle(UITableView& tableView, UITableViewCellEditingStyle editingStyle,
+                            const IndexPath& indexPath) override;
     // UITableViewDelegate
     std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> editActionsForRowAt(
         UITableView& tableView, const IndexPath& indexPath) override;

@@ -51,6 +51,8 @@
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 #include <algorithm>
@@ -147,14 +149,29 @@ std::shared_ptr<KOZCountryCityViewController> KOZCountryCityViewController::self
 
 void KOZCountryCityViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    tableView = std::make_shared<UITableView>(view()->bounds());
-    addFilling(view(), tableView);
+    using A = NSLayoutAttribute;
+    const auto root = view();
+    tableView = std::make_shared<UITableView>(root->bounds());
+    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(tableView);
+    tableViewConstraintTop = pinConstraint(tableView, A::top, root, A::top, 0);
+    pinConstraint(tableView, A::left, root, A::left);
+    pinConstraint(root, A::right, tableView, A::right);
+    pinConstraint(root, A::bottom, tableView, A::bottom);
     tableView->rowHeight = UITableViewAutomaticDimension;
     tableView->estimatedRowHeight = 200;
     registerRows(*tableView);
     tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self()));
-    emptyView = KOZNoDataEmptyView::make(view()->bounds());
-    addFilling(view(), emptyView);
+    // The network-error view keeps clear of the status bar and the home
+    // indicator, so its retry button is always within reach.
+    emptyView = KOZNoDataEmptyView::make(root->bounds());
+    emptyView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(emptyView);
+    const auto safeArea = root->safeAreaLayoutGuide();
+    pinConstraint(emptyView, A::top, safeArea, A::top);
+    pinConstraint(emptyView, A::left, root, A::left);
+    pinConstraint(root, A::right, emptyView, A::right);
+    pinConstraint(safeArea, A::bottom, emptyView, A::bottom);
     initializeNavigationView();
     initialize();
     if (viewModel) viewModel->request(false);
@@ -164,27 +181,64 @@ void KOZCountryCityViewController::viewDidLoad() {
     });
     if (auto button = emptyView->functionButton.lock()) button->setAccessibilityIdentifier("place.retry");
     emptyView->setHidden(true);
+    if (auto height = navigationViewHeightConstraint.lock()) height->setConstant(height->constant() + statusBarHeight());
+}
+
+void KOZCountryCityViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    layoutSubviewsFromConstraints(*view());
+    if (navigationView) layoutSubviewsFromConstraints(*navigationView);
+    // The cover spans the table, whatever width the table now has; the
+    // parallax header places it again on the next scroll.
+    if (header && tableView) {
+        CGRect frame = header->frame();
+        frame.size.width = tableView->bounds().size.width;
+        header->setFrame(frame);
+    }
 }
 
 void KOZCountryCityViewController::initializeNavigationView() {
-    navigationViewHeight = 44 + statusBarHeight();
-    navigationView = std::make_shared<UIView>(CGRect{0, 0, SCREEN_WIDTH(), navigationViewHeight});
+    // What the interface file holds: the bar across the top, its height a
+    // constraint that takes the status bar's height once the view has
+    // loaded, back and search at its ends and the title in its middle, all
+    // on the bar's bottom 44 points.
+    using A = NSLayoutAttribute;
+    const auto root = view();
+    navigationView = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, 44});
     navigationView->setBackgroundColor(ColorName::white.color());
     // The bar starts faded out: the cover's own buttons stand in for it.
     navigationView->setAlpha(0);
+    navigationView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(navigationView);
+    pinConstraint(navigationView, A::top, root, A::top);
+    pinConstraint(navigationView, A::left, root, A::left);
+    pinConstraint(root, A::right, navigationView, A::right);
+    navigationViewHeightConstraint = sizeConstraint(navigationView, A::height, 44);
     navigationViewLeftButton = barButton("ic_back_black", "place.back");
     navigationViewRightButton = barButton("ic_search_black", "place.search");
     navigationViewTitleButton = barButton(nullptr, "place.city");
     navigationViewDropdownArrow = std::make_shared<UIImageView>(UIImage::named("ic_arrow_down"));
-    const CGFloat top = navigationViewHeight - 44;
-    navigationViewLeftButton->setFrame(CGRect{0, top, 44, 44});
-    navigationViewRightButton->setFrame(CGRect{SCREEN_WIDTH() - 44, top, 44, 44});
-    navigationViewTitleButton->setFrame(CGRect{57, top, SCREEN_WIDTH() - 115, 44});
     for (const auto& each : std::initializer_list<std::shared_ptr<UIView>>{
-             navigationViewLeftButton, navigationViewRightButton, navigationViewTitleButton, navigationViewDropdownArrow})
+             navigationViewLeftButton, navigationViewRightButton, navigationViewTitleButton, navigationViewDropdownArrow}) {
+        each->setTranslatesAutoresizingMaskIntoConstraints(false);
         navigationView->addSubview(each);
+    }
+    pinConstraint(navigationViewLeftButton, A::left, navigationView, A::left);
+    pinConstraint(navigationViewRightButton, A::right, navigationView, A::right);
+    for (const auto& button : {navigationViewLeftButton, navigationViewRightButton, navigationViewTitleButton}) {
+        pinConstraint(button, A::bottom, navigationView, A::bottom);
+        sizeConstraint(button, A::height, 44);
+    }
+    sizeConstraint(navigationViewLeftButton, A::width, 44);
+    sizeConstraint(navigationViewRightButton, A::width, 44);
+    pinConstraint(navigationViewTitleButton, A::centerX, navigationView, A::centerX);
+    navigationViewTitleButtonConstraintWidth =
+        sizeConstraint(navigationViewTitleButton, A::width, root->bounds().size.width - 115);
+    // The arrow rides at the title's right end, inside the room the title
+    // button keeps for it.
+    pinConstraint(navigationViewDropdownArrow, A::right, navigationViewTitleButton, A::right);
+    pinConstraint(navigationViewDropdownArrow, A::centerY, navigationViewTitleButton, A::centerY);
     navigationViewDropdownArrow->setHidden(true);
-    view()->addSubview(navigationView);
     std::weak_ptr<KOZCountryCityViewController> weak = self();
     (void)navigationViewLeftButton->addTarget(
         [weak](UIControl&) {
@@ -266,12 +320,14 @@ void KOZCountryCityViewController::setState(RequestState state) {
     case RequestState::loaded:
         stopIndicator();
         updateNavigationView();
+        setConstant(tableViewConstraintTop, 0);
         tableView->isScrollEnabled = state == RequestState::loaded;
         break;
     case RequestState::isLoading:
         emptyView->setHidden(true);
         if (viewModel && viewModel->isNeedLoadingPlaceHolder) {
             updateNavigationView();
+            setConstant(tableViewConstraintTop, 0);
             tableView->isScrollEnabled = false;
         } else {
             startIndicator();
@@ -367,7 +423,7 @@ void KOZCountryCityViewController::updateNavigationTitle() {
     const auto label = button->titleLabel();
     const std::string title = label && label->text() ? *label->text() : std::string();
     const CGFloat measured = label ? ext::width(title, 20, label->font()) : 0;
-    navigationViewTitleButtonWidth = std::min(measured + extraWidth, SCREEN_WIDTH() - 115);
+    setConstant(navigationViewTitleButtonConstraintWidth, std::min(measured + extraWidth, SCREEN_WIDTH() - 115));
 }
 
 void KOZCountryCityViewController::refresh(bool isNeedLoadingPlaceHolder) {

@@ -17,6 +17,7 @@ class KOZCityNew;
 class KOZCountryCityHandler;
 class KOZCountryCityViewModel;
 class KOZNoDataEmptyView;
+class NSLayoutConstraint;
 class UIButton;
 class UIImageView;
 
@@ -60,8 +61,12 @@ public:
     std::shared_ptr<UIButton> navigationViewTitleButton;
     std::shared_ptr<UIImageView> navigationViewDropdownArrow;
     std::shared_ptr<KOZCountryCityHeaderView> header;
-    CGFloat navigationViewHeight = 44;
-    CGFloat navigationViewTitleButtonWidth = 0;
+    // The constraints the layout reads (kept by the views they join): the
+    // table's top, the own bar's height (its 44 points and the status bar)
+    // and the title button's width.
+    std::weak_ptr<NSLayoutConstraint> tableViewConstraintTop;
+    std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
+    std::weak_ptr<NSLayoutConstraint> navigationViewTitleButtonConstraintWidth;
     std::optional<CGFloat> lastTableViewPosY;
     bool shouldReloadTableView = true;
 
@@ -76,6 +81,10 @@ public:
     void setParallaxHeight(CGFloat height);
 
     void viewDidLoad() override;
+    // The table, the own bar and its buttons and the network-error view take
+    // the frames their constraints give for the view's size and safe area;
+    // the cover header follows the table's width.
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

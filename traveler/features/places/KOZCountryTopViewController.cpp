@@ -455,7 +455,8 @@ void KOZCountryTopViewController::presentPhotoViewController(int index) {
     setup.countryName = country_ ? std::optional(country_->name()) : std::nullopt;
     if (country_) setup.reviews = country_->photoReviews();
     setup.index = index;
-    auto viewer = makePhotoDetailScreen(setup);
+    auto viewer = makePhotoDetailScreen(
+        setup, std::dynamic_pointer_cast<KOZPhotoDetailViewControllerDelegate>(shared_from_this()));
     if (!viewer) return;
     auto window = UIApplication::shared().keyWindow();
     auto root = window ? window->rootViewController() : nullptr;

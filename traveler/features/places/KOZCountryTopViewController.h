@@ -6,6 +6,7 @@
 #include "traveler/features/places/country/KOZCountryTopRows.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZPhotoDetailScreen.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/gallery/KOZPhotoLayerFooterView.h"
 
@@ -32,7 +33,8 @@ class KOZCountryTopViewController : public KOZViewController,
                                     public KOZCountryActivityTableViewCellDelegate,
                                     public KOZCountryMoreTripTableViewCellDelegate,
                                     public kKOZCountryPhotoCollectionTableViewCellDelegate,
-                                    public KOZPhotoLayerFooterViewDelegate {
+                                    public KOZPhotoLayerFooterViewDelegate,
+                                    public KOZPhotoDetailViewControllerDelegate {
 public:
     enum class Section : int { sectionOfCityList = 0, sectionOfActivityAtCountry, sectionOfStudyingWords, sectionOfReviewPhoto };
 
@@ -90,9 +92,12 @@ public:
     void openAllItem() override;
     void didSelectOffer(const std::shared_ptr<KOZOfferLeastProtocol>& offer) override;
     void showPhotoReviewGalleryWithIndex(int index, const std::shared_ptr<UIView>& displacedView) override;
+    // The review-photo viewer over the key window's root with this page
+    // behind it as its delegate, so its offer link closes it before the
+    // offer opens through the navigator.
     void presentPhotoViewController(int index) override;
     void moveOfferDetailwithID(std::int64_t offerID) override;
-    void presentOfferDetail(std::int64_t offerID);
+    void presentOfferDetail(std::int64_t offerID) override;
 
     // One medium address per photo review, in order ("" for a review
     // without one), so the gallery's page index also picks the review.

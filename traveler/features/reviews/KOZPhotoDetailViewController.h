@@ -24,14 +24,6 @@ class UICollectionView;
 class UIImageView;
 class UILabel;
 
-// Told nothing by the viewer: an opener that sets one makes the offer link
-// close the viewer before it opens the offer.
-class KOZPhotoDetailViewControllerDelegate {
-public:
-    virtual ~KOZPhotoDetailViewControllerDelegate() = default;
-    virtual void presentOfferDetail(std::int64_t offerID) { (void)offerID; }
-};
-
 // The full-screen viewer of review photos: one full-width page per review
 // (or per plain photo) over a dark blur, a title, previous and next arrows,
 // and under the photo the reviewer's picture, masked name, day, text and a
@@ -104,6 +96,9 @@ public:
     void setupData(const KOZPhotoDetailSetup& setup) override;
     // What the opener handed over, as it was given.
     const KOZPhotoDetailSetup& setup() const { return setup_; }
+    void setDelegate(std::shared_ptr<KOZPhotoDetailViewControllerDelegate> opener) override {
+        delegate = std::move(opener);
+    }
     // Puts the pages on `index` and fades the content in; nothing while no
     // page is loaded.
     virtual void updateContentView();

@@ -12,9 +12,17 @@
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 
 #include <string>
+
+namespace {
+// Each of the five stars is this wide and tall.
+constexpr CGFloat kScorePopupStarSize = 44;
+}  // namespace
 
 KOZRegistScorePopupViewController::KOZRegistScorePopupViewController()
     : KOZViewController(std::string("KOZRegistScorePopupViewController")) {}
@@ -24,7 +32,7 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     KOZStatistics2::EventBuilder::show_popup(KOZStatistics2::Screen::home.identifier(), StatPropertyValue::trip_review)
         .post();
 
-    // The sheet: five stars, the word for the chosen score, save and close.
+    // The sheet: the stars, the word for the chosen score, save and close.
     const CGRect bounds = view()->bounds();
     std::weak_ptr<KOZRegistScorePopupViewController> weak =
         std::static_pointer_cast<KOZRegistScorePopupViewController>(sharedController());
@@ -54,14 +62,13 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     reservationTitleLabel_ = title;
     closeButton_ = makeButton("닫기", "scorePopup.close", CGRect{bounds.size.width - 64, sheetTop, 44, 44},
                               [](auto& screen) { screen.closeButtonAction(); });
-    const CGFloat starSize = 44;
-    const CGFloat starsLeft = (bounds.size.width - starSize * 5) / 2;
-    for (int stars = 1; stars <= 5; ++stars) {
-        starButtons_[static_cast<std::size_t>(stars - 1)] =
-            makeButton("★", "scorePopup.star" + std::to_string(stars),
-                       CGRect{starsLeft + starSize * (stars - 1), sheetTop + 90, starSize, starSize},
-                       [stars](auto& screen) { screen.selectStars(stars); });
-    }
+    const CGFloat starsWidth = kScorePopupStarSize * 5;
+    auto stars = StarRatingView::make(
+        CGRect{(bounds.size.width - starsWidth) / 2, sheetTop + 90, starsWidth, kScorePopupStarSize});
+    stars->setTintColor(ColorName::blue400.color());
+    stars->setAccessibilityIdentifier("scorePopup.stars");
+    view()->addSubview(stars);
+    starRatingView_ = stars;
     auto word = std::make_shared<UILabel>(CGRect{20, sheetTop + 140, bounds.size.width - 40, 24});
     word->setTextAlignment(NSTextAlignment::center);
     word->setText(std::string());
@@ -76,6 +83,13 @@ void KOZRegistScorePopupViewController::viewWillAppear(bool animated) {
     if (isLoaded) return;
     updateView();
     isLoaded = true;
+    if (auto stars = starRatingView()) {
+        std::weak_ptr<KOZRegistScorePopupViewController> weak =
+            std::static_pointer_cast<KOZRegistScorePopupViewController>(sharedController());
+        stars->ssrvChangedValiedBlock = [weak](StarRatingView& view) {
+            if (auto screen = weak.lock()) screen->starRatingChanged(view.value());
+        };
+    }
 }
 
 void KOZRegistScorePopupViewController::updateView() {
@@ -92,19 +106,13 @@ void KOZRegistScorePopupViewController::updateView() {
     if (auto word = ratingSubLabel()) word->setText(std::string());
 }
 
-std::shared_ptr<UIButton> KOZRegistScorePopupViewController::starButton(int stars) const {
-    if (stars < 1 || stars > 5) return nullptr;
-    return starButtons_[static_cast<std::size_t>(stars - 1)].lock();
-}
-
-void KOZRegistScorePopupViewController::selectStars(int stars) {
-    // The score's raw value is one below its number of stars.
-    const auto rating = KOZRating::fromRawValue(stars - 1);
+void KOZRegistScorePopupViewController::starRatingChanged(CGFloat value) {
+    KOZLog(value);
+    // Whole stars, a fraction dropped; less than one star chooses nothing.
+    const auto rating = KOZRating::fromStarValue(value);
     if (!rating || *rating == KOZRating::ratingNone) return;
-    selectedRating_ = *rating;
     if (auto word = ratingSubLabel()) word->setText(std::string(rating->koreanTranslator()));
-    for (int index = 1; index <= 5; ++index)
-        if (auto star = starButton(index)) star->setSelected(index <= stars);
+    selectedRating_ = *rating;
 }
 
 void KOZRegistScorePopupViewController::saveButtonAction() {

@@ -9,7 +9,7 @@ class UIButton;
 class UILabel;
 
 // The marketing-consent result dialog, presented over the screen where the
-// consent changed. Least form: today's date ("yyyy년 MM월 dd일"), the
+// consent changed: today's date ("yyyy년 MM월 dd일"), the
 // sentence for the choice made and accepted (`agreed`, set by the
 // presenter, so the dialog never states a consent the server did not keep),
 // and its button. The button closes the dialog; after an agreement while the

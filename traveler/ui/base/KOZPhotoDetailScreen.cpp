@@ -5,7 +5,8 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
-std::shared_ptr<UIViewController> makePhotoDetailScreen(const KOZPhotoDetailSetup& setup) {
+std::shared_ptr<UIViewController> makePhotoDetailScreen(const KOZPhotoDetailSetup& setup,
+                                                        std::shared_ptr<KOZPhotoDetailViewControllerDelegate> delegate) {
     const std::string storyboard(ext::storyboard(Storyboard::common).name());
     if (!UIStoryboard::hasScene(storyboard, KOZPhotoDetailScreen::storyboardIdentifier)) {
         KOZLog("photo viewer is not registered");
@@ -15,6 +16,7 @@ std::shared_ptr<UIViewController> makePhotoDetailScreen(const KOZPhotoDetailSetu
     auto viewer = std::dynamic_pointer_cast<KOZPhotoDetailScreen>(controller);
     if (!viewer) return nullptr;
     controller->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
+    viewer->setDelegate(std::move(delegate));
     viewer->setupData(setup);
     return controller;
 }

@@ -28,6 +28,15 @@ struct KOZPhotoDetailSetup {
     std::int64_t page = 1;
 };
 
+// An opener that stands behind the viewer. The viewer never calls it: with
+// one set, the offer link closes the viewer before it opens the offer
+// through the navigator; without one, the offer opens over the viewer.
+class KOZPhotoDetailViewControllerDelegate {
+public:
+    virtual ~KOZPhotoDetailViewControllerDelegate() = default;
+    virtual void presentOfferDetail(std::int64_t offerID) { (void)offerID; }
+};
+
 // The review-photo viewer as the rows that open it see it. The viewer is a
 // screen of the reviews feature, registered by the application in the
 // "Common" storyboard under "KOZPhotoDetailViewController"; rows instantiate
@@ -39,9 +48,11 @@ public:
 
     virtual ~KOZPhotoDetailScreen() = default;
     virtual void setupData(const KOZPhotoDetailSetup& setup) = 0;
+    virtual void setDelegate(std::shared_ptr<KOZPhotoDetailViewControllerDelegate> delegate) = 0;
 };
 
-// The viewer instantiated from "Common", shown over the current context and
-// set up with `setup`, ready for its opener to present. None (and a log
-// line) while the application has not registered it.
-std::shared_ptr<UIViewController> makePhotoDetailScreen(const KOZPhotoDetailSetup& setup);
+// The viewer instantiated from "Common", shown over the current context,
+// given `delegate` and set up with `setup`, ready for its opener to present.
+// None (and a log line) while the application has not registered it.
+std::shared_ptr<UIViewController> makePhotoDetailScreen(
+    const KOZPhotoDetailSetup& setup, std::shared_ptr<KOZPhotoDetailViewControllerDelegate> delegate = nullptr);

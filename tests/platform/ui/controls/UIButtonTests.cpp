@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(UIButtonTap, ReachesItsTargetsInOrderOnlyWhenItCanBeTapped) {
@@ -74,6 +78,76 @@ TEST_P(UIButtonStates, CurrentValuesFallBackToNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIButtonStates, ::testing::ValuesIn(kStateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A control that notes its tracking cycle and stops following the finger
+// once it passes `stopAt` points to the right.
+class TrackingControl : public UIControl {
+public:
+    using UIControl::UIControl;
+    bool beginTracking(CGPoint at) override {
+        steps.push_back("begin " + std::to_string(static_cast<int>(at.x)));
+        return true;
+    }
+    bool continueTracking(CGPoint at) override {
+        steps.push_back("continue " + std::to_string(static_cast<int>(at.x)));
+        return at.x < stopAt;
+    }
+    void endTracking(std::optional<CGPoint> at) override {
+        steps.push_back("end " + (at ? std::to_string(static_cast<int>(at->x)) : std::string("-")));
+    }
+    std::vector<std::string> steps;
+    CGFloat stopAt = 1000;
+};
+
+struct TouchCase {
+    const char* name;
+    std::vector<CGPoint> path;
+    CGFloat stopAt;
+    bool enabled;
+    bool taken;
+    const char* steps;
+    const char* actions;
+};
+
+const TouchCase kTouchCases[] = {
+    {"TapAtOnePoint", {{30, 10}}, 1000, true, true, "begin 30|end 30", "down|up inside"},
+    {"DragThroughThePoints", {{10, 10}, {40, 10}, {70, 10}}, 1000, true, true,
+     "begin 10|continue 40|continue 70|end 70", "down|up inside"},
+    {"StopsFollowingWhenTheControlSaysSo", {{10, 10}, {60, 10}, {80, 10}, {90, 10}}, 50, true, true,
+     "begin 10|continue 60|end 90", "down|up inside"},
+    {"LiftedOutside", {{10, 10}, {150, 10}}, 1000, true, true, "begin 10|continue 150|end 150", "down|up outside"},
+    {"Disabled", {{10, 10}}, 1000, false, false, "", ""},
+    {"NoPoints", {}, 1000, true, false, "", ""},
+};
+
+class UIControlTouches : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(UIControlTouches, TheTrackingCycleFollowsTheFingerAndTheEventsSayWhereItLifted) {
+    const auto& c = GetParam();
+    auto control = std::make_shared<TrackingControl>(CGRect{0, 0, 100, 20});
+    control->stopAt = c.stopAt;
+    control->setEnabled(c.enabled);
+    std::vector<std::string> actions;
+    control->addTarget([&](UIControl& sender) {
+        actions.push_back("down");
+        EXPECT_TRUE(sender.isTracking());
+    }, UIControlEvents::touchDown);
+    control->addTarget([&](UIControl&) { actions.push_back("up inside"); }, UIControlEvents::touchUpInside);
+    control->addTarget([&](UIControl&) { actions.push_back("up outside"); }, UIControlEvents::touchUpOutside);
+    EXPECT_EQ(control->simulateTouch(c.path), c.taken);
+    auto joined = [](const std::vector<std::string>& parts) {
+        std::string out;
+        for (const auto& part : parts) out += (out.empty() ? "" : "|") + part;
+        return out;
+    };
+    EXPECT_EQ(joined(control->steps), c.steps);
+    EXPECT_EQ(joined(actions), c.actions);
+    EXPECT_FALSE(control->isTracking());
+    EXPECT_FALSE(control->isHighlighted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIControlTouches, ::testing::ValuesIn(kTouchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIButtonContent, AttributedTitleOutranksThePlainOneAndImagesFollowState) {

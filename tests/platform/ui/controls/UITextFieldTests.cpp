@@ -1,6 +1,7 @@
 #include "platform/ui/controls/UITextField.h"
 
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,67 @@ TEST(UITextFieldRanges, RangesCountUTF16Units) {
     EXPECT_TRUE(field->replace({1, 2}, "나"));
     EXPECT_EQ(field->text(), "가나");
     field->resignFirstResponder();
+}
+
+// The kern of every UTF-16 unit of the field's text, and whether each unit
+// carries `font`.
+std::string kernsOf(const UITextField& field, const UIFont& font) {
+    const auto text = field.attributedText();
+    std::string out;
+    for (std::int64_t at = 0; at < text.length(); ++at) {
+        const auto attrs = text.attributes(at);
+        const auto kern = attributeNumber(attrs, NSAttributedStringKey::kern);
+        const auto* shown = attributeValue<UIFont>(attrs, NSAttributedStringKey::font);
+        out += (kern ? std::to_string(*kern).substr(0, 4) : std::string("none")) + (shown && *shown == font ? "" : "!") +
+               " ";
+    }
+    return out;
+}
+
+TEST(UITextFieldDefaultAttributes, AKernAddedToTheDefaultsDrawsAllTextTypedOrSet) {
+    auto field = std::make_shared<UITextField>(CGRect{0, 0, 300, 30});
+    const UIFont font = UIFont::systemFont(16);
+    field->font = font;
+    field->textColor = UIColor::red();
+    field->setText("가나다라마바사아자");
+    const CGFloat plainWidth = field->intrinsicContentSize().width;
+
+    auto attributes = field->defaultTextAttributes();
+    ASSERT_NE(attributeValue<UIFont>(attributes, NSAttributedStringKey::font), nullptr);
+    EXPECT_EQ(*attributeValue<UIFont>(attributes, NSAttributedStringKey::font), font) << "the defaults hold the font";
+    attributes.insert_or_assign(std::string(NSAttributedStringKey::kern), NSAttributeValue(-0.2));
+    field->setDefaultTextAttributes(attributes);
+
+    EXPECT_EQ(attributeNumber(field->defaultTextAttributes(), NSAttributedStringKey::kern), -0.2);
+    EXPECT_EQ(*attributeValue<UIColor>(field->defaultTextAttributes(), NSAttributedStringKey::foregroundColor),
+              UIColor::red());
+    EXPECT_LT(field->intrinsicContentSize().width, plainWidth) << "the kern draws the letters closer";
+    field->setText("오사");
+    EXPECT_EQ(kernsOf(*field, font), "-0.2 -0.2 ");
+    ASSERT_TRUE(field->simulateTyping("카"));
+    EXPECT_EQ(kernsOf(*field, font), "-0.2 -0.2 -0.2 ");
+    field->setText("도쿄");
+    EXPECT_EQ(kernsOf(*field, font), "-0.2 -0.2 ") << "a new text keeps the defaults";
+    field->resignFirstResponder();
+}
+
+TEST(UITextFieldDefaultAttributes, SettingThemRestylesAnAttributedTextAndTakesItsFontAndColour) {
+    auto field = std::make_shared<UITextField>();
+    NSAttributes wide;
+    wide.emplace(std::string(NSAttributedStringKey::kern), 3.0);
+    field->setAttributedText(NSAttributedString("서울", wide));
+    const UIFont font = UIFont::systemFont(20);
+    NSAttributes defaults;
+    defaults.emplace(std::string(NSAttributedStringKey::font), font);
+    defaults.emplace(std::string(NSAttributedStringKey::foregroundColor), UIColor::darkGray());
+    defaults.emplace(std::string(NSAttributedStringKey::kern), -0.2);
+    field->setDefaultTextAttributes(defaults);
+    EXPECT_EQ(field->font, std::optional<UIFont>(font));
+    EXPECT_EQ(field->textColor, std::optional<UIColor>(UIColor::darkGray()));
+    EXPECT_EQ(kernsOf(*field, font), "-0.2 -0.2 ") << "the whole text takes the new defaults";
+    field->setDefaultTextAttributes({});
+    EXPECT_EQ(field->font, std::optional<UIFont>(font)) << "a map without a font keeps the font";
+    EXPECT_EQ(kernsOf(*field, font), "none none ") << "the further attributes are replaced";
 }
 
 TEST(UITextFieldAccessories, ViewModesFollowEditing) {

@@ -34,7 +34,11 @@ public:
         remove->backgroundColor = UIColor::red();
         return std::vector{mute, remove};
     }
+    void commitEditingStyle(UITableView&, UITableViewCellEditingStyle style, const IndexPath& p) override {
+        committed.push_back(std::to_string(static_cast<int>(style)) + "@" + std::to_string(p.row));
+    }
     std::vector<std::string> pressed;
+    std::vector<std::string> committed;
 };
 
 struct RowActionCase {
@@ -54,7 +58,8 @@ const RowActionCase kRowActionCases[] = {
     {"NegativeRow", -1, 0, false, ""},
 };
 
-class TableRowActions : public ::testing::TestWithParam<RowActionCase> {
+// The four rows of Rooms in a table that has loaded them.
+class RoomsTable : public ::testing::Test {
 protected:
     void SetUp() override {
         table->registerClass<UITableViewCell>("room");
@@ -67,6 +72,8 @@ protected:
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 320, 480});
 };
 
+class TableRowActions : public RoomsTable, public ::testing::WithParamInterface<RowActionCase> {};
+
 TEST_P(TableRowActions, PressingAnOfferedActionCallsItsHandlerWithTheRow) {
     const auto& c = GetParam();
     EXPECT_EQ(table->userTriggerRowAction(IndexPath(c.row, 0), c.action), c.pressed);
@@ -75,6 +82,37 @@ TEST_P(TableRowActions, PressingAnOfferedActionCallsItsHandlerWithTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableRowActions, ::testing::ValuesIn(kRowActionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CommitEditingCase {
+    const char* name;
+    int row;
+    UITableViewCellEditingStyle style;
+    bool committed;
+    const char* record;
+};
+
+const CommitEditingCase kCommitEditingCases[] = {
+    {"DeleteOnEditableRow", 1, UITableViewCellEditingStyle::delete_, true, "1@1"},
+    {"InsertOnEditableRow", 3, UITableViewCellEditingStyle::insert, true, "2@3"},
+    {"StyleNoneHasNoControl", 1, UITableViewCellEditingStyle::none, false, ""},
+    {"RowThatCannotBeEdited", 2, UITableViewCellEditingStyle::delete_, false, ""},
+    {"RowPastTheEnd", 4, UITableViewCellEditingStyle::delete_, false, ""},
+    {"NegativeRow", -1, UITableViewCellEditingStyle::delete_, false, ""},
+};
+
+class TableCommitEditing : public RoomsTable, public ::testing::WithParamInterface<CommitEditingCase> {};
+
+TEST_P(TableCommitEditing, TellsTheDataSourceTheStyleAndRowAndChangesNothingItself) {
+    const auto& c = GetParam();
+    EXPECT_EQ(table->userCommitEditing(IndexPath(c.row, 0), c.style), c.committed);
+    EXPECT_EQ(rooms->committed.empty() ? std::string() : rooms->committed.front(), c.record);
+    EXPECT_LE(rooms->committed.size(), 1u);
+    EXPECT_TRUE(rooms->pressed.empty()) << "committing presses no swipe action";
+    EXPECT_EQ(table->numberOfRows(0), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableCommitEditing, ::testing::ValuesIn(kCommitEditingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScrollViewRefreshControl, PullSendsValueChangedOncePerRefresh) {

@@ -22,6 +22,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/messaging/KOZAskListTableViewCell.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
@@ -232,6 +233,19 @@ TEST_F(AskListScreenTest, ASwipeDeletesTheRoomOnlyOnceTheServerConfirms) {
     EXPECT_EQ(names(), "가이드 101");
     EXPECT_FALSE(newMessage()) << "the deleted room held the only unread message";
     EXPECT_TRUE(table()->userSwipeRow(IndexPath(0, 1)).empty());
+}
+
+TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
+    open(page(2));
+    ScopedKOZLogCapture log;
+    EXPECT_TRUE(table()->userCommitEditing(IndexPath(0, 0), UITableViewCellEditingStyle::delete_));
+    EXPECT_TRUE(table()->userCommitEditing(IndexPath(1, 0), UITableViewCellEditingStyle::insert));
+    EXPECT_FALSE(table()->userCommitEditing(IndexPath(0, 1), UITableViewCellEditingStyle::delete_))
+        << "the load-more section holds no room to edit";
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["style: 1"])", R"(["style: 2"])"}));
+    runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(requestCount(), 1u) << "no delete is sent";
+    EXPECT_EQ(names(), "가이드 100, 가이드 100");
 }
 
 TEST_F(AskListScreenTest, ARoomIdThatIsNoPathSegmentIsNeverSentAndTheRoomStays) {

@@ -1,5 +1,7 @@
 #include "traveler/features/places/KOZCountryCityViewController.h"
 
+#include "platform/ui/layout/NSLayoutConstraint.h"
+
 #include "tests/traveler/features/places/PlacesTestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -83,6 +85,54 @@ TEST_F(CountryCityPageTest, FirstLoadShowsPlaceholderRowsThenTheCoverAndTitle) {
     EXPECT_TRUE(page->navigationViewTitleButton->isUserInteractionEnabled());
     EXPECT_TRUE(page->shouldNavigationViewHidden());
 }
+
+// The page laid out on a screen of that size and safe area.
+struct PageLayoutCase {
+    const char* name;
+    CGFloat width, height;
+    UIEdgeInsets safeArea;
+    const char* frames;
+};
+
+const PageLayoutCase kPageLayoutCases[] = {
+    {"Phone375x667", 375, 667, {20, 0, 0, 0},
+     "table 0,0,375,667 | bar 0,0,375,64 | back 0,20,44,44 | search 331,20,44,44 | error 0,20,375,647 | cover 375"},
+    {"Notched414x896", 414, 896, {44, 0, 34, 0},
+     "table 0,0,414,896 | bar 0,0,414,64 | back 0,20,44,44 | search 370,20,44,44 | error 0,44,414,818 | cover 414"},
+};
+
+class CountryCityPageLayoutTest : public CountryCityPageTest,
+                                  public ::testing::WithParamInterface<PageLayoutCase> {};
+
+TEST_P(CountryCityPageLayoutTest, TheTableBarAndErrorViewFollowTheScreenAndItsSafeArea) {
+    const auto& c = GetParam();
+    auto page = open(nullptr, KOZCity::make("osaka"));
+    ASSERT_TRUE(waitForLoaded(*page));
+    page->view()->setFrame(CGRect{0, 0, c.width, c.height});
+    page->view()->setSafeAreaInsets(c.safeArea);
+    page->layoutView();
+    auto frame = [](const std::shared_ptr<UIView>& view) {
+        const CGRect f = view->frame();
+        auto n = [](CGFloat v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        return n(f.origin.x) + "," + n(f.origin.y) + "," + n(f.size.width) + "," + n(f.size.height);
+    };
+    const std::string frames = "table " + frame(page->tableView) + " | bar " + frame(page->navigationView) +
+                               " | back " + frame(page->navigationViewLeftButton) + " | search " +
+                               frame(page->navigationViewRightButton) + " | error " + frame(page->emptyView) +
+                               " | cover " + std::to_string(static_cast<int>(page->header->frame().size.width));
+    EXPECT_EQ(frames, c.frames);
+    // The title sits in the middle of the bar, as wide as its constraint
+    // says, with the arrow at its right end.
+    const CGRect title = page->navigationViewTitleButton->frame();
+    EXPECT_EQ(title.midX(), c.width / 2);
+    EXPECT_EQ(title.width(), page->navigationViewTitleButtonConstraintWidth.lock()->constant());
+    EXPECT_EQ(title.maxY(), page->navigationView->bounds().size.height);
+    EXPECT_EQ(page->navigationViewDropdownArrow->frame().maxX(), title.maxX());
+    EXPECT_EQ(page->tableViewConstraintTop.lock()->constant(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountryCityPageLayoutTest, ::testing::ValuesIn(kPageLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryCityPageTest, RefreshWithoutPlaceholderShowsTheIndicatorAndKeepsScrolling) {
     auto page = open(KOZCountry::make("japan"), nullptr);

@@ -8,6 +8,10 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "traveler/config/Storyboard.h"
+#include "traveler/ui/base/KOZPhotoDetailScreen.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/common/KOZReview.h"
@@ -37,6 +41,16 @@ const std::string kJapan = R"({"key_name": "jp", "name": "일본", "featured": t
 std::shared_ptr<KOZCountryProtocol> country(const std::string& json) {
     return makeModel<KOZCountry>(*JSON::parse(json));
 }
+
+// Stands in for the review-photo viewer under its scene name: keeps what the
+// page hands it.
+class RecordingPhotoViewer : public UIViewController, public KOZPhotoDetailScreen {
+public:
+    void setupData(const KOZPhotoDetailSetup& given) override { setup = given; }
+    void setDelegate(std::shared_ptr<KOZPhotoDetailViewControllerDelegate> opener) override { delegate = opener; }
+    KOZPhotoDetailSetup setup;
+    std::shared_ptr<KOZPhotoDetailViewControllerDelegate> delegate;
+};
 
 class CountryTopTest : public PlacesTest {
 protected:
@@ -245,6 +259,28 @@ TEST_F(CountryTopTest, TheGalleryGetsOneAddressPerReviewAndOpensOnlyFromAShownIm
     auto header = std::dynamic_pointer_cast<KOZPhotoLayerHeaderView>(gallery->headerView);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->titleLabel->text(), std::optional<std::string>("일본에 다녀온 여행자들"));
+}
+
+TEST_F(CountryTopTest, ThePhotoViewerOpensOverTheRootWithThePageBehindItSoItsOfferLinkClosesItFirst) {
+    const std::string common(Storyboard::common.filename());
+    UIStoryboard::registerScene(common, KOZPhotoDetailScreen::storyboardIdentifier,
+                                [] { return std::static_pointer_cast<UIViewController>(std::make_shared<RecordingPhotoViewer>()); });
+    open("jp");
+    ASSERT_TRUE(waitForCountry());
+    page->presentPhotoViewController(2);
+    RunLoop::main().drain();
+    auto viewer = std::dynamic_pointer_cast<RecordingPhotoViewer>(window->rootViewController()->presentedViewController());
+    UIStoryboard::registerScene(common, KOZPhotoDetailScreen::storyboardIdentifier, nullptr);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
+    EXPECT_EQ(viewer->delegate, std::dynamic_pointer_cast<KOZPhotoDetailViewControllerDelegate>(page));
+    EXPECT_EQ(viewer->setup.countryKeyName, std::optional<std::string>("jp"));
+    EXPECT_EQ(viewer->setup.countryName, std::optional<std::string>("일본"));
+    ASSERT_TRUE(viewer->setup.reviews);
+    EXPECT_EQ(viewer->setup.reviews->size(), 4u);
+    EXPECT_EQ(viewer->setup.index, 2);
+    window->rootViewController()->dismiss(false);
+    RunLoop::main().drain();
 }
 
 TEST_F(CountryTopTest, TheUpButtonAppearsAfterOnePointThreeTableHeights) {

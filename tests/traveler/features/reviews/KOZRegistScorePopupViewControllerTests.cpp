@@ -11,6 +11,9 @@
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,10 +65,15 @@ protected:
         auto toast = ToastCenter::default_().currentToast();
         return toast ? toast->text() : std::nullopt;
     }
-    void tapStar(int stars) const {
-        auto star = popup->starButton(stars);
-        ASSERT_TRUE(star);
-        EXPECT_TRUE(star->simulateTap());
+    // One finger on the stars through `values` (in stars from the left
+    // edge): down at the first, moving through the rest, up at the last.
+    void touchStars(const std::vector<CGFloat>& values) const {
+        auto stars = popup->starRatingView();
+        ASSERT_TRUE(stars);
+        const CGFloat starWidth = stars->bounds().size.width / 5;
+        std::vector<CGPoint> path;
+        for (CGFloat value : values) path.push_back(CGPoint{value * starWidth, stars->bounds().size.height / 2});
+        EXPECT_TRUE(stars->simulateTouch(path));
     }
 
     ScopedManualClock clock;
@@ -84,10 +92,12 @@ TEST_F(ScorePopupTest, SaveWithoutAScoreOnlyAsksForOne) {
     EXPECT_EQ(parent->presentedViewController(), popup) << "the pop-up stays open";
 }
 
-// Each star names its score; the last tap decides what save hands over.
+// Where a finger touches or drags the stars (in stars from the left edge),
+// and the score that leaves: whole stars, the fraction dropped, never
+// rounded up; below one star keeps what was chosen; the last touch decides.
 struct StarCase {
     const char* name;
-    std::vector<int> taps;
+    std::vector<std::vector<CGFloat>> touches;
     KOZRating rating;
     const char* word;
 };
@@ -96,11 +106,9 @@ class ScorePopupStarsTest : public ScorePopupTest, public ::testing::WithParamIn
 
 TEST_P(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
     const StarCase& c = GetParam();
-    for (int stars : c.taps) tapStar(stars);
+    for (const auto& touch : c.touches) touchStars(touch);
     EXPECT_EQ(popup->selectedRating(), c.rating);
     EXPECT_EQ(popup->ratingSubLabel()->text(), std::optional<std::string>(c.word));
-    for (int stars = 1; stars <= 5; ++stars)
-        EXPECT_EQ(popup->starButton(stars)->isSelected(), stars <= c.rating.rawValue() + 1) << stars << " stars lit";
 
     EXPECT_TRUE(popup->saveButton()->simulateTap());
     EXPECT_EQ(saved, std::vector<KOZRating>{c.rating});
@@ -109,26 +117,49 @@ TEST_P(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
     EXPECT_EQ(parent->presentedViewController(), popup) << "the handler's owner closes it, not the pop-up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, ScorePopupStarsTest,
-                         ::testing::Values(StarCase{"One", {1}, KOZRating::rating1, "별로였어요"},
-                                           StarCase{"Three", {3}, KOZRating::rating3, "괜찮았어요"},
-                                           StarCase{"Five", {5}, KOZRating::rating5, "최고였어요!"},
-                                           StarCase{"ChangedDown", {5, 2}, KOZRating::rating2, "그저그랬어요"},
-                                           StarCase{"ChangedUp", {1, 4}, KOZRating::rating4, "좋았어요"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stars, ScorePopupStarsTest,
+    ::testing::Values(StarCase{"TapOnOneStar", {{1.0}}, KOZRating::rating1, "별로였어요"},
+                      StarCase{"DraggedTo3point9", {{0.5, 2.2, 3.9}}, KOZRating::rating3, "괜찮았어요"},
+                      StarCase{"HalfwayIntoTheThirdStar", {{2.5}}, KOZRating::rating2, "그저그랬어요"},
+                      StarCase{"LiftedAtExactlyFive", {{4.5, 5.0}}, KOZRating::rating5, "최고였어요!"},
+                      StarCase{"PastTheLastStar", {{5.8}}, KOZRating::rating5, "최고였어요!"},
+                      StarCase{"TapBelowOneStarKeepsFour", {{4.2}, {0.6}}, KOZRating::rating4, "좋았어요"},
+                      StarCase{"DragEndingBelowOneStarKeepsTheLastWholeStars", {{4.2, 2.5, 0.4}},
+                               KOZRating::rating2, "그저그랬어요"},
+                      StarCase{"LeftOfTheStarsKeepsTheScore", {{3.1}, {-0.5}}, KOZRating::rating3, "괜찮았어요"},
+                      StarCase{"ChangedUp", {{1.0}, {4.0}}, KOZRating::rating4, "좋았어요"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScorePopupTest, EveryValueATouchSetsGoesToTheLog) {
+    ScopedKOZLogCapture log;
+    touchStars({3.5});
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[3.5]", "[3.5]", "[3.5]"}))
+        << "down and up each set the value, and the end of tracking reports it again";
+    EXPECT_EQ(popup->selectedRating(), KOZRating::rating3);
+}
+
+TEST_F(ScorePopupTest, TouchesBelowOneStarBeforeAnyScoreLeaveItUnchosen) {
+    touchStars({0.3, 0.9});
+    EXPECT_EQ(popup->selectedRating(), KOZRating::ratingNone);
+    EXPECT_EQ(popup->ratingSubLabel()->text(), std::optional<std::string>(""));
+    EXPECT_TRUE(popup->saveButton()->simulateTap());
+    EXPECT_EQ(toastText(), std::optional<std::string>("별점을 선택해주세요."));
+    EXPECT_TRUE(saved.empty());
+}
 
 TEST_F(ScorePopupTest, OutOfRangeStarCountsNeverClearAScore) {
-    popup->selectStars(4);
-    for (int stars : {0, -1, 6}) {
+    popup->starRatingChanged(4);
+    for (CGFloat stars : {0.0, -1.0, 6.0}) {
         SCOPED_TRACE(stars);
-        popup->selectStars(stars);
+        popup->starRatingChanged(stars);
         EXPECT_EQ(popup->selectedRating(), KOZRating::rating4);
         EXPECT_EQ(popup->ratingSubLabel()->text(), std::optional<std::string>("좋았어요"));
     }
 }
 
 TEST_F(ScorePopupTest, CloseAsksTheParentToDismissAndPostsNothing) {
-    tapStar(3);
+    touchStars({3.0});
     ASSERT_TRUE(popup->closeButton());
     EXPECT_TRUE(popup->closeButton()->simulateTap());
     RunLoop::main().advance(1);
@@ -181,7 +212,7 @@ TEST_P(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
     EXPECT_EQ(shown->reservationTitleLabel()->text(), std::optional<std::string>(c.title));
 
     // A later appearance changes nothing, the chosen score included.
-    shown->selectStars(3);
+    shown->starRatingChanged(3);
     shown->offerInfoLabel()->setText(std::string("그대로"));
     shown->viewWillAppear(false);
     EXPECT_EQ(shown->offerInfoLabel()->text(), std::optional<std::string>("그대로"));

@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kHotelSearchScene = "KOZMainV3SearchForHotelViewController";
 constexpr const char* kHotelSearchResultsScene = "KOZMainV3SearchForHotelResultsViewController";
 constexpr const char* kHotelSearchPlaceholder = "여행지 또는 숙소명";
+// The destination field draws its letters a little closer than the font does.
+constexpr double kHotelSearchKern = -0.2;
 constexpr const char* kClearRecentMessage = "최근 확인한 여행지 내역을\n모두 지우시겠습니까?";
 constexpr CGFloat kClearStripHeight = 44;
 
@@ -140,7 +142,7 @@ void KOZMainV3SearchForHotelViewController::buildSearchController() {
     const auto& bar = controller->searchBar();
     const auto& field = bar->searchField();
     field->setAccessibilityIdentifier("hotelSearch.query");
-    ext::styleSearchField(*field, ColorName::gray100.color(), 16, CGRect{8, 0, 22, 30});
+    ext::styleSearchField(*field, ColorName::gray100.color(), 16, CGRect{8, 0, 22, 30}, kHotelSearchKern);
     ext::setUpSearchBar(*bar, kHotelSearchPlaceholder);
 
     navigationItem()->titleView = bar;

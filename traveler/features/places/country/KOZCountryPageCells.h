@@ -55,8 +55,8 @@ public:
     virtual void presentPhotoViewController(int index) = 0;
 };
 
-// One traveller photo of the grid. Least form: setting `review` loads the
-// small image of the review's photo.
+// One traveller photo of the grid: setting `review` loads the small image of
+// the review's photo.
 class KOZCountryPhotoCollectionViewCell : public KOZCollectionViewCell2 {
 public:
     KOZCountryPhotoCollectionViewCell();

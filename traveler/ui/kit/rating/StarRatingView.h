@@ -20,8 +20,9 @@ class UIImage;
 // beyond the last star stores a number above the maximum, which sends no
 // event, draws every star full and reads back as the maximum.
 //
-// Touches come through the tracking cycle (begin, continue..., end or
-// cancel), each with the touch's location in the view; the block
+// Touches come through the platform control's tracking cycle (begin,
+// continue..., end or cancel; UIControl::simulateTouch drives it), each with
+// the touch's location in the view; the block
 // ssrvChangedValiedBlock hears every handled touch and the end and cancel
 // of tracking (a tap calls it three times). With `continuous` off one
 // valueChanged is sent when the finger lifts. Disabled, the control refuses
@@ -69,10 +70,10 @@ public:
     void draw(const CGRect& rect) override;
 
     // The tracking cycle; locations are in the view's coordinates.
-    virtual bool beginTracking(CGPoint location);
-    virtual bool continueTracking(CGPoint location);
-    virtual void endTracking(std::optional<CGPoint> location);
-    virtual void cancelTracking();
+    bool beginTracking(CGPoint location) override;
+    bool continueTracking(CGPoint location) override;
+    void endTracking(std::optional<CGPoint> location) override;
+    void cancelTracking() override;
     // For a recogniser on the control itself: begins exactly when user
     // interaction is off; for any other, the block decides (no block: no).
     virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer);

@@ -20,6 +20,8 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"
@@ -180,6 +182,23 @@ TEST_F(DestinationSearchScreenTest, TheBarRidesInTheNavigationItemFocusedWithThe
     EXPECT_EQ(screen->state(), RequestState::notLoaded);
     EXPECT_EQ(screen->tableView()->estimatedRowHeight, 69);
     EXPECT_EQ(screen->tableView()->contentInset().bottom, 92.5);
+}
+
+TEST_F(DestinationSearchScreenTest, TheFieldDrawsWhatIsTypedInGray800Regular16KernedByMinusPoint2) {
+    open();
+    const UIFont regular = ext::font::regular(16);
+    EXPECT_EQ(field().font, std::optional<UIFont>(regular));
+    EXPECT_EQ(field().textColor, std::optional<UIColor>(ColorName::gray800.color()));
+    EXPECT_EQ(attributeNumber(field().defaultTextAttributes(), NSAttributedStringKey::kern), -0.2);
+    type("교토");
+    const auto shown = field().attributedText();
+    ASSERT_EQ(shown.length(), 2);
+    ASSERT_EQ(shown.runs().size(), 1u) << "every typed letter is drawn alike";
+    const auto& attributes = shown.runs().front().attributes;
+    EXPECT_EQ(attributeNumber(attributes, NSAttributedStringKey::kern), -0.2);
+    EXPECT_EQ(*attributeValue<UIFont>(attributes, NSAttributedStringKey::font), regular);
+    EXPECT_EQ(*attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor), ColorName::gray800.color());
+    settle();
 }
 
 TEST_F(DestinationSearchScreenTest, SectionsListAtMostSixRecentDestinationsThenThePopularOnes) {

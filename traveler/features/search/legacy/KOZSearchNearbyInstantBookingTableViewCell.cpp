@@ -1,0 +1,3 @@
+#include "traveler/features/search/legacy/KOZSearchNearbyInstantBookingTableViewCell.h"
+
+KOZSearchNearbyInstantBookingTableViewCell::~KOZSearchNearbyInstantBookingTableViewCell() = default;
