@@ -236,6 +236,10 @@ void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerP
         banner, UIEdgeInsets{10, 0, 0, 0}, std::move(tap)));
 }
 
+void KOZKoreanLodgeViewModel::resumeMore() {
+    if (paging_.resume()) requestLodgings(false, true);
+}
+
 void KOZKoreanLodgeViewModel::updateMoreRow() {
     auto more = dataSource->section(lodgeSectionIndex(LodgeSection::more));
     if (!more) return;

@@ -75,7 +75,7 @@ public:
     virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result);
 
     // Lets the load-more row ask again after a failed next page.
-    void resumeMore() { paging_.resume(); }
+    void resumeMore();
     // Whether a request of this list is under way.
     bool isRequesting() const { return paging_.isLoading(); }
 

@@ -303,4 +303,6 @@ void KOZHotdealsViewModel::didSelect(Parameters::OfferList::OrderType ordering) 
     requestHotdeals(false, false);
 }
 
-void KOZHotdealsViewModel::tableViewDidScroll() { paging_.resume(); }
+void KOZHotdealsViewModel::tableViewDidScroll() {
+    if (paging_.resume()) requestHotdeals(false, true);
+}

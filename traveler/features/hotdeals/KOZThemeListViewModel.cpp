@@ -77,4 +77,6 @@ void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemes
     dataSource->reloadData();
 }
 
-void KOZThemeListViewModel::tableViewDidScroll() { paging_.resume(); }
+void KOZThemeListViewModel::tableViewDidScroll() {
+    if (paging_.resume()) requestThemes(true);
+}

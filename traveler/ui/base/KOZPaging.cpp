@@ -23,6 +23,12 @@ std::optional<KOZPaging::Ask> KOZPaging::next() {
     return *onItsWay_;
 }
 
+bool KOZPaging::resume() {
+    if (!quiet_) return false;
+    quiet_ = false;
+    return canAskNext();
+}
+
 KOZPaging::Outcome KOZPaging::answered(const Ask& ask, const Answer& answer) {
     if (!isCurrent(ask)) return Outcome::dropped;
     onItsWay_.reset();

@@ -15,7 +15,8 @@
 // - next() hands out the page after the last one shown, or nothing: never
 //   while a page is on its way, never past the answer's total pages, never a
 //   page already shown, never after paging ended, and never after a failed
-//   page until resume() (a scroll, a drag of the traveller) or first().
+//   page until resume() (a scroll, a drag of the traveller) or first();
+//   after resume() the list asks that page once at once.
 //   So a load-more row that asks each time the table draws it asks once.
 // - Each answer goes to answered() (a model), answeredNothing() (a success
 //   without one) or failed(), with the Ask it belongs to. An answer for an
@@ -61,7 +62,9 @@ public:
     // Whether next() would hand out a page now.
     bool canAskNext() const;
     // A new action of the traveller: a failed page may be asked once more.
-    void resume() { quiet_ = false; }
+    // True when that page is due now, so the list asks it at once (its
+    // load-more row may stay in view and never be drawn again).
+    bool resume();
 
     Outcome answered(const Ask& ask, const Answer& answer);
     Outcome answeredNothing(const Ask& ask);
