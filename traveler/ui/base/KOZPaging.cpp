@@ -10,6 +10,11 @@ KOZPaging::Ask KOZPaging::first() {
     return *onItsWay_;
 }
 
+void KOZPaging::adoptFirstPage(const Answer& answer) {
+    answered(first(), answer);
+    if (answer.page > 1) shown_ = answer.page;
+}
+
 bool KOZPaging::canAskNext() const {
     if (!asked_ || onItsWay_ || ended_ || quiet_) return false;
     // A first page that failed is due again; otherwise the page after the

@@ -57,6 +57,11 @@ public:
 
     Ask first();
     std::optional<Ask> next();
+    // A first page the list shows without asking (its opener handed it
+    // over), taken in as if first() had asked it.
+    void adoptFirstPage(const Answer& answer);
+    // Whether a page was asked or adopted since the list was made.
+    bool hasStarted() const { return asked_; }
     // next() for a further page, else first().
     std::optional<Ask> ask(bool further) { return further ? next() : std::optional<Ask>(first()); }
     // Whether next() would hand out a page now.
