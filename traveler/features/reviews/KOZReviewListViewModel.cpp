@@ -181,6 +181,8 @@ void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
             return;
         }
         self->processGet(result);
+        // An empty page was the last one.
+        if (!self->paging_.hasMore()) self->removeMoreDataModel();
     };
     if (offerID_ > 0) {
         KOZRequest::offers::reviews(offerID_, page, std::nullopt, std::nullopt, std::move(completion));

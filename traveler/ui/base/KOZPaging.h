@@ -23,11 +23,15 @@
 //   Ask that a newer one replaced is `dropped`: the list does nothing at all
 //   (the newer request still loads). Every other outcome ends the loading.
 // - A further page whose answer names another page than the one asked (a
-//   server repeating a page), or that adds no entries, or no model at all,
-//   ends paging: `ended`, the list keeps its rows and takes its load-more
-//   row away. A first page without entries ends paging as well.
-// - A failed further page is asked again after resume(); a failed first page
-//   is asked again (as page 1) after resume() or with the next first().
+//   server repeating a page), or brings no model at all, ends paging:
+//   `ended`, the list keeps its rows and takes its load-more row away. A
+//   page without entries is taken in (`show`: it adds nothing) and is the
+//   last one, first page or further.
+// - A failed further page is asked again after resume() or with the next
+//   first(). A first page that failed, or came without a model, leaves
+//   paging where the rows shown stand (their next page follows them), so a
+//   refresh that failed skips nothing; a failed first load waits for the
+//   next first().
 // Lists paged by a cursor count their pages the same way and give the page
 // they asked as the answer's page; lists told only "more follow" give a
 // total of page + 1, or page when none follows.
@@ -52,6 +56,7 @@ public:
         dropped,  // for a replaced request: change nothing, not even the loading state
         failed,   // show the failure; the rows stay
         show,     // take it in: a first page replaces, a further page appends
+                  // (a first page without a model changes nothing, as ever)
         ended,    // take nothing in; paging is over, the load-more row goes
     };
 
@@ -60,6 +65,10 @@ public:
     // A first page the list shows without asking (its opener handed it
     // over), taken in as if first() had asked it.
     void adoptFirstPage(const Answer& answer);
+    // The counters a list holds when something else than its answers set
+    // them (its screen, a test): further pages go on from there. Paging
+    // that ended, failed or is on its way stays so.
+    void follow(std::int64_t shownPage, std::int64_t totalPages);
     // Whether a page was asked or adopted since the list was made.
     bool hasStarted() const { return asked_; }
     // next() for a further page, else first().
@@ -93,7 +102,17 @@ public:
     bool isCurrent(const Ask& ask) const { return onItsWay_ && onItsWay_->serial == ask.serial; }
 
 private:
+    // What paging stood at before the first page on its way.
+    struct Standing {
+        std::int64_t shown = 0;
+        std::int64_t total = 0;
+        bool asked = false;
+        bool ended = false;
+    };
+    void standBack();
+
     std::optional<Ask> onItsWay_;
+    Standing before_;
     std::uint64_t serial_ = 0;
     std::int64_t shown_ = 0;
     std::int64_t total_ = 0;

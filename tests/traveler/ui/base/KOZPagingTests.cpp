@@ -17,6 +17,7 @@ namespace {
 //   fail K        failed(ask K)               -> outcome
 //   resume        resume()                    -> "due" or "-"
 //   more          hasMore()                   -> "more" or "end"
+//   follow S T    follow(S, T)                -> nothing
 // Asks are counted from 1 in the order they were handed out.
 struct PagingCase {
     const char* name;
@@ -50,6 +51,11 @@ std::string run(const std::string& script) {
         else if (word == "next") handOut(paging.next());
         else if (word == "resume") out.push_back(paging.resume() ? "due" : "-");
         else if (word == "more") out.push_back(paging.hasMore() ? "more" : "end");
+        else if (word == "follow") {
+            std::int64_t shown = 0, total = 0;
+            in >> shown >> total;
+            paging.follow(shown, total);
+        }
         else {
             std::size_t k = 0;
             in >> k;
@@ -78,21 +84,26 @@ const PagingCase kPagingCases[] = {
     {"notAskedTwiceOnItsWay", "first next ok 1 1 3 2 next next", "p1 none show p2 none"},
     {"aRepeatedPageEndsPaging", "first ok 1 1 3 2 next ok 2 1 3 2 more next", "p1 show p2 ended end none"},
     {"anotherPageThanAskedEndsPaging", "first ok 1 1 5 2 next ok 2 3 5 2 next", "p1 show p2 ended none"},
-    {"anEmptyFurtherPageEndsPaging", "first ok 1 1 3 2 next ok 2 2 3 0 more next", "p1 show p2 ended end none"},
+    {"anEmptyFurtherPageIsTheLast", "first ok 1 1 3 2 next ok 2 2 3 0 more next", "p1 show p2 show end none"},
     {"aFurtherPageWithoutModelEndsPaging", "first ok 1 1 3 2 next nothing 2 next", "p1 show p2 ended none"},
     {"anEmptyFirstPageHasNoMore", "first ok 1 1 3 0 more next", "p1 show end none"},
-    {"aFirstPageWithoutModelHasNoMore", "first nothing 1 more next", "p1 ended end none"},
+    {"aFirstLoadWithoutModelAsksNoFurtherPage", "first nothing 1 more next", "p1 show end none"},
+    {"aRefreshWithoutModelKeepsPaging", "first ok 1 1 3 2 first nothing 2 more next", "p1 show p1 show more p2"},
     {"aFailedPageWaitsForTheTraveller", "first ok 1 1 3 2 next fail 2 more next next resume next ok 3 2 3 1",
      "p1 show p2 failed more none none due p2 show"},
     {"aResumeWithoutAFailureAsksNothing", "first ok 1 1 3 2 resume next", "p1 show - p2"},
-    {"aFailedFirstPageIsAskedAgainAsPageOne", "first fail 1 next resume next ok 2 1 2 3 more",
-     "p1 failed none due p1 show more"},
+    {"aFailedFirstLoadWaitsForTheNextFirstPage", "first fail 1 next resume next first", "p1 failed none - none p1"},
+    {"aFailedRefreshLeavesPagingWhereTheRowsStand", "first ok 1 1 3 2 next first fail 3 next",
+     "p1 show p2 p1 failed p2"},
     {"aRefreshDropsTheOlderAnswer", "first ok 1 1 3 2 next first ok 2 2 3 2 ok 3 1 3 2 more",
      "p1 show p2 p1 dropped show more"},
     {"aReplacedFailureIsDroppedToo", "first first fail 1 ok 2 1 2 1 next", "p1 p1 dropped show p2"},
     {"aRefreshStartsAnEndedListAgain", "first ok 1 1 3 2 next ok 2 1 3 2 first ok 3 1 3 2 next",
      "p1 show p2 ended p1 show p2"},
+    {"followedCountersLeadTheNextPage", "follow 2 4 next ok 1 3 4 1 more", "p3 show more"},
+    {"followingDoesNotReopenAnEndedList", "first ok 1 1 3 2 next ok 2 1 3 2 follow 1 3 next", "p1 show p2 ended none"},
     {"anAnswerAlreadyTakenInIsDropped", "first ok 1 1 3 2 ok 1 1 3 2", "p1 show dropped"},
+    {"aFirstAnswerNamingALaterPageGoesOnFromIt", "first ok 1 2 3 2 next", "p1 show p3"},
     {"aPageBeyondTheTotalIsNotAsked", "first ok 1 1 2 2 next ok 2 2 1 2 more next", "p1 show p2 show end none"},
 };
 

@@ -6,6 +6,8 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -23,6 +25,18 @@ inline KOZPaging::Answer pagingAnswer(const std::shared_ptr<KOZPaginationProtoco
 // changes) or ended paging (the rows stay, the load-more section is emptied,
 // the loading ends and the table reloads). `read` turns the answer's model
 // into a KOZPaging::Answer. Main thread only.
+// The Answer of a list paged by its count: a page follows while the list,
+// holding `heldAfter` entries with this page's `entries`, holds fewer than
+// the server's "total_count" (and the page number can grow).
+inline KOZPaging::Answer countedPagingAnswer(const std::shared_ptr<KOZPaginationProtocol>& pagination,
+                                            std::size_t entries, std::size_t heldAfter) {
+    if (!pagination) return {0, 0, entries};
+    const auto current = pagination->currentPage();
+    const bool more = static_cast<std::int64_t>(heldAfter) < pagination->totalCount() &&
+                      current < std::numeric_limits<std::int64_t>::max();
+    return {current, more ? current + 1 : current, entries};
+}
+
 template <class Result, class Read>
 bool admitPage(KOZBaseViewModel& model, KOZPaging& paging, const KOZPaging::Ask& ask, const Result& result,
                Read&& read, int moreSection) {
