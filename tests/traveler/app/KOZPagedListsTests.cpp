@@ -10,13 +10,24 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
+#include "platform/json/JSON.h"
 #include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
+#include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
+#include "traveler/features/wishlist/KOZWishlistCitiesViewModel.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/ToastCenter.h"
@@ -42,9 +53,13 @@ std::string entriesJSON(int firstID, int count, const std::string& extra) {
     return "[" + out + "]";
 }
 
+constexpr int kTotalPages = 3;
+// More rows than a screen holds: the load-more row comes into view with a drag.
+constexpr int kPerPage = 10;
+
 std::string paginationJSON(int current, int total) {
     return R"("pagination": {"current_page": )" + std::to_string(current) + R"(, "total_pages": )" +
-           std::to_string(total) + R"(, "total_count": )" + std::to_string(total * 2) + "}";
+           std::to_string(total) + R"(, "total_count": )" + std::to_string(total * kPerPage) + "}";
 }
 
 // One page of a list that answers as page `current` of `total` with
@@ -156,6 +171,61 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
 };
 
+class CouponListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return static_cast<int>(screen_->coupons.size()); }
+    bool loading() override { return screen_->isLoading; }
+
+private:
+    std::shared_ptr<KOZProfileCouponEnableViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+// Hands the table's drags to the wished cities' view model, as their page does.
+class WishedCitiesDragForwarder : public UITableViewDelegate {
+public:
+    std::weak_ptr<KOZWishlistCitiesViewModel> model;
+    void scrollViewWillBeginDragging(UIScrollView&) override {
+        if (auto shown = model.lock()) shown->resumePaging();
+    }
+};
+
+// The wished cities' view model on a table, with the page's drag forwarded.
+class WishedCitiesDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        // Its rows are low: a shorter table keeps the load-more row of a
+        // first page out of view until the drag, as on the other lists.
+        table_ = std::make_shared<UITableView>(CGRect{0, 0, window.bounds().size.width, 320});
+        ext::register_<KOZTitleOrderTableViewCell>(*table_);
+        ext::register_<KOZWishlistCitiesTableViewCell>(*table_);
+        ext::register_<KOZMoreTableViewCell>(*table_);
+        window.addSubview(table_);
+        model_ = KOZBaseViewModel::make<KOZWishlistCitiesViewModel>(table_);
+        forwarder_->model = model_;
+        table_->setDelegate(forwarder_);
+        model_->requestWishlist();
+    }
+    UIScrollView& list() override { return *table_; }
+    void refresh() override { model_->requestWishlist(true); }
+    int entries() override { return model_->numberOfRowsInSection(1); }
+    bool loading() override { return model_->isRequesting(); }
+    ~WishedCitiesDriver() override {
+        if (table_) table_->removeFromSuperview();
+    }
+
+private:
+    std::shared_ptr<UITableView> table_;
+    std::shared_ptr<KOZWishlistCitiesViewModel> model_;
+    std::shared_ptr<WishedCitiesDragForwarder> forwarder_ = std::make_shared<WishedCitiesDragForwarder>();
+};
+
 template <class Driver>
 std::function<std::unique_ptr<PagedListDriver>()> driver() {
     return [] { return std::make_unique<Driver>(); };
@@ -180,6 +250,23 @@ const PagedListRow kPagedLists[] = {
                 paginationJSON(current, total) + "}";
      },
      driver<GuesthouseListDriver>()},
+    {"couponList", "/v2/traveler/coupons",
+     [](int current, int total, int count, int firstID) {
+         return R"({"coupon_codes": )" + entriesJSON(firstID, count, R"(, "coupon": {"title": "쿠폰"})") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<CouponListDriver>()},
+    {"wishedCities", "/v2/wishlists/cities",
+     [](int current, int total, int count, int firstID) {
+         std::string groups;
+         for (int i = 0; i < count; ++i)
+             groups += std::string(groups.empty() ? "" : ", ") + R"({"city_info": {"id": )" +
+                       std::to_string(firstID + i) + R"(, "key_name": "c)" + std::to_string(firstID + i) +
+                       R"("}, "wishlists_count": 1})";
+         return R"({"wishlists_groups": [)" + groups + R"(], "total_groups_count": 30, "total_offers_count": 30, )" +
+                paginationJSON(current, total) + "}";
+     },
+     driver<WishedCitiesDriver>()},
 };
 
 // ---- the server behaviours ----
@@ -198,10 +285,6 @@ const BehaviourRow kBehaviours[] = {
     {"answersEmpty", Behaviour::empty},
     {"fails", Behaviour::fails},
 };
-
-constexpr int kTotalPages = 3;
-// More rows than a screen holds: the load-more row comes into view with a drag.
-constexpr int kPerPage = 10;
 
 // Answers the list's pages by the behaviour, counting the pages asked. The
 // first page-2 request of `behind` waits on the server's thread until
@@ -295,6 +378,9 @@ protected:
         resetApplicationStateForTesting();
         ToastCenter::default_().cancelAll();
         wireApplication();
+        // Signed in: the traveller's own lists are asked too.
+        KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
         window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         window->makeKeyAndVisible();
         server = std::make_unique<PageServer>(*GetParam().list, GetParam().behaviour->behaviour);
@@ -309,6 +395,7 @@ protected:
         window.reset();
         apiServer().reset();
         ToastCenter::default_().cancelAll();
+        resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
     }
 
