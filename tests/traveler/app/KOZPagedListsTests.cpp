@@ -18,6 +18,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
+#include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
@@ -29,6 +30,7 @@
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/ToastCenter.h"
 
@@ -395,8 +397,13 @@ protected:
         window.reset();
         apiServer().reset();
         ToastCenter::default_().cancelAll();
+        KOZUserDefault::removeValue(KOZKeys::token);
+        // The launch tests count on the hooks as they were: no real home tab.
+        KOZMainV2Screens::shared() = homeBefore_;
+        KOZTabBarController::screens() = tabsBefore_;
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
+        RequestTest::TearDown();
     }
 
     int asked() const {
@@ -429,6 +436,8 @@ protected:
     std::shared_ptr<UIWindow> window;
     std::unique_ptr<PageServer> server;
     std::unique_ptr<PagedListDriver> list;
+    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
+    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 };
 
 using Pages = std::map<int, int>;
