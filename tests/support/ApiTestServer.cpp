@@ -23,6 +23,15 @@ void ApiTestServer::setReply(const std::string& methodAndPath, Reply reply) {
     server_.setReply(methodAndPath, asJSON(reply));
 }
 
+void ApiTestServer::setResponder(std::function<std::optional<Reply>(const Request&)> responder) {
+    if (!responder) return server_.setResponder(nullptr);
+    server_.setResponder([responder = std::move(responder)](const Request& request) -> std::optional<RecordingServer::Reply> {
+        auto reply = responder(request);
+        if (!reply) return std::nullopt;
+        return asJSON(*reply);
+    });
+}
+
 void ApiTestServer::reset() { server_.reset(); }
 
 std::vector<ApiTestServer::Request> ApiTestServer::requests() const { return server_.requests(); }

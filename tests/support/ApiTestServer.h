@@ -2,6 +2,8 @@
 
 #include "tests/support/RecordingServer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     const std::string& caFile() const { return server_.caFile(); }
 
     void setReply(const std::string& methodAndPath, Reply reply);
+    // Asked first for every request, on the server's thread; none falls back
+    // to the replies. reset() forgets it.
+    void setResponder(std::function<std::optional<Reply>(const Request&)> responder);
     // Forgets the recorded requests and the replies.
     void reset();
     std::vector<Request> requests() const;

@@ -72,7 +72,13 @@ RecordingServer::RecordingServer(LocalHTTPServer::Scheme scheme) : server_(schem
             for (int i = 0; i < 3000 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             --hanging_;
         }
-        Reply reply = replyFor(recorded.method, recorded.path);
+        std::shared_ptr<const Responder> responder;
+        {
+            std::lock_guard lock(mutex_);
+            responder = responder_;
+        }
+        std::optional<Reply> answered = responder ? (*responder)(recorded) : std::nullopt;
+        Reply reply = answered ? *answered : replyFor(recorded.method, recorded.path);
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType.c_str());
     };
@@ -139,6 +145,12 @@ void RecordingServer::reset() {
     std::lock_guard lock(mutex_);
     requests_.clear();
     replies_.clear();
+    responder_.reset();
+}
+
+void RecordingServer::setResponder(Responder responder) {
+    std::lock_guard lock(mutex_);
+    responder_ = responder ? std::make_shared<const Responder>(std::move(responder)) : nullptr;
 }
 
 void RecordingServer::release() { released_ = true; }

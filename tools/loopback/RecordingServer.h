@@ -3,7 +3,9 @@
 #include "tools/loopback/LocalHTTPServer.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -67,7 +69,11 @@ public:
     void setReply(Reply reply);
     // `key` is "METHOD path" or a bare path.
     void setReply(const std::string& key, Reply reply);
-    // Forgets the recorded requests and the replies set per key.
+    // Asked first for every request, on the server's thread (it may wait
+    // there, bounded, to answer late); none falls back to the replies.
+    using Responder = std::function<std::optional<Reply>(const RecordedRequest&)>;
+    void setResponder(Responder responder);
+    // Forgets the recorded requests, the replies set per key and the responder.
     void reset();
     void release();
     // Lets go of hanging replies and stops serving, waiting for the
@@ -92,6 +98,7 @@ private:
     std::vector<RecordedRequest> requests_;
     Reply defaultReply_;
     std::map<std::string, Reply> replies_;
+    std::shared_ptr<const Responder> responder_;
     std::atomic<bool> released_{false};
     std::atomic<int> hanging_{0};
     std::atomic<bool> recording_{true};

@@ -23,6 +23,7 @@
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
@@ -106,32 +107,27 @@ Variant::Map KOZKoreanLodgeViewModel::requestDictionary() const {
 }
 
 void KOZKoreanLodgeViewModel::requestLodgings(bool refresh, bool isMore) {
-    const bool nextPage = isMore && !refresh;
-    // A next page waits for the request under way, and after a failed one
-    // for the list to move (or a refresh).
-    if (nextPage && (requesting_ || moreHeld_)) return;
-    if (!isMore) setState(RequestState::isLoading);
-    if (isMore) parameter->nextPage();
-    if (refresh) parameter->refresh();
-    if (!nextPage) moreHeld_ = false;
+    // The paging rule says whether a next page may go out; a first page
+    // always does, replacing whatever is under way.
+    const auto ask = paging_.ask(isMore && !refresh);
+    if (!ask) return;
+    if (ask->isFirst()) setState(RequestState::isLoading);
+    parameter->setPage(ask->page);
 
-    const auto number = ++requestNumber_;
-    requesting_ = true;
-    requestingMore_ = nextPage;
     std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
     KOZRequest::Accommodations::Lodgings::get(
         std::nullopt, requestDictionary(),
-        [weak, number](const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
+        [weak, ask = *ask](const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
             auto self = weak.lock();
-            // A newer first page replaced this request: its answer is dropped.
-            if (!self || number != self->requestNumber_) return;
-            self->requesting_ = false;
-            if (!result && self->requestingMore_) {
-                self->parameter->previousPage();
-                self->moreHeld_ = true;
+            if (!self) return;
+            const auto read = [](const KOZAccommodationLodgingsProtocol& answer) {
+                return pagingAnswer(answer.pagination(), answer.offers().size());
+            };
+            if (admitPage(*self, self->paging_, ask, result, read, lodgeSectionIndex(LodgeSection::more))) {
+                // A failed page gives its number back: the query names the page shown.
+                if (!result) self->parameter->setPage(self->paging_.shownPage());
+                self->processLodginsResult(result);
             }
-            self->requestingMore_ = false;
-            self->processLodginsResult(result);
         });
 }
 
@@ -240,26 +236,23 @@ void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerP
         banner, UIEdgeInsets{10, 0, 0, 0}, std::move(tap)));
 }
 
+void KOZKoreanLodgeViewModel::resumeMore() {
+    if (paging_.resume()) requestLodgings(false, true);
+}
+
 void KOZKoreanLodgeViewModel::updateMoreRow() {
     auto more = dataSource->section(lodgeSectionIndex(LodgeSection::more));
     if (!more) return;
-    const auto current = pagination->currentPage();
-    const auto total = pagination->totalPages();
-    if (current < total && more->items.empty()) {
-        std::weak_ptr<KOZKoreanLodgeViewModel> weak =
-            std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
-        more->append(std::make_shared<KOZMoreTableViewModel>(
-            true,
-            [weak] {
-                if (auto self = weak.lock()) self->requestLodgings(false, true);
-            },
-            [weak] {
-                auto self = weak.lock();
-                return !self || self->requesting_ || self->moreHeld_;
-            }));
-    } else if (current == total) {
-        more->removeAll();
-    }
+    std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
+    updateLoadMoreRow(
+        *more, paging_.hasMore(),
+        [weak] {
+            if (auto self = weak.lock()) self->requestLodgings(false, true);
+        },
+        [weak] {
+            auto self = weak.lock();
+            return self && self->paging_.canAskNext();
+        });
 }
 
 void KOZKoreanLodgeViewModel::scrollToTopAfterFirstPage() {

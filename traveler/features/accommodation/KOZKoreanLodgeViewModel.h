@@ -4,6 +4,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <array>
 #include <cstdint>
@@ -28,13 +29,14 @@ class TableViewDataSource;
 // opens tapped banners' links through the navigator and posts the banner and
 // wish analytics.
 //
-// Requests: a first page (a refresh, a filter or a sort) replaces whatever
-// is under way, whose answer is then dropped; a next page goes out only when
-// nothing is under way. A failed next page gives its page back, and the
-// load-more row asks again only after resumeMore() (the screen calls it when
-// the traveller drags the list) or a refresh, so a failing server never gets
-// a loop of requests and alerts. Every answer of the current request ends
-// the loading state, a success without data included.
+// Its pages follow KOZPaging: a first page (a refresh, a filter or a sort)
+// replaces whatever is under way, whose answer is then dropped; a next page
+// goes out once, never past the total pages; a repeated or empty next page
+// ends paging. A failed next page is asked again only after resumeMore()
+// (the screen calls it when the traveller drags the list) or a refresh, so a
+// failing server never gets a loop of requests and alerts. Every answer of
+// the current request ends the loading state, a success without data
+// included.
 //
 // Made with make(); the screen fills the handlers (capturing itself weakly).
 // The request, the load-more row and the chips hold the model weakly. Main
@@ -67,16 +69,15 @@ public:
     void showCalendar();
     void showSortingView();
 
-    // `refresh` asks for page 1; `isMore` for the page after the current
-    // one (ignored while a request is under way or after a failed one until
-    // resumeMore()).
+    // `refresh` asks for page 1; `isMore` for the page after the last one
+    // shown, when the paging rule lets one go out.
     virtual void requestLodgings(bool refresh = false, bool isMore = false);
     virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result);
 
     // Lets the load-more row ask again after a failed next page.
-    void resumeMore() { moreHeld_ = false; }
+    void resumeMore();
     // Whether a request of this list is under way.
-    bool isRequesting() const { return requesting_; }
+    bool isRequesting() const { return paging_.isLoading(); }
 
     // The query the next request sends: the offer-list query with "country"
     // and "city" set to the place's key names (left out when absent or "").
@@ -90,8 +91,5 @@ private:
     void updateMoreRow();
     void scrollToTopAfterFirstPage();
 
-    std::uint64_t requestNumber_ = 0;
-    bool requesting_ = false;
-    bool requestingMore_ = false;
-    bool moreHeld_ = false;
+    KOZPaging paging_;
 };

@@ -20,6 +20,7 @@
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
@@ -59,12 +60,6 @@ std::int64_t codeNumber(const std::string& code) {
     return error == std::errc() && end == code.data() + code.size() ? value : 0;
 }
 
-// Back to `page` after a failed next page.
-void restorePage(Parameters::OfferList& parameter, std::int64_t page) {
-    parameter.refresh();
-    while (parameter.page() < page) parameter.nextPage();
-}
-
 }  // namespace
 
 std::shared_ptr<KOZHotdealsViewModel> KOZHotdealsViewModel::make(const std::shared_ptr<UITableView>& tableView) {
@@ -98,15 +93,12 @@ void KOZHotdealsViewModel::showSortingView() {
 }
 
 void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
-    const bool nextPageOnly = isMore && !refresh;
-    // A page already loading is not asked for twice; a first page replaces
-    // whatever is under way.
-    if (nextPageOnly && requesting_) return;
-    if (!isMore) setState(RequestState::isLoading);
-    const auto pageBefore = parameter->page();
-    if (isMore) parameter->nextPage();
-    if (refresh) parameter->refresh();
-    if (!nextPageOnly) moreQuiet_ = false;
+    // The paging rule says whether a next page may go out; a first page
+    // always does, replacing whatever is under way.
+    const auto ask = paging_.ask(isMore && !refresh);
+    if (!ask) return;
+    if (ask->isFirst()) setState(RequestState::isLoading);
+    parameter->setPage(ask->page);
 
     auto query = parameter->dictionary();
     if (selectedchildArea) {
@@ -127,19 +119,18 @@ void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
                              selectedchildArea ? selectedchildArea->name() : std::string()}})
         .post();
 
-    requesting_ = true;
-    const auto number = ++requestNumber_;
     std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-    KOZRequest::offers::hotdeals(query, [weak, number, nextPageOnly, pageBefore](const KOZRequestResult<KOZHotdealsProtocol>& result) {
+    KOZRequest::offers::hotdeals(query, [weak, ask = *ask](const KOZRequestResult<KOZHotdealsProtocol>& result) {
         auto self = weak.lock();
-        // The answer to a request a newer one replaced is dropped.
-        if (!self || number != self->requestNumber_) return;
-        self->requesting_ = false;
-        if (!result && nextPageOnly) {
-            restorePage(*self->parameter, pageBefore);
-            self->moreQuiet_ = true;
+        if (!self) return;
+        const auto read = [](const KOZHotdealsProtocol& answer) {
+            return pagingAnswer(answer.pagination(), answer.offers().size());
+        };
+        if (admitPage(*self, self->paging_, ask, result, read, rawValue(Section::more))) {
+            // A failed page gives its number back: the query names the page shown.
+            if (!result) self->parameter->setPage(self->paging_.shownPage());
+            self->processHotdealsResult(result);
         }
-        self->processHotdealsResult(result);
     });
 }
 
@@ -221,23 +212,16 @@ void KOZHotdealsViewModel::appendOffers(const KOZHotdealsProtocol& answer) {
 void KOZHotdealsViewModel::updateMoreRow() {
     auto rows = section(Section::more);
     if (!rows) return;
-    const auto current = pagination->currentPage();
-    const auto total = pagination->totalPages();
-    if (current < total) {
-        if (!rows->items.empty()) return;
-        std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-        rows->append(std::make_shared<KOZMoreTableViewModel>(
-            true,
-            [weak] {
-                if (auto self = weak.lock()) self->requestHotdeals(false, true);
-            },
-            [weak] {
-                auto self = weak.lock();
-                return !self || self->requesting_ || self->moreQuiet_;
-            }));
-    } else if (current == total) {
-        rows->removeAll();
-    }
+    std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
+    updateLoadMoreRow(
+        *rows, paging_.hasMore(),
+        [weak] {
+            if (auto self = weak.lock()) self->requestHotdeals(false, true);
+        },
+        [weak] {
+            auto self = weak.lock();
+            return self && self->paging_.canAskNext();
+        });
 }
 
 void KOZHotdealsViewModel::scrollToTopSoon() {
@@ -320,6 +304,5 @@ void KOZHotdealsViewModel::didSelect(Parameters::OfferList::OrderType ordering) 
 }
 
 void KOZHotdealsViewModel::tableViewDidScroll() {
-    if (!moreQuiet_) return;
-    moreQuiet_ = false;
+    if (paging_.resume()) requestHotdeals(false, true);
 }

@@ -3,6 +3,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/cells/support/KOZHotdealsSection.h"
 
 #include <cstdint>
@@ -28,13 +29,12 @@ class UIViewController;
 // date, category and sort chips (made once, then updated), the offer rows
 // (later pages append) and the load-more row while pages remain.
 //
-// One request at a time: a first-page request (refresh, filter, order)
-// replaces the one under way, whose answer is then dropped; a next page is
-// not asked for while any page is loading. Every answer ends the loading
-// state, an answer without data included. A failed next page gives its page
-// back and the load-more row stays quiet until the list is scrolled
-// (tableViewDidScroll) or refreshed, so a lasting failure is not asked again
-// in a loop. A deep-link area code stays pending until an answer with data
+// Its pages follow KOZPaging: a first-page request (refresh, filter, order)
+// replaces the one under way, whose answer is then dropped; a next page goes
+// out once, never past the total pages; a repeated or empty next page ends
+// paging. Every answer ends the loading state, an answer without data
+// included. A failed next page is asked again only after the list is
+// dragged (tableViewDidScroll) or refreshed. A deep-link area code stays pending until an answer with data
 // applies it to the chosen areas.
 //
 // Made with make(); the screen keeps it. The request completion, the
@@ -90,7 +90,7 @@ public:
     void tableViewDidScroll();
 
     // Whether a request is under way.
-    bool isRequesting() const { return requesting_; }
+    bool isRequesting() const { return paging_.isLoading(); }
 
 private:
     std::shared_ptr<TableViewSection> section(Section which) const;
@@ -99,7 +99,5 @@ private:
     void updateMoreRow();
     void scrollToTopSoon();
 
-    std::uint64_t requestNumber_ = 0;
-    bool requesting_ = false;
-    bool moreQuiet_ = false;
+    KOZPaging paging_;
 };

@@ -92,3 +92,7 @@ void KOZThemeListViewController::didSelectRowAt(UITableView& table, const IndexP
 void KOZThemeListViewController::scrollViewDidScroll(UIScrollView&) {
     if (viewModel) viewModel->tableViewDidScroll();
 }
+
+void KOZThemeListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->tableViewDidScroll();
+}

@@ -38,7 +38,9 @@ public:
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // A scroll or the start of a drag lets a failed page be asked again.
     void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
     RequestState state_ = RequestState::notLoaded;

@@ -6,6 +6,7 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
 
 std::optional<KOZThemeListViewModel::Section> KOZThemeListViewModel::section(int rawValue) {
@@ -30,20 +31,18 @@ void KOZThemeListViewModel::updateNewValue() {
 }
 
 void KOZThemeListViewModel::requestThemes(bool more) {
-    // A further page is not asked for twice; page 1 replaces what is under way.
-    if (more && requesting_) return;
-    const std::int64_t page = more ? pagination_->currentPage() + 1 : 1;
-    if (!more) moreQuiet_ = false;
+    const auto ask = paging_.ask(more);
+    if (!ask) return;
     setState(RequestState::isLoading);
-    requesting_ = true;
-    const auto number = ++requestNumber_;
     std::weak_ptr<KOZThemeListViewModel> weak = std::static_pointer_cast<KOZThemeListViewModel>(shared_from_this());
-    KOZRequest::themes(page, [weak, number, more](const KOZRequestResult<KOZThemesProtocol>& result) {
+    KOZRequest::themes(ask->page, [weak, ask = *ask](const KOZRequestResult<KOZThemesProtocol>& result) {
         auto self = weak.lock();
-        if (!self || number != self->requestNumber_) return;
-        self->requesting_ = false;
-        if (!result && more) self->moreQuiet_ = true;
-        self->processThemesResult(result);
+        if (!self) return;
+        const auto read = [](const KOZThemesProtocol& answer) {
+            return pagingAnswer(answer.pagination(), answer.themes().size());
+        };
+        if (admitPage(*self, self->paging_, ask, result, read, static_cast<int>(Section::more)))
+            self->processThemesResult(result);
     });
 }
 
@@ -60,27 +59,24 @@ void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemes
     auto contents = dataSource->section(static_cast<int>(Section::contents));
     auto more = dataSource->section(static_cast<int>(Section::more));
     if (!contents || !more) return;
-    const auto current = pagination_->currentPage();
-    const auto total = pagination_->totalPages();
-    if (current <= 1) {
+    if (pagination_->currentPage() <= 1) {
         contents->removeAll();
         more->removeAll();
     }
     for (const auto& theme : answer->themes()) contents->append(std::make_shared<KOZThemeListTableViewCellModel>(theme));
-    if (current < total && more->items.empty()) {
-        std::weak_ptr<KOZThemeListViewModel> weak = std::static_pointer_cast<KOZThemeListViewModel>(shared_from_this());
-        more->append(std::make_shared<KOZMoreTableViewModel>(
-            true,
-            [weak] {
-                if (auto self = weak.lock()) self->requestThemes(true);
-            },
-            [weak] {
-                auto self = weak.lock();
-                return !self || self->requesting_ || self->moreQuiet_;
-            }));
-    }
-    if (current == total) more->removeAll();
+    std::weak_ptr<KOZThemeListViewModel> weak = std::static_pointer_cast<KOZThemeListViewModel>(shared_from_this());
+    updateLoadMoreRow(
+        *more, paging_.hasMore(),
+        [weak] {
+            if (auto self = weak.lock()) self->requestThemes(true);
+        },
+        [weak] {
+            auto self = weak.lock();
+            return self && self->paging_.canAskNext();
+        });
     dataSource->reloadData();
 }
 
-void KOZThemeListViewModel::tableViewDidScroll() { moreQuiet_ = false; }
+void KOZThemeListViewModel::tableViewDidScroll() {
+    if (paging_.resume()) requestThemes(true);
+}

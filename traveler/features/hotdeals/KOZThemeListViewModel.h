@@ -2,6 +2,7 @@
 
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +17,10 @@ class KOZThemesProtocol;
 // replaces) and a load-more row while pages remain. Every page request shows
 // the loading state; every answer ends it, one without data included.
 //
-// One request at a time: page 1 replaces a request under way (whose answer
-// is then dropped); a further page is not asked for while one is loading.
-// After a failed further page the load-more row stays but keeps quiet until
-// the list is scrolled (tableViewDidScroll), so a lasting failure is not
-// asked again in a loop of alerts; it then asks for the same page.
+// Its pages follow KOZPaging: page 1 replaces a request under way (whose
+// answer is then dropped); a further page goes out once, never past the
+// total pages; a repeated or empty further page ends paging; a failed one
+// is asked again only after the list is scrolled (tableViewDidScroll).
 //
 // Made with make(); the request completion and the load-more row hold it
 // weakly. Main thread only.
@@ -41,13 +41,13 @@ public:
     // Empties every section and reloads; sends nothing.
     void updateNewValue() override;
     virtual void processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result);
-    // Page 1, or the page after the last answer's with `more`.
+    // Page 1, or with `more` the page after the last one shown, when the
+    // paging rule lets one go out.
     virtual void requestThemes(bool more = false);
+    // The traveller moved the list: a failed page may be asked again.
     void tableViewDidScroll();
 
 private:
     std::shared_ptr<KOZPaginationProtocol> pagination_;
-    std::uint64_t requestNumber_ = 0;
-    bool requesting_ = false;
-    bool moreQuiet_ = false;
+    KOZPaging paging_;
 };

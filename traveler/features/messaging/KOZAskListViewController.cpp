@@ -143,6 +143,7 @@ void KOZAskListViewController::didSuccessLogout() {
     }
     rooms.clear();
     isMoreData = false;
+    paging_ = KOZPaging();
     if (auto table = tableView.lock()) table->reloadData();
     updateTableView();
 }
@@ -156,18 +157,44 @@ void KOZAskListViewController::request(bool isMore) {
         if (!isMore) firstPageWaiting_ = true;
         return;
     }
+    // A further page goes out when the paging rule lets it.
+    const auto ask = paging_.ask(isMore);
+    if (!ask) return;
     state = State{State::Kind::isLoading, isLogin()};
     std::optional<double> cursor;
-    if (isMore && !rooms.empty() && rooms.back()) cursor = rooms.back()->currentChattedAt();
+    if (!ask->isFirst() && !rooms.empty() && rooms.back()) cursor = rooms.back()->currentChattedAt();
     std::weak_ptr<KOZAskListViewController> weak =
         std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
     const auto generation = ++listGeneration_;
     KOZRequest::messenger::rooms::list(
-        cursor, [weak, isMore, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        cursor, [weak, ask = *ask, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
             auto self = weak.lock();
             if (!self || self->listGeneration_ != generation) return;
-            self->processRequest(result, isMore);
+            // Paged by a cursor: a full page says another may follow; a
+            // further page counts only the rooms not held yet.
+            const auto outcome = self->paging_.judge(ask, result, [&](const KOZRoomsProtocol& answer) {
+                const auto page = answer.rooms();
+                const bool full = static_cast<int>(page.size()) >= GET_RESPONSE_COUNT;
+                return KOZPaging::Answer{ask.page, full ? ask.page + 1 : ask.page,
+                                         ask.isFirst() ? page.size() : self->unheldCount(page)};
+            });
+            if (outcome == KOZPaging::Outcome::ended) {
+                // Nothing new: the rooms stay and paging ends.
+                self->isMoreData = false;
+                self->processRequest(KOZRequestResult<KOZRoomsProtocol>(std::shared_ptr<KOZRoomsProtocol>()), true);
+                return;
+            }
+            self->processRequest(result, !ask.isFirst());
         });
+}
+
+std::size_t KOZAskListViewController::unheldCount(const std::vector<std::shared_ptr<KOZRoomProtocol>>& page) const {
+    std::size_t count = 0;
+    for (const auto& room : page)
+        if (room && std::none_of(rooms.begin(), rooms.end(),
+                                 [&room](const auto& held) { return held && held->ID() == room->ID(); }))
+            ++count;
+    return count;
 }
 
 void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore) {
@@ -180,10 +207,11 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
         if (*result) {
             auto page = (*result)->rooms();
             if (!isMore) rooms.clear();
-            isMoreData = static_cast<int>(page.size()) >= GET_RESPONSE_COUNT;
+            // A full page says another may follow (the paging rule keeps it).
+            isMoreData = paging_.hasMore();
             rooms.insert(rooms.end(), page.begin(), page.end());
-            if (auto table = tableView.lock()) table->reloadData();
         }
+        if (auto table = tableView.lock()) table->reloadData();
         checkUnreadMessage();
     }
     updateTableView();
@@ -191,6 +219,11 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
         firstPageWaiting_ = false;
         request(false);
     }
+}
+
+void KOZAskListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    // The traveller's drag lets a failed page be asked again.
+    if (paging_.resume()) request(true);
 }
 
 void KOZAskListViewController::updateTableView() {
@@ -259,7 +292,7 @@ std::shared_ptr<UITableViewCell> KOZAskListViewController::cellForRowAt(UITableV
                                                                         const IndexPath& indexPath) {
     if (indexPath.section == 1) {
         auto more = table.dequeueReusableCell(kKOZMoreTableViewCell(), indexPath);
-        if (state.kind == State::Kind::loaded) request(true);
+        if (state.kind == State::Kind::loaded && paging_.canAskNext()) request(true);
         return more;
     }
     auto cell = std::dynamic_pointer_cast<KOZAskListTableViewCell>(

@@ -3,8 +3,10 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZViewController.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +27,9 @@ class UIRefreshControl;
 // "MessageUpdateRoomList" (a chat was left) and on reappearing under
 // another login state than the last load's. One list request at a time: a
 // first page asked while one is on its way is asked when that one has been
-// answered; a further page is not asked then. A logout empties the list
+// answered; further pages follow KOZPaging (one at a time, a page that adds
+// no room not held ends paging, a failed one is asked again after the
+// traveller drags the list). A logout empties the list
 // and drops the answer on its way. After every successful load or delete
 // the global unread flag `newMessage` (the tab's badge) is recomputed from
 // the traveller's own member entries. The empty view shows only while
@@ -85,8 +89,11 @@ public:
     std::optional<std::vector<std::shared_ptr<UITableViewRowAction>>> editActionsForRowAt(
         UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
+    // Rooms of `page` not held yet.
+    std::size_t unheldCount(const std::vector<std::shared_ptr<KOZRoomProtocol>>& page) const;
     void setupTableView();
     void updateTableView();
     std::shared_ptr<KOZRoomProtocol> roomAt(int row) const;
@@ -94,5 +101,6 @@ private:
     // Counts list requests so that a logout can drop the answer on its way.
     std::uint64_t listGeneration_ = 0;
     bool firstPageWaiting_ = false;
+    KOZPaging paging_;
     std::vector<NotificationToken> observers_;
 };

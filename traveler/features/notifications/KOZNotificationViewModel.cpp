@@ -87,6 +87,11 @@ void KOZNotificationTableViewDelegate::didSelectRowAt(UITableView& table, const 
     push(KOZWebLink(WebViewType(WebViewType::customUrl{*decoded, std::nullopt})));
 }
 
+void KOZNotificationTableViewDelegate::scrollViewWillBeginDragging(UIScrollView&) {
+    if (auto screen = viewController.lock())
+        if (auto model = screen->viewModel()) model->resumePaging();
+}
+
 // ---- View model -------------------------------------------------------------------
 
 std::shared_ptr<KOZNotificationViewModel> KOZNotificationViewModel::make(
@@ -152,7 +157,7 @@ void KOZNotificationViewModel::addMoreDataModel() {
     };
     more->isLoading = [weak] {
         auto self = weak.lock();
-        return !self || self->requesting_;
+        return !self || !self->paging_.canAskNext();
     };
     section->append(more);
     dataSource->reloadData();
@@ -186,31 +191,50 @@ void KOZNotificationViewModel::updateData() {
 bool KOZNotificationViewModel::isMoreData() const { return !lastPage && !notifications.empty(); }
 
 void KOZNotificationViewModel::requestNotificaions(bool refresh, bool isMore) {
-    if (requesting_ && !refresh) return;  // what is under way answers first
-    if (isMore && !isMoreData()) return;
+    // The paging rule says whether a later page may go out; a refresh, and
+    // the first load, always do.
+    const bool later = !refresh && (isMore || paging_.hasStarted());
+    const auto ask = paging_.ask(later);
+    if (!ask) return;
     std::optional<std::string> cursor;
-    if (!refresh && isMoreData() && notifications.back()) cursor = notifications.back()->ID();
-    const auto generation = ++generation_;
-    requesting_ = true;
+    if (!ask->isFirst() && !notifications.empty() && notifications.back()) cursor = notifications.back()->ID();
     setState(RequestState::isLoading);
     if (!isMore && !refresh)
         if (auto screen = delegate.lock()) screen->startIndicator();
     std::weak_ptr<KOZNotificationViewModel> weak = sharedSelf();
     KOZRequest::notifications::list(
-        cursor, [weak, generation, refresh](const KOZRequestResult<KOZServerNotificationsProtocol>& result) {
+        cursor, [weak, ask = *ask](const KOZRequestResult<KOZServerNotificationsProtocol>& result) {
             auto self = weak.lock();
             if (!self) {
                 if (!result) KOZNetManager::showErrorAlertIfNeeded(result.error());
                 return;
             }
-            if (generation != self->generation_) return;  // a refresh took its place
-            self->processNotifications(result, refresh);
+            // Paged by a cursor: the page is the one asked, and "last_page" says whether one follows.
+            const auto outcome = self->paging_.judge(ask, result, [&](const KOZServerNotificationsProtocol& page) {
+                const auto last = page.lastPage();
+                return KOZPaging::Answer{ask.page, last ? ask.page : ask.page + 1,
+                                         ask.isFirst() ? page.notifications().size() : self->unheldCount(page)};
+            });
+            if (outcome == KOZPaging::Outcome::dropped) return;  // a refresh took its place
+            self->processNotifications(result, ask.isFirst());
         });
+}
+
+std::size_t KOZNotificationViewModel::unheldCount(const KOZServerNotificationsProtocol& page) const {
+    std::size_t count = 0;
+    for (const auto& entry : page.notifications())
+        if (entry && std::none_of(notifications.begin(), notifications.end(),
+                                  [&entry](const auto& held) { return held && held->ID() == entry->ID(); }))
+            ++count;
+    return count;
+}
+
+void KOZNotificationViewModel::resumePaging() {
+    if (paging_.resume()) requestNotificaions(false, true);
 }
 
 void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZServerNotificationsProtocol>& result,
                                                     bool refresh) {
-    requesting_ = false;
     setState(RequestState::loaded);
     if (auto screen = delegate.lock()) {
         screen->stopIndicator();
@@ -241,7 +265,7 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
             notifications.insert(notifications.end(), received.begin(), received.end());
             addNotificationModel(received);
         }
-        lastPage = page->lastPage() || received.empty() || addsNothing;
+        lastPage = page->lastPage() || received.empty() || addsNothing || !paging_.hasMore();
         dataSource->reloadData();
         if (isMoreData()) addMoreDataModel();
     }

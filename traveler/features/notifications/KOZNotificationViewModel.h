@@ -4,7 +4,9 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +41,8 @@ public:
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 };
 
 // The logic behind the notification centre: the signed-in traveller's
@@ -47,11 +51,12 @@ public:
 // three sections: the marketing-consent prompt while the consent is off, one
 // row per notification, and the load-more row while the server has more.
 //
-// One list request at a time: a load-more asked while any request is under
+// Its pages follow KOZPaging: a load-more asked while any request is under
 // way is not sent; a refresh replaces whatever is under way, whose answer is
-// then dropped. A failed page changes nothing held, so the next load-more
-// asks the same page again; a page without notifications, or with none
-// not held already, ends the paging.
+// then dropped. A failed page changes nothing held and is asked again after
+// resumePaging() (the screen calls it when the traveller drags) or a
+// refresh; a page without notifications, or with none not held already,
+// ends the paging.
 // Every answer, with data or without, ends the loading state and
 // re-evaluates the empty view.
 //
@@ -96,7 +101,9 @@ public:
     bool isMoreData() const;
     // `refresh`: the answer replaces the list; `isMore`: the next page.
     void requestNotificaions(bool refresh = false, bool isMore = false);
-    bool isRequesting() const { return requesting_; }
+    bool isRequesting() const { return paging_.isLoading(); }
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
 
     // The tapped notification's read mark: asked for when it is unread; the
     // row shows it read only once the server has accepted it.
@@ -109,6 +116,7 @@ private:
     std::shared_ptr<KOZNotificationViewModel> sharedSelf();
 
     RequestState state_ = RequestState::notLoaded;
-    bool requesting_ = false;
-    std::uint64_t generation_ = 0;
+    // Notifications of `page` not held yet.
+    std::size_t unheldCount(const KOZServerNotificationsProtocol& page) const;
+    KOZPaging paging_;
 };

@@ -92,3 +92,7 @@ std::optional<CGFloat> KOZReviewListViewController::estimatedHeightForRowAt(UITa
 void KOZReviewListViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
 }
+
+void KOZReviewListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->resumePaging();
+}

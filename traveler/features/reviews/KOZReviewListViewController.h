@@ -51,4 +51,6 @@ public:
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 };

@@ -17,6 +17,7 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
 
@@ -62,6 +63,7 @@ void KOZReviewListViewModel::updateNewValue() {
     if (!tableViewDataSource) return;
     if (const auto answer = reviewsList) {
         pagination = answer->pagination();
+        paging_.adoptFirstPage(pagingAnswer(pagination, answer->reviews().size()));
         if (pagination->currentPage() <= 1) {
             // A summary shown before belongs to the page this one replaces.
             clearForFirstPage(true);
@@ -76,24 +78,18 @@ void KOZReviewListViewModel::updateNewValue() {
 
 void KOZReviewListViewModel::updateMoreRow() {
     auto rows = section(Section::more);
-    if (!rows || !pagination) return;
-    const auto current = pagination->currentPage();
-    const auto total = pagination->totalPages();
-    if (current < total) {
-        if (!rows->items.empty()) return;
-        std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
-        rows->append(std::make_shared<KOZMoreTableViewModel>(
-            true,
-            [weak] {
-                if (auto self = weak.lock()) self->more();
-            },
-            [weak] {
-                auto self = weak.lock();
-                return self && self->isLoading();
-            }));
-    } else if (current == total) {
-        rows->removeAll();
-    }
+    if (!rows) return;
+    std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
+    // The counters of the page just taken in: the rule has let it through.
+    updateLoadMoreRow(
+        *rows, pagination && pagination->currentPage() < pagination->totalPages(),
+        [weak] {
+            if (auto self = weak.lock()) self->more();
+        },
+        [weak] {
+            auto self = weak.lock();
+            return self && self->paging_.canAskNext();
+        });
 }
 
 void KOZReviewListViewModel::addReviewScoreSummaries(
@@ -143,7 +139,7 @@ void KOZReviewListViewModel::addMoreDataModel() {
     };
     row->isLoading = [weak] {
         auto self = weak.lock();
-        return self && self->isLoading();
+        return !self || !self->paging_.canAskNext();
     };
     rows->append(row);
     tableViewDataSource->reloadData();
@@ -159,26 +155,34 @@ void KOZReviewListViewModel::removeMoreDataModel() {
 void KOZReviewListViewModel::more() { request(false, true); }
 
 void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
-    if (loadingPage_) return;
     if (offerID_ <= 0 && guideID_ <= 0) return;
     if (!pagination) pagination = KOZPagination::make();
-    const std::int64_t page = pagination->totalPages() != 0 ? pagination->currentPage() + 1 : 1;
+    // The page after the last one shown, when the paging rule lets one go
+    // out; page 1 while no page count is known.
+    if (paging_.isLoading()) return;
+    const auto ask = paging_.ask(pagination->totalPages() != 0);
+    if (!ask) return;
     if (!refreshed && !isMore)
         if (auto page = delegate.lock()) page->startIndicator();
-    loadingPage_ = page;
+    const std::int64_t page = ask->page;
     std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
-    auto completion = [weak, page](const KOZRequestResult<KOZReviewsProtocol>& result) {
+    auto completion = [weak, ask = *ask](const KOZRequestResult<KOZReviewsProtocol>& result) {
         auto self = weak.lock();
         if (!self) return;
-        self->loadingPage_.reset();
-        // Only the page asked for is taken in: a server answering another
-        // one would otherwise have its rows appended twice, or the row ask
-        // for the same page again and again.
-        if (result && *result && (*result)->pagination()->currentPage() != page) {
+        const auto outcome = self->paging_.judge(ask, result, [](const KOZReviewsProtocol& answer) {
+            return pagingAnswer(answer.pagination(), answer.reviews().size());
+        });
+        if (outcome == KOZPaging::Outcome::dropped) return;
+        if (outcome == KOZPaging::Outcome::ended) {
+            // Another page than the one asked, or nothing new: the rows stay
+            // and the load-more row goes.
             if (auto shown = self->delegate.lock()) shown->stopIndicator();
+            self->removeMoreDataModel();
             return;
         }
         self->processGet(result);
+        // An empty page was the last one.
+        if (!self->paging_.hasMore()) self->removeMoreDataModel();
     };
     if (offerID_ > 0) {
         KOZRequest::offers::reviews(offerID_, page, std::nullopt, std::nullopt, std::move(completion));
@@ -213,6 +217,10 @@ void KOZReviewListViewModel::processGet(const KOZRequestResult<KOZReviewsProtoco
     addReviewModels(reviews);
     updateMoreRow();
     if (page && page->tableView) page->tableView->reloadData();
+}
+
+void KOZReviewListViewModel::resumePaging() {
+    if (paging_.resume()) more();
 }
 
 void KOZReviewListViewModel::presentPhotoGallery(const std::string& url, const std::shared_ptr<UIView>& displacedView) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
@@ -30,12 +31,12 @@ class UIView;
 // which shows that page without a request. Each time the load-more row is
 // produced the next page is asked for, of the offer (when `offerID` > 0)
 // or of the guide, with the parameter "page" alone; its reviews are
-// appended. One page is on its way at a time: the load-more row asks
-// nothing while an answer is awaited; an answer for another page than the
-// one asked for, or one that comes after the view model is gone, is
-// dropped. A failure stops the indicator, shows the
-// request layer's alert and keeps rows and counters, so the row asks for
-// the same page again next time. An answer of page 1 (or less) replaces
+// appended. Its pages follow KOZPaging: one page on its way at a time, never
+// past the total pages; an answer for another page than the one asked, or
+// one without reviews, ends paging; one that comes after the view model is
+// gone is dropped. A failure stops the indicator, shows the request layer's
+// alert and keeps rows and counters; the same page is asked again after
+// resumePaging() (the page calls it when the traveller drags). An answer of page 1 (or less) replaces
 // everything, the score summary and the photo strip included. A tapped
 // review photo opens a one-photo gallery from the review menu.
 //
@@ -85,15 +86,17 @@ public:
     // the row is there.
     virtual void addMoreDataModel();
     virtual void removeMoreDataModel();
-    // Asks for the page after the last one taken in (page 1 while no page
-    // count is known); nothing while a page is on its way or without an
-    // offer or guide. Only a plain request shows the indicator.
+    // Asks for the page after the last one shown (page 1 while none was),
+    // when the paging rule lets one go out; nothing without an offer or
+    // guide. Only a plain request shows the indicator.
     virtual void request(bool refreshed = false, bool isMore = false);
     virtual void processGet(const KOZRequestResult<KOZReviewsProtocol>& result);
     virtual void more();
 
     // Whether a page request is on its way.
-    bool isLoading() const { return loadingPage_.has_value(); }
+    bool isLoading() const { return paging_.isLoading(); }
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
     std::shared_ptr<TableViewSection> section(Section section) const;
 
 private:
@@ -105,5 +108,5 @@ private:
     std::int64_t guideID_ = 0;
     std::int64_t offerID_ = 0;
     std::shared_ptr<KOZOfferProtocol> offer_;
-    std::optional<std::int64_t> loadingPage_;
+    KOZPaging paging_;
 };

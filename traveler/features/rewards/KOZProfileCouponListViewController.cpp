@@ -1,4 +1,5 @@
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -102,50 +103,57 @@ void KOZProfileCouponListViewController::viewDidAppear(bool animated) {
 void KOZProfileCouponListViewController::refresh() { request(true, false); }
 
 void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
-    // A further page waits for what is on its way; a reload takes its place.
-    if (isLoading && !refresh) return;
+    // A further page goes out when the paging rule lets it; a reload takes
+    // the place of whatever is on its way.
+    const auto ask = paging_.ask(!refresh && paging_.hasStarted());
+    if (!ask) return;
     if (!isMore) startIndicator();
-    // A refresh that replaces a page on its way gives back, should it fail,
-    // the page shown before that one was asked for.
-    const std::int64_t pageBefore = isLoading ? pageBeforeLoading_ : currentPage;
-    pageBeforeLoading_ = pageBefore;
-    currentPage = refresh ? 1 : currentPage + 1;
+    currentPage = ask->page;
     isLoading = true;
-    const auto generation = ++generation_;
     std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
     KOZRequest::traveler::coupons(
-        status(), currentPage,
-        [weak, refresh, pageBefore, generation](const KOZRequestResult<KOZCouponCodesProtocol>& result) {
+        status(), ask->page, [weak, refresh, ask = *ask](const KOZRequestResult<KOZCouponCodesProtocol>& result) {
             auto self = weak.lock();
-            if (!self || self->generation_ != generation) return;
-            self->processGet(refresh, result, pageBefore);
+            if (!self) return;
+            const auto outcome = self->paging_.judge(ask, result, [&](const KOZCouponCodesProtocol& answer) {
+                const auto entries = answer.couponCodes().size();
+                return countedPagingAnswer(answer.pagination(), entries,
+                                           (ask.isFirst() ? 0 : self->coupons.size()) + entries);
+            });
+            if (outcome == KOZPaging::Outcome::dropped) return;
+            self->processGet(refresh, result, outcome);
         });
 }
 
 void KOZProfileCouponListViewController::processGet(bool refresh,
                                                     const KOZRequestResult<KOZCouponCodesProtocol>& result,
-                                                    std::int64_t pageBefore) {
+                                                    KOZPaging::Outcome outcome) {
     stopIndicator();
-    isLoading = false;
-    if (!result) {
-        // The page that failed is asked again when the loading row shows.
-        currentPage = pageBefore;
+    isLoading = paging_.isLoading();
+    currentPage = paging_.shownPage();
+    if (outcome == KOZPaging::Outcome::ended) {
+        // Another page than the one asked, or none: the list stays and paging ends.
+        isMoreData = false;
+        tableView_->reloadData();
+    } else if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& answer = *result) {
         if (refresh) coupons.clear();
         const auto page = answer->couponCodes();
         coupons.insert(coupons.end(), page.begin(), page.end());
-        const auto pagination = answer->pagination();
-        currentPage = pagination->currentPage();
         // A page without coupons ends paging whatever the count says, and so
         // does a page number at the largest count: no page follows it.
-        isMoreData = !page.empty() && static_cast<std::int64_t>(coupons.size()) < pagination->totalCount() &&
-                     currentPage < std::numeric_limits<std::int64_t>::max();
+        isMoreData = paging_.hasMore();
         tableView_->reloadData();
     } else if (!emptyViewFollowsBareSuccess()) {
         return;
     }
     backgroundView->setHidden(!coupons.empty());
+}
+
+void KOZProfileCouponListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    // The traveller's drag lets a failed page be asked again.
+    if (paging_.resume()) request(false, true);
 }
 
 int KOZProfileCouponListViewController::numberOfSections(UITableView&) { return 2; }
@@ -159,7 +167,7 @@ std::shared_ptr<UITableViewCell> KOZProfileCouponListViewController::cellForRowA
                                                                                  const IndexPath& indexPath) {
     if (indexPath.section == 1) {
         auto more = table.dequeueReusableCell(kKOZMoreTableViewCell(), indexPath);
-        if (!isLoading) request(false, true);
+        if (paging_.canAskNext()) request(false, true);
         return more;
     }
     auto cell = table.dequeueReusableCell(kCouponCell, indexPath);

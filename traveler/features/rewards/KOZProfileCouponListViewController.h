@@ -6,6 +6,7 @@
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,10 +24,11 @@ class UILabel;
 // slides the coupon screen's register area away (offset reaching 0) and back
 // (pulled below -40). Both lists reload page 1 on "ProfileUpdateCouponList".
 //
-// One page request at a time: the loading row asks only while nothing is on
+// Its pages follow KOZPaging: the loading row asks only while nothing is on
 // its way; a reload replaces a page on its way and the older answer is
-// dropped. A failed page gives its number back, so the loading row asks it
-// again; an empty page ends paging. Answers after the list has gone are
+// dropped. A failed page is asked again after the traveller drags the list
+// (or a reload); an empty page, or one answering another page than asked,
+// ends paging. Answers after the list has gone are
 // dropped. The two lists differ in status, empty text and the two lower
 // lines of a row (see the subclasses). Main thread only.
 class KOZProfileCouponListViewController : public KOZViewController,
@@ -55,7 +57,7 @@ public:
     // next page without it.
     virtual void request(bool refresh = false, bool isMore = false);
     virtual void processGet(bool refresh, const KOZRequestResult<KOZCouponCodesProtocol>& result,
-                            std::int64_t pageBefore);
+                            KOZPaging::Outcome outcome);
 
     // "yy.MM.dd" of whole seconds since 1970, in the device's zone.
     static std::string couponDate(std::int64_t seconds);
@@ -70,6 +72,7 @@ public:
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     // UIScrollViewDelegate
     void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 protected:
     KOZProfileCouponListViewController();
@@ -82,10 +85,7 @@ private:
     void setupTableView();
 
     std::shared_ptr<UITableView> tableView_;
-    std::uint64_t generation_ = 0;
-    // The page shown before the request on its way: what a failure of that
-    // request, or of the refresh that replaced it, gives back.
-    std::int64_t pageBeforeLoading_ = 0;
+    KOZPaging paging_;
     rewards::Observers observers_;
 };
 

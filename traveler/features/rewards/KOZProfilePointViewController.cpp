@@ -1,4 +1,5 @@
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -145,35 +146,43 @@ void KOZProfilePointViewController::viewDidAppear(bool animated) {
 
 void KOZProfilePointViewController::refresh() { request(true); }
 
-void KOZProfilePointViewController::moreButtonAction() { request(false); }
+void KOZProfilePointViewController::moreButtonAction() {
+    // A tap is the traveller's own action: a failed page may go again.
+    paging_.resume();
+    request(false);
+}
 
 void KOZProfilePointViewController::request(bool refresh) {
-    // A load-more waits for what is on its way; a refresh takes its place.
-    if (isLoading_ && !refresh) return;
+    // A load-more goes out when the paging rule lets it; a refresh takes
+    // the place of whatever is on its way.
+    const auto ask = paging_.ask(!refresh && paging_.hasStarted());
+    if (!ask) return;
     startIndicator();
-    // A refresh that replaces a page on its way gives back, should it fail,
-    // the page shown before that one was asked for.
-    const std::int64_t pageBefore = isLoading_ ? pageBeforeLoading_ : currentPage;
-    pageBeforeLoading_ = pageBefore;
-    currentPage = refresh ? 1 : currentPage + 1;
-    isLoading_ = true;
-    const auto generation = ++generation_;
+    currentPage = ask->page;
     std::weak_ptr<KOZProfilePointViewController> weak = rewards::shared(*this);
-    KOZRequest::traveler::points(currentPage, [weak, refresh, pageBefore,
-                                               generation](const KOZRequestResult<KOZPointsProtocol>& result) {
+    KOZRequest::traveler::points(ask->page, [weak, ask = *ask, refresh](const KOZRequestResult<KOZPointsProtocol>& result) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
-        self->processRequest(result, refresh, pageBefore);
+        if (!self) return;
+        // Paged by the count: a page follows while fewer entries are shown than the server counts.
+        const auto outcome = self->paging_.judge(ask, result, [&](const KOZPointsProtocol& answer) {
+            const auto entries = answer.points().size();
+            return countedPagingAnswer(answer.pagination(), entries,
+                                       (ask.isFirst() ? 0 : self->points.size()) + entries);
+        });
+        if (outcome == KOZPaging::Outcome::dropped) return;
+        self->processRequest(result, refresh, outcome);
     });
 }
 
 void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh,
-                                                   std::int64_t pageBefore) {
-    isLoading_ = false;
+                                                   KOZPaging::Outcome outcome) {
     stopIndicator();
-    if (!result) {
-        // The page that failed is asked again by the next load-more.
-        currentPage = pageBefore;
+    currentPage = paging_.shownPage();
+    if (outcome == KOZPaging::Outcome::ended) {
+        // Another page than the one asked, or none: the history stays and paging ends.
+        isMoreData = false;
+        if (tableView_) tableView_->reloadData();
+    } else if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& answer = *result) {
         const int shownBefore = tableView_ && !refresh ? tableView_->numberOfRows(0) : 0;
@@ -183,12 +192,9 @@ void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPoi
         if (auto label = expirableLabel.lock())
             label->setText(std::to_string(answer->expiryInDays()) + "일 이내 소멸예정 포인트");
         if (auto label = expirablePointLabel.lock()) label->setText(ext::DecimalString(answer->expirablePoint()) + "원");
-        const auto pagination = answer->pagination();
-        currentPage = pagination->currentPage();
         // A page without entries ends paging whatever the count says, and so
         // does a page number at the largest count: no page follows it.
-        isMoreData = !page.empty() && static_cast<std::int64_t>(points.size()) < pagination->totalCount() &&
-                     currentPage < std::numeric_limits<std::int64_t>::max();
+        isMoreData = paging_.hasMore();
         if (tableView_) {
             if (refresh || shownBefore + static_cast<int>(page.size()) != static_cast<int>(points.size())) {
                 tableView_->reloadData();

@@ -4,6 +4,7 @@
 #include "traveler/features/rewards/KOZRewardsSupport.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,10 @@ class UILabel;
 // and the point history (GET /traveler/points, "page" from 1) with a
 // load-more button while fewer entries are shown than the server counts.
 //
-// One page request at a time: a load-more while one is on its way asks
+// Its pages follow KOZPaging: a load-more while one is on its way asks
 // nothing; a refresh ("ProfileUpdatePointList") replaces it and the older
-// answer is dropped. A failed page gives its number back, so the next
-// load-more asks it again; an empty page ends paging. A further page inserts
+// answer is dropped. A failed page is asked again by the next load-more tap;
+// an empty page, or one answering another page than asked, ends paging. A further page inserts
 // only its rows. The empty view shows while the history is empty. Answers
 // after the screen has gone are dropped. Main thread only.
 class KOZProfilePointViewController : public KOZViewController,
@@ -46,10 +47,11 @@ public:
     std::vector<std::shared_ptr<KOZPointProtocol>> points;
     bool isMoreData = false;
     std::int64_t currentPage = 0;
-    bool isLoading() const { return isLoading_; }
+    bool isLoading() const { return paging_.isLoading(); }
 
     virtual void refresh();
-    // refresh: page 1 replacing the history; else the page after currentPage.
+    // refresh: page 1 replacing the history; else the page after the last
+    // one shown, when the paging rule lets one go out.
     virtual void request(bool refresh = false);
     virtual void moreButtonAction();
     virtual void pointAttentionButtonAction();
@@ -72,14 +74,10 @@ public:
 private:
     void buildInterface();
     void updateBalance();
-    void processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh, std::int64_t pageBefore);
+    void processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh, KOZPaging::Outcome outcome);
 
     std::shared_ptr<UITableView> tableView_;
-    bool isLoading_ = false;
-    std::uint64_t generation_ = 0;
-    // The page shown before the request on its way: what a failure of that
-    // request, or of the refresh that replaced it, gives back.
-    std::int64_t pageBeforeLoading_ = 0;
+    KOZPaging paging_;
     rewards::Observers observers_;
 };
 

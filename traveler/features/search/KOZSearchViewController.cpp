@@ -279,6 +279,10 @@ void KOZSearchViewController::didSelectRowAt(UITableView& table, const IndexPath
     if (const auto* values = dynamic_cast<const ActionValues*>(item.get())) tapped(values);
 }
 
+void KOZSearchViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->resumePaging();
+}
+
 void KOZSearchViewController::willDisplay(UITableView&, UITableViewCell& cell, const IndexPath&) {
     if (dynamic_cast<KOZMoreTableViewCell*>(&cell) && viewModel) viewModel->more();
     // The one text row with a button is the recent searches' title before a

@@ -246,6 +246,8 @@ public:
     // UITableViewDelegate
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void willDisplay(UITableView& tableView, UITableViewCell& cell, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page of offers be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
     static constexpr double typingPause = 1.1;
     static constexpr std::string_view searchSelector = "search";

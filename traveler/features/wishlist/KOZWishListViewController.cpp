@@ -197,6 +197,10 @@ void KOZWishListViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     if (auto bottom = tableViewCoverViewConstraintBottom.lock()) bottom->setConstant(scrollView.contentOffset().y);
 }
 
+void KOZWishListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->resumePaging();
+}
+
 void KOZWishListViewController::moreButtonAction() {
     auto weak = weakSelf();
     auto deleteAll = std::make_shared<UIAlertAction>(

@@ -125,6 +125,8 @@ public:
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void willDisplay(UITableView& tableView, UITableViewCell& cell, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
     std::weak_ptr<KOZWishListViewController> weakSelf();

@@ -1,3 +1,4 @@
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -68,28 +69,38 @@ void KOZWishListViewModel::keepServerDates() {
 }
 
 void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
-    const bool firstPage = refresh || !isMore;
-    // A further page waits for the one on its way, and after a failed one
-    // for the next first page (the load-more row still in view would ask
-    // again at once, for ever); a first page replaces it.
-    if (!firstPage && (pageLoading_ || pagingPaused_)) return;
-    if (firstPage) pagingPaused_ = false;
-    const std::int64_t page = firstPage ? 1 : pagination->currentPage() + 1;
-    const bool appending = !firstPage;
-    askedPage_ = page;
-    const auto generation = ++pageGeneration_;
-    pageLoading_ = true;
+    // The paging rule says whether a further page may go out; a first page
+    // (the first load, a refresh) always does, replacing the one on its way.
+    const bool further = !refresh && isMore;
+    // The screen may set the counters itself: further pages go on from them.
+    if (further && pagination) paging_.follow(pagination->currentPage(), pagination->totalPages());
+    const auto ask = paging_.ask(further);
+    if (!ask) return;
     setRequestState(RequestState::isLoading);
     std::weak_ptr<KOZWishListViewModel> weak = weak_from_this();
     KOZRequest::wishlistsCities::city(
-        cityPath(), page, offersPerPage,
-        [weak, generation, appending](const KOZRequestResult<KOZWishListOffersProtocol>& result) {
+        cityPath(), ask->page, offersPerPage, [weak, ask = *ask](const KOZRequestResult<KOZWishListOffersProtocol>& result) {
             auto self = weak.lock();
-            if (!self || generation != self->pageGeneration_) return;
-            self->pageLoading_ = false;
-            if (appending && !(result && *result)) self->pagingPaused_ = true;
-            self->updateWishlist(result, appending);
+            if (!self) return;
+            const auto outcome = self->paging_.judge(ask, result, [](const KOZWishListOffersProtocol& answer) {
+                return pagingAnswer(answer.pagination(), answer.offers().size());
+            });
+            if (outcome == KOZPaging::Outcome::dropped) return;
+            if (outcome == KOZPaging::Outcome::ended && !ask.isFirst()) {
+                // Another page than the one asked, or nothing new: the
+                // offers stay and paging ends, so the load-more row goes.
+                const auto current = self->pagination->currentPage();
+                self->pagination =
+                    makeModel<KOZPagination>(JSON::object({{"current_page", current}, {"total_pages", current}}));
+                self->setRequestState(RequestState::loaded);
+                return;
+            }
+            self->updateWishlist(result, !ask.isFirst());
         });
+}
+
+void KOZWishListViewModel::resumePaging() {
+    if (paging_.resume()) wishlist(false, true);
 }
 
 void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore) {
@@ -97,15 +108,6 @@ void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffe
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
     } else if (const auto& answer = *result) {
         const auto more = answer->offers();
-        if (isMore && (answer->pagination()->currentPage() != askedPage_ || more.empty())) {
-            // Another page than the one asked, or an empty one: the offers
-            // stay as they are and paging ends, so a load-more row still in
-            // view does not ask again and again.
-            const auto current = pagination->currentPage();
-            pagination = makeModel<KOZPagination>(JSON::object({{"current_page", current}, {"total_pages", current}}));
-            setRequestState(RequestState::loaded);
-            return;
-        }
         wishlistsCount = answer->wishlistsCount();
         pagination = answer->pagination();
         if (isMore) {

@@ -3,6 +3,7 @@
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/extensions/foundation/InitializeStructure.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,12 +75,13 @@ struct RecommendItems : InitializeStructure {
 // of `cityInfo` ("/<id>", 0 without a city).
 //
 // `updateHandler` (installed by the screen) runs at every assignment of the
-// request state, on the main thread and within the assignment. One page
-// request at a time: a further page asked while one is on its way is not
+// request state, on the main thread and within the assignment. Its pages
+// follow KOZPaging: a further page asked while one is on its way is not
 // sent; a first page (the first load or a refresh) is, and the answer of
-// the request it replaced is dropped. A further page that failed, or came
-// back without a model, is asked again only after the next first page. A further page that comes back as
-// another page, or empty, adds nothing and ends the paging. Every page answer, failure or success
+// the request it replaced is dropped. A further page that failed is asked
+// again only after resumePaging() (the screen calls it when the traveller
+// drags) or the next first page. A further page that comes back as another
+// page, empty or without a model, adds nothing and ends the paging. Every page answer, failure or success
 // with or without a model, ends in `loaded`; a failure keeps the data and
 // lets the request layer show its alert. A travel-date save or delete
 // reports whether the server took it; a refused one puts back the dates
@@ -113,6 +115,8 @@ public:
     // Page 1 when refreshing, else the page after the current one for
     // isMore, else page 1.
     virtual void wishlist(bool refresh = false, bool isMore = false);
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
     virtual void updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore = false);
     // DELETE of every wish of the city through the wish service; on success
     // the toast "리스트가 삭제되었습니다." and "WishResult", then true.
@@ -133,13 +137,7 @@ private:
 
     RequestState requestState_ = RequestState::notLoaded;
     std::shared_ptr<KOZWishlistCityProtocol> city_;
-    // The generation of the page request on its way; an answer of an older
-    // one is dropped.
-    std::uint64_t pageGeneration_ = 0;
-    bool pageLoading_ = false;
-    // A further page failed: the next one waits for a first page.
-    bool pagingPaused_ = false;
-    std::int64_t askedPage_ = 1;
+    KOZPaging paging_;
     // The dates the server holds as far as this page knows: what it sent
     // last, or what it took last. A refused change goes back to them.
     std::pair<std::optional<std::string>, std::optional<std::string>> serverDates_;

@@ -146,6 +146,10 @@ std::optional<CGFloat> KOZWishlistCitiesViewController::heightForRowAt(UITableVi
     return UITableViewAutomaticDimension;
 }
 
+void KOZWishlistCitiesViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->resumePaging();
+}
+
 void KOZWishlistCitiesViewController::willDisplay(UITableView&, UITableViewCell& cell, const IndexPath&) {
     if (auto title = dynamic_cast<KOZTitleOrderTableViewCell*>(&cell)) {
         if (auto button = title->orderingButton.lock()) button->setAccessibilityIdentifier("wishlist.order");

@@ -47,6 +47,8 @@ public:
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     // Names the ordering switch "wishlist.order".
     void willDisplay(UITableView& tableView, UITableViewCell& cell, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
     void updateWish();
     void login();

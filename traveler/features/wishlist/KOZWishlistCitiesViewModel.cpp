@@ -17,6 +17,7 @@
 #include "traveler/request/endpoints/KOZRequestWishList.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
@@ -59,56 +60,49 @@ void KOZWishlistCitiesViewModel::requestWishlist(bool refresh, bool isMore) {
     else if (order == OrderType::offers) requestWishlistOffers(refresh, isMore);
 }
 
-std::optional<std::uint64_t> KOZWishlistCitiesViewModel::beginRequest(bool refresh, bool isMore, std::int64_t& page) {
-    const bool nextPage = !refresh && isMore;
-    if (nextPage && (requesting_ || pagingPaused_)) return std::nullopt;
-    if (!nextPage) pagingPaused_ = false;
-    page = nextPage ? pagination->currentPage() + 1 : 1;
-    // A server that answers an earlier page again would have the load-more
-    // row ask for the same page for ever.
-    if (nextPage && page <= requestedPage_) return std::nullopt;
-    requestedPage_ = page;
-    if (!refresh && !isMore) setState(RequestState::isLoading);
-    requesting_ = true;
-    return ++generation_;
-}
-
-bool KOZWishlistCitiesViewModel::accept(std::uint64_t generation) {
-    if (generation != generation_) return false;
-    requesting_ = false;
-    return true;
+std::optional<KOZPaging::Ask> KOZWishlistCitiesViewModel::beginRequest(bool refresh, bool isMore) {
+    const auto ask = paging_.ask(!refresh && isMore);
+    if (ask && !refresh && !isMore) setState(RequestState::isLoading);
+    return ask;
 }
 
 void KOZWishlistCitiesViewModel::requestWishlistCities(bool refresh, bool isMore) {
-    std::int64_t page = 1;
-    const auto generation = beginRequest(refresh, isMore, page);
-    if (!generation) return;
+    const auto ask = beginRequest(refresh, isMore);
+    if (!ask) return;
     std::weak_ptr<KOZWishlistCitiesViewModel> weak =
         std::static_pointer_cast<KOZWishlistCitiesViewModel>(shared_from_this());
-    const bool nextPage = page > 1;
     KOZRequest::wishlistsCities::cities(
-        page, citiesPerPage,
-        [weak, generation = *generation, nextPage](const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
+        ask->page, citiesPerPage, [weak, ask = *ask](const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
             auto self = weak.lock();
-            if (!self || !self->accept(generation)) return;
-            if (!result && nextPage) self->pagingPaused_ = true;
-            self->processWishlistCitiesResult(result);
+            if (!self) return;
+            const auto read = [](const KOZWishListCitiesProtocol& answer) {
+                const auto groups = answer.wishlistsGroups();
+                return pagingAnswer(answer.pagination(), groups ? groups->size() : 0);
+            };
+            if (admitPage(*self, self->paging_, ask, result, read, sectionIndex(CitiesSection::more)))
+                self->processWishlistCitiesResult(result);
         });
 }
 
 void KOZWishlistCitiesViewModel::requestWishlistOffers(bool refresh, bool isMore) {
-    std::int64_t page = 1;
-    const auto generation = beginRequest(refresh, isMore, page);
-    if (!generation) return;
+    const auto ask = beginRequest(refresh, isMore);
+    if (!ask) return;
     std::weak_ptr<KOZWishlistCitiesViewModel> weak =
         std::static_pointer_cast<KOZWishlistCitiesViewModel>(shared_from_this());
-    const bool nextPage = page > 1;
-    KOZWishManager::get(page, [weak, generation = *generation, nextPage](const KOZRequestResult<KOZWishListProtocol>& result) {
+    KOZWishManager::get(ask->page, [weak, ask = *ask](const KOZRequestResult<KOZWishListProtocol>& result) {
         auto self = weak.lock();
-        if (!self || !self->accept(generation)) return;
-        if (!result && nextPage) self->pagingPaused_ = true;
-        self->processCompleteWishlistOffersRequest(result);
+        if (!self) return;
+        const auto read = [](const KOZWishListProtocol& answer) {
+            return pagingAnswer(answer.pagination(), answer.offers().size());
+        };
+        if (admitPage(*self, self->paging_, ask, result, read, sectionIndex(CitiesSection::more)))
+            self->processCompleteWishlistOffersRequest(result);
     });
+}
+
+void KOZWishlistCitiesViewModel::resumePaging() {
+    if (!paging_.resume()) return;
+    requestWishlist(false, true);
 }
 
 void KOZWishlistCitiesViewModel::endWithFailure(const KOZErrorData& error) {
@@ -119,19 +113,13 @@ void KOZWishlistCitiesViewModel::endWithFailure(const KOZErrorData& error) {
 
 void KOZWishlistCitiesViewModel::updateMoreRow(std::function<void()> nextPage) {
     auto more = dataSource->section(sectionIndex(CitiesSection::more));
-    if (pagination->currentPage() < pagination->totalPages()) {
-        if (more->items.empty()) {
-            std::weak_ptr<KOZWishlistCitiesViewModel> weak =
-                std::static_pointer_cast<KOZWishlistCitiesViewModel>(shared_from_this());
-            more->append(std::make_shared<KOZMoreTableViewModel>(
-                true, std::move(nextPage), [weak] {
-                    auto self = weak.lock();
-                    return self && (self->requesting_ || self->pagingPaused_);
-                }));
-        }
-    } else {
-        more->removeAll();
-    }
+    if (!more) return;
+    std::weak_ptr<KOZWishlistCitiesViewModel> weak =
+        std::static_pointer_cast<KOZWishlistCitiesViewModel>(shared_from_this());
+    updateLoadMoreRow(*more, paging_.hasMore(), std::move(nextPage), [weak] {
+        auto self = weak.lock();
+        return self && self->paging_.canAskNext();
+    });
 }
 
 void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result) {

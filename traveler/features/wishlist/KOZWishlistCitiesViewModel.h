@@ -3,6 +3,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,11 +25,11 @@ class UIViewController;
 // A first load (`requestWishlist(false, false)`) shows `isLoading`; quiet
 // reloads and next pages do not. Every answer ends in `loaded`: a failure
 // (the request layer's alert) keeps the rows, an answer without a body
-// changes none. One page request at a time: a next page while one is on
-// its way is not sent; a reload is, and the answer of the request it
-// replaced is dropped. After a failed next page the load-more row asks
-// again only after the next reload, and a page already asked for is not
-// asked again. Made with KOZBaseViewModel::make(table);
+// changes none. Its pages follow KOZPaging: a next page while one is on its
+// way is not sent; a reload is, and the answer of the request it replaced
+// is dropped; a repeated or empty next page ends paging. After a failed
+// next page the load-more row asks again only after resumePaging() (the
+// page calls it when the traveller drags) or the next reload. Made with KOZBaseViewModel::make(table);
 // completions and handlers hold it weakly. Main thread only.
 class KOZWishlistCitiesViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
 public:
@@ -53,18 +54,15 @@ public:
     void processCompleteWishlistOffersRequest(const KOZRequestResult<KOZWishListProtocol>& result);
     void updateHeaderCell(std::int64_t cityCount, std::int64_t offerCount);
     void didSelect(OrderType ordering, bool isRequest = true);
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
+    bool isRequesting() const { return paging_.isLoading(); }
 
 private:
-    // Returns the generation of the request it starts, or none when it must
-    // not start one.
-    std::optional<std::uint64_t> beginRequest(bool refresh, bool isMore, std::int64_t& page);
-    bool accept(std::uint64_t generation);
+    // The page the request to start asks, or none when it must not start.
+    std::optional<KOZPaging::Ask> beginRequest(bool refresh, bool isMore);
     void endWithFailure(const KOZErrorData& error);
     void updateMoreRow(std::function<void()> nextPage);
 
-    std::uint64_t generation_ = 0;
-    bool requesting_ = false;
-    // A next page failed: the load-more row waits for the next reload.
-    bool pagingPaused_ = false;
-    std::int64_t requestedPage_ = 0;
+    KOZPaging paging_;
 };

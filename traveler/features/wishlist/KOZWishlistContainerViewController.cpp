@@ -179,13 +179,12 @@ void KOZWishlistContainerViewController::refresh() {
         refreshAfterLoad_ = true;
         return;
     }
-    nextPage_ = 1;
     viewModel->requestWishlistCities(true, false);
 }
 
 void KOZWishlistContainerViewController::loadEnded() {
     // A later page that failed: the groups already in make the tabs.
-    if (nextPage_ > 1) {
+    if (viewModel->shownPage() > 0) {
         applyCities();
         return;
     }
@@ -202,13 +201,9 @@ void KOZWishlistContainerViewController::loadEnded() {
 }
 
 void KOZWishlistContainerViewController::updateCityTab() {
-    // The tabs are rebuilt once the last page of groups is in.
-    // A server that answers an earlier page again ends the paging rather
-    // than looping.
-    const auto& pagination = viewModel->pagination;
-    if (pagination && pagination->currentPage() < pagination->totalPages() &&
-        pagination->currentPage() >= nextPage_ && !refreshAfterLoad_) {
-        nextPage_ = pagination->currentPage() + 1;
+    // The tabs are rebuilt once the last page of groups is in; the paging
+    // rule ends on a page that repeats one or adds nothing.
+    if (viewModel->canAskNextPage() && !refreshAfterLoad_) {
         viewModel->requestWishlistCities(false, true);
         return;
     }
@@ -216,7 +211,6 @@ void KOZWishlistContainerViewController::updateCityTab() {
 }
 
 void KOZWishlistContainerViewController::applyCities() {
-    nextPage_ = 1;
     refreshControl_->endRefreshing();
     items.clear();
     for (const auto& group : viewModel->items) {

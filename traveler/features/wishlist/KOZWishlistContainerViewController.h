@@ -79,7 +79,5 @@ private:
     std::shared_ptr<KOZEmptyBackgroundView> backgroundView_;
     // A reload asked for while the first load ran, which refuses it.
     bool refreshAfterLoad_ = false;
-    // The page of city groups the current load waits for.
-    std::int64_t nextPage_ = 1;
     std::optional<NotificationToken> wishObserver_;
 };

@@ -5,24 +5,33 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestWishList.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 
 KOZWishlistContainerViewModel::KOZWishlistContainerViewModel(const KOZWishlistContainerViewParam&)
     : pagination(KOZPagination::make()) {}
 
 void KOZWishlistContainerViewModel::requestWishlistCities(bool refresh, bool isMore) {
     if (requestState == RequestState::isLoading) return;
-    const bool firstPage = refresh || !isMore;
-    if (!firstPage && requesting_) return;
-    const std::int64_t page = firstPage ? 1 : pagination->currentPage() + 1;
+    const auto ask = paging_.ask(!refresh && isMore);
+    if (!ask) return;
     if (!refresh && !isMore) requestState = RequestState::isLoading;
-    const auto generation = ++generation_;
-    requesting_ = true;
     std::weak_ptr<KOZWishlistContainerViewModel> weak = weak_from_this();
     KOZRequest::wishlistsCities::cities(
-        page, citiesPerPage, [weak, generation](const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
+        ask->page, citiesPerPage, [weak, ask = *ask](const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
             auto self = weak.lock();
-            if (!self || generation != self->generation_) return;
-            self->requesting_ = false;
+            if (!self) return;
+            const auto outcome = self->paging_.judge(ask, result, [](const KOZWishListCitiesProtocol& answer) {
+                const auto groups = answer.wishlistsGroups();
+                return pagingAnswer(answer.pagination(), groups ? groups->size() : 0);
+            });
+            if (outcome == KOZPaging::Outcome::dropped) return;
+            if (outcome == KOZPaging::Outcome::ended && !ask.isFirst()) {
+                // A later page that repeats one or adds nothing: the groups
+                // in are all there is.
+                self->requestState = RequestState::loaded;
+                if (self->updateCitiesHandler) self->updateCitiesHandler();
+                return;
+            }
             self->processWishlistCitiesResult(result);
         });
 }

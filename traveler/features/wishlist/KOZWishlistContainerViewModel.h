@@ -2,6 +2,7 @@
 
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,9 +19,11 @@ struct KOZWishlistContainerViewParam {};
 // The wished city groups of the wish-list tab, in server order, 50 a page.
 //
 // A first load refuses every request while it runs; refreshes and further
-// pages leave the state as it is. One request at a time besides: a further
-// page while one is on its way is not sent, a refresh is and the answer of
-// the request it replaced is dropped. A first page replaces `items`, a later
+// pages leave the state as it is. Its pages follow KOZPaging besides: a
+// further page while one is on its way is not sent, a refresh is and the
+// answer of the request it replaced is dropped; a later page that repeats
+// one or adds nothing ends paging (`updateCitiesHandler` runs with the
+// groups in). A first page replaces `items`, a later
 // one extends them; `updateCitiesHandler` runs after each page applied. A
 // failure (the request layer shows its alert) or a success without a model
 // ends in `loaded` and keeps the items; `loadEndedHandler` runs instead.
@@ -43,7 +46,11 @@ public:
     void requestWishlistCities(bool refresh = false, bool isMore = false);
     void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result);
 
+    // Whether the next page of groups may be asked now.
+    bool canAskNextPage() const { return paging_.canAskNext(); }
+    // The last page of groups taken in (0 while none of this load is).
+    std::int64_t shownPage() const { return paging_.shownPage(); }
+
 private:
-    std::uint64_t generation_ = 0;
-    bool requesting_ = false;
+    KOZPaging paging_;
 };

@@ -368,6 +368,8 @@ public:
     }
     // The page the next request asks for.
     std::int64_t page() const { return page_; }
+    // The page a list's paging rule handed out; never below 1.
+    void setPage(std::int64_t page) { page_ = page > 1 ? page : 1; }
     bool isRefreshing() const { return page_ == 1; }
 
 private:

@@ -269,7 +269,7 @@ TEST_F(NotificationCentreTest, APageRepeatingTheHeldNotificationsEndsPaging) {
     EXPECT_EQ(rows(Section::more), 0);
 }
 
-TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndTheNextLoadMoreAsksTheSamePageAgain) {
+TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndADragAsksTheSamePageAgain) {
     open(page(10, 6, false));
     reply(std::string("GET ") + kListPath, "{}", 500);
     model()->requestNotificaions(false, true);
@@ -278,7 +278,12 @@ TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndTheNextLoadMoreAsksTheS
     EXPECT_EQ(rows(Section::more), 1) << "the load-more row stays";
     EXPECT_EQ(model()->state(), RequestState::loaded);
     reply(std::string("GET ") + kListPath, page(4, 1, true));
+    // The load-more row shown again asks nothing: a lasting failure is no loop.
     model()->requestNotificaions(false, true);
+    runMainUntil([] { return false; }, 0.2);
+    EXPECT_EQ(queries().size(), 2u);
+    // The traveller's drag asks for it once more.
+    screen->tableView.lock()->simulateBeginDragging();
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=5&which=before", "flag_id=5&which=before"}));
     EXPECT_EQ(ids(), "10,9,8,7,6,5,4");

@@ -180,7 +180,7 @@ TEST_F(ReviewListPagingTest, WithoutOfferOrGuideNothingIsAsked) {
     EXPECT_EQ(asked(), std::vector<std::string>{"GET /v2/guides/7/reviews?page=1"});
 }
 
-TEST_F(ReviewListPagingTest, AFailedPageKeepsRowsAndCountersStopsTheIndicatorAndIsAskedAgain) {
+TEST_F(ReviewListPagingTest, AFailedPageKeepsRowsAndCountersStopsTheIndicatorAndIsAskedAgainAfterADrag) {
     reply("/offers/42/reviews", "{}", 500);
     auto page = showPage(reviews_test::page(1, 3, {review(1)}), 42, 0);
     finish(*page);
@@ -192,16 +192,20 @@ TEST_F(ReviewListPagingTest, AFailedPageKeepsRowsAndCountersStopsTheIndicatorAnd
     ASSERT_TRUE(std::dynamic_pointer_cast<UIAlertController>(topPresented()));
     navigation->dismiss(false);
     RunLoop::main().drain();
-    // The row asks for the same page the next time it shows.
+    // The row shown again asks nothing: a lasting failure is no loop.
     reply("/offers/42/reviews", reviews_test::page(2, 3, {review(2)}));
     page->tableView->reloadData();
+    EXPECT_FALSE(page->viewModel->isLoading());
+    EXPECT_EQ(asked().size(), 1u);
+    // The traveller's drag asks for the same page again.
+    page->scrollViewWillBeginDragging(*page->tableView);
     EXPECT_TRUE(page->viewModel->isLoading());
     finish(*page);
-    // Page 2 came with its rows; the row, still in view, went on to page 3
-    // (whose answer, page 2 again, was not taken in).
+    // Page 2 came with its rows; the row, still in view, went on to page 3,
+    // whose answer (page 2 again) was not taken in and ended the paging.
     ASSERT_GE(asked().size(), 2u);
     EXPECT_EQ(asked()[1], "GET /v2/offers/42/reviews?page=2");
-    EXPECT_EQ(rows(*page->viewModel), " |  | top:1 top:2 | more");
+    EXPECT_EQ(rows(*page->viewModel), " |  | top:1 top:2 | ");
     EXPECT_EQ(page->viewModel->pagination->currentPage(), 2);
 }
 
@@ -257,13 +261,14 @@ TEST_F(ReviewListPagingTest, TheOutsideLoadMoreRowIsAddedOnceAndRemoved) {
 }
 
 // A server that answers another page than the one asked for is not
-// believed: nothing is appended twice and the row does not ask in a loop.
+// believed: nothing is appended twice, and paging ends so the row does not
+// ask in a loop.
 TEST_F(ReviewListPagingTest, AnAnswerForAnotherPageThanAskedIsDropped) {
     reply("/offers/42/reviews", reviews_test::page(1, 3, {review(1)}));
     auto page = showPage(reviews_test::page(1, 3, {review(1)}), 42, 0);
     finish(*page);
     EXPECT_EQ(asked(), std::vector<std::string>{"GET /v2/offers/42/reviews?page=2"});
-    EXPECT_EQ(rows(*page->viewModel), " |  | top:1 | more");
+    EXPECT_EQ(rows(*page->viewModel), " |  | top:1 | ");
     EXPECT_FALSE(page->viewModel->isLoading());
     EXPECT_FALSE(page->indicator && page->indicator->isAnimating());
 }

@@ -112,13 +112,21 @@ TEST_P(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
-TEST_P(CouponListKinds, AFailedPageIsAskedAgainAndAnEmptyPageEndsPaging) {
+TEST_P(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPaging) {
     const auto& c = GetParam();
     open(c.kind);
     showMoreRow("{}", 500);
     EXPECT_EQ(list->coupons.size(), 10u);
     EXPECT_EQ(list->tableView()->numberOfRows(1), 1);
-    showMoreRow(page(0, 25, 2));
+    // The loading row shown again asks nothing: a lasting failure is no loop.
+    reply(kCouponsLine, page(0, 25, 2));
+    (void)list->cellForRowAt(*list->tableView(), IndexPath(0, 1));
+    settle();
+    EXPECT_EQ(queries().size(), 2u);
+    // The traveller's drag asks for it once more.
+    list->tableView()->simulateBeginDragging();
+    ASSERT_TRUE(waitForRequests(3));
+    settle();
     EXPECT_EQ(queries(), (std::vector<std::string>{"page=1&status=" + c.status, "page=2&status=" + c.status,
                                                    "page=2&status=" + c.status}));
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);

@@ -1,4 +1,5 @@
 #include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -67,9 +68,7 @@ void KOZSearchViewControllerModel::initialize() {
 
 void KOZSearchViewControllerModel::typing() { setSearchState(SearchState::typing{}); }
 
-bool KOZSearchViewControllerModel::hasMorePages() const {
-    return pagination && pagination->currentPage() < pagination->totalPages();
-}
+bool KOZSearchViewControllerModel::hasMorePages() const { return paging_.hasMore(); }
 
 KOZSearchViewControllerModel::SearchState::result KOZSearchViewControllerModel::heldResult(bool haveMoreOffers,
                                                                                              bool isMore) const {
@@ -98,10 +97,11 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
     typing();
     const std::uint64_t generation = ++generation_;
     firstPageGeneration_ = generation;
+    const auto ask = paging_.first();
     std::weak_ptr<KOZSearchViewControllerModel> weak = weak_from_this();
-    KOZRequest::search::get(SearchType::all(*encoded), [weak, generation, query, channel](const SearchResult& result) {
+    KOZRequest::search::get(SearchType::all(*encoded), [weak, generation, ask, query, channel](const SearchResult& result) {
         auto self = weak.lock();
-        if (self) self->applyFirstPage(generation, result);
+        if (self) self->applyFirstPage(generation, ask, result);
         if (!channel) return;
         const bool found = self && !self->isSearchEmpty();
         using event = KOZStatistics::event;
@@ -109,9 +109,11 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
     });
 }
 
-void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, const SearchResult& result) {
+void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, const KOZPaging::Ask& ask,
+                                                  const SearchResult& result) {
     if (generation != generation_) return;
     firstPageGeneration_.reset();
+    (void)paging_.judge(ask, result, offersAnswer);
     if (!result) {
         // The failure is told, and the same query may be asked again.
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
@@ -151,23 +153,41 @@ void KOZSearchViewControllerModel::more() {
     if (!requestedQuery_) return;
     const auto encoded = ext::validSearchQuery(*requestedQuery_);
     if (!encoded) return;
-    const std::int64_t page = (pagination ? pagination->currentPage() : 1) + 1;
-    KOZLog("more search query, request page: " + std::to_string(page));
+    // The next page goes out when the paging rule lets it.
+    const auto ask = paging_.next();
+    if (!ask) return;
+    KOZLog("more search query, request page: " + std::to_string(ask->page));
     setSearchState(SearchState::searching{});
     const std::uint64_t generation = ++generation_;
     std::weak_ptr<KOZSearchViewControllerModel> weak = weak_from_this();
-    KOZRequest::search::get(SearchType::offers(*encoded, page), [weak, generation](const SearchResult& result) {
-        if (auto self = weak.lock()) self->applyNextPage(generation, result);
+    KOZRequest::search::get(SearchType::offers(*encoded, ask->page), [weak, generation, ask = *ask](const SearchResult& result) {
+        if (auto self = weak.lock()) self->applyNextPage(generation, ask, result);
     });
 }
 
-void KOZSearchViewControllerModel::applyNextPage(std::uint64_t generation, const SearchResult& result) {
+void KOZSearchViewControllerModel::resumePaging() {
+    if (paging_.resume()) more();
+}
+
+KOZPaging::Answer KOZSearchViewControllerModel::offersAnswer(const KOZSearch& search) {
+    return pagingAnswer(search.pagination(), search.offers().size());
+}
+
+void KOZSearchViewControllerModel::applyNextPage(std::uint64_t generation, const KOZPaging::Ask& ask,
+                                                 const SearchResult& result) {
     if (generation != generation_) return;
+    const auto outcome = paging_.judge(ask, result, offersAnswer);
+    if (outcome == KOZPaging::Outcome::dropped) return;
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
         // The results stay as drawn, load-more row included, without a
-        // redraw that would ask again at once; showing that row again retries.
+        // redraw; the traveller's next drag asks again (resumePaging).
         setSearchState(heldResult(hasMorePages(), false));
+        return;
+    }
+    if (outcome == KOZPaging::Outcome::ended) {
+        // Another page than the one asked: the offers shown stay, the load-more row goes.
+        setSearchState(heldResult(false, true));
         return;
     }
     update(*result, true);

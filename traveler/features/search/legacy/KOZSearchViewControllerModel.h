@@ -2,6 +2,7 @@
 
 #include "traveler/features/search/legacy/KOZSearchStructure.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
@@ -92,15 +93,20 @@ public:
     // The first page of `query` (raw; cleaned before it is sent). The channel
     // only adds the first-generation search event after the answer.
     void search(const std::string& query, std::optional<std::string> channel = std::nullopt);
-    // The next page of offers of the query shown; one at a time.
+    // The next page of offers of the query shown, when the paging rule
+    // (KOZPaging) lets one go out: one at a time, never past the total, a
+    // repeated or empty page ends paging, a failed one waits for
+    // resumePaging() (the screen calls it when the traveller drags).
     void more();
+    void resumePaging();
     void update(const std::shared_ptr<KOZSearch>& search, bool isMore = false);
     void getPopularCities();
 
 private:
     void emptyRecords();
-    void applyFirstPage(std::uint64_t generation, const SearchResult& result);
-    void applyNextPage(std::uint64_t generation, const SearchResult& result);
+    void applyFirstPage(std::uint64_t generation, const KOZPaging::Ask& ask, const SearchResult& result);
+    void applyNextPage(std::uint64_t generation, const KOZPaging::Ask& ask, const SearchResult& result);
+    static KOZPaging::Answer offersAnswer(const KOZSearch& search);
     SearchState::result heldResult(bool haveMoreOffers, bool isMore) const;
     bool hasMorePages() const;
 
@@ -111,6 +117,7 @@ private:
     std::uint64_t generation_ = 0;
     // The generation of the first page on its way, if any.
     std::optional<std::uint64_t> firstPageGeneration_;
+    KOZPaging paging_;
     // The popular cities are asked once at a time, whoever asks.
     bool popularCitiesLoading_ = false;
 };

@@ -120,6 +120,10 @@ std::optional<CGFloat> KOZNewSearchUnifiedOfferResultsViewController::estimatedH
     return KOZNewSearchOfferTableViewCell::layoutHeight;
 }
 
+void KOZNewSearchUnifiedOfferResultsViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel) viewModel->resumePaging();
+}
+
 void KOZNewSearchUnifiedOfferResultsViewController::openOffers(const std::shared_ptr<KOZCityProtocol>& city) {
     const auto link = city ? searchCityOffersLink(*city) : std::nullopt;
     if (!link) return;

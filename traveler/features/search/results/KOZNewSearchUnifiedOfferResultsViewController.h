@@ -54,6 +54,8 @@ public:
     void viewWillAppear(bool animated) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
     void buildViews();

@@ -5,6 +5,7 @@
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/search/KOZSearch.h"
@@ -41,7 +42,7 @@ void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
     // answer never joins the rows of the last one.
     if (currentPage <= 1) {
         // A new first page: whatever is still on its way belongs to the old one.
-        ++generation_;
+        paging_.adoptFirstPage(pagingAnswer(responsePagination, offers.size()));
         for (const auto& section : dataSource->sections()) section->removeAll();
     }
     auto offersSection = dataSource->section(static_cast<int>(Section::offers));
@@ -49,7 +50,7 @@ void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
         offersSection->append(std::make_shared<KOZNewSearchOfferTableViewCellModel>(offer, cityTouchHandler));
 
     auto moreSection = dataSource->section(static_cast<int>(Section::more));
-    if (currentPage < totalPages) {
+    if (currentPage < totalPages && paging_.hasMore()) {
         if (moreSection->items.empty()) {
             std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
             // The row shows during the reload below, before the caller has
@@ -70,26 +71,34 @@ void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
 void KOZNewSearchUnifiedOfferResultsViewModel::requestOffers() {
     const auto validQuery = ext::validSearchQuery(query);
     if (!validQuery || validQuery->empty()) return;
-    // The indicator asks each time it shows; one page at a time is enough.
-    if (loadingGeneration_ == generation_) return;
-    const std::int64_t page = (pagination ? pagination->currentPage() : 0) + 1;
-    KOZLog("[REQUEST] query: " + koz_log::masked(*validQuery) + ", page: " + std::to_string(page));
-    loadingGeneration_ = generation_;
+    // The indicator asks each time it shows; the paging rule lets one page
+    // go out at a time, from the counters the caller set.
+    if (pagination && !paging_.isLoading()) paging_.follow(pagination->currentPage(), pagination->totalPages());
+    const auto ask = paging_.next();
+    if (!ask) return;
+    KOZLog("[REQUEST] query: " + koz_log::masked(*validQuery) + ", page: " + std::to_string(ask->page));
     std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
-    KOZRequest::search::get(SearchType::offers(*validQuery, page),
-                            [weak, generation = generation_, page](const KOZRequestResult<KOZSearch>& result) {
+    KOZRequest::search::get(SearchType::offers(*validQuery, ask->page),
+                            [weak, ask = *ask](const KOZRequestResult<KOZSearch>& result) {
                                 auto self = weak.lock();
-                                if (!self || generation != self->generation_) return;
-                                self->loadingGeneration_.reset();
-                                // Only the page asked for joins the list, and only while
-                                // it is still the next one.
-                                const std::int64_t next = (self->pagination ? self->pagination->currentPage() : 0) + 1;
-                                if (result && *result) {
-                                    const std::int64_t answered = (*result)->pagination()->currentPage();
-                                    if (answered != page || answered != next) return;
+                                if (!self) return;
+                                const auto outcome = self->paging_.judge(ask, result, [](const KOZSearch& search) {
+                                    return pagingAnswer(search.pagination(), search.offers().size());
+                                });
+                                if (outcome == KOZPaging::Outcome::dropped) return;
+                                if (outcome == KOZPaging::Outcome::ended) {
+                                    // Not the page asked: the rows stay and the indicator goes.
+                                    if (auto more = self->dataSource->section(static_cast<int>(Section::more)))
+                                        more->removeAll();
+                                    self->dataSource->reloadData();
+                                    return;
                                 }
                                 self->processResponse(result);
                             });
+}
+
+void KOZNewSearchUnifiedOfferResultsViewModel::resumePaging() {
+    if (paging_.resume()) requestOffers();
 }
 
 void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 
@@ -25,13 +26,13 @@ class UITableView;
 // search, and appends each answer.
 //
 // The indicator's request runs on the main-queue turn after the row shows,
-// once the caller has set the counters of the page just added. One page is
-// asked at a time: a request while another is on its way is not sent, and an
-// answer is applied only when it is the page asked for, still the next one,
-// under the query still shown (a new first page from the screen starts a new
-// generation, so an answer for an earlier query is dropped). A failed page
-// shows the request layer's alert and leaves the rows, so the indicator asks
-// again when it next shows. Queries reach the log masked.
+// once the caller has set the counters of the page just added. Its pages
+// follow KOZPaging: one at a time, an answer applied only when it is the
+// page asked for, under the query still shown (a new first page from the
+// screen replaces what is on its way, whose answer is dropped); a page
+// answering another page, or an empty one, ends paging. A failed page shows
+// the request layer's alert and leaves the rows; it is asked again after
+// resumePaging() (the screen calls it when the traveller drags). Queries reach the log masked.
 //
 // Owned by its screen (made with make()); the indicator's handler and the
 // request completion hold it weakly. Main thread only.
@@ -68,6 +69,8 @@ public:
     virtual void requestOffers();
     // Takes the answer of a page: a failure's alert, or the page appended.
     virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
 
 protected:
     KOZNewSearchUnifiedOfferResultsViewModel(const std::shared_ptr<UITableView>& tableView, std::string query,
@@ -75,8 +78,5 @@ protected:
                                              CityTouchHandler cityTouchHandler);
 
 private:
-    // Rises with every first page, so answers of an earlier query are known.
-    std::uint64_t generation_ = 0;
-    // The generation whose page is on its way.
-    std::optional<std::uint64_t> loadingGeneration_;
+    KOZPaging paging_;
 };

@@ -137,6 +137,10 @@ void KOZNewSearchUnifiedReviewResultsViewController::pushLocation(const std::str
         .post();
 }
 
+void KOZNewSearchUnifiedReviewResultsViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (viewModel_) viewModel_->resumePaging();
+}
+
 void KOZNewSearchUnifiedReviewResultsViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
     auto row = std::dynamic_pointer_cast<KOZNewSearchReviewTableViewCell>(table.cellForRow(indexPath));

@@ -58,6 +58,8 @@ public:
     // What a row that sizes itself comes to: the height its cell's layout is
     // made for.
     std::optional<CGFloat> estimatedHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 protected:
     virtual void pushOffer(std::int64_t offerID);

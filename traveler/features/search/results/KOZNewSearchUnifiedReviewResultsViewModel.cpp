@@ -1,3 +1,4 @@
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 
 #include "traveler/extensions/foundation/StringExtensions.h"
@@ -88,7 +89,9 @@ void KOZNewSearchUnifiedReviewResultsViewModel::updateDataSource(
             list->append(std::make_shared<KOZNewSearchPhotoForReviewTableViewCellModel>(photo));
     }
 
-    if (responsePagination.currentPage() < responsePagination.totalPages()) {
+    // Rows handed in without a request follow their own counters.
+    if (responsePagination.currentPage() < responsePagination.totalPages() &&
+        (!paging_.hasStarted() || paging_.hasMore())) {
         if (more->items.empty())
             more->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
                 if (auto self = weak.lock()) self->requestReviews(true, false);
@@ -109,32 +112,48 @@ void KOZNewSearchUnifiedReviewResultsViewModel::requestReviews(bool isMore, bool
         }
         return;
     }
-    state = State::loading;
     const auto cleaned = ext::validSearchQuery(query);
     if (!cleaned || cleaned->empty()) {
         state = State::loaded;
         return;
     }
-    std::int64_t page = isMore ? pagination_->currentPage() + 1 : pagination_->currentPage();
-    if (isRefresh) page = 1;
+    // A further page goes out when the paging rule lets it.
+    const auto ask = paging_.ask(isMore && !isRefresh);
+    if (!ask) return;
+    state = State::loading;
     std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewModel> weak = weak_from_this();
-    KOZRequest::search::get(SearchType::reviews(*cleaned, page),
-                            [weak, generation = generation_, completion](const KOZRequestResult<KOZSearch>& result) {
+    KOZRequest::search::get(SearchType::reviews(*cleaned, ask->page),
+                            [weak, generation = generation_, ask = *ask, completion](const KOZRequestResult<KOZSearch>& result) {
                                 auto self = weak.lock();
                                 if (!self) {
                                     if (completion) completion(true);
                                     return;
                                 }
-                                self->finishRequest(generation, result, completion);
+                                self->finishRequest(generation, ask, result, completion);
                             });
 }
 
-void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t generation,
+void KOZNewSearchUnifiedReviewResultsViewModel::resumePaging() {
+    if (state != State::loading && paging_.resume()) requestReviews(true, false);
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask,
                                                               const KOZRequestResult<KOZSearch>& result,
                                                               const Completion& completion) {
+    const auto outcome = paging_.judge(ask, result, [](const KOZSearch& search) {
+        return pagingAnswer(search.pagination(), search.reviews().size());
+    });
     if (generation != generation_) {
         state = State::loaded;
         if (auto refresh = std::exchange(pendingRefresh_, std::nullopt)) requestReviews(false, true, std::move(*refresh));
+        return;
+    }
+    if (outcome == KOZPaging::Outcome::ended) {
+        // Not the page asked: the rows stay and the indicator goes.
+        state = State::loaded;
+        if (auto more = dataSource_->section(static_cast<int>(Section::more))) more->removeAll();
+        dataSource_->reloadData();
+        if (completion) completion(false);
         return;
     }
     processResponse(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
@@ -28,8 +29,11 @@ class UITableView;
 // One request at a time: a load-more asked while a page is on its way is
 // dropped; a refresh (a new query) asked then is remembered and sent as
 // soon as that page arrives, and the page itself, belonging to the earlier
-// query, is dropped unseen. A failure shows the request layer's alert and
-// keeps the rows; a query that cleans to nothing asks nothing.
+// query, is dropped unseen. Further pages follow KOZPaging: never past the
+// total, a page answering another page ends paging, an empty one is the
+// last. A failure shows the request layer's alert and keeps the rows; it is
+// asked again after resumePaging() (the screen calls it when the traveller
+// drags). A query that cleans to nothing asks nothing.
 //
 // Taps on a review's offer title and location reach the screen through the
 // two handlers, held here; the callbacks given to rows and requests hold the
@@ -76,6 +80,8 @@ public:
     // Asks for the page after the last one (`isMore`), page 1 (`isRefresh`,
     // whatever `isMore` says) or the page last answered.
     virtual void requestReviews(bool isMore = false, bool isRefresh = false, Completion completion = nullptr);
+    // The traveller moved the list: a failed page is asked again.
+    void resumePaging();
     virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
 
 protected:
@@ -83,7 +89,8 @@ protected:
                                               PushLocationHandler pushLocationHandler);
 
 private:
-    void finishRequest(std::uint64_t generation, const KOZRequestResult<KOZSearch>& result, const Completion& completion);
+    void finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask, const KOZRequestResult<KOZSearch>& result,
+                       const Completion& completion);
 
     std::shared_ptr<TableViewDataSource> dataSource_;
     PushOfferHandler pushOfferHandler_;
@@ -92,6 +99,7 @@ private:
     // Raised by a refresh asked while a page is on its way, so that page is
     // told from the new query's and dropped.
     std::uint64_t generation_ = 0;
+    KOZPaging paging_;
     // The refresh to send once the page on its way has arrived.
     std::optional<Completion> pendingRefresh_;
 };

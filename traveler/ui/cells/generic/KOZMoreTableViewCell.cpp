@@ -4,6 +4,7 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 const std::string& kKOZMoreTableViewCell() {
     static const std::string identifier = "KOZMoreTableViewCell";
@@ -21,6 +22,17 @@ std::shared_ptr<UITableViewCell> KOZMoreTableViewModel::cellForTableView(UITable
     auto cell = dequeue<KOZMoreTableViewCell>(tableView, indexPath);
     cell->configureWithModel(sharedSelf<KOZMoreTableViewModel>());
     return cell;
+}
+
+void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void()> askNext,
+                       std::function<bool()> mayAsk) {
+    if (!hasMore) {
+        rows.removeAll();
+        return;
+    }
+    if (!rows.items.empty()) return;
+    rows.append(std::make_shared<KOZMoreTableViewModel>(
+        true, std::move(askNext), [mayAsk = std::move(mayAsk)] { return !mayAsk || !mayAsk(); }));
 }
 
 void KOZMoreTableViewCell::buildInterface() {

@@ -9,6 +9,7 @@
 
 class UIActivityIndicatorView;
 class KOZMoreTableViewCell;
+class TableViewSection;
 
 // The reuse identifier of the load-more row, for screens that register and
 // dequeue it by hand.
@@ -33,6 +34,14 @@ public:
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
+
+// Keeps `rows` at one load-more row while `hasMore` (the owner's
+// KOZPaging::hasMore()), and empty otherwise. The row calls `askNext` when
+// the table draws it, only while `mayAsk` (the owner's
+// KOZPaging::canAskNext(), read at each draw) says so. Both closures hold
+// their owner weakly.
+void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void()> askNext,
+                       std::function<bool()> mayAsk);
 
 // The load-more row's cell: the loader in the one colour blue400, shown
 // while the model has more pages and always spinning; no bottom line and no

@@ -167,7 +167,8 @@ TEST_F(OfferResultsViewModelTest, APageIsAskedOnceAndAppliedOnce) {
     settle();
     settle();
     EXPECT_EQ(asked(), (std::vector<std::string>{offersPath(kOsaka, 2), offersPath(kOsaka, 3)}));
-    EXPECT_EQ(rows(*viewModel), " 1 2 3 | more");
+    // The repeated page ended paging: its rows are not added, the indicator goes.
+    EXPECT_EQ(rows(*viewModel), " 1 2 3 |");
     EXPECT_EQ(viewModel->pagination->currentPage(), 2);
 }
 
@@ -204,7 +205,7 @@ TEST_F(OfferResultsViewModelTest, ANewQueryMayAskWhileTheOldOnesPageIsOnItsWay) 
     EXPECT_EQ(rows(*viewModel), " 8 9 |");
 }
 
-TEST_F(OfferResultsViewModelTest, AFailedPageShowsTheAlertAndIsAskedAgainWhenTheIndicatorShows) {
+TEST_F(OfferResultsViewModelTest, AFailedPageShowsTheAlertAndIsAskedAgainAfterADrag) {
     showInWindow(std::make_shared<UIViewController>());
     replyOffers(kOsaka, 2, "{}", 500);
     auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 2));
@@ -215,7 +216,12 @@ TEST_F(OfferResultsViewModelTest, AFailedPageShowsTheAlertAndIsAskedAgainWhenThe
     EXPECT_EQ(viewModel->pagination->currentPage(), 1);
 
     replyOffers(kOsaka, 2, offersAnswer(kOsaka, {3}, 2, 2));
+    // The indicator shown again asks nothing: a lasting failure is no loop.
     table->reloadData();
+    settle();
+    EXPECT_EQ(asked().size(), 1U);
+    // The traveller's drag asks for it once more.
+    viewModel->resumePaging();
     settle();
     EXPECT_EQ(asked().size(), 2U);
     EXPECT_EQ(rows(*viewModel), " 1 2 3 |");
@@ -226,7 +232,8 @@ TEST_F(OfferResultsViewModelTest, AFirstPageWithoutItsNumberStillReplacesTheRows
     auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 3));
     viewModel->query = "교토";
     viewModel->updateDataSource(offers({8}), makeModel<KOZPagination>(*JSON::parse(R"({"total_pages": 1})")));
-    EXPECT_EQ(rows(*viewModel), " 8 | more");
+    // It is page 1 of 1: no page follows it (page 1 is never asked again).
+    EXPECT_EQ(rows(*viewModel), " 8 |");
 }
 
 TEST_F(OfferResultsViewModelTest, AsksThePageAfterTheCountersWhateverWasAskedBefore) {

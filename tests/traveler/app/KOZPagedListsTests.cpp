@@ -1,0 +1,508 @@
+// Every paged list of the application against one table of server
+// behaviours: the traveller drags to the end of a full-height list, and the
+// API stand-in counts the pages each list asked for.
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
+#include "tests/support/TestSupport.h"
+#include "platform/json/JSON.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
+#include "traveler/features/home/KOZMainV2Screens.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewController.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
+#include "traveler/features/hotdeals/KOZThemeListViewController.h"
+#include "traveler/features/hotdeals/KOZThemeListViewModel.h"
+#include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
+#include "traveler/features/wishlist/KOZWishlistCitiesViewModel.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
+#include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// `count` entries of ids from `firstID` on, as the list's answer lists them.
+std::string entriesJSON(int firstID, int count, const std::string& extra) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string(out.empty() ? "" : ", ") + R"({"id": )" + std::to_string(firstID + i) + extra + "}";
+    return "[" + out + "]";
+}
+
+constexpr int kTotalPages = 3;
+// More rows than a screen holds: the load-more row comes into view with a drag.
+constexpr int kPerPage = 10;
+
+std::string paginationJSON(int current, int total) {
+    return R"("pagination": {"current_page": )" + std::to_string(current) + R"(, "total_pages": )" +
+           std::to_string(total) + R"(, "total_count": )" + std::to_string(total * kPerPage) + "}";
+}
+
+// One page of a list that answers as page `current` of `total` with
+// `count` entries numbered from `firstID`.
+using PageData = std::function<std::string(int current, int total, int count, int firstID)>;
+
+// A paged list as a traveller meets it: opened on a full-height screen, its
+// first page asked; the list it scrolls in; a refresh; what it shows.
+class PagedListDriver {
+public:
+    virtual ~PagedListDriver() = default;
+    virtual void open(UIWindow& window) = 0;
+    virtual UIScrollView& list() = 0;
+    // Page 1 again, as a pull or a new filter asks it.
+    virtual void refresh() = 0;
+    // Entry rows shown.
+    virtual int entries() = 0;
+    // Whether a page request of the list is on its way.
+    virtual bool loading() = 0;
+};
+
+struct PagedListRow {
+    const char* name;
+    const char* path;  // the endpoint, as the stand-in sees it
+    PageData page;
+    std::function<std::unique_ptr<PagedListDriver>()> make;
+    // The page a request asks for; "page" of its query unless the list says otherwise.
+    std::function<int(const ApiTestServer::Request&)> pageOf = nullptr;
+};
+
+std::shared_ptr<UINavigationController> hostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
+    auto navigation = std::make_shared<UINavigationController>(screen);
+    window.setRootViewController(navigation);
+    screen->loadViewIfNeeded();
+    return navigation;
+}
+
+int rowsOf(const std::shared_ptr<TableViewDataSource>& source, int section) {
+    auto rows = source ? source->section(section) : nullptr;
+    return rows ? static_cast<int>(rows->items.size()) : 0;
+}
+
+// ---- the lists ----
+
+class ThemeListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZThemeListViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView; }
+    void refresh() override { screen_->viewModel->requestThemes(false); }
+    int entries() override {
+        return rowsOf(screen_->viewModel->dataSource, static_cast<int>(KOZThemeListViewModel::Section::contents));
+    }
+    bool loading() override { return screen_->state() == RequestState::isLoading; }
+
+private:
+    std::shared_ptr<KOZThemeListViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+class HotdealListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZHotdealsViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView; }
+    void refresh() override {
+        screen_->viewModel->parameter->refresh();
+        screen_->viewModel->requestHotdeals(true);
+    }
+    int entries() override {
+        return rowsOf(screen_->viewModel->dataSource, rawValue(KOZHotdealsViewModel::Section::contents));
+    }
+    bool loading() override { return screen_->viewModel->isRequesting(); }
+
+private:
+    std::shared_ptr<KOZHotdealsViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+class GuesthouseListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZKoreanLodgeViewController>();
+        screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView; }
+    void refresh() override {
+        screen_->viewModel->parameter->refresh();
+        screen_->viewModel->requestLodgings(true);
+    }
+    int entries() override {
+        // Guesthouse rows only: an event banner may stand among them.
+        int count = 0;
+        auto rows = screen_->viewModel->dataSource->section(static_cast<int>(KOZKoreanLodgeViewModel::Section::contents));
+        if (!rows) return 0;
+        for (const auto& item : rows->items)
+            if (item && item->reuseIdentifier == "KOZCountryCityOfferTableViewCell") ++count;
+        return count;
+    }
+    bool loading() override { return screen_->viewModel->isRequesting(); }
+
+private:
+    std::shared_ptr<KOZKoreanLodgeViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+class CouponListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return static_cast<int>(screen_->coupons.size()); }
+    bool loading() override { return screen_->isLoading; }
+
+private:
+    std::shared_ptr<KOZProfileCouponEnableViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+// Hands the table's drags to the wished cities' view model, as their page does.
+class WishedCitiesDragForwarder : public UITableViewDelegate {
+public:
+    std::weak_ptr<KOZWishlistCitiesViewModel> model;
+    void scrollViewWillBeginDragging(UIScrollView&) override {
+        if (auto shown = model.lock()) shown->resumePaging();
+    }
+};
+
+// The wished cities' view model on a table, with the page's drag forwarded.
+class WishedCitiesDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        // Its rows are low: a shorter table keeps the load-more row of a
+        // first page out of view until the drag, as on the other lists.
+        table_ = std::make_shared<UITableView>(CGRect{0, 0, window.bounds().size.width, 320});
+        ext::register_<KOZTitleOrderTableViewCell>(*table_);
+        ext::register_<KOZWishlistCitiesTableViewCell>(*table_);
+        ext::register_<KOZMoreTableViewCell>(*table_);
+        window.addSubview(table_);
+        model_ = KOZBaseViewModel::make<KOZWishlistCitiesViewModel>(table_);
+        forwarder_->model = model_;
+        table_->setDelegate(forwarder_);
+        model_->requestWishlist();
+    }
+    UIScrollView& list() override { return *table_; }
+    void refresh() override { model_->requestWishlist(true); }
+    int entries() override { return model_->numberOfRowsInSection(1); }
+    bool loading() override { return model_->isRequesting(); }
+    ~WishedCitiesDriver() override {
+        if (table_) table_->removeFromSuperview();
+    }
+
+private:
+    std::shared_ptr<UITableView> table_;
+    std::shared_ptr<KOZWishlistCitiesViewModel> model_;
+    std::shared_ptr<WishedCitiesDragForwarder> forwarder_ = std::make_shared<WishedCitiesDragForwarder>();
+};
+
+template <class Driver>
+std::function<std::unique_ptr<PagedListDriver>()> driver() {
+    return [] { return std::make_unique<Driver>(); };
+}
+
+const PagedListRow kPagedLists[] = {
+    {"themeList", "/v2/themes",
+     [](int current, int total, int count, int firstID) {
+         return R"({"themes": )" + entriesJSON(firstID, count, R"(, "title": "테마")") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<ThemeListDriver>()},
+    {"hotdealList", "/v2/offers/hot-deal",
+     [](int current, int total, int count, int firstID) {
+         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "딜")") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<HotdealListDriver>()},
+    {"guesthouseList", "/v2/accommodations/lodgings",
+     [](int current, int total, int count, int firstID) {
+         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "민박")") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<GuesthouseListDriver>()},
+    {"couponList", "/v2/traveler/coupons",
+     [](int current, int total, int count, int firstID) {
+         return R"({"coupon_codes": )" + entriesJSON(firstID, count, R"(, "coupon": {"title": "쿠폰"})") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<CouponListDriver>()},
+    {"wishedCities", "/v2/wishlists/cities",
+     [](int current, int total, int count, int firstID) {
+         std::string groups;
+         for (int i = 0; i < count; ++i)
+             groups += std::string(groups.empty() ? "" : ", ") + R"({"city_info": {"id": )" +
+                       std::to_string(firstID + i) + R"(, "key_name": "c)" + std::to_string(firstID + i) +
+                       R"("}, "wishlists_count": 1})";
+         return R"({"wishlists_groups": [)" + groups + R"(], "total_groups_count": 30, "total_offers_count": 30, )" +
+                paginationJSON(current, total) + "}";
+     },
+     driver<WishedCitiesDriver>()},
+};
+
+// ---- the server behaviours ----
+
+enum class Behaviour { normal, repeats, behind, empty, fails };
+
+struct BehaviourRow {
+    const char* name;
+    Behaviour behaviour;
+};
+
+const BehaviourRow kBehaviours[] = {
+    {"stopsAtTotalPages", Behaviour::normal},
+    {"repeatsItsPage", Behaviour::repeats},
+    {"answersBehind", Behaviour::behind},
+    {"answersEmpty", Behaviour::empty},
+    {"fails", Behaviour::fails},
+};
+
+// Answers the list's pages by the behaviour, counting the pages asked. The
+// first page-2 request of `behind` waits on the server's thread until
+// release() (bounded), so its answer arrives after newer requests.
+class PageServer {
+public:
+    PageServer(const PagedListRow& list, Behaviour behaviour) : list_(list), behaviour_(behaviour) {}
+    ~PageServer() { release(); }
+
+    void install() {
+        apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+            if (request.path != list_.path) return std::nullopt;
+            const int page = pageOf(request);
+            int asked = 0;
+            {
+                std::lock_guard lock(mutex_);
+                asked = ++counts_[page];
+            }
+            return answer(page, asked);
+        });
+    }
+    std::map<int, int> counts() const {
+        std::lock_guard lock(mutex_);
+        return counts_;
+    }
+    bool holding() const {
+        std::lock_guard lock(mutex_);
+        return holding_;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    int pageOf(const ApiTestServer::Request& request) const {
+        if (list_.pageOf) return list_.pageOf(request);
+        const auto found = request.query.find("page");
+        return found == request.query.end() ? 0 : std::atoi(found->second.c_str());
+    }
+    ApiTestServer::Reply page(int current, int count, int firstID) const {
+        return ApiTestServer::envelope(200, "", list_.page(current, kTotalPages, count, firstID));
+    }
+    ApiTestServer::Reply answer(int asked, int times) {
+        const int firstID = asked * 10 + times * 100;
+        if (asked <= 1) return page(1, kPerPage, firstID);
+        switch (behaviour_) {
+        case Behaviour::normal: return page(asked, kPerPage, firstID);
+        case Behaviour::repeats: return page(1, kPerPage, 10 + 100);  // page 1 as it came
+        case Behaviour::empty: return page(asked, 0, firstID);
+        case Behaviour::fails: return ApiTestServer::envelope(500, "서버 오류");
+        case Behaviour::behind:
+            if (asked == 2 && times == 1) {
+                std::unique_lock lock(mutex_);
+                holding_ = true;
+                changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+                holding_ = false;
+            }
+            return page(asked, kPerPage, firstID);
+        }
+        return page(asked, kPerPage, firstID);
+    }
+
+    const PagedListRow& list_;
+    Behaviour behaviour_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<int, int> counts_;
+    bool holding_ = false;
+    bool released_ = false;
+};
+
+struct PagingCase {
+    const PagedListRow* list;
+    const BehaviourRow* behaviour;
+};
+
+std::vector<PagingCase> allCases() {
+    std::vector<PagingCase> out;
+    for (const auto& list : kPagedLists)
+        for (const auto& behaviour : kBehaviours) out.push_back({&list, &behaviour});
+    return out;
+}
+
+class PagedListTest : public RequestTest, public ::testing::WithParamInterface<PagingCase> {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        UIApplication::shared().resetForTesting();
+        resetApplicationStateForTesting();
+        ToastCenter::default_().cancelAll();
+        wireApplication();
+        // Signed in: the traveller's own lists are asked too.
+        KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
+        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        window->makeKeyAndVisible();
+        server = std::make_unique<PageServer>(*GetParam().list, GetParam().behaviour->behaviour);
+        server->install();
+        list = GetParam().list->make();
+    }
+    void TearDown() override {
+        server->release();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        list.reset();
+        window.reset();
+        apiServer().reset();
+        ToastCenter::default_().cancelAll();
+        KOZUserDefault::removeValue(KOZKeys::token);
+        // The launch tests count on the hooks as they were: no real home tab.
+        KOZMainV2Screens::shared() = homeBefore_;
+        KOZTabBarController::screens() = tabsBefore_;
+        resetApplicationStateForTesting();
+        UIApplication::shared().resetForTesting();
+        RequestTest::TearDown();
+    }
+
+    int asked() const {
+        int all = 0;
+        for (const auto& [page, times] : server->counts()) all += times;
+        return all;
+    }
+    // Runs the main loop until the list has no page on its way and no new
+    // request has come for a while: a list that asks in a loop never gets
+    // there, and shows in the counts.
+    void settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const int before = asked();
+            runMainUntil([&] { return !list->loading(); }, 1.0);
+            runMainUntil([] { return false; }, 0.15);
+            if (!list->loading() && asked() == before) return;
+        }
+    }
+    // One drag of the traveller to the end of the list.
+    void dragToTheEnd() {
+        auto& scroll = list->list();
+        const CGFloat viewport = std::max<CGFloat>(1, scroll.bounds().size.height);
+        const CGFloat bottom = std::max<CGFloat>(0, scroll.contentSize().height - viewport);
+        scroll.simulateBeginDragging();
+        scroll.simulateDragging({0, bottom});
+        scroll.simulateEndDragging();
+    }
+
+    std::shared_ptr<UIWindow> window;
+    std::unique_ptr<PageServer> server;
+    std::unique_ptr<PagedListDriver> list;
+    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
+    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
+};
+
+using Pages = std::map<int, int>;
+
+TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
+    list->open(*window);
+    settle();
+    ASSERT_EQ(server->counts(), (Pages{{1, 1}}));
+    ASSERT_EQ(list->entries(), kPerPage);
+
+    switch (GetParam().behaviour->behaviour) {
+    case Behaviour::normal:
+        for (int drags = 0; drags < 4; ++drags) {
+            dragToTheEnd();
+            settle();
+        }
+        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+        EXPECT_EQ(list->entries(), kTotalPages * kPerPage);
+        break;
+    case Behaviour::repeats:
+    case Behaviour::empty:
+        for (int drags = 0; drags < 3; ++drags) {
+            dragToTheEnd();
+            settle();
+        }
+        // The answer that added nothing ended the paging: no page 2 again, no page 3.
+        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        EXPECT_EQ(list->entries(), kPerPage);
+        break;
+    case Behaviour::fails:
+        dragToTheEnd();
+        settle();
+        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        // A new drag asks the failed page once more, and it fails again.
+        dragToTheEnd();
+        settle();
+        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 2}}));
+        EXPECT_EQ(list->entries(), kPerPage);
+        break;
+    case Behaviour::behind: {
+        dragToTheEnd();
+        ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
+        // A refresh while page 2 is on its way: its answer comes after.
+        list->refresh();
+        settle();
+        for (int drags = 0; drags < 3; ++drags) {
+            dragToTheEnd();
+            settle();
+        }
+        server->release();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        settle();
+        EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}, {3, 1}}));
+        // The late page 2 was dropped: each page shows once.
+        EXPECT_EQ(list->entries(), kTotalPages * kPerPage);
+        break;
+    }
+    }
+    EXPECT_FALSE(list->loading());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PagedListTest, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<PagingCase>& info) {
+                             return std::string(info.param.list->name) + "_" + info.param.behaviour->name;
+                         });
+
+}  // namespace
