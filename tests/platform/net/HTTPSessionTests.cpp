@@ -916,8 +916,6 @@ protected:
         s.Put("/after", after);
         s.Post("/after", after);
         s.Delete("/after", after);
-        // A stop waits for idle connections to end: they end at once.
-        s.set_keep_alive_timeout(0);
         ASSERT_TRUE(server_.start());
         session_ = HTTPSession::make(configured([&](auto& c) { c.extraCAFile = server_.caFile(); }));
     }
