@@ -985,11 +985,15 @@ void HTTPSession::Impl::finish(TaskImpl& task, Outcome outcome) {
         curl_slist_free_all(task.headerList);
         task.headerList = nullptr;
     }
+    // The task leaves the live list and its outcome goes to the main queue in
+    // one step under the lock: a getAllTasks that no longer lists it reads
+    // the list after the outcome was queued, so its answer comes after the
+    // outcome is handled. Settling on an empty list then means every answer
+    // has been handled; apart, the list could be empty while an outcome was
+    // still to be queued. The outcome only goes onto the queue here.
+    std::lock_guard lock(mutex_);
     task.markCompleted();
-    {
-        std::lock_guard lock(mutex_);
-        live_.erase(task.taskIdentifier());
-    }
+    live_.erase(task.taskIdentifier());
     if (auto complete = std::move(task.onComplete)) {
         task.onComplete = nullptr;
         complete(std::move(outcome));

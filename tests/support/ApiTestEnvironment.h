@@ -183,10 +183,11 @@ protected:
     bool waitFor(const Outcome& outcome) { return runMainUntil([&] { return outcome.done; }); }
 
     // Waits until the API stand-in has seen `count` requests and their
-    // answers have been handled.
+    // answers have been handled (every request under way has settled), on
+    // the events, not on a time an answer usually takes.
     bool waitForRequests(std::size_t count) {
         const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
-        runMainUntil([] { return false; }, 0.1);
+        settleRequestsForTesting();
         return seen;
     }
 

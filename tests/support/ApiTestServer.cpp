@@ -8,12 +8,7 @@ RecordingServer::Reply asJSON(const ApiTestServer::Reply& reply) {
 
 }  // namespace
 
-ApiTestServer::ApiTestServer() : server_(LocalHTTPServer::Scheme::https) {
-    server_.setReply(asJSON(Reply{}));
-    // Stopped when the tests end, while the shared client still holds its
-    // connections open: an idle one must not hold the stop for long.
-    server_.setIdleConnectionTimeout(0);
-}
+ApiTestServer::ApiTestServer() : server_(LocalHTTPServer::Scheme::https) { server_.setReply(asJSON(Reply{})); }
 
 bool ApiTestServer::start() { return server_.start(); }
 

@@ -307,7 +307,6 @@ int main(int argc, char** argv) {
     server.server().Post(".*", answer);
     server.server().Put(".*", answer);
     server.server().Delete(".*", answer);
-    server.server().set_keep_alive_timeout(1);
     if (!server.start()) {
         std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
         return 1;

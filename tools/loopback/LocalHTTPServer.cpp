@@ -2,11 +2,21 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
-#include <chrono>
+#include <string>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 struct ServerThread {
     std::thread thread;
@@ -35,6 +45,58 @@ void makeCertificates(const std::string& dir) {
     run("cd '" + dir + "' && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > ext.cnf && "
         "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 2 "
         "-extfile ext.cnf");
+}
+
+// The sockets of this process on 127.0.0.1:port, the server's own side of
+// it: `act` gets a copy of each descriptor (so one closed and reused
+// meanwhile is judged by what it is now) and whether it is the listening
+// socket. The server library keeps its descriptors to itself.
+void forEachSocketOn(int port, const std::function<void(int socket, bool listening)>& act) {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == ::dirfd(folder)) continue;
+        const int copy = ::fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) continue;
+        struct stat status {};
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        if (::fstat(copy, &status) == 0 && S_ISSOCK(status.st_mode) &&
+            ::getsockname(copy, reinterpret_cast<sockaddr*>(&local), &length) == 0 && local.sin_family == AF_INET &&
+            local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) && ntohs(local.sin_port) == port &&
+            ::getsockopt(copy, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) == 0) {
+            act(copy, listening != 0);
+        }
+        ::close(copy);
+    }
+    ::closedir(folder);
+}
+
+// The library listens with a queue of 5 connections not yet accepted. A
+// client opening several at once (a screen's requests, a test's burst)
+// fills it before the accepting thread runs, and the kernel drops the next
+// connection's first packet: the client sends it again only a second later,
+// an answer a test waiting on real time may give up on. Listening again
+// on the same socket lengthens the queue.
+void lengthenListenQueue(int port) {
+    forEachSocketOn(port, [](int socket, bool listening) {
+        if (listening) ::listen(socket, SOMAXCONN);
+    });
+}
+
+// Ends the reading side of every connection the server holds: a server
+// thread waiting for a kept connection's next request wakes at once, reads
+// the end and closes the connection; one still making an answer finds the
+// connection gone and sends nothing (only the reading side, so its write
+// cannot raise SIGPIPE).
+void endServedConnections(int port) {
+    forEachSocketOn(port, [](int socket, bool listening) {
+        if (!listening) ::shutdown(socket, SHUT_RD);
+    });
 }
 }  // namespace
 
@@ -73,6 +135,7 @@ bool LocalHTTPServer::start() {
 }
 
 bool LocalHTTPServer::serve() {
+    lengthenListenQueue(port_);
     thread_->thread = std::thread([this] { server_->listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return server_->is_running();
@@ -88,6 +151,9 @@ bool LocalHTTPServer::restart() {
 void LocalHTTPServer::stop() {
     if (thread_->thread.joinable()) {
         server_->stop();
+        // The server's threads would otherwise wait out the keep-alive time
+        // on every idle connection before the stop returns.
+        endServedConnections(port_);
         thread_->thread.join();
     }
 }

@@ -19,6 +19,12 @@ std::string makeLoopbackCertificateFolder();
 // calling start(). With TLS, a fresh CA and a server certificate for
 // 127.0.0.1/localhost are made in a temporary folder; caFile() is the CA to
 // trust.
+//
+// Keep the server's keep-alive time above zero (its default is 5 s): the
+// server waits that long for a connection's next request, the first one
+// included, so at zero it drops a new connection whose request comes more
+// than 10 ms after the connection, which a client on a loaded machine
+// often is. stop() does not wait for idle connections: it ends them.
 class LocalHTTPServer {
 public:
     enum class Scheme { http, https };
@@ -31,6 +37,9 @@ public:
     httplib::Server& server() { return *server_; }
     // Binds and starts serving; returns false when that failed.
     bool start();
+    // Stops listening, ends every connection still open at once (an answer
+    // still being made is not sent, as when a real server goes down) and
+    // waits for the server's threads.
     void stop();
     // Stops (closing every connection) and serves again on the same port
     // with the same certificate, as a server restarted under its clients.

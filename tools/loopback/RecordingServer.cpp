@@ -122,8 +122,6 @@ RecordingServer::RecordingServer(LocalHTTPServer::Scheme scheme) : server_(schem
 
 RecordingServer::~RecordingServer() { stop(); }
 
-void RecordingServer::setIdleConnectionTimeout(int seconds) { server_.server().set_keep_alive_timeout(seconds); }
-
 void RecordingServer::stop() {
     release();
     server_.stop();

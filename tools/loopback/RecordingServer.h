@@ -76,13 +76,10 @@ public:
     // Forgets the recorded requests, the replies set per key and the responder.
     void reset();
     void release();
-    // Lets go of hanging replies and stops serving, waiting for the
-    // threads that serve: nothing runs on them afterwards.
+    // Lets go of hanging replies and stops serving (ending every open
+    // connection), waiting for the threads that serve: nothing runs on them
+    // afterwards.
     void stop();
-    // How long a connection may idle between requests before the server
-    // closes it; stop() waits for idle connections, so a server that lives
-    // to the end of a process keeps this short.
-    void setIdleConnectionTimeout(int seconds);
     // A long-running server (the fixture API) stops keeping what it saw.
     void setRecording(bool recording);
 

@@ -623,6 +623,22 @@ TEST_F(HTTPSessionTest, AHandlersCapturesAreReleasedOnTheMainThread) {
     EXPECT_EQ(offMain->load(), 0);
 }
 
+// Settling is how the console and the tests wait for answers: once it
+// returns, every answer has been handled, however the transfer thread was
+// scheduled around the end of each transfer.
+TEST_F(HTTPSessionTest, SettlingReturnsOnlyOnceEveryAnswerIsHandled) {
+    auto session = makeSession();
+    for (int round = 0; round < 300; ++round) {
+        auto handled = std::make_shared<int>(0);
+        for (int i = 0; i < 3; ++i) {
+            session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {})
+                ->responseJSON([handled](const DataResponse&) { ++*handled; });
+        }
+        settleSession(*session, 10.0);
+        ASSERT_EQ(*handled, 3) << "round " << round;
+    }
+}
+
 TEST_F(HTTPSessionTest, RequestsShareTheSessionsConnection) {
     auto session = makeSession();
     for (int i = 0; i < 20; ++i) {
@@ -916,8 +932,6 @@ protected:
         s.Put("/after", after);
         s.Post("/after", after);
         s.Delete("/after", after);
-        // A stop waits for idle connections to end: they end at once.
-        s.set_keep_alive_timeout(0);
         ASSERT_TRUE(server_.start());
         session_ = HTTPSession::make(configured([&](auto& c) { c.extraCAFile = server_.caFile(); }));
     }

@@ -124,6 +124,12 @@ protected:
         ToastCenter::default_().cancelAll();
         navigator().register_("koz://web", nullptr);
         KOZSignUpViewModel::presentSignupSNS() = nullptr;
+        // The outcome handlers a test installed capture its locals, which
+        // are gone by now; a late answer must not reach them.
+        if (screen) {
+            model().didFinishSignUpHandler = nullptr;
+            model().didCancelAuthSignUpHandler = nullptr;
+        }
         screen.reset();
         stack.reset();
         window->setRootViewController(nullptr);

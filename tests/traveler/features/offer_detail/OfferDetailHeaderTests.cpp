@@ -70,7 +70,6 @@ public:
                                                                                           httplib::Response& response) {
             response.set_content(body, "image/png");
         });
-        server_.server().set_keep_alive_timeout(0);
         started_ = server_.start();
     }
     ~HeaderPhotoServer() { server_.stop(); }

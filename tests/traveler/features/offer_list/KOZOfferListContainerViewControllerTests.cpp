@@ -105,7 +105,7 @@ protected:
         // process moves on.
         KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
         KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
-        runMainUntil([] { return false; }, 0.3);
+        settleRequestsForTesting();
         RunLoop::main().drain();
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
@@ -124,10 +124,7 @@ protected:
         return screen;
     }
     // Waits for `count` requests in all and their answers.
-    void settle(std::size_t count) {
-        EXPECT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= count; }));
-        runMainUntil([] { return false; }, 0.3);
-    }
+    void settle(std::size_t count) { EXPECT_TRUE(waitForRequests(count)); }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const auto& r : apiServer().requests()) out.push_back(r.path);
@@ -321,7 +318,7 @@ TEST_F(ContainerScreenTest, TabsFollowEachAnswerOfTheirVertical) {
         if (c.selectedCode) {
             query()->setCategory(KOZClassification::make("", c.selectedCode));
             screen->updateCategoryTabViewOfferlist();
-            runMainUntil([] { return false; }, 0.1);
+            settleRequestsForTesting();
             RunLoop::main().advance(1);
         }
         EXPECT_EQ(tabs(), c.tabs);
@@ -494,10 +491,10 @@ TEST_F(ContainerScreenTest, TheVerticalSwitchRunsItsStepsInOrder) {
     EXPECT_EQ(screen->viewModel->verticalIndex, Vertical::hotdeal);
     EXPECT_FALSE(screen->floatingFilterView->isHidden());
 
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     const auto sentBefore = apiServer().requests().size();
     screen->selectVertical("숙소");
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     EXPECT_EQ(apiServer().requests().size(), sentBefore);  // nothing more sent
     EXPECT_EQ(tabs(), "전체");
     EXPECT_TRUE(screen->floatingFilterView->isHidden());
@@ -659,7 +656,7 @@ TEST_F(ContainerScreenTest, TheFilterFlowAppliesItsResultHalfASecondLater) {
 
     // A screen gone by then still has its events posted, under the default name.
     report(KOZCountryCityFilterData{true, std::vector<std::string>{"x"}, nullptr, nullptr});
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     window->setRootViewController(nullptr);
     navigation.reset();
     std::weak_ptr<KOZOfferListContainerViewController> gone = screen;

@@ -273,7 +273,7 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
     auto first = model<KOZOffers>(answer(1, 3, 1));
     open(tabList(), [&](Page& p) { p.offers = first; }, false);
     EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     EXPECT_EQ(rows(Section::contents), "O1");
     EXPECT_EQ(emptyTitle(), "hidden");
     EXPECT_TRUE(page->tableView()->isScrollEnabled);

@@ -66,8 +66,6 @@ public:
             record(request);
             response.set_redirect("ftp://127.0.0.1/wide.png");
         });
-        // Idle connections close at once, so the server stops without waiting.
-        s.set_keep_alive_timeout(0);
         started_ = server_.start();
     }
     ~PhotoServer() { server_.stop(); }
