@@ -212,6 +212,9 @@ void KOZOfferListV3ViewController::initializeViewModel() {
     viewModel->selectLandmarkHandler = [weak](const std::shared_ptr<KOZLandmarkProtocol>& landmark) {
         if (auto self = weak.lock()) self->openLandmark(landmark);
     };
+    viewModel->pagingEndedHandler = [weak] {
+        if (auto self = weak.lock()) self->pagingEnded();
+    };
     if (viewModel->listType().is<OfferListType::nearby>())
         viewModel->parameter()->update(OfferListQuery::UpdateParameterType::instantlyBooking{true});
     viewModel->parameter()->refresh();
@@ -239,14 +242,12 @@ std::function<void()> KOZOfferListV3ViewController::resetHandler() {
 
 void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::Result& result) {
     setState(RequestState::loaded);
-    loadingMore_ = false;
     auto table = tableView();
     auto empty = emptyView.lock();
     if (!result) {
-        if (!viewModel->parameter()->isRefreshing()) {
+        if (!viewModel->isFirstPageAnswer()) {
             // A later page failed: the rows stay and the request layer's
-            // alert said why; the next load-more asks for that page again.
-            restoreShownPage();
+            // alert said why; the traveller's next drag asks for it again.
             return;
         }
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
@@ -259,7 +260,6 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         if (table) table->isScrollEnabled = false;
         return;
     }
-    answeredPage_ = viewModel->parameter()->page();
     const auto& answer = viewModel->offers;
     if (answer && !answer->offers().empty()) {
         if (empty) empty->setHidden(true);
@@ -270,25 +270,16 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
     updateData();
     if (table) table->reloadData();
     // An empty later page adds nothing; the rows already shown stay listed.
-    if (reachedPage() > 1) return;
+    if (!viewModel->isFirstPageAnswer()) return;
     showEmptyView();
 }
 
-void KOZOfferListV3ViewController::restoreShownPage() {
-    // Back to the page last asked for and answered, whatever page number its
-    // answer gave: the page after it is the one that failed.
-    auto& query = *viewModel->parameter();
-    query.refresh();
-    while (query.page() < answeredPage_) query.nextPage();
-}
-
-// The page the list has reached: the one its last answered request asked
-// for, or the answer's own number when that is further on. An answer whose
-// number is behind the page asked neither sends the list back to pages it has
-// shown nor keeps it asking past the page count. A page still on its way is
-// not reached: the list shows "more" until it arrives.
-std::int64_t KOZOfferListV3ViewController::reachedPage() const {
-    return std::max(answeredPage_, viewModel->pagination ? viewModel->pagination->currentPage() : 0);
+void KOZOfferListV3ViewController::pagingEnded() {
+    // A later page that repeated a page or brought nothing: the rows stay,
+    // the end row takes the load-more row's place.
+    setState(RequestState::loaded);
+    updateMoreRow();
+    if (dataSource) dataSource->reloadData();
 }
 
 void KOZOfferListV3ViewController::showEmptyView() {
@@ -383,6 +374,8 @@ void KOZOfferListV3ViewController::viewDidAppear(bool animated) {
 
 void KOZOfferListV3ViewController::scrollViewWillBeginDragging(UIScrollView& scrollView) {
     beginScrollOffsetY = scrollView.contentOffset().y;
+    // The traveller's drag: a failed page is asked once more.
+    if (viewModel) viewModel->resumePaging();
 }
 
 void KOZOfferListV3ViewController::scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity,
@@ -617,21 +610,35 @@ void KOZOfferListV3ViewController::updateDataSource() {
 }
 
 bool KOZOfferListV3ViewController::isLoadingMore() const {
-    return loadingMore_ || state_ == RequestState::isLoading;
+    return state_ == RequestState::isLoading || (viewModel && viewModel->paging().isLoading());
 }
 
 void KOZOfferListV3ViewController::loadMore() {
     if (!viewModel || isLoadingMore()) return;
-    const auto& pages = viewModel->pagination;
-    if (!pages || reachedPage() >= pages->totalPages()) return;
-    loadingMore_ = true;
-    // more(), with a completion of the page's own so that an answer without
-    // a body also ends the loading.
-    viewModel->parameter()->nextPage();
-    viewModel->requestOffers(false, true, [weak = weakSelf()](const KOZOfferListV3ViewModel::Result& result) {
-        if (offerListPageWasReplaced(result)) return;
-        if (auto self = weak.lock()) self->loadingMore_ = false;
-    });
+    // The model's paging rule decides whether a page goes out, and which.
+    viewModel->more();
+}
+
+void KOZOfferListV3ViewController::updateMoreRow() {
+    auto moreSection = section(Section::more);
+    if (!moreSection || !viewModel) return;
+    // The load-more row stays while the paging rule has more pages; past
+    // the page count, after an empty page or a repeated one, the end row.
+    moreSection->removeAll();
+    if (!viewModel->paging().hasMore()) {
+        moreSection->append(std::make_shared<KOZMoreTableViewModel>(false, [] {}));
+        return;
+    }
+    auto weak = weakSelf();
+    moreSection->append(std::make_shared<KOZMoreTableViewModel>(
+        true,
+        [weak] {
+            if (auto self = weak.lock()) self->loadMore();
+        },
+        [weak] {
+            auto self = weak.lock();
+            return !self || !self->viewModel || self->isLoadingMore() || !self->viewModel->paging().canAskNext();
+        }));
 }
 
 namespace {
@@ -733,11 +740,10 @@ void KOZOfferListV3ViewController::updateContents(
     auto moreSection = section(Section::more);
     if (!viewModel || !bannerSection || !contents || !moreSection) return;
 
-    const std::int64_t page = reachedPage();
-    const std::int64_t pages = viewModel->pagination ? viewModel->pagination->totalPages() : 0;
+    const bool firstPage = viewModel->isFirstPageAnswer();
     const bool hasOffers = offerList && !offerList->empty();
 
-    if (page <= 1) {
+    if (firstPage) {
         if (viewModel->updateNavigationBarHandler) viewModel->updateNavigationBarHandler();
         bannerSection->removeAll();
         contents->removeAll();
@@ -784,26 +790,10 @@ void KOZOfferListV3ViewController::updateContents(
     }
 
     const std::size_t offerCount = offerList ? offerList->size() : 0;
-    if (page == 1 && tabWithoutCategory() && hasLandmarks && offerCount <= 4 && !landmarkShown())
+    if (firstPage && tabWithoutCategory() && hasLandmarks && offerCount <= 4 && !landmarkShown())
         contents->append(landmarkRow(*landmarks));
 
-    // An answer past the page count ends the list too, so the load-more row
-    // cannot keep asking for pages that do not exist.
-    moreSection->removeAll();
-    if (page < pages) {
-        auto weak = weakSelf();
-        moreSection->append(std::make_shared<KOZMoreTableViewModel>(
-            true,
-            [weak] {
-                if (auto self = weak.lock()) self->loadMore();
-            },
-            [weak] {
-                auto self = weak.lock();
-                return !self || self->isLoadingMore();
-            }));
-    } else {
-        moreSection->append(std::make_shared<KOZMoreTableViewModel>(false, [] {}));
-    }
+    updateMoreRow();
 
     if (dataSource) dataSource->reloadData();
 }

@@ -52,7 +52,10 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 // view loads; without it the page has no model and shows nothing.
 //
 // Only a failed first page shows the error state (its button clears the
-// filters and asks again); a failed later page keeps the rows. Every handler
+// filters and asks again); a failed later page keeps the rows and is asked
+// again after the traveller's next drag. Its pages follow the model's
+// paging rule: the load-more row asks while the rule lets a page go out, and
+// gives way to the end row once paging ended. Every handler
 // the page hands out holds it weakly, so an answer or tap arriving after the
 // page has gone changes nothing. Main thread only.
 class KOZOfferListV3ViewController : public KOZViewController,
@@ -157,6 +160,7 @@ public:
     // --- table delegate
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // Also lets a failed page be asked again.
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
     void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
 
@@ -169,8 +173,8 @@ private:
     KOZOfferListV3ViewModel::Completion loadedCompletion();
     std::function<void()> resetHandler();
     void handleAnswer(const KOZOfferListV3ViewModel::Result& result);
-    void restoreShownPage();
-    std::int64_t reachedPage() const;
+    void pagingEnded();
+    void updateMoreRow();
     void resetAction();
     void openLandmark(const std::shared_ptr<KOZLandmarkProtocol>& landmark);
     void chooseGuideTour(const std::string& title, const std::string& value);
@@ -186,8 +190,4 @@ private:
     RequestState state_ = RequestState::notLoaded;
     std::weak_ptr<UITableView> tableView_;
     std::shared_ptr<UIRefreshControl> refreshControl_;
-    // A later page is on its way; the load-more row asks for none meanwhile.
-    bool loadingMore_ = false;
-    // The page asked for by the last request that was answered.
-    std::int64_t answeredPage_ = 1;
 };

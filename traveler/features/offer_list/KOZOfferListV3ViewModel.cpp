@@ -19,6 +19,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 
 namespace {
 
@@ -80,23 +81,44 @@ Variant::Map KOZOfferListV3ViewModel::requestDictionary() const {
     return dictionary;
 }
 
-void KOZOfferListV3ViewModel::requestOffers(bool firstPage, bool, Completion completionHandler) {
+void KOZOfferListV3ViewModel::requestOffers(bool firstPage, bool isMore, Completion completionHandler) {
+    const bool further = isMore && !firstPage;
     if (firstPage) parameter_->refresh();
+    const auto ask = paging_.ask(further);
+    if (!ask) return;
+    if (further) parameter_->setPage(ask->page);
     const Variant::Map sent = requestDictionary();
-    const std::uint64_t request = ++latestRequest_;
     std::weak_ptr<KOZOfferListV3ViewModel> weak = weak_from_this();
-    auto answer = [weak, request, sent, completionHandler, type = listType(),
+    auto answer = [weak, ask = *ask, sent, completionHandler, type = listType(),
                    queryDictionary = parameter_->dictionary()](const Result& result) {
         auto self = weak.lock();
-        if (self && request != self->latestRequest_) {
-            // A newer request replaced this one: its answer must not
-            // overwrite the newer page, nor speak for it.
-            if (completionHandler)
-                completionHandler(std::unexpected(
-                    KOZErrorData(KOZNetworkError::Internal::cancelled, "요청이 취소되었습니다.")));
-            return;
+        if (self) {
+            const auto outcome = self->paging_.judge(ask, result, [](const KOZOffersProtocol& offers) {
+                return pagingAnswer(offers.pagination(), offers.offers().size());
+            });
+            if (outcome == KOZPaging::Outcome::dropped) {
+                // A newer request replaced this one: its answer must not
+                // overwrite the newer page, nor speak for it.
+                if (completionHandler)
+                    completionHandler(std::unexpected(
+                        KOZErrorData(KOZNetworkError::Internal::cancelled, "요청이 취소되었습니다.")));
+                return;
+            }
+            if (outcome == KOZPaging::Outcome::ended) {
+                // Another page than the one asked, or none: the rows shown
+                // stay as they are and the query at their page.
+                if (self->dataUpdatedHandler) self->dataUpdatedHandler();
+                self->parameter_->setPage(self->paging_.shownPage());
+                if (self->pagingEndedHandler) self->pagingEndedHandler();
+            } else {
+                // A failed further page: the query goes back to the page
+                // shown, whose next page is the one that failed.
+                if (outcome == KOZPaging::Outcome::failed && !ask.isFirst())
+                    self->parameter_->setPage(self->paging_.shownPage());
+                self->firstPageAnswer_ = ask.isFirst();
+                self->processOffersResult(result);
+            }
         }
-        if (self) self->processOffersResult(result);
         if (completionHandler) completionHandler(result);
         // The answer's analytics value, also for a model already released.
         if (auto tab = type.as<ListType::offerListTab>()) {
@@ -125,8 +147,13 @@ void KOZOfferListV3ViewModel::refresh(Completion completionHandler) {
 }
 
 void KOZOfferListV3ViewModel::more() {
-    parameter_->nextPage();
+    // The page after the one shown: requestOffers puts the page the paging
+    // rule hands out into the query.
     requestOffers(false, true, nullptr);
+}
+
+void KOZOfferListV3ViewModel::resumePaging() {
+    if (paging_.resume()) more();
 }
 
 void KOZOfferListV3ViewModel::clearFilter(Completion completionHandler) {
@@ -166,6 +193,9 @@ void KOZOfferListV3ViewModel::processOffersResult(const Result& result) {
 void KOZOfferListV3ViewModel::dataUpdate() {
     if (dataUpdatedHandler) dataUpdatedHandler();
     if (!offers) return;
+    // A handed-in answer is the first page, as if it had been asked.
+    paging_.adoptFirstPage(pagingAnswer(offers->pagination(), offers->offers().size()));
+    firstPageAnswer_ = true;
     store(*offers);
     if (requestDataCompletedHandler) requestDataCompletedHandler(Result(std::static_pointer_cast<KOZOffersProtocol>(offers)));
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Variant.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +34,17 @@ struct KOZOfferListV3ViewParam {
 // mid-request is not touched while the caller's completion and the answer's
 // analytics still run.
 //
-// Only the answer to the latest request counts: an answer that a newer
-// request replaced is dropped whole (nothing stored, no callbacks, no
-// analytics) and its caller's completion gets a cancelled failure. Main
+// Its pages follow KOZPaging: every request that is not a further page is a
+// first page and replaces whatever is on its way; a further page goes out
+// only when the rule hands one out (one at a time, never past the answer's
+// total pages, never a page shown), and the query's page is the page asked.
+// An answer that a newer request replaced is dropped whole (nothing stored,
+// no callbacks, no analytics) and its caller's completion gets a cancelled
+// failure. A further page that answers another page, or comes without a
+// body, ends paging: nothing is stored and `pagingEndedHandler` runs in
+// place of the answer's handling; an empty page is shown and is the last. A
+// failed further page is asked again only after resumePaging() (the screen
+// calls it when the traveller drags) or with the next first page. Main
 // thread only.
 class KOZOfferListV3ViewModel : public std::enable_shared_from_this<KOZOfferListV3ViewModel> {
 public:
@@ -72,6 +81,9 @@ public:
     std::function<void()> updateNavigationBarHandler;
     std::function<void(const std::shared_ptr<KOZLandmarkProtocol>&)> selectLandmarkHandler;
     Completion requestDataCompletedHandler;
+    // Told that a further page ended paging (see above): the rows stay, the
+    // load-more row goes, the loading ends. Runs before the caller's completion.
+    std::function<void()> pagingEndedHandler;
 
     // The country and city of tab, hot-deal and landmark lists; none else.
     std::pair<std::shared_ptr<KOZCountryProtocol>, std::shared_ptr<KOZCityProtocol>> getCountryCity() const;
@@ -80,12 +92,22 @@ public:
     void showCalendar();
     void showSortingView();
 
-    // Sends the list's request (page 1 first when `firstPage`); `isMore`
-    // changes nothing sent. The answer is handled, then `completionHandler`
-    // runs, then the list's analytics value is posted.
+    // Sends the list's request (page 1 first when `firstPage`). Without
+    // `isMore` (or with `firstPage`) it is a first page, sent as the query
+    // stands; with `isMore` alone it is the further page the paging rule
+    // hands out, and nothing goes out (no completion either) when it hands
+    // out none. The answer is handled, then `completionHandler` runs, then
+    // the list's analytics value is posted.
     void requestOffers(bool firstPage = false, bool isMore = false, Completion completionHandler = nullptr);
     void refresh(Completion completionHandler = nullptr);
+    // The next page, when the paging rule lets one go out.
     void more();
+    // The traveller moved the list: a failed page is asked again at once.
+    void resumePaging();
+    const KOZPaging& paging() const { return paging_; }
+    // Whether the answer handled last (or being handled) was a first page:
+    // it replaces the rows, a further page appends to them.
+    bool isFirstPageAnswer() const { return firstPageAnswer_; }
     void clearFilter(Completion completionHandler = nullptr);
     void processOffersResult(const Result& result);
     void dataUpdate();
@@ -109,5 +131,6 @@ private:
     void postAnswerAnalytics(const Variant::Map& sent) const;
 
     std::shared_ptr<Parameters::OfferList> parameter_;
-    std::uint64_t latestRequest_ = 0;
+    KOZPaging paging_;
+    bool firstPageAnswer_ = true;
 };

@@ -266,7 +266,7 @@ TEST_F(OfferListPageTest, AnAnswerPastThePageCountEndsTheList) {
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
 }
 
-TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
+TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag) {
     // The first page is handed in, so the failure is in place before page 2
     // can be asked for.
     apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
@@ -277,22 +277,30 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedForAgain) {
     EXPECT_EQ(rows(Section::contents), "O1");
     EXPECT_EQ(emptyTitle(), "hidden");
     EXPECT_TRUE(page->tableView()->isScrollEnabled);
-    // The alert of the failure goes; the next look at the row retries page 2.
     if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
-    // The retried page is the last, so nothing asks for a page 3 afterwards.
-    reply("/v2/offers", answer(2, 2, 1, 2));
+    // Drawing the row again asks nothing: the failed page waits for the traveller.
     page->tableView()->reloadData();
+    page->tableView()->reloadData();
+    runMainUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
+    // A drag asks it once more; the retried page is the last, so nothing
+    // asks for a page 3 afterwards.
+    reply("/v2/offers", answer(2, 2, 1, 2));
+    page->scrollViewWillBeginDragging(*page->tableView());
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
+    page->tableView()->reloadData();
+    runMainUntil([] { return false; }, 0.3);
     auto sent = requestsTo("/v2/offers");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(queryValue(sent[0], "page"), "2");
     EXPECT_EQ(queryValue(sent[1], "page"), "2");
+    EXPECT_EQ(rows(Section::more), "end");
 }
 
-// An answer whose page number is behind the page asked for: the list goes on
-// from the page it asked for, so it neither asks a shown page again nor asks
-// on past the page count.
-TEST_F(OfferListPageTest, AnAnswerBehindThePageAskedNeverRunsPastTheCount) {
+// An answer whose page number is behind the page asked for: a server
+// repeating a page. Its offers are not listed twice, and paging ends there,
+// so the list neither asks a shown page again nor asks on past the count.
+TEST_F(OfferListPageTest, AnAnswerBehindThePageAskedEndsThePaging) {
     reply("/v2/offers", answer(2, 3, 1, 7));
     auto first = model<KOZOffers>(answer(1, 3, 1, 1));
     open(tabList(), [&](Page& p) { p.offers = first; }, false);
@@ -301,28 +309,31 @@ TEST_F(OfferListPageTest, AnAnswerBehindThePageAskedNeverRunsPastTheCount) {
     std::vector<std::string> pages;
     for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
     EXPECT_EQ(pages, (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(rows(Section::contents), "O1 O7 O7");
+    EXPECT_EQ(rows(Section::contents), "O1 O7");
+    EXPECT_EQ(page->state(), RequestState::loaded);
+    // The query stays at the page shown, for whoever reads it.
+    EXPECT_EQ(page->viewModel->parameter()->page(), 2);
 }
 
-TEST_F(OfferListPageTest, AFailedPageAfterAnAnswerBehindIsTheOneAskedAgain) {
-    reply("/v2/offers", answer(2, 5, 1, 2));
+TEST_F(OfferListPageTest, PagingThatEndedAsksNothingOnADragOrADrawButANewFirstPageStartsAgain) {
+    reply("/v2/offers", answer(1, 5, 1, 1));
     auto first = model<KOZOffers>(answer(1, 5, 1, 1));
     open(tabList(), [&](Page& p) { p.offers = first; }, false);
-    // Page 3 is answered as page 2; page 4 then fails.
-    int answers = 0;
-    page->viewModel->dataUpdatedHandler = [&] {
-        if (++answers == 2) apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
-    };
-    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3 && answers == 3; }));
-    runMainUntil([] { return false; }, 0.3);
-    if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
-    reply("/v2/offers", answer(5, 5, 1, 9));
-    page->tableView()->reloadData();
+    // Page 2 is answered as page 1: paging ends.
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
+    page->scrollViewWillBeginDragging(*page->tableView());
+    page->tableView()->reloadData();
+    runMainUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
+    EXPECT_EQ(rows(Section::contents), "O1");
+    // A refresh is a new first page: its next page is due again.
+    reply("/v2/offers", answer(1, 2, 1, 4));
+    page->refresh();
+    settle();
+    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3; }));
     std::vector<std::string> pages;
     for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
-    EXPECT_EQ(pages, (std::vector<std::string>{"2", "3", "4", "4"}));
-    EXPECT_EQ(rows(Section::contents), "O1 O2 O2 O9");
+    EXPECT_EQ(pages, (std::vector<std::string>{"2", "1", "2"}));
 }
 
 TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {

@@ -102,13 +102,28 @@ TEST_F(OfferListModelTest, OutsideValuesHoldingAmpersandsOrEqualsAddNoKey) {
 }
 
 TEST_F(OfferListModelTest, PagingAndQueryChangesSendThePageTheyMean) {
+    // Each page answers as itself, of three.
+    apiServer().setResponder([](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.path != "/v2/offers") return std::nullopt;
+        const auto page = request.query.find("page");
+        return ApiTestServer::envelope(200, "", offersPage(page == request.query.end() ? 1 : std::stoi(page->second), 3));
+    });
     auto vm = KOZOfferListV3ViewModel::make({ListType::offerList{std::nullopt}});
+    int answers = 0;
+    vm->dataUpdatedHandler = [&] { ++answers; };
     wait([&](auto done) { vm->requestOffers(true, false, done); });
     vm->more();
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 2; }));
+    // One page on its way at a time: a second more() meanwhile sends nothing.
     vm->more();
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 3; }));
+    ASSERT_TRUE(runMainUntil([&] { return answers == 2; }));
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    vm->more();
+    ASSERT_TRUE(runMainUntil([&] { return answers == 3; }));
     EXPECT_EQ(last().query.at("page"), "3");
+    // Page 3 of 3 was the last.
+    vm->more();
+    drain();
+    EXPECT_EQ(apiServer().requests().size(), 3u);
     wait([&](auto done) { vm->refresh(done); });
     EXPECT_EQ(last().query.at("page"), "1");
 
