@@ -19,6 +19,8 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
+#include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
@@ -29,6 +31,7 @@
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
+#include "traveler/models/common/KOZTheme.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -228,6 +231,41 @@ private:
     std::shared_ptr<WishedCitiesDragForwarder> forwarder_ = std::make_shared<WishedCitiesDragForwarder>();
 };
 
+// One offer list page of `type`, standalone in its navigation stack.
+class OfferListPageDriver : public PagedListDriver {
+public:
+    explicit OfferListPageDriver(Parameters::OfferList::ListType type) : type_(std::move(type)) {}
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZOfferListV3ViewController>();
+        screen_->viewParam = KOZOfferListV3ViewParam{type_};
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override {
+        // Offer rows only: a theme's banner and menus stand in other sections.
+        return rowsOf(screen_->dataSource, static_cast<int>(KOZOfferListV3ViewController::Section::contents));
+    }
+    bool loading() override {
+        return screen_->state() == RequestState::isLoading ||
+               (screen_->viewModel && screen_->viewModel->paging().isLoading());
+    }
+
+private:
+    Parameters::OfferList::ListType type_;
+    std::shared_ptr<KOZOfferListV3ViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+std::function<std::unique_ptr<PagedListDriver>()> offerListPage(std::function<Parameters::OfferList::ListType()> type) {
+    return [type = std::move(type)] { return std::make_unique<OfferListPageDriver>(type()); };
+}
+
+std::string offerListPageJSON(int current, int total, int count, int firstID) {
+    return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "투어")") + ", " +
+           paginationJSON(current, total) + "}";
+}
+
 template <class Driver>
 std::function<std::unique_ptr<PagedListDriver>()> driver() {
     return [] { return std::make_unique<Driver>(); };
@@ -269,6 +307,17 @@ const PagedListRow kPagedLists[] = {
                 paginationJSON(current, total) + "}";
      },
      driver<WishedCitiesDriver>()},
+    {"offerListTab", "/v2/offers", offerListPageJSON, offerListPage([] {
+         return Parameters::OfferList::ListType(
+             Parameters::OfferList::ListType::offerListTab{KOZCountry::make("japan"), nullptr, std::nullopt});
+     })},
+    {"offerListTheme", "/v2/offers", offerListPageJSON, offerListPage([] {
+         return Parameters::OfferList::ListType(
+             Parameters::OfferList::ListType::themeOfferList{KOZTheme::make(7), std::nullopt});
+     })},
+    {"offerListNearby", "/v2/offers/nearby", offerListPageJSON, offerListPage([] {
+         return Parameters::OfferList::ListType(Parameters::OfferList::ListType::nearby{37.5, 127.0, std::nullopt});
+     })},
 };
 
 // ---- the server behaviours ----
