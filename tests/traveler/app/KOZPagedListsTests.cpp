@@ -15,6 +15,8 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/Storyboard.h"
+#include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
@@ -25,7 +27,13 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
+#include "traveler/features/messaging/KOZAskListViewController.h"
+#include "traveler/features/notifications/KOZNotificationViewController.h"
+#include "traveler/features/notifications/KOZNotificationViewModel.h"
+#include "traveler/features/reviews/KOZReviewListViewController.h"
+#include "traveler/features/reviews/KOZReviewListViewModel.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/rewards/KOZProfilePointViewController.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesViewModel.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -40,6 +48,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -84,6 +95,9 @@ public:
     virtual int entries() = 0;
     // Whether a page request of the list is on its way.
     virtual bool loading() = 0;
+    // What the traveller does at the end of the list after the drag: a list
+    // that pages by a button gets it tapped.
+    virtual void atTheEnd() {}
 };
 
 struct PagedListRow {
@@ -93,7 +107,30 @@ struct PagedListRow {
     std::function<std::unique_ptr<PagedListDriver>()> make;
     // The page a request asks for; "page" of its query unless the list says otherwise.
     std::function<int(const ApiTestServer::Request&)> pageOf = nullptr;
+    // Entries of a full page: lists told "more follow" by a full page need their own count.
+    int perPage = kPerPage;
+    // A list told by a short page that none follows gets its last page this much shorter.
+    int lastPageShortBy = 0;
+    // A list with no new first page of its own while it lives (its opener
+    // hands in the first page): "behind" is then a late page 2 alone.
+    bool refreshes = true;
+    // A list whose new first page waits for the page on its way to be
+    // answered (and then replaces it): "behind" lets that page go at once.
+    bool refreshWaits = false;
 };
+
+// The page a cursor-paged request asks for: the one after the page holding
+// the entry `lastID` (ids as the stand-in numbers them), page 1 without one.
+int pagedListsPageAfter(std::optional<long long> lastID, int perPage) {
+    if (!lastID) return 1;
+    return static_cast<int>((*lastID % 1000) / perPage) + 1;
+}
+
+std::optional<long long> pagedListsQueryNumber(const ApiTestServer::Request& request, const std::string& key) {
+    const auto found = request.query.find(key);
+    if (found == request.query.end()) return std::nullopt;
+    return std::llround(std::strtod(found->second.c_str(), nullptr));
+}
 
 std::shared_ptr<UINavigationController> hostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
     auto navigation = std::make_shared<UINavigationController>(screen);
@@ -266,6 +303,84 @@ std::string offerListPageJSON(int current, int total, int count, int firstID) {
            paginationJSON(current, total) + "}";
 }
 
+// The points page: its more button is the traveller's way to the next page.
+class PointListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZProfilePointViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return static_cast<int>(screen_->points.size()); }
+    bool loading() override { return screen_->isLoading(); }
+    void atTheEnd() override {
+        auto table = screen_->tableView();
+        if (table && table->numberOfRows(1) > 0) screen_->moreButtonAction();
+    }
+
+private:
+    std::shared_ptr<KOZProfilePointViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+class NotificationListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZNotificationViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return static_cast<int>(screen_->viewModel()->notifications.size()); }
+    bool loading() override { return screen_->viewModel()->isRequesting(); }
+
+private:
+    std::shared_ptr<KOZNotificationViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+class ConversationListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::dynamic_pointer_cast<KOZAskListViewController>(
+            UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController"));
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return static_cast<int>(screen_->rooms.size()); }
+    bool loading() override { return screen_->state.kind == KOZAskListViewController::State::Kind::isLoading; }
+
+private:
+    std::shared_ptr<KOZAskListViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+// An offer's reviews. The review menu hands each page its first page and
+// makes a new page for a new one; here the page asks its page 1 itself (as
+// it does while none was handed in), and has no refresh.
+class ReviewListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZReviewListViewController>();
+        screen_->viewModel->setOfferID(42);
+        navigation_ = hostIn(window, screen_);
+        screen_->viewModel->request(true);
+    }
+    UIScrollView& list() override { return *screen_->tableView; }
+    void refresh() override {}
+    int entries() override {
+        auto rows = screen_->viewModel->section(KOZReviewListViewModel::Section::reviews);
+        return rows ? static_cast<int>(rows->items.size()) : 0;
+    }
+    bool loading() override { return screen_->viewModel->isLoading(); }
+
+private:
+    std::shared_ptr<KOZReviewListViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<PagedListDriver>()> driver() {
     return [] { return std::make_unique<Driver>(); };
@@ -318,6 +433,54 @@ const PagedListRow kPagedLists[] = {
     {"offerListNearby", "/v2/offers/nearby", offerListPageJSON, offerListPage([] {
          return Parameters::OfferList::ListType(Parameters::OfferList::ListType::nearby{37.5, 127.0, std::nullopt});
      })},
+    {"reviewList", "/v2/offers/42/reviews",
+     [](int current, int total, int count, int firstID) {
+         return R"({"reviews": )" +
+                entriesJSON(firstID, count,
+                            R"(, "offer_id": 42, "score": 4, "message": "후기", "created_at": 1700000000, )"
+                            R"("user": {"username": "여행자"})") +
+                ", " + paginationJSON(current, total) + "}";
+     },
+     driver<ReviewListDriver>(), nullptr, kPerPage, 0, false},
+    // Paged by "total_count": a page follows while fewer are held.
+    {"pointList", "/v2/traveler/points",
+     [](int current, int total, int count, int firstID) {
+         return R"({"expirable_point": 0, "expiry_in_days": 7, "points": )" +
+                entriesJSON(firstID, count, R"(, "title": "적립", "point": 100)") + ", " +
+                paginationJSON(current, total) + "}";
+     },
+     driver<PointListDriver>()},
+    // Paged by the last id held ("flag_id"); "last_page" says the total pages are reached.
+    {"notificationList", "/v2/notifications",
+     [](int current, int total, int count, int firstID) {
+         return R"({"notifications": )" +
+                entriesJSON(firstID, count, R"(, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false)") +
+                R"(, "last_page": )" + (current >= total ? "true" : "false") + "}";
+     },
+     driver<NotificationListDriver>(),
+     [](const ApiTestServer::Request& request) {
+         return pagedListsPageAfter(pagedListsQueryNumber(request, "flag_id"), kPerPage);
+     }},
+    // Paged by the last room's chat time; a full page of twenty says more
+    // may follow, so the last page is one room short.
+    {"conversationList", "/v2/messenger/rooms",
+     [](int, int, int count, int firstID) {
+         std::string rooms;
+         for (int i = 0; i < count; ++i) {
+             const int id = firstID + i;
+             rooms += std::string(rooms.empty() ? "" : ", ") + R"({"id": "r)" + std::to_string(id) +
+                      R"(", "persisted": true, "current_chatted_at": )" + std::to_string(1700000000 - id) +
+                      R"(, "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]})";
+         }
+         return R"({"rooms": [)" + rooms + "]}";
+     },
+     driver<ConversationListDriver>(),
+     [](const ApiTestServer::Request& request) {
+         const auto chattedAt = pagedListsQueryNumber(request, "current_chatted_at");
+         return pagedListsPageAfter(chattedAt ? std::optional<long long>(1700000000 - *chattedAt) : std::nullopt,
+                                    KOZAskListViewController::GET_RESPONSE_COUNT);
+     },
+     KOZAskListViewController::GET_RESPONSE_COUNT, 1, true, true},
 };
 
 // ---- the server behaviours ----
@@ -378,14 +541,17 @@ private:
         return found == request.query.end() ? 0 : std::atoi(found->second.c_str());
     }
     ApiTestServer::Reply page(int current, int count, int firstID) const {
+        if (current == kTotalPages && count > 0) count -= list_.lastPageShortBy;
         return ApiTestServer::envelope(200, "", list_.page(current, kTotalPages, count, firstID));
     }
+    // Page `asked` holds ids from asked * perPage on, plus 1000 for each time it was asked.
     ApiTestServer::Reply answer(int asked, int times) {
-        const int firstID = asked * 10 + times * 100;
-        if (asked <= 1) return page(1, kPerPage, firstID);
+        const int perPage = list_.perPage;
+        const int firstID = asked * perPage + times * 1000;
+        if (asked <= 1) return page(1, perPage, firstID);
         switch (behaviour_) {
-        case Behaviour::normal: return page(asked, kPerPage, firstID);
-        case Behaviour::repeats: return page(1, kPerPage, 10 + 100);  // page 1 as it came
+        case Behaviour::normal: return page(asked, perPage, firstID);
+        case Behaviour::repeats: return page(1, perPage, perPage + 1000);  // page 1 as it came
         case Behaviour::empty: return page(asked, 0, firstID);
         case Behaviour::fails: return ApiTestServer::envelope(500, "서버 오류");
         case Behaviour::behind:
@@ -395,9 +561,9 @@ private:
                 changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
                 holding_ = false;
             }
-            return page(asked, kPerPage, firstID);
+            return page(asked, perPage, firstID);
         }
-        return page(asked, kPerPage, firstID);
+        return page(asked, perPage, firstID);
     }
 
     const PagedListRow& list_;
@@ -455,6 +621,7 @@ protected:
         RequestTest::TearDown();
     }
 
+    static int perPage() { return GetParam().list->perPage; }
     int asked() const {
         int all = 0;
         for (const auto& [page, times] : server->counts()) all += times;
@@ -480,6 +647,7 @@ protected:
         scroll.simulateBeginDragging();
         scroll.simulateDragging({0, bottom});
         scroll.simulateEndDragging();
+        list->atTheEnd();
     }
 
     std::shared_ptr<UIWindow> window;
@@ -495,7 +663,7 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     list->open(*window);
     settle();
     ASSERT_EQ(server->counts(), (Pages{{1, 1}}));
-    ASSERT_EQ(list->entries(), kPerPage);
+    ASSERT_EQ(list->entries(), perPage());
 
     switch (GetParam().behaviour->behaviour) {
     case Behaviour::normal:
@@ -504,7 +672,7 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
             settle();
         }
         EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
-        EXPECT_EQ(list->entries(), kTotalPages * kPerPage);
+        EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
         break;
     case Behaviour::repeats:
     case Behaviour::empty:
@@ -514,7 +682,7 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         }
         // The answer that added nothing ended the paging: no page 2 again, no page 3.
         EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
-        EXPECT_EQ(list->entries(), kPerPage);
+        EXPECT_EQ(list->entries(), perPage());
         break;
     case Behaviour::fails:
         dragToTheEnd();
@@ -524,13 +692,34 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         dragToTheEnd();
         settle();
         EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 2}}));
-        EXPECT_EQ(list->entries(), kPerPage);
+        EXPECT_EQ(list->entries(), perPage());
         break;
-    case Behaviour::behind: {
+    case Behaviour::behind:
+        if (!GetParam().list->refreshes) {
+            dragToTheEnd();
+            ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
+            // Drags while page 2 is on its way ask nothing, neither page 2 again nor page 3.
+            for (int drags = 0; drags < 2; ++drags) {
+                dragToTheEnd();
+                runMainUntil([] { return false; }, 0.15);
+            }
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            server->release();
+            settle();
+            for (int drags = 0; drags < 3; ++drags) {
+                dragToTheEnd();
+                settle();
+            }
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+            EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
+            break;
+        }
+        {
         dragToTheEnd();
         ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
         // A refresh while page 2 is on its way: its answer comes after.
         list->refresh();
+        if (GetParam().list->refreshWaits) server->release();
         settle();
         for (int drags = 0; drags < 3; ++drags) {
             dragToTheEnd();
@@ -542,9 +731,9 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         settle();
         EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}, {3, 1}}));
         // The late page 2 was dropped: each page shows once.
-        EXPECT_EQ(list->entries(), kTotalPages * kPerPage);
+        EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
+        }
         break;
-    }
     }
     EXPECT_FALSE(list->loading());
 }

@@ -209,7 +209,14 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
             if (!isMore) rooms.clear();
             // A full page says another may follow (the paging rule keeps it).
             isMoreData = paging_.hasMore();
-            rooms.insert(rooms.end(), page.begin(), page.end());
+            // A further page adds only the rooms not held yet: a server that
+            // repeats its page lists nobody twice.
+            for (auto& room : page) {
+                const bool held = isMore && room && std::any_of(rooms.begin(), rooms.end(), [&room](const auto& shown) {
+                                      return shown && shown->ID() == room->ID();
+                                  });
+                if (!held) rooms.push_back(std::move(room));
+            }
         }
         if (auto table = tableView.lock()) table->reloadData();
         checkUnreadMessage();

@@ -28,8 +28,8 @@ class UIRefreshControl;
 // another login state than the last load's. One list request at a time: a
 // first page asked while one is on its way is asked when that one has been
 // answered; further pages follow KOZPaging (one at a time, a page that adds
-// no room not held ends paging, a failed one is asked again after the
-// traveller drags the list). A logout empties the list
+// no room not held ends paging and lists nobody twice, a failed one is
+// asked again after the traveller drags the list). A logout empties the list
 // and drops the answer on its way. After every successful load or delete
 // the global unread flag `newMessage` (the tab's badge) is recomputed from
 // the traveller's own member entries. The empty view shows only while
