@@ -36,6 +36,11 @@
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesViewModel.h"
+#include "traveler/features/wishlist/KOZWishListViewController.h"
+#include "traveler/features/wishlist/KOZWishListViewModel.h"
+#include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
+#include "traveler/features/wishlist/KOZWishlistContainerViewModel.h"
+#include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
@@ -117,6 +122,9 @@ struct PagedListRow {
     // A list whose new first page waits for the page on its way to be
     // answered (and then replaces it): "behind" lets that page go at once.
     bool refreshWaits = false;
+    // A list that asks all its pages one after another by itself, with no
+    // drag of the traveller: the whole load is counted after it opens.
+    bool chained = false;
 };
 
 // The page a cursor-paged request asks for: the one after the page holding
@@ -298,6 +306,15 @@ std::function<std::unique_ptr<PagedListDriver>()> offerListPage(std::function<Pa
     return [type = std::move(type)] { return std::make_unique<OfferListPageDriver>(type()); };
 }
 
+std::string wishedGroupsJSON(int current, int total, int count, int firstID) {
+    std::string groups;
+    for (int i = 0; i < count; ++i)
+        groups += std::string(groups.empty() ? "" : ", ") + R"({"city_info": {"id": )" + std::to_string(firstID + i) +
+                  R"(, "key_name": "c)" + std::to_string(firstID + i) + R"("}, "wishlists_count": 1})";
+    return R"({"wishlists_groups": [)" + groups + R"(], "total_groups_count": 30, "total_offers_count": 30, )" +
+           paginationJSON(current, total) + "}";
+}
+
 std::string offerListPageJSON(int current, int total, int count, int firstID) {
     return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "투어")") + ", " +
            paginationJSON(current, total) + "}";
@@ -381,6 +398,44 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
 };
 
+// One wished city's offers: Osaka's page, pushed as the wish-list tab pushes it.
+class CityWishListDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZWishListViewController>();
+        screen_->city = makeModel<KOZWishlistCity>(
+            *JSON::parse(R"({"city_info": {"id": 5, "key_name": "osaka", "name": "오사카"}, "wishlists_count": 30})"));
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->offers.items.size()) : 0; }
+    bool loading() override {
+        return screen_->viewModel && screen_->viewModel->requestState() == RequestState::isLoading;
+    }
+
+private:
+    std::shared_ptr<KOZWishListViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
+// The wish-list tab, which asks every page of its city groups in a row.
+class WishlistTabDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZWishlistContainerViewController>();
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView(); }
+    void refresh() override { screen_->refresh(); }
+    int entries() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->items.size()) : 0; }
+    bool loading() override { return screen_->viewModel && screen_->viewModel->isRequesting(); }
+
+private:
+    std::shared_ptr<KOZWishlistContainerViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<PagedListDriver>()> driver() {
     return [] { return std::make_unique<Driver>(); };
@@ -433,6 +488,14 @@ const PagedListRow kPagedLists[] = {
     {"offerListNearby", "/v2/offers/nearby", offerListPageJSON, offerListPage([] {
          return Parameters::OfferList::ListType(Parameters::OfferList::ListType::nearby{37.5, 127.0, std::nullopt});
      })},
+    {"cityWishList", "/v2/wishlists/cities/5",
+     [](int current, int total, int count, int firstID) {
+         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "찜", "type": "tour")") + ", " +
+                paginationJSON(current, total) + R"(, "wishlists_count": 30, "recommend_offers": []})";
+     },
+     driver<CityWishListDriver>(), nullptr, static_cast<int>(KOZWishListViewModel::offersPerPage)},
+    {"wishlistTabGroups", "/v2/wishlists/cities", wishedGroupsJSON, driver<WishlistTabDriver>(), nullptr,
+     static_cast<int>(KOZWishlistContainerViewModel::citiesPerPage), 0, true, false, true},
     {"reviewList", "/v2/offers/42/reviews",
      [](int current, int total, int count, int firstID) {
          return R"({"reviews": )" +
@@ -660,6 +723,49 @@ protected:
 using Pages = std::map<int, int>;
 
 TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
+    if (GetParam().list->chained) {
+        list->open(*window);
+        const auto behaviour = GetParam().behaviour->behaviour;
+        if (behaviour == Behaviour::behind) {
+            ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
+            // A refresh while page 2 is on its way: its answer comes after.
+            list->refresh();
+            settle();
+            server->release();
+            settleRequestsForTesting();
+            RunLoop::main().drain();
+        }
+        settle();
+        switch (behaviour) {
+        case Behaviour::normal:
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+            EXPECT_EQ(list->entries(), kTotalPages * perPage());
+            break;
+        case Behaviour::repeats:
+        case Behaviour::empty:
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            EXPECT_EQ(list->entries(), perPage());
+            break;
+        case Behaviour::fails:
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            // A drag asks nothing of a list that pages by itself; a refresh
+            // asks the failed page again with its first page, once.
+            dragToTheEnd();
+            settle();
+            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            list->refresh();
+            settle();
+            EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}}));
+            EXPECT_EQ(list->entries(), perPage());
+            break;
+        case Behaviour::behind:
+            EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}, {3, 1}}));
+            EXPECT_EQ(list->entries(), kTotalPages * perPage());
+            break;
+        }
+        EXPECT_FALSE(list->loading());
+        return;
+    }
     list->open(*window);
     settle();
     ASSERT_EQ(server->counts(), (Pages{{1, 1}}));

@@ -50,6 +50,8 @@ public:
     bool canAskNextPage() const { return paging_.canAskNext(); }
     // The last page of groups taken in (0 while none of this load is).
     std::int64_t shownPage() const { return paging_.shownPage(); }
+    // Whether a page of groups is on its way.
+    bool isRequesting() const { return paging_.isLoading(); }
 
 private:
     KOZPaging paging_;
