@@ -36,6 +36,15 @@
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesViewModel.h"
+#include "traveler/features/search/KOZSearchViewController.h"
+#include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewModel.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/models/search/KOZSearch.h"
+#include "traveler/request/endpoints/KOZRequestSearch.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
@@ -125,6 +134,8 @@ struct PagedListRow {
     // A list that asks all its pages one after another by itself, with no
     // drag of the traveller: the whole load is counted after it opens.
     bool chained = false;
+    // `path` is where the list's addresses start: the page stands in the path.
+    bool pathIsPrefix = false;
 };
 
 // The page a cursor-paged request asks for: the one after the page holding
@@ -436,6 +447,114 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
 };
 
+// The page of a unified-search address: ".../p/<page>", page 1 for the
+// search of everything, which has none.
+int pagedListsSearchPage(const ApiTestServer::Request& request) {
+    const auto at = request.path.rfind("/p/");
+    return at == std::string::npos ? 1 : std::atoi(request.path.c_str() + at + 3);
+}
+
+// One unified-search answer of `count` offers or reviews.
+std::string pagedListsSearchJSON(const std::string& offers, const std::string& reviews, int current, int total) {
+    return R"({"query": "osaka", "offers": )" + offers + R"(, "reviews": )" + reviews +
+           R"(, "photo_reviews": [], "locations": [], "guides": [], "suggested_queries": [], )" +
+           paginationJSON(current, total) + "}";
+}
+
+// The older search's offer rows are low: a page this long keeps the
+// load-more row of a first page out of view until the drag.
+constexpr int kOlderSearchPerPage = 30;
+
+// The older search screen, searching "osaka".
+class OlderSearchDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZSearchViewController>();
+        navigation_ = hostIn(window, screen_);
+        screen_->viewModel->search("osaka");
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    // A new search (the same query again is not sent).
+    void refresh() override { screen_->viewModel->search("osaka" + std::to_string(++searches_)); }
+    int entries() override { return static_cast<int>(screen_->viewModel->offers.items.size()); }
+    bool loading() override { return screen_->viewModel->isRequesting(); }
+
+private:
+    std::shared_ptr<KOZSearchViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+    int searches_ = 0;
+};
+
+// The search results' offers tab, handed its first page as the results
+// pager hands it: the pager's search of everything, asked here.
+class SearchOffersTabDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZNewSearchUnifiedOfferResultsViewController>();
+        navigation_ = hostIn(window, screen_);
+        refresh();
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    // A new search: a new query, whose first page the pager hands in.
+    void refresh() override {
+        const std::string query = "osaka" + std::to_string(searches_++);
+        ++handing_;
+        std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewController> weak = screen_;
+        KOZRequest::search::get(SearchType::all(query), [this, weak, query](const KOZRequestResult<KOZSearch>& result) {
+            --handing_;
+            auto screen = weak.lock();
+            if (!screen || !result || !*result) return;
+            screen->offers = (*result)->offers();
+            screen->pagination = (*result)->pagination();
+            screen->setQuery(query);
+            screen->updateData();
+        });
+    }
+    int entries() override {
+        return screen_->viewModel ? rowsOf(screen_->viewModel->dataSource,
+                                           static_cast<int>(KOZNewSearchUnifiedOfferResultsViewModel::Section::offers))
+                                  : 0;
+    }
+    bool loading() override { return handing_ > 0 || (screen_->viewModel && screen_->viewModel->isRequesting()); }
+
+private:
+    std::shared_ptr<KOZNewSearchUnifiedOfferResultsViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+    int searches_ = 0;
+    int handing_ = 0;
+};
+
+// The search results' reviews tab, which asks its pages itself.
+class SearchReviewsTabDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZNewSearchUnifiedReviewResultsViewController>();
+        // The first load takes the query held when the view loads.
+        screen_->setQuery("osaka");
+        navigation_ = hostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    // A new search: a new query, from page 1.
+    void refresh() override {
+        screen_->setQuery("osaka" + std::to_string(++searches_));
+        screen_->updateData();
+    }
+    int entries() override {
+        const auto& model = screen_->viewModel();
+        if (!model || model->state == KOZNewSearchUnifiedReviewResultsViewModel::State::initialize) return 0;
+        return rowsOf(model->dataSource(), static_cast<int>(KOZNewSearchUnifiedReviewResultsViewModel::Section::reviews));
+    }
+    bool loading() override {
+        const auto& model = screen_->viewModel();
+        return model && model->state == KOZNewSearchUnifiedReviewResultsViewModel::State::loading;
+    }
+
+private:
+    std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
+    int searches_ = 0;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<PagedListDriver>()> driver() {
     return [] { return std::make_unique<Driver>(); };
@@ -496,6 +615,24 @@ const PagedListRow kPagedLists[] = {
      driver<CityWishListDriver>(), nullptr, static_cast<int>(KOZWishListViewModel::offersPerPage)},
     {"wishlistTabGroups", "/v2/wishlists/cities", wishedGroupsJSON, driver<WishlistTabDriver>(), nullptr,
      static_cast<int>(KOZWishlistContainerViewModel::citiesPerPage), 0, true, false, true},
+    // The unified search's addresses hold the page: ".../offers/q/<query>/p/<page>".
+    {"olderSearch", "/search/v/any/",
+     [](int current, int total, int count, int firstID) {
+         return pagedListsSearchJSON(entriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
+     },
+     driver<OlderSearchDriver>(), pagedListsSearchPage, kOlderSearchPerPage, 0, true, false, false, true},
+    {"searchOffersTab", "/search/v/any/",
+     [](int current, int total, int count, int firstID) {
+         return pagedListsSearchJSON(entriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
+     },
+     driver<SearchOffersTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, false, false, true},
+    // A new query asked while a page is on its way is sent once that page is in.
+    {"searchReviewsTab", "/search/v/any/",
+     [](int current, int total, int count, int firstID) {
+         return pagedListsSearchJSON("[]", entriesJSON(firstID, count, R"(, "message": "후기", "score": 5)"), current,
+                                     total);
+     },
+     driver<SearchReviewsTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, true, false, true},
     {"reviewList", "/v2/offers/42/reviews",
      [](int current, int total, int count, int firstID) {
          return R"({"reviews": )" +
@@ -573,7 +710,8 @@ public:
 
     void install() {
         apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-            if (request.path != list_.path) return std::nullopt;
+            const bool mine = list_.pathIsPrefix ? request.path.rfind(list_.path, 0) == 0 : request.path == list_.path;
+            if (!mine) return std::nullopt;
             const int page = pageOf(request);
             int asked = 0;
             {

@@ -99,6 +99,8 @@ public:
     // resumePaging() (the screen calls it when the traveller drags).
     void more();
     void resumePaging();
+    // Whether a page of offers (the first page with the search) is on its way.
+    bool isRequesting() const { return paging_.isLoading(); }
     void update(const std::shared_ptr<KOZSearch>& search, bool isMore = false);
     void getPopularCities();
 

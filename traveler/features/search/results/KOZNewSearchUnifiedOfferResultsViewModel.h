@@ -71,6 +71,8 @@ public:
     virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
+    // Whether a further page is on its way.
+    bool isRequesting() const { return paging_.isLoading(); }
 
 protected:
     KOZNewSearchUnifiedOfferResultsViewModel(const std::shared_ptr<UITableView>& tableView, std::string query,
