@@ -76,7 +76,7 @@
 namespace {
 
 // `count` entries of ids from `firstID` on, as the list's answer lists them.
-std::string entriesJSON(int firstID, int count, const std::string& extra) {
+std::string pagedListsEntriesJSON(int firstID, int count, const std::string& extra) {
     std::string out;
     for (int i = 0; i < count; ++i)
         out += std::string(out.empty() ? "" : ", ") + R"({"id": )" + std::to_string(firstID + i) + extra + "}";
@@ -87,14 +87,14 @@ constexpr int kTotalPages = 3;
 // More rows than a screen holds: the load-more row comes into view with a drag.
 constexpr int kPerPage = 10;
 
-std::string paginationJSON(int current, int total) {
+std::string pagedListsPaginationJSON(int current, int total) {
     return R"("pagination": {"current_page": )" + std::to_string(current) + R"(, "total_pages": )" +
            std::to_string(total) + R"(, "total_count": )" + std::to_string(total * kPerPage) + "}";
 }
 
 // One page of a list that answers as page `current` of `total` with
 // `count` entries numbered from `firstID`.
-using PageData = std::function<std::string(int current, int total, int count, int firstID)>;
+using PagedListsPageData = std::function<std::string(int current, int total, int count, int firstID)>;
 
 // A paged list as a traveller meets it: opened on a full-height screen, its
 // first page asked; the list it scrolls in; a refresh; what it shows.
@@ -117,7 +117,7 @@ public:
 struct PagedListRow {
     const char* name;
     const char* path;  // the endpoint, as the stand-in sees it
-    PageData page;
+    PagedListsPageData page;
     std::function<std::unique_ptr<PagedListDriver>()> make;
     // The page a request asks for; "page" of its query unless the list says otherwise.
     std::function<int(const ApiTestServer::Request&)> pageOf = nullptr;
@@ -151,14 +151,14 @@ std::optional<long long> pagedListsQueryNumber(const ApiTestServer::Request& req
     return std::llround(std::strtod(found->second.c_str(), nullptr));
 }
 
-std::shared_ptr<UINavigationController> hostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
+std::shared_ptr<UINavigationController> pagedListsHostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
     auto navigation = std::make_shared<UINavigationController>(screen);
     window.setRootViewController(navigation);
     screen->loadViewIfNeeded();
     return navigation;
 }
 
-int rowsOf(const std::shared_ptr<TableViewDataSource>& source, int section) {
+int pagedListsRowsOf(const std::shared_ptr<TableViewDataSource>& source, int section) {
     auto rows = source ? source->section(section) : nullptr;
     return rows ? static_cast<int>(rows->items.size()) : 0;
 }
@@ -169,12 +169,12 @@ class ThemeListDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZThemeListViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView; }
     void refresh() override { screen_->viewModel->requestThemes(false); }
     int entries() override {
-        return rowsOf(screen_->viewModel->dataSource, static_cast<int>(KOZThemeListViewModel::Section::contents));
+        return pagedListsRowsOf(screen_->viewModel->dataSource, static_cast<int>(KOZThemeListViewModel::Section::contents));
     }
     bool loading() override { return screen_->state() == RequestState::isLoading; }
 
@@ -187,7 +187,7 @@ class HotdealListDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZHotdealsViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView; }
     void refresh() override {
@@ -195,7 +195,7 @@ public:
         screen_->viewModel->requestHotdeals(true);
     }
     int entries() override {
-        return rowsOf(screen_->viewModel->dataSource, rawValue(KOZHotdealsViewModel::Section::contents));
+        return pagedListsRowsOf(screen_->viewModel->dataSource, rawValue(KOZHotdealsViewModel::Section::contents));
     }
     bool loading() override { return screen_->viewModel->isRequesting(); }
 
@@ -209,7 +209,7 @@ public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZKoreanLodgeViewController>();
         screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView; }
     void refresh() override {
@@ -236,7 +236,7 @@ class CouponListDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
@@ -294,13 +294,13 @@ public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZOfferListV3ViewController>();
         screen_->viewParam = KOZOfferListV3ViewParam{type_};
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
     int entries() override {
         // Offer rows only: a theme's banner and menus stand in other sections.
-        return rowsOf(screen_->dataSource, static_cast<int>(KOZOfferListV3ViewController::Section::contents));
+        return pagedListsRowsOf(screen_->dataSource, static_cast<int>(KOZOfferListV3ViewController::Section::contents));
     }
     bool loading() override {
         return screen_->state() == RequestState::isLoading ||
@@ -323,12 +323,12 @@ std::string wishedGroupsJSON(int current, int total, int count, int firstID) {
         groups += std::string(groups.empty() ? "" : ", ") + R"({"city_info": {"id": )" + std::to_string(firstID + i) +
                   R"(, "key_name": "c)" + std::to_string(firstID + i) + R"("}, "wishlists_count": 1})";
     return R"({"wishlists_groups": [)" + groups + R"(], "total_groups_count": 30, "total_offers_count": 30, )" +
-           paginationJSON(current, total) + "}";
+           pagedListsPaginationJSON(current, total) + "}";
 }
 
 std::string offerListPageJSON(int current, int total, int count, int firstID) {
-    return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "투어")") + ", " +
-           paginationJSON(current, total) + "}";
+    return R"({"offers": )" + pagedListsEntriesJSON(firstID, count, R"(, "title": "투어")") + ", " +
+           pagedListsPaginationJSON(current, total) + "}";
 }
 
 // The points page: its more button is the traveller's way to the next page.
@@ -336,7 +336,7 @@ class PointListDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZProfilePointViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
@@ -356,7 +356,7 @@ class NotificationListDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZNotificationViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView.lock(); }
     void refresh() override { screen_->refresh(); }
@@ -373,7 +373,7 @@ public:
     void open(UIWindow& window) override {
         screen_ = std::dynamic_pointer_cast<KOZAskListViewController>(
             UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController"));
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView.lock(); }
     void refresh() override { screen_->refresh(); }
@@ -393,7 +393,7 @@ public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZReviewListViewController>();
         screen_->viewModel->setOfferID(42);
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
         screen_->viewModel->request(true);
     }
     UIScrollView& list() override { return *screen_->tableView; }
@@ -416,7 +416,7 @@ public:
         screen_ = std::make_shared<KOZWishListViewController>();
         screen_->city = makeModel<KOZWishlistCity>(
             *JSON::parse(R"({"city_info": {"id": 5, "key_name": "osaka", "name": "오사카"}, "wishlists_count": 30})"));
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
@@ -435,7 +435,7 @@ class WishlistTabDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZWishlistContainerViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
@@ -458,7 +458,7 @@ int pagedListsSearchPage(const ApiTestServer::Request& request) {
 std::string pagedListsSearchJSON(const std::string& offers, const std::string& reviews, int current, int total) {
     return R"({"query": "osaka", "offers": )" + offers + R"(, "reviews": )" + reviews +
            R"(, "photo_reviews": [], "locations": [], "guides": [], "suggested_queries": [], )" +
-           paginationJSON(current, total) + "}";
+           pagedListsPaginationJSON(current, total) + "}";
 }
 
 // The older search's offer rows are low: a page this long keeps the
@@ -470,7 +470,7 @@ class OlderSearchDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZSearchViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
         screen_->viewModel->search("osaka");
     }
     UIScrollView& list() override { return *screen_->tableView.lock(); }
@@ -491,7 +491,7 @@ class SearchOffersTabDriver : public PagedListDriver {
 public:
     void open(UIWindow& window) override {
         screen_ = std::make_shared<KOZNewSearchUnifiedOfferResultsViewController>();
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
         refresh();
     }
     UIScrollView& list() override { return *screen_->tableView.lock(); }
@@ -511,7 +511,7 @@ public:
         });
     }
     int entries() override {
-        return screen_->viewModel ? rowsOf(screen_->viewModel->dataSource,
+        return screen_->viewModel ? pagedListsRowsOf(screen_->viewModel->dataSource,
                                            static_cast<int>(KOZNewSearchUnifiedOfferResultsViewModel::Section::offers))
                                   : 0;
     }
@@ -531,7 +531,7 @@ public:
         screen_ = std::make_shared<KOZNewSearchUnifiedReviewResultsViewController>();
         // The first load takes the query held when the view loads.
         screen_->setQuery("osaka");
-        navigation_ = hostIn(window, screen_);
+        navigation_ = pagedListsHostIn(window, screen_);
     }
     UIScrollView& list() override { return *screen_->tableView.lock(); }
     // A new search: a new query, from page 1.
@@ -542,7 +542,7 @@ public:
     int entries() override {
         const auto& model = screen_->viewModel();
         if (!model || model->state == KOZNewSearchUnifiedReviewResultsViewModel::State::initialize) return 0;
-        return rowsOf(model->dataSource(), static_cast<int>(KOZNewSearchUnifiedReviewResultsViewModel::Section::reviews));
+        return pagedListsRowsOf(model->dataSource(), static_cast<int>(KOZNewSearchUnifiedReviewResultsViewModel::Section::reviews));
     }
     bool loading() override {
         const auto& model = screen_->viewModel();
@@ -556,35 +556,35 @@ private:
 };
 
 template <class Driver>
-std::function<std::unique_ptr<PagedListDriver>()> driver() {
+std::function<std::unique_ptr<PagedListDriver>()> pagedListsDriver() {
     return [] { return std::make_unique<Driver>(); };
 }
 
 const PagedListRow kPagedLists[] = {
     {"themeList", "/v2/themes",
      [](int current, int total, int count, int firstID) {
-         return R"({"themes": )" + entriesJSON(firstID, count, R"(, "title": "테마")") + ", " +
-                paginationJSON(current, total) + "}";
+         return R"({"themes": )" + pagedListsEntriesJSON(firstID, count, R"(, "title": "테마")") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<ThemeListDriver>()},
+     pagedListsDriver<ThemeListDriver>()},
     {"hotdealList", "/v2/offers/hot-deal",
      [](int current, int total, int count, int firstID) {
-         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "딜")") + ", " +
-                paginationJSON(current, total) + "}";
+         return R"({"offers": )" + pagedListsEntriesJSON(firstID, count, R"(, "title": "딜")") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<HotdealListDriver>()},
+     pagedListsDriver<HotdealListDriver>()},
     {"guesthouseList", "/v2/accommodations/lodgings",
      [](int current, int total, int count, int firstID) {
-         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "민박")") + ", " +
-                paginationJSON(current, total) + "}";
+         return R"({"offers": )" + pagedListsEntriesJSON(firstID, count, R"(, "title": "민박")") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<GuesthouseListDriver>()},
+     pagedListsDriver<GuesthouseListDriver>()},
     {"couponList", "/v2/traveler/coupons",
      [](int current, int total, int count, int firstID) {
-         return R"({"coupon_codes": )" + entriesJSON(firstID, count, R"(, "coupon": {"title": "쿠폰"})") + ", " +
-                paginationJSON(current, total) + "}";
+         return R"({"coupon_codes": )" + pagedListsEntriesJSON(firstID, count, R"(, "coupon": {"title": "쿠폰"})") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<CouponListDriver>()},
+     pagedListsDriver<CouponListDriver>()},
     {"wishedCities", "/v2/wishlists/cities",
      [](int current, int total, int count, int firstID) {
          std::string groups;
@@ -593,9 +593,9 @@ const PagedListRow kPagedLists[] = {
                        std::to_string(firstID + i) + R"(, "key_name": "c)" + std::to_string(firstID + i) +
                        R"("}, "wishlists_count": 1})";
          return R"({"wishlists_groups": [)" + groups + R"(], "total_groups_count": 30, "total_offers_count": 30, )" +
-                paginationJSON(current, total) + "}";
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<WishedCitiesDriver>()},
+     pagedListsDriver<WishedCitiesDriver>()},
     {"offerListTab", "/v2/offers", offerListPageJSON, offerListPage([] {
          return Parameters::OfferList::ListType(
              Parameters::OfferList::ListType::offerListTab{KOZCountry::make("japan"), nullptr, std::nullopt});
@@ -609,55 +609,55 @@ const PagedListRow kPagedLists[] = {
      })},
     {"cityWishList", "/v2/wishlists/cities/5",
      [](int current, int total, int count, int firstID) {
-         return R"({"offers": )" + entriesJSON(firstID, count, R"(, "title": "찜", "type": "tour")") + ", " +
-                paginationJSON(current, total) + R"(, "wishlists_count": 30, "recommend_offers": []})";
+         return R"({"offers": )" + pagedListsEntriesJSON(firstID, count, R"(, "title": "찜", "type": "tour")") + ", " +
+                pagedListsPaginationJSON(current, total) + R"(, "wishlists_count": 30, "recommend_offers": []})";
      },
-     driver<CityWishListDriver>(), nullptr, static_cast<int>(KOZWishListViewModel::offersPerPage)},
-    {"wishlistTabGroups", "/v2/wishlists/cities", wishedGroupsJSON, driver<WishlistTabDriver>(), nullptr,
+     pagedListsDriver<CityWishListDriver>(), nullptr, static_cast<int>(KOZWishListViewModel::offersPerPage)},
+    {"wishlistTabGroups", "/v2/wishlists/cities", wishedGroupsJSON, pagedListsDriver<WishlistTabDriver>(), nullptr,
      static_cast<int>(KOZWishlistContainerViewModel::citiesPerPage), 0, true, false, true},
     // The unified search's addresses hold the page: ".../offers/q/<query>/p/<page>".
     {"olderSearch", "/search/v/any/",
      [](int current, int total, int count, int firstID) {
-         return pagedListsSearchJSON(entriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
+         return pagedListsSearchJSON(pagedListsEntriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
      },
-     driver<OlderSearchDriver>(), pagedListsSearchPage, kOlderSearchPerPage, 0, true, false, false, true},
+     pagedListsDriver<OlderSearchDriver>(), pagedListsSearchPage, kOlderSearchPerPage, 0, true, false, false, true},
     {"searchOffersTab", "/search/v/any/",
      [](int current, int total, int count, int firstID) {
-         return pagedListsSearchJSON(entriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
+         return pagedListsSearchJSON(pagedListsEntriesJSON(firstID, count, R"(, "title": "검색")"), "[]", current, total);
      },
-     driver<SearchOffersTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, false, false, true},
+     pagedListsDriver<SearchOffersTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, false, false, true},
     // A new query asked while a page is on its way is sent once that page is in.
     {"searchReviewsTab", "/search/v/any/",
      [](int current, int total, int count, int firstID) {
-         return pagedListsSearchJSON("[]", entriesJSON(firstID, count, R"(, "message": "후기", "score": 5)"), current,
+         return pagedListsSearchJSON("[]", pagedListsEntriesJSON(firstID, count, R"(, "message": "후기", "score": 5)"), current,
                                      total);
      },
-     driver<SearchReviewsTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, true, false, true},
+     pagedListsDriver<SearchReviewsTabDriver>(), pagedListsSearchPage, kPerPage, 0, true, true, false, true},
     {"reviewList", "/v2/offers/42/reviews",
      [](int current, int total, int count, int firstID) {
          return R"({"reviews": )" +
-                entriesJSON(firstID, count,
+                pagedListsEntriesJSON(firstID, count,
                             R"(, "offer_id": 42, "score": 4, "message": "후기", "created_at": 1700000000, )"
                             R"("user": {"username": "여행자"})") +
-                ", " + paginationJSON(current, total) + "}";
+                ", " + pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<ReviewListDriver>(), nullptr, kPerPage, 0, false},
+     pagedListsDriver<ReviewListDriver>(), nullptr, kPerPage, 0, false},
     // Paged by "total_count": a page follows while fewer are held.
     {"pointList", "/v2/traveler/points",
      [](int current, int total, int count, int firstID) {
          return R"({"expirable_point": 0, "expiry_in_days": 7, "points": )" +
-                entriesJSON(firstID, count, R"(, "title": "적립", "point": 100)") + ", " +
-                paginationJSON(current, total) + "}";
+                pagedListsEntriesJSON(firstID, count, R"(, "title": "적립", "point": 100)") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
      },
-     driver<PointListDriver>()},
+     pagedListsDriver<PointListDriver>()},
     // Paged by the last id held ("flag_id"); "last_page" says the total pages are reached.
     {"notificationList", "/v2/notifications",
      [](int current, int total, int count, int firstID) {
          return R"({"notifications": )" +
-                entriesJSON(firstID, count, R"(, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false)") +
+                pagedListsEntriesJSON(firstID, count, R"(, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false)") +
                 R"(, "last_page": )" + (current >= total ? "true" : "false") + "}";
      },
-     driver<NotificationListDriver>(),
+     pagedListsDriver<NotificationListDriver>(),
      [](const ApiTestServer::Request& request) {
          return pagedListsPageAfter(pagedListsQueryNumber(request, "flag_id"), kPerPage);
      }},
@@ -674,7 +674,7 @@ const PagedListRow kPagedLists[] = {
          }
          return R"({"rooms": [)" + rooms + "]}";
      },
-     driver<ConversationListDriver>(),
+     pagedListsDriver<ConversationListDriver>(),
      [](const ApiTestServer::Request& request) {
          const auto chattedAt = pagedListsQueryNumber(request, "current_chatted_at");
          return pagedListsPageAfter(chattedAt ? std::optional<long long>(1700000000 - *chattedAt) : std::nullopt,
@@ -685,28 +685,28 @@ const PagedListRow kPagedLists[] = {
 
 // ---- the server behaviours ----
 
-enum class Behaviour { normal, repeats, behind, empty, fails };
+enum class PagedListsBehaviour { normal, repeats, behind, empty, fails };
 
-struct BehaviourRow {
+struct PagedListsBehaviourRow {
     const char* name;
-    Behaviour behaviour;
+    PagedListsBehaviour behaviour;
 };
 
-const BehaviourRow kBehaviours[] = {
-    {"stopsAtTotalPages", Behaviour::normal},
-    {"repeatsItsPage", Behaviour::repeats},
-    {"answersBehind", Behaviour::behind},
-    {"answersEmpty", Behaviour::empty},
-    {"fails", Behaviour::fails},
+const PagedListsBehaviourRow kPagedListsBehaviours[] = {
+    {"stopsAtTotalPages", PagedListsBehaviour::normal},
+    {"repeatsItsPage", PagedListsBehaviour::repeats},
+    {"answersBehind", PagedListsBehaviour::behind},
+    {"answersEmpty", PagedListsBehaviour::empty},
+    {"fails", PagedListsBehaviour::fails},
 };
 
 // Answers the list's pages by the behaviour, counting the pages asked. The
 // first page-2 request of `behind` waits on the server's thread until
 // release() (bounded), so its answer arrives after newer requests.
-class PageServer {
+class PagedListsServer {
 public:
-    PageServer(const PagedListRow& list, Behaviour behaviour) : list_(list), behaviour_(behaviour) {}
-    ~PageServer() { release(); }
+    PagedListsServer(const PagedListRow& list, PagedListsBehaviour behaviour) : list_(list), behaviour_(behaviour) {}
+    ~PagedListsServer() { release(); }
 
     void install() {
         apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
@@ -751,11 +751,11 @@ private:
         const int firstID = asked * perPage + times * 1000;
         if (asked <= 1) return page(1, perPage, firstID);
         switch (behaviour_) {
-        case Behaviour::normal: return page(asked, perPage, firstID);
-        case Behaviour::repeats: return page(1, perPage, perPage + 1000);  // page 1 as it came
-        case Behaviour::empty: return page(asked, 0, firstID);
-        case Behaviour::fails: return ApiTestServer::envelope(500, "서버 오류");
-        case Behaviour::behind:
+        case PagedListsBehaviour::normal: return page(asked, perPage, firstID);
+        case PagedListsBehaviour::repeats: return page(1, perPage, perPage + 1000);  // page 1 as it came
+        case PagedListsBehaviour::empty: return page(asked, 0, firstID);
+        case PagedListsBehaviour::fails: return ApiTestServer::envelope(500, "서버 오류");
+        case PagedListsBehaviour::behind:
             if (asked == 2 && times == 1) {
                 std::unique_lock lock(mutex_);
                 holding_ = true;
@@ -768,7 +768,7 @@ private:
     }
 
     const PagedListRow& list_;
-    Behaviour behaviour_;
+    PagedListsBehaviour behaviour_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::map<int, int> counts_;
@@ -776,19 +776,19 @@ private:
     bool released_ = false;
 };
 
-struct PagingCase {
+struct PagedListsCase {
     const PagedListRow* list;
-    const BehaviourRow* behaviour;
+    const PagedListsBehaviourRow* behaviour;
 };
 
-std::vector<PagingCase> allCases() {
-    std::vector<PagingCase> out;
+std::vector<PagedListsCase> pagedListsCases() {
+    std::vector<PagedListsCase> out;
     for (const auto& list : kPagedLists)
-        for (const auto& behaviour : kBehaviours) out.push_back({&list, &behaviour});
+        for (const auto& behaviour : kPagedListsBehaviours) out.push_back({&list, &behaviour});
     return out;
 }
 
-class PagedListTest : public RequestTest, public ::testing::WithParamInterface<PagingCase> {
+class PagedListTest : public RequestTest, public ::testing::WithParamInterface<PagedListsCase> {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
@@ -801,7 +801,7 @@ protected:
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
         window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         window->makeKeyAndVisible();
-        server = std::make_unique<PageServer>(*GetParam().list, GetParam().behaviour->behaviour);
+        server = std::make_unique<PagedListsServer>(*GetParam().list, GetParam().behaviour->behaviour);
         server->install();
         list = GetParam().list->make();
     }
@@ -852,19 +852,19 @@ protected:
     }
 
     std::shared_ptr<UIWindow> window;
-    std::unique_ptr<PageServer> server;
+    std::unique_ptr<PagedListsServer> server;
     std::unique_ptr<PagedListDriver> list;
     KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 };
 
-using Pages = std::map<int, int>;
+using PagedListsPages = std::map<int, int>;
 
 TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     if (GetParam().list->chained) {
         list->open(*window);
         const auto behaviour = GetParam().behaviour->behaviour;
-        if (behaviour == Behaviour::behind) {
+        if (behaviour == PagedListsBehaviour::behind) {
             ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
             // A refresh while page 2 is on its way: its answer comes after.
             list->refresh();
@@ -875,29 +875,29 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         }
         settle();
         switch (behaviour) {
-        case Behaviour::normal:
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+        case PagedListsBehaviour::normal:
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}, {3, 1}}));
             EXPECT_EQ(list->entries(), kTotalPages * perPage());
             break;
-        case Behaviour::repeats:
-        case Behaviour::empty:
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        case PagedListsBehaviour::repeats:
+        case PagedListsBehaviour::empty:
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
             EXPECT_EQ(list->entries(), perPage());
             break;
-        case Behaviour::fails:
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        case PagedListsBehaviour::fails:
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
             // A drag asks nothing of a list that pages by itself; a refresh
             // asks the failed page again with its first page, once.
             dragToTheEnd();
             settle();
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
             list->refresh();
             settle();
-            EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}}));
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 2}, {2, 2}}));
             EXPECT_EQ(list->entries(), perPage());
             break;
-        case Behaviour::behind:
-            EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}, {3, 1}}));
+        case PagedListsBehaviour::behind:
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 2}, {2, 2}, {3, 1}}));
             EXPECT_EQ(list->entries(), kTotalPages * perPage());
             break;
         }
@@ -906,39 +906,39 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     }
     list->open(*window);
     settle();
-    ASSERT_EQ(server->counts(), (Pages{{1, 1}}));
+    ASSERT_EQ(server->counts(), (PagedListsPages{{1, 1}}));
     ASSERT_EQ(list->entries(), perPage());
 
     switch (GetParam().behaviour->behaviour) {
-    case Behaviour::normal:
+    case PagedListsBehaviour::normal:
         for (int drags = 0; drags < 4; ++drags) {
             dragToTheEnd();
             settle();
         }
-        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+        EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}, {3, 1}}));
         EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
         break;
-    case Behaviour::repeats:
-    case Behaviour::empty:
+    case PagedListsBehaviour::repeats:
+    case PagedListsBehaviour::empty:
         for (int drags = 0; drags < 3; ++drags) {
             dragToTheEnd();
             settle();
         }
         // The answer that added nothing ended the paging: no page 2 again, no page 3.
-        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
         EXPECT_EQ(list->entries(), perPage());
         break;
-    case Behaviour::fails:
+    case PagedListsBehaviour::fails:
         dragToTheEnd();
         settle();
-        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+        EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
         // A new drag asks the failed page once more, and it fails again.
         dragToTheEnd();
         settle();
-        EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 2}}));
+        EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 2}}));
         EXPECT_EQ(list->entries(), perPage());
         break;
-    case Behaviour::behind:
+    case PagedListsBehaviour::behind:
         if (!GetParam().list->refreshes) {
             dragToTheEnd();
             ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
@@ -947,14 +947,14 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
                 dragToTheEnd();
                 runMainUntil([] { return false; }, 0.15);
             }
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}}));
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
             server->release();
             settle();
             for (int drags = 0; drags < 3; ++drags) {
                 dragToTheEnd();
                 settle();
             }
-            EXPECT_EQ(server->counts(), (Pages{{1, 1}, {2, 1}, {3, 1}}));
+            EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}, {3, 1}}));
             EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
             break;
         }
@@ -973,7 +973,7 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         settleRequestsForTesting();
         RunLoop::main().drain();
         settle();
-        EXPECT_EQ(server->counts(), (Pages{{1, 2}, {2, 2}, {3, 1}}));
+        EXPECT_EQ(server->counts(), (PagedListsPages{{1, 2}, {2, 2}, {3, 1}}));
         // The late page 2 was dropped: each page shows once.
         EXPECT_EQ(list->entries(), kTotalPages * perPage() - GetParam().list->lastPageShortBy);
         }
@@ -982,8 +982,8 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     EXPECT_FALSE(list->loading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PagedListTest, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<PagingCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Lists, PagedListTest, ::testing::ValuesIn(pagedListsCases()),
+                         [](const ::testing::TestParamInfo<PagedListsCase>& info) {
                              return std::string(info.param.list->name) + "_" + info.param.behaviour->name;
                          });
 
