@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -218,11 +219,19 @@ TEST_F(CalendarSheetTest, AGivenRangeIsSelectedWhereTheSheetCanShowIt) {
 }
 
 // A link may carry any range: one of millennia selects the months shown,
-// first to last day, without walking the days the sheet cannot show.
+// first to last day, without walking the days the sheet cannot show. The
+// bound is on this thread's processor time, which a loaded machine or an
+// instrumented build does not stretch as it stretches the wall clock:
+// walking three million days would take far longer.
 TEST_F(CalendarSheetTest, ARangeOfMillenniaSelectsTheMonthsShownWithoutDelay) {
-    const auto started = std::chrono::steady_clock::now();
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto started = threadTime();
     make(Kind::normal, DateRange::date("0001-01-01", "9999-12-31"));
-    const auto took = std::chrono::steady_clock::now() - started;
+    const auto took = threadTime() - started;
     EXPECT_EQ(selection(), "2023-05-01~2029-05-31");
     EXPECT_LT(took, std::chrono::seconds(2)) << "the screen must not freeze";
 
