@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace core_animation_tests {
+
 namespace {
 
 struct Timing {
@@ -206,3 +209,5 @@ TEST_F(CALayerAnimationTest, MediaTimeFollowsTheInjectedClock) {
 }
 
 }  // namespace
+
+}  // namespace core_animation_tests

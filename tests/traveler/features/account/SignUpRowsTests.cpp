@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sign_up_rows_tests {
+
 using namespace signup_test;
 
 namespace {
@@ -315,3 +318,5 @@ TEST(SignUpSmallRowsTest, AReusedSocialRowShowsOnlyItsNewChannelAndMargins) {
 }
 
 }  // namespace
+
+}  // namespace sign_up_rows_tests
