@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_network_model_tests {
+
 namespace {
 
 JSON parse(const char* text) { return JSON::parse(text).value(); }
@@ -81,3 +84,5 @@ TEST(AllKeysTest, KeysWithEqualValueInIterationOrder) {
 }
 
 }  // namespace
+
+}  // namespace koz_network_model_tests

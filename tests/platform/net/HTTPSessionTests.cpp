@@ -21,6 +21,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace http_session_tests {
+
 // The resolver's compatibility header, pulled in by httplib, defines DELETE.
 #undef DELETE
 
@@ -1070,3 +1073,5 @@ TEST_F(TLSSession, PlainHTTPToATLSPortIsNotASuccess) {
 }
 
 }  // namespace
+
+}  // namespace http_session_tests

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_auth_account_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -202,3 +205,5 @@ TEST_F(AccountTest, VerificationCallsSendTheUserIdOnlyWhereItBelongs) {
 }
 
 }  // namespace
+
+}  // namespace koz_auth_account_tests

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_auth_login_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -250,3 +253,5 @@ TEST_F(LoginTest, SocialSignUpStartWithoutNavigationShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_auth_login_tests

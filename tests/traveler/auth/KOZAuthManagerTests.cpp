@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_auth_manager_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -366,3 +369,5 @@ TEST_F(AuthRequestTest, MarketingConsentFailureIsPostedAndHandedBack) {
 }
 
 }  // namespace
+
+}  // namespace koz_auth_manager_tests

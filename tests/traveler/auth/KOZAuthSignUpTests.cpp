@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_auth_sign_up_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -234,3 +237,5 @@ TEST_F(SignUpTest, VerificationGoesOverAPushedSignUpScreen) {
 }
 
 }  // namespace
+
+}  // namespace koz_auth_sign_up_tests

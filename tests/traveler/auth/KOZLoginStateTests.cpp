@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_login_state_tests {
+
 namespace {
 
 using namespace signin_fixture;
@@ -61,3 +64,5 @@ TEST_F(GlobalsTest, MarketingConsentFollowsUserOrClient) {
 }
 
 }  // namespace
+
+}  // namespace koz_login_state_tests

@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace kozsns_authorize_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -230,3 +233,5 @@ TEST_F(NaverLoginTest, TheInAppBrowserIsPresentedOverTheFullScreen) {
 }
 
 }  // namespace
+
+}  // namespace kozsns_authorize_tests

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wish_manager_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -187,3 +190,5 @@ TEST(SignUpValidatorsTest, GiveTheKoreanMessageOfTheFirstFailedRule) {
 }
 
 }  // namespace
+
+}  // namespace koz_wish_manager_tests

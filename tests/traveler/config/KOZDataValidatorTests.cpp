@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_data_validator_tests {
+
 namespace {
 
 constexpr const char* kAskName = "이름을 입력해주세요.";
@@ -38,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Names, UserNameTest, ::testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+}  // namespace koz_data_validator_tests

@@ -20,6 +20,9 @@
 
 #include <functional>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace model_fields_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -283,3 +286,5 @@ TEST(ModelFields, ImageUrlsWithoutThumbStillReadTheOtherSizes) {
 }
 
 }  // namespace
+
+}  // namespace model_fields_tests

@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace profile_schedule_hot_deal_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -338,3 +341,5 @@ TEST(ProfileScheduleHotDealRecords, EmptyValuesBuildNoRecord) {
 }
 
 }  // namespace
+
+}  // namespace profile_schedule_hot_deal_tests

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_badges_tests {
+
 namespace {
 
 using namespace signin_fixture;
@@ -109,3 +112,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, RecheckTest, ::testing::ValuesIn(kRecheckCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace koz_badges_tests

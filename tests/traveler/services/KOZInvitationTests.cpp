@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_invitation_tests {
+
 namespace {
 
 using namespace signin_fixture;
@@ -92,3 +95,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, InviteTest, ::testing::ValuesIn(kInviteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace koz_invitation_tests

@@ -25,13 +25,13 @@
 namespace {
 
 constexpr double kRegionChoiceDelay = 0.5;
-constexpr std::string_view kHotelSearchScene = "KOZMainV3SearchForHotelViewController";
+constexpr std::string_view kSheetsHotelSearchScene = "KOZMainV3SearchForHotelViewController";
 
 }  // namespace
 
 void KOZAccommodationHomeViewController::showSearch() {
     const std::string storyboard(Storyboard::mainv2.filename());
-    const std::string scene(kHotelSearchScene);
+    const std::string scene(kSheetsHotelSearchScene);
     if (!UIStoryboard::hasScene(storyboard, scene)) return;
     auto navigation =
         std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));

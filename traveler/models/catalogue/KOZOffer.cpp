@@ -13,7 +13,7 @@
 
 namespace {
 
-std::optional<std::vector<std::string>> texts(const JSON& value) { return makeOptionalTextList(value); }
+std::optional<std::vector<std::string>> offerTexts(const JSON& value) { return makeOptionalTextList(value); }
 
 bool hasElements(const auto& list) { return list && !list->empty(); }
 
@@ -151,7 +151,7 @@ std::int64_t KOZOfferProtocol::reservationLimitOffset() const {
     return json()["reservation_limit_offset"].intValue();
 }
 std::optional<std::vector<std::string>> KOZOfferProtocol::popularKeywords() const {
-    return texts(json()["popular_keywords"]);
+    return offerTexts(json()["popular_keywords"]);
 }
 std::shared_ptr<KOZLocationProtocol> KOZOfferProtocol::location() const {
     return makeModel<KOZLocation>(json()["location"]);

@@ -8,12 +8,12 @@
 
 namespace {
 
-std::optional<std::vector<std::string>> texts(const JSON& value) { return makeOptionalTextList(value); }
+std::optional<std::vector<std::string>> offersTexts(const JSON& value) { return makeOptionalTextList(value); }
 
 }  // namespace
 
 std::optional<std::vector<std::string>> KOZOffersProtocol::popularKeywords() const {
-    return texts(json()["popular_keywords"]);
+    return offersTexts(json()["popular_keywords"]);
 }
 
 std::shared_ptr<KOZOffersParent> KOZOffersProtocol::offersParent() const {
@@ -40,7 +40,7 @@ std::optional<std::vector<std::shared_ptr<KOZLandmarkProtocol>>> KOZOffersProtoc
     return makeOptionalModelList<KOZLandmark, KOZLandmarkProtocol>(json()["landmarks"]);
 }
 
-std::optional<std::vector<std::string>> KOZOffersProtocol::tags() const { return texts(json()["tags"]); }
+std::optional<std::vector<std::string>> KOZOffersProtocol::tags() const { return offersTexts(json()["tags"]); }
 
 std::optional<std::vector<std::shared_ptr<KOZClassificationProtocol>>> KOZOffersProtocol::categories() const {
     return makeOptionalModelList<KOZClassification, KOZClassificationProtocol>(json()["categories"]);

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace number_formatter_tests {
+
 namespace {
 
 using Mode = NumberFormatter::RoundingMode;
@@ -126,3 +129,5 @@ TEST_F(NumberFormatterDevice, ChoosingAStyleResetsItsDefaults) {
 }
 
 }  // namespace
+
+}  // namespace number_formatter_tests

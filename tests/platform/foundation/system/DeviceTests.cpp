@@ -9,6 +9,9 @@
 #include <iterator>
 #include <regex>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace device_tests {
+
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -96,3 +99,5 @@ TEST(DeviceOrientationRequests, AreWantedWhileBeginsOutnumberEnds) {
 }
 
 }  // namespace
+
+}  // namespace device_tests

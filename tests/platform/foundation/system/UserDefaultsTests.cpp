@@ -17,6 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace user_defaults_tests {
+
 namespace {
 
 class UserDefaultsTest : public testing::Test {
@@ -348,3 +351,5 @@ TEST_F(StandardUserDefaults, LivesInTheDataFolderPrivatelyAndFollowsItWhenReopen
 }
 
 }  // namespace
+
+}  // namespace user_defaults_tests

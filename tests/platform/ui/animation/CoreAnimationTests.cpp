@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace core_animation_tests {
+
 namespace {
 
 struct Timing {
@@ -366,3 +369,5 @@ TEST_F(CALayerAnimationTest, MediaTimeFollowsTheInjectedClock) {
 }
 
 }  // namespace
+
+}  // namespace core_animation_tests

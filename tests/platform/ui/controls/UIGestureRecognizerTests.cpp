@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_gesture_recognizer_tests {
+
 namespace {
 
 TEST(UIGestureRecognizerTest, TapRunsActionsOnlyWhenItMayBegin) {
@@ -87,3 +90,5 @@ TEST(UIGestureRecognizerTest, SwipeFiresOnlyInAnAllowedDirection) {
 }
 
 }  // namespace
+
+}  // namespace ui_gesture_recognizer_tests

@@ -15,6 +15,9 @@
 #include <atomic>
 #include <mutex>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace image_loader_tests {
+
 namespace {
 
 URL url(const char* text) { return *URL::fromString(text); }
@@ -394,3 +397,5 @@ TEST_F(ImageLoaderTest, FetchBytesHandsTheBodyOnALaterTurnThroughTheLoadersTrans
 }
 
 }  // namespace
+
+}  // namespace image_loader_tests

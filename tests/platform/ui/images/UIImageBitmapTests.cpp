@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_image_bitmap_tests {
+
 namespace {
 
 using RGBA = std::array<std::uint8_t, 4>;
@@ -203,3 +206,5 @@ TEST(UIImageBitmap, TurnedImagesAreEncodedAndScaledUpright) {
 }
 
 }  // namespace
+
+}  // namespace ui_image_bitmap_tests

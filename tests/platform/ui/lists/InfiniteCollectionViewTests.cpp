@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace infinite_collection_view_tests {
+
 namespace {
 
 struct RowCell : UICollectionViewCell {
@@ -216,3 +219,5 @@ TEST_F(InfiniteCollectionViewTest, PagesSpeakInRowsAndOffsetsCountFromTheFirstRo
 }
 
 }  // namespace
+
+}  // namespace infinite_collection_view_tests

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_collection_view_flow_layout_tests {
+
 namespace {
 
 struct Items : UICollectionViewDataSource, UICollectionViewDelegateFlowLayout {
@@ -116,3 +119,5 @@ TEST(UICollectionViewFlowLayoutTest, HeadersTakeTheirReferenceSizeAndInvalidatio
 }
 
 }  // namespace
+
+}  // namespace ui_collection_view_flow_layout_tests

@@ -11,6 +11,9 @@
 
 #include <stdexcept>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_table_view_tests {
+
 namespace {
 
 class CountingCell : public UITableViewCell {
@@ -326,3 +329,5 @@ TEST_F(UITableViewTest, FirstLayoutLoadsATableThatWasNeverReloaded) {
 }
 
 }  // namespace
+
+}  // namespace ui_table_view_tests

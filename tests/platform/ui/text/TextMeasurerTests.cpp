@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace text_measurer_tests {
+
 namespace {
 
 // With the default metric at 10 points: Hangul 10 wide, Latin letters and
@@ -92,3 +95,5 @@ TEST(TextMeasurement, AnInstalledMetricReplacesTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace text_measurer_tests

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace expandable_label_tests {
+
 namespace {
 
 // With the default metric at 10 points: Latin letters and spaces 5 wide,
@@ -182,3 +185,5 @@ TEST_F(ExpandableLabelTest, ClearingTheTextShowsNothingAndALinkThatNeverFitsStan
 }
 
 }  // namespace
+
+}  // namespace expandable_label_tests

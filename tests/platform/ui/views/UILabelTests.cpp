@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_label_tests {
+
 namespace {
 
 // With the default metric at 10 points: Hangul 10 wide, Latin letters and
@@ -78,3 +81,5 @@ TEST(LabelText, PlainAndAttributedTextAreOneAndLookChangesCoverTheWholeText) {
 }
 
 }  // namespace
+
+}  // namespace ui_label_tests

@@ -15,6 +15,9 @@
 #include <ostream>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_statistics_fan_out_tests {
+
 using namespace KOZStatistics;
 
 namespace {
@@ -215,3 +218,5 @@ TEST(KOZStatisticsVocabularyTest, TextsReadBothWays) {
 }
 
 }  // namespace
+
+}  // namespace koz_statistics_fan_out_tests

@@ -11,6 +11,9 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZLandmark.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace offer_routes_tests {
+
 namespace {
 
 using ListType = Parameters::OfferList::ListType;
@@ -155,3 +158,5 @@ TEST_F(RouteTest, OfferDetailShowsAPushedOfferAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace offer_routes_tests

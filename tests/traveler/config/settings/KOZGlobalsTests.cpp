@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_globals_tests {
+
 namespace {
 
 using namespace signin_fixture;
@@ -130,3 +133,5 @@ TEST(MarketplaceTest, HostsBelongByWholeLabels) {
 }
 
 }  // namespace
+
+}  // namespace koz_globals_tests

@@ -11,6 +11,9 @@
 
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace date_extensions_tests {
+
 namespace {
 
 std::string caseName(const std::string& name) { return name; }
@@ -153,3 +156,5 @@ TEST(DateComponentUnitFormatterTest, FirstNonZeroUnitDecidesAndAbsentCountsAsZer
 }
 
 }  // namespace
+
+}  // namespace date_extensions_tests

@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace string_extensions_tests {
+
 namespace {
 
 std::string caseName(const std::string& name) { return name; }
@@ -303,3 +306,5 @@ TEST(StringExtensionsTest, GetAttributedStylesTheWholeMessage) {
 }
 
 }  // namespace
+
+}  // namespace string_extensions_tests

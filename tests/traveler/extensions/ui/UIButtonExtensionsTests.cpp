@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_button_extensions_tests {
+
 namespace {
 
 using Key = std::string;
@@ -133,3 +136,5 @@ INSTANTIATE_TEST_SUITE_P(Words, ButtonTypefaceTest, ::testing::ValuesIn(kButtonT
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+}  // namespace ui_button_extensions_tests

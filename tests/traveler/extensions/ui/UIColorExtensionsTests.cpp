@@ -4,6 +4,9 @@
 
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_color_extensions_tests {
+
 namespace {
 
 struct RGBACase {
@@ -44,3 +47,5 @@ TEST(ColorAlpha, KeepsTheColourAndChangesOnlyItsAlpha) {
 }
 
 }  // namespace
+
+}  // namespace ui_color_extensions_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace ui_label_extensions_tests {
+
 namespace {
 
 using Key = std::string;
@@ -240,3 +243,5 @@ TEST(KOZLabelTest, DrawsWhereAPlainLabelDraws) {
 }
 
 }  // namespace
+
+}  // namespace ui_label_extensions_tests

@@ -20,6 +20,9 @@
 #include "traveler/ui/kit/controls/InsetControls.h"
 #include "traveler/ui/kit/loader/Loader.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_home_header_view_tests {
+
 namespace {
 
 using Header = KOZAccommodationHomeHeaderView;
@@ -357,3 +360,5 @@ TEST(AccommodationHeaderDeathTest, AnInterfaceFileWithoutARequiredOutletStopsThe
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_home_header_view_tests

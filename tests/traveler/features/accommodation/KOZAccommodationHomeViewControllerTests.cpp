@@ -33,6 +33,9 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_home_view_controller_tests {
+
 namespace {
 
 using Tab = KOZAccommodationHomeViewModel::TabInfo;
@@ -364,3 +367,5 @@ TEST_F(AccommodationHomeScreenTest, AGuesthouseCityOfTheHeaderOrTheMoreRowOpensI
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_home_view_controller_tests

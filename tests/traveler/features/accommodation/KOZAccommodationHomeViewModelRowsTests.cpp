@@ -23,6 +23,9 @@
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_home_view_model_rows_tests {
+
 namespace {
 
 using Tab = KOZAccommodationHomeViewModel::TabInfo;
@@ -327,3 +330,5 @@ TEST_F(HomeRowsTest, LoadingRowsAndContactsAreDrawnByTheTable) {
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_home_view_model_rows_tests

@@ -14,6 +14,9 @@
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_list_sections_tests {
+
 namespace {
 
 using Handler = KOZAccommodationListViewController::Handler;
@@ -216,3 +219,5 @@ TEST_F(AccommodationMoreTest, GuesthouseWishCallbackCountsAddsTwiceAndRemovalsOn
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_list_sections_tests

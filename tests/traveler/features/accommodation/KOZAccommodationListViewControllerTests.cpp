@@ -28,6 +28,9 @@
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_list_view_controller_tests {
+
 namespace {
 
 // Osaka's page: two hotels (the second without a partner page, the third
@@ -354,3 +357,5 @@ TEST_F(AccommodationListScreenTest, AnotherPlaceIsAskedForBeforeOrAfterLoading) 
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_list_view_controller_tests

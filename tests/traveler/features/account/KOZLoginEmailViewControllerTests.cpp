@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_login_email_view_controller_tests {
+
 using namespace login_screen_test;
 using auth_test::record;
 using auth_test::reply;
@@ -252,3 +255,5 @@ TEST_F(LoginEmailTest, ALoginAnnouncedElsewhereClosesThePrompt) {
 }
 
 }  // namespace
+
+}  // namespace koz_login_email_view_controller_tests

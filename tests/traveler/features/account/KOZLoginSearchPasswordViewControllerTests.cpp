@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_login_search_password_view_controller_tests {
+
 using namespace login_screen_test;
 using auth_test::reply;
 
@@ -128,3 +131,5 @@ TEST_F(SearchPasswordTest, AScreenClosedBeforeTheAnswerIsNotKeptButTheToastStill
 }
 
 }  // namespace
+
+}  // namespace koz_login_search_password_view_controller_tests

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_sign_up_view_controller_tests {
+
 using namespace signup_test;
 
 namespace {
@@ -168,3 +171,5 @@ TEST_F(SignUpTest, AFollowUpSocialSignUpIsPushedAndFinishesBoth) {
 }
 
 }  // namespace
+
+}  // namespace koz_sign_up_view_controller_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_sign_up_view_model_tests {
+
 using namespace signup_test;
 
 namespace {
@@ -394,3 +397,5 @@ TEST_F(SignUpTest, RowHandlersOutliveTheViewModelHarmlessly) {
 }
 
 }  // namespace
+
+}  // namespace koz_sign_up_view_model_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_verify_code_view_controller_tests {
+
 namespace {
 
 using namespace phone_verify_test;
@@ -214,3 +217,5 @@ TEST_F(CodeEntry, BackReturnsToTheNumberEntryUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace koz_verify_code_view_controller_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_verify_email_view_controller_tests {
+
 namespace {
 
 using namespace phone_verify_test;
@@ -212,3 +215,5 @@ TEST_F(EmailVerify, ADormantAccountGetsOnlyTheWakeUpScreen) {
 }
 
 }  // namespace
+
+}  // namespace koz_verify_email_view_controller_tests

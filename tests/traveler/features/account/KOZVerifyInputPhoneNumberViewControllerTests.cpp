@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_verify_input_phone_number_view_controller_tests {
+
 namespace {
 
 using namespace phone_verify_test;
@@ -348,3 +351,5 @@ TEST_F(PhoneEntry, AnAnswerForAClosedScreenIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace koz_verify_input_phone_number_view_controller_tests

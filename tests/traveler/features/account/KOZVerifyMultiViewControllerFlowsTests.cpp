@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_verify_multi_view_controller_flows_tests {
+
 namespace {
 
 using namespace verify_test;
@@ -441,3 +444,5 @@ TEST_F(VerifyFlows, TheLeftButtonAsksStepsBackOrClosesByModeStepAndInvitation) {
 }
 
 }  // namespace
+
+}  // namespace koz_verify_multi_view_controller_flows_tests

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_verify_multi_view_controller_tests {
+
 namespace {
 
 using namespace verify_test;
@@ -326,3 +329,5 @@ TEST_F(VerifyScreen, ScreenViewFollowsTheSignUpKind) {
 }
 
 }  // namespace
+
+}  // namespace koz_verify_multi_view_controller_tests

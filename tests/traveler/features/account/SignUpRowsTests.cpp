@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sign_up_rows_tests {
+
 using namespace signup_test;
 
 namespace {
@@ -318,3 +321,5 @@ TEST(SignUpSmallRowsTest, AReusedSocialRowShowsOnlyItsNewChannelAndMargins) {
 }
 
 }  // namespace
+
+}  // namespace sign_up_rows_tests

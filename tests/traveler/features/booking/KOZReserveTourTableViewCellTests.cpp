@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reserve_tour_table_view_cell_tests {
+
 namespace {
 
 using Row = KOZReserveTourTableViewCell;
@@ -172,3 +175,5 @@ TEST_F(TourRowTest, ServerCountsAndAmountsAtTheEdgesOfTheRangeNeitherWrapNorCras
 }
 
 }  // namespace
+
+}  // namespace koz_reserve_tour_table_view_cell_tests

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_web_view_controller_panels_tests {
+
 namespace {
 
 using Frame = WebPageHarness::Frame;
@@ -249,3 +252,5 @@ INSTANTIATE_TEST_SUITE_P(Drags, BarWhileScrolling, ::testing::ValuesIn(kDragRows
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace koz_web_view_controller_panels_tests

@@ -21,6 +21,9 @@
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
 #include "traveler/models/common/KOZTheme.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_theme_list_view_controller_tests {
+
 namespace {
 
 using Section = KOZThemeListViewModel::Section;
@@ -174,3 +177,5 @@ TEST_F(ThemeListTest, TappingAThemeOpensItsOffersAndTheLoadMoreRowNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_theme_list_view_controller_tests

@@ -28,6 +28,9 @@
 
 #include <sstream>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_tour_ticket_view_model_tests {
+
 namespace {
 
 using Section = KOZTourTicketViewModel::Section;
@@ -468,3 +471,5 @@ TEST_F(TourTicketViewModelTest, AnAddedWishWritesItsBlocksDebugLine) {
 }
 
 }  // namespace
+
+}  // namespace koz_tour_ticket_view_model_tests

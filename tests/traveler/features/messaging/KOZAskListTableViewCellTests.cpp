@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_ask_list_table_view_cell_tests {
+
 namespace {
 
 using namespace messaging_test;
@@ -195,3 +198,5 @@ TEST(MessageListBackgroundViewTest, FillsItselfFromItsNibAndStaysEmptyWithoutOne
 }
 
 }  // namespace
+
+}  // namespace koz_ask_list_table_view_cell_tests

@@ -36,6 +36,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_ask_list_view_controller_tests {
+
 namespace {
 
 using namespace messaging_test;
@@ -361,3 +364,5 @@ TEST_F(AskListScreenTest, AnAnswerForAClosedScreenIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace koz_ask_list_view_controller_tests

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_message_detail_view_controller_history_tests {
+
 namespace {
 
 // 2018-12-26 12:00 in Seoul.
@@ -169,3 +172,5 @@ TEST(ChatContentType, ReadsOnlyTheThreeKindsExactly) {
 }
 
 }  // namespace
+
+}  // namespace koz_message_detail_view_controller_history_tests

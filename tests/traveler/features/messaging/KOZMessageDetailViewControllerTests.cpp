@@ -17,6 +17,9 @@
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_message_detail_view_controller_tests {
+
 namespace {
 
 using namespace chat_test;
@@ -483,3 +486,5 @@ TEST_F(ChatScreen, ComposerStartsWithItsPlaceholder) {
 }
 
 }  // namespace
+
+}  // namespace koz_message_detail_view_controller_tests

@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_notification_table_view_cell_tests {
+
 namespace {
 
 using namespace notifications_test;
@@ -155,3 +158,5 @@ TEST_F(NotificationRowTest, AReadMarkShowsAtTheNextConfiguration) {
 }
 
 }  // namespace
+
+}  // namespace koz_notification_table_view_cell_tests

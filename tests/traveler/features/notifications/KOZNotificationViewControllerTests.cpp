@@ -49,6 +49,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_notification_view_controller_tests {
+
 #undef DELETE
 
 namespace {
@@ -549,3 +552,5 @@ TEST_F(NotificationCentreTest, TheRightButtonPostsItsAnalyticsAndPushesTheSettin
 }
 
 }  // namespace
+
+}  // namespace koz_notification_view_controller_tests

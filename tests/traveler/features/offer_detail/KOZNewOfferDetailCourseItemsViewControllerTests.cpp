@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_course_items_view_controller_tests {
+
 namespace {
 
 using ContentModel = KOZNewOfferDetailCourseContentTableViewModel;
@@ -278,3 +281,5 @@ TEST_F(CoursePageTest, WithoutAnOfferTheTableStaysEmpty) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_course_items_view_controller_tests

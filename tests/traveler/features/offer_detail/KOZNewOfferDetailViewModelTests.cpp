@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_view_model_tests {
+
 namespace {
 
 const char* const kDetailPath = "GET /v2/offers/101";
@@ -190,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Details, SimpleReviewTest, ::testing::ValuesIn(kReviewC
 });
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_view_model_tests

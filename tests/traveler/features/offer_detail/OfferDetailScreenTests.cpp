@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace offer_detail_screen_tests {
+
 namespace {
 
 using Screen = KOZNewOfferDetailViewController;
@@ -315,3 +318,5 @@ TEST(OfferDetailLayoutTest, TheScreenGrowsByTheWholeStatusBarAboveTwentyPoints) 
 }
 
 }  // namespace
+
+}  // namespace offer_detail_screen_tests

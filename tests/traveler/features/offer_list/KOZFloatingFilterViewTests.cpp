@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_floating_filter_view_tests {
+
 namespace {
 
 using DateRange = Parameters::OfferList::DateRange;
@@ -133,3 +136,5 @@ TEST_F(FloatingFilterBarTest, TapsReachTheHandlerSetAtTapTime) {
 }
 
 }  // namespace
+
+}  // namespace koz_floating_filter_view_tests

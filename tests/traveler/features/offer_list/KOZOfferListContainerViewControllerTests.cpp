@@ -36,6 +36,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_offer_list_container_view_controller_tests {
+
 namespace {
 
 using ListType = Parameters::OfferList::ListType;
@@ -747,3 +750,5 @@ TEST_F(ContainerScreenTest, TheSortSheetIsDraggedAwayByAQuickFlickAndSpringsBack
 }
 
 }  // namespace
+
+}  // namespace koz_offer_list_container_view_controller_tests

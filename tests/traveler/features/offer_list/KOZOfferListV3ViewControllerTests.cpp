@@ -43,6 +43,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_offer_list_v3_view_controller_tests {
+
 namespace {
 
 using ListType = Parameters::OfferList::ListType;
@@ -896,3 +899,5 @@ TEST_F(OfferListPageTest, TheCategorySheetMarksTheQuerysCategoryAndChoosesFromWh
 }
 
 }  // namespace
+
+}  // namespace koz_offer_list_v3_view_controller_tests

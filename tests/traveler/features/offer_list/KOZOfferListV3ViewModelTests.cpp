@@ -15,6 +15,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_offer_list_v3_view_model_tests {
+
 namespace {
 
 using ListType = Parameters::OfferList::ListType;
@@ -237,3 +240,5 @@ TEST_F(OfferListModelTest, DataUpdateHandsInAnAnswerWithoutRequesting) {
 }
 
 }  // namespace
+
+}  // namespace koz_offer_list_v3_view_model_tests

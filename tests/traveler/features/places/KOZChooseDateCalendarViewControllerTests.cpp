@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_choose_date_calendar_view_controller_tests {
+
 namespace {
 
 using Screen = KOZChooseDateCalendarViewController;
@@ -353,3 +356,5 @@ TEST_F(TravelDateCalendarTest, AFailedDeleteKeepsThePlanAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace koz_choose_date_calendar_view_controller_tests

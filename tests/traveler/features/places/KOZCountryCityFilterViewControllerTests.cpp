@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_filter_view_controller_tests {
+
 namespace {
 
 using Query = Parameters::OfferList;
@@ -306,3 +309,5 @@ TEST_F(FilterScreenTest, WithoutItsInputTheScreenShowsNothingAndReportsNothing) 
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_filter_view_controller_tests

@@ -13,6 +13,9 @@
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/models/places/KOZCityNew.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_handler_tests {
+
 namespace {
 
 using namespace places_test;
@@ -332,3 +335,5 @@ TEST_F(CountryCityHandlerTest, ServerValuesHoldingSeparatorsStayOneValue) {
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_handler_tests

@@ -26,6 +26,9 @@
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_sections_tests {
+
 namespace {
 
 using namespace places_test;
@@ -440,3 +443,5 @@ TEST_F(CitySectionTapsTest, BestSellerPagesPostTheirGroupsMoreAndOpenTheirLists)
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_sections_tests

@@ -21,6 +21,9 @@
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_view_controller_tests {
+
 namespace {
 
 using namespace places_test;
@@ -529,3 +532,5 @@ TEST_F(LodgeCalendarTest, TheSheetStartsFromTheSearchAndItsChoiceRebuildsTheRows
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_view_controller_tests

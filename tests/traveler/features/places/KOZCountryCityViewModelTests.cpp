@@ -17,6 +17,9 @@
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityTitleCalendarTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_view_model_tests {
+
 namespace {
 
 using namespace places_test;
@@ -221,3 +224,5 @@ TEST_F(CountryCityViewModelTest, OnlyTheLatestPlaceIsShownAndTheSameOneIsNotAske
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_view_model_tests

@@ -10,6 +10,9 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZReview.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_page_cells_tests {
+
 namespace {
 
 using namespace places_test;
@@ -98,3 +101,5 @@ TEST_F(CountryPageCellsTest, PhotosAreKeptUntilNewOnesComeAndATapTellsTheDelegat
 }
 
 }  // namespace
+
+}  // namespace koz_country_page_cells_tests

@@ -14,6 +14,9 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_top_rows_tests {
+
 namespace {
 
 template <class Cell>
@@ -245,3 +248,5 @@ TEST_F(CountryTopRowsTest, TheGreetingShowsTheHelloMessageOrNothingAndListeningO
 }
 
 }  // namespace
+
+}  // namespace koz_country_top_rows_tests

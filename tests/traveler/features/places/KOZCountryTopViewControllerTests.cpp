@@ -25,6 +25,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_top_view_controller_tests {
+
 namespace {
 
 using namespace places_test;
@@ -407,3 +410,5 @@ TEST_F(CountryTopTest, AFeaturedChoiceReloadsThePageAndAnyOtherOpensItsOfferList
 }
 
 }  // namespace
+
+}  // namespace koz_country_top_view_controller_tests

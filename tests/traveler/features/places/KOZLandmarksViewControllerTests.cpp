@@ -14,6 +14,9 @@
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_landmarks_view_controller_tests {
+
 namespace {
 
 using namespace places_test;
@@ -229,3 +232,5 @@ TEST_F(LandmarksTest, SearchOpensTheOlderSearchScreenWhenItIsThere) {
 }
 
 }  // namespace
+
+}  // namespace koz_landmarks_view_controller_tests

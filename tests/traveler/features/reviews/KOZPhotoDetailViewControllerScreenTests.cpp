@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_photo_detail_view_controller_screen_tests {
+
 namespace {
 
 using Kind = PhotoLayerType::Kind;
@@ -650,3 +653,5 @@ TEST_F(PhotoDetailScreenTest, APhotoOpensTheGalleryOnlyOnceLoadedAndTheViewerFol
 }
 
 }  // namespace
+
+}  // namespace koz_photo_detail_view_controller_screen_tests

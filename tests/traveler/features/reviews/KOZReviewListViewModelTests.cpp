@@ -27,6 +27,9 @@
 
 #include <utility>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_review_list_view_model_tests {
+
 namespace {
 
 using namespace reviews_test;
@@ -395,3 +398,5 @@ TEST_F(ReviewListTest, ThePageShowsTheBarLineAsItsMenuAsksAndOnceTheMenuIsGone) 
 }
 
 }  // namespace
+
+}  // namespace koz_review_list_view_model_tests

@@ -29,6 +29,9 @@
 
 #include <variant>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_review_menu_view_controller_tests {
+
 namespace {
 
 using namespace reviews_test;
@@ -330,3 +333,5 @@ TEST_F(ReviewMenuTest, AReleasedMenuHearsNoMoreAndDropsItsAnswer) {
 }
 
 }  // namespace
+
+}  // namespace koz_review_menu_view_controller_tests

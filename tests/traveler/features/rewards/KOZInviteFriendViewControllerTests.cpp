@@ -18,6 +18,9 @@
 #include "traveler/features/rewards/KOZInviteFriendViewModel.h"
 #include "traveler/models/common/KOZInviteEvent.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_invite_friend_view_controller_tests {
+
 namespace {
 
 using namespace rewards_test;
@@ -266,3 +269,5 @@ TEST_F(InviteTest, AWebEventPageAndTheTermsRowAreReportedWhenTapped) {
 }
 
 }  // namespace
+
+}  // namespace koz_invite_friend_view_controller_tests

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_coupon_list_view_controller_tests {
+
 namespace {
 
 using namespace rewards_test;
@@ -251,3 +254,5 @@ TEST_F(CouponListTest, ScrollingUpHidesTheRegisterAreaOncePullingDownShowsItOnce
 }
 
 }  // namespace
+
+}  // namespace koz_profile_coupon_list_view_controller_tests

@@ -11,6 +11,9 @@
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/rewards/KOZProfilePointRegistViewController.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_coupon_view_controller_tests {
+
 namespace {
 
 using namespace rewards_test;
@@ -132,3 +135,5 @@ TEST_F(CouponBoxTest, TheTabsNameTheTwoListsInTheirOrder) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_coupon_view_controller_tests

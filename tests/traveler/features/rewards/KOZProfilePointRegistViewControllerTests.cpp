@@ -8,6 +8,9 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_point_regist_view_controller_tests {
+
 namespace {
 
 using namespace rewards_test;
@@ -258,3 +261,5 @@ TEST_F(RegistScreenTest, AFailureKeepsTheCodeAndPostsNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_point_regist_view_controller_tests

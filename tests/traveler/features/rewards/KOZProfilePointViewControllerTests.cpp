@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_point_view_controller_tests {
+
 namespace {
 
 using namespace rewards_test;
@@ -170,3 +173,5 @@ TEST_F(PointsScreenTest, TheNoticeButtonReportsThenPushesTheNoticeWithoutTabBar)
 }
 
 }  // namespace
+
+}  // namespace koz_profile_point_view_controller_tests

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_main_v2_search_view_controller_rows_tests {
+
 namespace {
 
 using namespace search_test;
@@ -165,3 +168,5 @@ TEST_F(SearchRowsTest, TheTitleAndKeywordRowsDoNothingWhenTapped) {
 }
 
 }  // namespace
+
+}  // namespace koz_main_v2_search_view_controller_rows_tests

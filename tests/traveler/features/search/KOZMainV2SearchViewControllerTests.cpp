@@ -10,6 +10,9 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_main_v2_search_view_controller_tests {
+
 namespace {
 
 using namespace search_test;
@@ -259,3 +262,5 @@ TEST_F(SearchScreenTest, AppearingWithATextLeavesTheBarAlone) {
 }
 
 }  // namespace
+
+}  // namespace koz_main_v2_search_view_controller_tests

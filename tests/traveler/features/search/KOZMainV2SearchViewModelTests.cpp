@@ -11,6 +11,9 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_main_v2_search_view_model_tests {
+
 namespace {
 
 using namespace search_test;
@@ -180,3 +183,5 @@ TEST_F(SearchViewModelTest, ATappedKeywordEndsEditingFirstThenShowsAndSearchesIt
 }
 
 }  // namespace
+
+}  // namespace koz_main_v2_search_view_model_tests

@@ -27,6 +27,9 @@
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
 #include "traveler/request/core/KOZErrorData.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_totally_results_view_controller_tests {
+
 namespace {
 
 using Page = KOZNewSearchUnifiedTotallyResultsViewController;
@@ -338,3 +341,5 @@ TEST_F(TotallyResultsTest, RowsWithAHeightOfTheirOwnGetItOthersSizeThemselves) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_totally_results_view_controller_tests

@@ -10,6 +10,9 @@
 #include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
 #include "traveler/models/places/KOZCity.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_search_view_controller_tests {
+
 namespace {
 
 using namespace legacy_search_test;
@@ -396,3 +399,5 @@ TEST_F(ScreenTest, TheScreenViewFollowsTheFieldAndTheBackButtonCloses) {
 }
 
 }  // namespace
+
+}  // namespace koz_search_view_controller_tests

@@ -15,6 +15,9 @@
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/ui/cells/places/KOZNewSearchUnifiedLocationCollectionViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace search_all_results_rows_tests {
+
 namespace {
 
 using PagingRow = KOZNewSearchUnifiedPagingTableViewCell;
@@ -292,3 +295,5 @@ TEST_F(AllResultsRowTest, TappingAPlaceCardReportsItOnceAndLeavesNoSelection) {
 }
 
 }  // namespace
+
+}  // namespace search_all_results_rows_tests

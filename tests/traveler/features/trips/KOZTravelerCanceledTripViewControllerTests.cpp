@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_traveler_canceled_trip_view_controller_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -145,3 +148,5 @@ TEST_F(CanceledTripsScreenTest, ATapOnACardOpensTheReservationDetail) {
 }
 
 }  // namespace
+
+}  // namespace koz_traveler_canceled_trip_view_controller_tests

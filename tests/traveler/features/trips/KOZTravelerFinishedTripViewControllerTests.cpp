@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_traveler_finished_trip_view_controller_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -298,3 +301,5 @@ TEST_F(FinishedTripsScreenTest, NothingKeepsTheScreenAliveAndItsCardsThenDoNothi
 }
 
 }  // namespace
+
+}  // namespace koz_traveler_finished_trip_view_controller_tests

@@ -27,6 +27,9 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wish_list_view_controller_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -532,3 +535,5 @@ TEST_F(WishListScreenTest, NothingKeepsTheScreenAliveAndItsRowsThenDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_wish_list_view_controller_tests

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wish_list_view_model_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -307,3 +310,5 @@ TEST_F(WishListViewModelTest, AnAnswerForAViewModelThatIsGoneIsDroppedButADateHa
 }
 
 }  // namespace
+
+}  // namespace koz_wish_list_view_model_tests

@@ -13,6 +13,9 @@
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wishlist_cities_table_view_cell_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -101,3 +104,5 @@ TEST_F(WishedCityRowTest, AReusedRowTakesEverythingFromItsNewGroupPhotoIncluded)
 }
 
 }  // namespace
+
+}  // namespace koz_wishlist_cities_table_view_cell_tests

@@ -22,6 +22,9 @@
 #include "platform/ui/controls/UIButton.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wishlist_cities_view_controller_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -195,3 +198,5 @@ TEST_F(WishedCitiesPageTest, EveryAppearancePostsTheWishlistScreen) {
 }
 
 }  // namespace
+
+}  // namespace koz_wishlist_cities_view_controller_tests

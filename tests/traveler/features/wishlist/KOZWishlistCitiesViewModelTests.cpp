@@ -17,6 +17,9 @@
 
 #include <deque>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wishlist_cities_view_model_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -237,3 +240,5 @@ TEST_F(WishlistCitiesViewModelTest, ChoosingAnOrderingStoresItAndReloadsQuietlyB
 }
 
 }  // namespace
+
+}  // namespace koz_wishlist_cities_view_model_tests

@@ -25,6 +25,9 @@
 #include <cmath>
 #include <limits>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wishlist_container_view_controller_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -264,3 +267,5 @@ TEST_F(WishlistTabTest, EachAppearancePostsTheWishlistScreen) {
 }
 
 }  // namespace
+
+}  // namespace koz_wishlist_container_view_controller_tests

@@ -11,6 +11,9 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_wishlist_container_view_model_tests {
+
 namespace {
 
 using namespace wishlist_test;
@@ -147,3 +150,5 @@ TEST(WishlistContainerTabCellTest, ATabShowsTitleAndCountColouredBySelection) {
 }
 
 }  // namespace
+
+}  // namespace koz_wishlist_container_view_model_tests

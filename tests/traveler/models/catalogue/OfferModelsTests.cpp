@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace offer_models_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -363,3 +366,5 @@ TEST(SearchLocationTest, CityOrCountryByType) {
 }
 
 }  // namespace
+
+}  // namespace offer_models_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_review_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -182,3 +185,5 @@ TEST(KOZReviewNew, MakeLeavesOutWhatIsNotGiven) {
 }
 
 }  // namespace
+
+}  // namespace koz_review_tests

@@ -25,6 +25,9 @@
 
 #include <functional>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace place_models_tests {
+
 using modeltest::parse;
 
 namespace {
@@ -568,3 +571,5 @@ TEST(KOZWishList, OfferIdsAndTravelDates) {
 }
 
 }  // namespace
+
+}  // namespace place_models_tests

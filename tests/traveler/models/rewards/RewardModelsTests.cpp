@@ -19,6 +19,9 @@
 
 #include <charconv>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace reward_models_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -190,6 +193,9 @@ const FieldCase kCases[] = {
         R"([{"reservation_id":1},{"reservation_id":2}])", "[]", "[]"),
 };
 
+#undef PRICE
+#undef ROW
+
 class RewardModelFields : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(RewardModelFields, ReadsTheKeyWithItsDefaults) { checkField(GetParam()); }
@@ -307,3 +313,5 @@ TEST(RewardModels, ReadChangesOnlyThatNotificationOfThePage) {
 }
 
 }  // namespace
+
+}  // namespace reward_models_tests

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace payment_and_records_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -247,3 +250,5 @@ TEST(Payment, NestedRecordsAreNewAtEachRead) {
 }
 
 }  // namespace
+
+}  // namespace payment_and_records_tests

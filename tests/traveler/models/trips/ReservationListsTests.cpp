@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace reservation_lists_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -146,3 +149,5 @@ TEST(ReservationLists, EntriesAreNewAtEachRead) {
 }
 
 }  // namespace
+
+}  // namespace reservation_lists_tests

@@ -15,6 +15,9 @@
 
 #include <unordered_set>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace reservation_tests {
+
 using namespace modeltest;
 
 namespace {
@@ -350,3 +353,5 @@ TEST(ReservationDocuments, GiveNoSectionsUntilTheDocumentCodeFillsThem) {
 }
 
 }  // namespace
+
+}  // namespace reservation_tests

@@ -18,6 +18,9 @@
 #include <functional>
 #include <optional>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_request_tests {
+
 namespace {
 
 // ---- What the server receives -------------------------------------------------
@@ -169,3 +172,5 @@ TEST_F(RequestTest, AbsentTokenRemovesTheHeader) {
 }
 
 }  // namespace
+
+}  // namespace koz_request_tests

@@ -29,6 +29,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace catalogue_endpoint_tests {
+
 namespace {
 
 using Region = KOZRequest::regions::Region;
@@ -282,3 +285,5 @@ TEST(RegionTest, RawValuesReadBack) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_endpoint_tests

@@ -16,6 +16,9 @@
 #include <string>
 #include <tuple>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_request_messenger_tests {
+
 namespace {
 
 using rooms = KOZRequest::messenger::rooms;
@@ -191,3 +194,5 @@ INSTANTIATE_TEST_SUITE_P(Ids, RefusedRoomIDTest,
                          });
 
 }  // namespace
+
+}  // namespace koz_request_messenger_tests

@@ -23,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_search_trip_endpoint_tests {
+
 namespace {
 
 using Trips = KOZRequest::traveler::reservations;
@@ -427,3 +430,5 @@ TEST_F(SearchRequestTest, TheSearchQueryReachesTheLogMasked) {
 }
 
 }  // namespace
+
+}  // namespace koz_search_trip_endpoint_tests

@@ -24,6 +24,9 @@
 #include <string>
 #include <unordered_set>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace reward_requests_tests {
+
 namespace {
 
 namespace traveler = KOZRequest::traveler;
@@ -252,3 +255,5 @@ TEST(CouponStatus, ComparesAndHashesByCase) {
 }
 
 }  // namespace
+
+}  // namespace reward_requests_tests

@@ -19,6 +19,9 @@
 #include <cmath>
 #include <limits>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lumora_tests {
+
 namespace {
 
 class OneImage : public ImageProvider {
@@ -276,3 +279,5 @@ TEST_F(LumoraTest, DoubleTapZoomsToFillAndBackAndTransparencyFollowsOnlyASwipe) 
 }
 
 }  // namespace
+
+}  // namespace lumora_tests

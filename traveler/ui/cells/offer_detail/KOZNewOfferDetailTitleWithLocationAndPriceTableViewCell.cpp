@@ -25,7 +25,7 @@ namespace {
 // The won sign, a space and a hyphen: what a price the server did not send reads.
 constexpr const char* kMissingMainPrice = "\xE2\x82\xA9 -";
 
-std::optional<std::string> presentText(const std::shared_ptr<KOZPriceProtocol>& price) {
+std::optional<std::string> presentPriceText(const std::shared_ptr<KOZPriceProtocol>& price) {
     return price ? price->present() : std::nullopt;
 }
 
@@ -57,8 +57,8 @@ KOZNewOfferDetailTitleWithLocationAndPriceModel::KOZNewOfferDetailTitleWithLocat
 
     const auto main = offer.mainPrice();
     const auto original = offer.originalPrice();
-    mainPrice = presentText(main).value_or(kMissingMainPrice);
-    cancelPrice = presentText(original);
+    mainPrice = presentPriceText(main).value_or(kMissingMainPrice);
+    cancelPrice = presentPriceText(original);
     discountRate = discountText(amountOf(original), amountOf(main));
     // Red whenever a list price shows beside it, discount text or not.
     mainPriceTextColor = cancelPrice ? ColorName::red400.color() : ColorName::gray800.color();

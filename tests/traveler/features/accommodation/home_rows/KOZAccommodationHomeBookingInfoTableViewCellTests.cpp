@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_home_booking_info_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZAccommodationHomeBookingInfoTableViewCell;
@@ -82,3 +85,5 @@ TEST_F(BookingInfoRowTest, EachContactShowsItsValueAndOneTapOpensItsOneLink) {
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_home_booking_info_table_view_cell_tests

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_home_six_city_button_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZAccommodationHomeSixCityButtonTableViewCell;
@@ -144,3 +147,5 @@ TEST_F(SixCityRowTest, ATapReportsItsPositionAndAReusedRowShowsOnlyItsNewCities)
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_home_six_city_button_table_view_cell_tests

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_main_v3_search_for_hotel_location_table_view_cell_tests {
+
 namespace {
 
 using Row = KOZMainV3SearchForHotelLocationTableViewCellModel;
@@ -66,3 +69,5 @@ TEST(DestinationRowTest, AReusedRowShowsOnlyItsNewDestination) {
 }
 
 }  // namespace
+
+}  // namespace koz_main_v3_search_for_hotel_location_table_view_cell_tests

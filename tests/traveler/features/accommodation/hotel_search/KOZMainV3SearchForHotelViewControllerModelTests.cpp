@@ -14,6 +14,9 @@
 #include "traveler/models/search/KOZHotelsSearch.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_main_v3_search_for_hotel_view_controller_model_tests {
+
 namespace {
 
 using Row = KOZMainV3SearchForHotelLocationTableViewCellModel;
@@ -138,3 +141,5 @@ TEST_F(DestinationSearchTest, AFailedQueryCanBeTriedAgainAndTheTextStaysOutOfThe
 }
 
 }  // namespace
+
+}  // namespace koz_main_v3_search_for_hotel_view_controller_model_tests

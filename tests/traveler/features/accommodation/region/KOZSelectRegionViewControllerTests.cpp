@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_select_region_view_controller_tests {
+
 namespace {
 
 using modeltest::parse;
@@ -212,3 +215,5 @@ TEST_F(SelectRegionScreenTest, TheViewModelsLoadingStateShowsTheIndicatorAndTheB
 }
 
 }  // namespace
+
+}  // namespace koz_select_region_view_controller_tests

@@ -8,6 +8,9 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_photo_change_tests {
+
 namespace {
 
 using namespace profile_test;
@@ -196,3 +199,5 @@ TEST_F(ProfilePhotoTest, TheToastStillComesWhenTheScreenIsGone) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_photo_change_tests

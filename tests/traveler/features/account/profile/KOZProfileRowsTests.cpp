@@ -23,6 +23,9 @@
 #include "traveler/features/account/profile/KOZProfileSectionHeaderTableViewCell.h"
 #include "traveler/features/account/profile/KOZProfileTableBackgroundView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_rows_tests {
+
 namespace {
 
 using namespace profile_test;
@@ -310,3 +313,5 @@ TEST_F(ProfileRowTest, TheHeaderShowsTheTravellerAndReportsItsButtons) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_rows_tests

@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_view_controller_tests {
+
 namespace {
 
 using namespace profile_test;
@@ -350,3 +353,5 @@ TEST_F(ProfileTabTest, TheVersionLabelExistsOnlyInDevelopmentBuilds) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_view_controller_tests

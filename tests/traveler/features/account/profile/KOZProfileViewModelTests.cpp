@@ -6,6 +6,9 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_view_model_tests {
+
 namespace {
 
 using namespace profile_test;
@@ -179,3 +182,5 @@ TEST_F(ProfileTabTest, TheInfoRowsBadgeOpensThePhoneVerificationQuietly) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_view_model_tests

@@ -12,6 +12,9 @@
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_setting_screens_tests {
+
 namespace {
 
 using namespace settings_test;
@@ -412,3 +415,5 @@ TEST_F(PasswordTest, AFailureToastsAndAllowsAnotherTryWhileCancelSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_setting_screens_tests

@@ -10,6 +10,9 @@
 #include "traveler/features/account/settings/KOZProfileSettingEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPhoneNumberViewController.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_setting_sheets_tests {
+
 namespace {
 
 using namespace settings_test;
@@ -185,3 +188,5 @@ TEST_F(SettingsPhotoTest, TheTitledSheetUploadsA400WidePngAndTheViewShowsIt) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_setting_sheets_tests

@@ -3,6 +3,9 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_profile_setting_view_model_tests {
+
 namespace {
 
 using namespace settings_test;
@@ -313,3 +316,5 @@ TEST_F(LinkingTest, AnAnswerAfterTheScreenLeftStillToastsAndTouchesNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_profile_setting_view_model_tests

@@ -26,6 +26,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_review_detail_rows_tests {
+
 namespace {
 
 // On the 375-point test screen a 335 : 250 photo across 335 points.
@@ -336,3 +339,5 @@ TEST_F(OwnReviewRowsTest, AnswerPhotoTapHandsItsViewToTheHandler) {
 }
 
 }  // namespace
+
+}  // namespace koz_review_detail_rows_tests

@@ -12,6 +12,9 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_review_pictures_cell_tests {
+
 namespace {
 
 using namespace reviews_test;
@@ -130,3 +133,5 @@ TEST_F(ReviewPicturesTest, ATapOnNoThumbnailOpensNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_review_pictures_cell_tests

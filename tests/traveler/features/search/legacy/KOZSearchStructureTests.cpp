@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_search_structure_tests {
+
 namespace {
 
 using namespace legacy_search_test;
@@ -132,3 +135,5 @@ TEST_F(SearchStructureStoreTest, RecentSearchesShowTheFirstThreeStoredAndPopular
 }
 
 }  // namespace
+
+}  // namespace koz_search_structure_tests

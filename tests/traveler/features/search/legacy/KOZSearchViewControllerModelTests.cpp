@@ -9,6 +9,9 @@
 
 #include <functional>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_search_view_controller_model_tests {
+
 namespace {
 
 using namespace search_test;
@@ -314,3 +317,5 @@ TEST_F(SearchViewControllerModelTest, AChannelAddsTheSearchEventEvenWhenTheModel
 }
 
 }  // namespace
+
+}  // namespace koz_search_view_controller_model_tests

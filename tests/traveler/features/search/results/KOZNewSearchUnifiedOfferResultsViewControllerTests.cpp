@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_offer_results_view_controller_tests {
+
 namespace {
 
 using namespace search_test;
@@ -201,3 +204,5 @@ TEST_F(OfferResultsPageTest, ReleasingThePageLogsIt) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_offer_results_view_controller_tests

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_offer_results_view_model_tests {
+
 namespace {
 
 using namespace search_test;
@@ -269,3 +272,5 @@ TEST_F(OfferResultsViewModelTest, AnAnswerAfterTheViewModelIsGoneChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_offer_results_view_model_tests

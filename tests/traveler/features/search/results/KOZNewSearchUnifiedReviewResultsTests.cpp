@@ -11,6 +11,9 @@
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_review_results_tests {
+
 namespace {
 
 using Screen = KOZNewSearchUnifiedReviewResultsViewController;
@@ -284,3 +287,5 @@ TEST_F(ReviewResultsTest, WithoutAPagerTheRouterChoosesAndTheScreenSaysWhenItGoe
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_review_results_tests

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_totally_results_view_model_tests {
+
 namespace {
 
 using namespace search_test;
@@ -375,3 +378,5 @@ TEST_F(TotallyViewModelTest, HandlersGoQuietOnceTheViewModelIsGone) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_totally_results_view_model_tests

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_satisfaction_table_view_cell_tests {
+
 namespace {
 
 using namespace search_row_test;
@@ -263,3 +266,5 @@ TEST_F(SatisfactionRowTest, AnswersSitCloserOnNarrowScreensAndTheRowNeverHighlig
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_satisfaction_table_view_cell_tests

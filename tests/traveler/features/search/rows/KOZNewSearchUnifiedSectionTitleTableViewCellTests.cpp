@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_search_unified_section_title_table_view_cell_tests {
+
 namespace {
 
 using namespace search_row_test;
@@ -149,3 +152,5 @@ TEST_F(SectionTitleRowTest, AButtonTappedBeforeAnyTitleDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_search_unified_section_title_table_view_cell_tests

@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_cancel_etc_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZReservationCancelEtcTableViewCell;
@@ -136,3 +139,5 @@ TEST_F(CancelEtcCellTest, TheDelegateIsToldEveryTimeEditingBeginsAndIsNotKept) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_cancel_etc_table_view_cell_tests

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_cancel_finish_view_controller_tests {
+
 namespace {
 
 using namespace cancel_test;
@@ -95,3 +98,5 @@ TEST_F(CancelFinishTest, LoadingAsksTheAccountServiceForTheAccountAgain) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_cancel_finish_view_controller_tests

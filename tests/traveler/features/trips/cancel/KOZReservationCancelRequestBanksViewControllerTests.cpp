@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_cancel_request_banks_view_controller_tests {
+
 namespace {
 
 using namespace cancel_test;
@@ -126,3 +129,5 @@ TEST_F(BankPickerTest, TheDelegateIsNotKeptAliveByThePicker) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_cancel_request_banks_view_controller_tests

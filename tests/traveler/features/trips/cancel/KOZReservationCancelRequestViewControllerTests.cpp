@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_cancel_request_view_controller_tests {
+
 namespace {
 
 using namespace cancel_test;
@@ -422,3 +425,5 @@ TEST_F(CancelRequestScreenTest, TheTableEndsAboveTheKeyboardAndComesBackWhenItHi
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_cancel_request_view_controller_tests

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_cancel_view_controller_tests {
+
 namespace {
 
 using namespace cancel_test;
@@ -188,3 +191,5 @@ TEST_F(FreeTextCancelTest, ThePolicyRowClosesTheKeyboardAndOpensTheOffersRules) 
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_cancel_view_controller_tests

@@ -4,6 +4,9 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_basic_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZReservationDetailBasicTableViewCell;
@@ -75,3 +78,5 @@ TEST_F(BasicRow, TheModelAnswersBothProtocolsWithWhatItWasGiven) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_basic_table_view_cell_tests

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_e_ticket_list_view_controller_tests {
+
 namespace {
 
 using namespace reservation_sub_test;
@@ -162,3 +165,5 @@ TEST_F(ETicketListTest, EveryAppearanceReportsItsKindReturningFromAPageIncluded)
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_e_ticket_list_view_controller_tests

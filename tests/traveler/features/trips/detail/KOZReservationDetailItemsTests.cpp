@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_items_tests {
+
 namespace {
 
 using namespace reservation_detail_test;
@@ -355,3 +358,5 @@ TEST_F(ReservationDetailItemsTest, EveryReadBuildsNewEqualRows) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_items_tests

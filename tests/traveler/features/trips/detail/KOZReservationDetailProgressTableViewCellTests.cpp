@@ -8,11 +8,17 @@
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/trips/KOZReservation.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_progress_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZReservationDetailProgressTableViewCell;
 using Model = KOZReservationDetailProgressTableViewCellModel;
-using reservation_detail_test::reservation;
+// The row tests' reservation answer (the detail's own tests have a fuller one).
+std::string reservation(const std::string& type, const std::string& status, const std::string& more = "") {
+    return reservation_detail_test::progressReservationJSON(type, status, more);
+}
 
 const std::string kStatus = R"(, "traveler_status_helper": {"status_name": "진행 상태", "status_title": "안내 제목"})";
 const std::string kGuideOffer =
@@ -327,3 +333,5 @@ TEST_F(ProgressRow, ThePhotoIsRoundAndTheButtonRounded) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_progress_table_view_cell_tests

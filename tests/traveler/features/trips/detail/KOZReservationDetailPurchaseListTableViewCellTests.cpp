@@ -3,6 +3,9 @@
 #include "tests/traveler/features/trips/detail/ReservationDetailRowTestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_purchase_list_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZReservationDetailPurchaseListTableViewCell;
@@ -37,3 +40,5 @@ TEST_F(PurchaseRow, ShowsTheTextsAndThePriceColourOnly) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_purchase_list_table_view_cell_tests

@@ -38,6 +38,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_view_controller_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -527,3 +530,5 @@ TEST_F(ReservationDetailScreenTest, ProgressActionsOpenTheOfferTheGuideAndTheRev
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_view_controller_tests

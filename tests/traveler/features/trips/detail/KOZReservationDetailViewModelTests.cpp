@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_detail_view_model_tests {
+
 namespace {
 
 using namespace reservation_detail_test;
@@ -330,3 +333,5 @@ TEST_F(ReservationDetailViewModelTest, WithoutATableNothingIsShown) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_detail_view_model_tests

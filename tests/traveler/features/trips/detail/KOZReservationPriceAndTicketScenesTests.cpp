@@ -10,6 +10,9 @@
 
 #include <typeindex>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_price_and_ticket_scenes_tests {
+
 namespace {
 
 using namespace reservation_sub_test;
@@ -39,3 +42,5 @@ TEST_F(ReservationSubScreenTest, BothScreensAreScenesAndSeguesByTheirClassNamesF
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_price_and_ticket_scenes_tests

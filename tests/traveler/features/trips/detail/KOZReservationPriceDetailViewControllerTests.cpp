@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_price_detail_view_controller_tests {
+
 namespace {
 
 using namespace reservation_sub_test;
@@ -150,3 +153,5 @@ TEST_F(PriceDetailTest, EveryAppearanceReportsTheScreenAndShowsTheBarsLine) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_price_detail_view_controller_tests

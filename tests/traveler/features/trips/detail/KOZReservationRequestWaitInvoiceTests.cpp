@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_request_wait_invoice_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -401,3 +404,5 @@ TEST_F(WaitInvoiceTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_request_wait_invoice_tests

@@ -23,7 +23,8 @@ namespace reservation_detail_test {
 
 // One reservation as the detail answer sends it; `more` adds members
 // (",\"custom\": true").
-inline std::string reservation(const std::string& type, const std::string& status, const std::string& more = "") {
+inline std::string progressReservationJSON(const std::string& type, const std::string& status,
+                                           const std::string& more = "") {
     return R"({"id": 501, "type": ")" + type + R"(", "status": ")" + status + R"(")" + more + "}";
 }
 

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_reservation_document_content_tests {
+
 namespace {
 
 using namespace trip_document_test;
@@ -198,3 +201,5 @@ TEST_F(ReservationDocumentContentTest, PaymentDatesFollowTheDeviceTimeZone) {
 }
 
 }  // namespace
+
+}  // namespace koz_reservation_document_content_tests

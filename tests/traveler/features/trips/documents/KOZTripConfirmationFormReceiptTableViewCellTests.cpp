@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_trip_confirmation_form_receipt_table_view_cell_tests {
+
 namespace {
 
 using namespace trip_document_test;
@@ -151,3 +154,5 @@ TEST_F(ReceiptBlockTest, AnInnerTableAskedBeforeAnyReceiptHasNoRows) {
 }
 
 }  // namespace
+
+}  // namespace koz_trip_confirmation_form_receipt_table_view_cell_tests

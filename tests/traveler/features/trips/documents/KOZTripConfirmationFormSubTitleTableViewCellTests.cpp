@@ -6,6 +6,9 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_trip_confirmation_form_sub_title_table_view_cell_tests {
+
 namespace {
 
 using Cell = KOZTripConfirmationFormSubTitleTableViewCell;
@@ -108,3 +111,5 @@ TEST(SubTitleWithDetailRow, ShowsItsThreeTextsAndClearsAbsentOnes) {
 }
 
 }  // namespace
+
+}  // namespace koz_trip_confirmation_form_sub_title_table_view_cell_tests

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_trip_confirmation_form_view_controller_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -462,3 +465,5 @@ TEST_F(TripDocumentScreenTest, AFinishedPaymentClosesThePageWithoutTellingOfTheP
 }
 
 }  // namespace
+
+}  // namespace koz_trip_confirmation_form_view_controller_tests

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_canceled_trip_table_view_cell_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -93,3 +96,5 @@ TEST_F(CanceledTripCardTest, FillsEveryTextAndKeepsThemForNoReservation) {
 }
 
 }  // namespace
+
+}  // namespace koz_canceled_trip_table_view_cell_tests

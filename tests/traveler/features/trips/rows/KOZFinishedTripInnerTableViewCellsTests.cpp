@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_finished_trip_inner_table_view_cells_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -193,3 +196,5 @@ TEST_F(ReviewRowsTest, ThePromptPostsTheWriteReviewRequestWithItsReservation) {
 }
 
 }  // namespace
+
+}  // namespace koz_finished_trip_inner_table_view_cells_tests

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_finished_trip_table_view_cell_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -131,3 +134,5 @@ TEST_F(FinishedTripCardTest, EachControlCallsItsOwnClosureOnceAndNoneDoNothing) 
 }
 
 }  // namespace
+
+}  // namespace koz_finished_trip_table_view_cell_tests

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_home_induce_epilogue_table_view_cell_tests {
+
 namespace {
 
 using namespace past_trips_test;
@@ -31,3 +34,5 @@ TEST(ReviewBannerCellTest, EveryCloseTapCallsTheOwnersHandlerAndNoModelOrHandler
 }
 
 }  // namespace
+
+}  // namespace koz_home_induce_epilogue_table_view_cell_tests

@@ -13,6 +13,9 @@
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/navigator/Navigator.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_banner_collection_view_cell_tests {
+
 namespace {
 
 using Cell = KOZAccommodationBannerCollectionViewCell;
@@ -170,3 +173,5 @@ TEST(AccommodationBannerDeathTest, ACellWithoutItsPictureStopsTheProcess) {
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_banner_collection_view_cell_tests

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_accommodation_small_collection_view_cell_tests {
+
 namespace {
 
 using Model = KOZAccommodationSmallCollectionViewCellModel;
@@ -125,3 +128,5 @@ TEST_F(AccommodationSmallTileTest, WakingWithoutTheBadgeStopsTheProcess) {
 }
 
 }  // namespace
+
+}  // namespace koz_accommodation_small_collection_view_cell_tests

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_small_card_collection_view_cell_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -214,3 +217,5 @@ TEST_F(SmallCardTest, ConfigureGivesTheHeartItsTouchesBack) {
 }
 
 }  // namespace
+
+}  // namespace koz_small_card_collection_view_cell_tests

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_small_hotel_type1_collection_view_cell_tests {
+
 namespace {
 
 using Model = KOZSmallHotelType1CollectionViewCellModel;
@@ -85,3 +88,5 @@ TEST_F(HotelType1CardTest, BadgeFollowsEveryModel) {
 }
 
 }  // namespace
+
+}  // namespace koz_small_hotel_type1_collection_view_cell_tests

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_small_offer_type1_collection_view_cell_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -254,3 +257,5 @@ TEST_F(OfferType1CardTest, ConfigureGivesTheHeartItsTouchesBack) {
 }
 
 }  // namespace
+
+}  // namespace koz_small_offer_type1_collection_view_cell_tests

@@ -7,6 +7,9 @@
 #include "traveler/ui/cells/cards/KOZSmallLoadCollectionViewCell.h"
 #include "traveler/ui/cells/carousel/KOZSmallCardCarousels.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_small_card_carousels_tests {
+
 namespace {
 
 using OfferRow = KOZSmallOffersType1CollectionViewCellModel;
@@ -107,3 +110,5 @@ TEST_F(CarouselTest, TypeOneWishResultsAndTheirLogLine) {
         EXPECT_EQ(log.lines(), std::vector<std::string>(c.lines, R"(["KOZStatisticsData test log  555"])"));
     }
 }
+
+}  // namespace koz_small_card_carousels_tests

@@ -22,6 +22,9 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_country_city_offer_table_view_cell_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -256,3 +259,5 @@ TEST_F(OfferRowTest, AHeartReusedMidRequestTakesTouchesAndNotTheOldAnswer) {
 }
 
 }  // namespace
+
+}  // namespace koz_country_city_offer_table_view_cell_tests

@@ -4,6 +4,9 @@
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableExpandableLabelTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_insetable_expandable_label_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZInsetableExpandableLabelTableViewCellModel;
@@ -102,3 +105,5 @@ TEST_F(ExpandableLabelRow, AReusedCellShowsNothingOfItsLastRowAndStartsFromTheNe
 }
 
 }  // namespace
+
+}  // namespace koz_insetable_expandable_label_table_view_cell_tests

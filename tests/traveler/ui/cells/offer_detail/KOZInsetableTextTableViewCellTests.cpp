@@ -7,6 +7,9 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/offer_detail/KOZInsetableTextTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_insetable_text_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZInsetableTextTableViewCellModel;
@@ -104,3 +107,5 @@ TEST_F(TextRow, AReusedCellTakesTheNewTextsHeightAndInsetAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace koz_insetable_text_table_view_cell_tests

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_characteristic_marking_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferCharacteristicMarkingTableViewCellModel;
@@ -88,3 +91,5 @@ TEST_F(MarksRow, TheAboutButtonHandsItselfToTheHandlerWhenThereIsOne) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_characteristic_marking_table_view_cell_tests

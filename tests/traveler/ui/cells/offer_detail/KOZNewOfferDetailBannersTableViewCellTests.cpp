@@ -4,6 +4,9 @@
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailBannersTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_banners_table_view_cell_tests {
+
 namespace {
 
 using Row = KOZNewOfferDetailBannersTableViewCell;
@@ -141,3 +144,5 @@ TEST_F(BannersRow, ATapOnAPageNotShownOrOfAnEmptyRowDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_banners_table_view_cell_tests

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_categories_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailCategoriesModel;
@@ -158,3 +161,5 @@ TEST_F(ChipsRow, AReusedCellSwitchesBetweenTheSingleAndTheSideBySideLayout) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_categories_table_view_cell_tests

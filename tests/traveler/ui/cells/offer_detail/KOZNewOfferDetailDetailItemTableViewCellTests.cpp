@@ -5,6 +5,9 @@
 #include "platform/ui/images/UIImage.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_detail_item_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailDetailItemModel;
@@ -160,3 +163,5 @@ TEST_F(DetailItemTaps, EveryBindingShowsTheItemsIconAndTitle) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_detail_item_table_view_cell_tests

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_hot_deal_image_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailHotDealImageTableViewModel;
@@ -105,3 +108,5 @@ TEST_F(DescriptiveImageHeight, AReusedCellTakesTheNewPicturesAddressAndMargins) 
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_hot_deal_image_table_view_cell_tests

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_introduce_offer_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailIntroduceOfferModel;
@@ -173,3 +176,5 @@ TEST_F(IntroductionRow, TheLabelsWrapAtTheScreenWidthLessTheMargins) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_introduce_offer_table_view_cell_tests

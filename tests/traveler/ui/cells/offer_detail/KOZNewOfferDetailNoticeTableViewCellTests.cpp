@@ -4,6 +4,9 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailNoticeTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_notice_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailNoticeModel;
@@ -67,3 +70,5 @@ TEST_F(NoticeRow, TitleIconAndStyledContentAsATableOnOneReusedCell) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_notice_table_view_cell_tests

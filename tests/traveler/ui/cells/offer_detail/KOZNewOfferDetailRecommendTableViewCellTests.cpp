@@ -7,6 +7,9 @@
 #include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCellModels.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailRecommendTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_recommend_table_view_cell_tests {
+
 namespace {
 
 using Recommend = KOZNewOfferDetailRecommendModel;
@@ -190,3 +193,5 @@ TEST_F(RecommendRow, ANewModelRebuildsAReusedRowAndTheSameModelAddsNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_recommend_table_view_cell_tests

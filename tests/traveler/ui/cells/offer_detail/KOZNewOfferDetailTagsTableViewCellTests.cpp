@@ -5,6 +5,9 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTagsTableViewCell.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_tags_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailTagsModel;
@@ -143,3 +146,5 @@ TEST_F(TagsRow, AReusedCellShowsOnlyItsNewTagsAndHearsOnlyThem) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_tags_table_view_cell_tests

@@ -9,6 +9,9 @@
 #include <limits>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_new_offer_detail_title_with_location_and_price_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZNewOfferDetailTitleWithLocationAndPriceModel;
@@ -219,3 +222,5 @@ TEST_F(TitleRow, AReusedCellShowsNothingOfItsEarlierOffer) {
 }
 
 }  // namespace
+
+}  // namespace koz_new_offer_detail_title_with_location_and_price_table_view_cell_tests

@@ -4,6 +4,9 @@
 #include "traveler/ui/cells/offer_detail/KOZReviewScoreTexts.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_offer_detail_v3_simple_review_table_view_cell_tests {
+
 namespace {
 
 using Model = KOZOfferDetailV3SimpleReviewTableViewCellModel;
@@ -62,3 +65,5 @@ TEST_F(SimpleReviewRow, IsReadOnlyAndKeepsItsValuesWhenGivenNoModel) {
 }
 
 }  // namespace
+
+}  // namespace koz_offer_detail_v3_simple_review_table_view_cell_tests

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_small_product_collection_view_cell_tests {
+
 using namespace auth_test;
 
 namespace {
@@ -405,3 +408,5 @@ TEST_F(SmallProductTileDeathTest, BindingATileWithoutItsHeartStopsTheProcess) {
 }
 
 }  // namespace
+
+}  // namespace koz_small_product_collection_view_cell_tests

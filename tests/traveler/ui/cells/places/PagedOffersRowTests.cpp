@@ -9,6 +9,9 @@
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace paged_offers_row_tests {
+
 namespace {
 
 using Page = KOZCountryCityMultiPairOffersCollectionViewCell;
@@ -455,3 +458,5 @@ TEST_F(PagedOffersRowTest, AfterReuseThePageFollowsTheStripsOffset) {
     EXPECT_EQ(again->contentOffset().x, 347);
     EXPECT_EQ(first->currentPage, 1);
 }
+
+}  // namespace paged_offers_row_tests

@@ -24,6 +24,9 @@
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_guide_review_table_view_cells_tests {
+
 namespace {
 
 std::shared_ptr<KOZReviewProtocol> review(const std::string& json) {
@@ -370,3 +373,5 @@ TEST_F(GuideReviewRowsTest, AFailedPhotoOpensNothing) {
 }
 
 }  // namespace
+
+}  // namespace koz_guide_review_table_view_cells_tests

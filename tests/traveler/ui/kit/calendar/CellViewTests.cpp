@@ -13,6 +13,9 @@
 #include <numbers>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace cell_view_tests {
+
 namespace {
 
 constexpr double kDay = 86'400;
@@ -150,3 +153,5 @@ TEST(CellViewNibs, CalendarDequeuesCellsAndHeadersFromTheRegisteredNibs) {
 }
 
 }  // namespace
+
+}  // namespace cell_view_tests

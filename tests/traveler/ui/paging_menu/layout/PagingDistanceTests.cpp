@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace paging_distance_tests {
+
 namespace {
 
 struct Span {
@@ -93,3 +96,5 @@ INSTANTIATE_TEST_SUITE_P(Positions, PagingDistanceTable, ::testing::ValuesIn(kCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace paging_distance_tests

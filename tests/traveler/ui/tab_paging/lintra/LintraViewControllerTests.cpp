@@ -18,6 +18,9 @@
 #include <limits>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_view_controller_tests {
+
 namespace {
 
 using lintra_pager_test::BoundsRecordingBar;
@@ -381,3 +384,5 @@ INSTANTIATE_TEST_SUITE_P(Locations, LintraPagerExtendTest, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace lintra_view_controller_tests

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sorvik_auto_scroller_tests {
+
 namespace {
 
 using namespace sorvik_test;
@@ -200,3 +203,5 @@ TEST_F(SorvikTest, ATabTapsScrollTellsTheAutoScrollersDelegateNothing) {
 }
 
 }  // namespace
+
+}  // namespace sorvik_auto_scroller_tests

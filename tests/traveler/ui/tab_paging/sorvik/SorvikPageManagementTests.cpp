@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sorvik_page_management_tests {
+
 namespace {
 
 using namespace sorvik_test;
@@ -229,3 +232,5 @@ TEST_F(SorvikTest, APageFindsTheContainerThatShowsIt) {
 }
 
 }  // namespace
+
+}  // namespace sorvik_page_management_tests

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sorvik_scroll_detection_tests {
+
 namespace {
 
 using namespace sorvik_test;
@@ -363,3 +366,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, SorvikPause, ::testing::ValuesIn(kPauseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace sorvik_scroll_detection_tests

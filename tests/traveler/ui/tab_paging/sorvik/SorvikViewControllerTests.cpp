@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace sorvik_view_controller_tests {
+
 namespace {
 
 using namespace sorvik_test;
@@ -512,3 +515,5 @@ TEST_F(SorvikTest, TheStatusBarFollowsThePageOnScreen) {
 }
 
 }  // namespace
+
+}  // namespace sorvik_view_controller_tests

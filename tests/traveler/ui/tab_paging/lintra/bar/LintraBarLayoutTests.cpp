@@ -19,6 +19,9 @@
 
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_bar_layout_tests {
+
 namespace {
 
 std::string describe(const NSLayoutConstraint& c, const AnyObject& bar) {
@@ -264,3 +267,5 @@ TEST(LintraBarIndicatorTest, EachStyleMakesItsOwnClassReadyBuilt) {
 }
 
 }  // namespace
+
+}  // namespace lintra_bar_layout_tests

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_block_tab_bar_tests {
+
 namespace {
 
 using button_bar_test::builtBar;
@@ -139,3 +142,5 @@ TEST(LintraBlockTabBarBeforeConstructionTest, ChangesNothingBeforeItsLayersExist
 }
 
 }  // namespace
+
+}  // namespace lintra_block_tab_bar_tests

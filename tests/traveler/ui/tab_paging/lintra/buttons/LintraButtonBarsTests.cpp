@@ -18,6 +18,9 @@
 #include <optional>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_button_bars_tests {
+
 namespace {
 
 using button_bar_test::builtBar;
@@ -359,3 +362,5 @@ TEST(LintraScrollingButtonBarTest, ItemColoursReachTheirButtonsOnAChangeOnly) {
 }
 
 }  // namespace
+
+}  // namespace lintra_button_bars_tests

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_indicators_tests {
+
 namespace {
 
 using IndicatorClass = LintraClass<LintraIndicator>;
@@ -268,3 +271,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, LintraIndicatorStyleFromType, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace lintra_indicators_tests

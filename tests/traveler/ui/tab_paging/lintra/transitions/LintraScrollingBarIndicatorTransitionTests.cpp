@@ -13,6 +13,9 @@
 #include <cmath>
 #include <string>
 
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace lintra_scrolling_bar_indicator_transition_tests {
+
 namespace {
 
 // Three buttons of different widths with a gap of 10 between them, laid
@@ -187,3 +190,5 @@ TEST_F(ScrollingBarIndicatorTest, TheBarFindsItsTransitionInTheStoreAndKeepsTheI
 }
 
 }  // namespace
+
+}  // namespace lintra_scrolling_bar_indicator_transition_tests
