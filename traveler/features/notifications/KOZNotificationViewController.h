@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traveler/config/KOZSceneNames.h"
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/ui/base/KOZViewController.h"
 
@@ -11,7 +12,6 @@ class KOZNotificationViewModel;
 class UIRefreshControl;
 class UITableView;
 
-inline constexpr std::string_view kKOZNotificationViewController = "KOZNotificationViewController";
 
 // The notification centre, "알림 센터": the table of the signed-in
 // traveller's notifications that its view model fills, a pull to refresh,

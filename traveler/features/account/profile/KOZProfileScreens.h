@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traveler/config/KOZSceneNames.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -17,7 +19,6 @@ inline constexpr std::string_view kKOZProfileSettingViewController = "KOZProfile
 inline constexpr std::string_view kKOZProfilePointViewController = "KOZProfilePointViewController";
 inline constexpr std::string_view kKOZProfileCouponViewController = "KOZProfileCouponViewController";
 inline constexpr std::string_view kKOZProfileCSViewController = "KOZProfileCSViewController";
-inline constexpr std::string_view kKOZNotificationViewController = "KOZNotificationViewController";
 inline constexpr std::string_view kKOZInviteFriendViewController = "KOZInviteFriendViewController";
 // The makers' guide application, and its store page when it is not installed.
 inline constexpr std::string_view kKOZGuideAppURL = "kozg://rooms";
