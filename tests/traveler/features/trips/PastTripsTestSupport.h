@@ -2,6 +2,7 @@
 
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/SceneRegistrations.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -96,6 +97,10 @@ protected:
 
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIWindow> window;
+
+private:
+    // The detail, cancel and document fixtures register their scenes.
+    ForgetScenesOnExit forgetScenes_;
 };
 
 }  // namespace past_trips_test

@@ -88,8 +88,6 @@ protected:
         KOZTripsScreens::shared().prepareRegistReview = nullptr;
         screen.reset();
         TripListScreenTest::TearDown();
-        UIStoryboardSegue::unregisterAll();
-        UIStoryboard::unregisterAll();
     }
 
     // Opens the detail of 501 at the root of a navigation stack and waits for its answer.

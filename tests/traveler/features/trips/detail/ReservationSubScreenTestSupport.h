@@ -6,6 +6,7 @@
 // segue is prepared. Korean locale, so amounts group with commas.
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/SceneRegistrations.h"
 #include "tests/support/ScreenViews.h"
 
 #include "platform/foundation/dates/Locale.h"
@@ -96,6 +97,11 @@ protected:
     std::shared_ptr<Opener> opener;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIWindow> window;
+
+private:
+    // Without it the price and ticket segues outlive the test, and a later
+    // reservation detail opens the price detail it must not have yet.
+    ForgetScenesOnExit forgetScenes_;
 };
 
 }  // namespace reservation_sub_test

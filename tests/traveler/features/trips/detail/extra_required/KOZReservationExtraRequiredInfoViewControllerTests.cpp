@@ -1,6 +1,7 @@
 #include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/SceneRegistrations.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
@@ -101,6 +102,9 @@ protected:
     std::shared_ptr<KOZViewController> opener;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIWindow> window;
+
+private:
+    ForgetScenesOnExit forgetScenes_;
 };
 
 TEST_F(ExtraInfoScreenTest, ListsEachRecordInArrayOrderWithItsSubjectAndContent) {
@@ -150,6 +154,7 @@ TEST_F(ExtraInfoScreenTest, EveryAppearancePostsBuyerInfoAndMakesItTheCurrentScr
 }
 
 TEST(ExtraInfoRow, AReusedRowShowsOnlyItsNewRecordAndNoModelLeavesItAsItIs) {
+    const ForgetScenesOnExit forgetScenes;
     registerWaitInvoiceAndExtraInfoScenes();
     auto records = recordsOf(kThreeRecords);
     ASSERT_EQ(records.size(), 3u);
