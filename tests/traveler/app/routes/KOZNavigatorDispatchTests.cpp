@@ -45,6 +45,17 @@ protected:
         KOZTabBarController::screens() = tabsBefore_;
     }
 
+    // Signed in as RouteTest does, and known to the API stand-in as that
+    // traveller: a screen that refreshes the account (the points) gets the
+    // same record back, not the stand-in's empty one, which would sign the
+    // traveller out and reset every tab whenever its answer lands.
+    void signIn(Login login) {
+        RouteTest::signIn(login);
+        if (login == Login::out) return;
+        apiServer().setReply("GET /v2/auth", ApiTestServer::envelope(200, "", R"({"api_client":{"token":"T"},"user":)" +
+                                                                                  std::string(userJSON(login)) + "}"));
+    }
+
     KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 
@@ -118,7 +129,9 @@ const DispatchCase kDispatchCases[] = {
     {"ExternalLinkOfAnotherSchemeIsRefused", "koz://externalweb?url=tel:0101234", Login::out, "tab:3"},
     {"Verification", "koz://verification", Login::unverified,
      "tab:3 presented:nav(KOZVerifyInputPhoneNumberViewController)"},
-    {"PointsSignedIn", "koz://points", Login::verified, "tab:3 presented:nav(KOZProfilePointViewController)"},
+    // The points screen refreshes the account; its success rebuilds the
+    // tabs of a signed-in traveller, so the tab is back at its root.
+    {"PointsSignedIn", "koz://points", Login::verified, "tab:3 root presented:nav(KOZProfilePointViewController)"},
     {"PointsAskAVisitorToLogIn", "koz://points", Login::out, "tab:3 presented:nav(KOZLoginViewController)"},
     {"CouponsSignedIn", "koz://coupons", Login::verified, "tab:3 presented:nav(KOZProfileCouponViewController)"},
     {"SignupForAVisitor", "koz://signup", Login::out, "tab:3 presented:nav(KOZSignUpViewController)"},
@@ -148,6 +161,9 @@ TEST_P(DispatchTable, OpensTheRowOfTheHost) {
     const DispatchCase& c = GetParam();
     signIn(c.login);
     dispatch(c.link);
+    // What the opened screen asks is answered first: the state is the one
+    // that stays, however long the answers take.
+    settleRequestsForTesting();
     EXPECT_EQ(state(), c.state);
     EXPECT_EQ(toastText(), c.toast ? std::optional<std::string>(c.toast) : std::nullopt);
 }
@@ -221,7 +237,12 @@ TEST_F(DispatchTest, APointsLoginShowsThePointsOnceItSucceeds) {
     signIn(Login::verified);
     prompt->completeHandler(true);
     RunLoop::main().advance(0.5);
-    EXPECT_EQ(state(), "tab:3 presented:nav(KOZProfilePointViewController)");
+    // The points screen refreshes the account; once its answer is handled
+    // the traveller is still signed in, the screen shown, and the tabs
+    // rebuilt for a signed-in traveller (the tab at its root).
+    settleRequestsForTesting();
+    EXPECT_EQ(state(), "tab:3 root presented:nav(KOZProfilePointViewController)");
+    EXPECT_TRUE(isLogin());
 }
 
 TEST_F(DispatchTest, AnInvitationLoginHoldsThePhoneCheckBackUntilTheInvitationShows) {

@@ -88,11 +88,15 @@ protected:
             return;
         }
         KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
-        const char* json = login == Login::verified
-                               ? R"({"id":1,"phone_verified":true,"email":"a@b.c","invite_friend_url":"https://kozuna.test/i/1"})"
-                           : login == Login::emailOnly ? R"({"id":1,"phone_verified":false,"email_verified":true})"
-                                                       : R"({"id":1,"phone_verified":false})";
-        setLoginUser(makeModel<KOZUser>(*JSON::parse(json)));
+        setLoginUser(makeModel<KOZUser>(*JSON::parse(userJSON(login))));
+    }
+
+    // The signed-in traveller of signIn(login), as the API sends a user.
+    static const char* userJSON(Login login) {
+        return login == Login::verified
+                   ? R"({"id":1,"phone_verified":true,"email":"a@b.c","invite_friend_url":"https://kozuna.test/i/1"})"
+               : login == Login::emailOnly ? R"({"id":1,"phone_verified":false,"email_verified":true})"
+                                           : R"({"id":1,"phone_verified":false})";
     }
 
     std::shared_ptr<UINavigationController> selectedStack() const {

@@ -64,7 +64,7 @@ protected:
             states.push_back(state);
             if (auto shown = weak.lock(); shown && state == RequestState::loaded) snapshots.push_back(rows(*shown));
             if (state == RequestState::loaded && !nextAnswers.empty()) {
-                reply(nextAnswers.front().first, nextAnswers.front().second);
+                reply(nextAnswers.front().route, nextAnswers.front().answer, nextAnswers.front().status);
                 nextAnswers.pop_front();
             }
         };
@@ -97,10 +97,18 @@ protected:
 
     // The table asks for every row when it reloads, so the load-more row
     // asks for the next page as soon as an answer is shown: each answer
-    // puts the next one in place before that (see then()).
+    // puts the next one in place before that (see then()). A reply set
+    // after the test has seen the answer races that request.
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
-    std::deque<std::pair<std::string, std::string>> nextAnswers;
-    void then(const std::string& route, const std::string& answer) { nextAnswers.emplace_back(route, answer); }
+    struct NextAnswer {
+        std::string route;
+        std::string answer;
+        int status;
+    };
+    std::deque<NextAnswer> nextAnswers;
+    void then(const std::string& route, const std::string& answer, int status = 200) {
+        nextAnswers.push_back({route, answer, status});
+    }
     std::vector<RequestState> states;
     // The rows at each end of a request, before the table shows them.
     std::vector<std::string> snapshots;
@@ -189,11 +197,12 @@ TEST_F(WishlistCitiesViewModelTest, AFirstPageWithoutGroupsLeavesNoRowsAndEndsLo
 
 TEST_F(WishlistCitiesViewModelTest, AFailedNextPageKeepsTheRowsAndWaitsForTheNextReload) {
     reply(kCities, citiesAnswer(1, 2, {"osaka"}));
+    then(kCities, "{}", 500);
     auto viewModel = make();
     viewModel->requestWishlist();
-    ASSERT_TRUE(runMainUntil([&] { return !states.empty() && states.back() == RequestState::loaded; }));
-    apiServer().setReply(kCities, ApiTestServer::envelope(500, "실패했습니다."));
     ASSERT_TRUE(answered(2)) << "the shown row asks for page 2";
+    EXPECT_EQ(queries().back(), "/v2/wishlists/cities?page=2&per=50");
+    // Settled: the failure has been handled. Nothing more may follow.
     runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(apiServer().requests().size(), 2u) << "the reload after the failure asks nothing";
     EXPECT_EQ(rows(*viewModel), " count(5/9) | osaka | more");

@@ -243,6 +243,8 @@ TEST_F(WishlistTabTest, AFailedLaterPageStillMakesTabsOfTheGroupsIn) {
 TEST_F(WishlistTabTest, AServerRepeatingAPageEndsThePaging) {
     open(citiesPage(1, 3, {"osaka"}));
     ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
+    // The repeated page answered and handled, then nothing more.
+    settleRequestsForTesting();
     runMainUntil([] { return false; }, 0.1);
     EXPECT_EQ(cityQueries(), (std::vector<std::string>{"page=1&per=50", "page=2&per=50"}));
     EXPECT_FALSE(indicatorShown());
@@ -254,6 +256,7 @@ TEST_F(WishlistTabTest, AWishChangedDuringTheFirstLoadReloadsOnceAfterIt) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
     tab->viewWillAppear(false);
     ASSERT_TRUE(runMainUntil([&] { return cityQueries().size() == 2 && !tab->items.empty(); }));
+    settleRequestsForTesting();
     runMainUntil([] { return false; }, 0.1);
     EXPECT_EQ(cityQueries().size(), 2u);
     EXPECT_FALSE(tab->needRefresh);

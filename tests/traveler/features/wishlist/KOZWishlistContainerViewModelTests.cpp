@@ -106,10 +106,13 @@ TEST_F(WishlistContainerViewModelTest, FailuresAndAnswersWithoutAModelKeepTheCit
         auto viewModel = make();
         viewModel->requestWishlistCities();
         ASSERT_TRUE(runMainUntil([&] { return updates == 1; }));
+        const auto before = apiServer().requests().size();
         reply(kCities, c.data, c.status);
         viewModel->requestWishlistCities(true);
-        ASSERT_TRUE(runMainUntil([&] { return !apiServer().requests().empty() && viewModel->requestState == RequestState::loaded; }));
-        runMainUntil([] { return false; }, 0.2);
+        // The refresh answered and its answer handled, not merely a while
+        // later.
+        ASSERT_TRUE(waitForRequests(before + 1));
+        EXPECT_EQ(viewModel->requestState, RequestState::loaded);
         EXPECT_EQ(keys(*viewModel), "osaka");
         EXPECT_EQ(updates, 1);
         UIApplication::shared().resetForTesting();
