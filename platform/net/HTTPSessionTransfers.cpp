@@ -1,0 +1,467 @@
+#include "platform/net/HTTPSession.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/net/internal/HTTPSessionInternal.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+// The shared header names libcurl's handles and offsets without its header.
+static_assert(std::is_same_v<CURL, http_detail::CurlEasy> && std::is_same_v<CURLM, http_detail::CurlMulti> &&
+              std::is_same_v<CURLSH, http_detail::CurlShare>);
+static_assert(sizeof(curl_off_t) == sizeof(std::int64_t));
+
+using namespace http_detail;
+
+namespace {
+
+void ensureCurlInitialised() {
+    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)initialised;
+}
+
+long toMilliseconds(double seconds) {
+    double ms = seconds * 1000.0;
+    if (!(ms > 0) || ms >= 9.0e15) return 0;  // no limit
+    return std::max(1L, static_cast<long>(ms));
+}
+
+// MARK: curl callbacks (transfer thread)
+
+std::size_t onBody(char* bytes, std::size_t size, std::size_t count, void* context) {
+    auto& task = *static_cast<TaskImpl*>(context);
+    std::size_t length = size * count;
+    task.lastActivity = SteadyClock::now();
+    if (task.body.size() + length > task.maximumBodyBytes) {
+        task.bodyTooLarge = true;
+        return 0;
+    }
+    if (task.body.empty()) {
+        curl_off_t expected = -1;
+        if (curl_easy_getinfo(task.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected > 0 &&
+            static_cast<std::size_t>(expected) <= task.maximumBodyBytes) {
+            task.body.reserve(static_cast<std::size_t>(expected));
+        }
+    }
+    task.body.insert(task.body.end(), bytes, bytes + length);
+    return length;
+}
+
+std::size_t onHeader(char* bytes, std::size_t size, std::size_t count, void* context) {
+    auto& task = *static_cast<TaskImpl*>(context);
+    std::size_t length = size * count;
+    task.lastActivity = SteadyClock::now();
+    std::string_view line(bytes, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+        // A new status line: an interim or redirect answer came before.
+        task.responseHeaders.clear();
+        return length;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return length;
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    task.responseHeaders.emplace_back(line.substr(0, colon), value);
+    return length;
+}
+
+int onProgress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& task = *static_cast<TaskImpl*>(context);
+    if (downloaded != task.lastDownloaded || uploaded != task.lastUploaded) {
+        task.lastDownloaded = downloaded;
+        task.lastUploaded = uploaded;
+        task.lastActivity = SteadyClock::now();
+    }
+    return 0;
+}
+
+bool isSendableHeader(const std::string& name, const std::string& value) {
+    if (name.empty() || name.find_first_of(":\r\n \t") != std::string::npos) return false;
+    return !hasLineBreak(value);
+}
+
+}  // namespace
+
+// MARK: - Session internals
+
+namespace http_detail {
+
+// Sessions whose transfer thread may still run. A session kept for the life
+// of the process is never destroyed, so at exit its thread could still be in
+// a TLS handshake while the TLS library tears itself down; the exit hook
+// stops every live session first.
+struct LiveSessions {
+    std::mutex mutex;
+    std::vector<HTTPSession::Impl*> sessions;
+};
+
+LiveSessions& liveHTTPSessions() {
+    static LiveSessions live;
+    return live;
+}
+
+void stopHTTPSessionsAtExit() {
+    std::vector<HTTPSession::Impl*> sessions;
+    {
+        std::lock_guard lock(liveHTTPSessions().mutex);
+        sessions = liveHTTPSessions().sessions;
+    }
+    for (auto* session : sessions) session->shutdown();
+}
+
+}  // namespace http_detail
+
+HTTPSession::Impl::Impl(HTTPSessionConfiguration config) : configuration(std::move(config)) {
+    ensureCurlInitialised();
+    {
+        auto& live = liveHTTPSessions();
+        static const bool hooked = std::atexit(stopHTTPSessionsAtExit) == 0;
+        (void)hooked;
+        std::lock_guard lock(live.mutex);
+        live.sessions.push_back(this);
+    }
+    // The main run loop belongs to the thread that touches it first; make
+    // sure that is this one (the main thread), not the transfer thread.
+    RunLoop::main();
+    double stall = configuration.timeoutIntervalForRequest;
+    if (stall > 0 && stall < 1.0e9) stallLimit_ = std::chrono::nanoseconds(static_cast<std::int64_t>(stall * 1.0e9));
+    loadTrust();
+    share_ = curl_share_init();
+    if (share_) curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    multi_ = curl_multi_init();
+    if (multi_) thread_ = std::thread([this] { run(); });
+}
+
+HTTPSession::Impl::~Impl() {
+    {
+        auto& live = liveHTTPSessions();
+        std::lock_guard lock(live.mutex);
+        std::erase(live.sessions, this);
+    }
+    shutdown();
+}
+
+void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
+    bool refused = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ || !multi_) {
+            refused = true;
+        } else {
+            incoming_.push_back(task);
+            live_.emplace(task->taskIdentifier(), task);
+            submitted_.fetch_add(1, std::memory_order_release);
+            // Under the lock, so shutdown cannot free the multi handle first.
+            curl_multi_wakeup(multi_);
+        }
+    }
+    if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
+}
+
+void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || !multi_) return;
+    cancels_.push_back(task);
+    submitted_.fetch_add(1, std::memory_order_release);
+    curl_multi_wakeup(multi_);
+}
+
+std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
+    std::vector<std::shared_ptr<HTTPTask>> tasks;
+    std::lock_guard lock(mutex_);
+    tasks.reserve(live_.size());
+    for (const auto& [identifier, task] : live_) {
+        if (task->state() != HTTPTask::State::completed) tasks.push_back(task);
+    }
+    return tasks;
+}
+
+void HTTPSession::Impl::shutdown() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        stopping_ = true;
+        stopped_ = true;
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    if (thread_.joinable()) thread_.join();
+    for (CURL* easy : spareHandles_) curl_easy_cleanup(easy);
+    spareHandles_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+    multi_ = nullptr;
+    if (share_) curl_share_cleanup(share_);
+    share_ = nullptr;
+    releaseTrust();
+}
+
+void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
+    const HTTPRequest& request = task->originalRequest();
+    const std::string& url = request.url.absoluteString();
+    if (task->cancelRequested.load()) {
+        finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        return;
+    }
+    CURL* easy = nullptr;
+    if (!spareHandles_.empty()) {
+        easy = spareHandles_.back();
+        spareHandles_.pop_back();
+    } else {
+        easy = curl_easy_init();
+    }
+    if (!easy) {
+        finish(*task, failedOutcome(*task, HTTPError::unknown, "no transfer handle"));
+        return;
+    }
+    task->easy = easy;
+    task->maximumBodyBytes = configuration.maximumBodyBytes;
+    task->lastActivity = SteadyClock::now();
+
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // curl would send the caller's own headers (the API token among them) to
+    // whatever host a redirect names, so a request that carries headers gets
+    // its redirect answer as it is instead of following it.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.headers.empty() ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    useSharedTrust(easy);
+    // TLS sessions are resumed across the session's transfers (connections
+    // are shared already through the multi handle).
+    if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, task.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, task.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, task.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(configuration.timeoutIntervalForResource));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(configuration.maximumBodyBytes));
+
+    const HTTPMethod method = request.method;
+    const bool sendsBody = method != HTTPMethod::HEAD &&
+                           (!request.body.empty() || method == HTTPMethod::POST || method == HTTPMethod::PUT ||
+                            method == HTTPMethod::PATCH);
+    if (method == HTTPMethod::HEAD) {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (sendsBody) {
+        static const char kEmpty[] = "";
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         request.body.empty() ? kEmpty : reinterpret_cast<const char*>(request.body.data()));
+        if (method != HTTPMethod::POST) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, httpMethodName(method).data());
+    } else if (method != HTTPMethod::GET) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, httpMethodName(method).data());
+    }
+
+    curl_slist* list = nullptr;
+    std::string line;
+    for (const auto& [name, value] : request.headers.fields()) {
+        if (!isSendableHeader(name, value)) continue;
+        line.assign(name);
+        if (value.empty()) {
+            line += ';';  // libcurl's spelling of a field with an empty value
+        } else {
+            line += ": ";
+            line += value;
+        }
+        if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
+    }
+    // A body without a declared type goes without one, instead of libcurl's
+    // form type; and no request waits for "100 Continue".
+    if (sendsBody && !request.headers.value("Content-Type")) {
+        if (curl_slist* grown = curl_slist_append(list, "Content-Type:")) list = grown;
+    }
+    if (curl_slist* grown = curl_slist_append(list, "Expect:")) list = grown;
+    task->headerList = list;
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        finish(*task, failedOutcome(*task, HTTPError::unknown, "transfer not started"));
+        return;
+    }
+    running_.emplace(easy, task);
+}
+
+HTTPSession::Impl::Outcome HTTPSession::Impl::outcomeOf(TaskImpl& task, int code) {
+    Outcome outcome;
+    const HTTPRequest& request = task.originalRequest();
+    long status = 0;
+    curl_easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status > 0) {
+        long redirects = 0;
+        char* effective = nullptr;
+        std::optional<URL> finalURL;
+        if (curl_easy_getinfo(task.easy, CURLINFO_REDIRECT_COUNT, &redirects) == CURLE_OK && redirects > 0 &&
+            curl_easy_getinfo(task.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) {
+            finalURL = URL::fromString(effective);
+        }
+        HTTPResponse response{finalURL ? std::move(*finalURL) : request.url, static_cast<int>(status), {}};
+        for (auto& [name, value] : task.responseHeaders) response.headers.add(name, value);
+        outcome.response = std::move(response);
+    }
+    outcome.data = std::move(task.body);
+    if (code != CURLE_OK) {
+        long osErrno = 0;
+        curl_easy_getinfo(task.easy, CURLINFO_OS_ERRNO, &osErrno);
+        int urlCode = urlErrorCodeFor(code, osErrno, task.bodyTooLarge);
+        outcome.error = urlErrorFor(urlCode, request.url.absoluteString(),
+                                    urlCode == HTTPError::unknown ? std::string("curl ") + std::to_string(code) : "");
+    }
+    return outcome;
+}
+
+// A kept connection the server has closed since can still look alive to
+// libcurl: the server's TLS close alert, waiting unread, makes the socket
+// readable, which its check takes for life. A transfer put on it dies before
+// any answer arrives; libcurl then resends it, but on the next kept
+// connection, which may be just as dead, and gives up after five. A server
+// that closes idle connections (or restarts) while the session keeps several
+// would so fail the next request for nothing. When a transfer died that way
+// (every attempt on a kept connection, not a byte of an answer received),
+// it goes once more, on a new connection. libcurl's own resends already take
+// any method in that case; this one only makes the connection a live one.
+// A transfer that failed on a new connection is reported as it failed.
+bool HTTPSession::Impl::resendOnNewConnection(TaskImpl& task, int code) {
+    if (task.resentOnNewConnection || task.cancelRequested.load()) return false;
+    if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;
+    long status = 0;
+    long newConnections = -1;
+    curl_easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(task.easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    if (status != 0 || newConnections != 0 || !task.body.empty() || !task.responseHeaders.empty()) return false;
+    curl_multi_remove_handle(multi_, task.easy);
+    task.resentOnNewConnection = true;
+    task.lastActivity = SteadyClock::now();
+    task.lastUploaded = 0;
+    task.lastDownloaded = 0;
+    // The handle keeps every other option, the request's body and headers
+    // included; the reset of the handle when it finishes clears this one.
+    curl_easy_setopt(task.easy, CURLOPT_FRESH_CONNECT, 1L);
+    return curl_multi_add_handle(multi_, task.easy) == CURLM_OK;
+}
+
+void HTTPSession::Impl::finish(TaskImpl& task, Outcome outcome) {
+    if (CURL* easy = task.easy) {
+        curl_multi_remove_handle(multi_, easy);
+        running_.erase(easy);
+        task.easy = nullptr;
+        curl_easy_reset(easy);
+        if (spareHandles_.size() < 32) {
+            spareHandles_.push_back(easy);
+        } else {
+            curl_easy_cleanup(easy);
+        }
+    }
+    if (task.headerList) {
+        curl_slist_free_all(task.headerList);
+        task.headerList = nullptr;
+    }
+    // The task leaves the live list and its outcome goes to the main queue in
+    // one step under the lock: a getAllTasks that no longer lists it reads
+    // the list after the outcome was queued, so its answer comes after the
+    // outcome is handled. Settling on an empty list then means every answer
+    // has been handled; apart, the list could be empty while an outcome was
+    // still to be queued. The outcome only goes onto the queue here.
+    std::lock_guard lock(mutex_);
+    task.markCompleted();
+    live_.erase(task.taskIdentifier());
+    if (auto complete = std::move(task.onComplete)) {
+        task.onComplete = nullptr;
+        complete(std::move(outcome));
+    }
+}
+
+int HTTPSession::Impl::pollTimeoutMilliseconds(SteadyClock::time_point now) const {
+    using namespace std::chrono;
+    milliseconds wait(1000);
+    if (stallLimit_.count() > 0) {
+        for (const auto& [easy, task] : running_) {
+            auto left = duration_cast<milliseconds>(task->lastActivity + stallLimit_ - now) + milliseconds(1);
+            wait = std::min(wait, std::max(left, milliseconds(0)));
+        }
+    }
+    return static_cast<int>(wait.count());
+}
+
+void HTTPSession::Impl::run() {
+    std::vector<std::shared_ptr<TaskImpl>> adds;
+    std::vector<std::shared_ptr<TaskImpl>> cancels;
+    while (true) {
+        bool stop = false;
+        {
+            std::lock_guard lock(mutex_);
+            adds.swap(incoming_);
+            cancels.swap(cancels_);
+            stop = stopping_;
+        }
+        if (stop) {
+            // Every transfer still open ends as cancelled; its handler, if
+            // the main queue still runs, hears so.
+            for (auto& task : adds) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+            std::vector<std::shared_ptr<TaskImpl>> open;
+            for (auto& [easy, task] : running_) open.push_back(task);
+            for (auto& task : open) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+            return;
+        }
+        for (auto& task : adds) start(task);
+        adds.clear();
+        for (auto& task : cancels) {
+            if (task->easy && running_.contains(task->easy)) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        }
+        cancels.clear();
+
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            CURLcode code = message->data.result;
+            auto found = running_.find(easy);
+            if (found == running_.end()) continue;
+            std::shared_ptr<TaskImpl> task = found->second;
+            if (resendOnNewConnection(*task, code)) continue;
+            finish(*task, outcomeOf(*task, code));
+        }
+
+        auto now = SteadyClock::now();
+        if (stallLimit_.count() > 0) {
+            std::vector<std::shared_ptr<TaskImpl>> stalled;
+            for (const auto& [easy, task] : running_) {
+                if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
+            }
+            for (auto& task : stalled) finish(*task, failedOutcome(*task, HTTPError::timedOut));
+        }
+        if (running_.empty()) {
+            // Requests tend to follow one another closely (the caller sends
+            // the next as soon as the last completes): watching briefly for
+            // one is cheaper than sleeping in poll and being woken.
+            const auto seen = submitted_.load(std::memory_order_acquire);
+            const auto spinEnd = SteadyClock::now() + std::chrono::microseconds(200);
+            while (submitted_.load(std::memory_order_acquire) == seen && SteadyClock::now() < spinEnd) {
+                std::this_thread::yield();
+            }
+            if (submitted_.load(std::memory_order_acquire) != seen) continue;
+        }
+        curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
+    }
+}

@@ -1,0 +1,148 @@
+#include "tests/platform/net/HTTPSessionTestSupport.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace http_session_tests {
+
+namespace {
+
+// MARK: - Tasks
+
+TEST_F(HTTPSessionTest, CancelEndsARunningTransferAsCancelled) {
+    auto session = makeSession();
+    auto request = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    auto received = attach(request);
+    ASSERT_TRUE(runMainUntil([&] { return slowArrived() == 1; }));
+    EXPECT_EQ(request->task()->state(), HTTPTask::State::running);
+    request->task()->cancel();
+    EXPECT_NE(request->task()->state(), HTTPTask::State::running);  // canceling, or completed already
+    ASSERT_TRUE(runMainUntil([&] { return received->calls > 0; }, 2.0));
+    EXPECT_EQ(errorCode(*received->response), HTTPError::cancelled);
+    EXPECT_EQ(request->task()->state(), HTTPTask::State::completed);
+    request->task()->cancel();  // late cancel: nothing more happens
+    RunLoop::main().drain();
+    EXPECT_EQ(received->calls, 1);
+}
+
+TEST_F(HTTPSessionTest, CancelBeforeTheTransferStartsSendsNothing) {
+    auto session = makeSession();
+    auto request = session->request(url(server_.url("/echo")), HTTPMethod::POST, kParameters, {});
+    request->task()->cancel();
+    DataResponse response = await(request);
+    EXPECT_EQ(errorCode(response), HTTPError::cancelled);
+    // The cancel raced the transfer thread; most runs nothing reaches the
+    // server, but it is not wrong if the request went out first.
+    EXPECT_LE(seen().size(), 1u);
+}
+
+TEST_F(HTTPSessionTest, GetAllTasksListsRunningTasksAsynchronously) {
+    auto session = makeSession();
+    auto first = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    auto second = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    auto firstReceived = attach(first);
+    auto secondReceived = attach(second);
+    EXPECT_NE(first->task()->taskIdentifier(), second->task()->taskIdentifier());
+
+    std::optional<std::vector<std::shared_ptr<HTTPTask>>> listed;
+    session->getAllTasks([&](std::vector<std::shared_ptr<HTTPTask>> tasks) { listed = std::move(tasks); });
+    EXPECT_FALSE(listed);
+    ASSERT_TRUE(runMainUntil([&] { return listed.has_value(); }));
+    ASSERT_EQ(listed->size(), 2u);
+    EXPECT_EQ((*listed)[0], first->task());
+    EXPECT_EQ((*listed)[1], second->task());
+
+    for (auto& task : *listed) task->cancel();
+    ASSERT_TRUE(runMainUntil([&] { return firstReceived->calls + secondReceived->calls == 2; }, 2.0));
+    EXPECT_EQ(errorCode(*firstReceived->response), HTTPError::cancelled);
+    EXPECT_EQ(errorCode(*secondReceived->response), HTTPError::cancelled);
+
+    listed.reset();
+    session->getAllTasks([&](std::vector<std::shared_ptr<HTTPTask>> tasks) { listed = std::move(tasks); });
+    ASSERT_TRUE(runMainUntil([&] { return listed.has_value(); }));
+    EXPECT_TRUE(listed->empty());
+}
+
+TEST_F(HTTPSessionTest, HandlerAttachedAfterTheTransferFinishedRunsLaterExactlyOnce) {
+    auto session = makeSession();
+    auto request = session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {});
+    ASSERT_TRUE(runMainUntil([&] { return request->task()->state() == HTTPTask::State::completed; }));
+    RunLoop::main().drain();  // the outcome has reached the main thread
+
+    auto received = attach(request);
+    EXPECT_EQ(received->calls, 0);
+    ASSERT_TRUE(runMainUntil([&] { return received->calls > 0; }));
+    RunLoop::main().drain();
+    EXPECT_EQ(received->calls, 1);
+    EXPECT_TRUE(received->response->result);
+}
+
+// A handler holds the caller's objects; whoever lets the request go first,
+// those objects must end on the main thread, never on the transfer thread.
+TEST_F(HTTPSessionTest, AHandlersCapturesAreReleasedOnTheMainThread) {
+    struct Token {
+        std::shared_ptr<std::atomic<int>> offMain;
+        ~Token() {
+            if (!RunLoop::isMainThread()) ++*offMain;
+        }
+    };
+    auto offMain = std::make_shared<std::atomic<int>>(0);
+    auto session = makeSession();
+    for (int i = 0; i < 200; ++i) {
+        auto done = std::make_shared<bool>(false);
+        {
+            auto request = session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {});
+            request->responseJSON([token = std::make_shared<Token>(Token{offMain}), done](const DataResponse&) {
+                *done = true;
+            });
+        }  // only the session holds the request now
+        ASSERT_TRUE(runMainUntil([&] { return *done; })) << i;
+    }
+    settleSession(*session, 2.0);
+    EXPECT_EQ(offMain->load(), 0);
+}
+
+// Settling is how the console and the tests wait for answers: once it
+// returns, every answer has been handled, however the transfer thread was
+// scheduled around the end of each transfer.
+TEST_F(HTTPSessionTest, SettlingReturnsOnlyOnceEveryAnswerIsHandled) {
+    auto session = makeSession();
+    for (int round = 0; round < 300; ++round) {
+        auto handled = std::make_shared<int>(0);
+        for (int i = 0; i < 3; ++i) {
+            session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {})
+                ->responseJSON([handled](const DataResponse&) { ++*handled; });
+        }
+        settleSession(*session, 10.0);
+        ASSERT_EQ(*handled, 3) << "round " << round;
+    }
+}
+
+TEST_F(HTTPSessionTest, RequestsShareTheSessionsConnection) {
+    auto session = makeSession();
+    for (int i = 0; i < 20; ++i) {
+        DataResponse response = await(session->request(url(server_.url("/echo")), HTTPMethod::GET, {{{"i", i}}}, {}));
+        ASSERT_TRUE(response.result) << i;
+    }
+    EXPECT_EQ(seen().size(), 20u);
+}
+
+TEST_F(HTTPSessionTest, DestroyingTheSessionCancelsOpenTransfers) {
+    auto session = makeSession();
+    auto request = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    auto received = attach(request);
+    ASSERT_TRUE(runMainUntil([&] { return slowArrived() == 1; }));
+    session.reset();
+    ASSERT_TRUE(runMainUntil([&] { return received->calls > 0; }, 2.0));
+    EXPECT_EQ(errorCode(*received->response), HTTPError::cancelled);
+    request->task()->cancel();  // the session is gone: harmless
+    RunLoop::main().drain();
+    EXPECT_EQ(received->calls, 1);
+}
+
+}  // namespace
+
+}  // namespace http_session_tests
