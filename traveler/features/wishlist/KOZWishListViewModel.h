@@ -117,6 +117,9 @@ public:
     virtual void wishlist(bool refresh = false, bool isMore = false);
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
+    // Whether the list ends in a load-more row: `pagination` has a page
+    // after its own, and paging has not ended.
+    bool hasMorePages() const;
     virtual void updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore = false);
     // DELETE of every wish of the city through the wish service; on success
     // the toast "리스트가 삭제되었습니다." and "WishResult", then true.
