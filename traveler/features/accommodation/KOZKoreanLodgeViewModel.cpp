@@ -192,7 +192,8 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
     updateHeaderMenuCell();
     for (const auto& offer : offers) appendLodging(offer, *answer);
 
-    if (firstPage && !offers.empty() && offers.size() < 3 && !eventBanners.empty())
+    // Only an answer that names itself page 1 closes a short list with a banner.
+    if (firstPage && pagination->currentPage() == 1 && !offers.empty() && offers.size() < 3 && !eventBanners.empty())
         appendEventBanner(eventBanners.front(), false);
 
     updateMoreRow();

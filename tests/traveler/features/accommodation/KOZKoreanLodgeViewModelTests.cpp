@@ -268,7 +268,8 @@ TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
 }
 
 // A refresh the server answers as its page 2 is still the first page the
-// list asked: it rebuilds the rows, closing banner of a short list included.
+// list asked: it rebuilds the rows (without the closing banner, which only
+// an answer naming page 1 carries).
 TEST_F(KoreanLodgeViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
     answerWith(lodgingsAnswer(3, 1, 3));
     auto model = make();
@@ -279,7 +280,7 @@ TEST_F(KoreanLodgeViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
     model->requestLodgings(true, false);
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(lodgingsPage(apiServer().requests().back()), "1");
-    EXPECT_EQ(allRows(*model), "T|P|C|ooB|M");
+    EXPECT_EQ(allRows(*model), "T|P|C|oo|M");
 }
 
 TEST_F(KoreanLodgeViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheRows) {
