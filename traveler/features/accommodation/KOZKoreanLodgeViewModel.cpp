@@ -126,12 +126,13 @@ void KOZKoreanLodgeViewModel::requestLodgings(bool refresh, bool isMore) {
             if (admitPage(*self, self->paging_, ask, result, read, lodgeSectionIndex(LodgeSection::more))) {
                 // A failed page gives its number back: the query names the page shown.
                 if (!result) self->parameter->setPage(self->paging_.shownPage());
-                self->processLodginsResult(result);
+                self->processLodginsResult(result, ask.isFirst());
             }
         });
 }
 
-void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
+void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result,
+                                                   bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         setState(RequestState::loaded);
@@ -159,12 +160,11 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
     }
     pagination = answer->pagination();
     if (!pagination) pagination = KOZPagination::make();
-    const auto currentPage = pagination->currentPage();
     const auto offers = answer->offers();
     const auto mainBanners = answer->lodgingMainBanners();
     const auto eventBanners = answer->lodgingEventBanners();
 
-    if (currentPage <= 1) {
+    if (firstPage) {
         for (auto each : {LodgeSection::title, LodgeSection::banner, LodgeSection::contents, LodgeSection::more})
             if (auto section = dataSource->section(lodgeSectionIndex(each))) section->removeAll();
         if (auto title = dataSource->section(lodgeSectionIndex(LodgeSection::title)))
@@ -192,7 +192,8 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
     updateHeaderMenuCell();
     for (const auto& offer : offers) appendLodging(offer, *answer);
 
-    if (currentPage == 1 && !offers.empty() && offers.size() < 3 && !eventBanners.empty())
+    // Only an answer that names itself page 1 closes a short list with a banner.
+    if (firstPage && pagination->currentPage() == 1 && !offers.empty() && offers.size() < 3 && !eventBanners.empty())
         appendEventBanner(eventBanners.front(), false);
 
     updateMoreRow();

@@ -72,7 +72,10 @@ public:
     // `refresh` asks for page 1; `isMore` for the page after the last one
     // shown, when the paging rule lets one go out.
     virtual void requestLodgings(bool refresh = false, bool isMore = false);
-    virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result);
+    // `firstPage` (the request's page 1) rebuilds the list; a further page
+    // appends its guesthouses.
+    virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result,
+                                      bool firstPage);
 
     // Lets the load-more row ask again after a failed next page.
     void resumeMore();

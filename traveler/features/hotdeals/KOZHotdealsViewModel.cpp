@@ -129,12 +129,13 @@ void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
         if (admitPage(*self, self->paging_, ask, result, read, rawValue(Section::more))) {
             // A failed page gives its number back: the query names the page shown.
             if (!result) self->parameter->setPage(self->paging_.shownPage());
-            self->processHotdealsResult(result);
+            self->processHotdealsResult(result, ask.isFirst());
         }
     });
 }
 
-void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result) {
+void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result,
+                                                 bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         setState(RequestState::loaded);
@@ -154,7 +155,7 @@ void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotde
     applyPendingArea(*answer);
 
     const auto offers = answer->offers();
-    if (pagination->currentPage() <= 1) {
+    if (firstPage) {
         for (auto which : {Section::title, Section::banner, Section::contents, Section::more})
             if (auto rows = section(which)) rows->removeAll();
         if (auto rows = section(Section::title))

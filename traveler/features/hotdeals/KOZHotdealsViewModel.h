@@ -76,7 +76,9 @@ public:
     virtual void updateHeaderMenuCell();
     virtual void showCalendar();
     virtual void showSortingView();
-    virtual void processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result);
+    // `firstPage` (the request's page 1) replaces the rows; a further page
+    // appends to them, whatever page the answer says it is.
+    virtual void processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result, bool firstPage);
     // `refresh` starts again from page 1; `isMore` asks for the next page.
     virtual void requestHotdeals(bool refresh = false, bool isMore = false);
     // Reorders and asks for page 1.

@@ -42,11 +42,11 @@ void KOZThemeListViewModel::requestThemes(bool more) {
             return pagingAnswer(answer.pagination(), answer.themes().size());
         };
         if (admitPage(*self, self->paging_, ask, result, read, static_cast<int>(Section::more)))
-            self->processThemesResult(result);
+            self->processThemesResult(result, ask.isFirst());
     });
 }
 
-void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result) {
+void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result, bool firstPage) {
     setState(RequestState::loaded);
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
@@ -59,7 +59,7 @@ void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemes
     auto contents = dataSource->section(static_cast<int>(Section::contents));
     auto more = dataSource->section(static_cast<int>(Section::more));
     if (!contents || !more) return;
-    if (pagination_->currentPage() <= 1) {
+    if (firstPage) {
         contents->removeAll();
         more->removeAll();
     }

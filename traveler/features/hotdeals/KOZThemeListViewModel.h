@@ -40,7 +40,9 @@ public:
     void setupDataSource() override;
     // Empties every section and reloads; sends nothing.
     void updateNewValue() override;
-    virtual void processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result);
+    // `firstPage` (the request's page 1) replaces the themes; a further page
+    // appends to them.
+    virtual void processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result, bool firstPage);
     // Page 1, or with `more` the page after the last one shown, when the
     // paging rule lets one go out.
     virtual void requestThemes(bool more = false);

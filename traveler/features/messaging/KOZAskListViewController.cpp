@@ -26,6 +26,7 @@
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/services/KOZBadges.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
@@ -172,29 +173,18 @@ void KOZAskListViewController::request(bool isMore) {
             if (!self || self->listGeneration_ != generation) return;
             // Paged by a cursor: a full page says another may follow; a
             // further page counts only the rooms not held yet.
-            const auto outcome = self->paging_.judge(ask, result, [&](const KOZRoomsProtocol& answer) {
+            const auto read = [&](const KOZRoomsProtocol& answer) {
                 const auto page = answer.rooms();
                 const bool full = static_cast<int>(page.size()) >= GET_RESPONSE_COUNT;
-                return KOZPaging::Answer{ask.page, full ? ask.page + 1 : ask.page,
-                                         ask.isFirst() ? page.size() : self->unheldCount(page)};
-            });
-            if (outcome == KOZPaging::Outcome::ended) {
+                return cursorPagingAnswer(ask, full, self->rooms, page, KOZSameID());
+            };
+            const auto ended = [&self] {
                 // Nothing new: the rooms stay and paging ends.
                 self->isMoreData = false;
                 self->processRequest(KOZRequestResult<KOZRoomsProtocol>(std::shared_ptr<KOZRoomsProtocol>()), true);
-                return;
-            }
-            self->processRequest(result, !ask.isFirst());
+            };
+            if (admitAnswer(self->paging_, ask, result, read, ended)) self->processRequest(result, !ask.isFirst());
         });
-}
-
-std::size_t KOZAskListViewController::unheldCount(const std::vector<std::shared_ptr<KOZRoomProtocol>>& page) const {
-    std::size_t count = 0;
-    for (const auto& room : page)
-        if (room && std::none_of(rooms.begin(), rooms.end(),
-                                 [&room](const auto& held) { return held && held->ID() == room->ID(); }))
-            ++count;
-    return count;
 }
 
 void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore) {
@@ -211,12 +201,7 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
             isMoreData = paging_.hasMore();
             // A further page adds only the rooms not held yet: a server that
             // repeats its page lists nobody twice.
-            for (auto& room : page) {
-                const bool held = isMore && room && std::any_of(rooms.begin(), rooms.end(), [&room](const auto& shown) {
-                                      return shown && shown->ID() == room->ID();
-                                  });
-                if (!held) rooms.push_back(std::move(room));
-            }
+            appendUnheld(rooms, std::move(page), isMore, KOZSameID());
         }
         if (auto table = tableView.lock()) table->reloadData();
         checkUnreadMessage();

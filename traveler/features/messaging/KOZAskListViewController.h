@@ -92,8 +92,6 @@ public:
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
-    // Rooms of `page` not held yet.
-    std::size_t unheldCount(const std::vector<std::shared_ptr<KOZRoomProtocol>>& page) const;
     void setupTableView();
     void updateTableView();
     std::shared_ptr<KOZRoomProtocol> roomAt(int row) const;

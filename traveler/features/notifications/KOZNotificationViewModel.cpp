@@ -21,12 +21,14 @@
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/CatchExceptionBridge.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -210,23 +212,18 @@ void KOZNotificationViewModel::requestNotificaions(bool refresh, bool isMore) {
                 return;
             }
             // Paged by a cursor: the page is the one asked, and "last_page" says whether one follows.
-            const auto outcome = self->paging_.judge(ask, result, [&](const KOZServerNotificationsProtocol& page) {
-                const auto last = page.lastPage();
-                return KOZPaging::Answer{ask.page, last ? ask.page : ask.page + 1,
-                                         ask.isFirst() ? page.notifications().size() : self->unheldCount(page)};
-            });
-            if (outcome == KOZPaging::Outcome::dropped) return;  // a refresh took its place
-            self->processNotifications(result, ask.isFirst());
+            const auto read = [&](const KOZServerNotificationsProtocol& page) {
+                return cursorPagingAnswer(ask, !page.lastPage(), self->notifications, page.notifications(), KOZSameID());
+            };
+            // A later page that brings nothing not held (a server ignoring
+            // the cursor repeats its page), or no model, ends the paging: the
+            // load-more row would otherwise ask again forever.
+            const auto ended = [&self] {
+                self->lastPage = true;
+                self->processNotifications(std::shared_ptr<KOZServerNotificationsProtocol>(), false);
+            };
+            if (admitAnswer(self->paging_, ask, result, read, ended)) self->processNotifications(result, ask.isFirst());
         });
-}
-
-std::size_t KOZNotificationViewModel::unheldCount(const KOZServerNotificationsProtocol& page) const {
-    std::size_t count = 0;
-    for (const auto& entry : page.notifications())
-        if (entry && std::none_of(notifications.begin(), notifications.end(),
-                                  [&entry](const auto& held) { return held && held->ID() == entry->ID(); }))
-            ++count;
-    return count;
 }
 
 void KOZNotificationViewModel::resumePaging() {
@@ -253,19 +250,12 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
     removeMoreDataModel();
     if (const auto& page = *result) {
         const auto received = page->notifications();
-        // A later page that brings nothing not held (a server ignoring the
-        // cursor repeats its page) ends the paging: the load-more row would
-        // otherwise ask again forever.
-        const bool addsNothing = !refresh && std::all_of(received.begin(), received.end(), [this](const auto& entry) {
-            return !entry || std::any_of(notifications.begin(), notifications.end(), [&entry](const auto& held) {
-                       return held && held->ID() == entry->ID();
-                   });
-        });
-        if (!addsNothing) {
-            notifications.insert(notifications.end(), received.begin(), received.end());
-            addNotificationModel(received);
-        }
-        lastPage = page->lastPage() || received.empty() || addsNothing || !paging_.hasMore();
+        // A later page adds only the notifications not held yet.
+        const auto held = notifications.size();
+        appendUnheld(notifications, received, !refresh, KOZSameID());
+        if (notifications.size() > held)
+            addNotificationModel({notifications.begin() + static_cast<std::ptrdiff_t>(held), notifications.end()});
+        lastPage = page->lastPage() || received.empty() || !paging_.hasMore();
         dataSource->reloadData();
         if (isMoreData()) addMoreDataModel();
     }

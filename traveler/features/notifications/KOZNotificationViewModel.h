@@ -116,7 +116,5 @@ private:
     std::shared_ptr<KOZNotificationViewModel> sharedSelf();
 
     RequestState state_ = RequestState::notLoaded;
-    // Notifications of `page` not held yet.
-    std::size_t unheldCount(const KOZServerNotificationsProtocol& page) const;
     KOZPaging paging_;
 };

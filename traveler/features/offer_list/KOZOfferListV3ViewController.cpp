@@ -1,5 +1,7 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 
+#include "traveler/features/offer_list/KOZOfferListV3ViewControllerSupport.h"
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
@@ -57,14 +59,10 @@
 #include <iterator>
 #include <utility>
 
+using namespace offer_list_page;
+
 namespace {
 
-using OfferListQuery = Parameters::OfferList;
-using OfferListType = OfferListQuery::ListType;
-using OfferListGet = OfferListQuery::GetParameterType;
-
-// The analytics group of the tour-and-ticket tabs.
-constexpr std::string_view kOfferListPageTourTicketGroup = "tour_ticket";
 // The landmark strip reports under the tour-and-ticket list whatever the page.
 constexpr std::string_view kOfferListPageLandmarkScreen = "offerlist_tourticket";
 constexpr std::string_view kOfferListPageThemeScreen = "theme_detail";
@@ -82,21 +80,6 @@ KOZOfferListV3ViewController::LandmarksScreenFactory& offerListPageLandmarksFact
 KOZOfferListV3ViewController::OffersRouteHandler& offerListPageOffersRoute() {
     static KOZOfferListV3ViewController::OffersRouteHandler handler;
     return handler;
-}
-
-// A completion told that a newer request replaced its own: the newer one
-// speaks for the page, so nothing may change here.
-bool offerListPageWasReplaced(const KOZOfferListV3ViewModel::Result& result) {
-    return !result && result.error().statusCode == KOZNetworkError::Internal::cancelled;
-}
-
-std::shared_ptr<KOZClassification> offerListPageClassification(const OfferListQuery& query, OfferListGet type) {
-    return query.get<std::shared_ptr<KOZClassification>>(type).value_or(nullptr);
-}
-
-bool offerListPageIsGuideTour(const OfferListQuery& query) {
-    auto category = offerListPageClassification(query, OfferListGet::category);
-    return category && category->code() == Constants::Experience(Constants::Experience::Case::guideTours).rawValue();
 }
 
 std::string offerListPageCategoryCode(const KOZOfferLeastProtocol& offer) {
@@ -420,182 +403,6 @@ void KOZOfferListV3ViewController::openLandmark(const std::shared_ptr<KOZLandmar
     if (const auto& route = offerListPageOffersRoute()) route(parameter);
 }
 
-// ---- header menus
-
-void KOZOfferListV3ViewController::updateData() {
-    if (!viewModel) return;
-    auto& query = *viewModel->parameter();
-    const auto& answer = viewModel->offers;
-    std::optional<std::vector<std::shared_ptr<KOZClassificationProtocol>>> categories;
-    const auto& type = query.listType();
-    if (type.is<OfferListType::offerListTab>() || type.is<OfferListType::nearby>() ||
-        type.is<OfferListType::offerListLandmark>()) {
-        if (answer) categories = answer->themeCategories();
-        if (offerListPageIsGuideTour(query)) updateGuideTourHeaderMenuCell();
-    } else if (type.is<OfferListType::themeOfferList>()) {
-        auto parent = viewModel->offersParent;
-        if (parent && parent->theme()) {
-            auto changed = type;
-            changed.setOfferList(parent->theme());
-            query.setListType(changed);
-        }
-        if (answer) categories = answer->themeCategories();
-    } else {
-        auto parent = viewModel->offersParent;
-        auto changed = type;
-        changed.setOfferList(parent ? parent->country() : nullptr, parent ? parent->city() : nullptr);
-        query.setListType(changed);
-        if (answer) categories = answer->categories();
-    }
-    std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>> list;
-    if (answer) list = answer->offers();
-    updateContents(list, answer ? answer->banners() : std::nullopt, categories,
-                   answer ? answer->landmarks() : std::nullopt);
-}
-
-namespace {
-
-struct OfferListPageTourChip {
-    std::string_view title;
-    std::string_view value;
-};
-constexpr OfferListPageTourChip kOfferListPageTourChips[] = {
-    {"전체", "all"},
-    {"그룹 투어", "group"},
-    {"단독 프라이빗 투어", "private"},
-};
-
-// Which chip a guide-tour code selects: "group" and "private" in any letter
-// case, anything else the first ("all").
-std::size_t offerListPageTourChipIndex(const std::string& code) {
-    for (std::size_t index = 1; index < std::size(kOfferListPageTourChips); ++index)
-        if (ext::equalsIgnoreCase(code, std::string(kOfferListPageTourChips[index].value))) return index;
-    return 0;
-}
-
-std::string offerListPagePrivateTourCode(const OfferListQuery& query) {
-    auto tour = offerListPageClassification(query, OfferListGet::privateTour);
-    return tour ? tour->code() : std::string();
-}
-
-}  // namespace
-
-void KOZOfferListV3ViewController::updateGuideTourHeaderMenuCell() {
-    auto menu = section(Section::headerMenu);
-    if (!menu || !viewModel) return;
-    const std::size_t selected = offerListPageTourChipIndex(offerListPagePrivateTourCode(*viewModel->parameter()));
-    auto row = menu->items.empty()
-                   ? nullptr
-                   : std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButtonCellViewModel>(menu->items.front());
-    if (row) {
-        for (std::size_t index = 0; index < std::size(kOfferListPageTourChips) && index < row->items.size(); ++index)
-            if (auto chip = std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButton>(row->items[index]))
-                chip->update(index == selected);
-        row->updateModel();
-    } else {
-        KOZOfferListGuideTourOptionButtonCellViewModel::Items chips;
-        for (std::size_t index = 0; index < std::size(kOfferListPageTourChips); ++index) {
-            const std::string title(kOfferListPageTourChips[index].title);
-            const std::string value(kOfferListPageTourChips[index].value);
-            chips.push_back(std::make_shared<KOZOfferListGuideTourOptionButton>(
-                title, title, index == selected, [weak = weakSelf(), title, value] {
-                    if (auto self = weak.lock()) self->chooseGuideTour(title, value);
-                    else KOZStatistics::event(KOZStatistics::event::applyTourFilter{value, std::nullopt, std::nullopt}).post();
-                }));
-        }
-        menu->append(std::make_shared<KOZOfferListGuideTourOptionButtonCellViewModel>(std::move(chips)));
-    }
-    if (dataSource) dataSource->reloadData();
-}
-
-void KOZOfferListV3ViewController::chooseGuideTour(const std::string& title, const std::string& value) {
-    std::optional<std::string> countryKey, cityKey;
-    if (viewModel) {
-        auto [country, city] = viewModel->getCountryCity();
-        if (country) countryKey = country->keyName();
-        if (city) cityKey = city->keyName();
-    }
-    KOZStatistics::event(KOZStatistics::event::applyTourFilter{value, countryKey, cityKey}).post();
-    if (!viewModel) return;
-    auto& query = *viewModel->parameter();
-    if (value == kOfferListPageTourChips[0].value) {
-        query.clear(OfferListQuery::ClearParameterType::privateTour);
-    } else {
-        query.update(OfferListQuery::UpdateParameterType::privateTour{KOZClassification::make(title, value)});
-    }
-    setState(RequestState::isLoading);
-    viewModel->refresh([weak = weakSelf()](const KOZOfferListV3ViewModel::Result& result) {
-        if (offerListPageWasReplaced(result)) return;
-        auto self = weak.lock();
-        if (!self) return;
-        self->setState(RequestState::loaded);
-        if (!self->viewModel) return;
-        // The chips still show the kind the last answer listed; the query
-        // goes back to it so that what the container is told matches.
-        if (!result) self->restoreShownGuideTour();
-        if (self->parameterUpdateHandler) self->parameterUpdateHandler(self->viewModel->parameter());
-    });
-}
-
-void KOZOfferListV3ViewController::restoreShownGuideTour() {
-    auto menu = section(Section::headerMenu);
-    auto row = menu && !menu->items.empty()
-                   ? std::dynamic_pointer_cast<KOZOfferListGuideTourOptionButtonCellViewModel>(menu->items.front())
-                   : nullptr;
-    if (!row) return;
-    std::size_t shown = 0;
-    for (std::size_t index = 0; index < row->items.size() && index < std::size(kOfferListPageTourChips); ++index)
-        if (row->items[index]->isSelected) shown = index;
-    auto& query = *viewModel->parameter();
-    if (shown == 0) {
-        query.setPrivateTour(nullptr);
-    } else {
-        query.setPrivateTour(KOZClassification::make(std::string(kOfferListPageTourChips[shown].title),
-                                                     std::string(kOfferListPageTourChips[shown].value)));
-    }
-}
-
-void KOZOfferListV3ViewController::updateThemeHeaderMenuCell() {
-    auto menu = section(Section::headerMenu);
-    if (!menu || !viewModel) return;
-    auto query = viewModel->parameter();
-    const std::string order(query->ordering().getText());
-    auto row = menu->items.empty()
-                   ? nullptr
-                   : std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(menu->items.front());
-    auto categoryChip = [this, query] {
-        return std::make_shared<KOZOfferListFilterCategoryButton>(query, [weak = weakSelf()] {
-            if (auto self = weak.lock()) self->presentCategory();
-        });
-    };
-    if (row) {
-        bool hasCategoryChip = false;
-        for (const auto& chip : row->items) {
-            if (auto category = std::dynamic_pointer_cast<KOZOfferListFilterCategoryButton>(chip)) {
-                category->update(query);
-                hasCategoryChip = true;
-            } else if (auto sort = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(chip)) {
-                sort->update(order);
-            }
-        }
-        // Categories that arrive with a later answer still get their chip.
-        if (!hasCategoryChip && !viewModel->categories.empty()) row->items.insert(row->items.begin(), categoryChip());
-        row->updateModel();
-    } else {
-        KOZOfferListFilterButtonCellViewModel::Items chips;
-        if (!viewModel->categories.empty()) chips.push_back(categoryChip());
-        chips.push_back(std::make_shared<KOZOfferListFilterSortButton>(order, [weak = weakSelf()] {
-            if (auto self = weak.lock()) self->showSortingView();
-        }));
-        menu->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(std::move(chips)));
-    }
-    if (dataSource) dataSource->reloadData();
-}
-
-std::shared_ptr<KOZOffersParent> KOZOfferListV3ViewController::offersParent() const {
-    return viewModel ? viewModel->offersParent : nullptr;
-}
-
 // ---- content rows
 
 std::shared_ptr<TableViewSection> KOZOfferListV3ViewController::section(Section which) const {
@@ -819,118 +626,4 @@ void KOZOfferListV3ViewController::didSelectRowAt(UITableView& table, const Inde
                       offerListPageCategoryCode(*offer), offer->type())
         .post();
     push(*offer);
-}
-
-// ---- sheets
-
-void KOZOfferListV3ViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
-                                                const std::shared_ptr<UIScrollView>& contentScrollView) {
-    animator = makeBottomSheetTransition(sheet, contentScrollView);
-}
-
-void KOZOfferListV3ViewController::showSortingView() {
-    if (!viewModel) return;
-    auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
-    sheet->loadViewIfNeeded();
-    presentSheet(sheet, sheet->tableView.lock());
-    auto query = viewModel->parameter();
-    sheet->currentSortingType = query->ordering();
-    sheet->orderingTypes = query->orderingTypes();
-    sheet->completeHandler = [weak = weakSelf()](OfferListQuery::OrderType order) {
-        using V3 = KOZStatistics::click::OfferlistV3;
-        KOZStatistics::click(KOZStatistics::click::offerlistV3{V3(V3::sortOffers{std::string(order.rawValue())})}).post();
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        self->viewModel->parameter()->set(
-            Variant::Map{{std::string(OfferListQuery::Key::order.rawValue()), Variant(std::string(order.rawValue()))}});
-        self->viewModel->refresh();
-    };
-    present(sheet, true);
-}
-
-void KOZOfferListV3ViewController::presentCategory() {
-    if (!viewModel) return;
-    auto navigation = navigationController();
-    if (!navigation) return;
-    auto query = viewModel->parameter();
-    const bool theme = viewModel->listType().is<OfferListType::themeOfferList>();
-    auto chosen = offerListPageClassification(*query, theme ? OfferListGet::themeCategory : OfferListGet::category);
-    const std::string current = chosen ? chosen->code() : std::string();
-
-    auto sheet = std::make_shared<KOZChooseItemListViewController>();
-    sheet->loadViewIfNeeded();
-    presentSheet(sheet, sheet->tableView().lock());
-    const auto shown = viewModel->categories;
-    int currentRow = 0;
-    std::vector<std::string> items{"카테고리 전체"};
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        if (ext::equalsIgnoreCase(shown[index]->code(), current)) currentRow = static_cast<int>(index) + 1;
-        items.push_back(shown[index]->name());
-    }
-    sheet->currentSelectedItemIndex = currentRow;
-    sheet->items = std::move(items);
-    sheet->completeHandler = [weak = weakSelf(), shown](int index) {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        // The row stands for the category the sheet listed, even when a
-        // newer answer has replaced the model's list meanwhile.
-        auto latest = std::exchange(self->viewModel->categories, shown);
-        self->viewModel->completeCategory(index);
-        self->viewModel->categories = std::move(latest);
-    };
-    navigation->present(sheet, true);
-}
-
-namespace {
-
-std::string offerListPageDateGroup(const OfferListType& type, std::string_view hotdealGroup) {
-    if (type.is<OfferListType::offerListTab>()) return std::string(kOfferListPageTourTicketGroup);
-    if (type.is<OfferListType::offerListHotdeal>()) return std::string(hotdealGroup);
-    return std::string();
-}
-
-}  // namespace
-
-void KOZOfferListV3ViewController::showCalendarView() {
-    if (!viewModel) return;
-    using V3 = KOZStatistics::click::OfferlistV3;
-    KOZStatistics::click(KOZStatistics::click::offerlistV3{
-                             V3(V3::clickOffersCalendarFilter{offerListPageDateGroup(viewModel->listType(), QxChannel::AIRTEL)})})
-        .post();
-    auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-    presentSheet(sheet, nullptr);
-    sheet->setDateRange(viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange));
-    sheet->completeDateHandler = [weak = weakSelf()](const std::optional<OfferListQuery::DateRange>& range) {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        auto& query = *self->viewModel->parameter();
-        query.update(OfferListQuery::UpdateParameterType::dateRange{range});
-        query.refresh();
-        auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
-        using Kind = KOZStatistics::click::OfferListViewType;
-        KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::calendarFilterSubmit{
-                                 applied ? std::optional<std::string>(applied->start) : std::nullopt,
-                                 applied ? applied->end : std::nullopt})})
-            .post();
-        self->viewModel->refresh();
-    };
-    present(sheet, true);
-}
-
-void KOZOfferListV3ViewController::completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) {
-    if (!viewModel) return;
-    auto& query = *viewModel->parameter();
-    query.update(OfferListQuery::UpdateParameterType::dateRange{dateRange});
-    query.refresh();
-    auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
-    using V3 = KOZStatistics::click::OfferlistV3;
-    V3::filterOffers filter{offerListPageDateGroup(query.listType(), QxChannel::HOTDEAL),
-                            std::nullopt,
-                            std::nullopt,
-                            std::nullopt,
-                            std::nullopt,
-                            applied ? std::optional<std::string>(applied->start) : std::nullopt,
-                            applied ? applied->end : std::nullopt};
-    KOZStatistics::click(KOZStatistics::click::offerlistV3{V3(filter)}).post();
-    refresh();
 }

@@ -19,7 +19,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 namespace {
 
@@ -93,30 +93,31 @@ void KOZOfferListV3ViewModel::requestOffers(bool firstPage, bool isMore, Complet
                    queryDictionary = parameter_->dictionary()](const Result& result) {
         auto self = weak.lock();
         if (self) {
-            const auto outcome = self->paging_.judge(ask, result, [](const KOZOffersProtocol& offers) {
+            const auto read = [](const KOZOffersProtocol& offers) {
                 return pagingAnswer(offers.pagination(), offers.offers().size());
-            });
-            if (outcome == KOZPaging::Outcome::dropped) {
+            };
+            const auto ended = [&self] {
+                // Another page than the one asked, or none: the rows shown
+                // stay as they are and the query at their page.
+                if (self->dataUpdatedHandler) self->dataUpdatedHandler();
+                self->parameter_->setPage(self->paging_.shownPage());
+                if (self->pagingEndedHandler) self->pagingEndedHandler();
+            };
+            bool replaced = false;
+            if (admitAnswer(self->paging_, ask, result, read, ended, [&replaced] { replaced = true; })) {
+                // A failed further page: the query goes back to the page
+                // shown, whose next page is the one that failed.
+                if (!result && !ask.isFirst()) self->parameter_->setPage(self->paging_.shownPage());
+                self->firstPageAnswer_ = ask.isFirst();
+                self->processOffersResult(result);
+            }
+            if (replaced) {
                 // A newer request replaced this one: its answer must not
                 // overwrite the newer page, nor speak for it.
                 if (completionHandler)
                     completionHandler(std::unexpected(
                         KOZErrorData(KOZNetworkError::Internal::cancelled, "요청이 취소되었습니다.")));
                 return;
-            }
-            if (outcome == KOZPaging::Outcome::ended) {
-                // Another page than the one asked, or none: the rows shown
-                // stay as they are and the query at their page.
-                if (self->dataUpdatedHandler) self->dataUpdatedHandler();
-                self->parameter_->setPage(self->paging_.shownPage());
-                if (self->pagingEndedHandler) self->pagingEndedHandler();
-            } else {
-                // A failed further page: the query goes back to the page
-                // shown, whose next page is the one that failed.
-                if (outcome == KOZPaging::Outcome::failed && !ask.isFirst())
-                    self->parameter_->setPage(self->paging_.shownPage());
-                self->firstPageAnswer_ = ask.isFirst();
-                self->processOffersResult(result);
             }
         }
         if (completionHandler) completionHandler(result);

@@ -17,7 +17,7 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
 
@@ -169,18 +169,17 @@ void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
     auto completion = [weak, ask = *ask](const KOZRequestResult<KOZReviewsProtocol>& result) {
         auto self = weak.lock();
         if (!self) return;
-        const auto outcome = self->paging_.judge(ask, result, [](const KOZReviewsProtocol& answer) {
+        const auto read = [](const KOZReviewsProtocol& answer) {
             return pagingAnswer(answer.pagination(), answer.reviews().size());
-        });
-        if (outcome == KOZPaging::Outcome::dropped) return;
-        if (outcome == KOZPaging::Outcome::ended) {
+        };
+        const auto ended = [&self] {
             // Another page than the one asked, or nothing new: the rows stay
             // and the load-more row goes.
             if (auto shown = self->delegate.lock()) shown->stopIndicator();
             self->removeMoreDataModel();
-            return;
-        }
-        self->processGet(result);
+        };
+        if (!admitAnswer(self->paging_, ask, result, read, ended)) return;
+        self->showPage(result, ask.isFirst());
         // An empty page was the last one.
         if (!self->paging_.hasMore()) self->removeMoreDataModel();
     };
@@ -192,6 +191,13 @@ void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
 }
 
 void KOZReviewListViewModel::processGet(const KOZRequestResult<KOZReviewsProtocol>& result) {
+    // Handed in without a request: the answer's own page says what it is.
+    const auto* answer = result ? result->get() : nullptr;
+    const auto pages = answer ? answer->pagination() : nullptr;
+    showPage(result, !pages || pages->currentPage() <= 1);
+}
+
+void KOZReviewListViewModel::showPage(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage) {
     auto page = delegate.lock();
     if (page) page->stopIndicator();
     if (!result) {
@@ -207,7 +213,7 @@ void KOZReviewListViewModel::processGet(const KOZRequestResult<KOZReviewsProtoco
     }
     if (!tableViewDataSource) return;
     pagination = answer->pagination();
-    if (pagination->currentPage() <= 1) {
+    if (firstPage) {
         // A first page stands for the whole list: its summary and strip
         // replace the ones shown.
         clearForFirstPage(true);

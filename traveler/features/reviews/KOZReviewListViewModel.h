@@ -90,6 +90,8 @@ public:
     // when the paging rule lets one go out; nothing without an offer or
     // guide. Only a plain request shows the indicator.
     virtual void request(bool refreshed = false, bool isMore = false);
+    // An answer handed in without a request: a page 1 (or one without its
+    // number) stands for the whole list, a later page appends.
     virtual void processGet(const KOZRequestResult<KOZReviewsProtocol>& result);
     virtual void more();
 
@@ -100,6 +102,8 @@ public:
     std::shared_ptr<TableViewSection> section(Section section) const;
 
 private:
+    // Takes a page in: `firstPage` replaces the rows, else it appends.
+    void showPage(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage);
     // Adds or removes the load-more row by the counters of `pagination`.
     void updateMoreRow();
     // Empties the sections a first page replaces.

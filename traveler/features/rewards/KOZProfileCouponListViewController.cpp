@@ -1,5 +1,5 @@
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -108,42 +108,36 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
     const auto ask = paging_.ask(!refresh && paging_.hasStarted());
     if (!ask) return;
     if (!isMore) startIndicator();
-    currentPage = ask->page;
     isLoading = true;
     std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
     KOZRequest::traveler::coupons(
-        status(), ask->page, [weak, refresh, ask = *ask](const KOZRequestResult<KOZCouponCodesProtocol>& result) {
+        status(), ask->page, [weak, ask = *ask](const KOZRequestResult<KOZCouponCodesProtocol>& result) {
             auto self = weak.lock();
             if (!self) return;
-            const auto outcome = self->paging_.judge(ask, result, [&](const KOZCouponCodesProtocol& answer) {
-                const auto entries = answer.couponCodes().size();
-                return countedPagingAnswer(answer.pagination(), entries,
-                                           (ask.isFirst() ? 0 : self->coupons.size()) + entries);
-            });
-            if (outcome == KOZPaging::Outcome::dropped) return;
-            self->processGet(refresh, result, outcome);
+            const auto read = [&](const KOZCouponCodesProtocol& answer) {
+                return countedPagingAnswer(ask, answer.pagination(), answer.couponCodes().size(), self->coupons.size());
+            };
+            const auto ended = [&self] {
+                // Another page than the one asked, or none: the list stays and paging ends.
+                self->stopIndicator();
+                self->isLoading = false;
+                self->tableView_->reloadData();
+                self->backgroundView->setHidden(!self->coupons.empty());
+            };
+            if (admitAnswer(self->paging_, ask, result, read, ended)) self->processGet(ask.isFirst(), result);
         });
 }
 
 void KOZProfileCouponListViewController::processGet(bool refresh,
-                                                    const KOZRequestResult<KOZCouponCodesProtocol>& result,
-                                                    KOZPaging::Outcome outcome) {
+                                                    const KOZRequestResult<KOZCouponCodesProtocol>& result) {
     stopIndicator();
     isLoading = paging_.isLoading();
-    currentPage = paging_.shownPage();
-    if (outcome == KOZPaging::Outcome::ended) {
-        // Another page than the one asked, or none: the list stays and paging ends.
-        isMoreData = false;
-        tableView_->reloadData();
-    } else if (!result) {
+    if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& answer = *result) {
         if (refresh) coupons.clear();
         const auto page = answer->couponCodes();
         coupons.insert(coupons.end(), page.begin(), page.end());
-        // A page without coupons ends paging whatever the count says, and so
-        // does a page number at the largest count: no page follows it.
-        isMoreData = paging_.hasMore();
         tableView_->reloadData();
     } else if (!emptyViewFollowsBareSuccess()) {
         return;
@@ -160,7 +154,9 @@ int KOZProfileCouponListViewController::numberOfSections(UITableView&) { return 
 
 int KOZProfileCouponListViewController::numberOfRowsInSection(UITableView&, int section) {
     if (section == 0) return static_cast<int>(coupons.size());
-    return section == 1 && isMoreData ? 1 : 0;
+    // A page without coupons ends paging whatever the count says, and so
+    // does a page number at the largest count: no page follows it.
+    return section == 1 && paging_.hasMore() ? 1 : 0;
 }
 
 std::shared_ptr<UITableViewCell> KOZProfileCouponListViewController::cellForRowAt(UITableView& table,

@@ -46,8 +46,6 @@ public:
     const std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> backgroundView;
     std::shared_ptr<UITableView> tableView() const { return tableView_; }
     bool isLoading = false;
-    bool isMoreData = false;
-    std::int64_t currentPage = 0;
 
     virtual KOZRequest::traveler::coupon::Status status() const = 0;
     virtual KOZProfilePointCouponEmptyBackgroundView::ListType emptyType() const = 0;
@@ -56,8 +54,9 @@ public:
     // refresh: page 1 replacing the list, with the indicator; isMore: the
     // next page without it.
     virtual void request(bool refresh = false, bool isMore = false);
-    virtual void processGet(bool refresh, const KOZRequestResult<KOZCouponCodesProtocol>& result,
-                            KOZPaging::Outcome outcome);
+    // `refresh` (the request's page 1) replaces the list; a further page
+    // appends. Called only with answers the paging rule took in.
+    virtual void processGet(bool refresh, const KOZRequestResult<KOZCouponCodesProtocol>& result);
 
     // "yy.MM.dd" of whole seconds since 1970, in the device's zone.
     static std::string couponDate(std::int64_t seconds);

@@ -1,5 +1,5 @@
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -158,31 +158,27 @@ void KOZProfilePointViewController::request(bool refresh) {
     const auto ask = paging_.ask(!refresh && paging_.hasStarted());
     if (!ask) return;
     startIndicator();
-    currentPage = ask->page;
     std::weak_ptr<KOZProfilePointViewController> weak = rewards::shared(*this);
-    KOZRequest::traveler::points(ask->page, [weak, ask = *ask, refresh](const KOZRequestResult<KOZPointsProtocol>& result) {
+    KOZRequest::traveler::points(ask->page, [weak, ask = *ask](const KOZRequestResult<KOZPointsProtocol>& result) {
         auto self = weak.lock();
         if (!self) return;
         // Paged by the count: a page follows while fewer entries are shown than the server counts.
-        const auto outcome = self->paging_.judge(ask, result, [&](const KOZPointsProtocol& answer) {
-            const auto entries = answer.points().size();
-            return countedPagingAnswer(answer.pagination(), entries,
-                                       (ask.isFirst() ? 0 : self->points.size()) + entries);
-        });
-        if (outcome == KOZPaging::Outcome::dropped) return;
-        self->processRequest(result, refresh, outcome);
+        const auto read = [&](const KOZPointsProtocol& answer) {
+            return countedPagingAnswer(ask, answer.pagination(), answer.points().size(), self->points.size());
+        };
+        const auto ended = [&self] {
+            // Another page than the one asked, or none: the history stays and paging ends.
+            self->stopIndicator();
+            if (self->tableView_) self->tableView_->reloadData();
+            self->backgroundView->setHidden(!self->points.empty());
+        };
+        if (admitAnswer(self->paging_, ask, result, read, ended)) self->processRequest(result, ask.isFirst());
     });
 }
 
-void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh,
-                                                   KOZPaging::Outcome outcome) {
+void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh) {
     stopIndicator();
-    currentPage = paging_.shownPage();
-    if (outcome == KOZPaging::Outcome::ended) {
-        // Another page than the one asked, or none: the history stays and paging ends.
-        isMoreData = false;
-        if (tableView_) tableView_->reloadData();
-    } else if (!result) {
+    if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& answer = *result) {
         const int shownBefore = tableView_ && !refresh ? tableView_->numberOfRows(0) : 0;
@@ -192,9 +188,6 @@ void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPoi
         if (auto label = expirableLabel.lock())
             label->setText(std::to_string(answer->expiryInDays()) + "일 이내 소멸예정 포인트");
         if (auto label = expirablePointLabel.lock()) label->setText(ext::DecimalString(answer->expirablePoint()) + "원");
-        // A page without entries ends paging whatever the count says, and so
-        // does a page number at the largest count: no page follows it.
-        isMoreData = paging_.hasMore();
         if (tableView_) {
             if (refresh || shownBefore + static_cast<int>(page.size()) != static_cast<int>(points.size())) {
                 tableView_->reloadData();
@@ -225,7 +218,9 @@ int KOZProfilePointViewController::numberOfSections(UITableView&) { return 2; }
 
 int KOZProfilePointViewController::numberOfRowsInSection(UITableView&, int section) {
     if (section == 0) return static_cast<int>(points.size());
-    return section == 1 && isMoreData ? 1 : 0;
+    // A page without entries ends paging whatever the count says, and so
+    // does a page number at the largest count: no page follows it.
+    return section == 1 && paging_.hasMore() ? 1 : 0;
 }
 
 std::shared_ptr<UITableViewCell> KOZProfilePointViewController::cellForRowAt(UITableView& table,

@@ -45,8 +45,8 @@ public:
     std::weak_ptr<UIButton> attentionButton;
 
     std::vector<std::shared_ptr<KOZPointProtocol>> points;
-    bool isMoreData = false;
-    std::int64_t currentPage = 0;
+    // The last page of the history shown (0 before the first).
+    std::int64_t currentPage() const { return paging_.shownPage(); }
     bool isLoading() const { return paging_.isLoading(); }
 
     virtual void refresh();
@@ -74,7 +74,9 @@ public:
 private:
     void buildInterface();
     void updateBalance();
-    void processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh, KOZPaging::Outcome outcome);
+    // `refresh` (the request's page 1) replaces the history, a further page
+    // inserts only its rows.
+    void processRequest(const KOZRequestResult<KOZPointsProtocol>& result, bool refresh);
 
     std::shared_ptr<UITableView> tableView_;
     KOZPaging paging_;

@@ -164,7 +164,7 @@ void KOZWishListViewController::display() {
                 if (auto self = weak.lock()) self->reportUnwishedOffers();
             }));
     }
-    if (viewModel->pagination && viewModel->pagination->hasMore())
+    if (viewModel->hasMorePages())
         contents.push_back(std::make_shared<KOZMoreTableViewModel>(true));
     const bool hasContents = !contents.empty();
     dataSource->addSection(std::make_shared<TableViewSection>(1, contents));

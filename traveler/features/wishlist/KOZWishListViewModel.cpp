@@ -1,8 +1,6 @@
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
-#include "platform/json/JSON.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -13,6 +11,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestWishList.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace KOZWishListViewModelData {
@@ -82,21 +81,21 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
         cityPath(), ask->page, offersPerPage, [weak, ask = *ask](const KOZRequestResult<KOZWishListOffersProtocol>& result) {
             auto self = weak.lock();
             if (!self) return;
-            const auto outcome = self->paging_.judge(ask, result, [](const KOZWishListOffersProtocol& answer) {
+            const auto read = [](const KOZWishListOffersProtocol& answer) {
                 return pagingAnswer(answer.pagination(), answer.offers().size());
-            });
-            if (outcome == KOZPaging::Outcome::dropped) return;
-            if (outcome == KOZPaging::Outcome::ended && !ask.isFirst()) {
-                // Another page than the one asked, or nothing new: the
-                // offers stay and paging ends, so the load-more row goes.
-                const auto current = self->pagination->currentPage();
-                self->pagination =
-                    makeModel<KOZPagination>(JSON::object({{"current_page", current}, {"total_pages", current}}));
+            };
+            // Another page than the one asked, or nothing new: the offers
+            // stay and paging ends, so the load-more row goes.
+            const auto ended = [&self] {
+                self->pagingEnded_ = true;
                 self->setRequestState(RequestState::loaded);
-                return;
-            }
-            self->updateWishlist(result, !ask.isFirst());
+            };
+            if (admitAnswer(self->paging_, ask, result, read, ended)) self->updateWishlist(result, !ask.isFirst());
         });
+}
+
+bool KOZWishListViewModel::hasMorePages() const {
+    return pagination && pagination->hasMore() && !pagingEnded_;
 }
 
 void KOZWishListViewModel::resumePaging() {
@@ -113,6 +112,8 @@ void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffe
         if (isMore) {
             offers.items.insert(offers.items.end(), more.begin(), more.end());
         } else {
+            // A first page starts paging again from its own counters.
+            pagingEnded_ = false;
             offers.items = answer->offers();
             recommendItems = KOZWishListViewModelData::RecommendItems(
                 answer, cityInfo ? cityInfo->name() : std::optional<std::string>());

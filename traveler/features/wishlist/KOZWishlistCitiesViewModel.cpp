@@ -80,7 +80,7 @@ void KOZWishlistCitiesViewModel::requestWishlistCities(bool refresh, bool isMore
                 return pagingAnswer(answer.pagination(), groups ? groups->size() : 0);
             };
             if (admitPage(*self, self->paging_, ask, result, read, sectionIndex(CitiesSection::more)))
-                self->processWishlistCitiesResult(result);
+                self->processWishlistCitiesResult(result, ask.isFirst());
         });
 }
 
@@ -96,7 +96,7 @@ void KOZWishlistCitiesViewModel::requestWishlistOffers(bool refresh, bool isMore
             return pagingAnswer(answer.pagination(), answer.offers().size());
         };
         if (admitPage(*self, self->paging_, ask, result, read, sectionIndex(CitiesSection::more)))
-            self->processCompleteWishlistOffersRequest(result);
+            self->processCompleteWishlistOffersRequest(result, ask.isFirst());
     });
 }
 
@@ -122,7 +122,8 @@ void KOZWishlistCitiesViewModel::updateMoreRow(std::function<void()> nextPage) {
     });
 }
 
-void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
+void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result,
+                                                             bool firstPage) {
     if (!result) return endWithFailure(result.error());
     const auto& answer = *result;
     if (!answer) {
@@ -134,7 +135,7 @@ void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestRes
     Event(Event::wishList{Event::WishListType(Event::WishListType::main{answer})}).post();
     pagination = answer->pagination();
     const auto groups = answer->wishlistsGroups();
-    if (pagination->currentPage() <= 1) {
+    if (firstPage) {
         for (auto section : {CitiesSection::countInfo, CitiesSection::contents, CitiesSection::more})
             dataSource->section(sectionIndex(section))->removeAll();
         if (groups && !groups->empty()) updateHeaderCell(answer->totalGroupsCount(), answer->totalOffersCount());
@@ -153,7 +154,8 @@ void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestRes
     dataSource->reloadData();
 }
 
-void KOZWishlistCitiesViewModel::processCompleteWishlistOffersRequest(const KOZRequestResult<KOZWishListProtocol>& result) {
+void KOZWishlistCitiesViewModel::processCompleteWishlistOffersRequest(const KOZRequestResult<KOZWishListProtocol>& result,
+                                                                      bool firstPage) {
     if (!result) return endWithFailure(result.error());
     const auto& answer = *result;
     if (!answer) {
@@ -161,7 +163,7 @@ void KOZWishlistCitiesViewModel::processCompleteWishlistOffersRequest(const KOZR
         return;
     }
     pagination = answer->pagination();
-    if (pagination->currentPage() <= 1) {
+    if (firstPage) {
         for (auto section : {CitiesSection::countInfo, CitiesSection::contents, CitiesSection::more})
             dataSource->section(sectionIndex(section))->removeAll();
     }

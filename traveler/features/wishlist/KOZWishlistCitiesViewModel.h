@@ -50,8 +50,10 @@ public:
     void requestWishlist(bool refresh = false, bool isMore = false);
     void requestWishlistCities(bool refresh = false, bool isMore = false);
     void requestWishlistOffers(bool refresh = false, bool isMore = false);
-    void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result);
-    void processCompleteWishlistOffersRequest(const KOZRequestResult<KOZWishListProtocol>& result);
+    // Take an answer in: `firstPage` (the request's page 1) replaces the
+    // rows, a further page appends.
+    void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result, bool firstPage);
+    void processCompleteWishlistOffersRequest(const KOZRequestResult<KOZWishListProtocol>& result, bool firstPage);
     void updateHeaderCell(std::int64_t cityCount, std::int64_t offerCount);
     void didSelect(OrderType ordering, bool isRequest = true);
     // The traveller moved the list: a failed page is asked again.

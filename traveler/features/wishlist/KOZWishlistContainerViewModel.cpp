@@ -5,7 +5,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestWishList.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 KOZWishlistContainerViewModel::KOZWishlistContainerViewModel(const KOZWishlistContainerViewParam&)
     : pagination(KOZPagination::make()) {}
@@ -20,24 +20,23 @@ void KOZWishlistContainerViewModel::requestWishlistCities(bool refresh, bool isM
         ask->page, citiesPerPage, [weak, ask = *ask](const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
             auto self = weak.lock();
             if (!self) return;
-            const auto outcome = self->paging_.judge(ask, result, [](const KOZWishListCitiesProtocol& answer) {
+            const auto read = [](const KOZWishListCitiesProtocol& answer) {
                 const auto groups = answer.wishlistsGroups();
                 return pagingAnswer(answer.pagination(), groups ? groups->size() : 0);
-            });
-            if (outcome == KOZPaging::Outcome::dropped) return;
-            if (outcome == KOZPaging::Outcome::ended && !ask.isFirst()) {
+            };
+            const auto ended = [&self] {
                 // A later page that repeats one or adds nothing: the groups
                 // in are all there is.
                 self->requestState = RequestState::loaded;
                 if (self->updateCitiesHandler) self->updateCitiesHandler();
-                return;
-            }
-            self->processWishlistCitiesResult(result);
+            };
+            if (admitAnswer(self->paging_, ask, result, read, ended))
+                self->processWishlistCitiesResult(result, ask.isFirst());
         });
 }
 
 void KOZWishlistContainerViewModel::processWishlistCitiesResult(
-    const KOZRequestResult<KOZWishListCitiesProtocol>& result) {
+    const KOZRequestResult<KOZWishListCitiesProtocol>& result, bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
         requestState = RequestState::loaded;
@@ -52,7 +51,7 @@ void KOZWishlistContainerViewModel::processWishlistCitiesResult(
     }
     pagination = answer->pagination();
     requestState = RequestState::loaded;
-    if (pagination->currentPage() <= 1) items.clear();
+    if (firstPage) items.clear();
     if (auto groups = answer->wishlistsGroups()) {
         for (const auto& group : *groups) items.push_back(group);
     }

@@ -44,7 +44,8 @@ public:
     std::vector<std::shared_ptr<KOZWishlistCityProtocol>> items;
 
     void requestWishlistCities(bool refresh = false, bool isMore = false);
-    void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result);
+    // `firstPage` (the request's page 1) replaces `items`, a later page extends them.
+    void processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result, bool firstPage);
 
     // Whether the next page of groups may be asked now.
     bool canAskNextPage() const { return paging_.canAskNext(); }

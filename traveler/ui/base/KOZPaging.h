@@ -36,6 +36,9 @@
 // they asked as the answer's page; lists told only "more follow" give a
 // total of page + 1, or page when none follows.
 //
+// A list hands its answers over through admitAnswer and the answer makers
+// of KOZPagingAnswers.h (admitPage of ui/cells/generic for a table).
+//
 // A plain value with no clock and no callbacks: it never sends anything
 // itself. Main thread only, as the lists that keep it.
 class KOZPaging {
@@ -96,6 +99,9 @@ public:
     bool isLoading() const { return onItsWay_.has_value(); }
     // Whether the list shows pages and more are due: it ends in a load-more row.
     bool hasMore() const { return !ended_ && shown_ > 0 && shown_ < total_; }
+    // Whether paging ended (a repeated, empty or missing page): no further
+    // page until first().
+    bool hasEnded() const { return ended_; }
     // The last page taken in (0 before the first).
     std::int64_t shownPage() const { return shown_; }
     // Whether ask is the request on its way.

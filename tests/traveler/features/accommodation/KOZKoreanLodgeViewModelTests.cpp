@@ -267,6 +267,22 @@ TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
     EXPECT_EQ(allRows(*model), "T|P|C|ooB|");
 }
 
+// A refresh the server answers as its page 2 is still the first page the
+// list asked: it rebuilds the rows (without the closing banner, which only
+// an answer naming page 1 carries).
+TEST_F(KoreanLodgeViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
+    answerWith(lodgingsAnswer(3, 1, 3));
+    auto model = make();
+    model->requestLodgings();
+    ASSERT_TRUE(waitForLoaded());
+
+    answerWith(lodgingsAnswer(2, 2, 3));
+    model->requestLodgings(true, false);
+    ASSERT_TRUE(waitForLoaded(2));
+    EXPECT_EQ(lodgingsPage(apiServer().requests().back()), "1");
+    EXPECT_EQ(allRows(*model), "T|P|C|oo|M");
+}
+
 TEST_F(KoreanLodgeViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheRows) {
     answerWith(lodgingsAnswer(2, 1, 1));
     auto model = make();

@@ -180,6 +180,21 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
                                                  RequestState::loaded}));
 }
 
+// Whether an answer replaces the rows is the request's page: a server that
+// answers a refresh as its page 2 still gets the list rebuilt, not extended.
+TEST_F(HotdealsViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
+    answerWith(page(1, 3, {1, 2}, kBanners));
+    model->requestHotdeals();
+    ASSERT_TRUE(settle(1));
+
+    answerWith(page(2, 3, {5, 6}, kBanners));
+    model->requestHotdeals(true);
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(lastQuery(), "order=popular&page=1");
+    EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{5, 6}));
+    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 1, 1, 2, 1}));
+}
+
 TEST_F(HotdealsViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForAScroll) {
     answerWith(page(1, 3, {1, 2}));
     model->requestHotdeals();

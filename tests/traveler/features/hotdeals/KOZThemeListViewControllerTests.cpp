@@ -123,6 +123,20 @@ TEST_F(ThemeListTest, PagesAppendUntilTheLastAndAFirstPageReplacesThem) {
     EXPECT_EQ(rows(Section::contents), 1);
 }
 
+// The request's page, not the answer's, says a page replaces the themes.
+TEST_F(ThemeListTest, ARefreshAnsweredAsALaterPageReplacesTheThemes) {
+    answerWith(themes(1, 3, {1, 2}));
+    open();
+    ASSERT_TRUE(settle(1));
+
+    answerWith(themes(2, 3, {5}));
+    screen->viewModel->requestThemes();
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(pages(), (std::vector<std::string>{"page=1", "page=1"}));
+    EXPECT_EQ(rows(Section::contents), 1);
+    EXPECT_EQ(rows(Section::more), 1);
+}
+
 TEST_F(ThemeListTest, AFailedPageAsksForTheSamePageOnlyAfterAScroll) {
     answerWith(themes(1, 3, {1, 2}));
     open();

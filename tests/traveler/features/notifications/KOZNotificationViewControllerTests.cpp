@@ -272,6 +272,17 @@ TEST_F(NotificationCentreTest, APageRepeatingTheHeldNotificationsEndsPaging) {
     EXPECT_EQ(rows(Section::more), 0);
 }
 
+TEST_F(NotificationCentreTest, APageOverlappingTheHeldNotificationsAppendsOnlyTheNewOnes) {
+    open(page(10, 6, false));
+    // The server's page starts at the last notification held, not after it.
+    reply(std::string("GET ") + kListPath, page(6, 3, true));
+    model()->requestNotificaions(false, true);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(runMainUntil([&] { return !model()->isRequesting(); }));
+    EXPECT_EQ(ids(), "10,9,8,7,6,5,4");
+    EXPECT_EQ(model()->notifications.size(), 7u);
+}
+
 TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndADragAsksTheSamePageAgain) {
     open(page(10, 6, false));
     reply(std::string("GET ") + kListPath, "{}", 500);

@@ -143,7 +143,7 @@ TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPa
     EXPECT_EQ(sent, (std::vector<std::string>{"page=1", "page=1", "page=2"}))
         << "the second load-more waits; the refresh does not";
     EXPECT_EQ(titles(), "p1,p2,p3,p4,p5,p6,p7,p8,p9,p10") << "the load-more's answer is dropped";
-    EXPECT_EQ(screen->currentPage, 1);
+    EXPECT_EQ(screen->currentPage(), 1);
 }
 
 TEST_F(PointsScreenTest, AFailedRefreshThatReplacedALoadMoreLeavesPagingWhereTheListStands) {

@@ -1,5 +1,5 @@
 #include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -113,7 +113,9 @@ void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, cons
                                                   const SearchResult& result) {
     if (generation != generation_) return;
     firstPageGeneration_.reset();
-    (void)paging_.judge(ask, result, offersAnswer);
+    // A first page never ends paging; a replaced one is a search of an
+    // older generation, gone above.
+    if (!admitAnswer(paging_, ask, result, offersAnswer, [] {})) return;
     if (!result) {
         // The failure is told, and the same query may be asked again.
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
@@ -176,18 +178,14 @@ KOZPaging::Answer KOZSearchViewControllerModel::offersAnswer(const KOZSearch& se
 void KOZSearchViewControllerModel::applyNextPage(std::uint64_t generation, const KOZPaging::Ask& ask,
                                                  const SearchResult& result) {
     if (generation != generation_) return;
-    const auto outcome = paging_.judge(ask, result, offersAnswer);
-    if (outcome == KOZPaging::Outcome::dropped) return;
+    // Another page than the one asked: the offers shown stay, the load-more row goes.
+    const auto ended = [this] { setSearchState(heldResult(false, true)); };
+    if (!admitAnswer(paging_, ask, result, offersAnswer, ended)) return;
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
         // The results stay as drawn, load-more row included, without a
         // redraw; the traveller's next drag asks again (resumePaging).
         setSearchState(heldResult(hasMorePages(), false));
-        return;
-    }
-    if (outcome == KOZPaging::Outcome::ended) {
-        // Another page than the one asked: the offers shown stay, the load-more row goes.
-        setSearchState(heldResult(false, true));
         return;
     }
     update(*result, true);

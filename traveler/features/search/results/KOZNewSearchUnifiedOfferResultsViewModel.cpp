@@ -5,7 +5,7 @@
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/search/KOZSearch.h"
@@ -32,15 +32,22 @@ KOZNewSearchUnifiedOfferResultsViewModel::KOZNewSearchUnifiedOfferResultsViewMod
 
 void KOZNewSearchUnifiedOfferResultsViewModel::updateDataSource(
     const Offers& offers, const std::shared_ptr<KOZPaginationProtocol>& responsePagination) {
+    // Handed in by the screen, not asked here: a page without its number (0)
+    // counts as a first page, so a new query's answer never joins the rows
+    // of the last one.
+    showPage(offers, responsePagination, !responsePagination || responsePagination->currentPage() <= 1);
+}
+
+void KOZNewSearchUnifiedOfferResultsViewModel::showPage(const Offers& offers,
+                                                        const std::shared_ptr<KOZPaginationProtocol>& responsePagination,
+                                                        bool firstPage) {
     if (dataSource->sections().empty()) {
         dataSource->addSection(static_cast<int>(Section::offers));
         dataSource->addSection(static_cast<int>(Section::more));
     }
     const std::int64_t currentPage = responsePagination ? responsePagination->currentPage() : 0;
     const std::int64_t totalPages = responsePagination ? responsePagination->totalPages() : 0;
-    // A page without its number (0) counts as a first page, so a new query's
-    // answer never joins the rows of the last one.
-    if (currentPage <= 1) {
+    if (firstPage) {
         // A new first page: whatever is still on its way belongs to the old one.
         paging_.adoptFirstPage(pagingAnswer(responsePagination, offers.size()));
         for (const auto& section : dataSource->sections()) section->removeAll();
@@ -82,18 +89,16 @@ void KOZNewSearchUnifiedOfferResultsViewModel::requestOffers() {
                             [weak, ask = *ask](const KOZRequestResult<KOZSearch>& result) {
                                 auto self = weak.lock();
                                 if (!self) return;
-                                const auto outcome = self->paging_.judge(ask, result, [](const KOZSearch& search) {
+                                const auto read = [](const KOZSearch& search) {
                                     return pagingAnswer(search.pagination(), search.offers().size());
-                                });
-                                if (outcome == KOZPaging::Outcome::dropped) return;
-                                if (outcome == KOZPaging::Outcome::ended) {
+                                };
+                                const auto ended = [&self] {
                                     // Not the page asked: the rows stay and the indicator goes.
                                     if (auto more = self->dataSource->section(static_cast<int>(Section::more)))
                                         more->removeAll();
                                     self->dataSource->reloadData();
-                                    return;
-                                }
-                                self->processResponse(result);
+                                };
+                                if (admitAnswer(self->paging_, ask, result, read, ended)) self->processResponse(result);
                             });
 }
 
@@ -111,6 +116,7 @@ void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestR
     const auto answered = search->pagination();
     KOZLog("ㄴ[RESPONSE] query: " + koz_log::masked(search->query()) + ", page: " +
            std::to_string(answered->currentPage()));
-    updateDataSource(search->offers(), answered);
+    // Only further pages are asked here: each one appends.
+    showPage(search->offers(), answered, false);
     pagination = answered;
 }

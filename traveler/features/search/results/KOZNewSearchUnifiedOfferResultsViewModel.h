@@ -80,5 +80,10 @@ protected:
                                              CityTouchHandler cityTouchHandler);
 
 private:
+    // Shows one page: `firstPage` replaces every row and starts paging again
+    // from it, a further page appends.
+    void showPage(const Offers& offers, const std::shared_ptr<KOZPaginationProtocol>& responsePagination,
+                  bool firstPage);
+
     KOZPaging paging_;
 };

@@ -1,4 +1,4 @@
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 
 #include "traveler/extensions/foundation/StringExtensions.h"
@@ -54,12 +54,11 @@ void KOZNewSearchUnifiedReviewResultsViewModel::initializeDataSource() {
 void KOZNewSearchUnifiedReviewResultsViewModel::updateDataSource(
     const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& reviews,
     const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& photoReviews,
-    const KOZPaginationProtocol& responsePagination) {
+    const KOZPaginationProtocol& responsePagination, bool firstPage) {
     auto photos = dataSource_->section(static_cast<int>(Section::photos));
     auto list = dataSource_->section(static_cast<int>(Section::reviews));
     auto more = dataSource_->section(static_cast<int>(Section::more));
     if (!photos || !list || !more) return;
-    const bool firstPage = responsePagination.currentPage() == 1;
     if (firstPage) {
         photos->removeAll();
         list->removeAll();
@@ -140,23 +139,26 @@ void KOZNewSearchUnifiedReviewResultsViewModel::resumePaging() {
 void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask,
                                                               const KOZRequestResult<KOZSearch>& result,
                                                               const Completion& completion) {
-    const auto outcome = paging_.judge(ask, result, [](const KOZSearch& search) {
+    const bool current = generation == generation_;
+    const auto read = [](const KOZSearch& search) {
         return pagingAnswer(search.pagination(), search.reviews().size());
-    });
-    if (generation != generation_) {
-        state = State::loaded;
-        if (auto refresh = std::exchange(pendingRefresh_, std::nullopt)) requestReviews(false, true, std::move(*refresh));
-        return;
-    }
-    if (outcome == KOZPaging::Outcome::ended) {
+    };
+    const auto ended = [&] {
+        if (!current) return;
         // Not the page asked: the rows stay and the indicator goes.
         state = State::loaded;
         if (auto more = dataSource_->section(static_cast<int>(Section::more))) more->removeAll();
         dataSource_->reloadData();
         if (completion) completion(false);
+    };
+    const bool admitted = admitAnswer(paging_, ask, result, read, ended);
+    if (!current) {
+        state = State::loaded;
+        if (auto refresh = std::exchange(pendingRefresh_, std::nullopt)) requestReviews(false, true, std::move(*refresh));
         return;
     }
-    processResponse(result);
+    if (!admitted) return;
+    showAnswer(result, ask.isFirst());
     if (!completion) return;
     // Only an answer of this query that holds no review at all is empty: a
     // failure, or a success without a search, says nothing about the query.
@@ -165,6 +167,12 @@ void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t gene
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
+    // Not asked here: the answer's own page says whether it is the first.
+    const auto* search = result ? result->get() : nullptr;
+    showAnswer(result, !search || search->pagination()->currentPage() == 1);
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::showAnswer(const KOZRequestResult<KOZSearch>& result, bool firstPage) {
     // Counters and state are settled before the rows are: the reload may show
     // the indicator row, which asks for the page after this one at once.
     state = State::loaded;
@@ -172,6 +180,6 @@ void KOZNewSearchUnifiedReviewResultsViewModel::processResponse(const KOZRequest
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& search = *result) {
         pagination_ = search->pagination();
-        updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *pagination_);
+        updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *pagination_, firstPage);
     }
 }

@@ -73,10 +73,11 @@ public:
 
     // Back to the waiting look: three placeholders and nothing else.
     virtual void initializeDataSource();
-    // Fills the sections from one answer's hits and counters.
+    // Fills the sections from one answer's hits and counters: a first page
+    // (`firstPage`) replaces the rows, a further page appends.
     virtual void updateDataSource(const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& reviews,
                                   const std::vector<std::shared_ptr<KOZSearchReviewProtocol>>& photoReviews,
-                                  const KOZPaginationProtocol& responsePagination);
+                                  const KOZPaginationProtocol& responsePagination, bool firstPage);
     // Asks for the page after the last one (`isMore`), page 1 (`isRefresh`,
     // whatever `isMore` says) or the page last answered.
     virtual void requestReviews(bool isMore = false, bool isRefresh = false, Completion completion = nullptr);
@@ -89,6 +90,8 @@ protected:
                                               PushLocationHandler pushLocationHandler);
 
 private:
+    // Takes an answer in; `firstPage` replaces the rows.
+    void showAnswer(const KOZRequestResult<KOZSearch>& result, bool firstPage);
     void finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask, const KOZRequestResult<KOZSearch>& result,
                        const Completion& completion);
 
