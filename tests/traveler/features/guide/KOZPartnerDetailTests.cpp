@@ -255,7 +255,8 @@ TEST_F(PartnerDetailTest, OpenedWithAGuideShowsItAtOnceAndTheAnswerStillReplaces
     screen->viewModel->setGuide(model<KOZGuide>(R"({"id": 7, "name": "먼저 온 이름"})"));
     EXPECT_EQ(screen->viewModel->guideID, 7) << "the id comes with the guide";
     navigation->pushViewController(screen, false);
-    RunLoop::main().drain();
+    // Checked before the run loop turns: the answer may already be queued
+    // on the main queue, and a drain would hand it to the page.
     EXPECT_EQ(screen->navigationTitleLabel->text().value_or(""), "먼저 온 이름") << "before the answer";
     EXPECT_EQ(screen->backgroundView->alpha(), 1.0) << "no fade for a guide already there";
     settle();
