@@ -60,9 +60,9 @@ awk '/^> tap pushBanner/ { getline; getline; print }' "$work/out" | grep -qF 'KO
 awk -v command="> push --tapped $tapped" '$0 == command { getline; getline; print }' "$work/out" |
   grep -qF 'KOZOfferListContainerViewController' || { echo "the tapped push did not open its link"; exit 1; }
 # The in-app web view: the booking pages' host gets the client token, which
-# the console shows only by its length; closing it goes back; a link to
-# anything but a web address opens nothing.
-grep -qE '^  web "https://www\.kozuna\.com/instants/faqs\?access_token=\*\*\*\*\([0-9]+\)"$' "$work/out" ||
+# the console shows masked, not even its length; closing it goes back; a
+# link to anything but a web address opens nothing.
+grep -qxF '  web "https://www.kozuna.com/instants/faqs?access_token=****"' "$work/out" ||
   { echo "the web view did not show its page with the token redacted"; exit 1; }
 refuse 'faqs?access_token=fixture'
 awk '/^> tap web.close/ { getline; getline; print }' "$work/out" | grep -qF 'KOZOfferListContainerViewController' ||

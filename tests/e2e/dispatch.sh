@@ -33,6 +33,6 @@ from_dispatch 'koz://countries/japan' | grep -qF 'KOZCountryCityViewController' 
   { echo "the country was not pushed"; exit 1; }
 expect 'dispatch: koz://nowhere/5 opened nothing'
 # The dispatcher logs the link with its invite code masked.
-expect 'noti [koz://signup?invite_friend_code=****(7)]' "$work/traveler.log"
+expect 'noti [koz://signup?invite_friend_code=****]' "$work/traveler.log"
 refuse 'KOZ1234' "$work/traveler.log"
 echo "end-to-end: ok"

@@ -14,7 +14,7 @@ namespace {
 
 // A secret that reads as a mask already is left as it is, which shows nothing.
 bool looksMasked(std::string_view secret) {
-    if (secret == "<redacted>") return true;
+    if (secret == "<redacted>" || secret == "****") return true;
     if (!secret.starts_with("****(") || !secret.ends_with(')') || secret.size() < 7) return false;
     return secret.substr(5, secret.size() - 6).find_first_not_of("0123456789") == std::string_view::npos;
 }

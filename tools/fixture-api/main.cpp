@@ -26,7 +26,9 @@
 // A query variant may carry a status of its own the same way; the first
 // variant (in the file's order) whose pairs all hold answers, before the
 // signed-in answer (a form body's fields count as query pairs, so a change
-// can answer with what it changed).
+// can answer with what it changed). A pair's value "*" holds for any value
+// of that key, so a last "key_name=*" variant answers every id the variants
+// before it do not know, as the real API answers an unknown id.
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
@@ -209,7 +211,7 @@ private:
         for (const auto& variant : route.byQuery) {
             bool all = true;
             for (const auto& [name, value] : variant.query)
-                all = all && request.has_param(name) && request.get_param_value(name) == value;
+                all = all && request.has_param(name) && (value == "*" || request.get_param_value(name) == value);
             if (all) return {variant.status, &variant.body};
         }
         if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)

@@ -87,9 +87,10 @@ void moveCurrentToastBottomTo(CGFloat bottomFromScreenBottom) {
     view->setFrame(frame);
 }
 
-// The length of a secret for the log: never the secret itself.
-std::string lengthOrDash(const std::optional<std::string>& secret) {
-    return secret ? std::to_string(secret->size()) : std::string("-");
+// Whether a secret is there, for the log: never the secret, nor its length,
+// which is part of it. Worded so that the log's own masking keeps it.
+std::string presence(const std::optional<std::string>& secret) {
+    return secret && !secret->empty() ? std::string(" is set") : std::string(" is not set");
 }
 
 bool flagIn(const Variant::Map& info, const char* key) {
@@ -210,9 +211,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
 void AppDelegate::automaticLoginProcess() {
     const auto& client = apiClient();
     KOZLog(kRule);
-    KOZLog("********* apiClient.token: " + lengthOrDash(client ? client->token() : std::nullopt));
-    KOZLog("********* local token: " + lengthOrDash(KOZUserDefault::string(KOZKeys::token)));
-    KOZLog("********* apiClient.pushToken: " + lengthOrDash(client ? client->pushToken() : std::nullopt));
+    KOZLog("********* apiClient.token" + presence(client ? client->token() : std::nullopt));
+    KOZLog("********* local token" + presence(KOZUserDefault::string(KOZKeys::token)));
+    KOZLog("********* apiClient.pushToken" + presence(client ? client->pushToken() : std::nullopt));
     KOZLog(kRule);
     if (client) {
         registRemoteNotification();
@@ -498,13 +499,13 @@ void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const Data& d
     const std::string token = ext::hexadecimalString(deviceToken);
     const auto& client = apiClient();
     const auto stored = KOZUserDefault::string(KOZKeys::pushToken);
-    // The token is a device secret: the log carries lengths only.
-    KOZLog("APNS registration OK in didRegisterForRemoteNotificationsWithDeviceToken. deviceToken = " +
-           std::to_string(deviceToken.size()) + " bytes");
+    // The token is a device secret: the log says only whether one is there.
+    KOZLog("APNS registration OK in didRegisterForRemoteNotificationsWithDeviceToken. deviceToken" +
+           presence(token));
     KOZLog(kRule);
-    KOZLog("********* apiClient.pushToken: " + lengthOrDash(client ? client->pushToken() : std::nullopt));
-    KOZLog("********* deviceToken: " + std::to_string(token.size()));
-    KOZLog("********* local Token: " + lengthOrDash(stored));
+    KOZLog("********* apiClient.pushToken" + presence(client ? client->pushToken() : std::nullopt));
+    KOZLog("********* deviceToken" + presence(token));
+    KOZLog("********* local Token" + presence(stored));
     KOZLog(kRule);
     if (isAPNSregistration) return;
     isAPNSregistration = true;

@@ -325,6 +325,25 @@ TEST_F(EntryTest, TokensStayOutOfTheLogAndTheSettingsCallbackOnlyLogs) {
     EXPECT_FALSE(delegate->noticeViewController->url());
 }
 
+// A token's length is part of the token: the token lines say whether one is
+// there, and nothing of it.
+TEST_F(EntryTest, TokenLinesSayWhetherATokenIsThereAndNotItsLength) {
+    ScopedKOZLogCapture capture;
+    setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T0KEN-4711","push_token":"c0ffee"})")));
+    KOZUserDefault::removeValue(KOZKeys::token);
+    delegate->automaticLoginProcess();
+    delegate->didRegisterForRemoteNotificationsWithDeviceToken(Data{0xC0, 0xFF, 0xEE, 0x42});
+    const auto& lines = capture.lines();
+    for (const char* shown : {R"(["********* apiClient.token is set"])", R"(["********* local token is not set"])",
+                              R"(["********* apiClient.pushToken is set"])", R"(["********* deviceToken is set"])",
+                              R"(["APNS registration OK in didRegisterForRemoteNotificationsWithDeviceToken. deviceToken is set"])"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown << "\n"
+                                                                              << ::testing::PrintToString(lines);
+    }
+    // No value stood after a token's name for the log to mask.
+    for (const auto& line : lines) EXPECT_EQ(line.find("<redacted>"), std::string::npos) << line;
+}
+
 // Links, payment returns, pushes and install data are outside data: what
 // they carry reaches the log only as the redaction shows it, whichever
 // writer logs them (the delegate, the navigator, the requests they start).
@@ -368,8 +387,8 @@ TEST_F(EntryTest, OpenedLinksReachTheLogRedacted) {
         }
     }
     const auto& lines = capture.lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["installData in handleOpen : koz://coupons?code=****(12)"])x"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["installData in handleOpen : koz://coupons?code=****"])x"),
               lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["urlKeyString :https://pay.example/isp?card=****(10)"])x"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"x(["urlKeyString :https://pay.example/isp?card=****"])x"),
               lines.end());
 }

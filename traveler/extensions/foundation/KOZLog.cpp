@@ -42,20 +42,27 @@ std::string lowerWithoutSeparators(std::string_view key) {
 
 
 constexpr std::string_view kMask = "<redacted>";
+constexpr std::string_view kSecretMask = "****";
 
-// The length of a mask made already at the start of `value`: "<redacted>" or
-// the redaction's "****(12)"; 0 when it does not start with one.
+// The length of a mask made already at the start of `value`: "<redacted>",
+// the redaction's "****(12)" or its secret's "****"; 0 when it does not
+// start with one.
 std::size_t leadingMaskLength(std::string_view value) {
     if (value.starts_with(kMask)) return kMask.size();
-    if (!value.starts_with("****(")) return 0;
+    if (!value.starts_with(kSecretMask)) return 0;
+    if (!value.starts_with("****(")) return kSecretMask.size();
     std::size_t end = 5;
     while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end]))) ++end;
-    if (end == 5 || end >= value.size() || value[end] != ')') return 0;
+    if (end == 5 || end >= value.size() || value[end] != ')') return kSecretMask.size();
     return end + 1;
 }
 
 // A value masked already, whole.
 bool isMask(std::string_view value) { return !value.empty() && leadingMaskLength(value) == value.size(); }
+
+// What a mask made already becomes under a secret key: a length there is the
+// secret's length, so "****(12)" loses it.
+std::string_view secretMaskFor(std::string_view mask) { return mask == kMask ? kMask : kSecretMask; }
 
 // What may follow a value that ends there: the text after it is no part of it.
 bool endsAValue(std::string_view text, std::size_t at) {
@@ -179,10 +186,12 @@ namespace koz_log {
 // Compared without case and without "_", "-" or "." so that access_token,
 // accessToken and KOZ-API-Auth-Token all match.
 bool isSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 20> kParts = {
+    static constexpr std::array<std::string_view, 26> kParts = {
         "token",       "password",      "passwd",    "secret",      "verificationcode", "verifycode",
         "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount",     "bankcode",
         "authorization", "devicekey",   "receivername", "pushkey",  "apikey",
+        // Card fields (card, card_number, ispCardNo) and the codes that are worth money or a sign-up.
+        "card",        "couponcode",    "invitecode", "invitefriendcode", "invitationcode", "referralcode",
         // Telephone numbers are personal data: phone_number, mobilePhone, cellphone, mobile_no.
         "phone",       "mobilenumber",  "mobileno",
     };
@@ -258,7 +267,7 @@ std::string redacted(std::string_view line) {
                 continue;
             }
             const std::string_view content = line.substr(start, end - start);
-            if (isMask(content)) out.append(content);
+            if (isMask(content)) out.append(secretMaskFor(content));
             else if (!content.empty()) out += kMask;
             i = end;
             continue;
@@ -278,15 +287,17 @@ std::string redacted(std::string_view line) {
         } else {
             end = lineEnd(line, j);
         }
-        // A mask made already, followed by the rest of the line ("lng=****(5) }"),
+        // A mask made already, followed by the rest of the line ("lng=**** }"),
         // ends the value there.
         if (const std::size_t mask = leadingMaskLength(line.substr(j, end - j)); mask && endsAValue(line, j + mask)) {
             end = j + mask;
         }
         const std::string_view value = line.substr(j, end - j);
-        // A mask already made (by the request log, or here) and the words
-        // that say there is no secret at all stay as they are.
-        if (isMask(value) || value == "null" || value == "nil") out.append(value);
+        // A mask already made (by the request log, or here) stays, without
+        // the length it may carry; the words that say there is no secret at
+        // all stay as they are.
+        if (isMask(value)) out.append(secretMaskFor(value));
+        else if (value == "null" || value == "nil") out.append(value);
         else if (!value.empty()) out += kMask;
         i = end;
     }

@@ -21,9 +21,11 @@
 // every call prints, in every build.
 //
 // Secrets never reach the line: a value that follows a key naming a token,
-// password, secret, verification code, device key, e-mail address, phone
-// number or bank field is replaced with <redacted>, in texts and in printed
-// maps alike. Each argument is masked by the syntax that wrote it, before it
+// password, secret, verification, coupon or invitation code, card field,
+// device key, e-mail address, phone number or bank field is replaced with
+// <redacted>, in texts and in printed maps alike; a mask made already stays,
+// without any length it carries ("token=****(12)" becomes "token=****"), so
+// no line tells how long a secret is. Each argument is masked by the syntax that wrote it, before it
 // is quoted: a quoted value up to its closing quote, escapes followed
 // (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
 // up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
@@ -38,9 +40,10 @@ namespace koz_log {
 std::string quotedText(std::string_view text);
 std::string real(double value);
 // True for a key whose value is a credential or personal secret: tokens,
-// passwords, verification codes, device and push keys, e-mail addresses,
-// bank-account fields, authorisation values and the coordinates "lat" and
-// "lng".
+// passwords, verification, coupon and invitation codes, card fields, device
+// and push keys, e-mail addresses, bank-account fields, authorisation values
+// and the coordinates "lat" and "lng". A plain "code" is not one: answers
+// carry their status under it.
 bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).

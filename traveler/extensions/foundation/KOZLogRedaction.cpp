@@ -4,6 +4,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/text/PercentEncoding.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 
 #include <cctype>
 #include <cstddef>
@@ -53,6 +54,19 @@ std::string foldedRedactionKey(std::string_view key) {
     return folded;
 }
 
+// A value whose length would tell how long a secret is: whatever KOZLog
+// counts as a secret, and in outside data every code (a coupon's "code", a
+// payment's "bankpaycode"), a bank's "account" and the card checks.
+bool isSecretRedactionKey(std::string_view key) {
+    if (key.empty()) return false;
+    const std::string folded = foldedRedactionKey(key);
+    if (koz_log::isSecretKey(folded)) return true;
+    // "card[number]" is judged by its outer name too.
+    const auto decoded = text::removingPercentEncoding(key);
+    if (koz_log::isSecretKey(decoded ? std::string_view(*decoded) : key)) return true;
+    return folded.ends_with("code") || folded == "account" || folded == "cvc" || folded == "cvv";
+}
+
 bool isPlainRedactionWord(std::string_view value) {
     if (value.empty() || value.size() > kRedactionPlainWordLimit) return false;
     for (char c : value) {
@@ -78,10 +92,11 @@ bool startsWithScheme(std::string_view text) {
 
 std::string linkAtDepth(std::string_view address, int depth);
 
-// One value under its key: a nested address as a link, a flag, a plain word
-// of a harmless key, else its length.
+// One value under its key: nothing of a secret, a nested address as a link,
+// a flag, a plain word of a harmless key, else its length.
 std::string shownRedactionText(std::string_view key, std::string_view value, int depth) {
     if (value.empty()) return {};
+    if (isSecretRedactionKey(key)) return koz_log::maskedSecret();
     std::optional<std::string> address;
     if (startsWithScheme(value)) {
         address = std::string(value);
@@ -131,7 +146,8 @@ std::string linkAtDepth(std::string_view address, int depth) {
                         : head.substr(0, authorityEnd).rfind('@');
     if (at != std::string_view::npos && at >= authorityStart) {
         out.append(head.substr(0, authorityStart));
-        out += koz_log::masked(head.substr(authorityStart, at - authorityStart));
+        // It holds a password.
+        out += koz_log::maskedSecret();
         out.append(head.substr(at));
     } else {
         out.append(head);
@@ -159,8 +175,10 @@ Variant valueAtDepth(const Variant& value, std::string_view key, int depth) {
         case Variant::Kind::text: return Variant(shownRedactionText(key, *value.text(), depth));
         case Variant::Kind::integer:
         case Variant::Kind::real:
+            if (isSecretRedactionKey(key)) return Variant(koz_log::maskedSecret());
             return koz_log::isHarmlessKey(key) ? value : Variant(koz_log::masked(numberText(value)));
-        case Variant::Kind::date: return Variant(koz_log::masked(value.describe()));
+        case Variant::Kind::date:
+            return Variant(isSecretRedactionKey(key) ? koz_log::maskedSecret() : koz_log::masked(value.describe()));
         case Variant::Kind::list: {
             Variant::List shown;
             for (const Variant& element : *value.list()) shown.push_back(valueAtDepth(element, key, depth));
@@ -182,6 +200,7 @@ std::string bodyMember(std::string_view key, const JSON& member) {
         case JSON::Type::null: return "null";
         case JSON::Type::boolean: return member.boolValue() ? "true" : "false";
         case JSON::Type::number:
+            if (isSecretRedactionKey(key)) return koz_log::maskedSecret();
             return koz_log::isHarmlessKey(key) ? member.stringValue() : koz_log::masked(member.rawString());
         case JSON::Type::string: return shownRedactionText(key, member.stringValue(), 0);
     }
@@ -193,6 +212,8 @@ std::string bodyMember(std::string_view key, const JSON& member) {
 namespace koz_log {
 
 std::string masked(std::string_view value) { return "****(" + std::to_string(value.size()) + ")"; }
+
+std::string maskedSecret() { return "****"; }
 
 bool isHarmlessKey(std::string_view key) {
     const std::string folded = foldedRedactionKey(key);

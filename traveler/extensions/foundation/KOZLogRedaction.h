@@ -16,13 +16,19 @@ class JSON;
 // Redact by default: a value is shown only when its key is on the allow-list
 // of harmless keys (isHarmlessKey) and the value is a plain word (letters,
 // digits and "_ - . , :", at most 64 bytes); a flag (true or false, typed or
-// as text) shows under any key; every other value becomes its length in
-// bytes, "****(12)", and an empty one stays empty. A value that is an address
-// ("scheme://...", percent-encoded or not) is itself redacted as a link,
-// whatever its key, up to four addresses deep; deeper ones show their length.
+// as text) shows under any key. The value of a secret key (KOZLog's
+// isSecretKey: passwords, tokens, card, bank and device fields, e-mail,
+// phone, position; and any "...code", which in outside data is a coupon,
+// invitation, verification or payment code) becomes "****", with no
+// length, whatever it holds; every other value becomes its length in bytes,
+// "****(12)", which tells nothing about a secret. An empty value stays
+// empty. A value that is an address ("scheme://...", percent-encoded or not)
+// under a key that is no secret is itself redacted as a link, up to four
+// addresses deep; deeper ones show their length.
 //
 // A link keeps its scheme, host and path (they name the screen and the ids
-// it opens); user information before "@" shows its length; the query and a
+// it opens); user information before "@" (it holds a password) shows as
+// "****"; the query and a
 // fragment that holds "=" are redacted pair by pair ("a=1&b=2"), a fragment
 // without "=" shows its length. Pairs split at "&" only, so a nested address
 // written unencoded after "url=" loses its own pairs to the outer query, and
@@ -35,8 +41,11 @@ class JSON;
 // refused.
 namespace koz_log {
 
-// Shows that a value was there without showing any of it: "****(12)".
+// Shows that a value was there without showing any of it: "****(12)". Only
+// for values that are no secret: a secret's length is part of it.
 std::string masked(std::string_view value);
+// Shows that a secret was there, and nothing else: "****".
+std::string maskedSecret();
 
 // Keys whose values say nothing about the person: ids of offers, cities,
 // countries, pages, themes, items, banners, guides, hotels, reviews and
@@ -60,7 +69,7 @@ Variant redactedValue(const Variant& value, std::string_view key = {});
 // joined with "&" in key order.
 std::string redactedParameters(const Variant::Map& parameters);
 // An answer body: its size and top-level members, never whole:
-// "512 bytes {api_client: {2 keys}, coupon_code: ****(8), offers: [20 items], page: 2}".
+// "512 bytes {api_client: {2 keys}, coupon_code: ****, offers: [20 items], page: 2}".
 std::string redactedBody(const JSON& body);
 
 }  // namespace koz_log

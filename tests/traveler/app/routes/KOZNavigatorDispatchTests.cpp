@@ -273,7 +273,7 @@ TEST_F(DispatchTest, TheLinkIsLoggedRedactedAndItsNotificationMarkedRead) {
     ASSERT_TRUE(runMainUntil([] { return ToastCenter::default_().currentToast() != nullptr; }));
     EXPECT_EQ(toastText(), std::string(KOZToast::debugMarker) + "notificationTracker success");
     EXPECT_NE(std::find(log.lines().begin(), log.lines().end(),
-                        R"(["noti [koz://user?notification_id=****(2)&invite_friend_code=****(7)]"])"),
+                        R"(["noti [koz://user?notification_id=****(2)&invite_friend_code=****]"])"),
               log.lines().end())
         << ::testing::PrintToString(log.lines());
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("KOZ1234"), std::string::npos) << line;

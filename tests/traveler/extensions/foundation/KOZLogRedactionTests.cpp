@@ -21,19 +21,19 @@ std::string caseName(const ::testing::TestParamInfo<LineCase>& info) { return in
 // ---- Links, as the opened-link, navigator and payment-return lines show them -----
 
 const LineCase kLinkCases[] = {
-    {"CouponCode", "koz://coupons?code=WELCOME2024", "koz://coupons?code=****(11)"},
-    {"InviteCode", "koz://signup?invite_friend_code=FRIEND77", "koz://signup?invite_friend_code=****(8)"},
+    {"CouponCode", "koz://coupons?code=WELCOME2024", "koz://coupons?code=****"},
+    {"InviteCode", "koz://signup?invite_friend_code=FRIEND77", "koz://signup?invite_friend_code=****"},
     {"CardReturnHoldsAnAddress", "koz://card?ispResult=https://pay.example/isp?card=4111111111111111&result=ok",
-     "koz://card?ispResult=https://pay.example/isp?card=****(16)&result=****(2)"},
+     "koz://card?ispResult=https://pay.example/isp?card=****&result=****(2)"},
     {"BankPayReturn", "koz://pay?bankpaycode=BP123456&card_number=4111-1111-1111-1111",
-     "koz://pay?bankpaycode=****(8)&card_number=****(19)"},
+     "koz://pay?bankpaycode=****&card_number=****"},
     {"EncodedAddressWithTokenAndPassword",
      "koz://web?url=https%3A%2F%2Fweb.example%2Fauth%3Faccess_token%3Dtok123%26password%3Dhunter2",
-     "koz://web?url=https://web.example/auth?access_token=****(6)&password=****(7)"},
+     "koz://web?url=https://web.example/auth?access_token=****&password=****"},
     {"PlainAddressWithAMailUnderUser", "koz://web?url=https://web.example/p?user=kim@mail.example&page=2",
      "koz://web?url=https://web.example/p?user=****(16)&page=2"},
     {"Position", "koz://offers?lat=37.5665&lng=126.978&order=distance&page=1",
-     "koz://offers?lat=****(7)&lng=****(7)&order=distance&page=1"},
+     "koz://offers?lat=****&lng=****&order=distance&page=1"},
     {"SearchTerm", "koz://search?q=%EC%84%9C%EC%9A%B8", "koz://search?q=****(18)"},
     {"HarmlessKeysShowTheirValues", "koz://lodgings?country=japan&city=tokyo&type=hotel&per=20&ignore_wait_confirm=true",
      "koz://lodgings?country=japan&city=tokyo&type=hotel&per=20&ignore_wait_confirm=true"},
@@ -41,9 +41,9 @@ const LineCase kLinkCases[] = {
     {"HarmlessKeyWithAnOddValue", "koz://offers?id=%3Cscript%3E&city=%EC%84%9C%EC%9A%B8",
      "koz://offers?id=****(12)&city=****(18)"},
     {"EncodedFormKeysAreJudgedDecoded", "koz://x?user%5Bemail%5D=a@b.example&categories%5B%5D=tour",
-     "koz://x?user%5Bemail%5D=****(11)&categories%5B%5D=tour"},
+     "koz://x?user%5Bemail%5D=****&categories%5B%5D=tour"},
     {"UserInformationAndFragment", "https://kim:pw@web.example/p#access_token=abc",
-     "https://****(6)@web.example/p#access_token=****(3)"},
+     "https://****@web.example/p#access_token=****"},
     {"FragmentWithoutPairs", "https://web.example/p#section2", "https://web.example/p#****(8)"},
     {"BareWordInAQuery", "koz://x?SECRET&page=1", "koz://x?****(6)&page=1"},
     {"BadEscape", "koz://search?q=%E", "koz://search?q=****(2)"},
@@ -76,8 +76,8 @@ TEST(KOZLogRedactionTest, ParametersShowIdsKindsOrdersPagesAndFlagsOnly) {
         {"q", "서울 타워"},
     };
     EXPECT_EQ(koz_log::redactedParameters(parameters),
-              R"(categories[]=["tour", "ticket"]&code=****(7)&ignore_wait_confirm=true&invite_friend_code=****(3)&)"
-              "lat=****(4)&newsletter=false&order=popular&page=2&per=20&q=****(13)&user[email]=****(11)");
+              R"(categories[]=["tour", "ticket"]&code=****&ignore_wait_confirm=true&invite_friend_code=****&)"
+              "lat=****&newsletter=false&order=popular&page=2&per=20&q=****(13)&user[email]=****");
 }
 
 TEST(KOZLogRedactionTest, PayloadsAreJudgedByTheKeyEachValueSitsUnder) {
@@ -89,8 +89,72 @@ TEST(KOZLogRedactionTest, PayloadsAreJudgedByTheKeyEachValueSitsUnder) {
         {"tags", Variant::List{"a@b.example"}},
     });
     EXPECT_EQ(koz_log::redactedValue(payload).describe(),
-              R"x({"aps": {"alert": "****(21)", "path": "koz://coupons?code=****(7)"}, "mobile": "****(10)", )x"
+              R"x({"aps": {"alert": "****(21)", "path": "koz://coupons?code=****"}, "mobile": "****(10)", )x"
               R"x("offer_id": 12, "sent": "****(8)", "tags": ["****(11)"]})x");
+}
+
+// ---- Secrets: no length, wherever they sit ------------------------------------------
+
+struct SecretKeyCase {
+    const char* name;
+    const char* key;
+};
+
+// One row per kind of secret key the outside data carries.
+const SecretKeyCase kSecretKeyCases[] = {
+    {"Password", "password"},
+    {"AccessToken", "access_token"},
+    {"ApiAuthTokenHeader", "KOZ-API-Auth-Token"},
+    {"Authorization", "Authorization"},
+    {"ApiKey", "api_key"},
+    {"VerificationCode", "verification_code"},
+    {"BracketedVerifyCode", "user[verify_code]"},
+    {"CouponCode", "coupon_code"},
+    {"PlainCode", "code"},
+    {"InviteFriendCode", "invite_friend_code"},
+    {"InvitationCode", "invitationCode"},
+    {"BankPayCode", "bankpaycode"},
+    {"Card", "card"},
+    {"CardNumber", "card_number"},
+    {"BracketedCardField", "card[number]"},
+    {"CardCheck", "cvc"},
+    {"AccountNumber", "account_number"},
+    {"BankAccount", "account"},
+    {"BankCode", "bank_code"},
+    {"DeviceKey", "device_key"},
+    {"PushKey", "push_key"},
+    {"PushToken", "pushToken"},
+    {"Email", "user[email]"},
+    {"EncodedEmail", "user%5Bemail%5D"},
+    {"Phone", "phone_number"},
+    {"Latitude", "lat"},
+};
+
+class SecretKeyTest : public ::testing::TestWithParam<SecretKeyCase> {};
+
+TEST_P(SecretKeyTest, ShowsThatASecretWasThereButNotItsLength) {
+    const std::string key = GetParam().key;
+    EXPECT_EQ(koz_log::redactedForm(key + "=S3CRET-4711&page=2"), key + "=****&page=2");
+    EXPECT_EQ(koz_log::redactedForm(key + "=https://web.example/p?page=2"), key + "=****");
+    EXPECT_EQ(koz_log::redactedValue(Variant(1234567890), key).describe(), R"("****")");
+    EXPECT_EQ(koz_log::redactedValue(Variant(Date(0)), key).describe(), R"("****")");
+    auto body = JSON::parse(R"({")" + key + R"(":"S3CRET-4711"})");
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(koz_log::redactedBody(*body), std::to_string(body->rawString().size()) + " bytes {" + key + ": ****}");
+    auto number = JSON::parse(R"({")" + key + R"(":4711})");
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(koz_log::redactedBody(*number), std::to_string(number->rawString().size()) + " bytes {" + key + ": ****}");
+    // An empty value says no secret was there.
+    EXPECT_EQ(koz_log::redactedForm(key + "="), key + "=");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SecretKeyTest, ::testing::ValuesIn(kSecretKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value that is no secret keeps its length: it tells nothing, and says how
+// much came.
+TEST(KOZLogRedactionTest, OrdinaryValuesKeepTheirLength) {
+    EXPECT_EQ(koz_log::redactedForm("q=%EC%84%9C&user=kim&zip=12345"), "q=****(9)&user=****(3)&zip=****(5)");
 }
 
 // ---- Answer bodies -------------------------------------------------------------------
@@ -102,10 +166,10 @@ struct BodyCase {
 };
 
 const BodyCase kBodyCases[] = {
-    {"PersonalFieldsShowTheirLength",
+    {"CodesAndCardsShowNoLengthPersonalFieldsTheirs",
      R"({"coupon_code":"C0UPON","invite_code":"INV1","card_number":"4111","mail":"a@b.example",)"
      R"("mobile":"01012345678","tel":"0212345678","id":7,"page":2,"status":"paid","verified":true,"note":null})",
-     "{card_number: ****(4), coupon_code: ****(6), id: 7, invite_code: ****(4), mail: ****(11), "
+     "{card_number: ****, coupon_code: ****, id: 7, invite_code: ****, mail: ****(11), "
      "mobile: ****(11), note: null, page: 2, status: paid, tel: ****(10), verified: true}"},
     {"NestedMembersShowTheirSizeOnly", R"({"api_client":{"token":"T","id":1},"offers":[1,2,3]})",
      "{api_client: {2 keys}, offers: [3 items]}"},
@@ -136,10 +200,10 @@ TEST(KOZLogRedactionTest, RedactedLinesPassThroughKOZLogUnchanged) {
     KOZLog("parameters: { " + koz_log::redactedParameters({{"lat", 37.5}, {"lng", 127.25}}) + " }");
     KOZLog(koz_log::redactedBody(*JSON::parse(R"({"token":"abc","page":2})")));
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{
-                                   R"x(["installData in handleOpen : koz://coupons?code=****(11)"])x",
-                                   R"x(["urlKeyString :https://pay.example/isp?card=****(4)&token=****(3)"])x",
-                                   R"x(["parameters: { lat=****(4)&lng=****(6) }"])x",
-                                   R"x(["24 bytes {page: 2, token: ****(3)}"])x",
+                                   R"x(["installData in handleOpen : koz://coupons?code=****"])x",
+                                   R"x(["urlKeyString :https://pay.example/isp?card=****&token=****"])x",
+                                   R"x(["parameters: { lat=****&lng=**** }"])x",
+                                   R"x(["24 bytes {page: 2, token: ****}"])x",
                                }));
 }
 

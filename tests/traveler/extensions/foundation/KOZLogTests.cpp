@@ -60,7 +60,8 @@ const RedactCase kRedactCases[] = {
      R"({"KOZ-API-Auth-Token": "<redacted>", "app": "traveler"})"},
     {"QueryString", "email=a&password=hunter2&keep=1", "email=<redacted>&password=<redacted>&keep=1"},
     {"StarsAloneAreNoMask", "password=****secret&x=1", "password=<redacted>&x=1"},
-    {"AlreadyMaskedStays", "KOZ-API-Auth-Token=****(12)&app=traveler", "KOZ-API-Auth-Token=****(12)&app=traveler"},
+    {"AlreadyMaskedStaysWithoutItsLength", "KOZ-API-Auth-Token=****(12)&app=traveler", "KOZ-API-Auth-Token=****&app=traveler"},
+    {"SecretMaskStays", "password=****&x=1", "password=****&x=1"},
     {"MailSettingIsNoAddress", "email_subscription=true&user[email]=a@b.example",
      "email_subscription=true&user[email]=<redacted>"},
     {"DeviceAndBankFields", "device_key=d1&bank_code=004&receiver_name=홍&code=KR",
@@ -85,19 +86,24 @@ const RedactCase kRedactCases[] = {
     // The words for no secret stay, and so does a mask.
     {"NullKept", "api-token : null", "api-token : null"},
     {"NilKept", "token=nil&x=1", "token=nil&x=1"},
-    {"MaskedQuotedKept", R"x({"token": "****(12)"})x", R"x({"token": "****(12)"})x"},
+    {"MaskedQuotedKeptWithoutItsLength", R"x({"token": "****(12)"})x", R"x({"token": "****"})x"},
     {"NullWordPrefixMasked", "token=nullable", "token=<redacted>"},
     {"MaskPrefixIsNoMask", "password=****(1)secret&x=1", "password=<redacted>&x=1"},
     {"QuotedMaskPrefixIsNoMask", R"x({"token":"****(1)secret"})x", R"x({"token":"<redacted>"})x"},
     // Telephone numbers are personal data.
     {"PhoneNumber", "phone_number=010-1234-5678&x=1", "phone_number=<redacted>&x=1"},
+    // Card fields and the codes worth money or a sign-up.
+    {"CardNumber", "card_number=4111-1111-1111-1111&x=1", "card_number=<redacted>&x=1"},
+    {"CardInAReturnAddress", "ispCardNo: 4111", "ispCardNo: <redacted>"},
+    {"CouponCode", R"({"coupon_code":"WELCOME2024"})", R"({"coupon_code":"<redacted>"})"},
+    {"InviteFriendCode", "invite_friend_code=FRIEND77", "invite_friend_code=<redacted>"},
     {"MobilePhoneJSON", R"({"mobilePhone":"010 1234 5678"})", R"({"mobilePhone":"<redacted>"})"},
     // Text glued to a closing quote is still the secret.
     {"TextAfterTheClosingQuote", R"(token: "abc"def)", "token: <redacted>"},
     {"TextAfterAnEscapedClosingQuote", R"({\"token\":\"abc\"def, \"id\":1})", R"({\"token\":<redacted>)"},
     // A mask made already ends where the rest of the line begins.
-    {"MaskBeforeTheLineGoesOn", "parameters: { lat=****(4)&lng=****(5) }", "parameters: { lat=****(4)&lng=****(5) }"},
-    {"MaskBeforeMoreMembers", "{token: ****(3), page: 2}", "{token: ****(3), page: 2}"},
+    {"MaskBeforeTheLineGoesOn", "parameters: { lat=****(4)&lng=**** }", "parameters: { lat=****&lng=**** }"},
+    {"MaskBeforeMoreMembers", "{token: ****(3), page: 2}", "{token: ****, page: 2}"},
 };
 
 class KOZLogRedactTest : public ::testing::TestWithParam<RedactCase> {};

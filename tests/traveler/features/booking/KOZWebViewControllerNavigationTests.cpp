@@ -180,7 +180,7 @@ const BankAddressRow kBankAddressRows[] = {
     // Only the address shows; what it carries for the bank does not.
     {"ItsQueryIsMasked", std::nullopt,
      "kftc-bankpay://p?callbackparam1=https://bank.example/r%3Faccount%3D1234567",
-     "https://bank.example/r?account=1234567", "bankPayUrlString: https://bank.example/r?account=****(7)"},
+     "https://bank.example/r?account=1234567", "bankPayUrlString: https://bank.example/r?account=****"},
 };
 
 class BankPayAddress : public WebViewScreenTest, public ::testing::WithParamInterface<BankAddressRow> {};

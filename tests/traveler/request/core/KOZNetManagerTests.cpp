@@ -401,19 +401,19 @@ TEST_F(RequestTest, LogShowsOnlyHarmlessValuesOfParametersAndAnswers) {
     ASSERT_TRUE(waitFor(outcome));
     const std::string all = joined(log.lines());
     EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
-    for (const char* shown : {"email_subscription=true", "username=****(9)", "code=****(13)", "page=2&",
-                              "order=popular", "KOZ-API-Auth-Token=****(12)", "api_client: {1 keys}",
-                              "coupon_code: ****(13)", "id: 42", "status: joined", "tel: ****(9)"}) {
+    for (const char* shown : {"email_subscription=true", "username=****(9)", "code=****&", "page=2&",
+                              "order=popular", "KOZ-API-Auth-Token=****", "api_client: {1 keys}",
+                              "coupon_code: ****,", "id: 42", "status: joined", "tel: ****(9)"}) {
         EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
     }
     EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;
 }
 
-TEST_F(RequestTest, TokenLineSaysNullWithoutATokenAndMasksOne) {
+TEST_F(RequestTest, TokenLineSaysNullWithoutATokenAndMasksOneWithoutItsLength) {
     ScopedKOZLogCapture log;
     netManager().set(std::nullopt);
     netManager().set("abcdefghijkl");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["api-token : null"])", R"x(["api-token : ****(12)"])x"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["api-token : null"])", R"x(["api-token : ****"])x"}));
 }
 
 TEST_F(RequestTest, PathKeepsItsSubDelimitersAndEncodesTheRest) {

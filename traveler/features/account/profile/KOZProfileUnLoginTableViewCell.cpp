@@ -52,7 +52,7 @@ void KOZProfileUnLoginTableViewCell::buildInterface() {
     heading->setNumberOfLines(2);
     heading->setFont(ext::font::semiBold(20));
     heading->setTextColor(ColorName::gray800.color());
-    heading->setText(std::string("로그인하고 코즈나의\n다양한 혜택을 받아보세요."));
+    heading->setText(std::string("로그인하고 코주나의\n다양한 혜택을 받아보세요."));
     content->addSubview(heading);
 
     auto facebookArea = std::make_shared<UIView>(CGRect{20, 96, width - 40, 48});

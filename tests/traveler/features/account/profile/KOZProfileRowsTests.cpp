@@ -151,6 +151,26 @@ TEST_F(ProfileRowTest, EachLoginButtonCallsItsOwnHandlerOfTheLastModel) {
     EXPECT_EQ(cell->bottomSeparatorFrame, (CGRect{0, 0, SCREEN_WIDTH(), 0.5}));
 }
 
+// The texts of the labels under `root`, depth first.
+void collectUnLoginLabelTexts(UIView& root, std::vector<std::string>& texts) {
+    for (const auto& child : root.subviews()) {
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child); label && label->text()) texts.push_back(*label->text());
+        collectUnLoginLabelTexts(*child, texts);
+    }
+}
+
+// Every logged-out traveller reads this row first: it names the system as
+// the system spells its name.
+TEST_F(ProfileRowTest, TheLoggedOutRowInvitesToLogInUnderTheSystemsName) {
+    auto cell = cellOf<KOZProfileUnLoginTableViewCell>(
+        *std::make_shared<KOZProfileUnLoginModel>(nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(cell);
+    std::vector<std::string> texts;
+    collectUnLoginLabelTexts(*cell, texts);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "로그인하고 코주나의\n다양한 혜택을 받아보세요.");
+}
+
 TEST_F(ProfileRowTest, TheGuideAppRowRunsItsHandlerOncePerTapWithoutHighlightOrLine) {
     int opened = 0;
     auto cell = cellOf<KOZProfileOpenGuideAppTableViewCell>(*std::make_shared<KOZProfileOpenGuideAppModel>([&] { ++opened; }));
