@@ -33,32 +33,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& secret = p[0];
     const std::string& user = p[1];
 
-    if (!shownOnPurpose(secret) && secret.find_first_of("&#") == std::string::npos) {
-        const std::string mask = koz_log::masked(secret);
-        // A form pair, a link's query, and a link inside another's query.
-        FUZZ_CHECK(koz_log::redactedForm("page=2&email=" + secret) == "page=2&email=" + mask, secret);
-        const std::string link = "https://h.example/p?email=" + secret;
-        FUZZ_CHECK(koz_log::redactedLink(link) == "https://h.example/p?email=" + mask, link);
-        const std::string outer = "koz://web?url=" + link;
-        FUZZ_CHECK(koz_log::redactedLink(outer) == "koz://web?url=https://h.example/p?email=" + mask, outer);
+    // A secret's key ("email") hides the value and its length; any other key
+    // not known to be harmless ("memo") shows only the length.
+    struct KeyedMask {
+        const char* key;
+        std::string mask;
+    };
+    const KeyedMask keyed[] = {{"email", koz_log::maskedSecret()}, {"memo", koz_log::masked(secret)}};
+    for (const auto& [key, mask] : keyed) {
+        const std::string k = key;
+        if (!shownOnPurpose(secret) && secret.find_first_of("&#") == std::string::npos) {
+            // A form pair, a link's query, and a link inside another's query.
+            FUZZ_CHECK(koz_log::redactedForm("page=2&" + k + "=" + secret) == "page=2&" + k + "=" + mask, secret);
+            const std::string link = "https://h.example/p?" + k + "=" + secret;
+            FUZZ_CHECK(koz_log::redactedLink(link) == "https://h.example/p?" + k + "=" + mask, link);
+            const std::string outer = "koz://web?url=" + link;
+            FUZZ_CHECK(koz_log::redactedLink(outer) == "koz://web?url=https://h.example/p?" + k + "=" + mask, outer);
+        }
+        if (!shownOnPurpose(secret)) {
+            // An answer body's member, and a dynamic value's leaf.
+            const JSON body = JSON::object({{k, JSON(secret)}});
+            const std::string expected =
+                std::to_string(body.rawString().size()) + " bytes {" + k + ": " + mask + "}";
+            FUZZ_CHECK(koz_log::redactedBody(body) == expected, body.rawString());
+            const Variant leaf = koz_log::redactedValue(Variant(Variant::Map{{k, secret}}));
+            FUZZ_CHECK(leaf.map() && leaf.map()->at(k).text() && *leaf.map()->at(k).text() == mask, secret);
+        }
     }
 
-    if (!shownOnPurpose(secret)) {
-        // An answer body's member, and a dynamic value's leaf.
-        const JSON body = JSON::object({{"email", JSON(secret)}});
-        const std::string expected = std::to_string(body.rawString().size()) + " bytes {email: " +
-                                     koz_log::masked(secret) + "}";
-        FUZZ_CHECK(koz_log::redactedBody(body) == expected, body.rawString());
-        const Variant leaf = koz_log::redactedValue(Variant(Variant::Map{{"email", secret}}));
-        FUZZ_CHECK(leaf.map() && leaf.map()->at("email").text() &&
-                       *leaf.map()->at("email").text() == koz_log::masked(secret),
-                   secret);
-    }
-
-    // The user information of an address shows only its length.
+    // The user information of an address holds a password: none of it shows.
     if (user.find_first_of("/?#@") == std::string::npos) {
         const std::string address = "https://" + user + "@h.example/p";
-        FUZZ_CHECK(koz_log::redactedLink(address) == "https://" + koz_log::masked(user) + "@h.example/p", address);
+        FUZZ_CHECK(koz_log::redactedLink(address) == "https://" + koz_log::maskedSecret() + "@h.example/p", address);
     }
     return 0;
 }
