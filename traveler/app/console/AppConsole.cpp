@@ -120,10 +120,6 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
-    // A month's grid may show the same day number twice (the 30th of the
-    // month before fills its first week): the number names the shown month's day.
-    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return !t->neighbouringMonthDay; }))
-        std::erase_if(exact, [](const Tappable* t) { return t->neighbouringMonthDay; });
     // A pager's tab and a row may share a title: the title names the tab.
     if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
         std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
@@ -177,31 +173,67 @@ bool isScrollAnimating(const std::shared_ptr<UIView>& view) {
     return false;
 }
 
-constexpr const char* kHelp =
-    "commands:\n"
-    "  open <deep link>       open a link, e.g. open koz://offers/101\n"
-    "  dispatch <deep link>   open a link through the older dispatcher, e.g. dispatch koz://search?q=오사카\n"
-    "  tap <text, id or index>  tap a button, row, item, tab, alert button or the push banner,\n"
-    "                         e.g. tap 위시리스트, tap 2.0, tap item 0.3\n"
-    "  type <name> <text>     type into a field or text view, one character at a time\n"
-    "  scroll [down|up]       drag the list on screen by about a screen\n"
-    "  swipe <row> [<button>] swipe a row: list the buttons it reveals, or press one, e.g. swipe 0.0 삭제\n"
-    "  edit <row> delete|insert  confirm the row's editing control with that style\n"
-    "  background             send the application to the background\n"
-    "  foreground             bring it back to the front\n"
-    "  push <json>            a push received in front, e.g. push {\"aps\":{\"alert\":\"hi\",\"path\":\"koz://offers/101\"}}\n"
-    "  push --tapped <json>   a push the user opened from the background\n"
-    "  realtime <event> <json>  the fixture server sends that event on the open chat's channel,\n"
-    "                         e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"member_id\":\"2\"}\n"
-    "  pick <file>            answer the open image picker with that PNG or JPEG file, e.g. pick photo.png\n"
-    "  pick --cancel          cancel the open image picker\n"
-    "  back                   close the presented screen, else go back one screen\n"
-    "  screen                 print the screen on top\n"
-    "  wait <seconds>         let the application work for a while\n"
-    "  help                   this list\n"
-    "  quit                   end the application\n";
+// The pager a person would flick on the screen: its first scroll view that
+// turns whole pages sideways (a date picker's months, a gallery's photos).
+std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && scroll->isPagingEnabled && scroll->isScrollEnabled &&
+        scroll->contentSize().width > scroll->bounds().size.width)
+        return scroll;
+    for (const auto& child : view->subviews()) {
+        if (auto found = pagerScrollView(child)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
+
+std::span<const ConsoleCommand> AppConsole::commands() {
+    static constexpr ConsoleCommand kCommands[] = {
+        {"open", "<link>", "open a link as another application would, e.g. open koz://offers/101",
+         [](AppConsole& c, const std::string& a) { c.open(a); }},
+        {"dispatch", "<link>", "open a link through the older dispatcher, e.g. dispatch koz://search?q=오사카",
+         [](AppConsole& c, const std::string& a) { c.dispatch(a); }},
+        {"tap", "<text, id or index>",
+         "tap a button, row, item, tab, bar button, switch, alert button or the push banner, "
+         "e.g. tap 위시리스트, tap 2.0, tap item 0.3",
+         [](AppConsole& c, const std::string& a) { c.tap(a); }},
+        {"type", "<name> <text>", "type into a field or text view, one character at a time",
+         [](AppConsole& c, const std::string& a) { c.type(a); }},
+        {"scroll", "[down|up]", "drag the list on screen by about a screen",
+         [](AppConsole& c, const std::string& a) { c.scroll(a); }},
+        {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
+         [](AppConsole& c, const std::string& a) { c.scroll(a); }},
+        {"swipe", "<row> [<button>]", "swipe a row: list the buttons it reveals, or press one, e.g. swipe 0.0 삭제",
+         [](AppConsole& c, const std::string& a) { c.swipe(a); }},
+        {"edit", "<row> delete|insert", "confirm the row's editing control with that style",
+         [](AppConsole& c, const std::string& a) { c.edit(a); }},
+        {"background", "", "send the application to the background",
+         [](AppConsole& c, const std::string&) { c.background(); }},
+        {"foreground", "", "bring it back to the front", [](AppConsole& c, const std::string&) { c.foreground(); }},
+        {"push", "<json>",
+         "a push received in front, e.g. push {\"aps\":{\"alert\":\"hi\",\"path\":\"koz://offers/101\"}}",
+         [](AppConsole& c, const std::string& a) { c.push(a); }},
+        {"push", "--tapped <json>", "a push the user opened from the background",
+         [](AppConsole& c, const std::string& a) { c.push(a); }},
+        {"realtime", "<event> <json>",
+         "the fixture server sends that event on the open chat's channel, "
+         "e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"member_id\":\"2\"}",
+         [](AppConsole& c, const std::string& a) { c.realtime(a); }},
+        {"pick", "<file>", "answer the open image picker with that PNG or JPEG file, e.g. pick photo.png",
+         [](AppConsole& c, const std::string& a) { c.pick(a); }},
+        {"pick", "--cancel", "cancel the open image picker", [](AppConsole& c, const std::string& a) { c.pick(a); }},
+        {"back", "", "close the presented screen, else go back one screen",
+         [](AppConsole& c, const std::string&) { c.back(); }},
+        {"screen", "", "print the screen on top", [](AppConsole& c, const std::string&) { c.screen(); }},
+        {"wait", "<seconds>", "let the application work for a while",
+         [](AppConsole& c, const std::string& a) { c.wait(a); }},
+        {"help", "", "this list", [](AppConsole& c, const std::string&) { c.help(); }},
+        {"quit", "", "end the application", nullptr},
+    };
+    return kCommands;
+}
 
 bool AppConsole::execute(const std::string& rawLine) {
     const std::string line = trimmed(rawLine);
@@ -210,50 +242,40 @@ bool AppConsole::execute(const std::string& rawLine) {
     const std::string command = line.substr(0, space);
     const std::string argument = space == std::string::npos ? "" : trimmed(line.substr(space + 1));
 
-    if (command == "quit" || command == "exit") return false;
-    if (command == "help") {
-        out_ << kHelp;
-    } else if (command == "screen") {
-        screen();
-    } else if (command == "open") {
-        open(argument);
-    } else if (command == "dispatch") {
-        dispatch(argument);
-    } else if (command == "tap") {
-        tap(argument);
-    } else if (command == "type") {
-        type(argument);
-    } else if (command == "scroll") {
-        scroll(argument);
-    } else if (command == "swipe") {
-        swipe(argument);
-    } else if (command == "edit") {
-        edit(argument);
-    } else if (command == "background") {
-        background();
-    } else if (command == "foreground") {
-        foreground();
-    } else if (command == "push") {
-        push(argument);
-    } else if (command == "pick") {
-        pick(argument);
-    } else if (command == "back") {
-        back();
-    } else if (command == "realtime") {
-        realtime(argument);
-    } else if (command == "wait") {
-        double seconds = -1;
-        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-        if (error != std::errc() || end != argument.data() + argument.size() || seconds < 0 || seconds > 600) {
-            out_ << "wait: give a number of seconds from 0 to 600, e.g. wait 1.5\n";
-        } else {
-            runFor(seconds);
-        }
-    } else {
+    const auto all = commands();
+    const auto known = std::find_if(all.begin(), all.end(), [&](const ConsoleCommand& c) { return c.name == command; });
+    if (known == all.end()) {
         out_ << "unknown command \"" << command << "\" (help lists the commands)\n";
+    } else if (!known->run) {
+        return false;
+    } else {
+        known->run(*this, argument);
     }
     report();
     return true;
+}
+
+void AppConsole::help() {
+    auto form = [](const ConsoleCommand& c) {
+        return std::string(c.name) + (c.arguments.empty() ? "" : " " + std::string(c.arguments));
+    };
+    std::size_t width = 0;
+    for (const auto& c : commands()) width = std::max(width, text::graphemeCount(form(c)));
+    out_ << "commands:\n";
+    for (const auto& c : commands()) {
+        const std::string shown = form(c);
+        out_ << "  " << shown << std::string(width + 2 - text::graphemeCount(shown), ' ') << c.help << "\n";
+    }
+}
+
+void AppConsole::wait(const std::string& argument) {
+    double seconds = -1;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
+    if (error != std::errc() || end != argument.data() + argument.size() || seconds < 0 || seconds > 600) {
+        out_ << "wait: give a number of seconds from 0 to 600, e.g. wait 1.5\n";
+    } else {
+        runFor(seconds);
+    }
 }
 
 std::function<bool()> AppConsole::reportingCondition() {
@@ -402,8 +424,9 @@ void AppConsole::type(const std::string& argument) {
 }
 
 void AppConsole::scroll(const std::string& argument) {
+    if (argument == "left" || argument == "right") return page(argument == "right");
     if (!argument.empty() && argument != "down" && argument != "up") {
-        out_ << "scroll: down or up\n";
+        out_ << "scroll: down, up, left or right\n";
         return;
     }
     auto top = ScreenPrinter::topScreen();
@@ -428,6 +451,31 @@ void AppConsole::scroll(const std::string& argument) {
     list->simulateDragging(CGPoint{list->contentOffset().x, to});
     list->simulateEndDragging();
     settle();
+}
+
+void AppConsole::page(bool forward) {
+    auto pager = pagerScrollView(ScreenPrinter::shownView(ScreenPrinter::topScreen()));
+    if (!pager) {
+        out_ << "scroll: nothing on screen pages sideways\n";
+        return;
+    }
+    const auto inset = pager->adjustedContentInset();
+    const CGFloat width = pager->bounds().size.width;
+    const CGFloat lowest = -inset.left;
+    const CGFloat highest = std::max(lowest, pager->contentSize().width + inset.right - width);
+    const CGFloat from = pager->contentOffset().x;
+    if (forward ? from >= highest : from <= lowest) {
+        out_ << "scroll: already at the " << (forward ? "last" : "first") << " page\n";
+        return;
+    }
+    // A flick: the finger carries the page a third of the way and lifts
+    // still moving, so the pager comes to rest on the neighbouring page.
+    const CGFloat direction = forward ? 1 : -1;
+    pager->simulateBeginDragging();
+    pager->simulateDragging(CGPoint{from + direction * width / 3, pager->contentOffset().y});
+    pager->simulateEndDragging(CGPoint{direction, 0});
+    settle();
+    out_ << ScreenPrinter::pageLine(*pager) << "\n";
 }
 
 const Tappable* AppConsole::tableRow(const std::vector<Tappable>& candidates, const std::string& command,

@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UISearchController.h"
 #include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
@@ -34,6 +35,7 @@
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -49,6 +51,14 @@ bool isOnScreen(const UIView& view) {
     const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
     if (onWindow.size.width <= 0 || onWindow.size.height <= 0) return true;
     return onWindow.intersects(UIWindow::screenBounds());
+}
+
+// False for a cell whose every view is hidden or transparent (its content
+// view hidden): it shows nothing. A cell with no views at all still counts.
+bool showsAnything(const UIView& cell) {
+    const auto& children = cell.subviews();
+    return children.empty() ||
+           std::any_of(children.begin(), children.end(), [](const auto& child) { return child && isShown(*child); });
 }
 
 // What a row or item shows: the texts of its labels and button titles in
@@ -120,6 +130,17 @@ struct CellContent {
                switches.empty() && textViews.empty();
     }
 };
+
+// The title line of a date picker's month, "month \"2026년 12월\"", while
+// its header shows one.
+std::optional<std::string> monthLine(MonthCalendarView& calendar, int section) {
+    auto header = calendar.supplementaryView(UICollectionElementKindSectionHeader, IndexPath::forItem(0, section));
+    if (!header || !isShown(*header)) return std::nullopt;
+    CellContent title;
+    for (const auto& child : header->subviews()) title.collect(child);
+    if (title.texts.empty()) return std::nullopt;
+    return "month" + title.shown();
+}
 
 // What a field shows: its text (a secure one as dots), else its placeholder.
 std::string fieldShown(const UITextField& field) {
@@ -298,6 +319,7 @@ struct Walker {
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [path, cell] : rows) {
+            if (!isShown(*cell)) continue;
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
@@ -344,22 +366,17 @@ struct Walker {
                          const std::string& prefix = "") const {
         std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
         for (const auto& cell : collection->visibleCells()) {
-            if (!isShown(*cell)) continue;
+            if (!isShown(*cell) || !showsAnything(*cell)) continue;
             if (auto path = collection->indexPath(*cell)) items.emplace_back(*path, cell);
         }
         std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        // A date picker titles each month it shows and greys the days of the
-        // neighbouring months that fill its first and last week.
+        // A date picker titles each month it shows.
         const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
         std::optional<int> titledSection;
         for (const auto& [path, cell] : items) {
             if (calendar && titledSection != path.section) {
                 titledSection = path.section;
-                CellContent title;
-                if (auto header = calendar->supplementaryView(UICollectionElementKindSectionHeader,
-                                                              IndexPath::forItem(0, path.section)))
-                    for (const auto& child : header->subviews()) title.collect(child);
-                if (!title.texts.empty()) line(depth, "month" + title.shown());
+                if (auto title = monthLine(*calendar, path.section)) line(depth, *title);
             }
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
@@ -371,10 +388,6 @@ struct Walker {
                               auto target = weak.lock();
                               return target && target->userSelectItem(at);
                           }, nullptr};
-            if (calendar) {
-                const auto state = calendar->cellStatus(path);
-                item.neighbouringMonthDay = state && state->dateBelongsTo != DateOwner::thisMonth;
-            }
             tappable(std::move(item));
             cellButtons(content, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
@@ -382,6 +395,10 @@ struct Walker {
     }
 
     void barItems(const std::shared_ptr<UIViewController>& screen, int depth) const {
+        // A stack that hides its bar hides the buttons riding in it.
+        if (auto stack = screen->navigationController();
+            stack && (stack->isNavigationBarHidden() || !isShown(*stack->navigationBar())))
+            return;
         if (auto item = screen->navigationItem()) barButtons(*item, depth);
     }
 
@@ -392,6 +409,7 @@ struct Walker {
             if (!bar) return;
             // A text button the screen made itself rides in the item as its view.
             if (auto button = std::dynamic_pointer_cast<UIButton>(bar->customView); button && !bar->title) {
+                if (!isShown(*button)) return;
                 const std::string title = button->currentTitle().value_or("");
                 const std::string& id = button->accessibilityIdentifier();
                 if (title.empty() && id.empty()) return;
@@ -425,7 +443,7 @@ struct Walker {
         std::string row;
         for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
             const auto& button = bar.buttons[i];
-            if (!button) continue;
+            if (!button || !isShown(*button)) continue;
             const std::string title = button->currentTitle().value_or("tab " + std::to_string(i));
             row += (row.empty() ? "" : " | ") + (button == bar.focussedButton() ? "[" + title + "]" : title);
             std::weak_ptr<UIButton> weak = button;
@@ -456,7 +474,7 @@ struct Walker {
     void tabs(const std::shared_ptr<UIViewController>& screen, int depth) const {
         auto tabBar = screen->tabBarController();
         if (!tabBar && screen->navigationController()) tabBar = screen->navigationController()->tabBarController();
-        if (!tabBar || tabBar->presentedViewController()) return;
+        if (!tabBar || tabBar->presentedViewController() || !isShown(*tabBar->tabBar())) return;
         std::string row;
         const auto controllers = tabBar->viewControllers();
         for (std::size_t i = 0; i < controllers.size(); ++i) {
@@ -504,6 +522,15 @@ std::string ScreenPrinter::quoted(const std::string& text) {
     std::string line;
     for (char c : text) line += c == '\n' ? ' ' : c;
     return "\"" + line + "\"";
+}
+
+std::string ScreenPrinter::pageLine(UIScrollView& pager) {
+    const CGFloat width = pager.bounds().size.width;
+    const int page = width > 0 ? static_cast<int>(std::lround(pager.contentOffset().x / width)) : 0;
+    if (auto* calendar = dynamic_cast<MonthCalendarView*>(&pager))
+        if (auto title = monthLine(*calendar, page)) return *title;
+    const int pages = width > 0 ? static_cast<int>(std::ceil(pager.contentSize().width / width)) : 1;
+    return "page " + std::to_string(page + 1) + " of " + std::to_string(std::max(pages, 1));
 }
 
 std::shared_ptr<UIView> ScreenPrinter::shownView(const std::shared_ptr<UIViewController>& screen) {

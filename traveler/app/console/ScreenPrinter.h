@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class UIScrollView;
 class UIView;
 class UIViewController;
 enum class UITableViewCellEditingStyle;
@@ -21,9 +22,6 @@ struct Tappable {
     std::function<bool()> tap;
     // Text inputs only: types one character as the keyboard would.
     std::function<bool(std::string_view)> typeCharacter;
-    // A date picker's greyed day of the month before or after the one shown:
-    // a day number alone names the shown month's own day, not this one.
-    bool neighbouringMonthDay = false;
     // Table rows only: the titles of the buttons a swipe reveals, pressing
     // one of them by its place, and the row's editing control confirmed
     // with a style.
@@ -39,8 +37,10 @@ struct Tappable {
 // message and buttons, and the visible labels, buttons, text fields and text
 // views and the rows and items of visible tables and collections in view
 // order (a navigation bar a screen carries in its own view prints its top
-// item's buttons there); hidden or fully transparent views and their
-// subviews are left out.
+// item's buttons there). Whatever is hidden or fully transparent, and
+// everything inside it, is neither printed nor tapped: views, rows, items
+// (also one whose content view is hidden), month titles, bar buttons, the
+// tabs of a hidden tab bar and the buttons of a hidden navigation bar.
 //
 // A row prints the texts it shows (labels and button titles, joined by
 // " · "), "(image)" when it shows only pictures, and is left out when it
@@ -63,6 +63,10 @@ public:
 
     static std::string print(const std::shared_ptr<UIViewController>& screen);
     static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);
+
+    // The page a pager stands at, as one line: a date picker's month title
+    // as the screen prints it ("month \"2027년 1월\""), else "page N of M".
+    static std::string pageLine(UIScrollView& pager);
 
     // The text a printed line quotes: in double quotes, line breaks as spaces.
     static std::string quoted(const std::string& text);

@@ -17,16 +17,14 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
-#include "platform/foundation/dates/Calendar.h"
-#include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/kit/KOZToast.h"
-#include "traveler/ui/kit/calendar/CellView.h"
 
 #include <gtest/gtest.h>
 
@@ -34,30 +32,6 @@
 #include <sstream>
 
 namespace {
-
-// A name field with the live check a sign-up form runs: at most five
-// characters, and a counter label that follows every change.
-class NameCheck : public UITextFieldDelegate, public UITextViewDelegate {
-public:
-    std::shared_ptr<UILabel> counter;
-    std::vector<std::string> asked;
-    int began = 0;
-
-    bool textFieldShouldBeginEditing(UITextField&) override { return true; }
-    void textFieldDidBeginEditing(UITextField&) override { ++began; }
-    bool shouldChangeCharactersIn(UITextField& field, NSRange, const std::string& replacement) override {
-        asked.push_back(replacement);
-        return text::graphemeCount(field.text()) + text::graphemeCount(replacement) <= 5;
-    }
-    void textViewDidBeginEditing(UITextView&) override { ++began; }
-    bool shouldChangeTextIn(UITextView&, NSRange, const std::string& replacement) override {
-        asked.push_back(replacement);
-        return true;
-    }
-    void textViewDidChange(UITextView& view) override {
-        counter->setText(std::to_string(text::graphemeCount(view.text())) + "자");
-    }
-};
 
 // A strip of cards inside one row, as the home's rows hold them.
 class CardStrip : public UICollectionViewDataSource, public UICollectionViewDelegate {
@@ -175,94 +149,7 @@ public:
     }
 };
 
-// One month of the date pickers' grid, December 2026 (weeks from Sunday, so
-// the 29th and 30th of November fill its first week), with their day cells
-// and month header; the days tapped, as "month/day".
-class ConsoleMonthGrid : public MonthCalendarViewDataSource, public MonthCalendarViewDelegate {
-public:
-    ConsoleMonthGrid() {
-        parameters = datePickerConfiguration();
-        DateComponents parts;
-        parts.year = 2026;
-        parts.month = 12;
-        parts.day = 15;
-        parameters.startDate = parameters.endDate = parameters.calendar.dateFromComponents(parts).value();
-    }
-    ConfigurationParameters configureCalendar(MonthCalendarView&) override { return parameters; }
-    std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date, const CellState& state,
-                                                        const IndexPath& indexPath) override {
-        return datePickerDayCell(calendar, date, state, indexPath);
-    }
-    std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
-                                                                    std::pair<Date, Date> range,
-                                                                    const IndexPath& indexPath) override {
-        return datePickerMonthHeader(calendar, range.first, indexPath);
-    }
-    std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView&) override { return MonthSize{40}; }
-    void didSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*, const CellState&) override {
-        tapped.push_back(std::to_string(parameters.calendar.component(Calendar::Component::month, date)) + "/" +
-                         std::to_string(parameters.calendar.component(Calendar::Component::day, date)));
-    }
-
-    ConfigurationParameters parameters;
-    std::vector<std::string> tapped;
-};
-
 }  // namespace
-
-// The console against the application's window: a screen presented over
-// the tab bar with the controls the commands act on.
-class AppConsoleTest : public AppDelegateTest {
-protected:
-    void SetUp() override {
-        AppDelegateTest::SetUp();
-        console.settleSeconds = 0;
-        check->counter = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
-        screen = std::make_shared<UIViewController>();
-        auto root = screen->view();
-        field = std::make_shared<UITextField>(CGRect{0, 0, 200, 30});
-        field->setPlaceholder(std::string("이름"));
-        field->setAccessibilityIdentifier("signUp.name");
-        field->setDelegate(check);
-        (void)field->addTarget([this](UIControl&) {
-            check->counter->setText(std::to_string(text::graphemeCount(field->text())) + "/5");
-        }, UIControlEvents::editingChanged);
-        note = std::make_shared<UITextView>(CGRect{0, 40, 200, 60});
-        note->setAccessibilityIdentifier("signUp.note");
-        note->setDelegate(check);
-        for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter}) root->addSubview(view);
-        tabs->present(screen, false);
-    }
-
-    void TearDown() override {
-        tabs->dismiss(false);
-        AppDelegateTest::TearDown();
-    }
-
-    // A table of `rows` on the screen, loaded.
-    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Rows>& rows) {
-        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
-        table->registerClass<UITableViewCell>("row");
-        table->setDataSource(rows);
-        table->setDelegate(rows);
-        screen->view()->addSubview(table);
-        table->reloadData();
-        return table;
-    }
-
-    std::string run(const std::string& line) {
-        output.str("");
-        console.execute(line);
-        return output.str();
-    }
-
-    std::ostringstream output;
-    AppConsole console{output};
-    std::shared_ptr<NameCheck> check = std::make_shared<NameCheck>();
-    std::shared_ptr<UIViewController> screen;
-    std::shared_ptr<UITextField> field;
-    std::shared_ptr<UITextView> note;
-};
 
 TEST_F(AppConsoleTest, TypingFocusesTheFieldAndRunsItsLiveCheckForEveryCharacter) {
     EXPECT_EQ(run("type 이름 김여행"), "");
@@ -695,29 +582,4 @@ TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTappe
     // Two named so: still ambiguous.
     unnamed->setAccessibilityIdentifier("다음");
     EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
-}
-
-// A date picker prints the month it shows, and a day number names that
-// month's day even where the greyed days of the month before repeat it.
-TEST_F(AppConsoleTest, ADayNumberTapsTheShownMonthsDayOfADatePicker) {
-    CellView::registerNibs();
-    auto grid = std::make_shared<ConsoleMonthGrid>();
-    auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 200, 280, 400});
-    calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
-    calendar->registerNib(kCellView, kCellView);
-    calendar->calendarDataSource = grid;
-    calendar->calendarDelegate = grid;
-    screen->view()->addSubview(calendar);
-    calendar->reloadData();
-    RunLoop::main().drain();
-
-    const std::string printed = run("screen");
-    EXPECT_NE(printed.find("  month \"2026년 12월\"\n  item 0.0 \"29\"\n  item 0.1 \"30\"\n  item 0.2 \"1\"\n"),
-              std::string::npos)
-        << printed;
-
-    EXPECT_EQ(run("tap 30"), "");
-    EXPECT_EQ(run("tap 29"), "");
-    EXPECT_EQ(run("tap 1"), "");
-    EXPECT_EQ(grid->tapped, (std::vector<std::string>{"12/30", "12/29", "12/1"}));
 }

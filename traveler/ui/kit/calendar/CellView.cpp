@@ -132,7 +132,13 @@ void CellView::setupCellBeforeDisplay(const CellState& cellState, Date date, std
 }
 
 void CellView::configureVisibility(const CellState& cellState) {
-    setHidden(cellState.dateBelongsTo != DateOwner::thisMonth);
+    hiddenForDay_ = cellState.dateBelongsTo != DateOwner::thisMonth;
+    setHidden(*hiddenForDay_);
+}
+
+void CellView::apply(const UICollectionViewLayoutAttributes& attributes) {
+    MonthCalendarDayCell::apply(attributes);
+    if (hiddenForDay_ && *hiddenForDay_) setHidden(true);
 }
 
 void CellView::configureTextColor(const CellState& cellState, bool holiday) {

@@ -57,6 +57,9 @@ public:
                                         std::optional<Date> lastDate, bool isHoliday = false,
                                         bool isReservation = false);
     virtual void configureVisibility(const CellState& cellState);
+    // The grid lays a cell out again after its set-up and on every pass;
+    // a day of another month stays hidden through that.
+    void apply(const UICollectionViewLayoutAttributes& attributes) override;
     virtual void configureTextColor(const CellState& cellState, bool isHoliday = false);
     virtual void cellSelectionChanged(const CellState& cellState, bool wasSetting = false,
                                       std::optional<Date> firstDate = std::nullopt,
@@ -77,6 +80,8 @@ public:
 private:
     void setUp();
     std::weak_ptr<UILabel> dayLabel_;
+    // What configureVisibility decided for the day shown; none before it ran.
+    std::optional<bool> hiddenForDay_;
 };
 
 // The month title above each month of the calendar; the screens fill

@@ -1,5 +1,6 @@
 #include "traveler/ui/kit/calendar/CellView.h"
 
+#include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/Clock.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/views/UILabel.h"
@@ -150,6 +151,47 @@ TEST(CellViewNibs, CalendarDequeuesCellsAndHeadersFromTheRegisteredNibs) {
     auto header = std::dynamic_pointer_cast<CalendarHeaderView>(UINib(kCalendarHeaderView).instantiate());
     ASSERT_TRUE(header);
     EXPECT_TRUE(header->titleLabel());
+}
+
+// The date pickers' grid narrowed to December 2026, whose first week starts
+// with the 29th and 30th of November.
+class DecemberGrid : public DatePickerCalendar {
+public:
+    ConfigurationParameters configureCalendar(MonthCalendarView& calendar) override {
+        auto parameters = DatePickerCalendar::configureCalendar(calendar);
+        DateComponents parts;
+        parts.year = 2026;
+        parts.month = 12;
+        parts.day = 15;
+        parameters.startDate = parameters.endDate = parameters.calendar.dateFromComponents(parts).value();
+        return parameters;
+    }
+};
+
+TEST(CellViewInGrid, DaysOfTheMonthBeforeStayHiddenOnceTheGridLaysThemOut) {
+    CellView::registerNibs();
+    auto grid = std::make_shared<DecemberGrid>();
+    auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 0, 280, 400});
+    calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
+    calendar->registerNib(kCellView, kCellView);
+    calendar->calendarDataSource = grid;
+    calendar->calendarDelegate = grid;
+    calendar->reloadData();
+    calendar->layoutIfNeeded();
+    auto shown = [&](int item) {
+        auto cell = calendar->cellForItem(IndexPath::forItem(item, 0));
+        return cell && !cell->isHidden();
+    };
+    EXPECT_FALSE(shown(0)) << "29 November";
+    EXPECT_FALSE(shown(1)) << "30 November";
+    EXPECT_TRUE(shown(2)) << "1 December";
+    // A later pass lays the visible cells out again; a new selection draws them again.
+    calendar->setNeedsLayout();
+    calendar->layoutIfNeeded();
+    calendar->selectDates({calendar->cellStatus(IndexPath::forItem(2, 0))->date});
+    EXPECT_FALSE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UILabel.h"
+#include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/app/console/AppConsole.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app_console_test {
+
+// A name field with the live check a sign-up form runs: at most five
+// characters, and a counter label that follows every change.
+class NameCheck : public UITextFieldDelegate, public UITextViewDelegate {
+public:
+    std::shared_ptr<UILabel> counter;
+    std::vector<std::string> asked;
+    int began = 0;
+
+    bool textFieldShouldBeginEditing(UITextField&) override { return true; }
+    void textFieldDidBeginEditing(UITextField&) override { ++began; }
+    bool shouldChangeCharactersIn(UITextField& field, NSRange, const std::string& replacement) override {
+        asked.push_back(replacement);
+        return text::graphemeCount(field.text()) + text::graphemeCount(replacement) <= 5;
+    }
+    void textViewDidBeginEditing(UITextView&) override { ++began; }
+    bool shouldChangeTextIn(UITextView&, NSRange, const std::string& replacement) override {
+        asked.push_back(replacement);
+        return true;
+    }
+    void textViewDidChange(UITextView& view) override {
+        counter->setText(std::to_string(text::graphemeCount(view.text())) + "자");
+    }
+};
+
+}  // namespace app_console_test
+
+// The console against the application's window: a screen presented over
+// the tab bar with the controls the commands act on.
+class AppConsoleTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        console.settleSeconds = 0;
+        check->counter = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+        screen = std::make_shared<UIViewController>();
+        auto root = screen->view();
+        field = std::make_shared<UITextField>(CGRect{0, 0, 200, 30});
+        field->setPlaceholder(std::string("이름"));
+        field->setAccessibilityIdentifier("signUp.name");
+        field->setDelegate(check);
+        (void)field->addTarget([this](UIControl&) {
+            check->counter->setText(std::to_string(text::graphemeCount(field->text())) + "/5");
+        }, UIControlEvents::editingChanged);
+        note = std::make_shared<UITextView>(CGRect{0, 40, 200, 60});
+        note->setAccessibilityIdentifier("signUp.note");
+        note->setDelegate(check);
+        for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter}) root->addSubview(view);
+        tabs->present(screen, false);
+    }
+
+    void TearDown() override {
+        tabs->dismiss(false);
+        AppDelegateTest::TearDown();
+    }
+
+    // A table of `rows` (its data source and delegate) on the screen, loaded.
+    template <class Source>
+    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Source>& rows) {
+        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+        table->registerClass<UITableViewCell>("row");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        screen->view()->addSubview(table);
+        table->reloadData();
+        return table;
+    }
+
+    std::string run(const std::string& line) {
+        output.str("");
+        console.execute(line);
+        return output.str();
+    }
+
+    std::ostringstream output;
+    AppConsole console{output};
+    std::shared_ptr<app_console_test::NameCheck> check = std::make_shared<app_console_test::NameCheck>();
+    std::shared_ptr<UIViewController> screen;
+    std::shared_ptr<UITextField> field;
+    std::shared_ptr<UITextView> note;
+};
