@@ -39,21 +39,61 @@ icu::BreakIterator* characterBreaker() {
     return breaker.get();
 }
 
+bool insidePair(std::u16string_view units, std::size_t at) {
+    return at > 0 && at < units.size() && (units[at] & 0xFC00) == 0xDC00 && (units[at - 1] & 0xFC00) == 0xD800;
+}
+
+// A shared breaker set on some units for as long as this lives, then let go
+// of them; nothing when ICU could not make the breaker.
+class AttachedBreaker {
+public:
+    AttachedBreaker(icu::BreakIterator* breaker, std::u16string_view units) : breaker_(breaker) {
+        if (!breaker_) return;
+        UErrorCode status = U_ZERO_ERROR;
+        text_ = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
+        if (U_SUCCESS(status)) breaker_->setText(text_, status);
+        if (U_FAILURE(status)) breaker_ = nullptr;
+    }
+    ~AttachedBreaker() {
+        if (breaker_) {
+            static const char16_t kNothing[] = u"";
+            UErrorCode status = U_ZERO_ERROR;
+            UText* empty = utext_openUChars(nullptr, kNothing, 0, &status);
+            breaker_->setText(empty, status);
+            utext_close(empty);
+        }
+        if (text_) utext_close(text_);
+    }
+    AttachedBreaker(const AttachedBreaker&) = delete;
+    AttachedBreaker& operator=(const AttachedBreaker&) = delete;
+
+    icu::BreakIterator* operator->() const { return breaker_; }
+    explicit operator bool() const { return breaker_ != nullptr; }
+
+private:
+    icu::BreakIterator* breaker_ = nullptr;
+    UText* text_ = nullptr;
+};
+
+// ICU's line breaker, kept per thread as the character breaker is.
+icu::BreakIterator* lineBreaker() {
+    thread_local std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) made.reset();
+        return made;
+    }();
+    return breaker.get();
+}
+
 // Byte offsets of every character boundary, 0 and the text's size included.
 std::vector<std::size_t> boundaries(std::string_view text) {
     std::vector<std::size_t> result{0};
     if (text.empty()) return result;
     const UTF16Buffer buffer(text);
-    icu::BreakIterator* breaker = characterBreaker();
-    UErrorCode status = U_ZERO_ERROR;
-    UText* ut = nullptr;
-    if (breaker) {
-        ut = utext_openUChars(nullptr, buffer.units.data(), static_cast<int64_t>(buffer.units.size()), &status);
-        if (U_SUCCESS(status)) breaker->setText(ut, status);
-    }
-    if (!breaker || U_FAILURE(status)) {
+    AttachedBreaker breaker(characterBreaker(), buffer.units);
+    if (!breaker) {
         // Without ICU's rules, fall back to one character per code point.
-        if (ut) utext_close(ut);
         for (std::size_t i = 1; i < buffer.units.size(); ++i) {
             if (!buffer.isLowSurrogate(i)) result.push_back(buffer.byteOffsets[i]);
         }
@@ -64,12 +104,6 @@ std::vector<std::size_t> boundaries(std::string_view text) {
     for (int32_t b = breaker->next(); b != icu::BreakIterator::DONE; b = breaker->next()) {
         result.push_back(buffer.byteOffsets[static_cast<std::size_t>(b)]);
     }
-    // Detach the iterator from our buffer before it goes away.
-    static const char16_t kEmpty[] = u"";
-    UText* empty = utext_openUChars(nullptr, kEmpty, 0, &status);
-    breaker->setText(empty, status);
-    utext_close(empty);
-    utext_close(ut);
     if (result.back() != text.size()) result.push_back(text.size());
     return result;
 }
@@ -217,47 +251,11 @@ std::optional<std::string> replacingCharacters(std::string_view text, NSRange ra
 
 namespace {
 
-bool insidePair(std::u16string_view units, std::size_t at) {
-    return at > 0 && at < units.size() && (units[at] & 0xFC00) == 0xDC00 && (units[at - 1] & 0xFC00) == 0xD800;
-}
-
-// The shared character breaker set on some units for as long as it lives,
-// then let go of them; nothing when ICU could not make the breaker.
-class AttachedBreaker {
-public:
-    explicit AttachedBreaker(std::u16string_view units) : breaker_(characterBreaker()) {
-        if (!breaker_) return;
-        UErrorCode status = U_ZERO_ERROR;
-        text_ = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
-        if (U_SUCCESS(status)) breaker_->setText(text_, status);
-        if (U_FAILURE(status)) breaker_ = nullptr;
-    }
-    ~AttachedBreaker() {
-        if (breaker_) {
-            static const char16_t kNothing[] = u"";
-            UErrorCode status = U_ZERO_ERROR;
-            UText* empty = utext_openUChars(nullptr, kNothing, 0, &status);
-            breaker_->setText(empty, status);
-            utext_close(empty);
-        }
-        if (text_) utext_close(text_);
-    }
-    AttachedBreaker(const AttachedBreaker&) = delete;
-    AttachedBreaker& operator=(const AttachedBreaker&) = delete;
-
-    icu::BreakIterator* operator->() const { return breaker_; }
-    explicit operator bool() const { return breaker_ != nullptr; }
-
-private:
-    icu::BreakIterator* breaker_ = nullptr;
-    UText* text_ = nullptr;
-};
-
 // Every character boundary of the units after 0, their end included.
 std::vector<std::size_t> boundariesAfterStart(std::u16string_view units) {
     std::vector<std::size_t> result;
     if (units.empty()) return result;
-    AttachedBreaker breaker(units);
+    AttachedBreaker breaker(characterBreaker(), units);
     if (!breaker) {
         for (std::size_t i = 1; i <= units.size(); ++i) {
             if (!insidePair(units, i)) result.push_back(i);
@@ -285,10 +283,26 @@ std::size_t characterCount(std::u16string_view units) { return boundariesAfterSt
 
 std::optional<std::size_t> characterStartBefore(std::u16string_view units, std::size_t offset) {
     if (offset == 0 || offset > units.size() || insidePair(units, offset)) return std::nullopt;
-    AttachedBreaker breaker(units);
+    AttachedBreaker breaker(characterBreaker(), units);
     if (!breaker) return offset - (insidePair(units, offset - 1) ? 2 : 1);
     const int32_t start = breaker->preceding(static_cast<int32_t>(offset));
     return start == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(start);
+}
+
+std::vector<LineBreak> lineBreaksAfter(std::u16string_view units, std::size_t from) {
+    std::vector<LineBreak> breaks;
+    if (from < units.size()) {
+        AttachedBreaker breaker(lineBreaker(), units);
+        if (breaker) {
+            for (int32_t p = breaker->following(static_cast<int32_t>(from)); p != icu::BreakIterator::DONE;
+                 p = breaker->next()) {
+                const int32_t tag = breaker->getRuleStatus();
+                breaks.push_back({static_cast<std::size_t>(p), tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT});
+            }
+        }
+    }
+    if (breaks.empty() || breaks.back().offset != units.size()) breaks.push_back({units.size(), false});
+    return breaks;
 }
 
 // A boundary before the edit stays one: whether a character ends there

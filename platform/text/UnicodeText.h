@@ -104,6 +104,15 @@ std::size_t characterCount(std::u16string_view units);
 // boundary before `offset`. Nothing at 0, past the end or inside a pair.
 std::optional<std::size_t> characterStartBefore(std::u16string_view units, std::size_t offset);
 
+// Where a line may end after `from`, by Unicode's line-breaking rules over
+// the whole text (only the text near `from` and after it is read), and
+// whether it must end there; the text's end is always the last.
+struct LineBreak {
+    std::size_t offset = 0;
+    bool hard = false;
+};
+std::vector<LineBreak> lineBreaksAfter(std::u16string_view units, std::size_t from);
+
 // --- case and equivalence --------------------------------------------------
 
 // Full Unicode case mapping, no locale tailoring: "ß" upper-cases to "SS".

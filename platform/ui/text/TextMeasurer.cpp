@@ -1,11 +1,9 @@
 #include "platform/ui/text/TextMeasurer.h"
 
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/text/TextMetrics.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
-#include <unicode/utext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,49 +101,6 @@ std::vector<Unit> measureUnits(const NSAttributedString& text, const TextMeasure
     return units;
 }
 
-// ICU's line breaker is costly to make; the main thread keeps one.
-icu::BreakIterator* lineBreaker() {
-    thread_local std::unique_ptr<icu::BreakIterator> breaker = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) made.reset();
-        return made;
-    }();
-    return breaker.get();
-}
-
-// Where a line may end after `from`, and whether it must: ICU's line rules
-// over the whole text (asked from `from` on, so that only the text near it
-// and after it is read); a "\r\n" pair is one break.
-void lineBreaksAfter(const std::u16string& s, std::size_t from, std::vector<std::size_t>& breaks,
-                     std::vector<bool>& hard) {
-    const std::size_t n = s.size();
-    icu::BreakIterator* it = lineBreaker();
-    if (it) {
-        UErrorCode status = U_ZERO_ERROR;
-        UText* ut = utext_openUChars(nullptr, reinterpret_cast<const UChar*>(s.data()), static_cast<int64_t>(n), &status);
-        if (U_SUCCESS(status)) it->setText(ut, status);
-        if (U_SUCCESS(status)) {
-            for (int32_t p = it->following(static_cast<int32_t>(from)); p != icu::BreakIterator::DONE; p = it->next()) {
-                const int32_t tag = it->getRuleStatus();
-                breaks.push_back(static_cast<std::size_t>(p));
-                hard.push_back(tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT);
-            }
-        }
-        // Let go of the text before it goes away.
-        static const UChar kNothing[] = u"";
-        UErrorCode detached = U_ZERO_ERROR;
-        UText* empty = utext_openUChars(nullptr, kNothing, 0, &detached);
-        it->setText(empty, detached);
-        utext_close(empty);
-        if (ut) utext_close(ut);
-    }
-    if (breaks.empty() || breaks.back() != n) {
-        breaks.push_back(n);
-        hard.push_back(false);
-    }
-}
-
 // The line layout itself, resumed at the start of line `kept` of what
 // `out` holds (0: from the start of the text).
 void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& slots, int maximumLines,
@@ -172,9 +127,8 @@ void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& sl
     // Indexed by the text's own unit numbers.
     const auto units = [&](std::size_t i) -> const Unit& { return measured[i - from]; };
 
-    std::vector<std::size_t> breaks;  // positions after which a line may end
-    std::vector<bool> hard;
-    lineBreaksAfter(s, from, breaks, hard);
+    // Positions after which a line may end; a "\r\n" pair is one break.
+    const std::vector<text::LineBreak> breaks = text::lineBreaksAfter(s, from);
 
     const auto style = [&](std::size_t at) {
         const NSAttributes attrs = text.attributes(static_cast<std::int64_t>(at));
@@ -252,12 +206,12 @@ void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& sl
         std::size_t bi = 0;
         for (std::size_t i = from; i < n; ++i) {
             if (i + 1 < n && s[i] >= 0xD800 && s[i] < 0xDC00) continue;  // keep pairs whole
-            while (bi < breaks.size() && breaks[bi] < i + 1) ++bi;
-            const bool h = bi < breaks.size() && breaks[bi] == i + 1 && hard[bi];
+            while (bi < breaks.size() && breaks[bi].offset < i + 1) ++bi;
+            const bool h = bi < breaks.size() && breaks[bi].offset == i + 1 && breaks[bi].hard;
             segments.emplace_back(i + 1, h || units(i).hardBreak);
         }
     } else {
-        for (std::size_t k = 0; k < breaks.size(); ++k) segments.emplace_back(breaks[k], hard[k]);
+        for (const auto& lineBreak : breaks) segments.emplace_back(lineBreak.offset, lineBreak.hard);
     }
 
     placeNext();
