@@ -39,21 +39,61 @@ icu::BreakIterator* characterBreaker() {
     return breaker.get();
 }
 
+bool insidePair(std::u16string_view units, std::size_t at) {
+    return at > 0 && at < units.size() && (units[at] & 0xFC00) == 0xDC00 && (units[at - 1] & 0xFC00) == 0xD800;
+}
+
+// A shared breaker set on some units for as long as this lives, then let go
+// of them; nothing when ICU could not make the breaker.
+class AttachedBreaker {
+public:
+    AttachedBreaker(icu::BreakIterator* breaker, std::u16string_view units) : breaker_(breaker) {
+        if (!breaker_) return;
+        UErrorCode status = U_ZERO_ERROR;
+        text_ = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
+        if (U_SUCCESS(status)) breaker_->setText(text_, status);
+        if (U_FAILURE(status)) breaker_ = nullptr;
+    }
+    ~AttachedBreaker() {
+        if (breaker_) {
+            static const char16_t kNothing[] = u"";
+            UErrorCode status = U_ZERO_ERROR;
+            UText* empty = utext_openUChars(nullptr, kNothing, 0, &status);
+            breaker_->setText(empty, status);
+            utext_close(empty);
+        }
+        if (text_) utext_close(text_);
+    }
+    AttachedBreaker(const AttachedBreaker&) = delete;
+    AttachedBreaker& operator=(const AttachedBreaker&) = delete;
+
+    icu::BreakIterator* operator->() const { return breaker_; }
+    explicit operator bool() const { return breaker_ != nullptr; }
+
+private:
+    icu::BreakIterator* breaker_ = nullptr;
+    UText* text_ = nullptr;
+};
+
+// ICU's line breaker, kept per thread as the character breaker is.
+icu::BreakIterator* lineBreaker() {
+    thread_local std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) made.reset();
+        return made;
+    }();
+    return breaker.get();
+}
+
 // Byte offsets of every character boundary, 0 and the text's size included.
 std::vector<std::size_t> boundaries(std::string_view text) {
     std::vector<std::size_t> result{0};
     if (text.empty()) return result;
     const UTF16Buffer buffer(text);
-    icu::BreakIterator* breaker = characterBreaker();
-    UErrorCode status = U_ZERO_ERROR;
-    UText* ut = nullptr;
-    if (breaker) {
-        ut = utext_openUChars(nullptr, buffer.units.data(), static_cast<int64_t>(buffer.units.size()), &status);
-        if (U_SUCCESS(status)) breaker->setText(ut, status);
-    }
-    if (!breaker || U_FAILURE(status)) {
+    AttachedBreaker breaker(characterBreaker(), buffer.units);
+    if (!breaker) {
         // Without ICU's rules, fall back to one character per code point.
-        if (ut) utext_close(ut);
         for (std::size_t i = 1; i < buffer.units.size(); ++i) {
             if (!buffer.isLowSurrogate(i)) result.push_back(buffer.byteOffsets[i]);
         }
@@ -64,12 +104,6 @@ std::vector<std::size_t> boundaries(std::string_view text) {
     for (int32_t b = breaker->next(); b != icu::BreakIterator::DONE; b = breaker->next()) {
         result.push_back(buffer.byteOffsets[static_cast<std::size_t>(b)]);
     }
-    // Detach the iterator from our buffer before it goes away.
-    static const char16_t kEmpty[] = u"";
-    UText* empty = utext_openUChars(nullptr, kEmpty, 0, &status);
-    breaker->setText(empty, status);
-    utext_close(empty);
-    utext_close(ut);
     if (result.back() != text.size()) result.push_back(text.size());
     return result;
 }
@@ -211,6 +245,105 @@ std::optional<std::string> replacingCharacters(std::string_view text, NSRange ra
     result.reserve(text.size() - bytes->length + replacement.size());
     result.append(text.substr(0, bytes->offset)).append(replacement).append(text.substr(bytes->end()));
     return result;
+}
+
+// --- edits of UTF-16 text ------------------------------------------------------------
+
+namespace {
+
+// Every character boundary of the units after 0, their end included.
+std::vector<std::size_t> boundariesAfterStart(std::u16string_view units) {
+    std::vector<std::size_t> result;
+    if (units.empty()) return result;
+    AttachedBreaker breaker(characterBreaker(), units);
+    if (!breaker) {
+        for (std::size_t i = 1; i <= units.size(); ++i) {
+            if (!insidePair(units, i)) result.push_back(i);
+        }
+        return result;
+    }
+    breaker->first();
+    for (int32_t b = breaker->next(); b != icu::BreakIterator::DONE; b = breaker->next()) {
+        result.push_back(static_cast<std::size_t>(b));
+    }
+    return result;
+}
+
+}  // namespace
+
+bool fitsUTF16(std::u16string_view units, NSRange range) {
+    if (range.location == NSNotFound || range.location < 0 || range.length < 0) return false;
+    const auto n = static_cast<std::int64_t>(units.size());
+    if (range.location > n || range.length > n - range.location) return false;
+    return !insidePair(units, static_cast<std::size_t>(range.location)) &&
+           !insidePair(units, static_cast<std::size_t>(range.max()));
+}
+
+std::size_t characterCount(std::u16string_view units) { return boundariesAfterStart(units).size(); }
+
+std::optional<std::size_t> characterStartBefore(std::u16string_view units, std::size_t offset) {
+    if (offset == 0 || offset > units.size() || insidePair(units, offset)) return std::nullopt;
+    AttachedBreaker breaker(characterBreaker(), units);
+    if (!breaker) return offset - (insidePair(units, offset - 1) ? 2 : 1);
+    const int32_t start = breaker->preceding(static_cast<int32_t>(offset));
+    return start == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(start);
+}
+
+std::vector<LineBreak> lineBreaksAfter(std::u16string_view units, std::size_t from) {
+    std::vector<LineBreak> breaks;
+    if (from < units.size()) {
+        AttachedBreaker breaker(lineBreaker(), units);
+        if (breaker) {
+            for (int32_t p = breaker->following(static_cast<int32_t>(from)); p != icu::BreakIterator::DONE;
+                 p = breaker->next()) {
+                const int32_t tag = breaker->getRuleStatus();
+                breaks.push_back({static_cast<std::size_t>(p), tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT});
+            }
+        }
+    }
+    if (breaks.empty() || breaks.back().offset != units.size()) breaks.push_back({units.size(), false});
+    return breaks;
+}
+
+// A boundary before the edit stays one: whether a character ends there
+// depends on what comes before it and on the one character after. And from
+// any boundary on, the characters follow from the text after it alone. So
+// the count changes only between the last boundary before the edit and the
+// first place after it where the old and the new text break alike; both
+// sides are segmented in a window that grows until that place is inside it.
+std::int64_t characterCountChange(std::u16string_view units, NSRange range, std::u16string_view replacement) {
+    if (!fitsUTF16(units, range)) return 0;
+    const auto editStart = static_cast<std::size_t>(range.location);
+    const auto editEnd = static_cast<std::size_t>(range.max());
+    std::size_t from = 0;
+    if (editStart > 0) {
+        if (auto start = characterStartBefore(units, editStart)) from = *start;
+        else from = editStart - 1;  // the edit starts inside a pair, which fitsUTF16 refused
+    }
+    const auto shift = static_cast<std::int64_t>(replacement.size()) - static_cast<std::int64_t>(editEnd - editStart);
+    const std::size_t newEditEnd = editStart - from + replacement.size();
+    for (std::size_t reach = 32;; reach *= 4) {
+        const std::size_t until = std::min(units.size(), editEnd + reach);
+        const bool wholeRest = until == units.size();
+        const std::u16string_view before = units.substr(from, until - from);
+        std::u16string after(units.substr(from, editStart - from));
+        after.append(replacement).append(units.substr(editEnd, until - editEnd));
+        const auto oldBounds = boundariesAfterStart(before);
+        const auto newBounds = boundariesAfterStart(after);
+        // The window's own end is a boundary only when it is the text's.
+        const std::size_t oldLimit = wholeRest ? before.size() : before.size() - 1;
+        const std::size_t newLimit = wholeRest ? after.size() : after.size() - 1;
+        std::size_t k = 0;
+        for (std::size_t j = 0; j < newBounds.size() && newBounds[j] <= newLimit; ++j) {
+            if (newBounds[j] < newEditEnd) continue;
+            const auto matching = static_cast<std::size_t>(static_cast<std::int64_t>(newBounds[j]) - shift);
+            while (k < oldBounds.size() && oldBounds[k] < matching) ++k;
+            if (k < oldBounds.size() && oldBounds[k] == matching && matching <= oldLimit) {
+                return static_cast<std::int64_t>(j + 1) - static_cast<std::int64_t>(k + 1);
+            }
+        }
+        if (wholeRest) return static_cast<std::int64_t>(newBounds.size()) - static_cast<std::int64_t>(oldBounds.size());
+    }
 }
 
 // --- case and equivalence ---------------------------------------------------------

@@ -85,6 +85,34 @@ std::optional<std::string> substringWithRange(std::string_view text, NSRange ran
 // nothing when the range does not fit (as byteRange).
 std::optional<std::string> replacingCharacters(std::string_view text, NSRange range, std::string_view replacement);
 
+// --- edits of UTF-16 text ------------------------------------------------------
+//
+// A text system keeps its text as UTF-16 units and edits it in place; these
+// answer about one edit while looking only at the characters around it, so
+// an edit of a long text costs no more than one of a short one. Lone
+// surrogates count as characters of their own.
+
+// Whether `range` can be replaced in the units: the same answer byteRange
+// gives for the same text in UTF-8.
+bool fitsUTF16(std::u16string_view units, NSRange range);
+// How many characters the text gains (negative: loses) when `range` is
+// replaced by `replacement`; 0 for a range that does not fit.
+std::int64_t characterCountChange(std::u16string_view units, NSRange range, std::u16string_view replacement);
+// Characters of UTF-16 units, as graphemeCount counts the same text.
+std::size_t characterCount(std::u16string_view units);
+// Where the character the delete key removes starts: the last character
+// boundary before `offset`. Nothing at 0, past the end or inside a pair.
+std::optional<std::size_t> characterStartBefore(std::u16string_view units, std::size_t offset);
+
+// Where a line may end after `from`, by Unicode's line-breaking rules over
+// the whole text (only the text near `from` and after it is read), and
+// whether it must end there; the text's end is always the last.
+struct LineBreak {
+    std::size_t offset = 0;
+    bool hard = false;
+};
+std::vector<LineBreak> lineBreaksAfter(std::u16string_view units, std::size_t from);
+
 // --- case and equivalence --------------------------------------------------
 
 // Full Unicode case mapping, no locale tailoring: "ß" upper-cases to "SS".

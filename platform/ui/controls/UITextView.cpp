@@ -5,21 +5,19 @@
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/NSTextContainer.h"
 #include "platform/ui/text/NSTextStorage.h"
+#include "platform/ui/text/TextLayoutCache.h"
 #include "platform/ui/text/TextMeasurer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace {
-}  // namespace
-
 UITextView::UITextView() : UITextView(CGRect::zero(), nullptr) {}
 
 UITextView::UITextView(const CGRect& frame) : UITextView(frame, nullptr) {}
 
 UITextView::UITextView(const CGRect& frame, std::shared_ptr<NSTextContainer> textContainer)
-    : UIScrollView(frame), container_(std::move(textContainer)) {
+    : UIScrollView(frame), container_(std::move(textContainer)), fitting_(std::make_unique<TextLayoutCache>()) {
     ownsContainer_ = !container_;
     if (!container_) container_ = std::make_shared<NSTextContainer>();
     manager_ = container_->layoutManager();
@@ -68,6 +66,13 @@ void UITextView::trackWidth() {
 std::int64_t UITextView::length() const { return storage_->length(); }
 
 std::string UITextView::text() const { return storage_->string(); }
+
+std::optional<std::int64_t> UITextView::lengthAfterReplacing(NSRange range, const std::string& replacement) const {
+    if (!text::fitsUTF16(storage_->attributedString().utf16(), range)) return std::nullopt;
+    return length() - range.length + text::utf16Count(replacement);
+}
+
+std::size_t UITextView::characterCount() const { return storage_->characterCount(); }
 
 // Plain text follows the view's font and colour, whenever they were set.
 void UITextView::refreshPlainText() const {
@@ -142,30 +147,22 @@ bool UITextView::deleteBackward() {
     if (!isEditable) return false;
     if (!editing_ && !becomeFirstResponder()) return false;
     if (selected_.length > 0) return replace(selected_, "");
-    const std::string current = text();
-    const auto caret = text::byteOffset(current, static_cast<std::size_t>(selected_.location));
-    if (!caret || *caret == 0) return false;
-    std::size_t start = 0;
-    for (const auto character : text::graphemes(current)) {
-        const auto offset = static_cast<std::size_t>(character.data() - current.data());
-        if (offset >= *caret) break;
-        start = offset;
-    }
-    const auto range = text::utf16Range(current, {start, *caret - start});
-    return range && replace(*range, "");
+    const auto caret = static_cast<std::size_t>(selected_.location);
+    const auto start = text::characterStartBefore(storage_->attributedString().utf16(), caret);
+    if (!start) return false;
+    return replace(NSRange{static_cast<std::int64_t>(*start), static_cast<std::int64_t>(caret - *start)}, "");
 }
 
 bool UITextView::replace(NSRange range, const std::string& replacement) {
     if (!isEditable) return false;
     if (!editing_ && !becomeFirstResponder()) return false;
-    const std::string current = text();
-    if (!text::replacingCharacters(current, range, replacement)) return false;
+    if (!text::fitsUTF16(storage_->attributedString().utf16(), range)) return false;
     const int editsBefore = storage_->editCount();
     if (auto d = delegate(); d && !d->shouldChangeTextIn(*this, range, replacement)) return false;
     // The delegate set the text while it was asked: the range it was asked
     // about no longer means anything, the caret does.
     if (storage_->editCount() != editsBefore) range = selected_;
-    if (!text::replacingCharacters(text(), range, replacement)) return false;
+    if (!text::fitsUTF16(storage_->attributedString().utf16(), range)) return false;
     const bool plain = plainEdit_ && *plainEdit_ == storage_->editCount();
     storage_->replaceCharacters(range, replacement);
     if (plain) {
@@ -181,8 +178,9 @@ CGSize UITextView::sizeThatFits(CGSize size) const {
     const CGFloat chrome = inset_.left + inset_.right + 2 * container_->lineFragmentPadding();
     const CGFloat width = size.width > 0 ? std::max<CGFloat>(0, size.width - chrome) : 0;
     const UIFont f = font.value_or(UIFont::systemFont(12));
-    const auto layout = TextMeasurer::layout(attributedText(), width, container_->maximumNumberOfLines(),
-                                             {f, container_->lineBreakMode()});
+    refreshPlainText();
+    const auto& layout =
+        fitting_->layout(*storage_, width, container_->maximumNumberOfLines(), {f, container_->lineBreakMode()});
     // An empty text view is still one line tall.
     const CGFloat height = std::max(std::ceil(layout.size.height), layout.lines.empty() ? f.lineHeight() : 0.0);
     const CGFloat w = size.width > 0 ? size.width : std::ceil(layout.size.width) + chrome;

@@ -4,6 +4,8 @@
 #include "platform/ui/text/NSAttributedString.h"
 #include "platform/ui/views/UIScrollView.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +37,7 @@ public:
 class NSTextContainer;
 class NSTextStorage;
 class NSLayoutManager;
+class TextLayoutCache;
 
 // A multi-line text view, a scroll view of its text. Editing follows the
 // text field's pattern: first-responder status asked of and told to the
@@ -66,6 +69,16 @@ public:
 
     std::string text() const;
     void setText(std::optional<std::string> text);
+    // Whether the view holds any text, without reading it out.
+    bool hasText() const { return length() > 0; }
+    // The text's length in UTF-16 units once `range` is replaced by
+    // `replacement`, or nothing when the range does not fit the text (as
+    // text::replacingCharacters(text(), range, replacement) would answer),
+    // found without copying the text.
+    std::optional<std::int64_t> lengthAfterReplacing(NSRange range, const std::string& replacement) const;
+    // The characters (grapheme clusters) of the text, kept up to date edit
+    // by edit rather than counted from the start every time.
+    std::size_t characterCount() const;
     NSAttributedString attributedText() const;
     void setAttributedText(std::optional<NSAttributedString> text);
 
@@ -113,6 +126,8 @@ private:
     std::shared_ptr<NSLayoutManager> manager_;
     std::shared_ptr<NSTextStorage> storage_;
     bool ownsContainer_ = true;
+    // What sizeThatFits laid out last, taken up again after an edit.
+    std::unique_ptr<TextLayoutCache> fitting_;
     // The storage's edit count when it last held plain text set here; the
     // text is plain while the count is unchanged.
     mutable std::optional<int> plainEdit_;

@@ -1,10 +1,9 @@
 #include "platform/ui/text/TextMeasurer.h"
 
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/text/TextMetrics.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,10 @@ namespace {
 std::shared_ptr<TextMetrics>& installedMetrics() {
     static std::shared_ptr<TextMetrics> metrics;
     return metrics;
+}
+int& metricsGeneration() {
+    static int generation = 0;
+    return generation;
 }
 }  // namespace
 
@@ -38,7 +41,12 @@ const TextMetrics& TextMetrics::current() {
     return installed ? *installed : fallback;
 }
 
-void TextMetrics::install(std::shared_ptr<TextMetrics> metrics) { installedMetrics() = std::move(metrics); }
+void TextMetrics::install(std::shared_ptr<TextMetrics> metrics) {
+    installedMetrics() = std::move(metrics);
+    ++metricsGeneration();
+}
+
+int TextMetrics::generation() { return metricsGeneration(); }
 
 // --- layout
 
@@ -53,77 +61,74 @@ struct Unit {
 
 bool isBreakChar(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85; }
 
-// Per-unit measures, run by run. Units outside any run (none in a
-// well-formed string) keep the defaults.
-std::vector<Unit> measureUnits(const NSAttributedString& text, const TextMeasurer::Defaults& defaults) {
+// Per-unit measures of the units from `from` on, run by run; units[k] is
+// unit from + k. Units outside any run (none in a well-formed string) keep
+// the defaults.
+std::vector<Unit> measureUnits(const NSAttributedString& text, const TextMeasurer::Defaults& defaults,
+                               std::size_t from = 0) {
     const std::u16string& s = text.utf16();
     const std::size_t n = s.size();
+    from = std::min(from, n);
     const TextMetrics& metrics = TextMetrics::current();
-    std::vector<Unit> units(n);
-    std::vector<std::pair<const UIFont*, CGFloat>> look(n, {&defaults.font, 0.0});
+    std::vector<Unit> units(n - from);
+    std::vector<std::pair<const UIFont*, CGFloat>> look(n - from, {&defaults.font, 0.0});
     for (const auto& run : text.runs()) {
+        if (run.range.upperBound() <= static_cast<std::int64_t>(from)) continue;
         const UIFont* font = attributeValue<UIFont>(run.attributes, NSAttributedStringKey::font);
         const CGFloat kern = attributeNumber(run.attributes, NSAttributedStringKey::kern).value_or(0);
-        for (std::int64_t i = run.range.location; i < run.range.upperBound() && i < static_cast<std::int64_t>(n); ++i) {
-            look[static_cast<std::size_t>(i)] = {font ? font : &defaults.font, kern};
+        for (std::int64_t i = std::max<std::int64_t>(run.range.location, static_cast<std::int64_t>(from));
+             i < run.range.upperBound() && i < static_cast<std::int64_t>(n); ++i) {
+            look[static_cast<std::size_t>(i) - from] = {font ? font : &defaults.font, kern};
         }
     }
-    for (std::size_t i = 0; i < n;) {
+    for (std::size_t i = from; i < n;) {
         char32_t c = s[i];
         std::size_t len = 1;
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
             len = 2;
         }
-        const auto& [font, kern] = look[i];
-        Unit& u = units[i];
+        const auto& [font, kern] = look[i - from];
+        Unit& u = units[i - from];
         u.hardBreak = isBreakChar(c);
         u.space = u.hardBreak || u_isWhitespace(static_cast<UChar32>(c));
         u.advance = u.hardBreak ? 0 : metrics.advance(c, *font) + kern;
         u.lineHeight = metrics.lineHeight(*font);
-        for (std::size_t k = 1; k < len; ++k) units[i + k].lineHeight = u.lineHeight;
+        for (std::size_t k = 1; k < len; ++k) units[i - from + k].lineHeight = u.lineHeight;
         i += len;
     }
 
     return units;
 }
 
-}  // namespace
-
-TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloat width, int maximumLines,
-                                          const Defaults& defaults) {
-    const LineSlot slot{0, width};
-    return layout(text, [slot](CGFloat&, CGFloat) { return std::optional<LineSlot>(slot); }, maximumLines, defaults);
-}
-
-TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const SlotProvider& slots, int maximumLines,
-                                          const Defaults& defaults) {
-    Layout result;
+// The line layout itself, resumed at the start of line `kept` of what
+// `out` holds (0: from the start of the text).
+void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& slots, int maximumLines,
+            const TextMeasurer::Defaults& defaults, TextMeasurer::Resumable& out, std::size_t kept) {
+    using LineSlot = TextMeasurer::LineSlot;
+    TextMeasurer::Layout& result = out.layout;
     const std::u16string& s = text.utf16();
     const std::size_t n = s.size();
-    if (n == 0) return result;
-    std::vector<Unit> units = measureUnits(text, defaults);
-
-    // Break opportunities: ICU's line rules; a "\r\n" pair is one break.
-    std::vector<std::size_t> breaks;  // positions after which a line may end
-    std::vector<bool> hard;
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        const icu::UnicodeString ustr(false, reinterpret_cast<const UChar*>(s.data()), static_cast<int32_t>(n));
-        if (U_SUCCESS(status) && it) {
-            it->setText(ustr);
-            for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) {
-                const int32_t tag = it->getRuleStatus();
-                breaks.push_back(static_cast<std::size_t>(p));
-                hard.push_back(tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT);
-            }
-        }
-        if (breaks.empty() || breaks.back() != n) {
-            breaks.push_back(n);
-            hard.push_back(false);
-        }
+    if (kept >= result.lines.size() || result.lines[kept].range.location > static_cast<std::int64_t>(n)) kept = 0;
+    const std::size_t from = kept ? static_cast<std::size_t>(result.lines[kept].range.location) : 0;
+    CGFloat y = kept ? result.origins[kept].y : 0;
+    bool startsAtBreak = kept ? out.startsAtBreak[kept] : true;
+    result.lines.resize(kept);
+    result.origins.resize(kept);
+    out.startsAtBreak.resize(kept);
+    out.rightEdges.resize(kept);
+    result.size = {0, kept ? result.origins[kept - 1].y + result.lines[kept - 1].height : 0};
+    result.truncated = false;
+    if (n == 0) {
+        out = {};
+        return;
     }
+    const std::vector<Unit> measured = measureUnits(text, defaults, from);
+    // Indexed by the text's own unit numbers.
+    const auto units = [&](std::size_t i) -> const Unit& { return measured[i - from]; };
+
+    // Positions after which a line may end; a "\r\n" pair is one break.
+    const std::vector<text::LineBreak> breaks = text::lineBreaksAfter(s, from);
 
     const auto style = [&](std::size_t at) {
         const NSAttributes attrs = text.attributes(static_cast<std::int64_t>(at));
@@ -141,8 +146,8 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
         visible = 0;
         CGFloat trailing = 0;
         for (std::size_t i = a; i < b; ++i) {
-            full += units[i].advance;
-            trailing = units[i].space ? trailing + units[i].advance : 0;
+            full += units(i).advance;
+            trailing = units(i).space ? trailing + units(i).advance : 0;
         }
         visible = full - trailing;
     };
@@ -150,10 +155,9 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
     // Lines are placed as they are made: each asks for its slot at the y
     // where the previous one ended.
     const std::size_t allowed = maximumLines > 0 ? static_cast<std::size_t>(maximumLines) : SIZE_MAX;
-    std::size_t lineStart = 0;
-    std::size_t lineEnd = 0;  // end of the content placed so far
+    std::size_t lineStart = from;
+    std::size_t lineEnd = from;  // end of the content placed so far
     CGFloat lineFull = 0;
-    CGFloat y = 0, right = 0;
     LineSlot slot;
     bool unlimitedWidth = true;
     bool done = false;
@@ -162,7 +166,7 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
             done = true;
             return;
         }
-        const CGFloat firstHeight = lineStart < n ? units[lineStart].lineHeight : 0;
+        const CGFloat firstHeight = lineStart < n ? units(lineStart).lineHeight : 0;
         const auto next = slots(y, firstHeight);
         if (!next) {
             done = true;
@@ -171,18 +175,22 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
         slot = *next;
         unlimitedWidth = !(slot.width > 0) || !std::isfinite(slot.width);
     };
-    const auto commit = [&](std::size_t end, bool endsParagraph) {
+    // `atBreak`: the next line starts where ICU lets a line break, not
+    // inside a word cut to fit.
+    const auto commit = [&](std::size_t end, bool endsParagraph, bool atBreak) {
         CGFloat full, visible;
         measure(lineStart, end, full, visible);
         const NSParagraphStyle ps = style(lineStart);
         CGFloat h = 0;
-        for (std::size_t i = lineStart; i < end; ++i) h = std::max(h, units[i].lineHeight);
+        for (std::size_t i = lineStart; i < end; ++i) h = std::max(h, units(i).lineHeight);
         if (ps.lineHeightMultiple > 0) h *= ps.lineHeightMultiple;
         if (ps.minimumLineHeight > 0) h = std::max(h, ps.minimumLineHeight);
         if (ps.maximumLineHeight > 0) h = std::min(h, ps.maximumLineHeight);
         result.lines.push_back({{static_cast<std::int64_t>(lineStart), static_cast<std::int64_t>(end - lineStart)},
                                 visible, h});
         result.origins.push_back({slot.x, y});
+        out.startsAtBreak.push_back(startsAtBreak);
+        startsAtBreak = atBreak && !charWrap;
         result.size.height = y + h;
         y += h + ps.lineSpacing + (endsParagraph ? ps.paragraphSpacing : 0);
         lineStart = end;
@@ -196,24 +204,24 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
     std::vector<std::pair<std::size_t, bool>> segments;  // end, hard
     if (charWrap) {
         std::size_t bi = 0;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = from; i < n; ++i) {
             if (i + 1 < n && s[i] >= 0xD800 && s[i] < 0xDC00) continue;  // keep pairs whole
-            while (bi < breaks.size() && breaks[bi] < i + 1) ++bi;
-            const bool h = bi < breaks.size() && breaks[bi] == i + 1 && hard[bi];
-            segments.emplace_back(i + 1, h || units[i].hardBreak);
+            while (bi < breaks.size() && breaks[bi].offset < i + 1) ++bi;
+            const bool h = bi < breaks.size() && breaks[bi].offset == i + 1 && breaks[bi].hard;
+            segments.emplace_back(i + 1, h || units(i).hardBreak);
         }
     } else {
-        for (std::size_t k = 0; k < breaks.size(); ++k) segments.emplace_back(breaks[k], hard[k]);
+        for (const auto& lineBreak : breaks) segments.emplace_back(lineBreak.offset, lineBreak.hard);
     }
 
     placeNext();
-    std::size_t segStart = 0;
+    std::size_t segStart = from;
     for (const auto& [segEnd, isHard] : segments) {
         if (done) break;
         CGFloat segFull, segVisible;
         measure(segStart, segEnd, segFull, segVisible);
         if (!unlimitedWidth && lineEnd > lineStart && lineFull + segVisible > slot.width + 1e-9) {
-            commit(segStart, false);
+            commit(segStart, false, true);
             if (done) break;
         }
         if (!unlimitedWidth && lineEnd == lineStart && segVisible > slot.width + 1e-9) {
@@ -225,7 +233,7 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
                 CGFloat cFull, cVisible;
                 measure(i, j, cFull, cVisible);
                 if (lineEnd > lineStart && lineFull + cVisible > slot.width + 1e-9) {
-                    commit(i, false);
+                    commit(i, false, false);
                     if (done) break;
                 }
                 lineFull += cFull;
@@ -237,22 +245,46 @@ TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const 
             lineFull += segFull;
             lineEnd = segEnd;
         }
-        if (isHard && segEnd < n) commit(segEnd, true);
+        if (isHard && segEnd < n) commit(segEnd, true, true);
         segStart = segEnd;
     }
-    if (!done && lineEnd > lineStart) commit(lineEnd, false);
+    if (!done && lineEnd > lineStart) commit(lineEnd, false, false);
     result.truncated = lineStart < n;
 
-    for (std::size_t k = 0; k < result.lines.size(); ++k) {
+    CGFloat right = kept ? out.rightEdges[kept - 1] : 0;
+    for (std::size_t k = kept; k < result.lines.size(); ++k) {
         auto& line = result.lines[k];
         // The line cut short shows no more than its slot.
         if (result.truncated && k + 1 == result.lines.size() && !unlimitedWidth) {
             line.width = std::min(line.width, slot.width);
         }
         right = std::max(right, result.origins[k].x + line.width);
+        out.rightEdges.push_back(right);
     }
     result.size.width = right;
-    return result;
+}
+
+}  // namespace
+
+TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, CGFloat width, int maximumLines,
+                                          const Defaults& defaults) {
+    Resumable made;
+    layout(text, width, maximumLines, defaults, made, 0);
+    return std::move(made.layout);
+}
+
+void TextMeasurer::layout(const NSAttributedString& text, CGFloat width, int maximumLines, const Defaults& defaults,
+                          Resumable& resumable, std::size_t keptLines) {
+    const LineSlot slot{0, width};
+    layOut(text, [slot](CGFloat&, CGFloat) { return std::optional<LineSlot>(slot); }, maximumLines, defaults,
+           resumable, keptLines);
+}
+
+TextMeasurer::Layout TextMeasurer::layout(const NSAttributedString& text, const SlotProvider& slots, int maximumLines,
+                                          const Defaults& defaults) {
+    Resumable made;
+    layOut(text, slots, maximumLines, defaults, made, 0);
+    return std::move(made.layout);
 }
 
 CGRect TextMeasurer::boundingRect(const NSAttributedString& text, CGSize size) {

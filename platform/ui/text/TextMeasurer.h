@@ -3,6 +3,7 @@
 #include "platform/foundation/values/NSRange.h"
 #include "platform/ui/text/NSAttributedString.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -50,6 +51,23 @@ public:
 
     // `width` <= 0 means unlimited; `maximumLines` 0 means unlimited.
     static Layout layout(const NSAttributedString& text, CGFloat width, int maximumLines, const Defaults& defaults);
+    // A layout with what taking it up again after an edit needs
+    // (TextLayoutCache keeps one); `layout` is what layout() gives.
+    struct Resumable {
+        Layout layout;
+        // Per line: whether it starts where the line rules let a line
+        // break (the first line does), not inside a word cut to fit.
+        std::vector<bool> startsAtBreak;
+        // Per line: the right-most edge of it and of every line before it.
+        std::vector<CGFloat> rightEdges;
+    };
+    // Lays `text` out into `resumable`, keeping its first `keptLines` lines
+    // and going on from the start of the next one. The caller vouches that
+    // the kept lines, the start of the next and every break decision they
+    // rest on are still what the text gives at this width (else it keeps
+    // none); a layout to keep from is one this made.
+    static void layout(const NSAttributedString& text, CGFloat width, int maximumLines, const Defaults& defaults,
+                       Resumable& resumable, std::size_t keptLines);
     static Layout layout(const NSAttributedString& text, CGFloat width, int maximumLines = 0) {
         return layout(text, width, maximumLines, Defaults{});
     }

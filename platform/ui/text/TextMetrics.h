@@ -22,4 +22,7 @@ public:
 
     static const TextMetrics& current();
     static void install(std::shared_ptr<TextMetrics> metrics);
+    // Grows with every install, so that a layout kept for later can tell
+    // it was measured with another metric.
+    static int generation();
 };

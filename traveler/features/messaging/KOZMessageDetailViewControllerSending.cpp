@@ -3,7 +3,6 @@
 #include "platform/foundation/dates/Date.h"
 #include "platform/json/JSON.h"
 #include "platform/foundation/runtime/RunLoop.h"
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -254,10 +253,12 @@ void KOZMessageDetailViewController::textViewDidBeginEditing(UITextView& compose
 
 bool KOZMessageDetailViewController::shouldChangeTextIn(UITextView& composer, NSRange range,
                                                         const std::string& replacement) {
-    const auto result = text::replacingCharacters(composer.text(), range, replacement);
-    if (!result) return false;
+    // Asked at every key: what the edit leaves is judged by its length, not
+    // by a copy of the whole text.
+    const auto length = composer.lengthAfterReplacing(range, replacement);
+    if (!length) return false;
     if (isPlaceHolder && range.location == 0 && range.length == 0 && replacement.empty()) return false;
-    if (result->empty()) {
+    if (*length == 0) {
         setPlaceHolderInTextView();
         return false;
     }
@@ -292,7 +293,7 @@ void KOZMessageDetailViewController::textViewDidChange(UITextView& composer) {
 }
 
 void KOZMessageDetailViewController::textViewDidEndEditing(UITextView& composer) {
-    if (!composer.text().empty()) return;
+    if (composer.hasText()) return;
     composer.setText(std::string(PLACEHOLDER_STRING));
     composer.textColor = ColorName::gray500.color();
     isPlaceHolder = true;

@@ -27,7 +27,11 @@ KOZWriteReviewTextViewController::~KOZWriteReviewTextViewController() {
 }
 
 std::string KOZWriteReviewTextViewController::counterText(const std::string& text) {
-    return std::to_string(text::graphemeCount(text)) + " (" + std::to_string(MAX_REVIEW_LENGTH) + " 자 이상)";
+    return counterText(text::graphemeCount(text));
+}
+
+std::string KOZWriteReviewTextViewController::counterText(std::size_t characters) {
+    return std::to_string(characters) + " (" + std::to_string(MAX_REVIEW_LENGTH) + " 자 이상)";
 }
 
 void KOZWriteReviewTextViewController::registerStoryboard() {
@@ -159,10 +163,10 @@ void KOZWriteReviewTextViewController::textViewDidBeginEditing(UITextView& chang
 
 bool KOZWriteReviewTextViewController::shouldChangeTextIn(UITextView& changed, NSRange range,
                                                           const std::string& replacement) {
-    const auto result = text::replacingCharacters(changed.text(), range, replacement);
+    const auto length = changed.lengthAfterReplacing(range, replacement);
     // A range outside the text changes nothing.
-    if (!result) return false;
-    if (result->empty()) {
+    if (!length) return false;
+    if (*length == 0) {
         showPlaceholder();
         return false;
     }
@@ -175,11 +179,11 @@ bool KOZWriteReviewTextViewController::shouldChangeTextIn(UITextView& changed, N
 }
 
 void KOZWriteReviewTextViewController::textViewDidChange(UITextView& changed) {
-    if (auto count = countLabel.lock()) count->setText(counterText(changed.text()));
+    if (auto count = countLabel.lock()) count->setText(counterText(changed.characterCount()));
 }
 
 void KOZWriteReviewTextViewController::textViewDidEndEditing(UITextView& changed) {
-    if (!changed.text().empty()) return;
+    if (changed.hasText()) return;
     changed.setText(std::string(type.placeholder()));
     changed.textColor = UIColor::lightGray();
 }

@@ -5,6 +5,7 @@
 #include "traveler/features/reviews/WriteViewControllerType.h"
 #include "traveler/ui/base/KOZViewController.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     bool isPlaceHolder() const { return isPlaceHolder_; }
     // "<characters> (50 자 이상)".
     static std::string counterText(const std::string& text);
+    // The same for a count already known: the editor keeps its text's count
+    // as it is typed.
+    static std::string counterText(std::size_t characters);
     // Registers the editor's scene in the "Reservation" storyboard.
     static void registerStoryboard();
 

@@ -1,7 +1,10 @@
 #include "platform/ui/controls/UITextView.h"
 
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
+
+#include "tests/platform/ui/GeometryPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,67 @@ TEST(UITextViewEditing, AnEditAcceptedAfterTheDelegateSetTheTextLandsAtTheCaret)
     // A range past the end of a text the delegate left alone is refused.
     EXPECT_FALSE(view->replace({9, 0}, "b"));
     EXPECT_EQ(view->text(), "a가");
+    view->resignFirstResponder();
+}
+
+struct LengthCase {
+    const char* name;
+    const char* text;
+    NSRange range;
+    const char* replacement;
+};
+
+const LengthCase kLengthCases[] = {
+    {"TypedAtTheEnd", "가나", {2, 0}, "다"},
+    {"ReplacedInTheMiddle", "a😀b", {1, 2}, "xyz"},
+    {"EverythingDeleted", "가나", {0, 2}, ""},
+    {"EndPastTheText", "abc", {2, 2}, "x"},
+    {"InsideAPair", "a😀", {2, 0}, "x"},
+    {"NotFound", "abc", {NSNotFound, 0}, "x"},
+};
+
+class UITextViewLengthAfterReplacing : public ::testing::TestWithParam<LengthCase> {};
+
+// Delegates judge an edit by this instead of a copy of the whole text; it
+// must judge as the copy would.
+TEST_P(UITextViewLengthAfterReplacing, AgreesWithReplacingInACopyOfTheText) {
+    const auto& c = GetParam();
+    UITextView view(CGRect{0, 0, 200, 100});
+    view.setText(std::string(c.text));
+    const auto copy = text::replacingCharacters(view.text(), c.range, c.replacement);
+    const auto length = view.lengthAfterReplacing(c.range, c.replacement);
+    ASSERT_EQ(length.has_value(), copy.has_value());
+    if (copy) {
+        EXPECT_EQ(*length, text::utf16Count(*copy));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UITextViewLengthAfterReplacing, ::testing::ValuesIn(kLengthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What typing keeps from key to key (the fitting height's layout, the
+// character count) must be what a view given the same text at once has.
+TEST(UITextViewTyping, KeptLayoutAndCountMatchAViewGivenTheWholeText) {
+    auto view = std::make_shared<UITextView>(CGRect{0, 0, 150, 40});
+    view->font = UIFont::systemFont(14);
+    EXPECT_FALSE(view->hasText());
+    const std::string pieces[] = {"가", "a", " ", "👍🏽", "e\u0301", "\n", "🇰🇷", "(1)", "여행"};
+    for (int key = 0; key < 400; ++key) {
+        ASSERT_TRUE(view->simulateTyping(pieces[key % 9]));
+        // Now and then typing goes on at the start, then at the end again.
+        if (key % 17 == 3) view->setSelectedRange({0, 0});
+        if (key % 17 == 6) view->setSelectedRange({1 << 20, 0});
+        if (key % 11 == 5 && view->selectedRange().location > 0) {
+            ASSERT_TRUE(view->deleteBackward());
+        }
+        if (key % 13 != 0) continue;
+        UITextView fresh(CGRect{0, 0, 150, 40});
+        fresh.font = UIFont::systemFont(14);
+        fresh.setText(view->text());
+        EXPECT_EQ(view->sizeThatFits({150, 1e9}), fresh.sizeThatFits({150, 1e9})) << "key " << key;
+        EXPECT_EQ(view->characterCount(), text::graphemeCount(view->text())) << "key " << key;
+    }
+    EXPECT_TRUE(view->hasText());
     view->resignFirstResponder();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/text/NSLayoutManager.h"
 #include "platform/ui/text/NSTextContainer.h"
 #include "platform/ui/text/NSTextStorage.h"
@@ -130,6 +131,54 @@ TEST(TextStorageEdits, ReplacingTextLaysOutAgainOnlyWhenAsked) {
     EXPECT_EQ(actual, (NSRange{0, 6}));
     ts.manager->ensureLayout(*ts.container);
     EXPECT_EQ(ts.manager->layoutPasses(), 3);
+}
+
+// The count is kept edit by edit; it must always be what counting the
+// whole text again gives.
+TEST(TextStorageEdits, KeptCharacterCountEqualsARecountAfterEveryEdit) {
+    NSTextStorage storage(text10("가나다 e\u0301 \U0001F468\U0001F469 \U0001F1F0\U0001F1F7\U0001F1EF\U0001F1F5 abc"));
+    ASSERT_EQ(storage.characterCount(), text::graphemeCount(storage.string()));
+    const struct {
+        const char* name;
+        NSRange range;
+        const char* replacement;
+    } edits[] = {
+        {"typedAtTheEnd", {24, 0}, "라"},
+        {"vowelJamoAfterALeadingJamo", {0, 0}, "\u1112\u1161"},
+        {"joinerBetweenTwoPeople", {11, 0}, "\u200D"},
+        {"regionalIndicatorBeforeTheFlags", {15, 0}, "\U0001F1F0"},
+        {"baseOfAMarkDeleted", {6, 1}, ""},
+        {"rangeAcrossSeveralCharacters", {3, 8}, "xyz"},
+        {"everythingDeleted", {0, 1000}, ""},
+        {"typedIntoEmptyText", {0, 0}, "e\u0301\u0302"},
+    };
+    for (const auto& edit : edits) {
+        storage.replaceCharacters(edit.range, std::string_view(edit.replacement));
+        EXPECT_EQ(storage.characterCount(), text::graphemeCount(storage.string())) << edit.name;
+    }
+    storage.setAttributes({}, {0, 1});
+    EXPECT_EQ(storage.characterCount(), text::graphemeCount(storage.string()));
+    storage.replaceCharacters({1, 0}, text10("\U0001F3FD\u0301 더"));
+    EXPECT_EQ(storage.characterCount(), text::graphemeCount(storage.string()));
+    storage.setAttributedString(text10("한국 \U0001F1F0\U0001F1F7"));
+    EXPECT_EQ(storage.characterCount(), 4u);
+}
+
+TEST(TextStorageEdits, UnchangedPrefixIsTheFirstUnitAnyLaterEditTouched) {
+    NSTextStorage storage(text10("0123456789abcdefghij"));
+    const int start = storage.editCount();
+    EXPECT_EQ(storage.unchangedPrefix(start), 20);
+    storage.replaceCharacters({12, 0}, std::string_view("x"));
+    const int afterFirst = storage.editCount();
+    storage.replaceCharacters({15, 2}, std::string_view(""));
+    EXPECT_EQ(storage.unchangedPrefix(start), 12);
+    EXPECT_EQ(storage.unchangedPrefix(afterFirst), 15);
+    storage.addAttribute(NSAttributedStringKey::kern, 1.0, {4, 2});
+    EXPECT_EQ(storage.unchangedPrefix(afterFirst), 4);
+    EXPECT_EQ(storage.unchangedPrefix(storage.editCount()), storage.length());
+    // Edits beyond those remembered leave nothing known.
+    for (int i = 0; i < 20; ++i) storage.replaceCharacters({storage.length(), 0}, std::string_view("y"));
+    EXPECT_EQ(storage.unchangedPrefix(start), std::nullopt);
 }
 
 // --- nearest glyph

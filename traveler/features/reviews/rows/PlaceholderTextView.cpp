@@ -32,7 +32,7 @@ void PlaceholderTextView::refreshPlaceholder() {
     const auto& inset = textContainerInset();
     label->setFrame(CGRect{inset.left + 5, inset.top, bounds().size.width - inset.left - inset.right - 10,
                            bounds().size.height - inset.top - inset.bottom});
-    label->setHidden(!text().empty());
+    label->setHidden(hasText());
 }
 
 void PlaceholderTextView::layoutSubviews() {

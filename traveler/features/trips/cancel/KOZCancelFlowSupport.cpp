@@ -1,7 +1,6 @@
 #include "traveler/features/trips/cancel/KOZCancelFlowSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationItem.h"
@@ -53,9 +52,9 @@ void ReasonPlaceholder::show(UITextView& view) const {
 
 bool ReasonPlaceholder::shouldChange(UITextView& view, NSRange range, const std::string& replacement,
                                      bool& isPlaceHolder) const {
-    const auto updated = text::replacingCharacters(view.text(), range, replacement);
-    if (!updated) return false;
-    if (updated->empty()) {
+    const auto length = view.lengthAfterReplacing(range, replacement);
+    if (!length) return false;
+    if (*length == 0) {
         isPlaceHolder = true;
         show(view);
         view.setSelectedRange({0, 0});

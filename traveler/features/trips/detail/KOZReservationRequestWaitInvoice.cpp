@@ -1,6 +1,5 @@
 #include "traveler/features/trips/detail/KOZReservationRequestWaitInvoice.h"
 
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
@@ -121,9 +120,9 @@ void KOZReservationRequestWaitInvoice::textViewDidEndEditing(UITextView& view) {
 
 bool KOZReservationRequestWaitInvoice::shouldChangeTextIn(UITextView& view, NSRange range,
                                                           const std::string& replacement) {
-    const auto updated = text::replacingCharacters(view.text(), range, replacement);
-    if (!updated) return false;
-    if (updated->empty()) {
+    const auto length = view.lengthAfterReplacing(range, replacement);
+    if (!length) return false;
+    if (*length == 0) {
         showPlaceholder(view);
         view.setSelectedRange({0, 0});
         return false;
