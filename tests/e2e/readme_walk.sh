@@ -77,6 +77,29 @@ matches() {
   ' "$1" "$2"
 }
 
+# The comparison itself, on rows whose verdict is known: a rule that let a
+# changed line through would let every block drift unseen.
+#   rule <name> <block> <printed> <0: matches, 1: differs>   (lines joined by \n)
+rule() {
+  printf '%b\n' "$2" >"$work/rule.block"
+  printf '%b\n' "$3" >"$work/rule.out"
+  local got=0
+  matches "$work/rule.block" "$work/rule.out" >/dev/null || got=1
+  [[ "$got" == "$4" ]] || { echo "the comparison gets its case $1 wrong"; exit 1; }
+}
+rule SameLines 'a\nb' 'a\nb' 0
+rule AChangedLine 'a\nb' 'a\nc' 1
+rule AMissingLine 'a\nb' 'a' 1
+rule AnExtraLine 'a' 'a\nb' 1
+rule AnElisionTakesNoLine 'a\n...\nb' 'a\nb' 0
+rule AnElisionTakesManyLines 'a\n  ...\nb' 'a\nx\ny\nb' 0
+rule AnElisionStillWantsWhatFollows 'a\n...\nb' 'a\nx' 1
+rule AnElisionTriesLaterLines '...\nb\nc' 'b\nx\nb\nc' 0
+rule AnEllipsisTakesText 'row "a · …"' 'row "a · b c"' 0
+rule AnEllipsisKeepsTheLinesEnd 'row "a · …"' 'row "a · b c' 1
+rule AnEllipsisStaysInItsLine 'a…\nc' 'ab\nb\nc' 1
+rule DotsInsideALineAreText 'a ... b' 'a x b' 1
+
 status=0
 runs=0
 for file in README.md docs/WALKTHROUGH.md; do
