@@ -29,3 +29,7 @@ double SystemClock::now() const {
 }
 
 Date Date::now() { return Date(Clock::current().now()); }
+
+ShiftedSystemClock::ShiftedSystemClock(double start) : offset_(start - SystemClock().now()) {}
+
+double ShiftedSystemClock::now() const { return SystemClock().now() + offset_; }

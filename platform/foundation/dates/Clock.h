@@ -23,6 +23,18 @@ public:
     double now() const override;
 };
 
+// The system clock moved to another instant: it reads `start` when made and
+// runs on from there at the system clock's pace, so a whole run can be set on
+// a chosen day while its timers and time-outs still take real time.
+class ShiftedSystemClock final : public Clock {
+public:
+    explicit ShiftedSystemClock(double start);
+    double now() const override;
+
+private:
+    double offset_;
+};
+
 // A clock that moves only when told. Use RunLoop::advance to move it, so that
 // timers falling due on the way fire in order.
 class ManualClock final : public Clock {

@@ -26,6 +26,11 @@ struct ApplicationOptions {
     // dates the device formats follow them.
     std::string deviceLocale = "ko_KR";
     std::string deviceTimeZone = "Asia/Seoul";
+    // The instant the device's clock starts from, in seconds since 1970
+    // (KOZ_DEVICE_NOW, as seconds or as "2026-12-18T11:23:00+09:00"); time
+    // runs on from it. Unset, the device reads the machine's clock, so what
+    // the screens date relative to today follows the day of the run.
+    std::optional<double> deviceNow;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
     // A line that could not be read as an option; empty when all were fine.

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -132,6 +133,51 @@ TEST_P(DeviceRegionTest, ReadsTheRegionSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DeviceRegionTest, ::testing::ValuesIn(kDeviceRegionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run may start its device clock at a chosen instant, so what the screens
+// date relative to today reads the same on any day; a setting that names no
+// instant is refused before anything starts, never read as 1970.
+struct DeviceNowCase {
+    const char* name;
+    const char* setting;  // KOZ_DEVICE_NOW, null: unset
+    std::optional<double> expected;
+    bool refused;
+};
+
+const DeviceNowCase kDeviceNowCases[] = {
+    {"MachineClockByDefault", nullptr, std::nullopt, false},
+    {"EmptySettingKeepsTheMachineClock", "", std::nullopt, false},
+    {"SecondsSince1970", "1797560580", 1797560580.0, false},
+    {"SecondsWithAFraction", "1797560580.5", 1797560580.5, false},
+    {"InstantWithItsOffset", "2026-12-18T11:23:00+09:00", 1797560580.0, false},
+    {"InstantInUTC", "2026-12-18T02:23:00Z", 1797560580.0, false},
+    {"InstantWithoutOffsetRefused", "2026-12-18T11:23:00", std::nullopt, true},
+    {"DayAloneRefused", "2026-12-18", std::nullopt, true},
+    {"TwoFractionsRefused", "1797560580.5.5", std::nullopt, true},
+    {"NegativeRefused", "-5", std::nullopt, true},
+    {"WordRefused", "tomorrow", std::nullopt, true},
+};
+
+class DeviceNowTest : public ::testing::TestWithParam<DeviceNowCase> {
+protected:
+    void TearDown() override { unsetenv("KOZ_DEVICE_NOW"); }
+};
+
+TEST_P(DeviceNowTest, ReadsTheClockSetting) {
+    const auto& c = GetParam();
+    if (c.setting) {
+        setenv("KOZ_DEVICE_NOW", c.setting, 1);
+    } else {
+        unsetenv("KOZ_DEVICE_NOW");
+    }
+    const char* argv[] = {"KozunaTraveler", "screen"};
+    const auto options = ApplicationOptions::parse(2, argv);
+    EXPECT_EQ(options.deviceNow, c.expected);
+    EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: not an instant"), c.refused) << options.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeviceNowTest, ::testing::ValuesIn(kDeviceNowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

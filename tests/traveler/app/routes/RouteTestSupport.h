@@ -12,6 +12,7 @@
 #include "traveler/features/hotdeals/KOZHotdealsNibs.h"
 #include "traveler/features/places/country/KOZCountryTopRows.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
+#include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -73,6 +74,7 @@ protected:
         registerInsetableRowNibs();
         registerSearchRowNibs();
         registerAccommodationNibs();
+        registerTripsNibs();
     }
 
     void TearDown() override {
