@@ -262,7 +262,9 @@ TEST_P(ScreenPrinterHiddenTest, AHiddenOrTransparentViewIsNeitherPrintedNorTappe
     const std::string tapName = c.kind.tapName;
     const std::string shown = run("screen");
     ASSERT_NE(shown.find(c.kind.printed), std::string::npos) << "shown before it hides:\n" << shown;
-    if (!tapName.empty()) ASSERT_TRUE(tappable(tapName));
+    if (!tapName.empty()) {
+        ASSERT_TRUE(tappable(tapName));
+    }
 
     if (c.hiding == Hiding::hidden) target->setHidden(true);
     else target->setAlpha(0);
