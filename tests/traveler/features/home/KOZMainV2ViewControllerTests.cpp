@@ -102,7 +102,13 @@ protected:
         // The stand-ins a test installed capture its locals, which are gone
         // by now: an answer that lands while draining must not reach them.
         KOZMainV2Screens::shared() = {};
+        std::weak_ptr<KOZMainV2ViewController> gone = home;
+        home.reset();
+        navigation.reset();
         ScreenTest::TearDown();
+        // A screen still alive would answer the next test's notifications
+        // (taking its start-up feed): its own delayed work lets it go.
+        EXPECT_TRUE(runMainUntil([&] { return gone.expired(); })) << "the home screen outlived its test";
         startupMainV2Protocol() = nullptr;
         CLLocationDevice::resetForTesting();
         UINib::unregisterAll();
