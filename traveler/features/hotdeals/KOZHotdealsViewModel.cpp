@@ -15,13 +15,11 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZPagedTable.h"
-#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
