@@ -1,0 +1,523 @@
+#include "tools/fixture-api/FixtureState.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kNotFound =
+    R"({"result":{"status":404,"message":"요청하신 정보를 찾을 수 없습니다.","code":0},"data":null})";
+// The API refuses a traveller's own data to a request without the
+// traveller's token with a 401 of code 0: a refusal of this one request,
+// which the application shows as any failure instead of ending a login.
+constexpr const char* kSignInRequired =
+    R"({"result":{"status":401,"message":"로그인이 필요합니다.","code":0},"data":null})";
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> keys;
+    std::istringstream items(path);
+    for (std::string key; std::getline(items, key, '.');)
+        if (!key.empty()) keys.push_back(key);
+    return keys;
+}
+
+bool isIndex(const std::string& key) {
+    return !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Every node that `keys` (from `at`) names below `node`: "*" stands for each
+// element of an array or member of an object, a number for an array's index.
+template <typename Node>
+void collect(Node& node, const std::vector<std::string>& keys, std::size_t at, std::vector<Node*>& found) {
+    if (at == keys.size()) {
+        found.push_back(&node);
+        return;
+    }
+    const std::string& key = keys[at];
+    if (key == "*") {
+        if (node.is_array() || node.is_object())
+            for (auto& member : node) collect(member, keys, at + 1, found);
+    } else if (node.is_array() && isIndex(key)) {
+        const auto index = std::stoul(key);
+        if (index < node.size()) collect(node[index], keys, at + 1, found);
+    } else if (node.is_object()) {
+        if (auto it = node.find(key); it != node.end()) collect(*it, keys, at + 1, found);
+    }
+}
+
+template <typename Node>
+std::vector<Node*> nodesAt(Node& root, const std::string& path) {
+    std::vector<Node*> found;
+    collect(root, splitPath(path), 0, found);
+    return found;
+}
+
+// A scalar as the text a path segment or form field would carry.
+std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+// What a request supplies to the placeholders of a template: a string value
+// that is exactly "{{segment}}" (the path's last segment), "{{field:NAME}}"
+// (the form's or query's field; "true" and "false" as flags),
+// "{{number:NAME}}" (that field as a number), "{{now}}" (the server's time,
+// seconds since 1970), "{{serial}}" (an id new in this process, as text) or
+// "{{answer:PATH}}" (that part of this request's answer) becomes that value.
+struct Context {
+    std::string segment;
+    const std::vector<std::pair<std::string, std::string>>* fields = nullptr;
+    double now = 0;
+    std::string serial;
+    const Json* answer = nullptr;
+
+    std::vector<std::string> values(const std::string& name) const {
+        std::vector<std::string> all;
+        for (const auto& [key, value] : *fields)
+            if (key == name) all.push_back(value);
+        return all;
+    }
+};
+
+// The placeholder's value; none when the request lacks what it names (the
+// template is then not used), the text itself when it is no placeholder.
+std::optional<Json> placeholder(const std::string& text, const Context& context) {
+    if (!text.starts_with("{{") || !text.ends_with("}}")) return Json(text);
+    const std::string name = text.substr(2, text.size() - 4);
+    if (name == "segment") return Json(context.segment);
+    if (name == "now") return Json(context.now);
+    if (name == "serial") return Json(context.serial);
+    const auto colon = name.find(':');
+    if (colon == std::string::npos) return Json(text);
+    const std::string kind = name.substr(0, colon);
+    const std::string argument = name.substr(colon + 1);
+    if (kind == "answer") {
+        if (!context.answer) return std::nullopt;
+        auto found = nodesAt(*context.answer, argument);
+        if (found.empty()) return std::nullopt;
+        return *found.front();
+    }
+    if (kind != "field" && kind != "number") return Json(text);
+    const auto values = context.values(argument);
+    if (values.empty()) return std::nullopt;
+    const std::string& value = values.front();
+    if (kind == "number") {
+        auto number = Json::parse(value, nullptr, false);
+        if (!number.is_number()) return std::nullopt;
+        return number;
+    }
+    if (value == "true" || value == "false") return Json(value == "true");
+    return Json(value);
+}
+
+// `value` with its placeholders filled; none when one names what the
+// request lacks.
+std::optional<Json> render(const Json& value, const Context& context) {
+    if (value.is_string()) return placeholder(value.get<std::string>(), context);
+    if (!value.is_structured()) return value;
+    Json result = value;
+    auto member = result.begin();
+    for (auto source = value.begin(); source != value.end(); ++source, ++member) {
+        auto filled = render(*source, context);
+        if (!filled) return std::nullopt;
+        *member = std::move(*filled);
+    }
+    return result;
+}
+
+// One answer: a document of the folder (held, so changes show) and its status.
+struct Answer {
+    std::string document;
+    int status = 200;
+};
+
+struct QueryVariant {
+    std::vector<std::pair<std::string, std::string>> query;
+    Answer answer;
+};
+
+// An answer per id (the path's last segment): the list entry of that id,
+// found in the `from` documents, over the template's `into` object.
+struct Detail {
+    std::string templateDocument;
+    std::string into;
+    std::string key = "id";
+    std::vector<std::pair<std::string, std::string>> from;  // document, path of its entries
+};
+
+// A change a route makes to a held document when it answers with success.
+struct Effect {
+    enum class Kind { set, remove, clear, add, count } kind = Kind::set;
+    std::string document;
+    std::string at;
+    std::string member;  // set and count: the member of each node at `at`
+    std::string where;   // the member an entry is chosen by, with `equals`
+    Json equals;
+    Json value;          // set and add: a template
+    std::string of;      // count: the array counted
+    bool first = false;  // add: at the front
+};
+
+struct Route {
+    Answer answer;
+    std::optional<Answer> signedIn;
+    std::vector<QueryVariant> byQuery;
+    bool traveller = false;
+    std::optional<Detail> detail;
+    std::vector<Effect> effects;
+    // Photos are served as they are.
+    std::optional<std::string> photo;
+    std::string photoType;
+};
+
+std::optional<std::string> imageType(const std::string& name) {
+    if (name.ends_with(".png")) return "image/png";
+    if (name.ends_with(".jpg")) return "image/jpeg";
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct FixtureState::Impl {
+    std::filesystem::path folder;
+    std::map<std::string, Route> routes;
+    std::map<std::string, Json> documents;
+    std::optional<std::string> travellerToken;
+    std::int64_t serial = 100000;
+    std::mutex lock;
+    std::string error;
+
+    bool fail(const std::string& message) {
+        error = message;
+        return false;
+    }
+
+    // Holds the JSON document `name` of the folder; false when it is missing.
+    bool hold(const Json& name) {
+        if (!name.is_string()) return false;
+        const std::string text = name.get<std::string>();
+        if (documents.contains(text)) return true;
+        auto body = readFile(folder / text);
+        if (!body) return false;
+        auto json = Json::parse(*body, nullptr, false);
+        if (json.is_discarded()) return false;
+        documents[text] = std::move(json);
+        return true;
+    }
+
+    bool readAnswer(const std::string& where, const Json& value, Answer& answer) {
+        const Json& file = value.is_object() && value.contains("file") ? value["file"] : value;
+        if (!hold(file)) return fail(where + " names no readable JSON fixture");
+        answer.document = file.get<std::string>();
+        if (value.is_object() && value.contains("status")) {
+            if (!value["status"].is_number_integer()) return fail(where + ": status is not a number");
+            answer.status = value["status"].get<int>();
+        }
+        return true;
+    }
+
+    bool readDetail(const std::string& where, const Json& value, Detail& detail) {
+        if (!value.is_object() || !hold(value.value("template", Json())))
+            return fail(where + ": detail names no readable template");
+        detail.templateDocument = value["template"].get<std::string>();
+        detail.into = value.value("into", std::string());
+        detail.key = value.value("key", std::string("id"));
+        if (!value.contains("from") || !value["from"].is_object()) return fail(where + ": detail has no from");
+        for (const auto& [file, paths] : value["from"].items()) {
+            if (!hold(file)) return fail(where + ": detail's " + file + " is no readable JSON fixture");
+            for (const auto& path : paths.is_array() ? paths : Json::array({paths})) {
+                if (!path.is_string()) return fail(where + ": detail's " + file + " path is not a text");
+                detail.from.emplace_back(file, path.get<std::string>());
+            }
+        }
+        return true;
+    }
+
+    bool readEffect(const std::string& where, const Json& value, Effect& effect) {
+        static const std::map<std::string, Effect::Kind> kinds = {{"set", Effect::Kind::set},
+                                                                   {"remove", Effect::Kind::remove},
+                                                                   {"clear", Effect::Kind::clear},
+                                                                   {"add", Effect::Kind::add},
+                                                                   {"count", Effect::Kind::count}};
+        if (!value.is_object()) return fail(where + ": an effect is not an object");
+        for (const auto& [name, kind] : kinds) {
+            if (!value.contains(name)) continue;
+            effect.kind = kind;
+            if (!hold(value[name])) return fail(where + ": effect " + name + " names no readable JSON fixture");
+            effect.document = value[name].get<std::string>();
+            effect.at = value.value("at", std::string());
+            effect.member = value.value("member", std::string());
+            effect.where = value.value("where", std::string());
+            effect.equals = value.value("equals", Json());
+            effect.value = value.value("value", Json());
+            effect.of = value.value("of", std::string());
+            effect.first = value.value("first", false);
+            return true;
+        }
+        return fail(where + ": an effect names no kind");
+    }
+
+    bool readRoute(const std::string& key, const Json& value, Route& route) {
+        const Json& file = value.is_object() && value.contains("file") ? value["file"] : value;
+        if (file.is_string()) {
+            if (auto type = imageType(file.get<std::string>())) {
+                route.photo = readFile(folder / file.get<std::string>());
+                if (!route.photo) return fail("route " + key + " names no readable photo");
+                route.photoType = *type;
+                return true;
+            }
+        }
+        const bool perID = value.is_object() && value.contains("detail");
+        if (perID) {
+            route.detail.emplace();
+            if (!readDetail("route " + key, value["detail"], *route.detail)) return false;
+        } else if (!readAnswer("route " + key, value, route.answer)) {
+            return false;
+        }
+        if (!value.is_object()) return true;
+        if (perID && value.contains("status")) return fail("route " + key + ": a detail answers its own status");
+        route.traveller = value.value("traveller", false);
+        if (value.contains("signedIn")) {
+            route.signedIn.emplace();
+            if (!readAnswer("route " + key + ": signedIn", value["signedIn"], *route.signedIn)) return false;
+        }
+        if (value.contains("query")) {
+            if (!value["query"].is_object()) return fail("route " + key + ": query is not an object");
+            for (const auto& [pairs, name] : value["query"].items()) {
+                QueryVariant variant;
+                std::istringstream items(pairs);
+                for (std::string item; std::getline(items, item, '&');) {
+                    const auto equals = item.find('=');
+                    variant.query.emplace_back(item.substr(0, equals),
+                                               equals == std::string::npos ? "" : item.substr(equals + 1));
+                }
+                if (!readAnswer("route " + key + ": query " + pairs, name, variant.answer)) return false;
+                route.byQuery.push_back(std::move(variant));
+            }
+        }
+        if (value.contains("effects")) {
+            if (!value["effects"].is_array()) return fail("route " + key + ": effects is not a list");
+            for (const auto& item : value["effects"]) {
+                Effect effect;
+                if (!readEffect("route " + key, item, effect)) return false;
+                route.effects.push_back(std::move(effect));
+            }
+        }
+        return true;
+    }
+
+    const Route* find(const std::string& method, const std::string& path) const {
+        if (auto it = routes.find(method + " " + path); it != routes.end()) return &it->second;
+        if (auto slash = path.rfind('/'); slash != std::string::npos && slash > 0 && slash + 1 < path.size()) {
+            if (auto it = routes.find(method + " " + path.substr(0, slash + 1) + "*"); it != routes.end())
+                return &it->second;
+        }
+        return nullptr;
+    }
+
+    bool signedIn(const FixtureRequest& request) const {
+        return travellerToken && request.token == *travellerToken;
+    }
+
+    const Answer& pick(const Route& route, const FixtureRequest& request) const {
+        for (const auto& variant : route.byQuery) {
+            bool all = true;
+            for (const auto& [name, wanted] : variant.query) {
+                bool holds = false;
+                for (const auto& [field, value] : request.fields)
+                    holds = holds || (field == name && (wanted == "*" || value == wanted));
+                all = all && holds;
+            }
+            if (all) return variant.answer;
+        }
+        if (route.signedIn && signedIn(request)) return *route.signedIn;
+        return route.answer;
+    }
+
+    // The detail of the id `segment`; none when no list holds it.
+    std::optional<Json> detailOf(const Detail& detail, const std::string& segment) {
+        for (const auto& [document, path] : detail.from) {
+            for (const Json* entry : nodesAt(std::as_const(documents[document]), path)) {
+                if (!entry->is_object() || !entry->contains(detail.key) || textOf((*entry)[detail.key]) != segment)
+                    continue;
+                Json answer = documents[detail.templateDocument];
+                auto targets = nodesAt(answer, detail.into);
+                if (targets.empty() || !targets.front()->is_object()) return std::nullopt;
+                for (const auto& [key, value] : entry->items()) (*targets.front())[key] = value;
+                return answer;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The entries of `nodes` that `effect` chooses by its `where` member.
+    std::vector<Json*> chosen(const Effect& effect, const std::vector<Json*>& nodes, const Context& context) const {
+        if (effect.where.empty()) return nodes;
+        std::vector<std::string> wanted;
+        if (effect.equals.is_string() && effect.equals.get<std::string>().starts_with("{{field:")) {
+            const std::string text = effect.equals.get<std::string>();
+            wanted = context.values(text.substr(8, text.size() - 10));
+        } else if (auto value = render(effect.equals, context)) {
+            wanted.push_back(textOf(*value));
+        }
+        std::vector<Json*> result;
+        for (Json* node : nodes) {
+            auto members = nodesAt(*node, effect.where);
+            for (const std::string& text : wanted)
+                if (!members.empty() && textOf(*members.front()) == text) {
+                    result.push_back(node);
+                    break;
+                }
+        }
+        return result;
+    }
+
+    void apply(const Effect& effect, const Context& context) {
+        Json& document = documents[effect.document];
+        switch (effect.kind) {
+            case Effect::Kind::set: {
+                auto value = render(effect.value, context);
+                if (!value) return;
+                for (Json* node : chosen(effect, nodesAt(document, effect.at), context)) {
+                    if (!node->is_object()) continue;
+                    Json* target = node;
+                    for (const auto& key : splitPath(effect.member)) {
+                        if (!target->is_object()) *target = Json::object();
+                        target = &(*target)[key];
+                    }
+                    *target = *value;
+                }
+                return;
+            }
+            case Effect::Kind::remove:
+                for (Json* list : nodesAt(document, effect.at)) {
+                    if (!list->is_array()) continue;
+                    std::vector<Json*> entries;
+                    for (auto& entry : *list) entries.push_back(&entry);
+                    const auto gone = chosen(effect, entries, context);
+                    Json kept = Json::array();
+                    for (auto& entry : *list)
+                        if (std::find(gone.begin(), gone.end(), &entry) == gone.end()) kept.push_back(entry);
+                    *list = std::move(kept);
+                }
+                return;
+            case Effect::Kind::clear:
+                for (Json* list : nodesAt(document, effect.at))
+                    if (list->is_array()) *list = Json::array();
+                return;
+            case Effect::Kind::add: {
+                auto value = render(effect.value, context);
+                if (!value) return;
+                for (Json* list : nodesAt(document, effect.at)) {
+                    if (!list->is_array()) continue;
+                    if (effect.first) list->insert(list->begin(), *value);
+                    else list->push_back(*value);
+                }
+                return;
+            }
+            case Effect::Kind::count: {
+                std::size_t count = 0;
+                for (const Json* list : nodesAt(std::as_const(document), effect.of))
+                    if (list->is_array()) count += list->size();
+                for (Json* node : chosen(effect, nodesAt(document, effect.at), context))
+                    if (node->is_object()) (*node)[effect.member] = count;
+                return;
+            }
+        }
+    }
+};
+
+FixtureState::FixtureState() : impl_(std::make_unique<Impl>()) {}
+FixtureState::~FixtureState() = default;
+
+std::string FixtureState::notFoundBody() { return kNotFound; }
+
+bool FixtureState::load(const std::filesystem::path& folder, std::string& error) {
+    std::lock_guard guard(impl_->lock);
+    impl_->folder = folder;
+    auto manifestText = readFile(folder / "routes.json");
+    bool loaded = false;
+    if (!manifestText) {
+        impl_->fail("no routes.json in " + folder.string());
+    } else if (auto manifest = Json::parse(*manifestText, nullptr, false); !manifest.is_object()) {
+        impl_->fail("routes.json is not a JSON object");
+    } else {
+        loaded = true;
+        for (const auto& [key, value] : manifest.items()) {
+            Route route;
+            loaded = impl_->readRoute(key, value, route);
+            if (!loaded) break;
+            impl_->routes[key] = std::move(route);
+        }
+    }
+    if (loaded && impl_->hold(Json("session.json"))) {
+        const auto& session = impl_->documents["session.json"];
+        auto token = nodesAt(session, "data.api_client.token");
+        if (!token.empty() && token.front()->is_string()) impl_->travellerToken = token.front()->get<std::string>();
+    }
+    error = impl_->error;
+    return loaded;
+}
+
+bool FixtureState::isTraveller(const std::string& token) const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->travellerToken && token == *impl_->travellerToken;
+}
+
+std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
+    std::lock_guard guard(impl_->lock);
+    const Route* route = impl_->find(request.method, request.path);
+    if (!route) return std::nullopt;
+    FixtureAnswer answer;
+    if (route->photo) {
+        answer.contentType = route->photoType;
+        answer.body = *route->photo;
+        return answer;
+    }
+    if (route->traveller && !impl_->signedIn(request)) {
+        answer.status = 401;
+        answer.body = kSignInRequired;
+        return answer;
+    }
+    Context context{.segment = request.path.substr(request.path.rfind('/') + 1),
+                    .fields = &request.fields,
+                    .now = now,
+                    .serial = std::to_string(++impl_->serial)};
+    // What answers, read again after the changes: a route that changes a
+    // document it answers with answers the changed document.
+    auto document = [&]() -> std::optional<Json> {
+        if (route->detail) return impl_->detailOf(*route->detail, context.segment);
+        return render(impl_->documents[impl_->pick(*route, request).document], context);
+    };
+    const auto first = document();
+    answer.status = route->detail ? 200 : impl_->pick(*route, request).status;
+    if (!first) {
+        answer.status = 404;
+        answer.body = kNotFound;
+        return answer;
+    }
+    if (answer.status < 300) {
+        context.answer = &*first;
+        for (const auto& effect : route->effects) impl_->apply(effect, context);
+    }
+    const auto changed = route->effects.empty() ? first : document();
+    answer.body = changed ? changed->dump() : first->dump();
+    // {{host}} inside texts: answers that carry whole addresses of this server.
+    static const std::string marker = "{{host}}";
+    for (auto at = answer.body.find(marker); at != std::string::npos;
+         at = answer.body.find(marker, at + request.host.size()))
+        answer.body.replace(at, marker.size(), request.host);
+    return answer;
+}
