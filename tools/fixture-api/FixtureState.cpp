@@ -508,7 +508,10 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
         answer.body = kNotFound;
         return answer;
     }
-    if (answer.status < 300) {
+    // A route that answers the traveller apart changes only the traveller's
+    // documents, for the traveller alone; a refused change changes nothing.
+    const bool changes = answer.status < 300 && (!route->signedIn || impl_->signedIn(request));
+    if (changes) {
         context.answer = &*first;
         for (const auto& effect : route->effects) impl_->apply(effect, context);
     }

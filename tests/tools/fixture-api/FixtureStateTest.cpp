@@ -45,7 +45,7 @@ const std::map<std::string, std::string> kFiles = {
     {"refused.json", R"({"result":{"status":422},"data":null})"},
     {"routes.json", R"({
       "GET /v2/auth": {"file": "auth.json", "signedIn": "session.json"},
-      "PUT /v2/auth": {"file": "session.json", "traveller": true, "effects": [
+      "PUT /v2/auth": {"file": "auth.json", "signedIn": "session.json", "effects": [
           {"set": "session.json", "at": "data.api_client.push_settings", "member": "reservation",
            "value": "{{field:push_settings[reservation]}}"},
           {"set": "session.json", "at": "data.api_client.push_settings", "member": "event",
@@ -133,6 +133,10 @@ TEST_F(FixtureStateTest, ASettingChangedStaysForEveryLaterReadAndOnlyWhatTheForm
     body(request("PUT", "/v2/auth", {{"push_settings[event]", "false"}}));
     EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("push_settings":{"reservation":false,"event":false})"),
               std::string::npos);
+    // A guest's request changes none of the traveller's documents.
+    EXPECT_NE(body(request("PUT", "/v2/auth", {{"push_settings[event]", "true"}}, "")).find("guest"),
+              std::string::npos);
+    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("event":false)"), std::string::npos);
 }
 
 TEST_F(FixtureStateTest, ARemovedEntryIsGoneFromItsListAndItsCountFollows) {
