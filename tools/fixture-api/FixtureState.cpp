@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -194,6 +195,10 @@ struct FixtureState::Impl {
     std::filesystem::path folder;
     std::map<std::string, Route> routes;
     std::map<std::string, Json> documents;
+    // The files as written, answered as they stand while nothing changed
+    // them, so an untouched answer is the fixture byte for byte.
+    std::map<std::string, std::string> texts;
+    std::set<std::string> changed;
     std::optional<std::string> travellerToken;
     std::int64_t serial = 100000;
     std::mutex lock;
@@ -214,6 +219,7 @@ struct FixtureState::Impl {
         auto json = Json::parse(*body, nullptr, false);
         if (json.is_discarded()) return false;
         documents[text] = std::move(json);
+        texts[text] = std::move(*body);
         return true;
     }
 
@@ -385,6 +391,7 @@ struct FixtureState::Impl {
     }
 
     void apply(const Effect& effect, const Context& context) {
+        changed.insert(effect.document);
         Json& document = documents[effect.document];
         switch (effect.kind) {
             case Effect::Kind::set: {
@@ -516,7 +523,11 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
         for (const auto& effect : route->effects) impl_->apply(effect, context);
     }
     const auto changed = route->effects.empty() ? first : document();
-    answer.body = changed ? changed->dump() : first->dump();
+    const std::string& name = impl_->pick(*route, request).document;
+    if (!route->detail && !impl_->changed.contains(name) && changed && *changed == impl_->documents[name])
+        answer.body = impl_->texts[name];
+    else
+        answer.body = changed ? changed->dump() : first->dump();
     // {{host}} inside texts: answers that carry whole addresses of this server.
     static const std::string marker = "{{host}}";
     for (auto at = answer.body.find(marker); at != std::string::npos;

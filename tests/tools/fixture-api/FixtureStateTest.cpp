@@ -180,7 +180,8 @@ TEST_F(FixtureStateTest, ANewStateStartsFromTheFiles) {
     ASSERT_TRUE(fresh.load(folder.path(), error)) << error;
     auto answer = fresh.answer(request("GET", "/v2/wishes"), 0);
     ASSERT_TRUE(answer);
-    EXPECT_NE(answer->body.find(R"({"city":{"id":5}})"), std::string::npos);
+    // An answer nothing changed is the file as written.
+    EXPECT_EQ(answer->body, kFiles.at("wishes.json"));
     EXPECT_FALSE(fresh.answer(request("GET", "/v2/nothing"), 0));
 }
 
