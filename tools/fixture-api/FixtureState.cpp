@@ -160,14 +160,16 @@ struct Detail {
 
 // A change a route makes to a held document when it answers with success.
 struct Effect {
-    enum class Kind { set, remove, clear, add, count } kind = Kind::set;
+    enum class Kind { set, remove, clear, add, count, move } kind = Kind::set;
     std::string document;
     std::string at;
     std::string member;  // set and count: the member of each node at `at`
     std::string where;   // the member an entry is chosen by, with `equals`
     Json equals;
     Json value;          // set and add: a template
-    std::string of;      // count: the array counted
+    std::string of;      // count: the arrays counted
+    std::string in;      // count: the document `of` is in (default: this one)
+    std::string to;      // move: the array the chosen entries join
     bool first = false;  // add: at the front
 };
 
@@ -256,7 +258,8 @@ struct FixtureState::Impl {
                                                                    {"remove", Effect::Kind::remove},
                                                                    {"clear", Effect::Kind::clear},
                                                                    {"add", Effect::Kind::add},
-                                                                   {"count", Effect::Kind::count}};
+                                                                   {"count", Effect::Kind::count},
+                                                                   {"move", Effect::Kind::move}};
         if (!value.is_object()) return fail(where + ": an effect is not an object");
         for (const auto& [name, kind] : kinds) {
             if (!value.contains(name)) continue;
@@ -270,6 +273,9 @@ struct FixtureState::Impl {
             effect.value = value.value("value", Json());
             effect.of = value.value("of", std::string());
             effect.first = value.value("first", false);
+            effect.to = value.value("to", std::string());
+            effect.in = value.value("in", effect.document);
+            if (!hold(Json(effect.in))) return fail(where + ": effect count names no readable JSON fixture in");
             return true;
         }
         return fail(where + ": an effect names no kind");
@@ -434,9 +440,37 @@ struct FixtureState::Impl {
                 }
                 return;
             }
+            case Effect::Kind::move: {
+                // The chosen entries leave their arrays and join `to`, with
+                // `member` set to `value` when one is given.
+                Json moved = Json::array();
+                for (Json* list : nodesAt(document, effect.at)) {
+                    if (!list->is_array()) continue;
+                    std::vector<Json*> entries;
+                    for (auto& entry : *list) entries.push_back(&entry);
+                    const auto going = chosen(effect, entries, context);
+                    Json kept = Json::array();
+                    for (auto& entry : *list) {
+                        const bool goes = std::find(going.begin(), going.end(), &entry) != going.end();
+                        (goes ? moved : kept).push_back(entry);
+                    }
+                    *list = std::move(kept);
+                }
+                auto value = effect.member.empty() ? std::optional<Json>() : render(effect.value, context);
+                for (Json* list : nodesAt(document, effect.to)) {
+                    if (!list->is_array()) continue;
+                    for (Json entry : moved) {
+                        if (value && entry.is_object()) entry[effect.member] = *value;
+                        if (effect.first) list->insert(list->begin(), entry);
+                        else list->push_back(entry);
+                    }
+                    break;
+                }
+                return;
+            }
             case Effect::Kind::count: {
                 std::size_t count = 0;
-                for (const Json* list : nodesAt(std::as_const(document), effect.of))
+                for (const Json* list : nodesAt(std::as_const(documents[effect.in]), effect.of))
                     if (list->is_array()) count += list->size();
                 for (Json* node : chosen(effect, nodesAt(document, effect.at), context))
                     if (node->is_object()) (*node)[effect.member] = count;

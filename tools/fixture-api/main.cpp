@@ -16,24 +16,53 @@
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
 // DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
-// segment) to what answers it: a fixture file name (a ".png" or ".jpg" one is
-// served as that photo, as it is), or an object
+// segment; an exact path wins) to what answers it: a fixture file name (a
+// ".png" or ".jpg" one is served as that photo, as it is), or an object
 //   {"file": "offers.json",                       the answer by default
 //    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
 //              "city=atlantis": {"file": "not_found.json", "status": 404}},
 //    "signedIn": "session.json",                  when the fixture traveller's token comes
+//    "traveller": true,                           401 without the traveller's token
+//    "detail": {...},                             an answer per id, below
+//    "effects": [...],                            what the answer changes, below
 //    "status": 200}                               the HTTP status (default 200)
 // A query variant may carry a status of its own the same way; the first
 // variant (in the file's order) whose pairs all hold answers, before the
-// signed-in answer (a form body's fields count as query pairs, so a change
-// can answer with what it changed). A pair's value "*" holds for any value
-// of that key, so a last "key_name=*" variant answers every id the variants
-// before it do not know, as the real API answers an unknown id.
+// signed-in answer (a form body's fields count as query pairs). A pair's
+// value "*" holds for any value of that key, so a last "key_name=*" variant
+// answers every id the variants before it do not know, as the real API
+// answers an unknown id. A "traveller" route is the traveller's own data:
+// without the traveller's token it answers 401 with the API's envelope.
+//
+// What it keeps: every fixture is read once and held in memory for as long
+// as the server runs, and a route's effects change the held documents when
+// it answers with success (a route with a signed-in answer changes them for
+// the traveller only), so every later answer reads the change. Nothing is
+// written back: each server starts from the files (scripts/run starts one
+// per run). An effect names a document and a path in it ("data.rooms.*": "*"
+// is each element): {"set": doc, "at", "member", "value"}, {"remove": doc,
+// "at" (an array), "where" (a member of its entries), "equals"}, {"clear":
+// doc, "at"}, {"add": doc, "at", "value", "first"} and {"count": doc, "at",
+// "member", "of" (the arrays counted)}; "where"/"equals" choose the entries
+// of "at" for "set" and "count" too. A value is JSON in which a text
+// "{{segment}}" (the path's last segment), "{{field:NAME}}" (a form or query
+// field; "true"/"false" as flags; every value of a repeated field for
+// "equals"), "{{number:NAME}}", "{{now}}" (the server's time, from
+// KOZ_DEVICE_NOW when set, as the phone's), "{{serial}}" (an id new in this
+// run) or "{{answer:PATH}}" (that part of the answer) stands for that value;
+// an effect whose value names a field the request lacks is skipped. Answers
+// are templates the same way (a sent message answers with its own text and
+// time). A "detail" route {"template": doc, "into": "data.offer", "key":
+// "id", "from": {doc: path or [paths]}} answers the entry of the path's id
+// found in the lists (its members over the template's "into" object), and
+// the 404 envelope for an id no list holds, so a card opens its own page.
+//
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
 // addresses of this server. Any other request answers 404 with an error
-// envelope the application shows, and is named on standard error.
+// envelope the application shows, and is named on standard error, as is a
+// 401 for a request without the traveller's token.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"

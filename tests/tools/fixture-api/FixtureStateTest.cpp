@@ -42,6 +42,8 @@ const std::map<std::string, std::string> kFiles = {
      R"({"data":{"message":{"id":"{{serial}}","content":"{{field:content}}","content_type":"{{field:content_type}}",
          "created_at":"{{now}}","score":"{{number:score}}"}}})"},
     {"empty.json", R"({"data":{}})"},
+    {"trips.json", R"({"data":{"unreviewed":[{"id":9101},{"id":9102}],"reviewed":[{"id":9001,"review":{"id":1}}]}})"},
+    {"review.json", R"({"data":{"id":"{{serial}}","message":"{{field:message}}","score":"{{number:score}}"}})"},
     {"refused.json", R"({"result":{"status":422},"data":null})"},
     {"routes.json", R"({
       "GET /v2/auth": {"file": "auth.json", "signedIn": "session.json"},
@@ -61,6 +63,11 @@ const std::map<std::string, std::string> kFiles = {
       "POST /v2/rooms/1/messages": {"file": "sent.json", "effects": [
           {"add": "room.json", "at": "data.messages", "first": true, "value": "{{answer:data.message}}"}]},
       "GET /v2/rooms/1": "room.json",
+      "GET /v2/trips": "trips.json",
+      "POST /v2/trips/*": {"file": "review.json", "effects": [
+          {"move": "trips.json", "at": "data.unreviewed", "where": "id", "equals": "{{segment}}", "to": "data.reviewed",
+           "first": true, "member": "review", "value": "{{answer:data}}"},
+          {"count": "session.json", "at": "data.user", "member": "waiting", "in": "trips.json", "of": "data.unreviewed"}]},
       "POST /v2/coupons": {"file": "empty.json", "query": {"code=USED": {"file": "refused.json", "status": 422}},
           "effects": [{"clear": "wishes.json", "at": "data.groups"}]}
     })"},
@@ -164,6 +171,17 @@ TEST_F(FixtureStateTest, ASentMessageAnswersWithItsOwnFieldsAndTimeAndJoinsTheHi
     EXPECT_LT(older, oldest);
     // Each message has an id of its own.
     EXPECT_NE(sent.substr(sent.find("\"id\""), 16), second.substr(second.find("\"id\""), 16));
+}
+
+TEST_F(FixtureStateTest, AWrittenReviewMovesItsTripToTheReviewedAndAnotherDocumentCountsWhatIsLeft) {
+    body(request("POST", "/v2/trips/9102", {{"message", "좋았어요"}, {"score", "4"}}));
+    EXPECT_EQ(body(request("GET", "/v2/trips")),
+              R"({"data":{"unreviewed":[{"id":9101}],"reviewed":[{"id":9102,"review":{"id":"100001","message":"좋았어요",)"
+              R"("score":4}},{"id":9001,"review":{"id":1}}]}})");
+    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("waiting":1)"), std::string::npos);
+    // A trip no list holds moves nothing.
+    body(request("POST", "/v2/trips/77", {{"message", "?"}, {"score", "1"}}));
+    EXPECT_NE(body(request("GET", "/v2/trips")).find(R"("unreviewed":[{"id":9101}])"), std::string::npos);
 }
 
 TEST_F(FixtureStateTest, AFailedChangeChangesNothingAndASucceededOneDoes) {

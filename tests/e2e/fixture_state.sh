@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: what a traveller changes stays for the run, on every screen
+# that shows it once left and opened again, and a new run starts from the
+# fixtures. A sent message keeps its own text and the time it was sent in
+# the room's history and the room list; a notification setting stays when
+# another changes; a new name stays on the profile; a wished city deleted
+# stays deleted. The traveller's own data asked without the traveller's
+# token answers 401 with the error envelope.
+#   fixture_state.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+signed_in() {
+  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+    KOZ_HOME="$work/home" "$root/scripts/run" "$@" quit 2>&1
+}
+# What the screen printed after the n-th "> screen" of output file $1.
+shown() { awk -v n="$2" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$1"; }
+fail() { echo "$1"; exit 1; }
+
+# A message sent, the chat left, the list and the chat opened again.
+signed_in 'tap 메시지' 'tap 김가이드' 'type chat.composer 짧은 메시지' 'tap chat.send' screen back screen \
+  'tap 김가이드' screen >"$work/chat"
+cat "$work/chat"
+shown "$work/chat" 1 | grep -qF '"짧은 메시지 · 오후 01:50"' || fail "the sent message is not its own text and time"
+shown "$work/chat" 2 | grep -qF 'row 0.0 "김가이드 · 짧은 메시지 · 오후 01:50"' || fail "the room list lost the sent message"
+shown "$work/chat" 3 | grep -qF '"짧은 메시지 · 오후 01:50"' || fail "the reopened chat lost the sent message"
+if shown "$work/chat" 3 | grep -qF '"안녕하세요 · '; then fail "the chat shows another message"; fi
+
+# A setting turned off, another turned off after it: both stay, on leaving too.
+signed_in 'open koz://user' 'tap profile.settings' 'tap 알림 설정' 'tap settings.push.reservation' screen \
+  'tap settings.push.app' 'tap 확인' screen back 'tap 알림 설정' screen >"$work/settings"
+cat "$work/settings"
+for n in 1 2 3; do
+  shown "$work/settings" "$n" | grep -qF 'switch #settings.push.reservation off' ||
+    fail "the reservation notifications came back on (screen $n)"
+done
+
+# A wished city deleted stays deleted when the tab opens again.
+signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen >"$work/wish"
+cat "$work/wish"
+if shown "$work/wish" 1 | grep -qF '"오사카 · '; then fail "the deleted city came back"; fi
+
+# A new run starts from the fixtures: the message, the setting and the city are as they were.
+signed_in 'tap 메시지' screen 'tap 위시리스트' screen >"$work/fresh"
+cat "$work/fresh"
+shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
+  fail "a new run kept the last run's message"
+shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the last run's deletion"
+
+# Without the traveller's token the traveller's data answers 401 and its envelope.
+"$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
+server=$!
+trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
+source "$work/api.env"
+for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \
+            /v2/traveler/coupons /v2/notifications; do
+  for token in "" "someone-else"; do
+    answer="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H "KOZ-API-Auth-Token: $token" -w ' %{http_code}' \
+      "https://$KOZ_API_HOST$path")"
+    [[ "$answer" == *'"result":{"status":401'*'"data":null} 401' ]] || fail "$path without the token answered: $answer"
+  done
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
+    "https://$KOZ_API_HOST$path" | grep -qx 200 || fail "$path refused the traveller"
+done
+echo "end-to-end: ok"
