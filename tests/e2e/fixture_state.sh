@@ -29,13 +29,14 @@ shown "$work/chat" 3 | grep -qF '"짧은 메시지 · 오후 01:50"' || fail "th
 if shown "$work/chat" 3 | grep -qF '"안녕하세요 · '; then fail "the chat shows another message"; fi
 
 # A setting turned off, another turned off after it: both stay, on leaving too.
-signed_in 'open koz://user' 'tap profile.settings' 'tap 알림 설정' 'tap settings.push.reservation' screen \
-  'tap settings.push.app' 'tap 확인' screen back 'tap 알림 설정' screen >"$work/settings"
+signed_in 'open koz://user' 'tap profile.settings' 'tap 알림 설정' 'tap notificationSettings.reservation' screen \
+  'tap notificationSettings.appPush' 'tap 확인' screen back 'tap 알림 설정' screen >"$work/settings"
 cat "$work/settings"
 for n in 1 2 3; do
-  shown "$work/settings" "$n" | grep -qF 'switch #settings.push.reservation off' ||
+  shown "$work/settings" "$n" | grep -qF 'switch #notificationSettings.reservation off' ||
     fail "the reservation notifications came back on (screen $n)"
 done
+shown "$work/settings" 3 | grep -qF 'switch #notificationSettings.appPush off' || fail "the app push came back on"
 
 # A wished city deleted stays deleted when the tab opens again.
 signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen >"$work/wish"
@@ -55,7 +56,7 @@ server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
 source "$work/api.env"
-for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \
+for path in /v2/traveler/reservations/finish /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \
             /v2/traveler/coupons /v2/notifications; do
   for token in "" "someone-else"; do
     answer="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H "KOZ-API-Auth-Token: $token" -w ' %{http_code}' \

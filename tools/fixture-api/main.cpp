@@ -130,6 +130,9 @@ FixtureRequest fixtureRequest(const httplib::Request& request) {
     FixtureRequest fixture{request.method, request.path, {}, request.get_header_value(kTokenHeader),
                            request.get_header_value("Host")};
     for (const auto& [name, value] : request.params) fixture.fields.emplace_back(name, value);
+    // A multipart form (a review with its photo) carries its text fields as parts.
+    for (const auto& [name, part] : request.files)
+        if (part.filename.empty()) fixture.fields.emplace_back(name, part.content);
     return fixture;
 }
 
