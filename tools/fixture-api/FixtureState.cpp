@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -396,6 +396,24 @@ struct FixtureState::Impl {
         return result;
     }
 
+    // The entries `effect` chooses from the arrays at its `at`, taken out of them.
+    Json take(const Effect& effect, Json& document, const Context& context) const {
+        Json taken = Json::array();
+        for (Json* list : nodesAt(document, effect.at)) {
+            if (!list->is_array()) continue;
+            std::vector<Json*> entries;
+            for (auto& entry : *list) entries.push_back(&entry);
+            const auto going = chosen(effect, entries, context);
+            Json kept = Json::array();
+            for (auto& entry : *list) {
+                const bool goes = std::find(going.begin(), going.end(), &entry) != going.end();
+                (goes ? taken : kept).push_back(entry);
+            }
+            *list = std::move(kept);
+        }
+        return taken;
+    }
+
     void apply(const Effect& effect, const Context& context) {
         changed.insert(effect.document);
         Json& document = documents[effect.document];
@@ -415,16 +433,7 @@ struct FixtureState::Impl {
                 return;
             }
             case Effect::Kind::remove:
-                for (Json* list : nodesAt(document, effect.at)) {
-                    if (!list->is_array()) continue;
-                    std::vector<Json*> entries;
-                    for (auto& entry : *list) entries.push_back(&entry);
-                    const auto gone = chosen(effect, entries, context);
-                    Json kept = Json::array();
-                    for (auto& entry : *list)
-                        if (std::find(gone.begin(), gone.end(), &entry) == gone.end()) kept.push_back(entry);
-                    *list = std::move(kept);
-                }
+                (void)take(effect, document, context);
                 return;
             case Effect::Kind::clear:
                 for (Json* list : nodesAt(document, effect.at))
@@ -443,19 +452,7 @@ struct FixtureState::Impl {
             case Effect::Kind::move: {
                 // The chosen entries leave their arrays and join `to`, with
                 // `member` set to `value` when one is given.
-                Json moved = Json::array();
-                for (Json* list : nodesAt(document, effect.at)) {
-                    if (!list->is_array()) continue;
-                    std::vector<Json*> entries;
-                    for (auto& entry : *list) entries.push_back(&entry);
-                    const auto going = chosen(effect, entries, context);
-                    Json kept = Json::array();
-                    for (auto& entry : *list) {
-                        const bool goes = std::find(going.begin(), going.end(), &entry) != going.end();
-                        (goes ? moved : kept).push_back(entry);
-                    }
-                    *list = std::move(kept);
-                }
+                const Json moved = take(effect, document, context);
                 auto value = effect.member.empty() ? std::optional<Json>() : render(effect.value, context);
                 for (Json* list : nodesAt(document, effect.to)) {
                     if (!list->is_array()) continue;
