@@ -3,8 +3,8 @@
 # that shows it once left and opened again, and a new run starts from the
 # fixtures. A sent message keeps its own text and the time it was sent in
 # the room's history and the room list; a notification setting stays when
-# another changes; a new name stays on the profile; a wished city deleted
-# stays deleted. The traveller's own data asked without the traveller's
+# another changes; a new name and a registered coupon stay on the profile and
+# in the coupon box; a wished city deleted stays deleted. The traveller's own data asked without the traveller's
 # token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -43,12 +43,25 @@ signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하�
 cat "$work/wish"
 if shown "$work/wish" 1 | grep -qF '"오사카 · '; then fail "the deleted city came back"; fi
 
-# A new run starts from the fixtures: the message, the setting and the city are as they were.
-signed_in 'tap 메시지' screen 'tap 위시리스트' screen >"$work/fresh"
+# A new name, then a coupon registered: the profile and the coupon box show both when opened again.
+signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' 'wait 1' \
+  'open koz://user' screen 'open koz://coupons?code=abcd1234efgh5678' 'tap 등록' 'tap 확인' back \
+  'open koz://coupons' screen 'open koz://user' screen >"$work/profile"
+cat "$work/profile"
+shown "$work/profile" 1 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name"
+shown "$work/profile" 2 | grep -qF 'row 0.0 "등록 쿠폰 · ' || fail "the coupon box lost the registered coupon"
+shown "$work/profile" 2 | grep -qF 'row 0.2 "' || fail "the registered coupon took another's place"
+shown "$work/profile" 3 | grep -qF 'row 0.2 "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
+shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name later"
+
+# A new run starts from the fixtures: the message, the setting, the city, the name and the coupons are as they were.
+signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen >"$work/fresh"
 cat "$work/fresh"
 shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
   fail "a new run kept the last run's message"
 shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the last run's deletion"
+shown "$work/fresh" 3 | grep -qF 'row 0.0 "김여행 · ' || fail "a new run kept the last run's name"
+shown "$work/fresh" 3 | grep -qF 'row 0.2 "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
 
 # Without the traveller's token the traveller's data answers 401 and its envelope.
 "$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
