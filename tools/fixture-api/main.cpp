@@ -73,9 +73,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -100,28 +98,13 @@ public:
     ServerClock() {
         const char* pinned = std::getenv("KOZ_DEVICE_NOW");
         if (!pinned) return;
-        if (auto start = parseInstant(pinned)) offset_ = *start - machineNow();
+        if (auto start = fixtureInstant(pinned)) offset_ = *start - machineNow();
     }
     double now() const { return machineNow() + offset_; }
 
 private:
     static double machineNow() {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    }
-    static std::optional<double> parseInstant(const std::string& text) {
-        char* end = nullptr;
-        const double seconds = std::strtod(text.c_str(), &end);
-        if (end && *end == '\0' && end != text.c_str()) return seconds;
-        std::tm parts{};
-        char sign = '+';
-        int zoneHours = 0, zoneMinutes = 0;
-        if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                        &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &sign, &zoneHours, &zoneMinutes) != 9)
-            return std::nullopt;
-        parts.tm_year -= 1900;
-        parts.tm_mon -= 1;
-        const double zone = (zoneHours * 3600.0 + zoneMinutes * 60.0) * (sign == '-' ? -1 : 1);
-        return static_cast<double>(timegm(&parts)) - zone;
     }
     double offset_ = 0;
 };
