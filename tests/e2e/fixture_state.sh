@@ -4,7 +4,8 @@
 # fixtures. A sent message keeps its own text and the time it was sent in
 # the room's history and the room list; a notification setting stays when
 # another changes; a new name and a registered coupon stay on the profile and
-# in the coupon box; a wished city deleted stays deleted. The traveller's own data asked without the traveller's
+# in the coupon box; a written review moves its trip to the reviewed; a
+# wished city deleted stays deleted. The traveller's own data asked without the traveller's
 # token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -54,14 +55,24 @@ shown "$work/profile" 2 | grep -qF 'row 0.2 "' || fail "the registered coupon to
 shown "$work/profile" 3 | grep -qF 'row 0.2 "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
 shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name later"
 
-# A new run starts from the fixtures: the message, the setting, the city, the name and the coupons are as they were.
-signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen >"$work/fresh"
+# A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again.
+signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
+  'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/review"
+cat "$work/review"
+shown "$work/review" 1 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
+if shown "$work/review" 1 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기'; then
+  fail "the reviewed trip still waits for its review"
+fi
+
+# A new run starts from the fixtures: the message, the setting, the city, the name, the coupons and the review are as they were.
+signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/fresh"
 cat "$work/fresh"
 shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
   fail "a new run kept the last run's message"
 shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the last run's deletion"
 shown "$work/fresh" 3 | grep -qF 'row 0.0 "김여행 · ' || fail "a new run kept the last run's name"
 shown "$work/fresh" 3 | grep -qF 'row 0.2 "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
+shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' || fail "a new run kept the last run's review"
 
 # Without the traveller's token the traveller's data answers 401 and its envelope.
 "$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
