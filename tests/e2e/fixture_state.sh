@@ -79,6 +79,7 @@ shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 ·
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
+# shellcheck disable=SC1091
 source "$work/api.env"
 for path in /v2/traveler/reservations/finish /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \
             /v2/traveler/coupons /v2/notifications; do
