@@ -5,7 +5,7 @@
 # the room's history and the room list; a notification setting stays when
 # another changes; a new name and a registered coupon stay on the profile and
 # in the coupon box; a written review moves its trip to the reviewed; a
-# wished city deleted stays deleted. The traveller's own data asked without the traveller's
+# cancelled reservation opens cancelled; a wished city deleted stays deleted. The traveller's own data asked without the traveller's
 # token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -64,8 +64,17 @@ if shown "$work/review" 1 | grep -qF '오사카 도톤보리 야경 워킹 투�
   fail "the reviewed trip still waits for its review"
 fi
 
-# A new run starts from the fixtures: the message, the setting, the city, the name, the coupons and the review are as they were.
-signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/fresh"
+# A reservation cancelled opens cancelled when its link opens it again.
+signed_in 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+  'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
+  'type refund.number 110123456789' 'tap 적용' 'wait 2' 'tap cancelFinish.close' 'wait 1' \
+  'open koz://reservations/510' screen >"$work/cancel"
+cat "$work/cancel"
+shown "$work/cancel" 1 | grep -qF ' · 문의하기 · 여행 취소 · 여행이 취소되었습니다.' || fail "the cancelled reservation opens uncancelled"
+
+# A new run starts from the fixtures: the message, the setting, the city, the name, the coupons, the review and the reservation are as they were.
+signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen \
+  'open koz://reservations/510' screen >"$work/fresh"
 cat "$work/fresh"
 shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
   fail "a new run kept the last run's message"
@@ -73,6 +82,7 @@ shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the 
 shown "$work/fresh" 3 | grep -qF 'row 0.0 "김여행 · ' || fail "a new run kept the last run's name"
 shown "$work/fresh" 3 | grep -qF 'row 0.2 "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
 shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' || fail "a new run kept the last run's review"
+shown "$work/fresh" 5 | grep -qF ' · 문의하기 · 확정 대기 · ' || fail "a new run kept the last run's cancellation"
 
 # Without the traveller's token the traveller's data answers 401 and its envelope.
 "$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
