@@ -5,7 +5,9 @@
 # the room's history and the room list; a notification setting stays when
 # another changes; a new name and a registered coupon stay on the profile and
 # in the coupon box; a written review moves its trip to the reviewed; a
-# cancelled reservation opens cancelled; a wished city deleted stays deleted. The traveller's own data asked without the traveller's
+# cancelled reservation opens cancelled; an offer wished or unwished from its
+# page is, or is not, among its city's wishes; a wished city deleted stays
+# deleted. The traveller's own data asked without the traveller's
 # token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -38,6 +40,16 @@ for n in 1 2 3; do
     fail "the reservation notifications came back on (screen $n)"
 done
 shown "$work/settings" 3 | grep -qF 'switch #notificationSettings.appPush off' || fail "the app push came back on"
+
+# An offer wished from its page joins its city's wishes and is wished when opened again;
+# another unwished leaves them.
+signed_in 'open koz://offers/106' 'tap offerDetail.wish' 'wait 1' back 'open koz://offers/106' screen \
+  'open koz://offers/101' 'tap offerDetail.wish' 'wait 1' back back 'tap 위시리스트' screen >"$work/wished"
+cat "$work/wished"
+shown "$work/wished" 1 | grep -qF 'button [img: btn_heart_on] #offerDetail.wish' || fail "the wished offer opens unwished"
+shown "$work/wished" 2 | grep -qF ' · 오사카성 기모노 체험 · ' || fail "the wished offer is not among its city's wishes"
+shown "$work/wished" 2 | grep -qF 'item 0.0 "오사카 · 3"' || fail "the city does not count its wishes"
+if shown "$work/wished" 2 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 김가이드'; then fail "the unwished offer is still wished"; fi
 
 # A wished city deleted stays deleted when the tab opens again.
 signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen >"$work/wish"

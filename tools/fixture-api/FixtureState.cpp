@@ -171,9 +171,20 @@ struct Effect {
     Json equals;
     Json value;          // set and add: a template
     std::string of;      // count: the arrays counted
-    std::string in;      // count: the document `of` is in (default: this one)
+    std::vector<std::string> in;  // count: the documents `of` is in (default: this one)
     std::string to;      // move: the array the chosen entries join
+    std::string entryOf; // add: a detail route whose list entries of the ids `equals` names are added
+    std::string is;      // add: with `where`, the value the entry's member must have
     bool first = false;  // add: at the front
+};
+
+// A part of the traveller's held data put into an answer for the traveller
+// (the wished offers every offer list and detail carries).
+struct Insert {
+    std::string at;      // the objects of the answer that take it
+    std::string member;
+    std::string from;    // the held document
+    std::string of;      // the part of it
 };
 
 struct Route {
@@ -183,6 +194,7 @@ struct Route {
     bool traveller = false;
     std::optional<Detail> detail;
     std::vector<Effect> effects;
+    std::vector<Insert> inserts;
     // Photos are served as they are.
     std::optional<std::string> photo;
     std::string photoType;
@@ -277,8 +289,13 @@ struct FixtureState::Impl {
             effect.of = value.value("of", std::string());
             effect.first = value.value("first", false);
             effect.to = value.value("to", std::string());
-            effect.in = value.value("in", effect.document);
-            if (!hold(Json(effect.in))) return fail(where + ": effect count names no readable JSON fixture in");
+            effect.entryOf = value.value("entryOf", std::string());
+            effect.is = value.value("is", std::string());
+            const Json in = value.value("in", Json(effect.document));
+            for (const auto& document : in.is_array() ? in : Json::array({in})) {
+                if (!hold(document)) return fail(where + ": effect count names no readable JSON fixture in");
+                effect.in.push_back(document.get<std::string>());
+            }
             return true;
         }
         return fail(where + ": an effect names no kind");
@@ -322,6 +339,15 @@ struct FixtureState::Impl {
                 route.byQuery.push_back(std::move(variant));
             }
         }
+        if (value.contains("insert")) {
+            if (!value["insert"].is_array()) return fail("route " + key + ": insert is not a list");
+            for (const auto& item : value["insert"]) {
+                if (!item.is_object() || !hold(item.value("from", Json())))
+                    return fail("route " + key + ": an insert names no readable JSON fixture");
+                route.inserts.push_back({item.value("at", std::string()), item.value("member", std::string()),
+                                         item["from"].get<std::string>(), item.value("of", std::string())});
+            }
+        }
         if (value.contains("effects")) {
             if (!value["effects"].is_array()) return fail("route " + key + ": effects is not a list");
             for (const auto& item : value["effects"]) {
@@ -362,31 +388,41 @@ struct FixtureState::Impl {
     }
 
     // The detail of the id `segment`; none when no list holds it.
+    // The list entry of the id `id` in the detail's lists; none when no list holds it.
+    const Json* entryOf(const Detail& detail, const std::string& id) {
+        for (const auto& [document, path] : detail.from)
+            for (const Json* entry : nodesAt(std::as_const(documents[document]), path))
+                if (entry->is_object() && entry->contains(detail.key) && textOf((*entry)[detail.key]) == id)
+                    return entry;
+        return nullptr;
+    }
+
+    // The detail of the id `segment`; none when no list holds it.
     std::optional<Json> detailOf(const Detail& detail, const std::string& segment) {
-        for (const auto& [document, path] : detail.from) {
-            for (const Json* entry : nodesAt(std::as_const(documents[document]), path)) {
-                if (!entry->is_object() || !entry->contains(detail.key) || textOf((*entry)[detail.key]) != segment)
-                    continue;
-                Json answer = documents[detail.templateDocument];
-                auto targets = nodesAt(answer, detail.into);
-                if (targets.empty() || !targets.front()->is_object()) return std::nullopt;
-                for (const auto& [key, value] : entry->items()) (*targets.front())[key] = value;
-                return answer;
-            }
+        const Json* entry = entryOf(detail, segment);
+        if (!entry) return std::nullopt;
+        Json answer = documents[detail.templateDocument];
+        auto targets = nodesAt(answer, detail.into);
+        if (targets.empty() || !targets.front()->is_object()) return std::nullopt;
+        for (const auto& [key, value] : entry->items()) (*targets.front())[key] = value;
+        return answer;
+    }
+
+    // The texts an effect's `equals` stands for: every value of a repeated
+    // form field, else the one value its template gives.
+    std::vector<std::string> wantedTexts(const Json& equals, const Context& context) const {
+        if (equals.is_string() && equals.get<std::string>().starts_with("{{field:")) {
+            const std::string text = equals.get<std::string>();
+            return context.values(text.substr(8, text.size() - 10));
         }
-        return std::nullopt;
+        if (auto value = render(equals, context)) return {textOf(*value)};
+        return {};
     }
 
     // The entries of `nodes` that `effect` chooses by its `where` member.
     std::vector<Json*> chosen(const Effect& effect, const std::vector<Json*>& nodes, const Context& context) const {
         if (effect.where.empty()) return nodes;
-        std::vector<std::string> wanted;
-        if (effect.equals.is_string() && effect.equals.get<std::string>().starts_with("{{field:")) {
-            const std::string text = effect.equals.get<std::string>();
-            wanted = context.values(text.substr(8, text.size() - 10));
-        } else if (auto value = render(effect.equals, context)) {
-            wanted.push_back(textOf(*value));
-        }
+        const std::vector<std::string> wanted = wantedTexts(effect.equals, context);
         std::vector<Json*> result;
         for (Json* node : nodes) {
             auto members = nodesAt(*node, effect.where);
@@ -443,12 +479,24 @@ struct FixtureState::Impl {
                     if (list->is_array()) *list = Json::array();
                 return;
             case Effect::Kind::add: {
-                auto value = render(effect.value, context);
-                if (!value) return;
+                Json values = Json::array();
+                if (effect.entryOf.empty()) {
+                    if (auto value = render(effect.value, context)) values.push_back(std::move(*value));
+                } else if (auto route = routes.find(effect.entryOf); route != routes.end() && route->second.detail) {
+                    for (const std::string& id : wantedTexts(effect.equals, context)) {
+                        const Json* entry = entryOf(*route->second.detail, id);
+                        if (!entry) continue;
+                        auto member = nodesAt(*entry, effect.where);
+                        if (effect.where.empty() || (!member.empty() && textOf(*member.front()) == effect.is))
+                            values.push_back(*entry);
+                    }
+                }
                 for (Json* list : nodesAt(document, effect.at)) {
                     if (!list->is_array()) continue;
-                    if (effect.first) list->insert(list->begin(), *value);
-                    else list->push_back(*value);
+                    for (const Json& value : values) {
+                        if (effect.first) list->insert(list->begin(), value);
+                        else list->push_back(value);
+                    }
                 }
                 return;
             }
@@ -470,8 +518,9 @@ struct FixtureState::Impl {
             }
             case Effect::Kind::count: {
                 std::size_t count = 0;
-                for (const Json* list : nodesAt(std::as_const(documents[effect.in]), effect.of))
-                    if (list->is_array()) count += list->size();
+                for (const auto& source : effect.in)
+                    for (const Json* list : nodesAt(std::as_const(documents[source]), effect.of))
+                        if (list->is_array()) count += list->size();
                 for (Json* node : chosen(effect, nodesAt(document, effect.at), context))
                     if (node->is_object()) (*node)[effect.member] = count;
                 return;
@@ -503,6 +552,11 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
             impl_->routes[key] = std::move(route);
         }
     }
+    for (const auto& [key, route] : impl_->routes)
+        for (const auto& effect : route.effects)
+            if (loaded && !effect.entryOf.empty() &&
+                (!impl_->routes.contains(effect.entryOf) || !impl_->routes[effect.entryOf].detail))
+                loaded = impl_->fail("route " + key + ": entryOf names no detail route " + effect.entryOf);
     if (loaded && impl_->hold(Json("session.json"))) {
         const auto& session = impl_->documents["session.json"];
         auto token = nodesAt(session, "data.api_client.token");
@@ -556,12 +610,22 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
         context.answer = &*first;
         for (const auto& effect : route->effects) impl_->apply(effect, context);
     }
-    const auto changed = route->effects.empty() ? first : document();
+    auto result = route->effects.empty() ? first : document();
+    if (!result) result = first;
     const std::string& name = impl_->pick(*route, request).document;
-    if (!route->detail && !impl_->changed.contains(name) && changed && *changed == impl_->documents[name])
-        answer.body = impl_->texts[name];
-    else
-        answer.body = changed ? changed->dump() : first->dump();
+    bool asWritten = !route->detail && !impl_->changed.contains(name) && *result == impl_->documents[name];
+    if (impl_->signedIn(request)) {
+        for (const auto& insert : route->inserts) {
+            auto part = nodesAt(std::as_const(impl_->documents[insert.from]), insert.of);
+            if (part.empty()) continue;
+            for (Json* target : nodesAt(*result, insert.at)) {
+                if (!target->is_object()) continue;
+                (*target)[insert.member] = *part.front();
+                asWritten = false;
+            }
+        }
+    }
+    answer.body = asWritten ? impl_->texts[name] : result->dump();
     // {{host}} inside texts: answers that carry whole addresses of this server.
     static const std::string marker = "{{host}}";
     for (auto at = answer.body.find(marker); at != std::string::npos;

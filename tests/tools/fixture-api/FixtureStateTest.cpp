@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kFiles = {
      R"({"data":{"api_client":{"token":"traveller-token","push_settings":{"reservation":true,"event":true}},
          "user":{"name":"김여행","oauth_providers":[]}}})"},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
-    {"offers.json", R"({"data":{"offers":[{"id":101,"title":"야경 투어"},{"id":102,"title":"입장권"}]}})"},
+    {"offers.json", R"({"data":{"offers":[{"id":101,"title":"야경 투어"},{"id":102,"title":"입장권"}],"wished":[]}})"},
     {"home.json", R"({"data":{"sections":[{"offers":[{"id":"201","title":"민박","main_price":{"present":"₩ 1"}}]}]}})"},
     {"offer_detail.json", R"({"result":{"status":200},"data":{"offer":{"id":0,"title":"","duration":"2시간"}}})"},
     {"wishes.json", R"({"data":{"total_count":2,"groups":[{"city":{"id":5}},{"city":{"id":6}}]}})"},
@@ -54,6 +54,8 @@ const std::map<std::string, std::string> kFiles = {
            "value": "{{field:push_settings[event]}}"}]},
       "GET /v2/offers/*": {"detail": {"template": "offer_detail.json", "into": "data.offer",
           "from": {"offers.json": "data.offers.*", "home.json": "data.sections.*.offers.*"}}},
+      "GET /v2/offers": {"file": "offers.json", "insert": [
+          {"at": "data", "member": "wished", "from": "wishes.json", "of": "data.groups"}]},
       "GET /v2/wishes": {"file": "wishes.json", "traveller": true},
       "DELETE /v2/wishes/*": {"file": "empty.json", "traveller": true, "effects": [
           {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{segment}}"},
@@ -63,11 +65,16 @@ const std::map<std::string, std::string> kFiles = {
       "POST /v2/rooms/1/messages": {"file": "sent.json", "effects": [
           {"add": "room.json", "at": "data.messages", "first": true, "value": "{{answer:data.message}}"}]},
       "GET /v2/rooms/1": "room.json",
+      "POST /v2/wished": {"file": "empty.json", "effects": [
+          {"add": "wishes.json", "at": "data.groups", "entryOf": "GET /v2/offers/*", "equals": "{{field:ids[]}}",
+           "where": "main_price.present", "is": "₩ 1"}]},
       "GET /v2/trips": "trips.json",
       "POST /v2/trips/*": {"file": "review.json", "effects": [
           {"move": "trips.json", "at": "data.unreviewed", "where": "id", "equals": "{{segment}}", "to": "data.reviewed",
            "first": true, "member": "review", "value": "{{answer:data}}"},
-          {"count": "session.json", "at": "data.user", "member": "waiting", "in": "trips.json", "of": "data.unreviewed"}]},
+          {"count": "session.json", "at": "data.user", "member": "waiting", "in": "trips.json", "of": "data.unreviewed"},
+          {"count": "session.json", "at": "data.user", "member": "trips", "in": ["trips.json", "wishes.json"],
+           "of": "data.*"}]},
       "POST /v2/coupons": {"file": "empty.json", "query": {"code=USED": {"file": "refused.json", "status": 422}},
           "effects": [{"clear": "wishes.json", "at": "data.groups"}]}
     })"},
@@ -173,12 +180,27 @@ TEST_F(FixtureStateTest, ASentMessageAnswersWithItsOwnFieldsAndTimeAndJoinsTheHi
     EXPECT_NE(sent.substr(sent.find("\"id\""), 16), second.substr(second.find("\"id\""), 16));
 }
 
+TEST_F(FixtureStateTest, AnAddedEntryIsTheListsOwnEntryOfItsIdWhereItsMemberHolds) {
+    // 201 costs "₩ 1"; 101 has no such price, 999 is in no list.
+    body(request("POST", "/v2/wished", {{"ids[]", "101"}, {"ids[]", "201"}, {"ids[]", "999"}}));
+    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":6}},{"id":"201","title":"민박")"),
+              std::string::npos);
+    EXPECT_EQ(body(request("GET", "/v2/wishes")).find("야경"), std::string::npos);
+}
+
+TEST_F(FixtureStateTest, TheTravellersHeldDataJoinsTheAnswersForTheTravellerAlone) {
+    body(request("DELETE", "/v2/wishes/5"));
+    EXPECT_NE(body(request("GET", "/v2/offers")).find(R"("wished":[{"city":{"id":6}}])"), std::string::npos);
+    EXPECT_EQ(body(request("GET", "/v2/offers", {}, "")), kFiles.at("offers.json"));
+}
+
 TEST_F(FixtureStateTest, AWrittenReviewMovesItsTripToTheReviewedAndAnotherDocumentCountsWhatIsLeft) {
     body(request("POST", "/v2/trips/9102", {{"message", "좋았어요"}, {"score", "4"}}));
     EXPECT_EQ(body(request("GET", "/v2/trips")),
               R"({"data":{"unreviewed":[{"id":9101}],"reviewed":[{"id":9102,"review":{"id":"100001","message":"좋았어요",)"
               R"("score":4}},{"id":9001,"review":{"id":1}}]}})");
-    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("waiting":1)"), std::string::npos);
+    // Counted in another document, and over several: 1 + 2 trips, 2 groups (a number is no array).
+    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("waiting":1,"trips":5)"), std::string::npos);
     // A trip no list holds moves nothing.
     body(request("POST", "/v2/trips/77", {{"message", "?"}, {"score", "1"}}));
     EXPECT_NE(body(request("GET", "/v2/trips")).find(R"("unreviewed":[{"id":9101}])"), std::string::npos);
@@ -217,6 +239,8 @@ TEST(FixtureStateLoadTest, AManifestNamingWhatIsNotThereIsRefusedWithTheRoute) {
          "effect set names no readable"},
         {"effect of no kind", R"({"PUT /a": {"file": "a.json", "effects": [{"at": "data"}]}})", "names no kind"},
         {"status no number", R"({"GET /a": {"file": "a.json", "status": "ok"}})", "status is not a number"},
+        {"entry of no detail", R"({"PUT /a": {"file": "a.json", "effects": [{"add": "a.json", "entryOf": "GET /b"}]}})",
+         "entryOf names no detail route GET /b"},
     };
     for (const auto& item : cases) {
         FixtureFolder folder({{"routes.json", item.routes}, {"a.json", "{}"}});
