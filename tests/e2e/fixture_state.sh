@@ -7,8 +7,8 @@
 # in the coupon box; a written review moves its trip to the reviewed; a
 # cancelled reservation opens cancelled; an offer wished or unwished from its
 # page is, or is not, among its city's wishes; a wished city deleted stays
-# deleted. The traveller's own data asked without the traveller's
-# token answers 401 with the error envelope.
+# deleted; a notification read stays read. The traveller's own data asked
+# without the traveller's token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -113,4 +113,11 @@ for path in /v2/traveler/reservations/finish /v2/traveler/reservations/7102 /v2/
   curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
     "https://$KOZ_API_HOST$path" | grep -qx 200 || fail "$path refused the traveller"
 done
+# A notification read stays read for the later reads of the list.
+traveller=(-s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token')
+curl "${traveller[@]}" -X PUT -d "" "https://$KOZ_API_HOST/v2/notifications/9006/read" >/dev/null
+curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/notifications" | python3 -c '
+import json, sys
+unread = {n["id"]: n["unread"] for n in json.load(sys.stdin)["data"]["notifications"]}
+sys.exit(0 if unread[9006] is False and unread[9005] is True else 1)' || fail "the notification read is unread again"
 echo "end-to-end: ok"

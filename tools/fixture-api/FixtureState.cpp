@@ -359,13 +359,23 @@ struct FixtureState::Impl {
         return true;
     }
 
-    const Route* find(const std::string& method, const std::string& path) const {
-        if (auto it = routes.find(method + " " + path); it != routes.end()) return &it->second;
-        if (auto slash = path.rfind('/'); slash != std::string::npos && slash > 0 && slash + 1 < path.size()) {
-            if (auto it = routes.find(method + " " + path.substr(0, slash + 1) + "*"); it != routes.end())
-                return &it->second;
+    // The route of `path`, and the segment its "*" stands for (the last
+    // segment for an exact path): an exact path wins, then a "*" for the last
+    // segment, then a "*" for one segment before it, the later ones first.
+    std::pair<const Route*, std::string> find(const std::string& method, const std::string& path) const {
+        const std::string last = path.substr(path.rfind('/') + 1);
+        if (auto it = routes.find(method + " " + path); it != routes.end()) return {&it->second, last};
+        for (auto end = path.size(); end > 0;) {
+            const auto slash = path.rfind('/', end - 1);
+            if (slash == std::string::npos || slash == 0) break;
+            if (slash + 1 < end) {
+                const std::string key = method + " " + path.substr(0, slash + 1) + "*" + path.substr(end);
+                if (auto it = routes.find(key); it != routes.end())
+                    return {&it->second, path.substr(slash + 1, end - slash - 1)};
+            }
+            end = slash;
         }
-        return nullptr;
+        return {nullptr, ""};
     }
 
     bool signedIn(const FixtureRequest& request) const {
@@ -573,7 +583,7 @@ bool FixtureState::isTraveller(const std::string& token) const {
 
 std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
     std::lock_guard guard(impl_->lock);
-    const Route* route = impl_->find(request.method, request.path);
+    const auto [route, segment] = impl_->find(request.method, request.path);
     if (!route) return std::nullopt;
     FixtureAnswer answer;
     if (route->photo) {
@@ -586,7 +596,7 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
         answer.body = kSignInRequired;
         return answer;
     }
-    Context context{.segment = request.path.substr(request.path.rfind('/') + 1),
+    Context context{.segment = segment,
                     .fields = &request.fields,
                     .now = now,
                     .serial = std::to_string(++impl_->serial)};

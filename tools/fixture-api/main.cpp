@@ -15,8 +15,9 @@
 // with {"room", "event", "data"} sends an event on a room's channel.
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
-// DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
-// segment; an exact path wins) to what answers it: a fixture file name (a
+// DIR/routes.json maps "METHOD /path" (a segment "*" stands for any one
+// segment, "{{segment}}" below; an exact path wins, then a last "*", then one
+// nearer the end) to what answers it: a fixture file name (a
 // ".png" or ".jpg" one is served as that photo, as it is), or an object
 //   {"file": "offers.json",                       the answer by default
 //    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs

@@ -57,6 +57,8 @@ const std::map<std::string, std::string> kFiles = {
       "GET /v2/offers": {"file": "offers.json", "insert": [
           {"at": "data", "member": "wished", "from": "wishes.json", "of": "data.groups"}]},
       "GET /v2/wishes": {"file": "wishes.json", "traveller": true},
+      "PUT /v2/wishes/*/hide": {"file": "empty.json", "effects": [
+          {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{segment}}"}]},
       "DELETE /v2/wishes/*": {"file": "empty.json", "traveller": true, "effects": [
           {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{segment}}"},
           {"count": "wishes.json", "at": "data", "member": "total_count", "of": "data.groups"}]},
@@ -204,6 +206,16 @@ TEST_F(FixtureStateTest, AWrittenReviewMovesItsTripToTheReviewedAndAnotherDocume
     // A trip no list holds moves nothing.
     body(request("POST", "/v2/trips/77", {{"message", "?"}, {"score", "1"}}));
     EXPECT_NE(body(request("GET", "/v2/trips")).find(R"("unreviewed":[{"id":9101}])"), std::string::npos);
+}
+
+TEST_F(FixtureStateTest, AStarBeforeTheLastSegmentStandsForItsSegmentAndAnExactPathWins) {
+    body(request("PUT", "/v2/wishes/6/hide"));
+    EXPECT_EQ(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":6}})"), std::string::npos);
+    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":5}})"), std::string::npos);
+    // Only one segment: no route for two, none for another ending.
+    EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/7/hide"), 0));
+    EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/show"), 0));
+    EXPECT_NE(body(request("GET", "/v2/offers/101")).find("야경 투어"), std::string::npos);
 }
 
 TEST_F(FixtureStateTest, AFailedChangeChangesNothingAndASucceededOneDoes) {
