@@ -7,7 +7,7 @@
 # in the coupon box; a written review moves its trip to the reviewed; a
 # cancelled reservation opens cancelled; an offer wished or unwished from its
 # page is, or is not, among its city's wishes; a wished city deleted stays
-# deleted; a notification read stays read. The traveller's own data asked
+# deleted, and its new travel dates are its dates; a notification read stays read. The traveller's own data asked
 # without the traveller's token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -120,4 +120,15 @@ curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/notifications" | python3 -c '
 import json, sys
 unread = {n["id"]: n["unread"] for n in json.load(sys.stdin)["data"]["notifications"]}
 sys.exit(0 if unread[9006] is False and unread[9005] is True else 1)' || fail "the notification read is unread again"
+# A wished city's new travel dates are its dates on the city list and the city's page.
+curl "${traveller[@]}" -X PUT -d 'travel_begin_at=2027-02-01&travel_end_at=2027-02-03' \
+  "https://$KOZ_API_HOST/v2/wished_travel_dates/5" >/dev/null
+for path in '/v2/wishlists/cities' '/v2/wishlists/cities/5'; do
+  curl "${traveller[@]}" "https://$KOZ_API_HOST$path" | python3 -c '
+import json, sys
+data = json.load(sys.stdin)["data"]
+city = next(g for g in data["wishlists_groups"] if g["city_info"]["id"] == 5) if "wishlists_groups" in data else data
+sys.exit(0 if city["wished_travel_date"] == {"travel_begin_at": "2027-02-01", "travel_end_at": "2027-02-03"} else 1)' ||
+    fail "$path lost the new travel dates"
+done
 echo "end-to-end: ok"
