@@ -7,7 +7,8 @@
 # in the coupon box; a written review moves its trip to the reviewed; a
 # cancelled reservation opens cancelled; an offer wished or unwished from its
 # page is, or is not, among its city's wishes; a wished city deleted stays
-# deleted, and its new travel dates are its dates; a notification read stays read. The traveller's own data asked
+# deleted, and its new travel dates are its dates; a notification read stays
+# read; a new password logs in and the old one no longer. The traveller's own data asked
 # without the traveller's token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -130,5 +131,13 @@ data = json.load(sys.stdin)["data"]
 city = next(g for g in data["wishlists_groups"] if g["city_info"]["id"] == 5) if "wishlists_groups" in data else data
 sys.exit(0 if city["wished_travel_date"] == {"travel_begin_at": "2027-02-01", "travel_end_at": "2027-02-03"} else 1)' ||
     fail "$path lost the new travel dates"
+done
+# A new password logs in, and the old one no longer.
+curl "${traveller[@]}" -X PUT -d 'password=newpass1' "https://$KOZ_API_HOST/v2/users" >/dev/null
+for pair in 'newpass1 200' 'secret1 409'; do
+  read -r password status <<<"$pair"
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -X POST \
+    -d "email=traveller@example.com&password=$password" "https://$KOZ_API_HOST/v2/users/session" | grep -qx "$status" ||
+    fail "the password $password did not answer $status"
 done
 echo "end-to-end: ok"

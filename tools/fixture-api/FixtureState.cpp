@@ -336,6 +336,9 @@ struct FixtureState::Impl {
                                                equals == std::string::npos ? "" : item.substr(equals + 1));
                 }
                 if (!readAnswer("route " + key + ": query " + pairs, name, variant.answer)) return false;
+                for (const auto& [field, wanted] : variant.query)
+                    if (wanted.starts_with("{{held:") && !hold(Json(wanted.substr(7, wanted.find(':', 7) - 7))))
+                        return fail("route " + key + ": query " + pairs + " names no readable JSON fixture");
                 route.byQuery.push_back(std::move(variant));
             }
         }
@@ -382,13 +385,27 @@ struct FixtureState::Impl {
         return travellerToken && request.token == *travellerToken;
     }
 
+    // A pair's wanted value: "{{held:DOC:PATH}}" is that held value as it
+    // stands now (a password the run changed), none when it is not there.
+    std::optional<std::string> wantedValue(const std::string& wanted) const {
+        if (!wanted.starts_with("{{held:") || !wanted.ends_with("}}")) return wanted;
+        const std::string name = wanted.substr(7, wanted.size() - 9);
+        const auto colon = name.find(':');
+        auto document = documents.find(name.substr(0, colon));
+        if (colon == std::string::npos || document == documents.end()) return std::nullopt;
+        auto found = nodesAt(document->second, name.substr(colon + 1));
+        if (found.empty() || found.front()->is_structured()) return std::nullopt;
+        return textOf(*found.front());
+    }
+
     const Answer& pick(const Route& route, const FixtureRequest& request) const {
         for (const auto& variant : route.byQuery) {
             bool all = true;
-            for (const auto& [name, wanted] : variant.query) {
+            for (const auto& [name, pair] : variant.query) {
+                const auto wanted = wantedValue(pair);
                 bool holds = false;
                 for (const auto& [field, value] : request.fields)
-                    holds = holds || (field == name && (wanted == "*" || value == wanted));
+                    holds = holds || (field == name && wanted && (wanted == "*" || value == *wanted));
                 all = all && holds;
             }
             if (all) return variant.answer;
@@ -397,7 +414,6 @@ struct FixtureState::Impl {
         return route.answer;
     }
 
-    // The detail of the id `segment`; none when no list holds it.
     // The list entry of the id `id` in the detail's lists; none when no list holds it.
     const Json* entryOf(const Detail& detail, const std::string& id) {
         for (const auto& [document, path] : detail.from)

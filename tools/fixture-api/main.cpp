@@ -32,7 +32,8 @@
 // signed-in answer (a form body's fields count as query pairs). A pair's
 // value "*" holds for any value of that key, so a last "key_name=*" variant
 // answers every id the variants before it do not know, as the real API
-// answers an unknown id. A "traveller" route is the traveller's own data:
+// answers an unknown id; a value "{{held:DOC:PATH}}" holds for the value held
+// there now (the password a run changed). A "traveller" route is the traveller's own data:
 // without the traveller's token it answers 401 with the API's envelope.
 //
 // What it keeps: every fixture is read once and held in memory for as long

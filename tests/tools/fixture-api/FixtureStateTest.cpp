@@ -42,6 +42,7 @@ const std::map<std::string, std::string> kFiles = {
      R"({"data":{"message":{"id":"{{serial}}","content":"{{field:content}}","content_type":"{{field:content_type}}",
          "created_at":"{{now}}","score":"{{number:score}}"}}})"},
     {"empty.json", R"({"data":{}})"},
+    {"credentials.json", R"({"password":"secret1"})"},
     {"trips.json", R"({"data":{"unreviewed":[{"id":9101},{"id":9102}],"reviewed":[{"id":9001,"review":{"id":1}}]}})"},
     {"review.json", R"({"data":{"id":"{{serial}}","message":"{{field:message}}","score":"{{number:score}}"}})"},
     {"refused.json", R"({"result":{"status":422},"data":null})"},
@@ -67,6 +68,10 @@ const std::map<std::string, std::string> kFiles = {
       "POST /v2/rooms/1/messages": {"file": "sent.json", "effects": [
           {"add": "room.json", "at": "data.messages", "first": true, "value": "{{answer:data.message}}"}]},
       "GET /v2/rooms/1": "room.json",
+      "POST /v2/login": {"file": "refused.json", "status": 422,
+          "query": {"password={{held:credentials.json:password}}": "session.json"}},
+      "PUT /v2/password": {"file": "empty.json", "traveller": true, "effects": [
+          {"set": "credentials.json", "at": "", "member": "password", "value": "{{field:password}}"}]},
       "POST /v2/wished": {"file": "empty.json", "effects": [
           {"add": "wishes.json", "at": "data.groups", "entryOf": "GET /v2/offers/*", "equals": "{{field:ids[]}}",
            "where": "main_price.present", "is": "₩ 1"}]},
@@ -216,6 +221,14 @@ TEST_F(FixtureStateTest, AStarBeforeTheLastSegmentStandsForItsSegmentAndAnExactP
     EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/7/hide"), 0));
     EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/show"), 0));
     EXPECT_NE(body(request("GET", "/v2/offers/101")).find("야경 투어"), std::string::npos);
+}
+
+TEST_F(FixtureStateTest, APairMayWantAHeldValueSoAChangedPasswordLogsInAndTheOldOneNoLonger) {
+    body(request("POST", "/v2/login", {{"password", "secret1"}}));
+    body(request("POST", "/v2/login", {{"password", "other"}}), 422);
+    body(request("PUT", "/v2/password", {{"password", "other"}}));
+    body(request("POST", "/v2/login", {{"password", "other"}}));
+    body(request("POST", "/v2/login", {{"password", "secret1"}}), 422);
 }
 
 TEST_F(FixtureStateTest, AFailedChangeChangesNothingAndASucceededOneDoes) {
