@@ -19,6 +19,7 @@
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,7 +71,8 @@ std::optional<URL> typedLink(const std::string& text) {
     return URL::fromString(encoded);
 }
 
-// "2.0", "4.0/0.1": the index a row or item is printed with.
+// "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
+// control beneath a row that nothing else names.
 bool isPrintedIndex(std::string_view text) {
     if (text.empty()) return false;
     std::size_t at = 0;
@@ -85,6 +87,10 @@ bool isPrintedIndex(std::string_view text) {
             }
         }
         if (at == text.size()) return true;
+        if (text[at] == ':') {
+            const auto place = text.substr(at + 1);
+            return !place.empty() && place.find_first_not_of("0123456789") == std::string_view::npos;
+        }
         if (text[at] != '/') return false;
         ++at;
     }
@@ -120,6 +126,16 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A row's text holds the titles of the controls inside it: a text that
+    // names both a row (or item) and a control means the control, which is
+    // what a finger on that text presses.
+    const auto preferControls = [](std::vector<const Tappable*>& found) {
+        const auto isCell = [](const Tappable* t) { return t->kind == "row" || t->kind == "item"; };
+        if (std::any_of(found.begin(), found.end(), isCell) && !std::all_of(found.begin(), found.end(), isCell))
+            std::erase_if(found, isCell);
+    };
+    preferControls(exact);
+    preferControls(partial);
     // A pager's tab and a row may share a title: the title names the tab.
     if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
         std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
@@ -201,6 +217,8 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.tap(a); }},
         {"type", "<name> <text>", "type into a field or text view, one character at a time",
          [](AppConsole& c, const std::string& a) { c.type(a); }},
+        {"clear", "<name>", "hold the delete key in a field or text view until its text is gone",
+         [](AppConsole& c, const std::string& a) { c.clear(a); }},
         {"scroll", "[down|up]", "drag the list on screen by about a screen",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
@@ -383,8 +401,21 @@ void AppConsole::tap(const std::string& argument) {
         out_ << " be more precise\n";
         return;
     }
-    if (!matches.front()->tap()) out_ << "tap: " << matches.front()->kind << " \"" << argument << "\" did not react\n";
+    const Tappable& target = *matches.front();
+    const OpenedState before;
+    const std::size_t reported = feedback_.reportedCount();
+    if (!target.tap()) {
+        out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
+        settle();
+        return;
+    }
     settle();
+    // What the tap asked for has come back before the screen is judged.
+    settleNetwork(3.0, [this] { report(); });
+    // A finger that lands where nothing listens changes nothing: no screen,
+    // no toast or alert, nothing opened outside.
+    if (OpenedState() == before && feedback_.reportedCount() == reported)
+        out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
 }
 
 void AppConsole::type(const std::string& argument) {
@@ -420,6 +451,49 @@ void AppConsole::type(const std::string& argument) {
         out_ << "type: " << target.kind << " \"" << name << "\" took " << taken << " of " << characters.size()
              << " characters\n";
     }
+    settle();
+}
+
+void AppConsole::clear(const std::string& argument) {
+    const std::string name = splitName(argument).first;
+    if (name.empty()) {
+        out_ << "clear: name the field or text view, e.g. clear code.field\n";
+        return;
+    }
+    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.deleteCharacter; });
+    const auto matches = matching(candidates, name);
+    if (matches.size() != 1) {
+        out_ << "clear: " << (matches.empty() ? "no field or text view on screen is" : "several fields are") << " \""
+             << name << "\"\n";
+        return;
+    }
+    const Tappable& target = *matches.front();
+    if (!target.tap()) {
+        out_ << "clear: " << target.kind << " \"" << name << "\" does not take focus\n";
+        return;
+    }
+    RunLoop::main().drain();
+    report();
+    const std::size_t before = target.characterCount();
+    // Held down, the key deletes one character at a time, each through the
+    // delegate as a typed delete, until nothing is left, the input refuses
+    // one, or a delete takes nothing away (a delegate that puts text back).
+    std::size_t left = before;
+    while (left > 0 && target.deleteCharacter()) {
+        RunLoop::main().drain();
+        report();
+        const std::size_t now = target.characterCount();
+        if (now >= left) break;
+        left = now;
+    }
+    left = target.characterCount();
+    const std::size_t removed = before > left ? before - left : 0;
+    out_ << "clear: removed " << removed;
+    if (left > 0) out_ << " of " << before;
+    out_ << (before == 1 ? " character" : " characters") << " from " << target.kind << " \"" << name << "\"";
+    if (left > 0) out_ << "; " << left << " left";
+    out_ << "\n";
     settle();
 }
 

@@ -58,6 +58,9 @@ private:
     void dispatch(const std::string& argument);
     void tap(const std::string& argument);
     void type(const std::string& argument);
+    // Deletes an input's text as a held delete key does and says how many
+    // characters went.
+    void clear(const std::string& argument);
     void scroll(const std::string& argument);
     // Swipes the screen's pager by a page, as a finger flicks it.
     void page(bool forward);
