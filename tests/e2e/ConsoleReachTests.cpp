@@ -18,10 +18,12 @@
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ApplicationMain.h"
@@ -134,12 +136,17 @@ bool isUsableControl(const UIView& view) {
 // cells, as reused cells waiting in a queue show nothing.
 void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& found) {
     if (!view || !isShown(*view) || !isOnScreen(*view)) return;
-    if (isUsableControl(*view)) {
+    // A text view is a scroll view of its text, not of further controls.
+    if (std::dynamic_pointer_cast<UITextView>(view) && isUsableControl(*view)) {
         found.push_back(view);
-        // A text view is a scroll view of its text, not of further controls.
         return;
     }
     std::vector<std::shared_ptr<UIView>> children = view->subviews();
+    // A header scrolled away shows nothing, though its views keep their frames.
+    if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view)) {
+        if (auto header = scroll->attachedParallaxHeader(); header && header->visibleHeight() <= 0)
+            std::erase(children, header->view());
+    }
     if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
         const auto cells = table->visibleCells();
         std::erase_if(children, [&](const auto& child) {
@@ -154,13 +161,19 @@ void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::share
                    std::find(cells.begin(), cells.end(), child) == cells.end();
         });
     }
+    const std::size_t before = found.size();
     for (const auto& child : children) collectControls(child, found);
+    // A control made of controls (a segmented control's segment buttons) is
+    // used through them; one without any, itself.
+    if (found.size() == before && isUsableControl(*view)) found.push_back(view);
 }
 
 // What a printed line names a tappable by: its identifier, else its index,
 // else its text.
 std::string printedName(const Tappable& tap) {
     if (!tap.identifier.empty()) return "#" + tap.identifier;
+    // A tab stands in its bar's line, "tabs: [전체] | 여행 상품".
+    if (tap.kind == "tab") return tap.label;
     if (!tap.index.empty()) return tap.index;
     return ScreenPrinter::quoted(tap.label);
 }
@@ -168,14 +181,18 @@ std::string printedName(const Tappable& tap) {
 std::string describe(const UIView& view) {
     std::string text = ext::runtimeClassName(view);
     if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
-    if (auto* button = dynamic_cast<const UIButton*>(&view)) text += " " + ScreenPrinter::quoted(button->currentTitle().value_or(""));
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        text += " " + ScreenPrinter::quoted(button->currentTitle().value_or(""));
+        if (auto image = button->currentImage()) text += " [img: " + image->name() + "]";
+    }
+    if (auto parent = view.superview()) text += " in " + ext::runtimeClassName(*parent);
     return text;
 }
 
-// One line for each usable control of the screen on top that the console
-// does not reach or does not print.
-std::vector<std::string> unreached(const std::string& after) {
-    std::vector<std::string> lines;
+// Each usable control of the screen on top that the console does not
+// reach or does not print: the screen and the control, and what is wrong.
+std::vector<std::pair<std::string, std::string>> unreached(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
     auto top = ScreenPrinter::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
     std::vector<std::shared_ptr<UIView>> controls;
@@ -184,11 +201,12 @@ std::vector<std::string> unreached(const std::string& after) {
     const std::string printed = ScreenPrinter::print(top);
     for (const auto& control : controls) {
         const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
-        const std::string where = "after \"" + after + "\" on " + ext::runtimeClassName(*top) + ": " + describe(*control);
+        const std::string what = ext::runtimeClassName(*top) + ": " + describe(*control);
+        const std::string where = "after \"" + after + "\" on " + what;
         if (tap == taps.end()) {
-            lines.push_back(where + " is not tappable");
+            lines.emplace_back(what, where + " is not tappable");
         } else if (printed.find(printedName(*tap)) == std::string::npos) {
-            lines.push_back(where + " is not printed as " + printedName(*tap));
+            lines.emplace_back(what, where + " is not printed as " + printedName(*tap));
         }
     }
     return lines;
@@ -222,13 +240,22 @@ int runCase(const std::string& name) {
     std::ostringstream out;
     AppConsole console(out);
     const std::function<void()> report = [&console] { console.report(); };
+    // Each control once, where it was first found.
+    std::vector<std::string> told;
+    const auto check = [&](const std::string& after) {
+        for (const auto& [control, line] : unreached(after)) {
+            if (std::find(told.begin(), told.end(), control) != told.end()) continue;
+            told.push_back(control);
+            std::cout << line << "\n";
+        }
+    };
     settleNetwork(3.0, report);
-    for (const auto& line : unreached("the launch")) std::cout << line << "\n";
+    check("the launch");
     for (const auto& command : found->commands) {
         console.execute(command);
         settleNetwork(3.0, report);
         console.report();
-        for (const auto& line : unreached(command)) std::cout << line << "\n";
+        check(command);
     }
     std::cout << "done\n";
     return 0;

@@ -72,9 +72,12 @@ std::optional<URL> typedLink(const std::string& text) {
 }
 
 // "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
-// control beneath a row that nothing else names.
+// control beneath a row that nothing else names, ":2" such a button outside
+// rows.
 bool isPrintedIndex(std::string_view text) {
     if (text.empty()) return false;
+    if (text.front() == ':')
+        return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
     std::size_t at = 0;
     for (;;) {
         for (int part = 0; part < 2; ++part) {

@@ -234,6 +234,9 @@ std::string screenTitle(const UIViewController& screen) {
 struct Walker {
     std::ostringstream* out = nullptr;
     std::vector<Tappable>* taps = nullptr;
+    // The buttons outside rows that neither a title nor an identifier names,
+    // counted in view order: the printout and the tappables count alike.
+    mutable int unnamedButtons = 0;
 
     void line(int depth, const std::string& text) const {
         if (out) *out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << "\n";
@@ -259,9 +262,16 @@ struct Walker {
         }
         if (auto button = std::dynamic_pointer_cast<UIButton>(node)) {
             const std::string title = button->currentTitle().value_or("");
-            if (title.empty() && id.empty()) return;
-            line(depth, "button " + buttonShown(*button) + idNote + (button->isEnabled() ? "" : " (disabled)"));
-            tappable({"button", title.empty() ? id : title, id, "", fingerTap(button), nullptr}, button);
+            // One that nothing names is still there for a finger, by its place
+            // among such buttons of the screen (":2").
+            std::string index;
+            if (title.empty() && id.empty()) {
+                if (!takesTouches(*button)) return;
+                index = ":" + std::to_string(++unnamedButtons);
+            }
+            line(depth, "button " + buttonShown(*button) + idNote + (index.empty() ? "" : " " + index) +
+                            (button->isEnabled() ? "" : " (disabled)"));
+            tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
             return;
         }
         if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(node)) {

@@ -20,8 +20,9 @@ struct Tappable {
     std::string identifier;
     // A row's or item's printed index ("2.0"; an item inside a row
     // "4.0/0.1"); a control beneath a row that neither a title nor an
-    // identifier names, the row's index and its place beneath it ("0.0:2");
-    // empty otherwise.
+    // identifier names, the row's index and its place beneath it ("0.0:2"),
+    // and such a button outside rows its place among them (":1"); empty
+    // otherwise.
     std::string index;
     std::function<bool()> tap;
     // Text inputs only: types one character as the keyboard would.
