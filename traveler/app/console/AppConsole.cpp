@@ -11,9 +11,12 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/controls/UIControl.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/ScreenPrinter.h"
@@ -30,6 +33,9 @@
 
 namespace {
 
+// How long a tap that changed nothing yet may take to show what it did.
+constexpr double kReactionSeconds = 1.0;
+
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
@@ -37,12 +43,27 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Which of the things a finger can use on the screen are selected (a chip,
+// a segment, a chosen row), which the printout does not say.
+std::string selections(const std::shared_ptr<UIViewController>& screen) {
+    std::string marks;
+    for (const auto& tap : ScreenPrinter::tappables(screen)) {
+        const auto view = tap.view.lock();
+        bool selected = false;
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view)) selected = control->isSelected();
+        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view)) selected = cell->isSelected();
+        if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) selected = cell->isSelected();
+        marks += selected ? '1' : '0';
+    }
+    return marks;
+}
+
 // A picture of what is on screen, to tell whether a command changed it.
 std::string snapshot() {
     auto window = UIApplication::shared().keyWindow();
     const void* root = window ? window->rootViewController().get() : nullptr;
-    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" +
-           ScreenPrinter::print(ScreenPrinter::topScreen());
+    const auto top = ScreenPrinter::topScreen();
+    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" + ScreenPrinter::print(top) + selections(top);
 }
 
 // What is on screen and how much went outside, to tell whether a link opened anything.
@@ -416,8 +437,16 @@ void AppConsole::tap(const std::string& argument) {
     // What the tap asked for has come back before the screen is judged.
     settleNetwork(3.0, [this] { report(); });
     // A finger that lands where nothing listens changes nothing: no screen,
-    // no toast or alert, nothing opened outside.
-    if (OpenedState() == before && feedback_.reportedCount() == reported)
+    // no toast or alert, nothing opened outside. A screen may answer a
+    // moment later (a list that closes itself half a second after the
+    // choice): the verdict waits for that, a second at most.
+    const auto unchanged = [&] { return OpenedState() == before && feedback_.reportedCount() == reported; };
+    if (unchanged() && !RunLoop::main().runUntil(
+                           [&] {
+                               report();
+                               return !unchanged();
+                           },
+                           kReactionSeconds))
         out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
 }
 
