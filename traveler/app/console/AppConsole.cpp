@@ -51,7 +51,9 @@ std::string selections(const std::shared_ptr<UIViewController>& screen) {
         const auto view = tap.view.lock();
         bool selected = false;
         if (auto control = std::dynamic_pointer_cast<UIControl>(view)) selected = control->isSelected();
-        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view)) selected = cell->isSelected();
+        // A row that shows no selection (its style none) looks the same selected.
+        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view))
+            selected = cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none;
         if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) selected = cell->isSelected();
         marks += selected ? '1' : '0';
     }
@@ -450,27 +452,36 @@ void AppConsole::tap(const std::string& argument) {
         out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
 }
 
+const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
+                                      const std::string& name) {
+    candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
+    const auto matches = matching(candidates, name);
+    if (matches.size() != 1) {
+        out_ << command << ": " << (matches.empty() ? "no field or text view on screen is" : "several fields are")
+             << " \"" << name << "\"\n";
+        return nullptr;
+    }
+    const Tappable* target = matches.front();
+    if (!target->tap()) {
+        out_ << command << ": " << target->kind << " \"" << name << "\" does not take focus\n";
+        return nullptr;
+    }
+    RunLoop::main().drain();
+    report();
+    return target;
+}
+
 void AppConsole::type(const std::string& argument) {
     const auto [name, typed] = splitName(argument);
     if (name.empty() || typed.empty()) {
         out_ << "type: name the field and the text, e.g. type search 오사카 (a name with spaces in \"quotes\")\n";
         return;
     }
-    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
-    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
-    const auto matches = matching(candidates, name);
-    if (matches.size() != 1) {
-        out_ << "type: " << (matches.empty() ? "no field or text view on screen is" : "several fields are") << " \""
-             << name << "\"\n";
-        return;
-    }
-    const Tappable& target = *matches.front();
-    if (!target.tap()) {
-        out_ << "type: " << target.kind << " \"" << name << "\" does not take focus\n";
-        return;
-    }
-    RunLoop::main().drain();
-    report();
+    std::vector<Tappable> candidates;
+    const Tappable* input = focusInput(candidates, "type", name);
+    if (!input) return;
+    const Tappable& target = *input;
     const auto characters = text::graphemes(typed);
     std::size_t taken = 0;
     for (const auto character : characters) {
@@ -492,21 +503,10 @@ void AppConsole::clear(const std::string& argument) {
         out_ << "clear: name the field or text view, e.g. clear code.field\n";
         return;
     }
-    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
-    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.deleteCharacter; });
-    const auto matches = matching(candidates, name);
-    if (matches.size() != 1) {
-        out_ << "clear: " << (matches.empty() ? "no field or text view on screen is" : "several fields are") << " \""
-             << name << "\"\n";
-        return;
-    }
-    const Tappable& target = *matches.front();
-    if (!target.tap()) {
-        out_ << "clear: " << target.kind << " \"" << name << "\" does not take focus\n";
-        return;
-    }
-    RunLoop::main().drain();
-    report();
+    std::vector<Tappable> candidates;
+    const Tappable* input = focusInput(candidates, "clear", name);
+    if (!input) return;
+    const Tappable& target = *input;
     const std::size_t before = target.characterCount();
     // Held down, the key deletes one character at a time, each through the
     // delegate as a typed delete, until nothing is left, the input refuses

@@ -61,6 +61,11 @@ private:
     // Deletes an input's text as a held delete key does and says how many
     // characters went.
     void clear(const std::string& argument);
+    // The one field or text view of that name on screen, focused as a finger
+    // focuses it (what that brought is printed); else a line naming what went
+    // wrong and none. The input is one of `candidates`.
+    const Tappable* focusInput(std::vector<Tappable>& candidates, const std::string& command,
+                               const std::string& name);
     void scroll(const std::string& argument);
     // Swipes the screen's pager by a page, as a finger flicks it.
     void page(bool forward);
