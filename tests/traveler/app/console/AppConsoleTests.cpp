@@ -88,6 +88,11 @@ public:
     int nextTaps = 0;
     // The image the disabled named button of row 0 shows, when set.
     std::shared_ptr<UIImage> offImage;
+    // Row 1, when set instead: "담기" over three controls no one named: a
+    // titled button, one showing only a picture and a disabled one; the
+    // taps of the first two.
+    bool unnamedControls = false;
+    int keepTaps = 0, heartTaps = 0;
     std::shared_ptr<app_console_test::Heard> heard;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
@@ -122,6 +127,25 @@ public:
             previous->setAccessibilityIdentifier("이전");
             cell->contentView()->addSubview(previous);
             cell->contentView()->addSubview(next);
+        } else if (path.row == 1 && unnamedControls) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+            label->setText(std::string("오사카 야경"));
+            auto keep = std::make_shared<UIButton>(CGRect{100, 0, 60, 20});
+            keep->setTitle(std::string("담기"), UIControlState::normal);
+            (void)keep->addTarget([this](UIControl&) {
+                ++keepTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
+            auto heart = std::make_shared<UIButton>(CGRect{160, 0, 20, 20});
+            heart->setImage(UIImage::named("ic_heart"), UIControlState::normal);
+            (void)heart->addTarget([this](UIControl&) {
+                ++heartTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
+            auto idle = std::make_shared<UIButton>(CGRect{180, 0, 20, 20});
+            idle->setEnabled(false);
+            for (const auto& view : std::vector<std::shared_ptr<UIView>>{label, keep, heart, idle})
+                cell->contentView()->addSubview(view);
         } else if (path.row == 1 && namedTextView) {
             auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
             label->setText(std::string("상품평"));
@@ -413,6 +437,47 @@ TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTap
     EXPECT_EQ(run("tap 최근 본 상품"), "");
     EXPECT_EQ(rows->selected, std::vector<int>{0});
     EXPECT_EQ(rows->moreTaps, 2);
+}
+
+// What a finger can use inside a row is listed beneath it though nobody
+// named it: by its title, else by the row's index and its place; so is a
+// button of the screen that shows nothing, by its place among such buttons.
+TEST_F(AppConsoleTest, ControlsNobodyNamedArePrintedAndTappedByTitleOrPlace) {
+    UIImage::registerAsset("ic_heart", {24, 24});
+    auto rows = std::make_shared<Rows>();
+    rows->unnamedControls = true;
+    showRows(rows);
+    auto bare = std::make_shared<UIButton>(CGRect{0, 150, 40, 40});
+    int bareTaps = 0;
+    (void)bare->addTarget([&](UIControl&) {
+        ++bareTaps;
+        (*heard)();
+    }, UIControlEvents::touchUpInside);
+    screen->view()->insertSubview(bare, 0);
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  button \"\" :1\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  row 0.1 \"오사카 야경 · 담기\"\n"
+                           "    button \"담기\"\n"
+                           "    button [img: ic_heart] 0.1:2\n"
+                           "  row 0.2\n"),
+              std::string::npos)
+        << "the disabled button without a name is left out\n"
+        << printed;
+
+    struct Case {
+        const char* line;
+        int keep, heart, bare;
+    };
+    for (const Case& step : {Case{"tap 담기", 1, 0, 0}, Case{"tap 0.1:2", 1, 1, 0}, Case{"tap :1", 1, 1, 1}}) {
+        EXPECT_EQ(run(step.line), "") << step.line;
+        EXPECT_EQ(rows->keepTaps, step.keep) << step.line;
+        EXPECT_EQ(rows->heartTaps, step.heart) << step.line;
+        EXPECT_EQ(bareTaps, step.bare) << step.line;
+    }
+    EXPECT_TRUE(rows->selected.empty()) << "a control's tap selects no row";
+    EXPECT_EQ(run("tap 0.1:3"), "tap: nothing on screen matches \"0.1:3\"\n");
+    UIImage::removeAllAssets();
 }
 
 TEST_F(AppConsoleTest, AButtonShowingOnlyAnImageIsPrintedWithTheImagesName) {
