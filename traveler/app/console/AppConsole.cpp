@@ -33,9 +33,6 @@
 
 namespace {
 
-// How long a tap that changed nothing yet may take to show what it did.
-constexpr double kReactionSeconds = 1.0;
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
@@ -448,7 +445,7 @@ void AppConsole::tap(const std::string& argument) {
                                report();
                                return !unchanged();
                            },
-                           kReactionSeconds))
+                           reactionSeconds))
         out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
 }
 

@@ -49,6 +49,10 @@ public:
 
     // How long each command lets the run loop settle afterwards.
     double settleSeconds = 0.05;
+    // How long a tap that has changed nothing yet may take to show what it
+    // did (a list closing itself half a second after the choice) before the
+    // console says it did not react.
+    double reactionSeconds = 1.0;
 
 private:
     void help();
