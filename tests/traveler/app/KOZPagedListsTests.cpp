@@ -148,7 +148,50 @@ const PagedListRow kPagedLists[] = {
          return pagedListsPageAfter(chattedAt ? std::optional<long long>(1700000000 - *chattedAt) : std::nullopt,
                                     KOZAskListViewController::GET_RESPONSE_COUNT);
      },
-     KOZAskListViewController::GET_RESPONSE_COUNT, 1, true, true},
+     KOZAskListViewController::GET_RESPONSE_COUNT, 1},
+    // A country's photo reviews, paged by "total_count": the viewer's pages
+    // lie side by side and the "more" tile after them asks.
+    {"photoViewer", "/v2/countries/reviews",
+     [](int current, int total, int count, int firstID) {
+         return R"({"reviews": )" + pagedListsEntriesJSON(firstID, count, R"(, "message": "후기")") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
+     },
+     pagedListsDriver<PhotoViewerDriver>(), nullptr, kPerPage, 0, false},
+    // The search's photo strip: every new search asks its page 1 again.
+    {"searchPhotoStrip", "/search/v/any/photo-reviews/",
+     [](int current, int total, int count, int firstID) {
+         return R"({"query": "osaka", "photo_reviews": )" + pagedListsEntriesJSON(firstID, count, "") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
+     },
+     pagedListsDriver<SearchPhotoStripDriver>(), pagedListsSearchPage, kPerPage, 0, true, false, false, true},
+    // A chat's history: the room's own page first, then older pages before
+    // the oldest message's time; a full page of twenty says more may
+    // follow, so the last page is one message short.
+    {"chatHistory", "/v2/messenger/rooms/r1",
+     [](int, int, int count, int firstID) {
+         std::string messages;
+         for (int i = 0; i < count; ++i) {
+             const int id = firstID + i;
+             messages += std::string(messages.empty() ? "" : ", ") + R"({"id": "m)" + std::to_string(id) +
+                         R"(", "content": "안녕하세요", "member_id": "m100", "created_at": )" +
+                         std::to_string(1700000000 - id) + "}";
+         }
+         return R"({"room": {"id": "r1", "persisted": true, "members": [{"id": "m7", "user": {"id": 7}}, )"
+                R"({"id": "m100", "user": {"id": 100, "username": "가이드"}}]}, "messages": [)" +
+                messages + R"(], "reservations": []})";
+     },
+     pagedListsDriver<ChatHistoryDriver>(),
+     [](const ApiTestServer::Request& request) {
+         constexpr int perPage = KOZMessageDetailViewController::MESSAGE_COUNT_PER_ONCE;
+         if (request.path == "/v2/messenger/rooms/r1") return 1;
+         // The read mark and the newer messages after a return are no page of the history.
+         if (request.path != "/v2/messenger/rooms/r1/messages") return -1;
+         const auto newer = request.query.find("newer");
+         if (newer != request.query.end() && newer->second == "true") return -1;
+         const auto flagTime = pagedListsQueryNumber(request, "flag_time");
+         return pagedListsPageAfter(flagTime ? std::optional<long long>(1700000000 - *flagTime) : std::nullopt, perPage);
+     },
+     KOZMessageDetailViewController::MESSAGE_COUNT_PER_ONCE, 1, true, false, false, true},
 };
 
 // ---- the server behaviours ----
@@ -181,6 +224,7 @@ public:
             const bool mine = list_.pathIsPrefix ? request.path.rfind(list_.path, 0) == 0 : request.path == list_.path;
             if (!mine) return std::nullopt;
             const int page = pageOf(request);
+            if (page < 0) return std::nullopt;
             int asked = 0;
             {
                 std::lock_guard lock(mutex_);
