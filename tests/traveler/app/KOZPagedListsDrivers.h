@@ -159,6 +159,28 @@ std::optional<long long> pagedListsQueryNumber(const ApiTestServer::Request& req
     return std::llround(std::strtod(found->second.c_str(), nullptr));
 }
 
+// Lists paged by a time cursor: the stand-in times the entry `id` this many
+// seconds before a fixed moment, so a larger id is an older entry.
+constexpr long long kPagedListsNewest = 1700000000;
+
+// `count` entries with ids "<prefix><id>" from `firstID` on, newest first,
+// each timed under `timeKey`, with the members `extra` adds.
+std::string pagedListsTimedEntriesJSON(int firstID, int count, const std::string& prefix, const std::string& timeKey,
+                                       const std::string& extra) {
+    std::string out;
+    for (int id = firstID; id < firstID + count; ++id)
+        out += std::string(out.empty() ? "" : ", ") + R"({"id": ")" + prefix + std::to_string(id) + R"(", ")" +
+               timeKey + R"(": )" + std::to_string(kPagedListsNewest - id) + extra + "}";
+    return "[" + out + "]";
+}
+
+// The page a time-cursor request asks for: the one after the page holding
+// the entry whose time its `key` carries, page 1 without one.
+int pagedListsPageBefore(const ApiTestServer::Request& request, const std::string& key, int perPage) {
+    const auto time = pagedListsQueryNumber(request, key);
+    return pagedListsPageAfter(time ? std::optional<long long>(kPagedListsNewest - *time) : std::nullopt, perPage);
+}
+
 std::shared_ptr<UINavigationController> pagedListsHostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
     auto navigation = std::make_shared<UINavigationController>(screen);
     window.setRootViewController(navigation);

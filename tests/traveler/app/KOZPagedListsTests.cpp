@@ -133,20 +133,15 @@ const PagedListRow kPagedLists[] = {
     // may follow, so the last page is one room short.
     {"conversationList", "/v2/messenger/rooms",
      [](int, int, int count, int firstID) {
-         std::string rooms;
-         for (int i = 0; i < count; ++i) {
-             const int id = firstID + i;
-             rooms += std::string(rooms.empty() ? "" : ", ") + R"({"id": "r)" + std::to_string(id) +
-                      R"(", "persisted": true, "current_chatted_at": )" + std::to_string(1700000000 - id) +
-                      R"(, "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]})";
-         }
-         return R"({"rooms": [)" + rooms + "]}";
+         return R"({"rooms": )" +
+                pagedListsTimedEntriesJSON(
+                    firstID, count, "r", "current_chatted_at",
+                    R"(, "persisted": true, "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}])") +
+                "}";
      },
      pagedListsDriver<ConversationListDriver>(),
      [](const ApiTestServer::Request& request) {
-         const auto chattedAt = pagedListsQueryNumber(request, "current_chatted_at");
-         return pagedListsPageAfter(chattedAt ? std::optional<long long>(1700000000 - *chattedAt) : std::nullopt,
-                                    KOZAskListViewController::GET_RESPONSE_COUNT);
+         return pagedListsPageBefore(request, "current_chatted_at", KOZAskListViewController::GET_RESPONSE_COUNT);
      },
      KOZAskListViewController::GET_RESPONSE_COUNT, 1},
     // A country's photo reviews, paged by "total_count": the viewer's pages
@@ -169,16 +164,11 @@ const PagedListRow kPagedLists[] = {
     // follow, so the last page is one message short.
     {"chatHistory", "/v2/messenger/rooms/r1",
      [](int, int, int count, int firstID) {
-         std::string messages;
-         for (int i = 0; i < count; ++i) {
-             const int id = firstID + i;
-             messages += std::string(messages.empty() ? "" : ", ") + R"({"id": "m)" + std::to_string(id) +
-                         R"(", "content": "안녕하세요", "member_id": "m100", "created_at": )" +
-                         std::to_string(1700000000 - id) + "}";
-         }
          return R"({"room": {"id": "r1", "persisted": true, "members": [{"id": "m7", "user": {"id": 7}}, )"
-                R"({"id": "m100", "user": {"id": 100, "username": "가이드"}}]}, "messages": [)" +
-                messages + R"(], "reservations": []})";
+                R"({"id": "m100", "user": {"id": 100, "username": "가이드"}}]}, "messages": )" +
+                pagedListsTimedEntriesJSON(firstID, count, "m", "created_at",
+                                           R"(, "content": "안녕하세요", "member_id": "m100")") +
+                R"(, "reservations": []})";
      },
      pagedListsDriver<ChatHistoryDriver>(),
      [](const ApiTestServer::Request& request) {
@@ -188,8 +178,7 @@ const PagedListRow kPagedLists[] = {
          if (request.path != "/v2/messenger/rooms/r1/messages") return -1;
          const auto newer = request.query.find("newer");
          if (newer != request.query.end() && newer->second == "true") return -1;
-         const auto flagTime = pagedListsQueryNumber(request, "flag_time");
-         return pagedListsPageAfter(flagTime ? std::optional<long long>(1700000000 - *flagTime) : std::nullopt, perPage);
+         return pagedListsPageBefore(request, "flag_time", perPage);
      },
      KOZMessageDetailViewController::MESSAGE_COUNT_PER_ONCE, 1, true, false, false, true},
 };

@@ -92,7 +92,7 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
 }
 
 bool KOZWishListViewModel::hasMorePages() const {
-    return paging_.hasMore();
+    return pagination && pagination->hasMore() && !paging_.hasEnded();
 }
 
 void KOZWishListViewModel::resumePaging() {

@@ -117,9 +117,9 @@ public:
     virtual void wishlist(bool refresh = false, bool isMore = false);
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
-    // Whether the list ends in a load-more row: the paging rule has a page
-    // after the last one shown (none once a repeated, empty or missing page
-    // ended paging, until the next first page).
+    // Whether the list ends in a load-more row: `pagination` has a page
+    // after its own and the paging rule has not ended (a repeated, empty or
+    // missing page ends it until the next first page).
     bool hasMorePages() const;
     virtual void updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore = false);
     // DELETE of every wish of the city through the wish service; on success
