@@ -262,7 +262,7 @@ void KOZLoginEmailViewController::isValidEmailAddress(const std::string& string)
 }
 
 void KOZLoginEmailViewController::isValidPassword(const std::string& string) {
-    settingSubview(text::graphemeCount(string) > 5 ? ValidatationState::valid(TextFieldType::password)
+    settingSubview(text::hasMoreCharactersThan(string, 5) ? ValidatationState::valid(TextFieldType::password)
                                                    : ValidatationState::invalid(TextFieldType::password));
 }
 
@@ -282,7 +282,16 @@ void KOZLoginEmailViewController::textFieldDidBeginEditing(UITextField& textFiel
 
 bool KOZLoginEmailViewController::shouldChangeCharactersIn(UITextField& textField, NSRange range,
                                                            const std::string& replacement) {
-    const auto changed = text::replacingCharacters(textField.text(), range, replacement);
+    // Asked at every key: the edit is found from the end of the text, and
+    // the checks read no more of it than they must. An address typed with
+    // no "@" anywhere yet is not one, and needs no copy to tell.
+    if (textField.tag() == TEXTFIELD_TAG_EMAIL && range.length == 0 &&
+        replacement.find('@') == std::string::npos && textField.text().find('@') == std::string::npos &&
+        textField.lengthAfterReplacing(range, replacement)) {
+        isValidEmailAddress(std::string());
+        return true;
+    }
+    const auto changed = textField.textAfterReplacing(range, replacement);
     if (!changed) return true;
     if (textField.tag() == TEXTFIELD_TAG_EMAIL) {
         isValidEmailAddress(*changed);
