@@ -22,19 +22,13 @@ constexpr long kLatin = 40000;
 
 const koz_bench::TypingScene kChat{KOZ_SESSION_FIXTURE, {"tap 메시지", "tap 김가이드"}, "chat.composer"};
 
-std::vector<std::string> alphabet() {
-    std::vector<std::string> letters;
-    for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
-    return letters;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const auto count = [&](long otherwise) { return argc > 2 ? std::atol(argv[2]) : otherwise; };
     if (mode == "--once") return koz_bench::typeOnce(KOZ_FIXTURE_API, kChat, {"가"}, count(kHangul));
-    if (mode == "--once-latin") return koz_bench::typeOnce(KOZ_FIXTURE_API, kChat, alphabet(), count(kLatin));
+    if (mode == "--once-latin") return koz_bench::typeOnce(KOZ_FIXTURE_API, kChat, koz_bench::alphabet(), count(kLatin));
 
     bool reached = koz_bench::typingRow(argv[0], "--once", "chat composer: last 1,000 of 20,000 typed (first 1,000), CPU");
     reached = koz_bench::typingRow(argv[0], "--once-latin",

@@ -22,12 +22,6 @@ koz_bench::TypingScene loginField(const std::string& input) {
     return {nullptr, {"open koz://offers/101", "tap offerDetail.purchase", "tap login.email"}, input};
 }
 
-std::vector<std::string> alphabet() {
-    std::vector<std::string> letters;
-    for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
-    return letters;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +30,7 @@ int main(int argc, char** argv) {
         const std::string field = argc > 2 ? argv[2] : "";
         const long count = argc > 3 ? std::atol(argv[3]) : kLetters;
         if (field != "email" && field != "password") return 1;
-        return koz_bench::typeOnce(KOZ_FIXTURE_API, loginField("loginEmail." + field), alphabet(), count);
+        return koz_bench::typeOnce(KOZ_FIXTURE_API, loginField("loginEmail." + field), koz_bench::alphabet(), count);
     }
     bool reached = koz_bench::typingRow(argv[0], "--once email",
                                         "login e-mail field: last 1,000 of 40,000 letters (first 1,000), CPU");

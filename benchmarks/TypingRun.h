@@ -27,6 +27,13 @@ namespace koz_bench {
 
 constexpr long kTypingBlock = 1000;
 
+// The keys of Latin text without a space: the alphabet, over and over.
+inline std::vector<std::string> alphabet() {
+    std::vector<std::string> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
+    return letters;
+}
+
 // Where to type and how to get there.
 struct TypingScene {
     // The fixture traveller's session to start signed in with; none: logged out.

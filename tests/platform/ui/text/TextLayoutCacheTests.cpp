@@ -148,6 +148,24 @@ TEST(TextLayoutCacheSettings, AnotherMetricOrWidthLaysOutAnew) {
     expectSameAsAFreshLayout(cache.layout(storage, 60, 0, kFont10), storage, 60, 0, "narrower");
 }
 
+// Where a random edit goes: at the end, or one time in `oneIn` anywhere,
+// replacing nothing or up to `longest` units; never inside a pair.
+NSRange randomEditRange(const NSTextStorage& storage, std::mt19937& random, unsigned oneIn, unsigned longest) {
+    const auto& units = storage.attributedString().utf16();
+    const auto insidePairAt = [&](std::int64_t at) {
+        return at > 0 && at < storage.length() && (units[static_cast<std::size_t>(at)] & 0xFC00) == 0xDC00;
+    };
+    NSRange range{storage.length(), 0};
+    if (random() % oneIn == 0 && storage.length() > 0) {
+        std::int64_t at = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(storage.length() + 1));
+        if (insidePairAt(at)) --at;
+        std::int64_t end = random() % 2 ? std::min<std::int64_t>(at + 1 + random() % longest, storage.length()) : at;
+        if (insidePairAt(end)) ++end;
+        range = {at, end - at};
+    }
+    return range;
+}
+
 // Edits anywhere, of pieces the line rules treat differently, at widths of
 // one to a few characters: the named cases above cannot cover every way an
 // edit reaches back into the lines before it. Seeded, so every run is the
@@ -163,18 +181,7 @@ TEST(TextLayoutCacheRandomEdits, GiveWhatAFreshLayoutGivesAtEveryStep) {
         NSTextStorage storage;
         TextLayoutCache cache;
         for (int step = 0; step < 60; ++step) {
-            const auto& units = storage.attributedString().utf16();
-            const auto insidePairAt = [&](std::int64_t at) {
-                return at > 0 && at < storage.length() && (units[static_cast<std::size_t>(at)] & 0xFC00) == 0xDC00;
-            };
-            NSRange range{storage.length(), 0};
-            if (random() % 4 == 0 && storage.length() > 0) {
-                std::int64_t at = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(storage.length() + 1));
-                if (insidePairAt(at)) --at;
-                std::int64_t end = random() % 2 ? std::min<std::int64_t>(at + 1 + random() % 3, storage.length()) : at;
-                if (insidePairAt(end)) ++end;
-                range = {at, end - at};
-            }
+            const NSRange range = randomEditRange(storage, random, 4, 3);
             storage.replaceCharacters(range, random() % 5 == 0 ? std::string() : pieces[random() % pieces.size()]);
             expectSameAsAFreshLayout(cache.layout(storage, width, 0, kFont10), storage, width, 0,
                                      "round " + std::to_string(round) + " step " + std::to_string(step) + " [" +
@@ -199,18 +206,7 @@ TEST(TextLayoutCacheRandomEdits, InsideLongWordsGiveWhatAFreshLayoutGives) {
         NSTextStorage storage;
         TextLayoutCache cache;
         for (int step = 0; step < 60; ++step) {
-            const auto& units = storage.attributedString().utf16();
-            const auto insidePairAt = [&](std::int64_t at) {
-                return at > 0 && at < storage.length() && (units[static_cast<std::size_t>(at)] & 0xFC00) == 0xDC00;
-            };
-            NSRange range{storage.length(), 0};
-            if (random() % 3 == 0 && storage.length() > 0) {
-                std::int64_t at = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(storage.length() + 1));
-                if (insidePairAt(at)) --at;
-                std::int64_t end = random() % 2 ? std::min<std::int64_t>(at + 1 + random() % 4, storage.length()) : at;
-                if (insidePairAt(end)) ++end;
-                range = {at, end - at};
-            }
+            const NSRange range = randomEditRange(storage, random, 3, 4);
             // Mostly letters, so that words run on for many lines.
             const std::string piece = random() % 3 ? std::string(1, static_cast<char>('d' + random() % 5))
                                                    : pieces[random() % pieces.size()];
