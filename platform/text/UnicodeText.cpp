@@ -376,15 +376,19 @@ namespace {
 // rules afresh is looked for, in code points.
 constexpr int kRestartSearch = 64;
 
-// Letters and digits of the plain kinds: between two of them no line may
-// break, and no line rule that decides a break after them looks back past
-// both of them (the rules that look back far — marks taking their base's
-// kind, runs of spaces after an opening bracket or a quotation mark, pairs
-// of regional indicators, numbers with their signs and separators, runs
-// broken by dictionary — all need something else there).
+// Letters and digits of the plain kinds: no line rule that decides a break
+// after one looks back past it, or past spaces before it to one (the rules
+// that look back far — marks taking their base's kind, spaces after an
+// opening bracket, a quotation mark, a closing one or a zero-width space,
+// pairs of regional indicators, numbers with their signs and separators,
+// runs broken by dictionary — all need something else there).
 bool isPlainLetterOrDigit(char32_t c) {
     const auto kind = static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK));
     return kind == U_LB_ALPHABETIC || kind == U_LB_NUMERIC || kind == U_LB_HEBREW_LETTER;
+}
+
+bool isLineSpace(char32_t c) {
+    return static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK)) == U_LB_SPACE;
 }
 
 // The code point that starts at `at`, and its length in units.
@@ -396,19 +400,29 @@ std::pair<char32_t, std::size_t> codePointAt(std::u16string_view units, std::siz
     return {high, 1};
 }
 
+std::size_t codePointStartBefore(std::u16string_view units, std::size_t at) {
+    return at - (insidePair(units, at - 1) ? 2 : 1);
+}
+
 // A place at or before `from` where the text after it gives the same line
 // breaks after `from` when read from there on as when read from its start:
-// between two plain letters or digits, the nearest within reach; else the
-// start. ICU itself, asked for the breaks after a place, reads back to where
-// its rules can start again, which in a long run of letters without a break
-// (an address, a token, digits) is the run's start.
+// a plain letter or digit after another or after spaces that follow one,
+// the nearest within reach; else the start. ICU itself, asked for the breaks
+// after a place, reads back to where its rules can start again, which in a
+// long run of letters without a break (an address, a token, digits), or of
+// short words, is far back.
 std::size_t lineRestartBefore(std::u16string_view units, std::size_t from) {
     std::size_t at = from;
     if (insidePair(units, at)) --at;
     for (int looked = 0; at > 0 && at < units.size() && looked < kRestartSearch; ++looked) {
-        const std::size_t before = at - (insidePair(units, at - 1) ? 2 : 1);
-        if (isPlainLetterOrDigit(codePointAt(units, before).first) && isPlainLetterOrDigit(codePointAt(units, at).first)) {
-            return at;
+        const std::size_t before = codePointStartBefore(units, at);
+        if (isPlainLetterOrDigit(codePointAt(units, at).first)) {
+            std::size_t left = before;
+            for (int spaces = 0; left > 0 && spaces < kRestartSearch && isLineSpace(codePointAt(units, left).first);
+                 ++spaces) {
+                left = codePointStartBefore(units, left);
+            }
+            if (isPlainLetterOrDigit(codePointAt(units, left).first)) return at;
         }
         at = before;
     }

@@ -222,15 +222,15 @@ TEST(MoreCharactersThan, AnswersAsTheWholeCountForEveryLimit) {
 
 // Breaks asked for after any place, which may start the rules afresh near
 // that place, must be the breaks of the whole text read from its start.
-// Texts of long runs of letters and digits (where a fresh start is taken)
-// joined by the pieces the line rules look back over: brackets and quotation
-// marks before spaces, marks, regional indicators, numbers with signs,
-// Hebrew, Thai. Seeded, so every run is the same run.
+// Texts of long runs of letters and digits and of short words between
+// spaces (where a fresh start is taken) joined by the pieces the line rules
+// look back over: brackets, quotation marks and zero-width spaces before
+// spaces, marks, regional indicators, numbers with signs, Hebrew, Thai. Seeded, so every run is the same run.
 TEST(LineBreaksAfter, FromAnyPlaceAreTheBreaksOfTheWholeText) {
     const std::vector<std::string> pieces = {
         repeated("a", 40), repeated("7", 30), "abc", "12", "\u05D0\u05D1", "x", "(", ")", "[", " ", "   ",
         "\u201C", "\u201D", "\"", "'", "-", "/", "%", "$", ".", ",", "\u0301", "\u0301\u0301", "\u200D", kFlagKR,
-        "\U0001F1EF", kThumbsUp, "가", "\u3001", "\u300C", "สวัสดี", "\n", "\u00A0", "\u2014", "!", "+"};
+        "\U0001F1EF", kThumbsUp, "가", "\u3001", "\u300C", "สวัสดี", "\n", "\u00A0", "\u2014", "!", "+", "q ", "z  ", "\u200B", "\u3005"};
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
         std::string text;
