@@ -25,12 +25,20 @@ void UITextField::setText(std::optional<std::string> text) {
     invalidateIntrinsicContentSize();
 }
 
-std::optional<std::string> UITextField::textAfterReplacing(NSRange range, std::string_view replacement) const {
+std::optional<UITextField::EditedText> UITextField::textAroundReplacing(NSRange range,
+                                                                       std::string_view replacement) const {
     const auto bytes = text::byteRange(text_, range, static_cast<std::size_t>(length_));
     if (!bytes) return std::nullopt;
+    const std::string_view whole = text_;
+    return EditedText{whole.substr(0, bytes->offset), replacement, whole.substr(bytes->end())};
+}
+
+std::optional<std::string> UITextField::textAfterReplacing(NSRange range, std::string_view replacement) const {
+    const auto parts = textAroundReplacing(range, replacement);
+    if (!parts) return std::nullopt;
     std::string result;
-    result.reserve(text_.size() - bytes->length + replacement.size());
-    result.append(text_, 0, bytes->offset).append(replacement).append(text_, bytes->end());
+    result.reserve(parts->before.size() + parts->replacement.size() + parts->after.size());
+    result.append(parts->before).append(parts->replacement).append(parts->after);
     return result;
 }
 

@@ -75,6 +75,13 @@ public:
     // delegate that must judge the whole text at every key, the edit is
     // found from the nearer end of the text, so only the copy grows with it.
     std::optional<std::string> textAfterReplacing(NSRange range, std::string_view replacement) const;
+    // The same text in its three parts, without a copy: the field's text
+    // before the range, the replacement, the field's text after the range
+    // (views valid until the text changes).
+    struct EditedText {
+        std::string_view before, replacement, after;
+    };
+    std::optional<EditedText> textAroundReplacing(NSRange range, std::string_view replacement) const;
     // The text's length in UTF-16 units after the same edit, or nothing when
     // the range does not fit; found without copying the text.
     std::optional<std::int64_t> lengthAfterReplacing(NSRange range, std::string_view replacement) const;

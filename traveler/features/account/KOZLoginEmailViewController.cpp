@@ -261,7 +261,7 @@ void KOZLoginEmailViewController::isValidEmailAddress(const std::string& string)
                          : ValidatationState::invalid(TextFieldType::email));
 }
 
-void KOZLoginEmailViewController::isValidPassword(const std::string& string) {
+void KOZLoginEmailViewController::isValidPassword(std::string_view string) {
     settingSubview(text::hasMoreCharactersThan(string, 5) ? ValidatationState::valid(TextFieldType::password)
                                                    : ValidatationState::invalid(TextFieldType::password));
 }
@@ -282,21 +282,27 @@ void KOZLoginEmailViewController::textFieldDidBeginEditing(UITextField& textFiel
 
 bool KOZLoginEmailViewController::shouldChangeCharactersIn(UITextField& textField, NSRange range,
                                                            const std::string& replacement) {
-    // Asked at every key: the edit is found from the end of the text, and
-    // the checks read no more of it than they must. An address typed with
-    // no "@" anywhere yet is not one, and needs no copy to tell.
-    if (textField.tag() == TEXTFIELD_TAG_EMAIL && range.length == 0 &&
-        replacement.find('@') == std::string::npos && textField.text().find('@') == std::string::npos &&
-        textField.lengthAfterReplacing(range, replacement)) {
-        isValidEmailAddress(std::string());
-        return true;
-    }
-    const auto changed = textField.textAfterReplacing(range, replacement);
-    if (!changed) return true;
+    // Asked at every key: the text the edit leaves is read in its parts,
+    // found from the end of the field's text, and copied only when the
+    // address must be matched whole.
+    const auto parts = textField.textAroundReplacing(range, replacement);
+    if (!parts) return true;
     if (textField.tag() == TEXTFIELD_TAG_EMAIL) {
-        isValidEmailAddress(*changed);
+        const auto hasAt = [](std::string_view piece) { return piece.find('@') != std::string_view::npos; };
+        // Without an "@" anywhere it is no address.
+        if (!hasAt(parts->before) && !hasAt(parts->replacement) && !hasAt(parts->after)) {
+            isValidEmailAddress(std::string());
+        } else {
+            isValidEmailAddress(*textField.textAfterReplacing(range, replacement));
+        }
     } else if (textField.tag() == TEXTFIELD_TAG_PASSWORD) {
-        isValidPassword(*changed);
+        // The characters before the edit stay characters whatever follows
+        // them: when they are already enough, so is the whole.
+        if (text::hasMoreCharactersThan(parts->before, 5)) {
+            isValidPassword(parts->before);
+        } else {
+            isValidPassword(*textField.textAfterReplacing(range, replacement));
+        }
     }
     return true;
 }

@@ -126,6 +126,12 @@ TEST_P(UITextFieldEdits, AgreeWithReplacingInACopyOfTheText) {
         ++step;
         const auto copy = text::replacingCharacters(expected, range, replacement);
         EXPECT_EQ(field->textAfterReplacing(range, replacement), copy) << "edit " << step;
+        const auto parts = field->textAroundReplacing(range, replacement);
+        EXPECT_EQ(parts ? std::optional<std::string>(std::string(parts->before) + std::string(parts->replacement) +
+                                                     std::string(parts->after))
+                        : std::nullopt,
+                  copy)
+            << "edit " << step;
         EXPECT_EQ(field->lengthAfterReplacing(range, replacement),
                   copy ? std::optional<std::int64_t>(text::utf16Count(*copy)) : std::nullopt)
             << "edit " << step;

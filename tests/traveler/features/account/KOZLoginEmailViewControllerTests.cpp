@@ -111,6 +111,21 @@ TEST_P(LoginEmailTypingTest, JudgesTheTextAsItWillBe) {
 INSTANTIATE_TEST_SUITE_P(Fields, LoginEmailTypingTest, ::testing::ValuesIn(kTypingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A password long enough before the edit stays so; one cut short at its
+// start is judged by what is left.
+TEST_F(LoginEmailTest, APasswordCutAtItsStartIsJudgedByWhatIsLeft) {
+    auto screen = open();
+    auto& field = *screen->passwordTextField;
+    const auto passwordState = [&] { return state(*screen).substr(state(*screen).find(" | ") + 3); };
+    type(field, "abcdefgh");
+    EXPECT_EQ(passwordState(), "password: - green");
+    ASSERT_TRUE(field.replace({8, 0}, "i"));
+    EXPECT_EQ(passwordState(), "password: - green");
+    ASSERT_TRUE(field.replace({0, 5}, ""));
+    EXPECT_EQ(field.text(), "fghi");
+    EXPECT_EQ(passwordState(), "password: 비밀번호는 6글자 이상입니다. red");
+}
+
 // A text with no "@" yet is judged without the pattern; the "@" put between
 // what was typed makes it an address at once.
 TEST_F(LoginEmailTest, AnAtSignPutBetweenTheTypedLettersMakesThemAnAddress) {
