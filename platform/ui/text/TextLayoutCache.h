@@ -23,8 +23,8 @@ class NSTextStorage;
 // decided where the line before ended. A line that starts inside a word too
 // wide for a line is taken up again inside it, so a long address, a token
 // or digits without a space cost no more per key than words do. Anything
-// else — another width, font, break mode,
-// line limit, metric or storage, edits too many to know — lays out anew.
+// else — another width, font, break mode, line limit, metric or storage,
+// edits too many to know — lays out anew.
 // Main thread only.
 class TextLayoutCache {
 public:
