@@ -11,6 +11,7 @@
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -300,6 +301,12 @@ void AppConsole::runFor(double seconds) {
 std::vector<std::string> AppConsole::underWay() const {
     std::vector<std::string> busy;
     if (!networkHasSettled()) busy.emplace_back("requests to the API");
+    // The photos the API's own host serves: a thumbnail a tap opens in the
+    // gallery is needed before the tap. Images of outside hosts change
+    // nothing printed, and a host that never answers must not hold a run.
+    if (const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
+        api && api->host() && ImageLoader::shared().loadsUnderWay(*api->host()) > 0)
+        busy.emplace_back("images from the API's host");
     if (PusherClient::handshakesUnderWay() > 0) busy.emplace_back("real-time channel handshakes");
     // A view animation ends by a timer of its delay and duration: a sheet
     // sliding in (which takes no tap until it stands) or a screen closing
