@@ -129,28 +129,17 @@ void HTTPSession::getAllTasks(std::function<void(std::vector<std::shared_ptr<HTT
     });
 }
 
+bool HTTPSession::hasTasksUnderWay() const { return impl_->hasLiveTasks(); }
+
+bool sessionHasSettled(const HTTPSession& session) {
+    return !session.hasTasksUnderWay() && !RunLoop::main().hasWorkWithin(0);
+}
+
 void settleSession(HTTPSession& session, double maxSeconds, const std::function<void()>& onTurn) {
-    struct Poll {
-        bool asking = false;
-        int idleAnswers = 0;
-    };
-    auto poll = std::make_shared<Poll>();
     RunLoop::main().runUntil(
         [&] {
             if (onTurn) onTurn();
-            if (poll->idleAnswers >= 2) return true;
-            if (!poll->asking) {
-                poll->asking = true;
-                session.getAllTasks([poll](std::vector<std::shared_ptr<HTTPTask>> tasks) {
-                    poll->idleAnswers = tasks.empty() ? poll->idleAnswers + 1 : 0;
-                    // A request on its way: give its thread the processor
-                    // rather than spinning the loop on the next ask. Real
-                    // time, not the run loop's clock, which a test may hold.
-                    if (!tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    poll->asking = false;
-                });
-            }
-            return false;
+            return sessionHasSettled(session);
         },
         maxSeconds);
     RunLoop::main().drain();

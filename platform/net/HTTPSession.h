@@ -170,6 +170,9 @@ public:
     // Every task not yet completed, handed to `completion` asynchronously on
     // the main queue.
     void getAllTasks(std::function<void(std::vector<std::shared_ptr<HTTPTask>>)> completion);
+    // Whether a task is under way now: made and not yet ended. A task that
+    // ended has its outcome on the main queue already. Any thread.
+    bool hasTasksUnderWay() const;
 
     struct Impl;
 
@@ -178,8 +181,14 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
-// Runs the main loop until `session` has had no task on two asks in a row (an
-// answer may start the next request), at most `maxSeconds` of real time: what
-// was started has then been answered and its completion has run on the main
-// queue. `onTurn` runs between turns.
+// Whether what `session` was asked has settled: no task under way and
+// nothing left on the main queue, so every request started has been answered
+// and its completion has run (a task ends by queuing its outcome, and an
+// answer that starts the next request or queues more work keeps it
+// unsettled). Asked between the main loop's turns. Main thread.
+bool sessionHasSettled(const HTTPSession& session);
+
+// Runs the main loop until `session` has settled (sessionHasSettled), at most
+// `maxSeconds` of real time, then runs what is due. `onTurn` runs between
+// turns.
 void settleSession(HTTPSession& session, double maxSeconds, const std::function<void()>& onTurn = nullptr);

@@ -190,6 +190,12 @@ std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
     return tasks;
 }
 
+bool HTTPSession::Impl::hasLiveTasks() {
+    std::lock_guard lock(mutex_);
+    return std::any_of(live_.begin(), live_.end(),
+                       [](const auto& entry) { return entry.second->state() != HTTPTask::State::completed; });
+}
+
 void HTTPSession::Impl::shutdown() {
     {
         std::lock_guard lock(mutex_);

@@ -323,6 +323,21 @@ private:
 using pusher_detail::PusherChannelImpl;
 using pusher_detail::PusherSocket;
 
+namespace {
+
+// The clients alive now, for the process-wide counts; main thread only.
+std::vector<const PusherClient*>& pusherLiveClients() {
+    static std::vector<const PusherClient*> clients;
+    return clients;
+}
+
+std::uint64_t& pusherChannelEventCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+}  // namespace
+
 struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
     PusherClient* owner = nullptr;
     std::string key;
@@ -342,6 +357,12 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
     int reconnectAttempts = 0;
 
     std::shared_ptr<PusherClientDelegate> liveDelegate() const { return delegate.lock(); }
+
+    int handshakes() const {
+        int count = socket && !connected ? 1 : 0;
+        for (const auto& [name, channel] : channels) count += channel->subscribing ? 1 : 0;
+        return count;
+    }
 
     void connect() {
         if (socket) return;
@@ -508,6 +529,7 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
             return;
         }
         if (name->starts_with("pusher_internal:") || name->starts_with("pusher:")) return;
+        ++pusherChannelEventCount();
         if (!channel->subscribed) return;
         channel->deliver(PusherEvent{*name, *channelName, data});
     }
@@ -595,9 +617,31 @@ PusherClient::PusherClient(std::string key, std::weak_ptr<PusherClientDelegate> 
     impl_->owner = this;
     impl_->key = std::move(key);
     impl_->delegate = std::move(delegate);
+    pusherLiveClients().push_back(this);
 }
 
-PusherClient::~PusherClient() { impl_->dropSocket(); }
+PusherClient::~PusherClient() {
+    std::erase(pusherLiveClients(), this);
+    impl_->dropSocket();
+}
+
+int PusherClient::handshakesUnderWay() {
+    int count = 0;
+    for (const auto* client : pusherLiveClients()) count += client->impl_->handshakes();
+    return count;
+}
+
+int PusherClient::subscriptionCount(const std::string& channelName) {
+    int count = 0;
+    for (const auto* client : pusherLiveClients()) {
+        const auto& channels = client->impl_->channels;
+        const auto found = channels.find(channelName);
+        count += found != channels.end() && found->second->subscribed ? 1 : 0;
+    }
+    return count;
+}
+
+std::uint64_t PusherClient::channelEventsReceived() { return pusherChannelEventCount(); }
 
 const std::string& PusherClient::key() const { return impl_->key; }
 

@@ -3,6 +3,7 @@
 #include "platform/json/JSON.h"
 #include "platform/sdk/SDKError.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,19 @@ public:
 
     // The host setting as read, "wss://..." or "ws://..." (for tests).
     static std::string hostSetting();
+
+    // How many handshakes the live clients of the process have under way: a
+    // connection opening (until the service's connection message or a
+    // failure) and each channel being authorised and subscribed (until the
+    // service's answer or a failure). What a chat shows waits on them.
+    static int handshakesUnderWay();
+    // How many live clients of the process are subscribed to the channel of
+    // that full name ("private-room-7") now.
+    static int subscriptionCount(const std::string& channelName);
+    // How many events the live and past clients of the process have received
+    // on their channels so far (the protocol's own messages aside), so one
+    // who had an event sent can tell when it has come back.
+    static std::uint64_t channelEventsReceived();
 
     struct Impl;
 

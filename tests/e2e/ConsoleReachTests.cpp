@@ -239,7 +239,6 @@ int runCase(const std::string& name) {
     }
     std::ostringstream out;
     AppConsole console(out);
-    const std::function<void()> report = [&console] { console.report(); };
     // Each control once, where it was first found.
     std::vector<std::string> told;
     const auto check = [&](const std::string& after) {
@@ -249,12 +248,11 @@ int runCase(const std::string& name) {
             std::cout << line << "\n";
         }
     };
-    settleNetwork(3.0, report);
+    console.settle();
     check("the launch");
     for (const auto& command : found->commands) {
         console.execute(command);
-        settleNetwork(3.0, report);
-        console.report();
+        console.settle();
         check(command);
     }
     std::cout << "done\n";

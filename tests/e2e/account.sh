@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: an account from the console. The login prompt's e-mail button
 # opens the e-mail login; its password reset refuses an empty field and
-# sends a typed address; a typed address and password log in against the
+# sends a typed address (once the refusal's toast has gone: the next toast
+# waits for it); a typed address and password log in against the
 # fixture API, home shows again and the logged-in screens open (a wrong
 # password is refused first with the server's alert, whose "확인" opens the
 # e-mail login again for the same address); the login is
@@ -11,7 +12,8 @@
 # one, asks for marketing consent and signs up logged in but unverified; the
 # next run is logged in. In another, a sign-up is followed by the phone
 # verification, which sends a code and checks it; no number or code reaches
-# the log.
+# the log. A toast waits for the one before it to go, so a run that looks for
+# the next toast first waits out the last one's life.
 #   account.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -30,7 +32,7 @@ check() {
 }
 
 run 'open koz://signin' screen 'tap login.email' \
-  'tap loginEmail.findPassword' 'tap 전송' 'type searchPassword.email traveller@example.com' 'tap 전송' \
+  'tap loginEmail.findPassword' 'tap 전송' 'wait 3' 'type searchPassword.email traveller@example.com' 'tap 전송' \
   'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' screen \
   'tap loginEmail.login' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
@@ -65,7 +67,7 @@ home="$work/home-signup"
 run 'open koz://signup' scroll 'tap signUp.confirm' \
   'type signUp.name 김여행' 'type signUp.email traveller@example.com' 'type signUp.password secret12' \
   'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' scroll screen \
-  'tap signUp.confirm' screen 'tap alert.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
+  'tap signUp.confirm' screen 'tap alert.confirm' 'wait 3' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZSignUpViewController "회원가입"' "$work/out" || { echo "the sign-up form did not open"; exit 1; }
 check 'tap signUp.confirm' 'toast "이름을 입력해주세요."'
@@ -84,7 +86,7 @@ grep -qxF 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합�
 home="$work/home-verify"
 run 'open koz://signup' 'type signUp.name 김여행' 'type signUp.email new@example.com' \
   'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
-  'tap signUp.confirm' 'wait 2' screen 'type verify.phone 01012345678' 'tap verify.sendCode' \
+  'tap signUp.confirm' 'wait 2' screen 'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' \
   'type verify.code 123456' 'tap verify.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
 check screen 'KOZVerifyMultiViewController "인증하기"'
@@ -98,7 +100,7 @@ done
 # The phone verification a link opens: a calling code, a number, a resent and a checked code.
 home="$work/home-phone"
 run 'open koz://verification' screen 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
-  'tap phone.send' 'wait 1' screen 'tap code.resend' 'wait 1' 'type code.field 123456' 'tap code.confirm' 'wait 1' \
+  'tap phone.send' 'wait 3' screen 'tap code.resend' 'wait 3' 'type code.field 123456' 'tap code.confirm' 'wait 1' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZVerifyInputPhoneNumberViewController "휴대폰 인증하기"' "$work/out" || { echo "no phone entry"; exit 1; }

@@ -16,6 +16,8 @@
 #   - what a development build alone prints (the home screen's developer
 #     buttons, the profile tab's version label), left out of the run's output.
 # Every other line must be printed as it stands, in order, and nothing else.
+# With KOZ_FIXTURE_DELAY_MS set, the fixture API holds every answer that many
+# milliseconds: the runs must still print exactly what the blocks show.
 #   readme_walk.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -131,5 +133,6 @@ for file in README.md docs/WALKTHROUGH.md; do
   done
 done
 [[ "$runs" -gt 0 ]] || { echo "no run found in README.md or docs/WALKTHROUGH.md"; exit 1; }
-[[ "$status" == 0 ]] && echo "end-to-end: ok ($runs runs)"
+late="${KOZ_FIXTURE_DELAY_MS:+, every answer ${KOZ_FIXTURE_DELAY_MS} ms late}"
+[[ "$status" == 0 ]] && echo "end-to-end: ok ($runs runs$late)"
 exit "$status"

@@ -1,8 +1,11 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE]
+//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N]
 //
+// --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
+// before it is made, as a slow network or a busy server would, so what the
+// application prints can be checked not to depend on how fast answers come.
 // It listens on 127.0.0.1 and an ephemeral port with a certificate signed by
 // a CA made for this run, beside a loopback real-time channel server. Once it
 // serves, it prints (and writes to FILE, made whole in one rename) three lines
@@ -73,6 +76,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -81,6 +85,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -152,14 +157,27 @@ bool writeInfo(const std::string& path, const std::string& info) {
 int main(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
+    const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
+    std::string delayText = delaySetting ? delaySetting : "";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--fixtures" && i + 1 < argc) {
             folder = argv[++i];
         } else if (argument == "--info" && i + 1 < argc) {
             infoFile = argv[++i];
+        } else if (argument == "--delay-ms" && i + 1 < argc) {
+            delayText = argv[++i];
         } else {
-            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE]\n";
+            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N]\n";
+            return 2;
+        }
+    }
+    int delayMilliseconds = 0;
+    if (!delayText.empty()) {
+        const auto [end, error] = std::from_chars(delayText.data(), delayText.data() + delayText.size(), delayMilliseconds);
+        if (error != std::errc() || end != delayText.data() + delayText.size() || delayMilliseconds < 0 ||
+            delayMilliseconds > 60'000) {
+            std::cerr << "fixture-api: the delay is a number of milliseconds from 0 to 60000, not " << delayText << "\n";
             return 2;
         }
     }
@@ -213,6 +231,14 @@ int main(int argc, char** argv) {
     auto answerer = [&fixtures, &clock](const httplib::Request& request, httplib::Response& response) {
         answer(fixtures, clock, request, response);
     };
+    if (delayMilliseconds > 0) {
+        // Before any route, so every answer is late alike: fixtures, the
+        // channel's authorisation and the console's real-time events.
+        server.server().set_pre_routing_handler([delayMilliseconds](const httplib::Request&, httplib::Response&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
     server.server().Get(".*", answerer);
     server.server().Post(".*", answerer);
     server.server().Put(".*", answerer);

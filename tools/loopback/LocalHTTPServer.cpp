@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,9 @@ struct ServerThread {
 };
 
 namespace {
+// Threads that serve connections: more than a client keeps open at once.
+constexpr std::size_t kServerThreads = 64;
+
 std::string makeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "koz-tls-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -129,6 +133,11 @@ bool LocalHTTPServer::start() {
     // body then waits for the client's delayed ACK (tens of milliseconds on
     // every kept-alive request).
     server_->set_tcp_nodelay(true);
+    // A kept-alive connection holds one of the server's threads until it has
+    // been idle for the keep-alive time (seconds): a client that opens more
+    // connections than there are threads (a screen loading its photos at
+    // once) would have the rest wait that long for an answer.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
     return serve();

@@ -330,6 +330,19 @@ void RunLoop::stop() {
     state_->wake.notify_all();
 }
 
+bool RunLoop::hasWorkWithin(double shortDelay) const {
+    const double now = Clock::current().now();
+    const bool clockRuns = dynamic_cast<ManualClock*>(&Clock::current()) == nullptr;
+    std::lock_guard lock(state_->mutex);
+    if (!state_->work.empty()) return true;
+    const auto mode = currentModeLocked();
+    for (const auto& [key, timer] : state_->timers) {
+        if (timer->repeats_ || !timerRunsInMode(mode, timer->modes_)) continue;
+        if (key.first <= now || (clockRuns && timer->interval_ <= shortDelay)) return true;
+    }
+    return false;
+}
+
 std::size_t RunLoop::pendingCountForTesting() const {
     std::lock_guard lock(state_->mutex);
     return state_->work.size() + state_->timers.size();

@@ -108,6 +108,18 @@ public:
     // True on the program's main thread (the one that loaded the platform).
     static bool isMainThread();
 
+    // Whether the loop has work of its own still to come soon: work queued
+    // for the next turn, or a one-shot timer of the current mode that was
+    // scheduled at most `shortDelay` seconds ahead and has not fired yet (a
+    // transition's end, a step deferred by half a second), or one already
+    // due. Judged by the delay asked for, not by the time left, so the answer
+    // does not depend on how fast the machine got here. Repeating timers
+    // (a display link, a countdown) and longer delays (a toast's life, a
+    // typing pause) belong to the clock and do not count; under a ManualClock
+    // only a timer already due counts, as no other comes due by itself. Main
+    // thread.
+    bool hasWorkWithin(double shortDelay) const;
+
     // Number of queued work items and scheduled timers; for tests.
     std::size_t pendingCountForTesting() const;
 

@@ -110,6 +110,7 @@ struct HTTPSession::Impl {
     void enqueue(const std::shared_ptr<TaskImpl>& task);
     void cancel(const std::shared_ptr<TaskImpl>& task);
     std::vector<std::shared_ptr<HTTPTask>> liveTasks();
+    bool hasLiveTasks();
     void shutdown();
     // The session's trust store, built (or found) at the first TLS
     // connection; null when none could be made. Transfer thread.

@@ -5,6 +5,8 @@
 #include "platform/net/HTTPSession.h"
 #include "platform/ui/views/UIImageView.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 // One load of one image view. Only the view's `imageLoadTask` holds it, so
@@ -20,6 +22,7 @@ struct ImageLoader::Operation : Object {
     Operation(UIImageView* view, URL url, bool animated, Completion completion)
         : view(view), url(std::move(url)), animated(animated), completion(std::move(completion)) {}
     ~Operation() override {
+        uncount();
         if (cancel) cancel();
     }
 
@@ -27,9 +30,26 @@ struct ImageLoader::Operation : Object {
     // Ends the load: the view's slot is emptied without cancelling a transfer
     // that is already over.
     void finish() {
+        uncount();
         cancel = nullptr;
         view->imageLoadTask.reset();
     }
+
+    // Counts the load as waiting for its transfer from its host until it ends.
+    void count(const std::shared_ptr<std::map<std::string, std::size_t>>& fetching) {
+        countedHost = url.host().value_or("");
+        ++(*fetching)[countedHost];
+        counts = fetching;
+    }
+    void uncount() {
+        auto fetching = counts.lock();
+        counts.reset();
+        if (!fetching) return;
+        if (auto entry = fetching->find(countedHost); entry != fetching->end() && --entry->second == 0)
+            fetching->erase(entry);
+    }
+    std::weak_ptr<std::map<std::string, std::size_t>> counts;
+    std::string countedHost;
 };
 
 namespace {
@@ -56,7 +76,10 @@ ImageLoader& ImageLoader::shared() {
 }
 
 ImageLoader::ImageLoader(ImageCache& cache, Fetch fetch, std::size_t maximumBytes)
-    : cache_(cache), maximumBytes_(maximumBytes), alive_(std::make_shared<bool>(true)) {
+    : cache_(cache),
+      maximumBytes_(maximumBytes),
+      alive_(std::make_shared<bool>(true)),
+      fetchingByHost_(std::make_shared<std::map<std::string, std::size_t>>()) {
     setFetch(std::move(fetch));
 }
 
@@ -89,6 +112,11 @@ ImageLoader::Fetch ImageLoader::httpFetch() {
             if (auto running = task.lock()) running->cancel();
         };
     };
+}
+
+std::size_t ImageLoader::loadsUnderWay(const std::string& host) const {
+    const auto entry = fetchingByHost_->find(host);
+    return entry == fetchingByHost_->end() ? 0 : entry->second;
 }
 
 void ImageLoader::cancel(UIImageView& view) {
@@ -152,6 +180,7 @@ void ImageLoader::load(UIImageView& view, const std::optional<URL>& url, std::sh
     }
 
     std::weak_ptr<bool> alive = alive_;
+    operation->count(fetchingByHost_);
     auto cancelTransfer = fetch_(*url, maximumBytes_, [this, weak, alive](FetchResult result) {
         if (alive.expired()) return;
         auto current = weak.lock();

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <expected>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 class UIImage;
 class UIImageView;
@@ -76,6 +78,10 @@ public:
     void fetchBytes(const URL& url, FetchCompletion completion);
     ImageCache& cache() { return cache_; }
     std::size_t maximumBytes() const { return maximumBytes_; }
+    // How many image views' loads from `host` (a URL's host, no port) wait
+    // for their transfer now; a delivered, replaced or cancelled load no
+    // longer counts.
+    std::size_t loadsUnderWay(const std::string& host) const;
 
     // A fetch over a new HTTP session of its own; what the loader uses by default.
     static Fetch httpFetch();
@@ -88,4 +94,7 @@ private:
     Fetch fetch_;
     std::size_t maximumBytes_;
     std::shared_ptr<bool> alive_;
+    // Loads waiting for their transfer, by host; shared with the loads,
+    // which may outlive the loader.
+    std::shared_ptr<std::map<std::string, std::size_t>> fetchingByHost_;
 };

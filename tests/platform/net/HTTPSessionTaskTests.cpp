@@ -121,6 +121,33 @@ TEST_F(HTTPSessionTest, SettlingReturnsOnlyOnceEveryAnswerIsHandled) {
     }
 }
 
+// Settled is read between turns and holds only when nothing is left: a
+// request on its way, its answer waiting on the main queue, and the request
+// that answer sends a turn later each keep the session unsettled.
+TEST_F(HTTPSessionTest, ASessionHasSettledOnlyOnceEveryAnswerAndWhatItStartedAreHandled) {
+    auto session = makeSession();
+    HTTPSession* raw = session.get();
+    EXPECT_TRUE(sessionHasSettled(*session));
+    auto handled = std::make_shared<std::vector<std::string>>();
+    auto slow = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    slow->responseJSON([this, raw, handled](const DataResponse&) {
+        handled->push_back("slow");
+        DispatchQueue::main().async([this, raw, handled] {
+            raw->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {})
+                ->responseJSON([handled](const DataResponse&) { handled->push_back("echo"); });
+        });
+    });
+    EXPECT_TRUE(session->hasTasksUnderWay());
+    EXPECT_FALSE(sessionHasSettled(*session));
+    ASSERT_TRUE(runMainUntil([&] { return slowArrived() == 1; }));
+    EXPECT_FALSE(sessionHasSettled(*session)) << "the answer is still to come";
+    release();
+    settleSession(*session, 10.0);
+    EXPECT_EQ(*handled, (std::vector<std::string>{"slow", "echo"}));
+    EXPECT_FALSE(session->hasTasksUnderWay());
+    EXPECT_TRUE(sessionHasSettled(*session));
+}
+
 TEST_F(HTTPSessionTest, RequestsShareTheSessionsConnection) {
     auto session = makeSession();
     for (int i = 0; i < 20; ++i) {

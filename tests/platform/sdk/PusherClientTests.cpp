@@ -132,6 +132,33 @@ TEST_F(PusherClientTest, AuthorisesWithTheSocketIdSubscribesAndDeliversBoundEven
     EXPECT_EQ((*events[0].data)["content"].stringValue(), "안녕하세요");
 }
 
+// One who reads what a chat shows waits for the handshakes: the connection
+// until the service greets, then the channel until the service confirms it.
+// The events that follow are counted as they come in, bound or not.
+TEST_F(PusherClientTest, HandshakesAreUnderWayUntilConnectedAndSubscribedAndEventsAreCountedAsTheyCome) {
+    EXPECT_EQ(PusherClient::handshakesUnderWay(), 0);
+    channel = client.subscribeToPrivateChannelNamed("room-9");
+    EXPECT_EQ(PusherClient::handshakesUnderWay(), 0) << "nothing is under way before connecting";
+    client.connect();
+    EXPECT_EQ(PusherClient::handshakesUnderWay(), 1) << "the connection opening";
+    ASSERT_TRUE(runMainUntil([&] { return client.isConnected(); }));
+    EXPECT_EQ(PusherClient::handshakesUnderWay(), channel->isSubscribed() ? 0 : 1) << "the channel being authorised";
+    ASSERT_TRUE(runMainUntil([&] { return PusherClient::handshakesUnderWay() == 0; }));
+    EXPECT_TRUE(channel->isSubscribed());
+    EXPECT_EQ(PusherClient::subscriptionCount("private-room-9"), 1);
+    EXPECT_EQ(PusherClient::subscriptionCount("private-room-8"), 0);
+
+    const auto before = PusherClient::channelEventsReceived();
+    channel->bindToEventNamed("message", [this](const PusherEvent& e) { events.push_back(e); });
+    ASSERT_EQ(pusher.trigger("private-room-9", "check", R"({"checked_at":1})"), 1);
+    ASSERT_EQ(pusher.trigger("private-room-9", "message", "{}"), 1);
+    ASSERT_TRUE(runMainUntil([&] { return PusherClient::channelEventsReceived() == before + 2; }));
+    EXPECT_EQ(events.size(), 1u) << "the bound one delivered by the time it is counted";
+    client.disconnect();
+    EXPECT_EQ(PusherClient::handshakesUnderWay(), 0);
+    EXPECT_EQ(PusherClient::subscriptionCount("private-room-9"), 0);
+}
+
 TEST_F(PusherClientTest, ASubscriptionMadeBeforeConnectingIsAuthorisedOnceConnected) {
     channel = client.subscribeToPrivateChannelNamed("room-1");
     ASSERT_TRUE(channel);
@@ -266,6 +293,7 @@ TEST_F(PusherClientTest, RefusedSubscriptionsAreReportedOnceAndNotRetried) {
         runMainUntil([] { return false; }, 0.2);
         EXPECT_EQ(tracing->trace, "connect;refused private-room-5 error;");
         EXPECT_FALSE(ch->isSubscribed());
+        EXPECT_EQ(PusherClient::handshakesUnderWay(), 0) << "a refusal ends the channel's handshake";
         EXPECT_EQ(bodies().size(), c.authRequests);
         ASSERT_TRUE(tracing->lastError);
         EXPECT_EQ(tracing->lastError->localizedDescription.find("auth?"), std::string::npos);

@@ -4,12 +4,14 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPSession.h"
+#include "platform/sdk/PusherClient.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/animation/CADisplayLink.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -290,7 +292,12 @@ bool AppConsole::execute(const std::string& rawLine) {
     } else if (!known->run) {
         return false;
     } else {
+        gaveUpSettling_ = false;
         known->run(*this, argument);
+        // What the command set going (a request, a transition, a deferred
+        // step) lands before the next command reads the screen; once the
+        // command's own wait has given up, it is not waited for again.
+        if (!gaveUpSettling_) settle();
     }
     report();
     return true;
@@ -331,22 +338,44 @@ void AppConsole::runFor(double seconds) {
     report();
 }
 
+std::vector<std::string> AppConsole::underWay() const {
+    std::vector<std::string> busy;
+    if (!networkHasSettled()) busy.emplace_back("requests to the API");
+    // The photos the API's own host serves: a thumbnail a tap opens in the
+    // gallery is needed before the tap. Images of outside hosts change
+    // nothing printed, and a host that never answers must not hold a run.
+    if (const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
+        api && api->host() && ImageLoader::shared().loadsUnderWay(*api->host()) > 0)
+        busy.emplace_back("images from the API's host");
+    if (PusherClient::handshakesUnderWay() > 0) busy.emplace_back("real-time channel handshakes");
+    // A view animation ends by a timer of its delay and duration: a sheet
+    // sliding in (which takes no tap until it stands) or a screen closing
+    // itself (a gallery flying its photo back) is awaited there, with every
+    // other step deferred as briefly; a toast's two-second hold is not.
+    if (RunLoop::main().hasWorkWithin(shortDelaySeconds)) busy.emplace_back("animations and deferred steps");
+    // Pages still sliding frame by frame under a tab bar, and a pager
+    // turning to the page a tap chose.
+    if (CADisplayLink::runningCount() > 0) busy.emplace_back("frame-by-frame slides");
+    if (isScrollAnimating(UIApplication::shared().keyWindow())) busy.emplace_back("scrolling");
+    return busy;
+}
+
 void AppConsole::settle() {
     RunLoop::main().drain();
     report();
-    RunLoop::main().runUntil(
+    const bool rested = RunLoop::main().runUntil(
         [this] {
             report();
-            // View animations end too: a sheet sliding in takes no tap until it
-            // stands, and a screen closing itself (a gallery flying its photo
-            // back) is read once it has gone.
-            auto window = UIApplication::shared().keyWindow();
-            // So do pages still sliding frame by frame under a tab bar.
-            return !isScrollAnimating(window) && UIView::runningAnimationCount() == 0 &&
-                   CADisplayLink::runningCount() == 0;
+            return underWay().empty();
         },
-        1.0);
-    if (settleSeconds > 0) runFor(settleSeconds);
+        settleLimitSeconds);
+    report();
+    if (rested) return;
+    gaveUpSettling_ = true;
+    out_ << "settle: still under way after " << settleLimitSeconds << " s:";
+    const auto busy = underWay();
+    for (std::size_t i = 0; i < busy.size(); ++i) out_ << (i == 0 ? " " : ", ") << busy[i];
+    out_ << "\n";
 }
 
 void AppConsole::screen() {
@@ -433,19 +462,11 @@ void AppConsole::tap(const std::string& argument) {
         return;
     }
     settle();
-    // What the tap asked for has come back before the screen is judged.
-    settleNetwork(3.0, [this] { report(); });
     // A finger that lands where nothing listens changes nothing: no screen,
-    // no toast or alert, nothing opened outside. A screen may answer a
-    // moment later (a list that closes itself half a second after the
-    // choice): the verdict waits for that, a second at most.
-    const auto unchanged = [&] { return OpenedState() == before && feedback_.reportedCount() == reported; };
-    if (unchanged() && !RunLoop::main().runUntil(
-                           [&] {
-                               report();
-                               return !unchanged();
-                           },
-                           reactionSeconds))
+    // no toast or alert, nothing opened outside. The verdict comes once the
+    // application is at rest, so a screen that answers a moment later (a
+    // list that closes itself half a second after the choice) has answered.
+    if (OpenedState() == before && feedback_.reportedCount() == reported)
         out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
 }
 
@@ -790,18 +811,30 @@ void AppConsole::realtime(const std::string& argument) {
     HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(body.begin(), body.end())};
     auto session = HTTPSession::make();
     std::optional<std::expected<JSON, HTTPError>> answer;
+    const auto received = PusherClient::channelEventsReceived();
     session->request(std::move(request))->validateStatus().responseJSON([&answer](const DataResponse& response) {
         answer = response.result;
     });
-    RunLoop::main().runUntil([&] { return answer.has_value(); }, 5);
+    RunLoop::main().runUntil([&] { return answer.has_value(); }, settleLimitSeconds);
     if (!answer || !*answer) {
         out_ << "realtime: the fixture server did not take the event\n";
         return;
     }
-    if ((**answer)["sent"].intValue() == 0) {
+    const auto sent = (**answer)["sent"].intValue();
+    if (sent <= 0) {
         out_ << "realtime: no client listens on room " << *room << "'s channel\n";
         return;
     }
-    // The event comes back over the channel's connection; let it land.
-    runFor(0.3);
+    // The event comes back over each of our connections that listens on the
+    // room: it has landed once they have received that many more.
+    const auto listening = std::min<std::int64_t>(sent, PusherClient::subscriptionCount("private-" + *room));
+    const auto expected = received + static_cast<std::uint64_t>(std::max<std::int64_t>(listening, 0));
+    if (!RunLoop::main().runUntil(
+            [&] {
+                report();
+                return PusherClient::channelEventsReceived() >= expected;
+            },
+            settleLimitSeconds)) {
+        out_ << "realtime: the event did not come back on the channel within " << settleLimitSeconds << " s\n";
+    }
 }

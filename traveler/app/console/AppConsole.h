@@ -47,12 +47,21 @@ public:
     // what appears.
     std::function<bool()> reportingCondition();
 
-    // How long each command lets the run loop settle afterwards.
-    double settleSeconds = 0.05;
-    // How long a tap that has changed nothing yet may take to show what it
-    // did (a list closing itself half a second after the choice) before the
-    // console says it did not react.
-    double reactionSeconds = 1.0;
+    // Runs the main loop until the application has come to rest, printing
+    // what appears meanwhile: the API session's requests answered and their
+    // completions run, the real-time channel's handshakes done, slides and
+    // scrolling ended, and nothing queued, nor deferred by at most
+    // shortDelaySeconds (a transition's or an animation's end, a step put
+    // off by half a second), left to run. What the clock times for longer (a
+    // toast's life, a countdown, a typing pause) is left to `wait`. After
+    // settleLimitSeconds it prints one line naming what is still under way
+    // and returns. Every command ends with it.
+    void settle();
+
+    // The longest delay a deferred step may have and still be waited for.
+    static constexpr double shortDelaySeconds = 0.5;
+    // How long settle() waits at most.
+    double settleLimitSeconds = 10;
 
 private:
     void help();
@@ -88,8 +97,11 @@ private:
     void pick(const std::string& argument);
     void back();
     void realtime(const std::string& argument);
-    void settle();
+    // What keeps the application from rest now, by name; empty at rest.
+    std::vector<std::string> underWay() const;
 
     std::ostream& out_;
     ScreenFeedback feedback_;
+    // Whether settle() gave up during the command running now.
+    bool gaveUpSettling_ = false;
 };

@@ -20,9 +20,6 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/request/core/KOZNetManager.h"
-#include "KOZNetworkManager/KOZNetworkManager.h"
-#include "platform/net/HTTPSession.h"
 
 #include "platform/json/JSON.h"
 #include "traveler/auth/KOZAuthManager.h"
@@ -210,17 +207,10 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         out << "the launch did not settle within " << launchTimeout << " s (is the API at " << getAPIUrlHost()
             << " reachable?)\n";
     }
+    // Each command, the first screen's included, settles what it set going
+    // before the next one reads the screen.
     AppConsole console(out);
-    const std::function<void()> report = [&console] { console.report(); };
-    auto execute = [&](const std::string& command) {
-        const bool goOn = console.execute(command);
-        if (goOn) {
-            settleNetwork(3.0, report);
-            console.report();
-        }
-        return goOn;
-    };
-    settleNetwork(3.0, report);
+    auto execute = [&](const std::string& command) { return console.execute(command); };
     console.execute("screen");
     bool running = true;
     for (const auto& command : options.commands) {

@@ -248,8 +248,20 @@ void KOZNetManager::printError(const KOZError& error, const std::optional<std::s
     }
 }
 
-void settleNetwork(double maxSeconds, const std::function<void()>& onTurn) {
+namespace {
+
+std::shared_ptr<HTTPSession> apiSession() {
     auto manager = netManager().netManager();
-    auto session = manager ? manager->networkManager() : nullptr;
-    if (session) settleSession(*session, maxSeconds, onTurn);
+    return manager ? manager->networkManager() : nullptr;
+}
+
+}  // namespace
+
+void settleNetwork(double maxSeconds, const std::function<void()>& onTurn) {
+    if (auto session = apiSession()) settleSession(*session, maxSeconds, onTurn);
+}
+
+bool networkHasSettled() {
+    auto session = apiSession();
+    return !session || sessionHasSettled(*session);
 }

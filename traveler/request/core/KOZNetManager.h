@@ -200,3 +200,7 @@ KOZNetManager& netManager();
 // between turns. For the console, which reads the screen once its requests
 // are done, and for tests, which start from settled requests.
 void settleNetwork(double maxSeconds = 3.0, const std::function<void()>& onTurn = nullptr);
+// The condition settleNetwork waits for, asked once: every request sent
+// through the API session has been answered and its completion has run, and
+// nothing is left on the main queue. True while no session exists.
+bool networkHasSettled();

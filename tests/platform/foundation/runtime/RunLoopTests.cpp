@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -147,6 +149,64 @@ TEST(RunLoop, CancelPreviousPerformRequestsCancelsOnlyThatTargetAndSelector) {
     EXPECT_EQ(other, 1);
     EXPECT_EQ(b, 1);
 }
+
+// What the loop has still to do soon, as one who waits for it to come to
+// rest reads it: judged by the delay each piece asked for, so a half-second
+// step counts from its start to its end, a toast's hold or a ticking timer
+// never.
+struct WorkWithinCase {
+    const char* name;
+    bool manualClock;
+    // Schedules the case's work, the loop held in the tracking mode when
+    // `tracking`; returns the timer to let go of afterwards, if any.
+    std::shared_ptr<Timer> (*schedule)(ManualClock* clock);
+    bool tracking;
+    bool expected;
+};
+
+std::shared_ptr<Timer> oneShotForWorkWithin(double delay) { return Timer::scheduledTimer(delay, false, [](Timer&) {}); }
+
+const WorkWithinCase kWorkWithinCases[] = {
+    {"WorkQueuedForTheNextTurn", false,
+     [](ManualClock*) -> std::shared_ptr<Timer> {
+         DispatchQueue::main().async([] {});
+         return nullptr;
+     },
+     false, true},
+    {"AShortTransition", false, [](ManualClock*) { return oneShotForWorkWithin(0.3); }, false, true},
+    {"AStepDeferredByTheLimit", false, [](ManualClock*) { return oneShotForWorkWithin(0.5); }, false, true},
+    {"AToastsHold", false, [](ManualClock*) { return oneShotForWorkWithin(2.0); }, false, false},
+    {"ATickingTimer", false, [](ManualClock*) { return Timer::scheduledTimer(0.1, true, [](Timer&) {}); }, false, false},
+    {"AShortStepOfAModeTheLoopIsNotIn", false, [](ManualClock*) { return oneShotForWorkWithin(0.3); }, true, false},
+    {"AShortStepOnAHeldClock", true, [](ManualClock*) { return oneShotForWorkWithin(0.3); }, false, false},
+    {"ALongStepAHeldClockWasMovedPast", true,
+     [](ManualClock* clock) {
+         auto timer = oneShotForWorkWithin(2.0);
+         clock->advance(3);  // the clock alone, nothing fired
+         return timer;
+     },
+     false, true},
+};
+
+class RunLoopWorkWithin : public ::testing::TestWithParam<WorkWithinCase> {};
+
+TEST_P(RunLoopWorkWithin, CountsWorkByTheDelayItAskedFor) {
+    const auto& c = GetParam();
+    std::optional<ScopedManualClock> clock;
+    if (c.manualClock) clock.emplace();
+    ASSERT_FALSE(RunLoop::main().hasWorkWithin(0.5)) << "an earlier test left work behind";
+    std::shared_ptr<void> tracking;
+    if (c.tracking) tracking = RunLoop::main().enterMode(UITrackingRunLoopMode);
+    auto timer = c.schedule(clock ? &clock->clock() : nullptr);
+    EXPECT_EQ(RunLoop::main().hasWorkWithin(0.5), c.expected);
+    if (timer) timer->invalidate();
+    tracking.reset();
+    RunLoop::main().drain();
+    EXPECT_FALSE(RunLoop::main().hasWorkWithin(0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunLoopWorkWithin, ::testing::ValuesIn(kWorkWithinCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunLoop, RunUntilPicksUpWorkFromOtherThreadsAndGivesUpAtItsBound) {
     bool done = false;

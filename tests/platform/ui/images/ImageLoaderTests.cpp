@@ -211,6 +211,31 @@ TEST_F(ImageLoaderTest, AViewGoneBeforeTheAnswerIsLeftAloneAndNotKeptAlive) {
     EXPECT_EQ(log.calls, 0);
 }
 
+// Loads count by host while they wait for their transfer, so one who waits
+// for a host's images can tell when they have come; a load that ends in any
+// way (answered, failed, replaced, its view gone) no longer counts.
+TEST_F(ImageLoaderTest, LoadsCountByHostUntilTheyEnd) {
+    auto second = std::make_shared<UIImageView>(CGRect{0, 0, 50, 50});
+    auto third = std::make_shared<UIImageView>(CGRect{0, 0, 50, 50});
+    loader_.load(*view_, url("https://cdn.example.com/a.png"), placeholder_, false);
+    loader_.load(*second, url("https://cdn.example.com/b.png"), placeholder_, false);
+    loader_.load(*third, url("https://127.0.0.1:8443/c.png"), placeholder_, false);
+    EXPECT_EQ(loader_.loadsUnderWay("cdn.example.com"), 2u);
+    EXPECT_EQ(loader_.loadsUnderWay("127.0.0.1"), 1u);
+    EXPECT_EQ(loader_.loadsUnderWay("images.example.com"), 0u);
+
+    fake_.succeed(0, pngBytes(1, 1));
+    EXPECT_EQ(loader_.loadsUnderWay("cdn.example.com"), 1u) << "answered";
+    loader_.load(*second, url("ftp://cdn.example.com/b.png"), nullptr, false);
+    EXPECT_EQ(loader_.loadsUnderWay("cdn.example.com"), 0u) << "replaced by a load that sends nothing";
+    third.reset();
+    EXPECT_EQ(loader_.loadsUnderWay("127.0.0.1"), 0u) << "its view gone";
+    loader_.load(*view_, url("https://cdn.example.com/d.png"), placeholder_, false);
+    EXPECT_EQ(loader_.loadsUnderWay("cdn.example.com"), 1u);
+    fake_.fail(3, HTTPError::urlError(HTTPError::cancelled, "stopped", "https://cdn.example.com/d.png"));
+    EXPECT_EQ(loader_.loadsUnderWay("cdn.example.com"), 0u) << "failed";
+}
+
 // --- caches
 
 TEST_F(ImageLoaderTest, AMemoryHitShowsAtOnceAndReportsOnALaterTurn) {

@@ -65,9 +65,6 @@ class AppConsoleTest : public AppDelegateTest {
 protected:
     void SetUp() override {
         AppDelegateTest::SetUp();
-        console.settleSeconds = 0;
-        // A tap here changes the screen at once or not at all.
-        console.reactionSeconds = 0;
         check->counter = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
         screen = std::make_shared<UIViewController>();
         auto root = screen->view();

@@ -22,14 +22,18 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -305,6 +309,105 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
     });
     EXPECT_EQ(run("wait 0.05"), "alert \"안내\" \"세션이 만료되었습니다.\" [취소 | 확인]\n");
     EXPECT_EQ(run("tap 확인"), "");
+}
+
+namespace {
+
+// What a command sets going lands before the next command runs, however
+// late it comes: the console waits for the application's rest, not for a
+// time, and leaves what the clock times (a toast's life) to `wait`.
+struct SettleCase {
+    const char* name;
+    // What the tap sets going; a timer it keeps is let go of at the end.
+    void (*start)(std::shared_ptr<Timer>& kept);
+    const char* printed;
+};
+
+void toastForSettleCase(const char* text) { std::make_shared<KOZToast>(std::string(text))->show(); }
+
+// Every request to ".../late" is answered 200 ms after it arrives.
+void sendLateForSettleCase(std::function<void()> then) {
+    netManager().send(HTTPMethod::GET, "/late", std::nullopt, std::nullopt,
+                      [then = std::move(then)](const KOZNetManager::JSONResult&) { then(); });
+}
+
+const SettleCase kSettleCases[] = {
+    {"ALateAnswer", [](std::shared_ptr<Timer>&) { sendLateForSettleCase([] { toastForSettleCase("저장되었습니다."); }); },
+     "toast \"저장되었습니다.\"\n"},
+    {"AnAnswerThatSendsTheNextRequestATurnLater",
+     [](std::shared_ptr<Timer>&) {
+         sendLateForSettleCase([] {
+             DispatchQueue::main().async([] { sendLateForSettleCase([] { toastForSettleCase("다음 쪽"); }); });
+         });
+     },
+     "toast \"다음 쪽\"\n"},
+    {"AStepATransitionDefers",
+     [](std::shared_ptr<Timer>&) { DispatchQueue::main().asyncAfter(0.3, [] { toastForSettleCase("닫혔습니다."); }); },
+     "toast \"닫혔습니다.\"\n"},
+    {"NotWhatTheClockTimesForLonger",
+     [](std::shared_ptr<Timer>& kept) {
+         kept = Timer::scheduledTimer(2.0, false, [](Timer&) { toastForSettleCase("시간이 지났습니다."); });
+     },
+     ""},
+};
+
+class AppConsoleSettleTest : public AppConsoleTest, public ::testing::WithParamInterface<SettleCase> {
+protected:
+    void SetUp() override {
+        AppConsoleTest::SetUp();
+        apiServer().setResponder([](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+            if (!request.path.ends_with("/late")) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return ApiTestServer::Reply{};
+        });
+    }
+    void TearDown() override {
+        if (kept) kept->invalidate();
+        apiServer().setResponder(nullptr);
+        AppConsoleTest::TearDown();
+    }
+    std::shared_ptr<Timer> kept;
+};
+
+}  // namespace
+
+TEST_P(AppConsoleSettleTest, WhatACommandSetsGoingIsPrintedBeforeTheNextCommand) {
+    const auto& c = GetParam();
+    auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
+    button->setTitle(std::string("저장"), UIControlState::normal);
+    (void)button->addTarget([this, start = c.start](UIControl&) { start(kept); }, UIControlEvents::touchUpInside);
+    screen->view()->addSubview(button);
+
+    EXPECT_EQ(run("tap 저장"), c.printed);
+    EXPECT_EQ(run("help").find("toast"), std::string::npos) << "nothing of the tap's comes after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppConsoleSettleTest, ::testing::ValuesIn(kSettleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An answer that does not come holds the console for its bound only: one
+// line names what is still under way, and the next command runs.
+TEST_F(AppConsoleTest, AnAnswerThatDoesNotComeHoldsTheConsoleForItsBoundAndIsNamed) {
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    apiServer().setResponder([released](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (!request.path.ends_with("/late")) return std::nullopt;
+        for (int i = 0; i < 1000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ApiTestServer::Reply{};
+    });
+    bool answered = false;
+    auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
+    button->setTitle(std::string("저장"), UIControlState::normal);
+    (void)button->addTarget([&](UIControl&) { sendLateForSettleCase([&] { answered = true; }); },
+                            UIControlEvents::touchUpInside);
+    screen->view()->addSubview(button);
+    console.settleLimitSeconds = 0.2;
+
+    EXPECT_EQ(run("tap 저장"), "settle: still under way after 0.2 s: requests to the API\n");
+    EXPECT_FALSE(answered);
+    *released = true;
+    settleRequestsForTesting();
+    EXPECT_TRUE(answered);
+    apiServer().setResponder(nullptr);
 }
 
 TEST_F(AppConsoleTest, RowsAndTheItemsInsideThemAreTappedByTheirPrintedIndex) {
