@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
@@ -103,9 +104,11 @@ protected:
 
     // Waits for a completion that records into `done`.
     bool wait(const bool& done) { return runMainUntil([&] { return done; }); }
-    // Lets the main queue run for `seconds` of real time (answers that must
-    // not arrive, or delayed work).
-    void drain(double seconds = 0.3) { runMainUntil([] { return false; }, seconds); }
+    // Lets what the answers started run out: every request sent meanwhile
+    // answered and its completion run, then the main queue emptied. Work the
+    // code puts off runs on the clock: a test of it installs a ManualClock
+    // and advances it past the delay.
+    void settle() { settleRequestsForTesting(); }
 
     // The one request of this method and path; fails the test when there is
     // none or more than one.
