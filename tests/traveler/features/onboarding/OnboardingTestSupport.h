@@ -59,7 +59,7 @@ protected:
 
     void TearDown() override {
         // Answers still on their way belong to this test, not the next.
-        runMainUntil([] { return false; }, 0.1);
+        settleRequestsForTesting();
         KOZOnboardingHooks::resetForTesting();
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();

@@ -177,7 +177,7 @@ TEST_P(CountryTopKeyTest, AnUnsafeKeyIsRefusedBeforeAnyRequestAndLeavesThePageEm
     page->countryKeyName = GetParam().key;
     navigation->pushViewController(page, false);
     page->loadViewIfNeeded();
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_EQ(rows(), (std::vector<int>{0, 0, 0, 0}));
 }
@@ -368,7 +368,7 @@ TEST_F(CountryTopTest, PullingTheRegionListDown65PointsClosesItWithoutAChoice) {
     ScopedKOZLogCapture log;
     grid.setContentOffset(CGPoint{0, -64});
     chooser->scrollViewDidEndDragging(grid, true);
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_TRUE(root->presentedViewController()) << "64 points keep it open";
     grid.setContentOffset(CGPoint{0, -65});
     chooser->scrollViewDidEndDragging(grid, false);

@@ -143,7 +143,7 @@ TEST_F(LandmarksTest, ARefreshGoesBackToTheTopAndIsNotSentTwice) {
     model().requestLandmarks(true);  // one already under way
     EXPECT_EQ(screen->state(), RequestState::isLoading);
     ASSERT_TRUE(waitForLoaded());
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_EQ(screen->collectionView->contentOffset().y, 0);
     EXPECT_EQ(apiServer().requests().size(), 2u);
 }
@@ -214,7 +214,7 @@ TEST_F(LandmarksTest, EveryAppearanceShowsAnOpaqueBarAndReportsTheScreenWithoutR
     EXPECT_EQ(analytics->steps().back(), "fir:koz_screen_view");
     EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().parameters.at("screen_name"), Variant("landmark"));
     EXPECT_EQ(lastScreenName(), "landmark");
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 

@@ -232,7 +232,7 @@ protected:
             for (const auto& request : apiServer().requests())
                 if (request.method == "POST" && request.path == "/v2/users/session") return true;
             return false;
-        }) && (drain(0.3), true);
+        }) && (settle(), true);
     }
 };
 
@@ -275,7 +275,7 @@ TEST_P(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsN
     const auto& c = GetParam();
     loginWith(c.fail);
     ASSERT_TRUE(runMainUntil([&] { return !indicatorSpinning(); }));
-    drain(0.2);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(promptShown());
@@ -289,11 +289,11 @@ INSTANTIATE_TEST_SUITE_P(Providers, LoginPromptSocialTest, ::testing::ValuesIn(k
 TEST_F(LoginPromptFlowTest, ALoginNoticeFromAnyScreenClosesThePromptAndCallsTheHandlerOnce) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true});
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
     std::weak_ptr<KOZLoginViewController> gone = prompt;
     prompt.reset();
-    drain(0.1);
+    settle();
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true}) << "a closed prompt answered again";
 }
@@ -302,7 +302,7 @@ TEST_F(LoginPromptFlowTest, TwoLoginNoticesWhileThePromptIsHeldCallTheHandlerOnc
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true});
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
 }
 
@@ -311,7 +311,7 @@ TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("로그인"));
     prompt->leftButtonAction();
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
     EXPECT_TRUE(completions.empty());
 }

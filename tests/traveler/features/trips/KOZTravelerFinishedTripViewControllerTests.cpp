@@ -292,7 +292,7 @@ TEST_F(FinishedTripsScreenTest, NothingKeepsTheScreenAliveAndItsCardsThenDoNothi
     window.reset();
     navigation.reset();
     UIApplication::shared().resetForTesting();
-    runMainUntil([] { return false; }, 0.5);
+    settleRequestsForTesting();
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(model.expired());
     trip->showReservationHandler();

@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -82,7 +83,7 @@ protected:
         opener->performSegue("KOZReservationExtraRequiredInfoViewController");
         auto screen = std::dynamic_pointer_cast<KOZReservationExtraRequiredInfoViewController>(
             navigation->topViewController());
-        runMainUntil([] { return false; }, 0.05);
+        RunLoop::main().drain();
         return screen;
     }
 
@@ -113,7 +114,7 @@ TEST_F(ExtraInfoScreenTest, ListsEachRecordInArrayOrderWithItsSubjectAndContent)
     auto screen = std::make_shared<KOZReservationExtraRequiredInfoViewController>();
     screen->reservationExtraInfos = records;
     navigation->pushViewController(screen, false);
-    runMainUntil([] { return false; }, 0.05);
+    RunLoop::main().drain();
 
     EXPECT_EQ(rows(*screen), (std::vector<std::string>{"영문 이름 | HONG GILDONG", "항공편 | KE 123\n09:40 도착",
                                                       "요청 사항 | "}));
