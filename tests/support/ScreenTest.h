@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/RecordingStatistics.h"
+#include "tests/support/ScreenWindow.h"
+
+#include <memory>
+
+// The fixture of screen tests. Each test starts as a fresh process would: the
+// application's state put back (resetApplicationStateForTesting()), the
+// platform's application object and both analytics generations emptied, no
+// toast on screen, and, through RequestTest, the API stand-in settled and
+// emptied, nobody's token and a private data folder. `window` hosts the
+// screen (ScreenWindow).
+//
+// When the test ends the window closes first, so the screen goes off screen
+// and, unless the test holds it, is released; then every request still under
+// way is answered and the main queue drained, and only then is the state put
+// back, so no late answer reaches the next test. A fixture that installs
+// hooks capturing its own members (routes, handlers) removes them in its
+// TearDown before it calls this one.
+class ScreenTest : public RequestTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A recorder of first-generation analytics in place of the application's
+    // senders for the rest of the test (RecordingStatistics), kept in
+    // `statistics`.
+    RecordingStatistics& recordStatistics(RecordingStatistics::DescribeValue describeValue = nullptr,
+                                          RecordingStatistics::DescribeRecord describeRecord = nullptr);
+
+    // Every request sent so far answered and its completion run, then the
+    // main queue drained: where a check that something did not happen can
+    // be made, everything that could have made it happen having run.
+    void settle();
+
+    ScreenWindow window;
+    std::shared_ptr<RecordingStatistics> statistics;
+};
