@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZLoginViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -35,14 +36,12 @@ public:
 
 // The prompt over a home screen in a key window; the account hooks make
 // named screens and note how many analytics records were out by then.
-class LoginPromptTest : public ::testing::Test {
+class LoginPromptTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         KOZAuthScreens::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        window->setRootViewController(home);
-        window->makeKeyAndVisible();
+        window.show(home);
         KOZAuthScreens::makeLoginEmail() = [this](const std::optional<std::string>& email) {
             made.push_back("loginEmail " + email.value_or("-") + " after " + std::to_string(recordsSent()));
             return std::make_shared<MadeScreen>("loginEmail");
@@ -55,9 +54,8 @@ protected:
         };
     }
     void TearDown() override {
-        window->setRootViewController(nullptr);
         KOZAuthScreens::resetForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZLoginViewController> presentPrompt() {
@@ -84,7 +82,6 @@ protected:
         return top ? top->what : "?";
     }
 
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> home = std::make_shared<UIViewController>();
     std::vector<std::string> made;
 };

@@ -289,7 +289,7 @@ TEST_F(FinishedTripsScreenTest, NothingKeepsTheScreenAliveAndItsCardsThenDoNothi
     std::weak_ptr<KOZTravelerFinishedTripViewController> weak = screen;
     std::weak_ptr<KOZTravelerFinishedTripViewModel> model = screen->viewModel;
     screen.reset();
-    window.reset();
+    window.close();
     navigation.reset();
     UIApplication::shared().resetForTesting();
     settleRequestsForTesting();

@@ -102,7 +102,7 @@ protected:
     void close() {
         std::weak_ptr<KOZReservationDetailViewController> gone = screen;
         screen.reset();
-        window.reset();
+        window.close();
         navigation.reset();
         UIApplication::shared().resetForTesting();
         EXPECT_TRUE(gone.expired());

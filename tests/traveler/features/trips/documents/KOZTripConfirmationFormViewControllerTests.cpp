@@ -405,7 +405,7 @@ TEST_F(TripDocumentScreenTest, AFetchWithoutAReservationOrFailedKeepsTheDocument
 namespace {
 
 // The analytics lines a block wrote to the log.
-std::vector<std::string> statistics(const ScopedKOZLogCapture& log) {
+std::vector<std::string> statisticsLines(const ScopedKOZLogCapture& log) {
     std::vector<std::string> found;
     for (const auto& line : log.lines())
         if (line.find("KOZStatisticsData") != std::string::npos) found.push_back(line);
@@ -433,7 +433,7 @@ TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfir
         ScopedKOZLogCapture log;
         open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), c.type, true,
              false);
-        const auto lines = statistics(log);
+        const auto lines = statisticsLines(log);
         EXPECT_EQ(anyHas(lines, "koz_screen_view"), c.screen != nullptr);
         if (c.screen) {
             EXPECT_TRUE(anyHas(lines, std::string("\\\"screen_name\\\": \\\"") + c.screen + "\\\"")) << lines.size();
@@ -444,7 +444,7 @@ TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfir
          false);
     document->didSelectRowAt(*document->tableView(), IndexPath(0, 4));  // the policy row
     document->shareByEmailButtonAction();
-    const auto lines = statistics(log);
+    const auto lines = statisticsLines(log);
     for (const char* event : {"click_crpolicy", "share_mail"}) {
         SCOPED_TRACE(event);
         EXPECT_TRUE(anyHas(lines, std::string(event) + ", {\\\"firebase_screen\\\": \\\"tour_confirmation\\\"}"));

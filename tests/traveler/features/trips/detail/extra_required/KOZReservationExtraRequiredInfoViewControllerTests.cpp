@@ -1,6 +1,7 @@
 #include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SceneRegistrations.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
@@ -56,26 +57,19 @@ std::string texts(const KOZReservationExtraInfosTableViewCell& cell) {
 
 // A screen of the "Reservation" storyboard at the root of a key window's
 // navigation stack, from which the extra information is opened by its segue.
-class ExtraInfoScreenTest : public ::testing::Test {
+class ExtraInfoScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
         registerWaitInvoiceAndExtraInfoScenes();
         opener = std::make_shared<KOZViewController>();
         opener->setStoryboardName(std::string(Storyboard::reservation.filename()));
-        navigation = std::make_shared<UINavigationController>(opener);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(opener);
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     // Opens the screen by its segue, as the detail does.
@@ -102,7 +96,6 @@ protected:
 
     std::shared_ptr<KOZViewController> opener;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     ForgetScenesOnExit forgetScenes_;
