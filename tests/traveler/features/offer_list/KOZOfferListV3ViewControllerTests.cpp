@@ -18,7 +18,7 @@ TEST_F(OfferListPageTest, AnAnswerReplacedByANewerRequestIsNotShown) {
     // The list changes before the first answer is in: both requests are out.
     page->update(ListType::nearby{37.5, 127.0, std::nullopt});
     waitForRequests("/v2/offers/nearby", 1);
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return !section(Section::contents)->items.empty(); }));
     RunLoop::main().advance(0.5);
     settleRequestsForTesting();
@@ -70,7 +70,7 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag)
     EXPECT_EQ(rows(Section::contents), "O1");
     EXPECT_EQ(emptyTitle(), "hidden");
     EXPECT_TRUE(page->tableView()->isScrollEnabled);
-    if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
+    if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
     // Drawing the row again asks nothing: the failed page waits for the traveller.
     page->tableView()->reloadData();
     page->tableView()->reloadData();
@@ -122,7 +122,7 @@ TEST_F(OfferListPageTest, PagingThatEndedAsksNothingOnADragOrADrawButANewFirstPa
     // A refresh is a new first page: its next page is due again.
     reply("/v2/offers", answer(1, 2, 1, 4));
     page->refresh();
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3; }));
     std::vector<std::string> pages;
     for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
@@ -186,7 +186,7 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOne
 
         page->emptyView.lock()->fAction();
         EXPECT_EQ(page->state(), RequestState::isLoading);
-        settle();
+        waitForThePage();
         settleRequestsForTesting();
         auto sent = requestsTo("/v2/offers");
         ASSERT_EQ(sent.size(), 2u);
@@ -289,7 +289,7 @@ TEST_F(OfferListPageTest, ALandmarkTappedAfterThePageWentAwayOnlyPostsItsAnalyti
     Page::setOffersRouteHandler([&](const Variant::Map&) { ++routed; });
     open(tabList());
     auto strip = items<KOZOfferListHorizontalCollectionTableViewCellModel>(Section::contents).at(0);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     page.reset();
     strip->touchHandler(strip->landmarks.at(0));
@@ -349,7 +349,7 @@ TEST_F(OfferListPageTest, AWishChangeAfterThePageWentAwayStillPostsByTheCategory
     reply("/v2/offers", answer(1, 1, 1));
     open(themeList());
     auto row = items<KOZCountryCityOfferTableViewCellModel>(Section::contents).at(0);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     page.reset();
     FIRAnalytics::resetForTesting();
@@ -427,7 +427,7 @@ TEST_F(OfferListPageTest, TheGuideTourMenuFollowsTheQueryAndAsksAgainOnATap) {
 
     menu->items[2]->touchHandler();
     EXPECT_EQ(page->state(), RequestState::isLoading);
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return told.size() == 1; }));
     EXPECT_EQ(selected(), "--x");
     EXPECT_EQ(queryValue(requestsTo("/v2/offers").back(), "private_tour"), "true");

@@ -272,7 +272,7 @@ TEST_F(CountryTopTest, ThePhotoViewerOpensOverTheRootWithThePageBehindItSoItsOff
     ASSERT_TRUE(waitForCountry());
     page->presentPhotoViewController(2);
     RunLoop::main().drain();
-    auto viewer = std::dynamic_pointer_cast<RecordingPhotoViewer>(window->rootViewController()->presentedViewController());
+    auto viewer = std::dynamic_pointer_cast<RecordingPhotoViewer>(window.root()->presentedViewController());
     UIStoryboard::registerScene(common, KOZPhotoDetailScreen::storyboardIdentifier, nullptr);
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
@@ -282,7 +282,7 @@ TEST_F(CountryTopTest, ThePhotoViewerOpensOverTheRootWithThePageBehindItSoItsOff
     ASSERT_TRUE(viewer->setup.reviews);
     EXPECT_EQ(viewer->setup.reviews->size(), 4u);
     EXPECT_EQ(viewer->setup.index, 2);
-    window->rootViewController()->dismiss(false);
+    window.root()->dismiss(false);
     RunLoop::main().drain();
 }
 

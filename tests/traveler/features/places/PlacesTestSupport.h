@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 
 #include "platform/foundation/dates/Locale.h"
@@ -143,33 +144,23 @@ private:
 
 // A request test that pins the device to Korean, records analytics in
 // order, and shows a navigation stack in a window so routes can open.
-class PlacesTest : public RequestTest {
+class PlacesTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         Locale::setCurrent(Locale("ko_KR"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
         analytics = std::make_shared<PlacesAnalytics>();
         KOZStatisticsManager::shared().senders = {analytics};
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
     void TearDown() override {
         for (const auto& pattern : registered_) navigator().register_(pattern, nullptr);
-        window.reset();
         navigation.reset();
         root.reset();
-        KOZStatisticsManager::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::TearDown();
         Locale::setCurrent(std::nullopt);
         UINib::unregisterAll();
     }
@@ -193,7 +184,6 @@ protected:
     std::shared_ptr<PlacesAnalytics> analytics;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     std::vector<std::string> registered_;
