@@ -99,7 +99,7 @@ TEST_F(CountryCityViewModelTest, AsksForTheCityWhenGivenOneElseTheCountry) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         answer("/countries", kCountry);
         answer("/cities", kCity);
         auto model = make(c.country, c.city);
@@ -141,7 +141,7 @@ TEST_F(CountryCityViewModelTest, FailuresAndEmptyAnswersEndLoadingWithTheErrorVi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         answer("/countries", c.data, c.status);
         auto model = make(KOZCountry::make("japan"), nullptr);
         model->request();
@@ -165,7 +165,7 @@ TEST_F(CountryCityViewModelTest, ACityAnswerIsReportedWithItsCountryOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         analytics->events.clear();
         answer("/cities", c.data);
         auto model = make(nullptr, KOZCity::make("osaka"));

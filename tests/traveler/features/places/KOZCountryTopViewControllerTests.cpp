@@ -136,7 +136,7 @@ TEST_F(CountryTopTest, TheHotelButtonFitsItsTitleAndOpensOnlyAWebAddress) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
-        analytics->order.clear();
+        freshAnalytics();
         const std::string hotel = c.url.empty() ? "" : R"(, "external_hotel_url": ")" + c.url + R"(")";
         open("jp", R"({"key_name": "jp", "name": "일본")" + hotel + "}");
         ASSERT_TRUE(waitForCountry());

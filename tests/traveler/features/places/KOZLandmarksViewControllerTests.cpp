@@ -160,7 +160,7 @@ TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
         SCOPED_TRACE(c.name);
         open(c.city);
         ASSERT_TRUE(waitForLoaded());
-        analytics->order.clear();
+        freshAnalytics();
         screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(c.item, static_cast<int>(Section::landmark)));
         EXPECT_EQ(analytics->steps(), c.steps);
         const auto& record = FIRAnalytics::loggedEventsForTesting().back();
@@ -168,7 +168,7 @@ TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
         EXPECT_EQ(record.parameters.at("section_name"), Variant("landmark_list"));
     }
 
-    analytics->order.clear();
+    freshAnalytics();
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(0, static_cast<int>(Section::info)));
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(7, static_cast<int>(Section::landmark)));
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(-1, static_cast<int>(Section::landmark)));
