@@ -29,7 +29,6 @@
 #include "traveler/features/accommodation/people_room/KOZSelectAccommodationPeopleRoomCountViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
-#include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
@@ -150,11 +149,9 @@ void wirePlaces() {
                               const std::optional<Parameters::OfferList::DateRange>& range,
                               std::function<void(const std::optional<Parameters::OfferList::DateRange>&)> done)
         -> std::shared_ptr<void> {
-        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::reservationLodge;
+        auto sheet = KOZOffersListCalendarViewController::make(
+            KOZOffersListCalendarViewController::ViewType::Case::reservationLodge, range, std::move(done));
         auto animator = makeBottomSheetTransition(sheet);
-        if (range) sheet->setDateRange(range);
-        sheet->completeDateHandler = std::move(done);
         if (page) page->present(sheet, true);
         return animator;
     };
@@ -299,14 +296,8 @@ void wireWishlist() {
     KOZTabBarController::screens().wishlist = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZWishlistContainerViewController>());
     };
-    KOZWishListViewController::calendarFactory() = [](std::optional<KOZWishListViewController::DateRange> range,
-                                                      KOZWishListViewController::DateRangeHandler completion) {
-        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::wishlist;
-        sheet->setDateRange(std::move(range));
-        sheet->completeDateHandler = std::move(completion);
-        return std::static_pointer_cast<UIViewController>(sheet);
-    };
+    KOZWishListViewController::calendarFactory() =
+        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::wishlist);
 }
 
 // The profile tab, its rows and scene, and the invitation screen it opens.
@@ -352,26 +343,13 @@ void wireMessagesTab() {
 void wireGuesthouseList() {
     registerAccommodationNibs();
     KOZKoreanLodgeViewController::calendarSheetFactory() =
-        [](const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
-           KOZKoreanLodgeViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
-        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-        sheet->setDateRange(range);
-        sheet->completeDateHandler = std::move(handler);
-        return sheet;
-    };
+        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::normal);
 }
 
 // The accommodation home's dates open the offer lists' date sheet for hotel stays.
 void wireAccommodationHome() {
     KOZAccommodationHomeViewController::calendarSheetFactory() =
-        [](const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
-           KOZAccommodationHomeViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
-        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::reservationHotel;
-        sheet->setDateRange(range);
-        sheet->completeDateHandler = std::move(handler);
-        return sheet;
-    };
+        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::reservationHotel);
 }
 
 // The accommodation home opens the hotel destination search from "Main_v2"
@@ -393,14 +371,7 @@ void wireHotelSearch() {
 // The hot-deal list's date chip opens the offer lists' date sheet.
 void wireHotdealList() {
     KOZHotdealsViewController::calendarSheetFactory() =
-        [](const std::optional<KOZHotdealsViewController::DateRange>& range,
-           KOZHotdealsViewController::DateHandler handler) -> std::shared_ptr<UIViewController> {
-        auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
-        sheet->viewType = KOZOffersListCalendarViewController::ViewType::Case::normal;
-        sheet->setDateRange(range);
-        sheet->completeDateHandler = std::move(handler);
-        return sheet;
-    };
+        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::normal);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
 #include "traveler/models/search/KOZSearchHotelModel.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <cstdint>
@@ -44,11 +45,10 @@ class KOZAccommodationHomeViewController : public KOZViewController,
                                            public ParallaxHeaderDelegate {
 public:
     using DateRange = Parameters::OfferList::DateRange;
-    using DateHandler = std::function<void(const std::optional<DateRange>&)>;
+    using DateHandler = KOZDateSheetHandler;
     // Makes the offer lists' calendar sheet for hotel stays showing `range`;
     // the sheet calls the handler with the confirmed range.
-    using CalendarSheetFactory =
-        std::function<std::shared_ptr<UIViewController>(const std::optional<DateRange>& range, DateHandler handler)>;
+    using CalendarSheetFactory = KOZDateSheetFactory;
     static CalendarSheetFactory& calendarSheetFactory();
     // Makes the people-and-room sheet starting at the three counts; the
     // sheet calls the handler with the confirmed adults, children and rooms.

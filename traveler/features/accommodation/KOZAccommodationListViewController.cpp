@@ -137,14 +137,7 @@ void KOZAccommodationListViewController::initializeViewModel() {
 
 void KOZAccommodationListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->setBackgroundColor(ColorName::clear.color());
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = ColorName::clear.color()});
     collectionView->reloadData();
 }
 

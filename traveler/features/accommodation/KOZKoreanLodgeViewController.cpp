@@ -2,11 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/Tallyra.h"
-#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/controls/UIRefreshControl.h"
-#include "platform/ui/layout/NSLayoutConstraint.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
@@ -19,20 +15,15 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeChoiceRegionView.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
-#include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
-#include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZNavigationController.h"
-#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
-#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
-#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/cells/support/KOZHotdealsSection.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
@@ -47,10 +38,6 @@ void postLodgeListClick(KOZStatistics::click::Accommodation kind) {
     KOZStatistics::click(KOZStatistics::click::accommodation{std::move(kind)}).post();
 }
 
-void postLodgeListFilterClick(KOZStatistics::click::OfferListViewType kind) {
-    KOZStatistics::click(KOZStatistics::click::offerListView{std::move(kind)}).post();
-}
-
 }  // namespace
 
 KOZKoreanLodgeViewController::CalendarSheetFactory& KOZKoreanLodgeViewController::calendarSheetFactory() {
@@ -59,8 +46,16 @@ KOZKoreanLodgeViewController::CalendarSheetFactory& KOZKoreanLodgeViewController
 }
 
 KOZKoreanLodgeViewController::KOZKoreanLodgeViewController()
-    : KOZViewController(std::string("KOZKoreanLodgeViewController")), emptyView_(KOZNoDataEmptyView::make()),
-      refreshControl_(std::make_shared<UIRefreshControl>()) {}
+    : KOZFilterBarListViewController(std::string("KOZKoreanLodgeViewController"),
+                                     KOZFilterBarListSettings{
+                                         .defaultBarPosY = defaultRegionChoiceViewPosY,
+                                         .pinnedTitle = Constants::StringValue::koreanLodge,
+                                         .emptyViewType = KOZNoDataEmptyView::ViewType::koreanLodgeNoDataWithFilter,
+                                         .statisticsScreen = lodgeListScreen(),
+                                         .offerSection = StatPropertyValue::lodge_list,
+                                         .contentsSection = rawValue(KOZHotdealsSection::contents),
+                                         .dateSheetFactory = &calendarSheetFactory(),
+                                     }) {}
 
 KOZKoreanLodgeViewController::~KOZKoreanLodgeViewController() = default;
 
@@ -70,53 +65,10 @@ std::weak_ptr<KOZKoreanLodgeViewController> KOZKoreanLodgeViewController::weakSe
 
 // ---- life cycle
 
-void KOZKoreanLodgeViewController::loadView() {
-    auto root = std::make_shared<UIView>(UIWindow::screenBounds());
-    auto table = std::make_shared<UITableView>(root->bounds());
-    table->separatorStyle = UITableViewCellSeparatorStyle::none;
-    root->addSubview(table);
-    // The chooser lies over the table, its top edge on the root's top.
-    auto chooser = KOZKoreanLodgeChoiceRegionView::make(
-        CGRect{0, defaultRegionChoiceViewPosY, root->bounds().size.width, 48});
-    root->addSubview(chooser);
-    auto top = std::make_shared<NSLayoutConstraint>(chooser, NSLayoutAttribute::top, NSLayoutRelation::equal, root,
-                                                    NSLayoutAttribute::top, 1, defaultRegionChoiceViewPosY);
-    NSLayoutConstraint::activate({top});
-    setView(root);
-    tableView = table;
+std::shared_ptr<UIView> KOZKoreanLodgeViewController::makeFilterBar(const CGRect& frame) {
+    auto chooser = KOZKoreanLodgeChoiceRegionView::make(frame);
     regionChoiceView = chooser;
-    regionChoiceViewConstraintTop = top;
-}
-
-void KOZKoreanLodgeViewController::viewDidLoad() {
-    KOZViewController::viewDidLoad();
-    updateNavigation(std::optional<std::string>(""));
-    currentTitle.clear();
-    auto weak = weakSelf();
-    (void)refreshControl_->addTarget(
-        [weak](UIControl&) {
-            if (auto self = weak.lock()) self->refresh();
-        },
-        UIControlEvents::valueChanged);
-    tableView->addSubview(refreshControl_);
-    setupViewModel();
-    setupRegionChoiceView();
-    setupTableView();
-    if (auto chooser = regionChoiceView.lock()) chooser->setHidden(true);
-    viewModel->requestLodgings(false, false);
-}
-
-void KOZKoreanLodgeViewController::viewWillAppear(bool animated) {
-    KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->setBackgroundColor(UIColor::clear());
-            bar->isTranslucent = false;
-        }
-    }
-    tableView->reloadData();
+    return chooser;
 }
 
 void KOZKoreanLodgeViewController::viewDidAppear(bool animated) {
@@ -163,86 +115,35 @@ void KOZKoreanLodgeViewController::updateRegionChoiceView() {
     chooser->updateView(country, city);
 }
 
-void KOZKoreanLodgeViewController::setupTableView() {
-    ext::register_<KOZHotdealBannerTableViewCell>(*tableView);
-    ext::register_<KOZHeaderTitleTableViewCell>(*tableView);
-    ext::register_<KOZCountryCityOfferTableViewCell>(*tableView);
-    ext::register_<KOZBaseCollectionViewTableViewCell>(*tableView);
-    ext::register_<KOZAccommodationHomeBannerTableViewCell>(*tableView);
-    ext::register_<KOZMoreTableViewCell>(*tableView);
-    tableView->rowHeight = UITableViewAutomaticDimension;
-    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(weakSelf().lock()));
-    tableView->estimatedRowHeight = 200;
-    tableView->setContentInset(UIEdgeInsets{0, 0, 40, 0});
-    auto weak = weakSelf();
-    emptyView_->updateView(KOZNoDataEmptyView::ViewType::koreanLodgeNoDataWithFilter, 0, [weak] {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        // Only the dates go: the order and the place stay.
-        self->viewModel->parameter->update(LodgeListQuery::UpdateParameterType::dateRange{std::nullopt});
-        self->viewModel->parameter->refresh();
-        self->refresh();
-    });
-    tableView->setBackgroundView(emptyView_);
-    emptyView_->setHidden(true);
+void KOZKoreanLodgeViewController::registerRows(UITableView& table) {
+    ext::register_<KOZHotdealBannerTableViewCell>(table);
+    ext::register_<KOZHeaderTitleTableViewCell>(table);
+    ext::register_<KOZCountryCityOfferTableViewCell>(table);
+    ext::register_<KOZBaseCollectionViewTableViewCell>(table);
+    ext::register_<KOZAccommodationHomeBannerTableViewCell>(table);
+    ext::register_<KOZMoreTableViewCell>(table);
 }
 
-// ---- state
+void KOZKoreanLodgeViewController::requestFirstPage() { viewModel->requestLodgings(false, false); }
 
-void KOZKoreanLodgeViewController::setState(RequestState state) {
-    state_ = state;
-    auto chooser = regionChoiceView.lock();
-    switch (state) {
-        case RequestState::notLoaded:
-            stopIndicator();
-            refreshControl_->endRefreshing();
-            if (chooser) chooser->setHidden(true);
-            break;
-        case RequestState::isLoading:
-            startIndicator(0);
-            break;
-        case RequestState::loaded:
-            stopIndicator();
-            refreshControl_->endRefreshing();
-            if (chooser) chooser->setHidden(false);
-            updateRegionChoiceView();
-            updateTableView();
-            break;
-    }
+Parameters::OfferList* KOZKoreanLodgeViewController::listQuery() const {
+    return viewModel ? viewModel->parameter.get() : nullptr;
 }
 
-void KOZKoreanLodgeViewController::updateTableView() {
-    bool empty = false;
-    if (state_ == RequestState::loaded && viewModel) {
-        auto contents = viewModel->dataSource->section(rawValue(KOZHotdealsSection::contents));
-        empty = !contents || contents->items.empty();
-    }
-    emptyView_->setHidden(!empty);
-    updateNavigationBarWithScroll();
-    if (empty) {
-        // Held until it has run: the list goes back to its top.
-        auto self = std::static_pointer_cast<KOZKoreanLodgeViewController>(sharedController());
-        DispatchQueue::main().asyncAfter(0.01, [self] {
-            self->tableView->setContentOffset(CGPoint{0, self->tableView->contentInset().top}, false);
-        });
-        tableView->isScrollEnabled = false;
-    } else {
-        tableView->isScrollEnabled = true;
-        updateNavigationBarWithScroll();
-        view()->layoutIfNeeded();
-        view()->layoutSubviews();
-    }
-    updateNavigationBarWithScroll();
+std::shared_ptr<KOZOffer> KOZKoreanLodgeViewController::offerIn(const std::shared_ptr<UITableViewCell>& cell) const {
+    return KOZCountryCityOfferTableViewCell::offerOf(cell);
 }
 
-void KOZKoreanLodgeViewController::updateNavigationBarWithScroll() {
-    if (auto top = regionChoiceViewConstraintTop.lock()) top->setConstant(regionChoiceViewPosY);
-    // Constraints are recorded, not solved: the chooser's frame follows.
-    if (auto chooser = regionChoiceView.lock()) {
-        auto frame = chooser->frame();
-        frame.origin.y = regionChoiceViewPosY;
-        chooser->setFrame(frame);
-    }
+void KOZKoreanLodgeViewController::listDragged() {
+    if (viewModel) viewModel->resumeMore();
+}
+
+void KOZKoreanLodgeViewController::resetFilters() {
+    if (!viewModel) return;
+    // Only the dates go: the order and the place stay.
+    viewModel->parameter->update(LodgeListQuery::UpdateParameterType::dateRange{std::nullopt});
+    viewModel->parameter->refresh();
+    refresh();
 }
 
 void KOZKoreanLodgeViewController::refresh() {
@@ -253,109 +154,23 @@ void KOZKoreanLodgeViewController::refresh() {
 
 // ---- table and scrolling
 
-std::optional<CGFloat> KOZKoreanLodgeViewController::heightForRowAt(UITableView&, const IndexPath&) {
-    return UITableViewAutomaticDimension;
-}
-
-void KOZKoreanLodgeViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
-    table.deselectRow(indexPath, true);
-    if (indexPath.section != rawValue(KOZHotdealsSection::contents)) return;
-    auto cell = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(table.cellForRow(indexPath));
-    auto offer = cell && cell->model ? cell->model->attributes.offer : nullptr;
-    if (!offer) return;
-    auto category = offer->categoryInfo();
-    KOZStatistics2::EventBuilder::select_offer(lodgeListScreen(), StatPropertyValue::lodge_list, offer->ID(),
-                                               category ? category->code() : std::string(), offer->type())
-        .post();
-    navigator().push(*offer);
+void KOZKoreanLodgeViewController::offerOpened(const KOZOffer& offer) {
     postLodgeListClick(KOZStatistics::click::Accommodation(
-        KOZStatistics::click::Accommodation::clickOffer{std::string(QxChannel::LODGING), offer->ID()}));
+        KOZStatistics::click::Accommodation::clickOffer{std::string(QxChannel::LODGING), offer.ID()}));
 }
 
 void KOZKoreanLodgeViewController::scrollViewDidScroll(UIScrollView& scrollView) {
-    const CGFloat offset = scrollView.contentOffset().y;
-    regionChoiceViewPosY = defaultRegionChoiceViewPosY - offset;
-    if (regionChoiceViewPosY < 0) {
-        regionChoiceViewPosY = 0;
-        if (currentTitle != Constants::StringValue::koreanLodge) {
-            currentTitle = std::string(Constants::StringValue::koreanLodge);
-            updateNavigation(std::optional<std::string>(currentTitle));
-        }
-    } else if (!currentTitle.empty()) {
-        currentTitle.clear();
-        updateNavigation(std::optional<std::string>(""));
-    }
-    KOZLog("scrollView.contentOffset.y : ", offset, " ||| regionChoiceViewPosY : ", regionChoiceViewPosY);
-    updateNavigationBarWithScroll();
-}
-
-void KOZKoreanLodgeViewController::scrollViewWillBeginDragging(UIScrollView&) {
-    // The traveller moves the list: a next page that failed may be asked
-    // again (a reload's own offset changes never do this).
-    if (viewModel) viewModel->resumeMore();
-}
-
-void KOZKoreanLodgeViewController::scrollViewWillEndDragging(UIScrollView&, CGPoint velocity, CGPoint&) {
-    const bool hide = velocity.y > 0.5;
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(hide, true);
-    isShowNavigationBar_ = !hide;
+    KOZFilterBarListViewController::scrollViewDidScroll(scrollView);
+    KOZLog("scrollView.contentOffset.y : ", scrollView.contentOffset().y, " ||| regionChoiceViewPosY : ",
+           regionChoiceViewPosY);
 }
 
 // ---- filters
 
-void KOZKoreanLodgeViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet,
-                                                  const std::shared_ptr<UIScrollView>& content) {
-    animator = makeBottomSheetTransition(sheet, content);
-}
-
 void KOZKoreanLodgeViewController::showSortingView() {
     if (!viewModel) return;
-    auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
-    sheet->loadViewIfNeeded();
-    presentAsSheet(sheet, sheet->tableView.lock());
-    sheet->currentSortingType = viewModel->parameter->ordering();
-    sheet->orderingTypes = viewModel->parameter->orderingTypes();
-    sheet->completeHandler = [weak = weakSelf()](LodgeListQuery::OrderType order) {
-        const std::string raw(order.rawValue());
-        using Kind = KOZStatistics::click::OfferListViewType;
-        postLodgeListFilterClick(Kind(Kind::listOrdering{raw}));
-        KOZStatistics2::EventBuilder::apply_filter(lodgeListScreen(), StatPropertyValue::order,
-                                                   Variant::Map{{"order_name", Variant(raw)}})
-            .post();
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        self->viewModel->parameter->set(Variant::Map{{std::string(LodgeListQuery::Key::order.rawValue()), Variant(raw)}});
-        self->refresh();
-    };
-    present(sheet, true);
-}
-
-void KOZKoreanLodgeViewController::showCalendarView() {
-    using Kind = KOZStatistics::click::OfferListViewType;
-    postLodgeListFilterClick(Kind(Kind::calendarFilter{}));
-    const auto& factory = calendarSheetFactory();
-    if (!factory || !viewModel) return;
-    auto range = viewModel->parameter->get<DateRange>(LodgeListQuery::GetParameterType::dateRange);
-    auto sheet = factory(range, [weak = weakSelf()](const std::optional<DateRange>& chosen) {
-        auto self = weak.lock();
-        std::optional<DateRange> applied;
-        if (self && self->viewModel) {
-            self->viewModel->parameter->update(LodgeListQuery::UpdateParameterType::dateRange{chosen});
-            self->viewModel->parameter->refresh();
-            applied = self->viewModel->parameter->get<DateRange>(LodgeListQuery::GetParameterType::dateRange);
-        }
-        const std::optional<std::string> start = applied ? std::optional<std::string>(applied->start) : std::nullopt;
-        const std::optional<std::string> end = applied ? applied->end : std::nullopt;
-        KOZStatistics2::EventBuilder::apply_filter(
-            lodgeListScreen(), StatPropertyValue::schedule,
-            Variant::Map{{"start_date", Variant(start.value_or(""))}, {"end_date", Variant(end.value_or(""))}})
-            .post();
-        postLodgeListFilterClick(Kind(Kind::calendarFilterSubmit{start, end}));
-        if (self) self->refresh();
-    });
-    if (!sheet) return;
-    presentAsSheet(sheet, nullptr);
-    present(sheet, true);
+    auto sheet = KOZOffersListOrderingViewController::make(*viewModel->parameter, orderChosenHandler());
+    presentSheet(sheet, sheet->tableView.lock());
 }
 
 void KOZKoreanLodgeViewController::showSelectRegion() {

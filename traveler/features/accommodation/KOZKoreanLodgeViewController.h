@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/foundation/values/Variant.h"
-#include "platform/ui/lists/UITableView.h"
-#include "traveler/config/vocabulary/RequestState.h"
-#include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/filter_bar_list/KOZFilterBarListViewController.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +11,6 @@ class KOZCountry;
 class KOZCity;
 class KOZKoreanLodgeChoiceRegionView;
 class KOZKoreanLodgeViewModel;
-class KOZNoDataEmptyView;
-class ModalTransitionAnimator;
-class NSLayoutConstraint;
-class UIRefreshControl;
 
 // The input of the guesthouse list.
 struct KOZKoreanLodgeViewParam {
@@ -28,29 +20,22 @@ struct KOZKoreanLodgeViewParam {
 };
 
 // The list of Korean-run guesthouses ("한인민박") of a country or city. Its
-// rows and request belong to KOZKoreanLodgeViewModel; the screen owns the
-// table, the pull-to-refresh control, the empty view behind the rows, the
-// region chooser laid over the table (`lodge.region`: it moves up with the
-// list and stays pinned once the list has scrolled more than 51 points, when
-// the bar takes the title "한인민박"), the navigation bar (hidden by a fast
-// upward fling, shown after any other drag and on every appearance), the
-// three filters (region picker, date sheet, sort sheet: each result changes
-// the query and reloads from page 1) and the taps on guesthouse rows, which
-// push the guesthouse's offer page.
+// rows and request belong to KOZKoreanLodgeViewModel; the list under its bar
+// is KOZFilterBarListViewController's: here the bar is the region chooser
+// (`lodge.region`: it moves up with the list and stays pinned once the list
+// has scrolled more than 51 points, when the bar takes the title "한인민박"),
+// the empty view's button clears only the dates, the filters are three
+// (region picker, date sheet, sort sheet: each result changes the query and
+// reloads from page 1), and a tap on a guesthouse row pushes the
+// guesthouse's offer page.
 //
 // `viewParam` is read once, when the view loads. Every handler the screen
 // hands out holds it weakly, but for the 0.01 s scroll after an empty load.
 // The date sheet belongs to the offer lists: the application fills
 // calendarSheetFactory(); without it the date chip opens nothing. Main
 // thread only.
-class KOZKoreanLodgeViewController : public KOZViewController, public UITableViewDelegate {
+class KOZKoreanLodgeViewController : public KOZFilterBarListViewController {
 public:
-    using DateRange = Parameters::OfferList::DateRange;
-    using DateHandler = std::function<void(const std::optional<DateRange>&)>;
-    // Makes the date sheet of the offer lists showing `range`; it calls the
-    // handler with the chosen range (or none) and closes itself.
-    using CalendarSheetFactory =
-        std::function<std::shared_ptr<UIViewController>(const std::optional<DateRange>& range, DateHandler handler)>;
     static CalendarSheetFactory& calendarSheetFactory();
 
     static constexpr CGFloat defaultRegionChoiceViewPosY = 51;
@@ -61,47 +46,34 @@ public:
     std::optional<KOZKoreanLodgeViewParam> viewParam;
     std::shared_ptr<KOZKoreanLodgeViewModel> viewModel;
     std::weak_ptr<KOZKoreanLodgeChoiceRegionView> regionChoiceView;
-    std::weak_ptr<NSLayoutConstraint> regionChoiceViewConstraintTop;
-    std::string currentTitle;
-    CGFloat regionChoiceViewPosY = defaultRegionChoiceViewPosY;
-    std::shared_ptr<UITableView> tableView;
-    std::shared_ptr<ModalTransitionAnimator> animator;
+    std::weak_ptr<NSLayoutConstraint>& regionChoiceViewConstraintTop = filterBarConstraintTop;
+    CGFloat& regionChoiceViewPosY = filterBarPosY;
 
-    RequestState state() const { return state_; }
-    // Every assignment runs the state handling, the same value again too.
-    void setState(RequestState state);
     bool isShowNavigationBar() const { return isShowNavigationBar_; }
-    const std::shared_ptr<KOZNoDataEmptyView>& emptyView() const { return emptyView_; }
-    const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
 
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
-    void setupViewModel();
+    void setupViewModel() override;
     void setupRegionChoiceView();
     void updateRegionChoiceView();
-    void updateTableView();
-    void refresh();
+    void refresh() override;
     void showSortingView();
-    void showCalendarView();
     void showSelectRegion();
 
-    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
-    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
-    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
+
+protected:
+    void registerRows(UITableView& table) override;
+    void requestFirstPage() override;
+    Parameters::OfferList* listQuery() const override;
+    std::shared_ptr<UIView> makeFilterBar(const CGRect& frame) override;
+    void setupFilterBar() override { setupRegionChoiceView(); }
+    void updateFilterBar() override { updateRegionChoiceView(); }
+    std::shared_ptr<KOZOffer> offerIn(const std::shared_ptr<UITableViewCell>& cell) const override;
+    void listDragged() override;
+    void resetFilters() override;
+    void offerOpened(const KOZOffer& offer) override;
 
 private:
     std::weak_ptr<KOZKoreanLodgeViewController> weakSelf();
-    void setupTableView();
-    void updateNavigationBarWithScroll();
-    void presentAsSheet(const std::shared_ptr<UIViewController>& sheet, const std::shared_ptr<UIScrollView>& content);
-
-    bool isShowNavigationBar_ = true;
-    std::shared_ptr<KOZNoDataEmptyView> emptyView_;
-    RequestState state_ = RequestState::notLoaded;
-    std::shared_ptr<UIRefreshControl> refreshControl_;
 };

@@ -18,13 +18,11 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/KOZBannerLinks.h"
-#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZPagedTable.h"
-#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
@@ -63,8 +61,7 @@ std::shared_ptr<KOZKoreanLodgeViewModel> KOZKoreanLodgeViewModel::make(
 }
 
 KOZKoreanLodgeViewModel::KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLodgeViewParam>& viewParam)
-    : pagination(KOZPagination::make()),
-      parameter(std::make_shared<LodgeQuery>(LodgeQuery::ListType(LodgeQuery::ListType::hotdeal{}))) {
+    : KOZFilterBarListViewModel(std::make_shared<LodgeQuery>(LodgeQuery::ListType(LodgeQuery::ListType::hotdeal{}))) {
     if (!viewParam) return;
     country = viewParam->country;
     city = viewParam->city;
@@ -75,26 +72,6 @@ KOZKoreanLodgeViewModel::KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLo
     std::optional<std::string> end;
     if (auto it = given.find(std::string_view("end_date")); it != given.end() && it->second.text()) end = *it->second.text();
     parameter->update(LodgeQuery::UpdateParameterType::dateRange{LodgeQuery::DateRange::date(*start->second.text(), end)});
-}
-
-std::shared_ptr<TableViewDataSource> KOZKoreanLodgeViewModel::table() const { return dataSource; }
-
-void KOZKoreanLodgeViewModel::setupDataSource() {
-    dataSource->removeAllSections();
-    for (auto each : allSections) dataSource->addSection(lodgeSectionIndex(each));
-}
-
-void KOZKoreanLodgeViewModel::updateNewValue() {
-    for (const auto& each : dataSource->sections()) each->removeAll();
-    dataSource->reloadData();
-}
-
-void KOZKoreanLodgeViewModel::showCalendar() {
-    if (showCalendarViewHandler) showCalendarViewHandler();
-}
-
-void KOZKoreanLodgeViewModel::showSortingView() {
-    if (showSortingViewHandler) showSortingViewHandler();
 }
 
 Variant::Map KOZKoreanLodgeViewModel::requestDictionary() const {
@@ -134,9 +111,7 @@ void KOZKoreanLodgeViewModel::requestLodgings(bool refresh, bool isMore) {
 void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result,
                                                    bool firstPage) {
     if (!result) {
-        KOZNetManager::showErrorAlertIfNeeded(result.error());
-        setState(RequestState::loaded);
-        dataSource->reloadData();
+        showFailure(result.error());
         return;
     }
     const auto& answer = *result;
@@ -165,13 +140,9 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
     const auto eventBanners = answer->lodgingEventBanners();
 
     if (firstPage) {
-        for (auto each : {LodgeSection::title, LodgeSection::banner, LodgeSection::contents, LodgeSection::more})
-            if (auto section = dataSource->section(lodgeSectionIndex(each))) section->removeAll();
-        if (auto title = dataSource->section(lodgeSectionIndex(LodgeSection::title)))
-            title->append(std::make_shared<KOZHeaderTitleTableViewCellModel>(
-                std::string(Constants::StringValue::koreanLodge), 6, 54));
+        startFirstPage(std::string(Constants::StringValue::koreanLodge), 6, 54);
         dataSource->reloadData();
-        scrollToTopAfterFirstPage();
+        scrollToTopSoon();
         if (!mainBanners.empty() && !offers.empty()) {
             auto row = std::make_shared<KOZHotdealBannerTableViewCellModel>(
                 mainBanners, false, [](const std::shared_ptr<KOZBannerInOffersProtocol>& banner) {
@@ -256,30 +227,9 @@ void KOZKoreanLodgeViewModel::updateMoreRow() {
         });
 }
 
-void KOZKoreanLodgeViewModel::scrollToTopAfterFirstPage() {
-    auto self = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
-    DispatchQueue::main().asyncAfter(0.01, [self] {
-        auto table = self->dataSource->tableView();
-        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return;
-        table->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
-    });
-}
-
-void KOZKoreanLodgeViewModel::updateHeaderMenuCell() {
-    auto menu = dataSource->section(lodgeSectionIndex(LodgeSection::headerMenu));
-    if (!menu) return;
+KOZOfferListFilterButtonCellViewModel::Items KOZKoreanLodgeViewModel::makeChips() {
     const auto range = parameter->get<LodgeQuery::DateRange>(LodgeQuery::GetParameterType::dateRange);
     const std::string order(parameter->ordering().getText());
-    if (!menu->items.empty()) {
-        if (auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(menu->items.front())) {
-            if (!row->items.empty())
-                if (auto date = std::dynamic_pointer_cast<KOZOfferListFilterDateButton>(row->items[0])) date->update(range);
-            if (row->items.size() > 1)
-                if (auto sort = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(row->items[1])) sort->update(order);
-            row->updateModel();
-            return;
-        }
-    }
     std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
     auto date = std::make_shared<KOZOfferListFilterDateButton>(range, [weak] {
         if (auto self = weak.lock()) self->showCalendar();
@@ -287,6 +237,5 @@ void KOZKoreanLodgeViewModel::updateHeaderMenuCell() {
     auto sort = std::make_shared<KOZOfferListFilterSortButton>(order, [weak] {
         if (auto self = weak.lock()) self->showSortingView();
     });
-    menu->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(
-        KOZOfferListFilterButtonCellViewModel::Items{date, sort}));
+    return KOZOfferListFilterButtonCellViewModel::Items{date, sort};
 }

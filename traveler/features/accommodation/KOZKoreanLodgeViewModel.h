@@ -3,8 +3,8 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZBaseViewModel.h"
 #include "traveler/ui/base/KOZPaging.h"
+#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,6 @@ class KOZBannerProtocol;
 class KOZCity;
 class KOZCountry;
 class KOZOfferLeastProtocol;
-class KOZPaginationProtocol;
 class TableViewDataSource;
 
 // The view model of the guesthouse list ("한인민박") of a country or city: it
@@ -41,33 +40,19 @@ class TableViewDataSource;
 // Made with make(); the screen fills the handlers (capturing itself weakly).
 // The request, the load-more row and the chips hold the model weakly. Main
 // thread only.
-class KOZKoreanLodgeViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
+class KOZKoreanLodgeViewModel : public KOZFilterBarListViewModel {
 public:
-    enum class Section { title = 0, banner = 1, headerMenu = 2, contents = 3, more = 4 };
-    static constexpr std::array<Section, 5> allSections{Section::title, Section::banner, Section::headerMenu,
-                                                        Section::contents, Section::more};
+    static constexpr std::array<Section, 5> allSections = kAllHotdealsSections;
 
     static std::shared_ptr<KOZKoreanLodgeViewModel> make(const std::optional<KOZKoreanLodgeViewParam>& viewParam,
                                                          const std::shared_ptr<UITableView>& tableView);
     explicit KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLodgeViewParam>& viewParam);
 
-    std::shared_ptr<KOZPaginationProtocol> pagination;
-    // The hot-deal kind of offer-list query: page 1, "popular" at first.
-    std::shared_ptr<Parameters::OfferList> parameter;
+    // `parameter` is the hot-deal kind of offer-list query: page 1,
+    // "popular" at first.
     std::shared_ptr<KOZCountry> country;
     std::shared_ptr<KOZCity> city;
     std::vector<std::shared_ptr<KOZCountry>> countries;
-    std::function<void()> showCalendarViewHandler;
-    std::function<void()> showSortingViewHandler;
-
-    // Five empty sections, sorted 0 to 4.
-    void setupDataSource() override;
-    // Empties every section (they stay) and reloads.
-    void updateNewValue() override;
-    // Makes the chip row, or updates its chips from the query.
-    void updateHeaderMenuCell();
-    void showCalendar();
-    void showSortingView();
 
     // `refresh` asks for page 1; `isMore` for the page after the last one
     // shown, when the paging rule lets one go out.
@@ -86,13 +71,15 @@ public:
     // and "city" set to the place's key names (left out when absent or "").
     Variant::Map requestDictionary() const;
 
+protected:
+    // Date and sort.
+    KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
+
 private:
-    std::shared_ptr<TableViewDataSource> table() const;
     void appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
                        const KOZAccommodationLodgingsProtocol& answer);
     void appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner);
     void updateMoreRow();
-    void scrollToTopAfterFirstPage();
 
     KOZPaging paging_;
 };

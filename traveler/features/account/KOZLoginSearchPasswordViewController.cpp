@@ -56,13 +56,7 @@ void KOZLoginSearchPasswordViewController::viewDidLoad() {
 
 void KOZLoginSearchPasswordViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
 }
 
 void KOZLoginSearchPasswordViewController::setupNavigationBar() {

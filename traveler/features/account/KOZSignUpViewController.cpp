@@ -111,13 +111,7 @@ void KOZSignUpViewController::setupViewModel() {
 
 void KOZSignUpViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, false);
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     if (viewModel->type == SignUpType::email) {
         updateNavigation(std::optional<std::string>("회원가입"));
     } else {

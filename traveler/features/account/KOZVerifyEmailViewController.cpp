@@ -96,7 +96,7 @@ void KOZVerifyEmailViewController::changeEmailStep() {
 
 void KOZVerifyEmailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    verify_screen::showOpaqueNavigationBar(*this);
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
 }
 
 void KOZVerifyEmailViewController::viewDidAppear(bool animated) {

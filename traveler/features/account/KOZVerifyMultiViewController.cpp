@@ -375,7 +375,7 @@ std::optional<std::string> KOZVerifyMultiViewController::titleForRow(UIPickerVie
 
 void KOZVerifyMultiViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    verify_screen::showOpaqueNavigationBar(*this);
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
 }
 
 void KOZVerifyMultiViewController::viewDidAppear(bool animated) {

@@ -154,7 +154,7 @@ void KOZWebViewController::viewDidLoad() {
         wkWebView->scrollView()->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(self));
     }
     if (progressView) view()->addSubview(progressView);
-    if (auto navigation = navigationController()) navigation->navigationBar()->isTranslucent = false;
+    if (auto navigation = navigationController()) ext::makeOpaque(*navigation->navigationBar());
 }
 
 void KOZWebViewController::installCloseButton() {
@@ -244,7 +244,7 @@ void KOZWebViewController::viewWillAppear(bool animated) {
     }
     setStatusBarStyleDefault();
     if (needReload) reloadWithAccessToken();
-    if (navigation) navigation->navigationBar()->isTranslucent = false;
+    if (navigation) ext::makeOpaque(*navigation->navigationBar());
 }
 
 void KOZWebViewController::reloadWithAccessToken() {

@@ -1,44 +1,29 @@
 #pragma once
 
-#include "platform/ui/lists/UITableView.h"
-#include "traveler/config/vocabulary/RequestState.h"
-#include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/filter_bar_list/KOZFilterBarListViewController.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 class KOZHotdealCategoryView;
 class KOZHotdealsViewModel;
-class KOZNoDataEmptyView;
-class ModalTransitionAnimator;
-class NSLayoutConstraint;
-class UIRefreshControl;
 
 // The hot-deal list ("koz://hotdeals?area=..&classification=.."). Its rows,
-// query and requests belong to KOZHotdealsViewModel; the screen owns the
-// table, pull to refresh, the empty view behind the rows (its button clears
-// both areas, the category and the dates, keeping the order), the two-level
-// area bar laid over the table (40 points down at rest, pinned at 0 once the
-// list scrolled past it, when the bar takes the title "에어텔"), the
-// navigation bar (hidden by a fast upward fling), the four sheets (areas,
-// category, dates, order: every answer asks for page 1 with the whole
-// query) and taps on offer rows, which push the offer.
+// query and requests belong to KOZHotdealsViewModel; the list under its bar
+// is KOZFilterBarListViewController's: here the bar is the two-level area
+// bar (40 points down at rest, back there on every loaded answer, pinned at
+// 0 once the list scrolled past it, when the bar takes the title "에어텔"),
+// the empty view's button clears both areas, the category and the dates,
+// keeping the order, and the sheets are four (areas, category, dates,
+// order: every answer asks for page 1 with the whole query).
 //
 // `area` and `classification` are read once, when the view loads. Every
 // handler the screen hands out holds it weakly. The date sheet belongs to
 // the offer lists: the application fills calendarSheetFactory(); without it
 // the date chip only records its click. Main thread only.
-class KOZHotdealsViewController : public KOZViewController, public UITableViewDelegate {
+class KOZHotdealsViewController : public KOZFilterBarListViewController {
 public:
-    using DateRange = Parameters::OfferList::DateRange;
-    using DateHandler = std::function<void(const std::optional<DateRange>&)>;
-    // Makes the date sheet of the offer lists showing `range`; it calls the
-    // handler with the chosen range (or none) and closes itself.
-    using CalendarSheetFactory =
-        std::function<std::shared_ptr<UIViewController>(const std::optional<DateRange>& range, DateHandler handler)>;
     static CalendarSheetFactory& calendarSheetFactory();
 
     // The two levels of the area bar.
@@ -55,51 +40,34 @@ public:
     std::string classification;
 
     std::shared_ptr<KOZHotdealsViewModel> viewModel;
-    std::shared_ptr<UITableView> tableView;
     std::weak_ptr<KOZHotdealCategoryView> categoryView;
-    std::weak_ptr<NSLayoutConstraint> categoryViewConstraintTop;
-    std::string currentTitle;
-    CGFloat categoryViewPosY = 0;
-    std::shared_ptr<ModalTransitionAnimator> animator;
+    std::weak_ptr<NSLayoutConstraint>& categoryViewConstraintTop = filterBarConstraintTop;
+    CGFloat& categoryViewPosY = filterBarPosY;
 
-    RequestState state() const { return state_; }
-    // Every assignment runs the state handling, the same value again too.
-    void setState(RequestState state);
-    const std::shared_ptr<KOZNoDataEmptyView>& emptyView() const { return emptyView_; }
-    const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
-    void setupViewModel();
+    void setupViewModel() override;
     void setupCategoryView();
-    void setupTableView();
     void presentSubs(SubType type);
     // `index` 0 is the whole level, k the area at k - 1; an index past the
     // list is taken as the whole level.
     void completeCategoryHandler(SubType type, int index);
     void updateCategoryView();
-    void updateTableView();
-    void updateNavigationBarWithScroll();
-    void refresh();
+    void refresh() override;
     void showSortingView();
-    void showCalendarView();
     void presentCategory();
 
-    std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void scrollViewDidScroll(UIScrollView& scrollView) override;
-    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
-    void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity, CGPoint& targetContentOffset) override;
+protected:
+    void registerRows(UITableView& table) override;
+    void requestFirstPage() override;
+    Parameters::OfferList* listQuery() const override;
+    std::shared_ptr<UIView> makeFilterBar(const CGRect& frame) override;
+    void setupFilterBar() override { setupCategoryView(); }
+    void updateFilterBar() override { updateCategoryView(); }
+    std::shared_ptr<KOZOffer> offerIn(const std::shared_ptr<UITableViewCell>& cell) const override;
+    void listDragged() override;
+    void resetFilters() override;
 
 private:
     std::weak_ptr<KOZHotdealsViewController> weakSelf();
-    void presentAsSheet(const std::shared_ptr<UIViewController>& sheet, const std::shared_ptr<UIScrollView>& content);
-    void resetFilters();
-
-    std::shared_ptr<KOZNoDataEmptyView> emptyView_;
-    RequestState state_ = RequestState::notLoaded;
-    std::shared_ptr<UIRefreshControl> refreshControl_;
 };

@@ -15,13 +15,11 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/navigator/Navigator.h"
-#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZPagedTable.h"
-#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
@@ -67,30 +65,7 @@ std::shared_ptr<KOZHotdealsViewModel> KOZHotdealsViewModel::make(const std::shar
 }
 
 KOZHotdealsViewModel::KOZHotdealsViewModel()
-    : pagination(KOZPagination::make()),
-      parameter(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
-
-std::shared_ptr<TableViewSection> KOZHotdealsViewModel::section(Section which) const {
-    return dataSource ? dataSource->section(rawValue(which)) : nullptr;
-}
-
-void KOZHotdealsViewModel::setupDataSource() {
-    dataSource->removeAllSections();
-    for (auto each : kAllHotdealsSections) dataSource->addSection(rawValue(each));
-}
-
-void KOZHotdealsViewModel::updateNewValue() {
-    for (const auto& each : dataSource->sections()) each->removeAll();
-    dataSource->reloadData();
-}
-
-void KOZHotdealsViewModel::showCalendar() {
-    if (showCalendarViewHandler) showCalendarViewHandler();
-}
-
-void KOZHotdealsViewModel::showSortingView() {
-    if (showSortingViewHandler) showSortingViewHandler();
-}
+    : KOZFilterBarListViewModel(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
 
 void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
     // The paging rule says whether a next page may go out; a first page
@@ -137,9 +112,7 @@ void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
 void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result,
                                                  bool firstPage) {
     if (!result) {
-        KOZNetManager::showErrorAlertIfNeeded(result.error());
-        setState(RequestState::loaded);
-        dataSource->reloadData();
+        showFailure(result.error());
         return;
     }
     const auto answer = *result;
@@ -156,13 +129,12 @@ void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotde
 
     const auto offers = answer->offers();
     if (firstPage) {
-        for (auto which : {Section::title, Section::banner, Section::contents, Section::more})
-            if (auto rows = section(which)) rows->removeAll();
-        if (auto rows = section(Section::title))
-            rows->append(std::make_shared<KOZHeaderTitleTableViewCellModel>(std::string(Constants::StringValue::airtel), 0,
-                                                                            kHotdealTitleBottom));
+        startFirstPage(std::string(Constants::StringValue::airtel), 0, kHotdealTitleBottom);
         if (offers.empty()) dataSource->reloadData();
         scrollToTopSoon();
+        DispatchQueue::main().async([self = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this())] {
+            if (auto table = self->dataSource->tableView()) table->scrollRectToVisible(CGRect{}, false);
+        });
         const auto banners = answer->banners();
         if (banners && !banners->empty() && !offers.empty())
             if (auto rows = section(Section::banner))
@@ -225,40 +197,12 @@ void KOZHotdealsViewModel::updateMoreRow() {
         });
 }
 
-void KOZHotdealsViewModel::scrollToTopSoon() {
-    auto self = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-    DispatchQueue::main().asyncAfter(0.01, [self] {
-        auto table = self->dataSource->tableView();
-        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return;
-        table->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
-    });
-    DispatchQueue::main().async([self] {
-        if (auto table = self->dataSource->tableView()) table->scrollRectToVisible(CGRect{}, false);
-    });
-}
-
-void KOZHotdealsViewModel::updateHeaderMenuCell() {
-    auto rows = section(Section::headerMenu);
-    if (!rows) return;
+KOZOfferListFilterButtonCellViewModel::Items KOZHotdealsViewModel::makeChips() {
     const auto dateRange =
         parameter->get<Parameters::OfferList::DateRange>(Parameters::OfferList::GetParameterType::dateRange);
     const std::string orderText(parameter->ordering().getText());
-    if (!rows->items.empty()) {
-        if (auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(rows->items.front())) {
-            auto& chips = row->items;
-            if (chips.size() > 0)
-                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterDateButton>(chips[0])) chip->update(dateRange);
-            if (chips.size() > 1)
-                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterCategoryButton>(chips[1]))
-                    chip->update(parameter);
-            if (chips.size() > 2)
-                if (auto chip = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(chips[2])) chip->update(orderText);
-            row->updateModel();
-            return;
-        }
-    }
     std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-    rows->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(KOZOfferListFilterButtonCellViewModel::Items{
+    return KOZOfferListFilterButtonCellViewModel::Items{
         std::make_shared<KOZOfferListFilterDateButton>(dateRange,
                                                        [weak] {
                                                            if (auto self = weak.lock()) self->showCalendar();
@@ -271,7 +215,7 @@ void KOZHotdealsViewModel::updateHeaderMenuCell() {
                                                            }),
         std::make_shared<KOZOfferListFilterSortButton>(orderText, [weak] {
             if (auto self = weak.lock()) self->showSortingView();
-        })}));
+        })};
 }
 
 void KOZHotdealsViewModel::completeCategory(std::size_t index) {

@@ -2,9 +2,8 @@
 
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZBaseViewModel.h"
 #include "traveler/ui/base/KOZPaging.h"
-#include "traveler/ui/cells/support/KOZHotdealsSection.h"
+#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +16,6 @@ class KOZClassificationProtocol;
 class KOZHotdealsProtocol;
 class KOZNameCodeProtocol;
 class KOZOfferLeastProtocol;
-class KOZPaginationProtocol;
-class TableViewSection;
 class UITableViewCell;
 class UIViewController;
 
@@ -39,15 +36,11 @@ class UIViewController;
 //
 // Made with make(); the screen keeps it. The request completion, the
 // load-more row and the chips hold it weakly. Main thread only.
-class KOZHotdealsViewModel : public KOZBaseViewModel, public KOZBaseViewModelProtocol {
+class KOZHotdealsViewModel : public KOZFilterBarListViewModel {
 public:
-    using Section = KOZHotdealsSection;
-
     static std::shared_ptr<KOZHotdealsViewModel> make(const std::shared_ptr<UITableView>& tableView);
     KOZHotdealsViewModel();
 
-    std::shared_ptr<KOZPaginationProtocol> pagination;
-    std::shared_ptr<Parameters::OfferList> parameter;
     std::vector<std::shared_ptr<KOZClassificationProtocol>> categories;
     const Parameters::OfferList::ListType& listType() const { return parameter->listType(); }
     std::shared_ptr<KOZNameCodeProtocol> selectedParentArea;
@@ -60,22 +53,12 @@ public:
     std::string oldArea;
 
     std::function<void()> showCategoryViewHandler;
-    std::function<void()> showCalendarViewHandler;
-    std::function<void()> showSortingViewHandler;
     // Kept for the screen; the view model never calls these.
     std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&)> touchedHandler;
     std::function<void(const std::shared_ptr<KOZCityProtocol>&)> cityTouchedHandler;
     std::function<void(const std::shared_ptr<UITableViewCell>&, bool)> wishActionHandler;
     std::function<void(const std::shared_ptr<UIViewController>&)> presentViewController;
 
-    // Five empty sections, sorted 0 to 4.
-    void setupDataSource() override;
-    // Empties every section and reloads.
-    void updateNewValue() override;
-    // Makes the chip row, or updates its chips from `parameter`.
-    virtual void updateHeaderMenuCell();
-    virtual void showCalendar();
-    virtual void showSortingView();
     // `firstPage` (the request's page 1) replaces the rows; a further page
     // appends to them, whatever page the answer says it is.
     virtual void processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result, bool firstPage);
@@ -94,12 +77,14 @@ public:
     // Whether a request is under way.
     bool isRequesting() const { return paging_.isLoading(); }
 
+protected:
+    // Date, category and sort.
+    KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
+
 private:
-    std::shared_ptr<TableViewSection> section(Section which) const;
     void applyPendingArea(const KOZHotdealsProtocol& answer);
     void appendOffers(const KOZHotdealsProtocol& answer);
     void updateMoreRow();
-    void scrollToTopSoon();
 
     KOZPaging paging_;
 };

@@ -58,14 +58,7 @@ void KOZThemeListViewController::setupViewModel() {
 
 void KOZThemeListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->setBackgroundColor(ColorName::clear.color());
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
 }
 
 void KOZThemeListViewController::viewDidAppear(bool animated) {

@@ -71,13 +71,7 @@ void KOZNotificationViewController::setupViewModel() {
 
 void KOZNotificationViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, false);
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     if (viewModel_) viewModel_->updateAgreeMarketingView();
 }
 

@@ -152,12 +152,8 @@ void KOZOfferListContainerViewController::viewDidLoad() {
 
 void KOZOfferListContainerViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    auto bar = navigation->navigationBar();
-    ext::setBottomBorderLine(*bar, true);
-    bar->isTranslucent = false;
+    auto bar = ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true});
+    if (!bar) return;
     if (viewModel && viewModel->verticalIndex == ContainerVertical::hotel) ext::setBottomBorderLine(*bar, false);
 }
 
@@ -484,35 +480,37 @@ void KOZOfferListContainerViewController::showCalendarView() {
     KOZStatistics::event(KOZStatistics::event::clickDateFilter{containerKeyName(viewModel->country),
                                                                containerKeyName(viewModel->city), getGroupKey()})
         .post();
-    auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+    std::optional<ContainerDateRange> shown;
+    if (auto query = viewModel->sharedQuery()) shown = query->get<ContainerDateRange>(ContainerGet::dateRange);
+    auto weak = weakSelf();
+    auto sheet = KOZOffersListCalendarViewController::make(
+        KOZOffersListCalendarViewController::ViewType::Case::normal, std::move(shown),
+        [weak](const std::optional<ContainerDateRange>& range) {
+            auto self = weak.lock();
+            auto query = self && self->viewModel ? self->viewModel->sharedQuery() : nullptr;
+            if (query) {
+                query->update(ContainerUpdate::dateRange{range});
+                self->refreshFloatingFilterView();
+            }
+            if (self) self->pagingViewController->reloadData();
+            const std::string screen = containerFlowScreenName(self);
+            auto applied = query ? query->get<ContainerDateRange>(ContainerGet::dateRange) : std::nullopt;
+            std::optional<std::string> start, end;
+            if (applied) {
+                start = applied->start;
+                end = applied->end.value_or(applied->start);
+            }
+            KOZStatistics2::Event::make
+                .apply_filter(screen, StatPropertyValue::schedule,
+                              Variant::Map{{"start_date", Variant(start.value_or(""))}, {"end_date", Variant(end.value_or(""))}})
+                .post();
+            KOZStatistics::event(KOZStatistics::event::applyDateFilter{
+                                     start, end, self && self->viewModel ? containerKeyName(self->viewModel->country) : std::nullopt,
+                                     self && self->viewModel ? containerKeyName(self->viewModel->city) : std::nullopt})
+                .post();
+        });
     animator = makeBottomSheetTransition(sheet);
     sheet->hidesBottomBarWhenPushed = true;
-    if (auto query = viewModel->sharedQuery()) sheet->setDateRange(query->get<ContainerDateRange>(ContainerGet::dateRange));
-    auto weak = weakSelf();
-    sheet->completeDateHandler = [weak](const std::optional<ContainerDateRange>& range) {
-        auto self = weak.lock();
-        auto query = self && self->viewModel ? self->viewModel->sharedQuery() : nullptr;
-        if (query) {
-            query->update(ContainerUpdate::dateRange{range});
-            self->refreshFloatingFilterView();
-        }
-        if (self) self->pagingViewController->reloadData();
-        const std::string screen = containerFlowScreenName(self);
-        auto applied = query ? query->get<ContainerDateRange>(ContainerGet::dateRange) : std::nullopt;
-        std::optional<std::string> start, end;
-        if (applied) {
-            start = applied->start;
-            end = applied->end.value_or(applied->start);
-        }
-        KOZStatistics2::Event::make
-            .apply_filter(screen, StatPropertyValue::schedule,
-                          Variant::Map{{"start_date", Variant(start.value_or(""))}, {"end_date", Variant(end.value_or(""))}})
-            .post();
-        KOZStatistics::event(KOZStatistics::event::applyDateFilter{
-                                 start, end, self && self->viewModel ? containerKeyName(self->viewModel->country) : std::nullopt,
-                                 self && self->viewModel ? containerKeyName(self->viewModel->city) : std::nullopt})
-            .post();
-    };
     present(sheet, true);
 }
 

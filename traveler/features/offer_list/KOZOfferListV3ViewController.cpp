@@ -338,10 +338,7 @@ void KOZOfferListV3ViewController::viewWillAppear(bool animated) {
     if (navigation) {
         const bool embedded = static_cast<bool>(updateNavigationTitleHandler);
         if (!embedded) navigation->setNavigationBarHidden(false, animated);
-        auto& bar = *navigation->navigationBar();
-        ext::setBottomBorderLine(bar, embedded);
-        bar.setBackgroundColor(UIColor::clear());
-        bar.isTranslucent = false;
+        ext::makeOpaque(*navigation->navigationBar(), {.hidesBottomLine = embedded, .background = UIColor::clear()});
     }
     extendedLayoutIncludesOpaqueBars = true;
     setStatusBarStyleDefault();

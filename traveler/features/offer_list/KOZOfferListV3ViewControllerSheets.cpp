@@ -93,23 +93,24 @@ void KOZOfferListV3ViewController::showCalendarView() {
     KOZStatistics::click(KOZStatistics::click::offerlistV3{
                              V3(V3::clickOffersCalendarFilter{offerListPageDateGroup(viewModel->listType(), QxChannel::AIRTEL)})})
         .post();
-    auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+    auto sheet = KOZOffersListCalendarViewController::make(
+        KOZOffersListCalendarViewController::ViewType::Case::normal,
+        viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange),
+        [weak = weakSelf()](const std::optional<OfferListQuery::DateRange>& range) {
+            auto self = weak.lock();
+            if (!self || !self->viewModel) return;
+            auto& query = *self->viewModel->parameter();
+            query.update(OfferListQuery::UpdateParameterType::dateRange{range});
+            query.refresh();
+            auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
+            using Kind = KOZStatistics::click::OfferListViewType;
+            KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::calendarFilterSubmit{
+                                     applied ? std::optional<std::string>(applied->start) : std::nullopt,
+                                     applied ? applied->end : std::nullopt})})
+                .post();
+            self->viewModel->refresh();
+        });
     presentSheet(sheet, nullptr);
-    sheet->setDateRange(viewModel->parameter()->get<OfferListQuery::DateRange>(OfferListGet::dateRange));
-    sheet->completeDateHandler = [weak = weakSelf()](const std::optional<OfferListQuery::DateRange>& range) {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        auto& query = *self->viewModel->parameter();
-        query.update(OfferListQuery::UpdateParameterType::dateRange{range});
-        query.refresh();
-        auto applied = query.get<OfferListQuery::DateRange>(OfferListGet::dateRange);
-        using Kind = KOZStatistics::click::OfferListViewType;
-        KOZStatistics::click(KOZStatistics::click::offerListView{Kind(Kind::calendarFilterSubmit{
-                                 applied ? std::optional<std::string>(applied->start) : std::nullopt,
-                                 applied ? applied->end : std::nullopt})})
-            .post();
-        self->viewModel->refresh();
-    };
     present(sheet, true);
 }
 

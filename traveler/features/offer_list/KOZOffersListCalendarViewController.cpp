@@ -50,6 +50,21 @@ KOZOffersListCalendarViewController::KOZOffersListCalendarViewController()
       enabledButtonColor(ApplyButtonColor::enabledColor()),
       disabledButtonColor(ApplyButtonColor::disabledColorOld()) {}
 
+std::shared_ptr<KOZOffersListCalendarViewController> KOZOffersListCalendarViewController::make(
+    ViewType type, std::optional<DateRange> range, KOZDateSheetHandler handler) {
+    auto sheet = std::make_shared<KOZOffersListCalendarViewController>();
+    sheet->viewType = type;
+    sheet->setDateRange(std::move(range));
+    sheet->completeDateHandler = std::move(handler);
+    return sheet;
+}
+
+KOZDateSheetFactory KOZOffersListCalendarViewController::factory(ViewType type) {
+    return [type](const std::optional<DateRange>& range, KOZDateSheetHandler handler) -> std::shared_ptr<UIViewController> {
+        return make(type, range, std::move(handler));
+    };
+}
+
 std::weak_ptr<KOZOffersListCalendarViewController> KOZOffersListCalendarViewController::weakSelf() {
     return std::static_pointer_cast<KOZOffersListCalendarViewController>(sharedController());
 }

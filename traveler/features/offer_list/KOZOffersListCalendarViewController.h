@@ -7,6 +7,7 @@
 #include "platform/ui/views/MonthCalendarView.h"
 #include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
 #include <array>
@@ -69,6 +70,13 @@ public:
         static const UIColor& disabledColor();
     };
     using DateRange = Parameters::OfferList::DateRange;
+
+    // The sheet every opener makes: of `type`, opened on `range` (none: no
+    // day chosen), telling `handler` what it applies.
+    static std::shared_ptr<KOZOffersListCalendarViewController> make(ViewType type, std::optional<DateRange> range,
+                                                                     KOZDateSheetHandler handler);
+    // make() of `type` for a screen's date-sheet factory.
+    static KOZDateSheetFactory factory(ViewType type);
 
     KOZOffersListCalendarViewController();
 

@@ -198,16 +198,12 @@ void KOZCountryTopViewController::rightButtonAction() {
 
 void KOZCountryTopViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            bar->isTranslucent = false;
-            bar->setBackgroundColor(ColorName::white.color());
-            bar->barTintColor = ColorName::white.color();
-            bar->setBackgroundImage(nullptr);
-            ext::setBottomBorderLine(*bar, false);
-        }
-        navigation->view()->setBackgroundColor(ColorName::white.color());
+    if (auto bar = ext::showOpaqueNavigationBar(*this, true,
+                                                {.hidesBottomLine = false,
+                                                 .background = ColorName::white.color(),
+                                                 .barTint = ColorName::white.color()})) {
+        bar->setBackgroundImage(nullptr);
+        navigationController()->view()->setBackgroundColor(ColorName::white.color());
     }
     extendedLayoutIncludesOpaqueBars = true;
     setStatusBarStyleDefault();
@@ -250,7 +246,7 @@ void KOZCountryTopViewController::tappedInCountry(const std::shared_ptr<Object>&
     chooser->delegate = std::dynamic_pointer_cast<KOZCountryListForRegionViewControllerDelegate>(shared_from_this());
     chooser->settingData(country_, nullptr);
     auto navigation = std::make_shared<KOZNavigationController>(chooser);
-    if (auto bar = navigation->navigationBar()) bar->isTranslucent = false;
+    if (auto bar = navigation->navigationBar()) ext::makeOpaque(*bar);
     if (auto own = navigationController()) own->present(navigation, true);
 }
 

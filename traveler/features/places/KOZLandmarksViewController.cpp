@@ -89,14 +89,7 @@ void KOZLandmarksViewController::initializeViewModel() {
 
 void KOZLandmarksViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->setBackgroundColor(ColorName::clear.color());
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
 }
 
 void KOZLandmarksViewController::viewDidAppear(bool animated) {

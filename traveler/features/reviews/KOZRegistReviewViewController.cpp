@@ -96,8 +96,7 @@ void KOZRegistReviewViewController::viewWillAppear(bool animated) {
     auto navigation = navigationController();
     auto bar = navigation ? navigation->navigationBar() : nullptr;
     if (!bar) return;
-    ext::setBottomBorderLine(*bar, false);
-    bar->isTranslucent = false;
+    ext::makeOpaque(*bar, {.hidesBottomLine = false});
 }
 
 void KOZRegistReviewViewController::setup(const std::shared_ptr<UITableView>& table) {

@@ -52,13 +52,7 @@ void KOZReviewDetailViewController::viewDidLoad() {
 
 void KOZReviewDetailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
 }
 
 void KOZReviewDetailViewController::setup(const std::shared_ptr<UITableView>& table) {

@@ -56,14 +56,8 @@ void KOZReviewGYGListViewController::setupViewModel() { viewModel->setupTableVie
 
 void KOZReviewGYGListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    auto bar = navigation->navigationBar();
-    if (!bar) return;
     auto menu = tabContainerVC.lock();
-    ext::setBottomBorderLine(*bar, menu && menu->isHiddenBottomHairLine);
-    bar->isTranslucent = false;
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = menu && menu->isHiddenBottomHairLine});
 }
 
 void KOZReviewGYGListViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {

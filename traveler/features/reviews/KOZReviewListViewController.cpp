@@ -64,14 +64,8 @@ void KOZReviewListViewController::setupViewModel() {
 
 void KOZReviewListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
     auto menu = tabContainerVC.lock();
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, menu ? menu->isHiddenBottomHairLine : false);
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = menu ? menu->isHiddenBottomHairLine : false});
 }
 
 std::optional<CGFloat> KOZReviewListViewController::heightForRowAt(UITableView&, const IndexPath&) {

@@ -103,13 +103,7 @@ void KOZReviewMenuViewController::viewDidLoad() {
 
 void KOZReviewMenuViewController::viewWillAppear(bool animated) {
     LintraViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, isHiddenBottomHairLine);
-        bar->isTranslucent = false;
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = isHiddenBottomHairLine});
 }
 
 void KOZReviewMenuViewController::didFinishRegistReview(const Notification& notification) {
@@ -282,7 +276,7 @@ void KOZReviewMenuViewController::updatePageView() {
             edgesForExtendedLayout = UIRectEdge::top;
             setAutomaticallyAdjustsChildScrollViewInsets(false);
         } else if (auto navigation = navigationController()) {
-            if (auto navigationBar = navigation->navigationBar()) navigationBar->isTranslucent = false;
+            if (auto navigationBar = navigation->navigationBar()) ext::makeOpaque(*navigationBar);
         }
     }
     if (auto navigation = navigationController())

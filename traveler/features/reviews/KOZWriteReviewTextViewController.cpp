@@ -13,6 +13,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void KOZWriteReviewTextViewController::viewDidLoad() {
 
 void KOZWriteReviewTextViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto stack = navigationController()) stack->navigationBar()->isTranslucent = false;
+    if (auto stack = navigationController()) ext::makeOpaque(*stack->navigationBar());
 }
 
 void KOZWriteReviewTextViewController::registNotification() {

@@ -16,6 +16,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZShare.h"
 #include "traveler/ui/kit/KOZToast.h"
 
@@ -174,7 +175,7 @@ void KOZInviteFriendViewController::showVerifyPhoneNumber(ShareType type, std::f
 
 void KOZInviteFriendViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    rewards::showOpaqueBar(*this, animated);
+    (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
 }
 
 void KOZInviteFriendViewController::viewDidAppear(bool animated) {

@@ -12,6 +12,7 @@
 #include "traveler/models/rewards/KOZCouponCode.h"
 #include "traveler/models/rewards/KOZCouponCodes.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 #include <limits>
@@ -92,7 +93,7 @@ void KOZProfileCouponListViewController::setupTableView() {
 
 void KOZProfileCouponListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    rewards::showOpaqueBar(*this, animated);
+    (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
 }
 
 void KOZProfileCouponListViewController::viewDidAppear(bool animated) {

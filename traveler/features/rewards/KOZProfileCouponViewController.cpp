@@ -54,7 +54,7 @@ void KOZProfileCouponViewController::viewDidLoad() {
 
 void KOZProfileCouponViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    rewards::showOpaqueBar(*this, animated);
+    (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
 }
 
 void KOZProfileCouponViewController::viewDidAppear(bool animated) {

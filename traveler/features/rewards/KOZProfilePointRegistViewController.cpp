@@ -158,16 +158,12 @@ void KOZProfilePointRegistViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     updateNavigation(std::optional<std::string>("쿠폰 등록"));
     updateNavigationBar(std::string(Constants::StringValue::cancel), nullptr, std::string("등록"));
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, animated);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->setBackgroundColor(ColorName::white.color());
-        bar->barTintColor = ColorName::white.color();
-        bar->isTranslucent = false;
-    }
-    navigation->view()->setBackgroundColor(ColorName::white.color());
+    if (!ext::showOpaqueNavigationBar(*this, animated,
+                                      {.hidesBottomLine = false,
+                                       .background = ColorName::white.color(),
+                                       .barTint = ColorName::white.color()}))
+        return;
+    navigationController()->view()->setBackgroundColor(ColorName::white.color());
 }
 
 void KOZProfilePointRegistViewController::viewDidAppear(bool animated) {

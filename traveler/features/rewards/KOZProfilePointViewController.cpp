@@ -135,7 +135,7 @@ void KOZProfilePointViewController::updateBalance() {
 
 void KOZProfilePointViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    rewards::showOpaqueBar(*this, animated);
+    (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
 }
 
 void KOZProfilePointViewController::viewDidAppear(bool animated) {

@@ -6,16 +6,6 @@
 
 namespace rewards {
 
-void showOpaqueBar(UIViewController& screen, bool animated) {
-    auto navigation = screen.navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, animated);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
-}
-
 Observers::~Observers() {
     for (auto& token : tokens_) NotificationCenter::defaultCenter().removeObserver(token);
 }

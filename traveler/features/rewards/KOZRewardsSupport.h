@@ -13,10 +13,6 @@ class UIViewController;
 // Small steps the rewards screens share. Main thread only.
 namespace rewards {
 
-// Inside a navigation controller: the bar shown (animated as asked), its
-// bottom line shown and the bar opaque. Outside one nothing happens.
-void showOpaqueBar(UIViewController& screen, bool animated);
-
 // The controller as its own class, shared; null before it is owned.
 template <class T>
 std::shared_ptr<T> shared(T& screen) {

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 
 void KOZGoogleMapViewController::loadView() { setupGoogleMapView(); }
 
@@ -33,10 +34,7 @@ void KOZGoogleMapViewController::viewDidLoad() {
 
 void KOZGoogleMapViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) bar->isTranslucent = false;
+    (void)ext::showOpaqueNavigationBar(*this, true);
 }
 
 void KOZGoogleMapViewController::viewWillDisappear(bool animated) {

@@ -94,7 +94,7 @@ void KOZLoginViewController::viewDidLoad() {
     updateNavigationBar(std::string(Constants::StringValue::cancel));
     if (auto navigation = navigationController()) {
         if (auto bar = navigation->navigationBar()) {
-            bar->isTranslucent = false;
+            ext::makeOpaque(*bar);
             bar->setTintColor(ColorName::white.color());
         }
     }

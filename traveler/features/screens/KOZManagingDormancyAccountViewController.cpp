@@ -93,8 +93,7 @@ void KOZManagingDormancyAccountViewController::viewWillAppear(bool animated) {
     auto navigation = navigationController();
     auto bar = navigation ? navigation->navigationBar() : nullptr;
     if (!bar) return;
-    ext::setBottomBorderLine(*bar, false);
-    bar->isTranslucent = false;
+    ext::makeOpaque(*bar, {.hidesBottomLine = false});
 }
 
 void KOZManagingDormancyAccountViewController::awakeButtonAction() {

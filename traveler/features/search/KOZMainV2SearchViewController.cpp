@@ -153,13 +153,11 @@ void KOZMainV2SearchViewController::buildSearchController() {
 void KOZMainV2SearchViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     if (auto stack = navigationController()) {
-        auto bar = stack->navigationBar();
-        ext::setBottomBorderLine(*bar, true);
-        stack->setNavigationBarHidden(false, false);
-        bar->setBackgroundColor(ColorName::gray60.color());
-        bar->barTintColor = ColorName::gray60.color();
+        (void)ext::showOpaqueNavigationBar(*this, false,
+                                           {.hidesBottomLine = true,
+                                            .background = ColorName::gray60.color(),
+                                            .barTint = ColorName::gray60.color()});
         stack->view()->setBackgroundColor(ColorName::gray60.color());
-        bar->isTranslucent = false;
     }
     // A link's query is searched once: coming back from a screen pushed
     // from the results keeps what the traveller has made of the search since.

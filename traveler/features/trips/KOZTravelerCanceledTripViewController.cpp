@@ -72,13 +72,7 @@ void KOZTravelerCanceledTripViewController::setupTableView() {
 
 void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, false);
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     if (!isLoaded) {
         startIndicator();
         request();

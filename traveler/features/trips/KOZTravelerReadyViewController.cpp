@@ -92,13 +92,7 @@ void KOZTravelerReadyViewController::viewDidLoad() {
 
 void KOZTravelerReadyViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, animated);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = true});
     if (auto tabs = tabBarController())
         if (auto bar = tabs->tabBar()) bar->setHidden(false);
     if (auto window = UIApplication::shared().keyWindow()) {

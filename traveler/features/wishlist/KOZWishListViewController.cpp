@@ -132,11 +132,7 @@ void KOZWishListViewController::viewWillAppear(bool animated) {
                                   bar ? bar->barTintColor : std::nullopt};
         }
         navigation->setNavigationBarHidden(true, animated);
-        if (bar) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->barTintColor = ColorName::clear.color();
-            bar->isTranslucent = false;
-        }
+        if (bar) ext::makeOpaque(*bar, {.hidesBottomLine = true, .barTint = ColorName::clear.color()});
     }
     reportUnwishedOffers();
 }

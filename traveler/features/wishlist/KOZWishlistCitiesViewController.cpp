@@ -123,14 +123,8 @@ void KOZWishlistCitiesViewController::setState(RequestState state) {
 
 void KOZWishlistCitiesViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(false, animated);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, false);
-            bar->setBackgroundColor(ColorName::clear.color());
-            bar->isTranslucent = false;
-        }
-    }
+    (void)ext::showOpaqueNavigationBar(*this, animated,
+                                       {.hidesBottomLine = false, .background = ColorName::clear.color()});
     if (!isNeedRefresh) return;
     isNeedRefresh = false;
     refresh();

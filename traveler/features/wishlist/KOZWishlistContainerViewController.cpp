@@ -156,7 +156,7 @@ void KOZWishlistContainerViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     showBarsForEmptyState(animated);
     if (auto navigation = navigationController()) {
-        if (auto bar = navigation->navigationBar()) bar->isTranslucent = false;
+        if (auto bar = navigation->navigationBar()) ext::makeOpaque(*bar);
     }
     if (!needRefresh) return;
     needRefresh = false;

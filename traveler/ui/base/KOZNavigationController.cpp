@@ -72,4 +72,21 @@ void setHidden(UINavigationBar& bar, bool hidden, bool animated) {
     if (animated) bar.layoutIfNeeded();
 }
 
+void makeOpaque(UINavigationBar& bar, const OpaqueBarLook& look) {
+    if (look.hidesBottomLine) setBottomBorderLine(bar, *look.hidesBottomLine);
+    if (look.background) bar.setBackgroundColor(*look.background);
+    if (look.barTint) bar.barTintColor = *look.barTint;
+    bar.isTranslucent = false;
+}
+
+std::shared_ptr<UINavigationBar> showOpaqueNavigationBar(UIViewController& screen, bool animated,
+                                                         const OpaqueBarLook& look) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return nullptr;
+    navigation->setNavigationBarHidden(false, animated);
+    auto bar = navigation->navigationBar();
+    if (bar) makeOpaque(*bar, look);
+    return bar;
+}
+
 }  // namespace ext

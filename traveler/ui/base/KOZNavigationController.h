@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/drawing/UIColor.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-class UIColor;
 class UINavigationBar;
 class UIView;
+class UIViewController;
 
 // The tag of the application's bottom line inside a navigation bar.
 inline constexpr std::int64_t NAVIGATION_BAR_BOTTOM_VIEW_TAG = 9991;
@@ -51,5 +53,22 @@ void setBottomBorderLine(UINavigationBar& bar, bool hidden);
 // A see-through bar background (hidden) or the white one; `animated` only
 // lays the bar out at once.
 void setHidden(UINavigationBar& bar, bool hidden, bool animated = false);
+
+// What a screen sets on an opaque bar besides its opacity; a field left
+// empty leaves that part of the bar as it was.
+struct OpaqueBarLook {
+    std::optional<bool> hidesBottomLine = std::nullopt;  // through setBottomBorderLine
+    std::optional<UIColor> background = std::nullopt;    // the bar view's background colour
+    std::optional<UIColor> barTint = std::nullopt;
+};
+
+// The look set on the bar, then the bar made opaque (not translucent).
+void makeOpaque(UINavigationBar& bar, const OpaqueBarLook& look = {});
+
+// Inside a navigation controller: its bar shown (animated as asked) and made
+// opaque with the look; the bar is returned for what else the screen sets.
+// Outside one nothing happens and the answer is null.
+std::shared_ptr<UINavigationBar> showOpaqueNavigationBar(UIViewController& screen, bool animated,
+                                                         const OpaqueBarLook& look = {});
 
 }  // namespace ext

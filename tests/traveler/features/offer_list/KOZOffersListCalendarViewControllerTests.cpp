@@ -235,6 +235,47 @@ TEST_F(CalendarSheetTest, ARangeOfMillenniaSelectsTheMonthsShownWithoutDelay) {
     EXPECT_EQ(selection(), "2029-05-30~2029-05-31");
 }
 
+// Every opener makes the sheet through its maker, directly or as a screen's
+// date-sheet factory: the kind it names, the range selected once the view
+// loads, and what is applied goes to the handler it gave.
+TEST_F(CalendarSheetTest, TheMakerOpensItsKindOnItsRangeAndReportsToItsHandler) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool throughFactory;
+        bool clearFirst;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"made", Kind::normal, false, false, "2026-05-25~2026-05-25"},
+        {"through a factory", Kind::wishlist, true, true, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> got;
+        auto handler = [&got](const std::optional<DateRange>& range) {
+            got.push_back(range ? range->start + "~" + range->end.value_or("") : "none");
+        };
+        const auto range = DateRange::date("2026-05-20", "2026-05-22");
+        std::shared_ptr<UIViewController> made =
+            c.throughFactory ? Sheet::factory(c.kind)(range, handler) : Sheet::make(c.kind, range, handler);
+        sheet = std::dynamic_pointer_cast<Sheet>(made);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->viewType.caseValue() == c.kind);
+        host->present(sheet, false);
+        RunLoop::main().advance(0.2);
+        EXPECT_EQ(selection(), "2026-05-20~2026-05-22");
+        if (c.clearFirst)
+            sheet->clearFilterButtonAction(*sheet->filterClearButton.lock());
+        else
+            tap(may(25));
+        sheet->filterApplyButtonAction(*sheet->filterApplyButton.lock());
+        RunLoop::main().advance(1);
+        EXPECT_EQ(got, std::vector<std::string>{c.report});
+        EXPECT_TRUE(reports.empty());
+    }
+}
+
 TEST_F(CalendarSheetTest, OnlyApplyReportsAndThenCloses) {
     make(Kind::normal, DateRange::date("2026-05-20", "2026-05-22"));
     sheet->closeButtonAction(*sheet->filterClearButton.lock());

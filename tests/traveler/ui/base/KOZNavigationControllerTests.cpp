@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 int linesIn(UIView& bar) {
@@ -86,6 +89,67 @@ TEST(KOZNavigationBarLine, SetHiddenSwitchesBetweenSeeThroughAndWhite) {
     EXPECT_EQ(bar.backgroundImage(), nullptr);
     EXPECT_EQ(bar.shadowImage, nullptr);
     EXPECT_EQ(bar.barTintColor, ColorName::white.color());
+}
+
+// What a screen asks of its stack's bar: the bar shown and opaque always,
+// and of the line and colours only what the look names; the rest stays as
+// the bar had it.
+struct OpaqueBarCase {
+    const char* name;
+    ext::OpaqueBarLook look;
+    bool lineHidden;
+    std::optional<UIColor> background;
+    std::optional<UIColor> barTint;
+};
+
+const OpaqueBarCase kOpaqueBarCases[] = {
+    {"only opaque", {}, false, ColorName::white.color(), ColorName::white.color()},
+    {"line hidden", {.hidesBottomLine = true}, true, ColorName::white.color(), ColorName::white.color()},
+    {"clear background", {.hidesBottomLine = false, .background = UIColor::clear()}, false, UIColor::clear(),
+     ColorName::white.color()},
+    {"both colours",
+     {.hidesBottomLine = true, .background = ColorName::gray60.color(), .barTint = ColorName::gray60.color()},
+     true, ColorName::gray60.color(), ColorName::gray60.color()},
+};
+
+class KOZOpaqueNavigationBar : public ::testing::TestWithParam<OpaqueBarCase> {};
+
+TEST_P(KOZOpaqueNavigationBar, ShowsTheBarOpaqueWithWhatTheLookNames) {
+    const auto& c = GetParam();
+    auto screen = std::make_shared<UIViewController>();
+    auto navigation = std::make_shared<KOZNavigationController>(screen);
+    navigation->loadViewIfNeeded();
+    navigation->setNavigationBarHidden(true);
+    auto bar = navigation->navigationBar();
+    ASSERT_TRUE(bar->isTranslucent);
+
+    EXPECT_EQ(ext::showOpaqueNavigationBar(*screen, true, c.look), bar);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    EXPECT_FALSE(bar->isTranslucent);
+    ASSERT_EQ(linesIn(*bar), 1);
+    EXPECT_EQ(bar->viewWithTag(NAVIGATION_BAR_BOTTOM_VIEW_TAG)->isHidden(), c.lineHidden);
+    EXPECT_EQ(bar->backgroundColor(), c.background);
+    EXPECT_EQ(bar->barTintColor, c.barTint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, KOZOpaqueNavigationBar, ::testing::ValuesIn(kOpaqueBarCases),
+                         [](const ::testing::TestParamInfo<OpaqueBarCase>& info) {
+                             std::string name = info.param.name;
+                             for (auto& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
+
+TEST(KOZOpaqueNavigationBarAlone, OutsideAStackNothingHappens) {
+    auto screen = std::make_shared<UIViewController>();
+    EXPECT_EQ(ext::showOpaqueNavigationBar(*screen, true, {.hidesBottomLine = true}), nullptr);
+
+    // A bar on its own (a stack about to be presented) is made opaque in place.
+    UINavigationBar bar;
+    ext::makeOpaque(bar, {.barTint = UIColor::clear()});
+    EXPECT_FALSE(bar.isTranslucent);
+    EXPECT_EQ(bar.barTintColor, UIColor::clear());
+    EXPECT_EQ(linesIn(bar), 0);
 }
 
 }  // namespace

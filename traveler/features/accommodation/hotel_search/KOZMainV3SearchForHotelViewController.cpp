@@ -159,13 +159,9 @@ void KOZMainV3SearchForHotelViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     if (auto stack = navigationController()) {
         const auto colour = ColorName::gray60.color();
-        auto bar = stack->navigationBar();
-        ext::setBottomBorderLine(*bar, true);
-        stack->setNavigationBarHidden(false, false);
-        bar->setBackgroundColor(colour);
-        bar->barTintColor = colour;
+        (void)ext::showOpaqueNavigationBar(*this, false,
+                                           {.hidesBottomLine = true, .background = colour, .barTint = colour});
         stack->view()->setBackgroundColor(colour);
-        bar->isTranslucent = false;
     }
     if (viewModel) updateClearView(viewModel->getRecentlySearchQueries().empty());
 }

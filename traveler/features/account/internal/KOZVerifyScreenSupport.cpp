@@ -90,16 +90,6 @@ std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool 
     return std::string(KOZStatistics2::Screen::verifyphone.identifier());
 }
 
-void showOpaqueNavigationBar(UIViewController& screen) {
-    auto navigation = screen.navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, false);
-        bar->isTranslucent = false;
-    }
-}
-
 void stopObserving(std::vector<NotificationToken>& observers) {
     for (const auto& token : observers) NotificationCenter::defaultCenter().removeObserver(token);
     observers.clear();

@@ -59,10 +59,6 @@ std::shared_ptr<UIAlertController> callingCodeAlert(const std::shared_ptr<UIPick
 std::string phoneScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
 std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
 
-// The bar of the screen's navigation controller shown, opaque, with its
-// bottom line; nothing outside a navigation controller.
-void showOpaqueNavigationBar(UIViewController& screen);
-
 void stopObserving(std::vector<NotificationToken>& observers);
 
 }  // namespace verify_screen

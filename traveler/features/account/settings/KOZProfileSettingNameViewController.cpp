@@ -18,6 +18,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/Param.h"
+#include "traveler/ui/base/KOZNavigationController.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void KOZProfileSettingNameViewController::viewDidLoad() {
 
 void KOZProfileSettingNameViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    verify_screen::showOpaqueNavigationBar(*this);
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
 }
 
 void KOZProfileSettingNameViewController::viewDidAppear(bool animated) {

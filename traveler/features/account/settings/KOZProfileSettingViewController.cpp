@@ -133,7 +133,7 @@ void KOZProfileSettingViewController::viewDidLoad() {
 
 void KOZProfileSettingViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    verify_screen::showOpaqueNavigationBar(*this);
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     refresh();
 }
 

@@ -92,6 +92,11 @@ bool hiddenOrGone(const std::weak_ptr<UIView>& outlet) {
 
 }  // namespace
 
+std::shared_ptr<KOZOffer> KOZCountryCityOfferTableViewCell::offerOf(const std::shared_ptr<UITableViewCell>& cell) {
+    auto row = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(cell);
+    return row && row->model ? row->model->attributes.offer : nullptr;
+}
+
 void KOZCountryCityOfferTableViewCell::buildInterface() {
     auto content = contentView();
     auto add = [&]<class V>(std::shared_ptr<V> view, std::weak_ptr<V>& outlet) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 class KOZCountryCityOfferTableViewCellModel;
+class KOZOffer;
 class NSLayoutConstraint;
 class StarRatingView;
 class UIButton;
@@ -23,6 +24,9 @@ class UIView;
 class KOZCountryCityOfferTableViewCell : public KOZSeparatorTableViewCell {
 public:
     KOZCountryCityOfferTableViewCell() = default;
+
+    // The offer `cell` shows when it is an offer row with a model; else null.
+    static std::shared_ptr<KOZOffer> offerOf(const std::shared_ptr<UITableViewCell>& cell);
 
     std::shared_ptr<KOZCountryCityOfferTableViewCellModel> model;
 

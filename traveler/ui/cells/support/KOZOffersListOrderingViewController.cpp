@@ -41,6 +41,16 @@ public:
     void didSelectRowAt(UITableView&, const IndexPath& indexPath) override { sheet->selectOrder(indexPath.row); }
 };
 
+std::shared_ptr<KOZOffersListOrderingViewController> KOZOffersListOrderingViewController::make(
+    const Parameters::OfferList& query, std::function<void(OrderType)> completeHandler) {
+    auto sheet = std::make_shared<KOZOffersListOrderingViewController>();
+    sheet->loadViewIfNeeded();
+    sheet->currentSortingType = query.ordering();
+    sheet->orderingTypes = query.orderingTypes();
+    sheet->completeHandler = std::move(completeHandler);
+    return sheet;
+}
+
 KOZOffersListOrderingViewController::KOZOffersListOrderingViewController()
     : UIViewController(ext::typeName<KOZOffersListOrderingViewController>()),
       selectedColor(ColorName::blue500.color()),

@@ -27,6 +27,11 @@ public:
     using OrderType = Parameters::OfferList::OrderType;
     static constexpr CGFloat rowHeight = 49;
 
+    // A loaded sheet offering `query`'s orders, its current one marked,
+    // telling `completeHandler` the one tapped.
+    static std::shared_ptr<KOZOffersListOrderingViewController> make(const Parameters::OfferList& query,
+                                                                     std::function<void(OrderType)> completeHandler);
+
     KOZOffersListOrderingViewController();
     ~KOZOffersListOrderingViewController() override;
 

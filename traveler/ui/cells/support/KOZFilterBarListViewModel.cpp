@@ -1,0 +1,77 @@
+#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/lists/UITableView.h"
+#include "traveler/models/common/KOZPagination.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+
+KOZFilterBarListViewModel::KOZFilterBarListViewModel(std::shared_ptr<Parameters::OfferList> query)
+    : pagination(KOZPagination::make()), parameter(std::move(query)) {}
+
+std::shared_ptr<TableViewSection> KOZFilterBarListViewModel::section(Section which) const {
+    return dataSource ? dataSource->section(rawValue(which)) : nullptr;
+}
+
+void KOZFilterBarListViewModel::setupDataSource() {
+    dataSource->removeAllSections();
+    for (auto each : kAllHotdealsSections) dataSource->addSection(rawValue(each));
+}
+
+void KOZFilterBarListViewModel::updateNewValue() {
+    for (const auto& each : dataSource->sections()) each->removeAll();
+    dataSource->reloadData();
+}
+
+void KOZFilterBarListViewModel::showCalendar() {
+    if (showCalendarViewHandler) showCalendarViewHandler();
+}
+
+void KOZFilterBarListViewModel::showSortingView() {
+    if (showSortingViewHandler) showSortingViewHandler();
+}
+
+void KOZFilterBarListViewModel::showFailure(const KOZErrorData& error) {
+    KOZNetManager::showErrorAlertIfNeeded(error);
+    setState(RequestState::loaded);
+    dataSource->reloadData();
+}
+
+void KOZFilterBarListViewModel::startFirstPage(std::string title, CGFloat top, CGFloat bottom) {
+    for (auto which : {Section::title, Section::banner, Section::contents, Section::more})
+        if (auto rows = section(which)) rows->removeAll();
+    if (auto rows = section(Section::title))
+        rows->append(std::make_shared<KOZHeaderTitleTableViewCellModel>(std::move(title), top, bottom));
+}
+
+void KOZFilterBarListViewModel::scrollToTopSoon() {
+    auto self = std::static_pointer_cast<KOZFilterBarListViewModel>(shared_from_this());
+    DispatchQueue::main().asyncAfter(0.01, [self] {
+        auto table = self->dataSource->tableView();
+        if (!table || table->numberOfSections() == 0 || table->numberOfRows(0) == 0) return;
+        table->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
+    });
+}
+
+void KOZFilterBarListViewModel::updateHeaderMenuCell() {
+    auto rows = section(Section::headerMenu);
+    if (!rows) return;
+    if (!rows->items.empty()) {
+        if (auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(rows->items.front())) {
+            const auto range =
+                parameter->get<Parameters::OfferList::DateRange>(Parameters::OfferList::GetParameterType::dateRange);
+            const std::string order(parameter->ordering().getText());
+            for (const auto& chip : row->items) {
+                if (auto date = std::dynamic_pointer_cast<KOZOfferListFilterDateButton>(chip)) date->update(range);
+                if (auto category = std::dynamic_pointer_cast<KOZOfferListFilterCategoryButton>(chip))
+                    category->update(parameter);
+                if (auto sort = std::dynamic_pointer_cast<KOZOfferListFilterSortButton>(chip)) sort->update(order);
+            }
+            row->updateModel();
+            return;
+        }
+    }
+    rows->append(std::make_shared<KOZOfferListFilterButtonCellViewModel>(makeChips()));
+}

@@ -1,0 +1,258 @@
+#include "traveler/ui/filter_bar_list/KOZFilterBarListViewController.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/analytics/screens/KOZStatistics2.h"
+#include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/analytics/screens/StatPropertyValue.h"
+#include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/models/catalogue/KOZClassification.h"
+#include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
+
+namespace {
+
+using FilterBarListQuery = Parameters::OfferList;
+
+void postFilterBarListClick(KOZStatistics::click::OfferListViewType kind) {
+    KOZStatistics::click(KOZStatistics::click::offerListView{std::move(kind)}).post();
+}
+
+}  // namespace
+
+KOZFilterBarListViewController::KOZFilterBarListViewController(std::string name, KOZFilterBarListSettings settings)
+    : KOZViewController(std::move(name)), filterBarPosY(settings.defaultBarPosY), settings_(settings),
+      emptyView_(KOZNoDataEmptyView::make()), refreshControl_(std::make_shared<UIRefreshControl>()) {}
+
+KOZFilterBarListViewController::~KOZFilterBarListViewController() = default;
+
+std::weak_ptr<KOZFilterBarListViewController> KOZFilterBarListViewController::weakBase() {
+    return std::static_pointer_cast<KOZFilterBarListViewController>(sharedController());
+}
+
+// ---- life cycle
+
+void KOZFilterBarListViewController::loadView() {
+    auto root = std::make_shared<UIView>(UIWindow::screenBounds());
+    auto table = std::make_shared<UITableView>(root->bounds());
+    table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    root->addSubview(table);
+    // The bar lies over the table, its top edge on the root's top.
+    auto bar = makeFilterBar(CGRect{0, settings_.defaultBarPosY, root->bounds().size.width, 48});
+    root->addSubview(bar);
+    auto top = std::make_shared<NSLayoutConstraint>(bar, NSLayoutAttribute::top, NSLayoutRelation::equal, root,
+                                                    NSLayoutAttribute::top, 1, settings_.defaultBarPosY);
+    NSLayoutConstraint::activate({top});
+    setView(root);
+    tableView = table;
+    filterBar = bar;
+    filterBarConstraintTop = top;
+}
+
+void KOZFilterBarListViewController::viewDidLoad() {
+    KOZViewController::viewDidLoad();
+    updateNavigation(std::optional<std::string>(""));
+    currentTitle.clear();
+    auto weak = weakBase();
+    (void)refreshControl_->addTarget(
+        [weak](UIControl&) {
+            if (auto self = weak.lock()) self->refresh();
+        },
+        UIControlEvents::valueChanged);
+    tableView->addSubview(refreshControl_);
+    setupViewModel();
+    setupFilterBar();
+    setupTableView();
+    if (auto bar = filterBar.lock()) bar->setHidden(true);
+    requestFirstPage();
+}
+
+void KOZFilterBarListViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = UIColor::clear()});
+    tableView->reloadData();
+}
+
+void KOZFilterBarListViewController::setupTableView() {
+    registerRows(*tableView);
+    tableView->rowHeight = UITableViewAutomaticDimension;
+    tableView->estimatedRowHeight = 200;
+    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(weakBase().lock()));
+    tableView->setContentInset(UIEdgeInsets{0, 0, 40, 0});
+    auto weak = weakBase();
+    emptyView_->updateView(settings_.emptyViewType, 0, [weak] {
+        if (auto self = weak.lock()) self->resetFilters();
+    });
+    tableView->setBackgroundView(emptyView_);
+    emptyView_->setHidden(true);
+}
+
+// ---- state
+
+void KOZFilterBarListViewController::setState(RequestState state) {
+    state_ = state;
+    auto bar = filterBar.lock();
+    switch (state) {
+        case RequestState::isLoading:
+            startIndicator(0);
+            break;
+        case RequestState::notLoaded:
+            stopIndicator();
+            refreshControl_->endRefreshing();
+            if (bar) bar->setHidden(true);
+            break;
+        case RequestState::loaded:
+            stopIndicator();
+            refreshControl_->endRefreshing();
+            if (bar) bar->setHidden(false);
+            updateFilterBar();
+            updateTableView();
+            break;
+    }
+}
+
+void KOZFilterBarListViewController::updateTableView() {
+    // The offer rows as the view model holds them now: the table's own
+    // counts wait for its next reload.
+    auto rows = tableView->dataSource();
+    const bool empty = state_ == RequestState::loaded &&
+                       (!rows || rows->numberOfRowsInSection(*tableView, settings_.contentsSection) == 0);
+    emptyView_->setHidden(!empty);
+    updateNavigationBarWithScroll();
+    if (settings_.resetsBarOnLoad) filterBarPosY = settings_.defaultBarPosY;
+    if (empty) {
+        // Held until it has run: the list goes back to its top.
+        auto self = std::static_pointer_cast<KOZFilterBarListViewController>(sharedController());
+        DispatchQueue::main().asyncAfter(0.01, [self] {
+            self->tableView->setContentOffset(CGPoint{0, self->tableView->contentInset().top}, false);
+        });
+        tableView->isScrollEnabled = false;
+    } else {
+        tableView->isScrollEnabled = true;
+        updateNavigationBarWithScroll();
+        view()->layoutIfNeeded();
+        view()->layoutSubviews();
+    }
+    updateNavigationBarWithScroll();
+}
+
+void KOZFilterBarListViewController::updateNavigationBarWithScroll() {
+    if (auto top = filterBarConstraintTop.lock()) top->setConstant(filterBarPosY);
+    // Constraints are recorded, not solved: the bar's frame follows.
+    if (auto bar = filterBar.lock()) {
+        auto frame = bar->frame();
+        frame.origin.y = filterBarPosY;
+        bar->setFrame(frame);
+    }
+}
+
+// ---- table and scrolling
+
+std::optional<CGFloat> KOZFilterBarListViewController::heightForRowAt(UITableView&, const IndexPath&) {
+    return UITableViewAutomaticDimension;
+}
+
+void KOZFilterBarListViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    if (indexPath.section != settings_.contentsSection) return;
+    auto offer = offerIn(table.cellForRow(indexPath));
+    if (!offer) return;
+    auto category = offer->categoryInfo();
+    KOZStatistics2::EventBuilder::select_offer(settings_.statisticsScreen, settings_.offerSection, offer->ID(),
+                                               category ? category->code() : std::string(), offer->type())
+        .post();
+    navigator().push(*offer);
+    offerOpened(*offer);
+}
+
+void KOZFilterBarListViewController::scrollViewDidScroll(UIScrollView& scrollView) {
+    filterBarPosY = settings_.defaultBarPosY - scrollView.contentOffset().y;
+    if (filterBarPosY < 0) {
+        filterBarPosY = 0;
+        if (currentTitle != settings_.pinnedTitle) {
+            currentTitle = std::string(settings_.pinnedTitle);
+            updateNavigation(std::optional<std::string>(currentTitle));
+        }
+    } else if (!currentTitle.empty()) {
+        currentTitle.clear();
+        updateNavigation(std::optional<std::string>(""));
+    }
+    updateNavigationBarWithScroll();
+}
+
+void KOZFilterBarListViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    // The traveller moves the list: a next page that failed may be asked
+    // again (a reload's own offset changes never do this).
+    listDragged();
+}
+
+void KOZFilterBarListViewController::scrollViewWillEndDragging(UIScrollView&, CGPoint velocity, CGPoint&) {
+    const bool hide = velocity.y > 0.5;
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(hide, true);
+    isShowNavigationBar_ = !hide;
+}
+
+// ---- filters
+
+void KOZFilterBarListViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet,
+                                                    const std::shared_ptr<UIScrollView>& content) {
+    animator = makeBottomSheetTransition(sheet, content);
+}
+
+void KOZFilterBarListViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
+                                                  const std::shared_ptr<UIScrollView>& content) {
+    presentAsSheet(sheet, content);
+    present(sheet, true);
+}
+
+std::function<void(Parameters::OfferList::OrderType)> KOZFilterBarListViewController::orderChosenHandler() {
+    return [weak = weakBase()](Parameters::OfferList::OrderType order) {
+        if (auto self = weak.lock()) self->applyOrder(order);
+    };
+}
+
+void KOZFilterBarListViewController::applyOrder(Parameters::OfferList::OrderType order) {
+    auto* query = listQuery();
+    if (!query) return;
+    const std::string raw(order.rawValue());
+    using Kind = KOZStatistics::click::OfferListViewType;
+    postFilterBarListClick(Kind(Kind::listOrdering{raw}));
+    KOZStatistics2::EventBuilder::apply_filter(settings_.statisticsScreen, StatPropertyValue::order,
+                                               Variant::Map{{"order_name", Variant(raw)}})
+        .post();
+    query->set(Variant::Map{{std::string(FilterBarListQuery::Key::order.rawValue()), Variant(raw)}});
+    refresh();
+}
+
+void KOZFilterBarListViewController::showCalendarView() {
+    using Kind = KOZStatistics::click::OfferListViewType;
+    postFilterBarListClick(Kind(Kind::calendarFilter{}));
+    auto* query = listQuery();
+    if (!settings_.dateSheetFactory || !*settings_.dateSheetFactory || !query) return;
+    auto range = query->get<DateRange>(FilterBarListQuery::GetParameterType::dateRange);
+    auto sheet = (*settings_.dateSheetFactory)(range, [weak = weakBase()](const std::optional<DateRange>& chosen) {
+        auto self = weak.lock();
+        auto* query = self ? self->listQuery() : nullptr;
+        if (!query) return;
+        auto range = chosen;
+        if (self->settings_.singleDayIsRange && range && !range->end) range = DateRange::date(range->start, range->start);
+        query->update(FilterBarListQuery::UpdateParameterType::dateRange{range});
+        query->refresh();
+        const auto applied = query->get<DateRange>(FilterBarListQuery::GetParameterType::dateRange);
+        const std::optional<std::string> start = applied ? std::optional<std::string>(applied->start) : std::nullopt;
+        const std::optional<std::string> end = applied ? applied->end : std::nullopt;
+        KOZStatistics2::EventBuilder::apply_filter(
+            self->settings_.statisticsScreen, StatPropertyValue::schedule,
+            Variant::Map{{"start_date", Variant(start.value_or(""))}, {"end_date", Variant(end.value_or(""))}})
+            .post();
+        postFilterBarListClick(Kind(Kind::calendarFilterSubmit{start, end}));
+        self->refresh();
+    });
+    if (sheet) presentSheet(sheet, nullptr);
+}
