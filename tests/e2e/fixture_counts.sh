@@ -2,9 +2,14 @@
 # End to end: what the fixture API answers looks whole. Counts agree with the
 # lists they count (the profile's coupons and the coupon box, a country's
 # cities and offers and the lists its page opens, a theme's offers and the
-# theme's list), the place pages' tiles carry the price they print, and an
-# id the API does not know is answered with the 404 error envelope, so the
-# page that asked shows its failure instead of a blank page.
+# theme's list, the trips tab's count and its cards, the cancelled trips'
+# total, the wished cities' counts and their offers, the reviews waiting),
+# the place pages' tiles carry the price they print, every offer a list
+# serves opens a detail of its own id, title and price, every trip its own
+# reservation (status, dates, people) and every room its own chat, a lodging
+# has its check-out after its check-in, and an id the API does not know is
+# answered with the 404 error envelope, so the page that asked shows its
+# failure instead of a blank page.
 #   fixture_counts.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/fixture_api.sh
@@ -12,7 +17,7 @@ source "$(dirname "$0")/fixture_api.sh" "$2"
 app="$1"
 
 KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
-import json, os, ssl, sys, urllib.error, urllib.request
+import json, os, ssl, sys, urllib.error, urllib.parse, urllib.request
 
 host = os.environ["KOZ_API_HOST"]
 context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
@@ -20,7 +25,7 @@ traveller = "fixture-traveller-token"
 faults = []
 
 def get(path, token=None):
-    request = urllib.request.Request("https://" + host + path)
+    request = urllib.request.Request("https://" + host + urllib.parse.quote(path, safe="/?=&[]*"))
     if token:
         request.add_header("KOZ-API-Auth-Token", token)
     try:
@@ -77,11 +82,93 @@ for answer, place in places.items():
         listed = data(f"/v2/offers?theme_id={theme['id']}&page=1").get("pagination", {}).get("total_count")
         agree(f"{answer}: the theme {theme['title']}", theme.get("offers_count"), listed)
 
+# The trips tab counts its ongoing reservations and its upcoming travels, and
+# shows a card per reservation: a travel holds one reservation each.
+trips = data("/v2/traveler/reservations/ongoing", traveller)
+travels = trips.get("upcoming_travels", [])
+cards = len(trips.get("ongoing_reservations", [])) + sum(len(t.get("reservations", [])) for t in travels)
+agree("the trips tab's count", len(trips.get("ongoing_reservations", [])) + len(travels), cards)
+cancelled = data("/v2/traveler/reservations?status=cancel&page=1", traveller)
+if cancelled.get("pagination", {}).get("total_pages") == 1:
+    agree("the cancelled trips' total", cancelled["pagination"].get("total_count"), len(cancelled.get("reservations", [])))
+finished = data("/v2/traveler/reservations/finish", traveller)
+agree("the reviews waiting", user.get("waiting_reviews_count"), len(finished.get("unreviewed_reservations", [])))
+
+# Every trip opens its own reservation, agreeing with its card.
+reservations = trips.get("ongoing_reservations", []) + [r for t in travels for r in t.get("reservations", [])]
+reservations += finished.get("unreviewed_reservations", []) + finished.get("reviewed_reservations", [])
+reservations += cancelled.get("reservations", [])
+for card in reservations:
+    if card.get("type") == "LodgingReservation" and not card.get("end_at", "") > card.get("begin_at", ""):
+        faults.append(f"the lodging {card.get('id')} has no check-out after its check-in")
+    detail = data(f"/v2/traveler/reservations/{card['id']}", traveller)
+    for key in ("id", "status", "begin_at", "end_at", "number_of_people"):
+        if key in card and detail.get(key) != card[key]:
+            faults.append(f"reservation {card['id']}: its card's {key} is {card[key]}, its detail's {detail.get(key)}")
+    if detail.get("offer", {}).get("title") != card.get("offer", {}).get("title"):
+        faults.append(f"reservation {card['id']} opens another offer's reservation")
+
+# Every room opens its own chat.
+for room in data("/v2/messenger/rooms", traveller).get("rooms", []):
+    opened = data(f"/v2/messenger/rooms/{room['id']}", traveller).get("room", {})
+    if opened.get("id") != room["id"]:
+        faults.append(f"the room {room['id']} opens the room {opened.get('id')}")
+
+# The wished cities count their groups and offers.
+wishes = data("/v2/wishlists/cities?page=1&per=50", traveller)
+groups = wishes.get("wishlists_groups", [])
+agree("the wished cities' total", wishes.get("total_groups_count"), len(groups))
+agree("the wished cities' page total", wishes.get("pagination", {}).get("total_count"), len(groups))
+agree("the wished offers' total", wishes.get("total_offers_count"), sum(g.get("wishlists_count", 0) for g in groups))
+for group in groups:
+    city = group["city_info"]["id"]
+    listed, page = 0, 1
+    while page:
+        answer = data(f"/v2/wishlists/cities/{city}?page={page}&per=12", traveller)
+        listed += len(answer.get("offers", []))
+        pagination = answer.get("pagination", {})
+        page = page + 1 if pagination.get("current_page", 1) < pagination.get("total_pages", 1) else 0
+    agree(f"the wished city {city}'s offers", group.get("wishlists_count"), listed)
+
+# Every offer a list serves opens a detail of its own id, title and price.
+def offers(value, found):
+    if isinstance(value, dict):
+        if "id" in value and "title" in value and ("main_price" in value or "type" in value):
+            found.append(value)
+        for member in value.values():
+            offers(member, found)
+    elif isinstance(value, list):
+        for member in value:
+            offers(member, found)
+    return found
+
+lists = ["/v2/main/content", "/v2/offers", "/v2/offers?page=2", "/v2/offers?categories[]=guide_tour",
+         "/v2/offers?categories[]=ticket", "/v2/offers?categories[]=activity", "/v2/offers?city=kyoto",
+         "/v2/offers/hot-deal", "/v2/offers/nearby", "/v2/experiences", "/v2/guides/7",
+         "/v2/search?query=오사카", "/v2/search?query=교토", "/v2/search/offers?query=오사카&page=2",
+         "/v2/accommodations", "/v2/accommodations/lodgings", "/v2/accommodations/lodgings?page=2",
+         "/v2/hotels", "/v2/hotels?city=osaka", "/v2/countries/japan", "/v2/countries?key_name=japan",
+         "/v2/cities?key_name=osaka", "/v2/cities?key_name=kyoto", "/v2/cities?key_name=tokyo"]
+seen = {}
+for path in lists:
+    for entry in offers(data(path), []):
+        seen.setdefault(str(entry["id"]), (path, entry))
+        if seen[str(entry["id"])][1]["title"] != entry["title"]:
+            faults.append(f"offer {entry['id']} is \"{entry['title']}\" in {path}, \"{seen[str(entry['id'])][1]['title']}\" in {seen[str(entry['id'])][0]}")
+for number, (path, entry) in seen.items():
+    detail = data(f"/v2/offers/{number}").get("offer", {})
+    if str(detail.get("id")) != number or detail.get("title") != entry["title"]:
+        faults.append(f"offer {number} of {path} opens \"{detail.get('title')}\" numbered {detail.get('id')}")
+    price = (entry.get("main_price") or {}).get("present")
+    if price and (detail.get("main_price") or {}).get("present") != price:
+        faults.append(f"offer {number} of {path} costs {price}, its detail {(detail.get('main_price') or {}).get('present')}")
+
 # Ids the API does not know, and the ones it does.
 for path, status in (("/v2/cities?key_name=nowhere", 404), ("/v2/countries?key_name=atlantis", 404),
                      ("/v2/countries?key_name=nowhere", 404), ("/v2/cities?key_name=kyoto", 200),
-                     ("/v2/countries?key_name=japan", 200), ("/v2/cities", 200)):
-    got, body = get(path)
+                     ("/v2/countries?key_name=japan", 200), ("/v2/cities", 200), ("/v2/offers/999999", 404),
+                     ("/v2/traveler/reservations/999999", 404), ("/v2/messenger/rooms/999", 404)):
+    got, body = get(path, traveller)
     if got != status:
         faults.append(f"{path} answered {got}, not {status}")
     elif status == 404 and (body.get("result", {}).get("status") != 404 or body.get("data") is not None):

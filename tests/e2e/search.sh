@@ -57,9 +57,13 @@ shows 3 'tabs: [전체] | 여행 상품 | 여행 후기'
 shows 3 '"오사카 도톤보리 야경 워킹 투어'
 refuse '교토' "$work/traveler.log"
 
-# A recommended keyword is searched at once; the near-me row is named.
+# A recommended keyword is searched at once; the near-me row is named (its
+# tap asks for the location permission, whose prompt the console does not
+# show and the stand-in device leaves unanswered: nothing on screen changes).
 run 'dispatch koz://search' 'tap search.nearby' screen 'tap 방콕' screen
-refuse 'tap:'
+refuse 'nothing on screen matches'
+refuse 'be more precise'
+after 'tap 방콕' | grep -q . && { echo "the keyword's tap printed something"; exit 1; }
 shows 1 'row 0.0 "내 주변 여행 상품 보기"'
 shows 2 'field "방콕"'
 shows 2 'tabs: [전체] | 여행 상품 | 여행 후기'

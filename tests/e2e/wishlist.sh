@@ -2,8 +2,8 @@
 # End to end: signed in, the wish-list tab shows a page per wished city; a
 # city's page shows its travel dates and offers, pages on when scrolled and
 # shows the offers viewed with them; its date button opens the calendar on
-# the stored dates; deleting all asks twice, then toasts and reloads; another
-# city's tab opens that city's page.
+# the stored dates; deleting all asks twice, then toasts and reloads without
+# the city, whose offers are gone; the other city's tab opens its page.
 #   wishlist.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -11,8 +11,12 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'tap 위시리스트' screen 'tap wishCity.calendar' screen back \
-  'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' scroll screen 'tap 도쿄' screen quit >"$work/out" 2>&1
+  'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' screen 'tap 도쿄' screen quit >"$work/out" 2>&1
 cat "$work/out"
+# A new run starts from the fixtures again, the deleted city's offers there to page through.
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'tap 위시리스트' scroll screen quit >"$work/out2" 2>&1
+cat "$work/out2"
 
 # What the screen printed after the n-th "> screen".
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
@@ -23,8 +27,10 @@ shown 1 | grep -qF '오사카 도톤보리 야경 워킹 투어' || { echo "the 
 shown 1 | grep -qF 'item 0.0 "오사카 · 3"' || { echo "no tab for the city"; exit 1; }
 shown 2 | grep -qxF 'KOZOffersListCalendarViewController' || { echo "the date button did not open the calendar"; exit 1; }
 shown 2 | grep -qF 'label "1월 10일 (일) - 1월 12일 (화)"' || { echo "the calendar did not open on the stored dates"; exit 1; }
-shown 3 | grep -qF '오사카 주유패스 1일권' || { echo "the second page did not load"; exit 1; }
-shown 3 | grep -qF '"오사카 여행자가 함께 본 상품 · 상품 더보기"' || { echo "the recommendations are not shown"; exit 1; }
+grep -qF '오사카 주유패스 1일권' "$work/out2" || { echo "the second page did not load"; exit 1; }
+grep -qF '"오사카 여행자가 함께 본 상품 · 상품 더보기"' "$work/out2" || { echo "the recommendations are not shown"; exit 1; }
+if shown 3 | grep -qF '"오사카 · '; then echo "the deleted city is still listed"; exit 1; fi
+shown 3 | grep -qF 'item 0.0 "도쿄 · ' || { echo "the other city lost its tab"; exit 1; }
 shown 4 | grep -qF '"도쿄 여행자가 함께 본 상품 · 상품 더보기"' || { echo "the second city's tab did not open its page"; exit 1; }
 grep -qxF 'alert "" "" [취소 | 전체 삭제하기]' "$work/out" || { echo "no delete-all sheet"; exit 1; }
 grep -qxF 'alert "" "오사카 여행 (3개의 상품) 리스트를 모두 삭제 하시겠습니까?" [취소 | 확인]' "$work/out" ||

@@ -15,25 +15,57 @@
 // with {"room", "event", "data"} sends an event on a room's channel.
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
-// DIR/routes.json maps "METHOD /path" (a last segment "*" stands for any one
-// segment) to what answers it: a fixture file name (a ".png" or ".jpg" one is
-// served as that photo, as it is), or an object
+// DIR/routes.json maps "METHOD /path" (a segment "*" stands for any one
+// segment, "{{segment}}" below; an exact path wins, then a last "*", then one
+// nearer the end) to what answers it: a fixture file name (a
+// ".png" or ".jpg" one is served as that photo, as it is), or an object
 //   {"file": "offers.json",                       the answer by default
 //    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
 //              "city=atlantis": {"file": "not_found.json", "status": 404}},
 //    "signedIn": "session.json",                  when the fixture traveller's token comes
+//    "traveller": true,                           401 without the traveller's token
+//    "detail": {...},                             an answer per id, below
+//    "effects": [...],                            what the answer changes, below
 //    "status": 200}                               the HTTP status (default 200)
 // A query variant may carry a status of its own the same way; the first
 // variant (in the file's order) whose pairs all hold answers, before the
-// signed-in answer (a form body's fields count as query pairs, so a change
-// can answer with what it changed). A pair's value "*" holds for any value
-// of that key, so a last "key_name=*" variant answers every id the variants
-// before it do not know, as the real API answers an unknown id.
+// signed-in answer (a form body's fields count as query pairs). A pair's
+// value "*" holds for any value of that key, so a last "key_name=*" variant
+// answers every id the variants before it do not know, as the real API
+// answers an unknown id; a value "{{held:DOC:PATH}}" holds for the value held
+// there now (the password a run changed). A "traveller" route is the traveller's own data:
+// without the traveller's token it answers 401 with the API's envelope.
+//
+// What it keeps: every fixture is read once and held in memory for as long
+// as the server runs, and a route's effects change the held documents when
+// it answers with success (a route with a signed-in answer changes them for
+// the traveller only), so every later answer reads the change. Nothing is
+// written back: each server starts from the files (scripts/run starts one
+// per run). An effect names a document and a path in it ("data.rooms.*": "*"
+// is each element): {"set": doc, "at", "member", "value"}, {"remove": doc,
+// "at" (an array), "where" (a member of its entries), "equals"}, {"clear":
+// doc, "at"}, {"add": doc, "at", "value", "first"} and {"count": doc, "at",
+// "member", "of" (the arrays counted)}; "where"/"equals" choose the entries
+// of "at" for "set" and "count" too. A value is JSON in which a text
+// "{{segment}}" (the path's last segment), "{{field:NAME}}" (a form or query
+// field; "true"/"false" as flags; every value of a repeated field for
+// "equals"), "{{number:NAME}}", "{{now}}" (the server's time, from
+// KOZ_DEVICE_NOW when set, as the phone's), "{{serial}}" (an id new in this
+// run) or "{{answer:PATH}}" (that part of the answer) stands for that value;
+// an effect whose value names a field the request lacks is skipped. Answers
+// are templates the same way (a sent message answers with its own text and
+// time). A "detail" route {"template": doc, "into": "data.offer", "key":
+// "id", "from": {doc: path or [paths]}} answers the entry of the path's id
+// found in the lists (its members over the template's "into" object), and
+// the 404 envelope for an id no list holds, so a card opens its own page.
+//
 // The fixture traveller is DIR/session.json: its data.api_client.token is the
 // one API token this server treats as signed in. "{{host}}" in a fixture
 // becomes the host the request was sent to, for answers that carry whole
 // addresses of this server. Any other request answers 404 with an error
-// envelope the application shows, and is named on standard error.
+// envelope the application shows, and is named on standard error, as is a
+// 401 for a request without the traveller's token.
+#include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
 
@@ -43,15 +75,13 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -60,177 +90,51 @@ std::atomic<bool> stopRequested{false};
 void requestStop(int) { stopRequested = true; }
 
 constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
-constexpr const char* kNotFound =
-    R"({"result":{"status":404,"message":"요청하신 정보를 찾을 수 없습니다.","code":0},"data":null})";
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-// One answer of a route: the fixture's text and the required query pairs.
-struct QueryVariant {
-    std::vector<std::pair<std::string, std::string>> query;
-    int status = 200;
-    std::string body;
-};
-
-struct Route {
-    int status = 200;
-    // Photos are served as they are; everything else is JSON.
-    std::string contentType = "application/json";
-    std::string body;
-    std::optional<std::string> signedInBody;
-    std::vector<QueryVariant> byQuery;
-};
-
-class Fixtures {
+// The server's clock: the machine's, or, when KOZ_DEVICE_NOW pins the
+// phone's clock (as `2026-12-17T13:50:00+09:00` or seconds since 1970),
+// running on from that instant, so what the server stamps (a sent message's
+// time) agrees with the phone that asked.
+class ServerClock {
 public:
-    // False (with a line on stderr) when the manifest or a fixture it names
-    // cannot be read or is not JSON.
-    bool load(const std::filesystem::path& folder) {
-        folder_ = folder;
-        auto manifestText = readFile(folder / "routes.json");
-        if (!manifestText) return fail("no routes.json in " + folder.string());
-        auto manifest = nlohmann::ordered_json::parse(*manifestText, nullptr, false);
-        if (!manifest.is_object()) return fail("routes.json is not a JSON object");
-        for (const auto& [key, value] : manifest.items()) {
-            Route route;
-            if (!readRoute(key, value, route)) return false;
-            routes_[key] = std::move(route);
-        }
-        if (auto session = readFile(folder / "session.json")) {
-            auto json = nlohmann::ordered_json::parse(*session, nullptr, false);
-            const auto* token = json.is_object() ? &json["data"]["api_client"]["token"] : nullptr;
-            if (token && token->is_string()) travellerToken_ = token->get<std::string>();
-        }
-        return true;
+    ServerClock() {
+        const char* pinned = std::getenv("KOZ_DEVICE_NOW");
+        if (!pinned) return;
+        if (auto start = fixtureInstant(pinned)) offset_ = *start - machineNow();
     }
-
-    // Whether `token` is the fixture traveller's API token.
-    bool isTraveller(const std::string& token) const { return travellerToken_ && token == *travellerToken_; }
-
-    void answer(const httplib::Request& request, httplib::Response& response) const {
-        const Route* route = find(request.method, request.path);
-        if (!route) {
-            std::cerr << "fixture-api: no fixture for " << request.method << " " << request.path << "\n";
-            response.status = 404;
-            response.set_content(kNotFound, "application/json");
-            return;
-        }
-        const auto [status, body] = pick(*route, request);
-        response.status = status;
-        if (route->contentType != "application/json") {
-            response.set_content(*body, route->contentType);
-            return;
-        }
-        response.set_content(withHost(*body, request), "application/json");
-    }
+    double now() const { return machineNow() + offset_; }
 
 private:
-    bool fail(const std::string& message) const {
-        std::cerr << "fixture-api: " << message << "\n";
-        return false;
+    static double machineNow() {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
-
-    std::optional<std::string> fixture(const nlohmann::ordered_json& name) const {
-        if (!name.is_string()) return std::nullopt;
-        auto body = readFile(folder_ / name.get<std::string>());
-        if (!body || nlohmann::ordered_json::parse(*body, nullptr, false).is_discarded()) return std::nullopt;
-        return body;
-    }
-
-    // The content type of a photo fixture, by its name's ending; none for JSON.
-    static std::optional<std::string> imageType(const nlohmann::ordered_json& name) {
-        if (!name.is_string()) return std::nullopt;
-        const auto text = name.get<std::string>();
-        if (text.ends_with(".png")) return "image/png";
-        if (text.ends_with(".jpg")) return "image/jpeg";
-        return std::nullopt;
-    }
-
-    bool readRoute(const std::string& key, const nlohmann::ordered_json& value, Route& route) const {
-        const nlohmann::ordered_json& file = value.is_object() && value.contains("file") ? value["file"] : value;
-        if (auto type = imageType(file)) {
-            auto bytes = readFile(folder_ / file.get<std::string>());
-            if (!bytes) return fail("route " + key + " names no readable photo");
-            route.body = std::move(*bytes);
-            route.contentType = *type;
-            return true;
-        }
-        auto body = fixture(file);
-        if (!body) return fail("route " + key + " names no readable JSON fixture");
-        route.body = std::move(*body);
-        if (!value.is_object()) return true;
-        if (value.contains("status")) {
-            if (!value["status"].is_number_integer()) return fail("route " + key + ": status is not a number");
-            route.status = value["status"].get<int>();
-        }
-        if (value.contains("signedIn")) {
-            route.signedInBody = fixture(value["signedIn"]);
-            if (!route.signedInBody) return fail("route " + key + ": signedIn names no readable JSON fixture");
-        }
-        if (value.contains("query")) {
-            if (!value["query"].is_object()) return fail("route " + key + ": query is not an object");
-            for (const auto& [pairs, name] : value["query"].items()) {
-                QueryVariant variant;
-                std::istringstream items(pairs);
-                for (std::string item; std::getline(items, item, '&');) {
-                    const auto equals = item.find('=');
-                    variant.query.emplace_back(item.substr(0, equals),
-                                               equals == std::string::npos ? "" : item.substr(equals + 1));
-                }
-                auto variantBody = fixture(name.is_object() && name.contains("file") ? name["file"] : name);
-                if (!variantBody) return fail("route " + key + ": query " + pairs + " names no readable JSON fixture");
-                variant.body = std::move(*variantBody);
-                if (name.is_object() && name.contains("status")) {
-                    if (!name["status"].is_number_integer())
-                        return fail("route " + key + ": query " + pairs + ": status is not a number");
-                    variant.status = name["status"].get<int>();
-                }
-                route.byQuery.push_back(std::move(variant));
-            }
-        }
-        return true;
-    }
-
-    const Route* find(const std::string& method, const std::string& path) const {
-        if (auto it = routes_.find(method + " " + path); it != routes_.end()) return &it->second;
-        if (auto slash = path.rfind('/'); slash != std::string::npos && slash > 0 && slash + 1 < path.size()) {
-            if (auto it = routes_.find(method + " " + path.substr(0, slash + 1) + "*"); it != routes_.end())
-                return &it->second;
-        }
-        return nullptr;
-    }
-
-    // The status and body that answer `request`.
-    std::pair<int, const std::string*> pick(const Route& route, const httplib::Request& request) const {
-        for (const auto& variant : route.byQuery) {
-            bool all = true;
-            for (const auto& [name, value] : variant.query)
-                all = all && request.has_param(name) && (value == "*" || request.get_param_value(name) == value);
-            if (all) return {variant.status, &variant.body};
-        }
-        if (route.signedInBody && travellerToken_ && request.get_header_value(kTokenHeader) == *travellerToken_)
-            return {route.status, &*route.signedInBody};
-        return {route.status, &route.body};
-    }
-
-    static std::string withHost(std::string body, const httplib::Request& request) {
-        static const std::string marker = "{{host}}";
-        const std::string host = request.get_header_value("Host");
-        for (auto at = body.find(marker); at != std::string::npos; at = body.find(marker, at + host.size()))
-            body.replace(at, marker.size(), host);
-        return body;
-    }
-
-    std::filesystem::path folder_;
-    std::map<std::string, Route> routes_;
-    std::optional<std::string> travellerToken_;
+    double offset_ = 0;
 };
+
+FixtureRequest fixtureRequest(const httplib::Request& request) {
+    FixtureRequest fixture{request.method, request.path, {}, request.get_header_value(kTokenHeader),
+                           request.get_header_value("Host")};
+    for (const auto& [name, value] : request.params) fixture.fields.emplace_back(name, value);
+    // A multipart form (a review with its photo) carries its text fields as parts.
+    for (const auto& [name, part] : request.files)
+        if (part.filename.empty()) fixture.fields.emplace_back(name, part.content);
+    return fixture;
+}
+
+void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Request& request,
+            httplib::Response& response) {
+    auto reply = fixtures.answer(fixtureRequest(request), clock.now());
+    if (!reply) {
+        std::cerr << "fixture-api: no fixture for " << request.method << " " << request.path << "\n";
+        response.status = 404;
+        response.set_content(FixtureState::notFoundBody(), "application/json");
+        return;
+    }
+    if (reply->status == 401)
+        std::cerr << "fixture-api: 401 for " << request.method << " " << request.path << " without the traveller's token\n";
+    response.status = reply->status;
+    response.set_content(reply->body, reply->contentType);
+}
 
 bool writeInfo(const std::string& path, const std::string& info) {
     const std::string partial = path + ".partial";
@@ -263,8 +167,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
-    Fixtures fixtures;
-    if (!fixtures.load(folder)) return 1;
+    FixtureState fixtures;
+    if (std::string error; !fixtures.load(folder, error)) {
+        std::cerr << "fixture-api: " << error << "\n";
+        return 1;
+    }
+    const ServerClock clock;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;
@@ -302,13 +210,13 @@ int main(int argc, char** argv) {
                                         body["data"].get<std::string>());
         response.set_content(nlohmann::json{{"sent", sent}}.dump(), "application/json");
     });
-    auto answer = [&fixtures](const httplib::Request& request, httplib::Response& response) {
-        fixtures.answer(request, response);
+    auto answerer = [&fixtures, &clock](const httplib::Request& request, httplib::Response& response) {
+        answer(fixtures, clock, request, response);
     };
-    server.server().Get(".*", answer);
-    server.server().Post(".*", answer);
-    server.server().Put(".*", answer);
-    server.server().Delete(".*", answer);
+    server.server().Get(".*", answerer);
+    server.server().Post(".*", answerer);
+    server.server().Put(".*", answerer);
+    server.server().Delete(".*", answerer);
     if (!server.start()) {
         std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
         return 1;

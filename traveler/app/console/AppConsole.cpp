@@ -11,14 +11,18 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/controls/UIControl.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,12 +40,29 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Which of the things a finger can use on the screen are selected (a chip,
+// a segment, a chosen row), which the printout does not say.
+std::string selections(const std::shared_ptr<UIViewController>& screen) {
+    std::string marks;
+    for (const auto& tap : ScreenPrinter::tappables(screen)) {
+        const auto view = tap.view.lock();
+        bool selected = false;
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view)) selected = control->isSelected();
+        // A row that shows no selection (its style none) looks the same selected.
+        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view))
+            selected = cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none;
+        if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) selected = cell->isSelected();
+        marks += selected ? '1' : '0';
+    }
+    return marks;
+}
+
 // A picture of what is on screen, to tell whether a command changed it.
 std::string snapshot() {
     auto window = UIApplication::shared().keyWindow();
     const void* root = window ? window->rootViewController().get() : nullptr;
-    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" +
-           ScreenPrinter::print(ScreenPrinter::topScreen());
+    const auto top = ScreenPrinter::topScreen();
+    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" + ScreenPrinter::print(top) + selections(top);
 }
 
 // What is on screen and how much went outside, to tell whether a link opened anything.
@@ -70,9 +91,13 @@ std::optional<URL> typedLink(const std::string& text) {
     return URL::fromString(encoded);
 }
 
-// "2.0", "4.0/0.1": the index a row or item is printed with.
+// "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
+// control beneath a row that nothing else names, ":2" such a button outside
+// rows.
 bool isPrintedIndex(std::string_view text) {
     if (text.empty()) return false;
+    if (text.front() == ':')
+        return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
     std::size_t at = 0;
     for (;;) {
         for (int part = 0; part < 2; ++part) {
@@ -85,6 +110,10 @@ bool isPrintedIndex(std::string_view text) {
             }
         }
         if (at == text.size()) return true;
+        if (text[at] == ':') {
+            const auto place = text.substr(at + 1);
+            return !place.empty() && place.find_first_not_of("0123456789") == std::string_view::npos;
+        }
         if (text[at] != '/') return false;
         ++at;
     }
@@ -120,6 +149,16 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
             partial.push_back(&candidate);
         }
     }
+    // A row's text holds the titles of the controls inside it: a text that
+    // names both a row (or item) and a control means the control, which is
+    // what a finger on that text presses.
+    const auto preferControls = [](std::vector<const Tappable*>& found) {
+        const auto isCell = [](const Tappable* t) { return t->kind == "row" || t->kind == "item"; };
+        if (std::any_of(found.begin(), found.end(), isCell) && !std::all_of(found.begin(), found.end(), isCell))
+            std::erase_if(found, isCell);
+    };
+    preferControls(exact);
+    preferControls(partial);
     // A pager's tab and a row may share a title: the title names the tab.
     if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
         std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
@@ -201,6 +240,8 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.tap(a); }},
         {"type", "<name> <text>", "type into a field or text view, one character at a time",
          [](AppConsole& c, const std::string& a) { c.type(a); }},
+        {"clear", "<name>", "hold the delete key in a field or text view until its text is gone",
+         [](AppConsole& c, const std::string& a) { c.clear(a); }},
         {"scroll", "[down|up]", "drag the list on screen by about a screen",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
@@ -383,8 +424,49 @@ void AppConsole::tap(const std::string& argument) {
         out_ << " be more precise\n";
         return;
     }
-    if (!matches.front()->tap()) out_ << "tap: " << matches.front()->kind << " \"" << argument << "\" did not react\n";
+    const Tappable& target = *matches.front();
+    const OpenedState before;
+    const std::size_t reported = feedback_.reportedCount();
+    if (!target.tap()) {
+        out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
+        settle();
+        return;
+    }
     settle();
+    // What the tap asked for has come back before the screen is judged.
+    settleNetwork(3.0, [this] { report(); });
+    // A finger that lands where nothing listens changes nothing: no screen,
+    // no toast or alert, nothing opened outside. A screen may answer a
+    // moment later (a list that closes itself half a second after the
+    // choice): the verdict waits for that, a second at most.
+    const auto unchanged = [&] { return OpenedState() == before && feedback_.reportedCount() == reported; };
+    if (unchanged() && !RunLoop::main().runUntil(
+                           [&] {
+                               report();
+                               return !unchanged();
+                           },
+                           reactionSeconds))
+        out_ << "tap: " << target.kind << " \"" << argument << "\" did not react\n";
+}
+
+const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
+                                      const std::string& name) {
+    candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
+    const auto matches = matching(candidates, name);
+    if (matches.size() != 1) {
+        out_ << command << ": " << (matches.empty() ? "no field or text view on screen is" : "several fields are")
+             << " \"" << name << "\"\n";
+        return nullptr;
+    }
+    const Tappable* target = matches.front();
+    if (!target->tap()) {
+        out_ << command << ": " << target->kind << " \"" << name << "\" does not take focus\n";
+        return nullptr;
+    }
+    RunLoop::main().drain();
+    report();
+    return target;
 }
 
 void AppConsole::type(const std::string& argument) {
@@ -393,21 +475,10 @@ void AppConsole::type(const std::string& argument) {
         out_ << "type: name the field and the text, e.g. type search 오사카 (a name with spaces in \"quotes\")\n";
         return;
     }
-    auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
-    std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
-    const auto matches = matching(candidates, name);
-    if (matches.size() != 1) {
-        out_ << "type: " << (matches.empty() ? "no field or text view on screen is" : "several fields are") << " \""
-             << name << "\"\n";
-        return;
-    }
-    const Tappable& target = *matches.front();
-    if (!target.tap()) {
-        out_ << "type: " << target.kind << " \"" << name << "\" does not take focus\n";
-        return;
-    }
-    RunLoop::main().drain();
-    report();
+    std::vector<Tappable> candidates;
+    const Tappable* input = focusInput(candidates, "type", name);
+    if (!input) return;
+    const Tappable& target = *input;
     const auto characters = text::graphemes(typed);
     std::size_t taken = 0;
     for (const auto character : characters) {
@@ -420,6 +491,38 @@ void AppConsole::type(const std::string& argument) {
         out_ << "type: " << target.kind << " \"" << name << "\" took " << taken << " of " << characters.size()
              << " characters\n";
     }
+    settle();
+}
+
+void AppConsole::clear(const std::string& argument) {
+    const std::string name = splitName(argument).first;
+    if (name.empty()) {
+        out_ << "clear: name the field or text view, e.g. clear code.field\n";
+        return;
+    }
+    std::vector<Tappable> candidates;
+    const Tappable* input = focusInput(candidates, "clear", name);
+    if (!input) return;
+    const Tappable& target = *input;
+    const std::size_t before = target.characterCount();
+    // Held down, the key deletes one character at a time, each through the
+    // delegate as a typed delete, until nothing is left, the input refuses
+    // one, or a delete takes nothing away (a delegate that puts text back).
+    std::size_t left = before;
+    while (left > 0 && target.deleteCharacter()) {
+        RunLoop::main().drain();
+        report();
+        const std::size_t now = target.characterCount();
+        if (now >= left) break;
+        left = now;
+    }
+    left = target.characterCount();
+    const std::size_t removed = before > left ? before - left : 0;
+    out_ << "clear: removed " << removed;
+    if (left > 0) out_ << " of " << before;
+    out_ << (before == 1 ? " character" : " characters") << " from " << target.kind << " \"" << name << "\"";
+    if (left > 0) out_ << "; " << left << " left";
+    out_ << "\n";
     settle();
 }
 

@@ -49,6 +49,10 @@ public:
 
     // How long each command lets the run loop settle afterwards.
     double settleSeconds = 0.05;
+    // How long a tap that has changed nothing yet may take to show what it
+    // did (a list closing itself half a second after the choice) before the
+    // console says it did not react.
+    double reactionSeconds = 1.0;
 
 private:
     void help();
@@ -58,6 +62,14 @@ private:
     void dispatch(const std::string& argument);
     void tap(const std::string& argument);
     void type(const std::string& argument);
+    // Deletes an input's text as a held delete key does and says how many
+    // characters went.
+    void clear(const std::string& argument);
+    // The one field or text view of that name on screen, focused as a finger
+    // focuses it (what that brought is printed); else a line naming what went
+    // wrong and none. The input is one of `candidates`.
+    const Tappable* focusInput(std::vector<Tappable>& candidates, const std::string& command,
+                               const std::string& name);
     void scroll(const std::string& argument);
     // Swipes the screen's pager by a page, as a finger flicks it.
     void page(bool forward);

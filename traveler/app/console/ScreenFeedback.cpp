@@ -65,14 +65,18 @@ bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object
 }  // namespace
 
 void ScreenFeedback::report(std::ostream& out) {
+    const auto print = [&](const std::string& line) {
+        out << line << "\n";
+        ++reported_;
+    };
     for (const auto& toast : toastsOnScreen()) {
-        if (isNew(seenToasts_, std::static_pointer_cast<UIView>(toast))) out << toastLine(*toast) << "\n";
+        if (isNew(seenToasts_, std::static_pointer_cast<UIView>(toast))) print(toastLine(*toast));
     }
     // An alert uncovered again when the one over it closes is not new.
     auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenPrinter::topScreen());
-    if (alert && isNew(seenAlerts_, alert)) out << alertLine(*alert) << "\n";
+    if (alert && isNew(seenAlerts_, alert)) print(alertLine(*alert));
     const auto banner = bannerLine();
-    if (banner && banner != seenBanner_) out << *banner << "\n";
+    if (banner && banner != seenBanner_) print(*banner);
     seenBanner_ = banner;
     out.flush();
 }

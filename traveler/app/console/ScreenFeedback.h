@@ -27,9 +27,12 @@ public:
     void report(std::ostream& out);
     std::string overlays();
     std::vector<Tappable> tappables() const;
+    // How many lines report() has printed so far: whether anything appeared.
+    std::size_t reportedCount() const { return reported_; }
 
 private:
     std::vector<std::weak_ptr<UIView>> seenToasts_;
     std::vector<std::weak_ptr<UIAlertController>> seenAlerts_;
     std::optional<std::string> seenBanner_;
+    std::size_t reported_ = 0;
 };

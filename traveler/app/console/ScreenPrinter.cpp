@@ -24,6 +24,7 @@
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/text/NSAttributedString.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
@@ -53,6 +54,29 @@ bool isOnScreen(const UIView& view) {
     return onWindow.intersects(UIWindow::screenBounds());
 }
 
+// Whether a finger can use the view: an enabled control that takes touches,
+// or a text view that can be edited.
+bool takesTouches(const UIView& view) {
+    if (!view.isUserInteractionEnabled()) return false;
+    if (auto* control = dynamic_cast<const UIControl*>(&view)) return control->isEnabled();
+    if (auto* textView = dynamic_cast<const UITextView*>(&view)) return textView->isEditable;
+    return false;
+}
+
+// The delete key pressed once in a field, as the keyboard presses it: the
+// selection goes, else the character (a whole grapheme cluster) before the
+// caret, through the field's delegate as any edit.
+bool pressDelete(UITextField& field) {
+    if (!field.isEditing() && !field.becomeFirstResponder()) return false;
+    const NSRange selected = field.selectedRange();
+    if (selected.length > 0) return field.replace(selected, "");
+    const auto caret = static_cast<std::size_t>(selected.location);
+    const auto start = text::characterStartBefore(utf8ToUtf16(field.text()), caret);
+    if (!start) return false;
+    return field.replace(NSRange{static_cast<std::int64_t>(*start), static_cast<std::int64_t>(caret - *start)}, "");
+}
+bool pressDelete(UITextView& view) { return view.deleteBackward(); }
+
 // False for a cell whose every view is hidden or transparent (its content
 // view hidden): it shows nothing. A cell with no views at all still counts.
 bool showsAnything(const UIView& cell) {
@@ -81,16 +105,18 @@ struct CellContent {
 
     void collect(const std::shared_ptr<UIView>& view) {
         if (!view || !isShown(*view)) return;
-        if (auto textView = std::dynamic_pointer_cast<UITextView>(view);
-            textView && !textView->accessibilityIdentifier().empty()) {
+        // Every control a finger can use is listed beneath the row, and so is
+        // one that carries a name; an idle one without a name is only text.
+        const bool listed = !view->accessibilityIdentifier().empty() || takesTouches(*view);
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && listed) {
             textViews.push_back(textView);
             return;
         }
-        if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && !field->accessibilityIdentifier().empty()) {
+        if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && listed) {
             fields.push_back(field);
             return;
         }
-        if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && !toggle->accessibilityIdentifier().empty()) {
+        if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && listed) {
             switches.push_back(toggle);
             return;
         }
@@ -108,7 +134,7 @@ struct CellContent {
         }
         if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
             if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
-            if (!button->accessibilityIdentifier().empty()) buttons.push_back(button);
+            if (listed) buttons.push_back(button);
             return;
         }
         if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
@@ -160,12 +186,14 @@ std::string buttonShown(const UIButton& button) {
     return "\"\"";
 }
 
-// The same for a button beneath a row, whose title the row's line reads
-// already: only an image-only button says what it shows, before its name.
+// The same for a button beneath a row, before its name: a named one says
+// nothing of its title, which the row's line reads already; one without a
+// name is known by its title; a button that shows only an image says which.
 std::string cellButtonShown(const UIButton& button) {
-    if (auto title = button.currentTitle(); title && !title->empty()) return "";
-    if (auto image = button.currentImage(); image && !image->name().empty()) return "[img: " + image->name() + "] ";
-    return "";
+    const bool named = !button.accessibilityIdentifier().empty();
+    if (auto title = button.currentTitle(); title && !title->empty()) return named ? "" : " " + quoted(*title);
+    if (auto image = button.currentImage(); image && !image->name().empty()) return " [img: " + image->name() + "]";
+    return named ? "" : " \"\"";
 }
 
 // The tap recogniser a row carries on itself, if it has an enabled one.
@@ -206,12 +234,17 @@ std::string screenTitle(const UIViewController& screen) {
 struct Walker {
     std::ostringstream* out = nullptr;
     std::vector<Tappable>* taps = nullptr;
+    // The buttons outside rows that neither a title nor an identifier names,
+    // counted in view order: the printout and the tappables count alike.
+    mutable int unnamedButtons = 0;
 
     void line(int depth, const std::string& text) const {
         if (out) *out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << "\n";
     }
-    void tappable(Tappable tap) const {
-        if (taps) taps->push_back(std::move(tap));
+    void tappable(Tappable tap, const std::shared_ptr<UIView>& view) const {
+        if (!taps) return;
+        tap.view = view;
+        taps->push_back(std::move(tap));
     }
 
     void view(const std::shared_ptr<UIView>& node, int depth) const {
@@ -229,13 +262,16 @@ struct Walker {
         }
         if (auto button = std::dynamic_pointer_cast<UIButton>(node)) {
             const std::string title = button->currentTitle().value_or("");
-            if (title.empty() && id.empty()) return;
-            line(depth, "button " + buttonShown(*button) + idNote + (button->isEnabled() ? "" : " (disabled)"));
-            std::weak_ptr<UIButton> weak = button;
-            tappable({"button", title.empty() ? id : title, id, "", [weak] {
-                          auto target = weak.lock();
-                          return target && target->simulateTap();
-                      }, nullptr});
+            // One that nothing names is still there for a finger, by its place
+            // among such buttons of the screen (":2").
+            std::string index;
+            if (title.empty() && id.empty()) {
+                if (!takesTouches(*button)) return;
+                index = ":" + std::to_string(++unnamedButtons);
+            }
+            line(depth, "button " + buttonShown(*button) + idNote + (index.empty() ? "" : " " + index) +
+                            (button->isEnabled() ? "" : " (disabled)"));
+            tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
             return;
         }
         if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(node)) {
@@ -254,10 +290,10 @@ struct Walker {
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(node)) {
-            return textInput(field, "field", fieldShown(*field), id, depth, true);
+            return textInput(field, "field", fieldShown(*field), id, "", depth, true);
         }
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
-            return textInput(textView, "text view", textView->text(), id, depth, textView->isEditable);
+            return textInput(textView, "text view", textView->text(), id, "", depth, textView->isEditable);
         }
         for (const auto& child : node->subviews())
             if (child != header) view(child, depth);
@@ -271,45 +307,89 @@ struct Walker {
         return header && header->visibleHeight() > 0 ? header->view() : nullptr;
     }
 
-    // The named buttons inside a row or item, beneath it, tapped by name.
-    void cellButtons(const CellContent& content, int depth) const {
+    // A finger on a control: nothing happens to one that is disabled,
+    // hidden or takes no touches.
+    static std::function<bool()> fingerTap(const std::shared_ptr<UIControl>& control) {
+        std::weak_ptr<UIControl> weak = control;
+        return [weak] {
+            auto target = weak.lock();
+            return target && target->simulateTap();
+        };
+    }
+
+    // The controls inside a row or item, beneath it: named buttons by their
+    // identifier, titled ones by their title (the row's line reads it
+    // already), switches, fields and text views. One that neither a title
+    // nor an identifier names is indexed by the row's index and its place
+    // beneath it ("0.0:2").
+    void cellControls(const CellContent& content, const std::string& cellIndex, int depth) const {
+        int place = 0;
+        // The index a control without a name prints and is tapped by.
+        auto indexFor = [&](const std::string& name) { return name.empty() ? cellIndex + ":" + std::to_string(place) : ""; };
+        auto note = [](const std::string& id, const std::string& index) {
+            return !id.empty() ? " #" + id : index.empty() ? "" : " " + index;
+        };
         for (const auto& button : content.buttons) {
+            ++place;
             const std::string& id = button->accessibilityIdentifier();
-            line(depth, "button " + cellButtonShown(*button) + "#" + id + (button->isEnabled() ? "" : " (disabled)"));
-            std::weak_ptr<UIButton> weak = button;
-            tappable({"button", id, id, "", [weak] {
-                          auto target = weak.lock();
-                          return target && target->simulateTap();
-                      }, nullptr});
+            const std::string title = button->currentTitle().value_or("");
+            const std::string index = indexFor(id.empty() ? title : id);
+            line(depth, "button" + cellButtonShown(*button) + note(id, index) + (button->isEnabled() ? "" : " (disabled)"));
+            tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
         }
         for (const auto& toggle : content.switches) {
+            ++place;
             const std::string& id = toggle->accessibilityIdentifier();
-            line(depth, "switch #" + id + (toggle->isOn() ? " on" : " off") + (toggle->isEnabled() ? "" : " (disabled)"));
+            const std::string index = indexFor(id);
+            line(depth, "switch" + note(id, index) + (toggle->isOn() ? " on" : " off") +
+                            (toggle->isEnabled() ? "" : " (disabled)"));
             std::weak_ptr<UISwitch> weak = toggle;
-            tappable({"switch", id, id, "", [weak] {
+            tappable({"switch", id, id, index, [weak] {
                           auto target = weak.lock();
                           return target && target->simulateToggle();
-                      }, nullptr});
+                      }, nullptr}, toggle);
+        }
+        for (const auto& field : content.fields) {
+            ++place;
+            const std::string shown = fieldShown(*field);
+            const std::string& id = field->accessibilityIdentifier();
+            textInput(field, "field", shown, id, indexFor(id.empty() ? shown : id), depth, field->isEnabled());
+        }
+        for (const auto& textView : content.textViews) {
+            ++place;
+            const std::string shown = textView->text();
+            const std::string& id = textView->accessibilityIdentifier();
+            textInput(textView, "text view", shown, id, indexFor(id.empty() ? shown : id), depth, textView->isEditable);
         }
     }
 
-    // A field or text view: printed with what it shows; typed into when editable.
+    // A field or text view: printed with what it shows; typed into, and
+    // deleted from, when editable.
     template <class Input>
     void textInput(const std::shared_ptr<Input>& input, const std::string& kind, const std::string& shown,
-                   const std::string& id, int depth, bool editable) const {
-        line(depth, kind + " " + quoted(shown) + (id.empty() ? "" : " #" + id) +
+                   const std::string& id, const std::string& index, int depth, bool editable) const {
+        line(depth, kind + " " + quoted(shown) + (id.empty() ? "" : " #" + id) + (index.empty() ? "" : " " + index) +
                         (input->isEditing() ? " (editing)" : ""));
         if (!editable) return;
         std::weak_ptr<Input> weak = input;
-        tappable({kind, shown.empty() ? id : shown, id, "",
-                  [weak] {
-                      auto target = weak.lock();
-                      return target && target->becomeFirstResponder();
-                  },
-                  [weak](std::string_view character) {
-                      auto target = weak.lock();
-                      return target && target->simulateTyping(std::string(character));
-                  }});
+        Tappable tap{kind, shown.empty() ? id : shown, id, index,
+                     [weak] {
+                         auto target = weak.lock();
+                         return target && target->becomeFirstResponder();
+                     },
+                     [weak](std::string_view character) {
+                         auto target = weak.lock();
+                         return target && target->simulateTyping(std::string(character));
+                     }};
+        tap.deleteCharacter = [weak] {
+            auto target = weak.lock();
+            return target && pressDelete(*target);
+        };
+        tap.characterCount = [weak] {
+            auto target = weak.lock();
+            return target ? text::graphemeCount(target->text()) : 0;
+        };
+        tappable(std::move(tap), input);
     }
 
     void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix = "") const {
@@ -347,16 +427,8 @@ struct Walker {
                 auto target = weak.lock();
                 return target && target->userCommitEditing(at, style);
             };
-            tappable(std::move(row));
-            cellButtons(content, depth + 1);
-            for (const auto& field : content.fields) {
-                textInput(field, "field", fieldShown(*field), field->accessibilityIdentifier(), depth + 1,
-                          field->isEnabled());
-            }
-            for (const auto& textView : content.textViews) {
-                textInput(textView, "text view", textView->text(), textView->accessibilityIdentifier(), depth + 1,
-                          textView->isEditable);
-            }
+            tappable(std::move(row), cell);
+            cellControls(content, index, depth + 1);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
         }
@@ -388,8 +460,8 @@ struct Walker {
                               auto target = weak.lock();
                               return target && target->userSelectItem(at);
                           }, nullptr};
-            tappable(std::move(item));
-            cellButtons(content, depth + 1);
+            tappable(std::move(item), cell);
+            cellControls(content, index, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
         }
     }
@@ -420,7 +492,7 @@ struct Walker {
                               if (!target || !target->isEnabled()) return false;
                               target->sendActions(UIControlEvents::touchUpInside);
                               return true;
-                          }, nullptr});
+                          }, nullptr}, button);
                 return;
             }
             if (!bar->title || bar->title->empty()) return;
@@ -431,7 +503,7 @@ struct Walker {
                           if (!target || !target->isEnabled || !target->action) return false;
                           target->action(*target);
                           return true;
-                      }, nullptr});
+                      }, nullptr}, nullptr);
         };
         for (const auto& bar : item.leftBarButtonItems()) one(bar, "left");
         for (const auto& bar : item.rightBarButtonItems()) one(bar, "right");
@@ -446,11 +518,7 @@ struct Walker {
             if (!button || !isShown(*button)) continue;
             const std::string title = button->currentTitle().value_or("tab " + std::to_string(i));
             row += (row.empty() ? "" : " | ") + (button == bar.focussedButton() ? "[" + title + "]" : title);
-            std::weak_ptr<UIButton> weak = button;
-            tappable({"tab", title, button->accessibilityIdentifier(), "", [weak] {
-                          auto target = weak.lock();
-                          return target && target->simulateTap();
-                      }, nullptr});
+            tappable({"tab", title, button->accessibilityIdentifier(), "", fingerTap(button), nullptr}, button);
         }
         if (!row.empty()) line(depth, "tabs: " + row);
     }
@@ -487,7 +555,7 @@ struct Walker {
             tappable({"tab", title, "", "", [weak, index] {
                           auto target = weak.lock();
                           return target && target->userSelect(index);
-                      }, nullptr});
+                      }, nullptr}, nullptr);
         }
         line(depth, "tabs: " + row);
     }
@@ -504,7 +572,7 @@ struct Walker {
                 tappable({"alert button", actionTitle, "", "", [weak, actionTitle] {
                               auto target = weak.lock();
                               return target && target->tapAction(actionTitle);
-                          }, nullptr});
+                          }, nullptr}, nullptr);
             }
             return;
         }

@@ -14,10 +14,15 @@ enum class UITableViewCellEditingStyle;
 // Something on screen a user can tap or type into: its kind and text for
 // messages, the index it is printed with, and what tapping or typing does.
 struct Tappable {
-    std::string kind;   // "button", "row", "item", "tab", "bar button", "alert button", "field", "text view", "push banner"
+    std::string kind;   // "button", "row", "item", "tab", "bar button", "alert button", "field", "text view",
+                        // "switch", "push banner"
     std::string label;  // the visible text, else the accessibility identifier
     std::string identifier;
-    // A row's or item's printed index ("2.0"; an item inside a row "4.0/0.1"); empty otherwise.
+    // A row's or item's printed index ("2.0"; an item inside a row
+    // "4.0/0.1"); a control beneath a row that neither a title nor an
+    // identifier names, the row's index and its place beneath it ("0.0:2"),
+    // and such a button outside rows its place among them (":1"); empty
+    // otherwise.
     std::string index;
     std::function<bool()> tap;
     // Text inputs only: types one character as the keyboard would.
@@ -28,6 +33,13 @@ struct Tappable {
     std::function<std::vector<std::string>()> swipeButtons{};
     std::function<bool(std::size_t)> pressSwipeButton{};
     std::function<bool(UITableViewCellEditingStyle)> commitEditing{};
+    // Text inputs only: the delete key, pressed once; false when nothing
+    // was deleted (an empty text, or the delegate refused).
+    std::function<bool()> deleteCharacter{};
+    // Text inputs only: what the input holds, in characters.
+    std::function<std::size_t()> characterCount{};
+    // The view a finger lands on: the control, the row's or item's cell.
+    std::weak_ptr<UIView> view{};
 };
 
 // Prints a screen as an indented tree and lists what on it can be tapped.
@@ -44,11 +56,14 @@ struct Tappable {
 //
 // A row prints the texts it shows (labels and button titles, joined by
 // " · "), "(image)" when it shows only pictures, and is left out when it
-// shows nothing (a separator); beneath it come the buttons inside it that
-// carry an accessibility identifier ("button #offerDetail.location", tapped
-// by that identifier), then the items of a collection inside it, each
-// indexed by the row's index and its own ("item 4.0/0.1"). Items list their
-// named buttons the same way. The parallax header a scroll view carries is
+// shows nothing (a separator); beneath it come the controls inside it that
+// a finger can use (enabled, taking touches) or that carry an accessibility
+// identifier: a named button as "button #offerDetail.location", tapped by
+// that identifier, a titled one as "button \"숙소\"", tapped by its title,
+// and one that neither names by the row's index and its place beneath the
+// row ("button [img: ic_close] 0.0:2"); then the items of a collection
+// inside it, each indexed by the row's index and its own ("item 4.0/0.1").
+// Items list their controls the same way. The parallax header a scroll view carries is
 // printed, as any view, before the scroll view's rows, while any of it shows.
 // Main thread.
 class ScreenPrinter {

@@ -48,6 +48,7 @@ public:
     void didSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*, const CellState&) override {
         tapped.push_back(std::to_string(component(Calendar::Component::month, date)) + "/" +
                          std::to_string(component(Calendar::Component::day, date)));
+        if (heard) (*heard)();
     }
     void didScrollToDateSegment(MonthCalendarView&, const DateSegmentInfo& visible) override {
         if (visible.monthDates.empty()) return;
@@ -59,6 +60,7 @@ public:
     ConfigurationParameters parameters;
     std::vector<std::string> tapped;
     std::vector<std::string> rested;
+    std::shared_ptr<app_console_test::Heard> heard;
 
 private:
     int component(Calendar::Component which, Date date) const { return parameters.calendar.component(which, date); }
@@ -71,6 +73,7 @@ protected:
     void showCalendar(Date first, Date last, Date shown) {
         CellView::registerNibs();
         grid = std::make_shared<ConsoleMonthGrid>(first, last);
+        grid->heard = heard;
         calendar = std::make_shared<MonthCalendarView>(CGRect{0, 200, 280, 400});
         calendar->registerHeaderNib(kCalendarHeaderView, kCalendarHeaderView);
         calendar->registerNib(kCellView, kCellView);

@@ -23,21 +23,38 @@ public:
     std::shared_ptr<UILabel> counter;
     std::vector<std::string> asked;
     int began = 0;
+    // A delete that would leave fewer characters than this is refused (a
+    // prefix the form keeps), in the field and the text view alike.
+    std::size_t keepAtLeast = 0;
 
     bool textFieldShouldBeginEditing(UITextField&) override { return true; }
     void textFieldDidBeginEditing(UITextField&) override { ++began; }
-    bool shouldChangeCharactersIn(UITextField& field, NSRange, const std::string& replacement) override {
+    bool shouldChangeCharactersIn(UITextField& field, NSRange range, const std::string& replacement) override {
         asked.push_back(replacement);
+        if (replacement.empty()) return keeps(field.text(), range);
         return text::graphemeCount(field.text()) + text::graphemeCount(replacement) <= 5;
     }
     void textViewDidBeginEditing(UITextView&) override { ++began; }
-    bool shouldChangeTextIn(UITextView&, NSRange, const std::string& replacement) override {
+    bool shouldChangeTextIn(UITextView& view, NSRange range, const std::string& replacement) override {
         asked.push_back(replacement);
-        return true;
+        return !replacement.empty() || keeps(view.text(), range);
+    }
+    bool keeps(const std::string& text, NSRange deleted) const {
+        const auto after = text::replacingCharacters(text, deleted, "");
+        return after && text::graphemeCount(*after) >= keepAtLeast;
     }
     void textViewDidChange(UITextView& view) override {
         counter->setText(std::to_string(text::graphemeCount(view.text())) + "자");
     }
+};
+
+// A label on the test screen that a double writes to whenever it hears a
+// tap, as a real screen shows what a tap did: the console tells a tap that
+// reached a handler from one that changed nothing.
+struct Heard {
+    std::shared_ptr<UILabel> label = std::make_shared<UILabel>(CGRect{0, 110, 200, 20});
+    int count = 0;
+    void operator()() { label->setText("heard " + std::to_string(++count)); }
 };
 
 }  // namespace app_console_test
@@ -49,6 +66,8 @@ protected:
     void SetUp() override {
         AppDelegateTest::SetUp();
         console.settleSeconds = 0;
+        // A tap here changes the screen at once or not at all.
+        console.reactionSeconds = 0;
         check->counter = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
         screen = std::make_shared<UIViewController>();
         auto root = screen->view();
@@ -62,7 +81,8 @@ protected:
         note = std::make_shared<UITextView>(CGRect{0, 40, 200, 60});
         note->setAccessibilityIdentifier("signUp.note");
         note->setDelegate(check);
-        for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter}) root->addSubview(view);
+        for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter, heard->label})
+            root->addSubview(view);
         tabs->present(screen, false);
     }
 
@@ -78,6 +98,8 @@ protected:
         table->registerClass<UITableViewCell>("row");
         table->setDataSource(rows);
         table->setDelegate(rows);
+        if constexpr (requires { rows->heard; }) rows->heard = heard;
+        if constexpr (requires { rows->strip->heard; }) rows->strip->heard = heard;
         screen->view()->addSubview(table);
         table->reloadData();
         return table;
@@ -92,6 +114,7 @@ protected:
     std::ostringstream output;
     AppConsole console{output};
     std::shared_ptr<app_console_test::NameCheck> check = std::make_shared<app_console_test::NameCheck>();
+    std::shared_ptr<app_console_test::Heard> heard = std::make_shared<app_console_test::Heard>();
     std::shared_ptr<UIViewController> screen;
     std::shared_ptr<UITextField> field;
     std::shared_ptr<UITextView> note;

@@ -41,6 +41,7 @@ public:
     // The first card's named wish button, when set; its taps.
     bool wishButton = false;
     int wishTaps = 0;
+    std::shared_ptr<app_console_test::Heard> heard;
 
     int numberOfItemsInSection(UICollectionView&, int) override { return static_cast<int>(titles.size()); }
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
@@ -52,12 +53,18 @@ public:
         if (wishButton && path.item() == 0) {
             auto wish = std::make_shared<UIButton>(CGRect{70, 0, 30, 30});
             wish->setAccessibilityIdentifier("card.wish");
-            (void)wish->addTarget([this](UIControl&) { ++wishTaps; }, UIControlEvents::touchUpInside);
+            (void)wish->addTarget([this](UIControl&) {
+                ++wishTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
             cell->contentView()->addSubview(wish);
         }
         return cell;
     }
-    void didSelectItemAt(UICollectionView&, const IndexPath& path) override { selected.push_back(path.item()); }
+    void didSelectItemAt(UICollectionView&, const IndexPath& path) override {
+        selected.push_back(path.item());
+        if (heard) (*heard)();
+    }
 };
 
 // Row 0.0 a text, 0.1 a separator (nothing shown), 0.2 the strip of cards.
@@ -81,6 +88,12 @@ public:
     int nextTaps = 0;
     // The image the disabled named button of row 0 shows, when set.
     std::shared_ptr<UIImage> offImage;
+    // Row 1, when set instead: "담기" over three controls no one named: a
+    // titled button, one showing only a picture and a disabled one; the
+    // taps of the first two.
+    bool unnamedControls = false;
+    int keepTaps = 0, heartTaps = 0;
+    std::shared_ptr<app_console_test::Heard> heard;
 
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
@@ -105,12 +118,34 @@ public:
             auto next = std::make_shared<UIButton>(CGRect{0, 0, 100, 40});
             next->setTitle(std::string("다음"), UIControlState::normal);
             next->setAccessibilityIdentifier("다음");
-            (void)next->addTarget([this](UIControl&) { ++nextTaps; }, UIControlEvents::touchUpInside);
+            (void)next->addTarget([this](UIControl&) {
+                ++nextTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
             auto previous = std::make_shared<UIButton>(CGRect{100, 0, 100, 40});
             previous->setTitle(std::string("이전"), UIControlState::normal);
             previous->setAccessibilityIdentifier("이전");
             cell->contentView()->addSubview(previous);
             cell->contentView()->addSubview(next);
+        } else if (path.row == 1 && unnamedControls) {
+            auto label = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
+            label->setText(std::string("오사카 야경"));
+            auto keep = std::make_shared<UIButton>(CGRect{100, 0, 60, 20});
+            keep->setTitle(std::string("담기"), UIControlState::normal);
+            (void)keep->addTarget([this](UIControl&) {
+                ++keepTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
+            auto heart = std::make_shared<UIButton>(CGRect{160, 0, 20, 20});
+            heart->setImage(UIImage::named("ic_heart"), UIControlState::normal);
+            (void)heart->addTarget([this](UIControl&) {
+                ++heartTaps;
+                if (heard) (*heard)();
+            }, UIControlEvents::touchUpInside);
+            auto idle = std::make_shared<UIButton>(CGRect{180, 0, 20, 20});
+            idle->setEnabled(false);
+            for (const auto& view : std::vector<std::shared_ptr<UIView>>{label, keep, heart, idle})
+                cell->contentView()->addSubview(view);
         } else if (path.row == 1 && namedTextView) {
             auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
             label->setText(std::string("상품평"));
@@ -131,13 +166,19 @@ public:
         }
         return cell;
     }
-    void didSelectRowAt(UITableView&, const IndexPath& path) override { selected.push_back(path.row); }
+    void didSelectRowAt(UITableView&, const IndexPath& path) override {
+        selected.push_back(path.row);
+        if (heard) (*heard)();
+    }
 
     void addButtons(UITableViewCell& cell) {
         auto more = std::make_shared<UIButton>(CGRect{200, 0, 60, 20});
         more->setTitle(std::string("더보기"), UIControlState::normal);
         more->setAccessibilityIdentifier("row.more");
-        (void)more->addTarget([this](UIControl&) { ++moreTaps; }, UIControlEvents::touchUpInside);
+        (void)more->addTarget([this](UIControl&) {
+            ++moreTaps;
+            if (heard) (*heard)();
+        }, UIControlEvents::touchUpInside);
         auto off = std::make_shared<UIButton>(CGRect{260, 0, 20, 20});
         off->setAccessibilityIdentifier("row.off");
         off->setEnabled(false);
@@ -183,6 +224,65 @@ TEST_F(AppConsoleTest, TypingNeedsOneFieldAndAText) {
     EXPECT_EQ(run("type 주소 서울"), "type: no field or text view on screen is \"주소\"\n");
     EXPECT_NE(run("type 이름").find("type: name the field and the text"), std::string::npos);
     EXPECT_EQ(field->text(), "");
+}
+
+namespace {
+
+struct ClearCase {
+    const char* name;
+    const char* line;
+    const char* typed;         // into the input first, through `type`
+    std::size_t keepAtLeast;   // the delegate refuses a delete below this
+    const char* printed;
+    const char* left;          // the input's text afterwards
+    std::size_t deletesAsked;  // deletes the delegate was asked about
+};
+
+const ClearCase kClearCases[] = {
+    {"AFieldToItsEnd", "clear signUp.name", "김여행", 0, "clear: removed 3 characters from field \"signUp.name\"\n", "",
+     3},
+    {"AFieldThatRefusesADelete", "clear signUp.name", "01012", 3,
+     "clear: removed 2 of 5 characters from field \"signUp.name\"; 3 left\n", "010", 3},
+    {"AnEmptyField", "clear signUp.name", "", 0, "clear: removed 0 characters from field \"signUp.name\"\n", "", 0},
+    // A flag and a toned thumb are one character each: one key each.
+    {"ATextViewByWholeCharacters", "clear signUp.note", "좋아요 👍🏽🇰🇷", 0,
+     "clear: removed 6 characters from text view \"signUp.note\"\n", "", 6},
+    {"ATextViewThatRefusesADelete", "clear signUp.note", "서울 부산", 3,
+     "clear: removed 2 of 5 characters from text view \"signUp.note\"; 3 left\n", "서울 ", 3},
+};
+
+}  // namespace
+
+// `clear` holds the delete key: every delete goes through the delegate as a
+// typed one, the live check follows each, and the first refused delete ends it.
+TEST_F(AppConsoleTest, ClearDeletesAnInputsTextKeyByKeyThroughItsDelegate) {
+    for (const ClearCase& row : kClearCases) {
+        SCOPED_TRACE(row.name);
+        field->setText(std::string());
+        note->setText(std::string());
+        check->keepAtLeast = 0;
+        const std::string input = std::string(row.line).substr(6);
+        if (*row.typed) {
+            EXPECT_EQ(run("type " + input + " " + row.typed), "");
+        }
+        check->asked.clear();
+        check->counter->setText(std::nullopt);
+        check->keepAtLeast = row.keepAtLeast;
+
+        EXPECT_EQ(run(row.line), row.printed);
+        const std::string left = input == "signUp.name" ? field->text() : note->text();
+        EXPECT_EQ(left, row.left);
+        EXPECT_EQ(check->asked, std::vector<std::string>(row.deletesAsked, ""));
+        // What the screen follows the text with saw the last delete.
+        const std::string counted = std::to_string(text::graphemeCount(left)) + (input == "signUp.name" ? "/5" : "자");
+        EXPECT_EQ(check->counter->text(), row.deletesAsked ? std::optional<std::string>(counted) : std::nullopt)
+            << "the live check after the last accepted delete";
+    }
+}
+
+TEST_F(AppConsoleTest, ClearNeedsOneInputOnScreen) {
+    EXPECT_EQ(run("clear 주소"), "clear: no field or text view on screen is \"주소\"\n");
+    EXPECT_NE(run("clear").find("clear: name the field or text view"), std::string::npos);
 }
 
 TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
@@ -267,9 +367,15 @@ TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStand
     auto item = std::make_shared<UINavigationItem>();
     std::vector<std::string> pressed;
     item->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(
-        std::string("취소"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) { pressed.push_back("취소"); }));
+        std::string("취소"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) {
+            pressed.push_back("취소");
+            (*heard)();
+        }));
     item->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(
-        std::string("적용"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) { pressed.push_back("적용"); }));
+        std::string("적용"), UIBarButtonItemStyle::plain, [&](UIBarButtonItem&) {
+            pressed.push_back("적용");
+            (*heard)();
+        }));
     bar->setItems({item});
     screen->view()->insertSubview(bar, 0);
 
@@ -323,10 +429,55 @@ TEST_F(AppConsoleTest, NamedButtonsInsideRowsAndItemsArePrintedBeneathThemAndTap
     EXPECT_TRUE(rows->selected.empty()) << "a button's tap selects no row";
     EXPECT_TRUE(rows->strip->selected.empty());
     EXPECT_EQ(run("tap row.off"), "tap: button \"row.off\" did not react\n");
-    // The title still names the row, as before the buttons were listed.
+    // A title the row's text holds too names the button, which a finger on
+    // that text presses; the rest of the row's text still names the row.
     EXPECT_EQ(run("tap 더보기"), "");
+    EXPECT_EQ(rows->moreTaps, 2);
+    EXPECT_TRUE(rows->selected.empty());
+    EXPECT_EQ(run("tap 최근 본 상품"), "");
     EXPECT_EQ(rows->selected, std::vector<int>{0});
-    EXPECT_EQ(rows->moreTaps, 1);
+    EXPECT_EQ(rows->moreTaps, 2);
+}
+
+// What a finger can use inside a row is listed beneath it though nobody
+// named it: by its title, else by the row's index and its place; so is a
+// button of the screen that shows nothing, by its place among such buttons.
+TEST_F(AppConsoleTest, ControlsNobodyNamedArePrintedAndTappedByTitleOrPlace) {
+    UIImage::registerAsset("ic_heart", {24, 24});
+    auto rows = std::make_shared<Rows>();
+    rows->unnamedControls = true;
+    showRows(rows);
+    auto bare = std::make_shared<UIButton>(CGRect{0, 150, 40, 40});
+    int bareTaps = 0;
+    (void)bare->addTarget([&](UIControl&) {
+        ++bareTaps;
+        (*heard)();
+    }, UIControlEvents::touchUpInside);
+    screen->view()->insertSubview(bare, 0);
+
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  button \"\" :1\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  row 0.1 \"오사카 야경 · 담기\"\n"
+                           "    button \"담기\"\n"
+                           "    button [img: ic_heart] 0.1:2\n"
+                           "  row 0.2\n"),
+              std::string::npos)
+        << "the disabled button without a name is left out\n"
+        << printed;
+
+    struct Case {
+        const char* line;
+        int keep, heart, bare;
+    };
+    for (const Case& step : {Case{"tap 담기", 1, 0, 0}, Case{"tap 0.1:2", 1, 1, 0}, Case{"tap :1", 1, 1, 1}}) {
+        EXPECT_EQ(run(step.line), "") << step.line;
+        EXPECT_EQ(rows->keepTaps, step.keep) << step.line;
+        EXPECT_EQ(rows->heartTaps, step.heart) << step.line;
+        EXPECT_EQ(bareTaps, step.bare) << step.line;
+    }
+    EXPECT_TRUE(rows->selected.empty()) << "a control's tap selects no row";
+    EXPECT_EQ(run("tap 0.1:3"), "tap: nothing on screen matches \"0.1:3\"\n");
+    UIImage::removeAllAssets();
 }
 
 TEST_F(AppConsoleTest, AButtonShowingOnlyAnImageIsPrintedWithTheImagesName) {
@@ -337,7 +488,10 @@ TEST_F(AppConsoleTest, AButtonShowingOnlyAnImageIsPrintedWithTheImagesName) {
     close->setImage(UIImage::named("ic_close"), UIControlState::normal);
     close->setAccessibilityIdentifier("gallery.close");
     int closeTaps = 0;
-    (void)close->addTarget([&](UIControl&) { ++closeTaps; }, UIControlEvents::touchUpInside);
+    (void)close->addTarget([&](UIControl&) {
+        ++closeTaps;
+        (*heard)();
+    }, UIControlEvents::touchUpInside);
     // A title wins over the image beside it; a picture without a name says nothing.
     auto titled = std::make_shared<UIButton>(CGRect{50, 120, 44, 44});
     titled->setTitle(std::string("닫기"), UIControlState::normal);
@@ -403,7 +557,10 @@ TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileI
     auto video = std::make_shared<UIButton>(CGRect{80, 10, 30, 30});
     video->setAccessibilityIdentifier("header.video");
     int videoTaps = 0;
-    (void)video->addTarget([&](UIControl&) { ++videoTaps; }, UIControlEvents::touchUpInside);
+    (void)video->addTarget([&](UIControl&) {
+        ++videoTaps;
+        (*heard)();
+    }, UIControlEvents::touchUpInside);
     headerView->addSubview(counter);
     headerView->addSubview(video);
     header->setView(headerView);
@@ -568,7 +725,10 @@ TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTappe
     auto bottom = std::make_shared<UIButton>(CGRect{0, 300, 100, 40});
     bottom->setTitle(std::string("다음"), UIControlState::normal);
     bottom->setAccessibilityIdentifier("다음");
-    (void)bottom->addTarget([&](UIControl&) { ++bottomTaps; }, UIControlEvents::touchUpInside);
+    (void)bottom->addTarget([&](UIControl&) {
+        ++bottomTaps;
+        (*heard)();
+    }, UIControlEvents::touchUpInside);
     screen->view()->addSubview(bottom);
     auto unnamed = std::make_shared<UIButton>(CGRect{0, 350, 100, 40});
     unnamed->setTitle(std::string("다음"), UIControlState::normal);

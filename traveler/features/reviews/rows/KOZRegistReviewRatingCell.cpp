@@ -35,6 +35,8 @@ void KOZRegistReviewRatingCell::buildInterface() {
     stars->setMinimumValue(0);
     stars->setAllowsHalfStars(false);
     stars->setTintColor(ColorName::blue400.color());
+    // The buttons laid over the stars take every touch (below).
+    stars->setUserInteractionEnabled(false);
     content->addSubview(stars);
     starRatingView = stars;
     auto word = std::make_shared<UILabel>(CGRect{20, 72, bounds().size.width - 40, 20});

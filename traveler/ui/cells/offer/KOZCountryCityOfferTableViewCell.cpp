@@ -112,7 +112,8 @@ void KOZCountryCityOfferTableViewCell::buildInterface() {
     add(std::make_shared<UIImageView>(CGRect{100, 16, 12, 12}), kozunaguideImageView);
     add(std::make_shared<UIImageView>(CGRect{16, 16, 20, 20}), instantBookingImageView);
     add(std::make_shared<UILabel>(CGRect{16, 96, 60, 16}), priceGuaranteeLabel);
-    add(StarRatingView::make(CGRect{124, 90, 60, 10}), starRatingView);
+    // The offer's score, shown only: a finger on the stars selects the row.
+    add(StarRatingView::make(CGRect{124, 90, 60, 10}), starRatingView)->setEnabled(false);
     add(std::make_shared<UILabel>(CGRect{188, 90, 80, 12}), reviewCountLabel);
     auto outside = add(std::make_shared<UIView>(CGRect{124, 90, 40, 14}), istanbulScoreView);
     auto outsideLabel = std::make_shared<UILabel>(CGRect{0, 0, 40, 14});

@@ -1,0 +1,283 @@
+// End to end, in process: every control a finger can use on the screens the
+// walkthrough opens is printed by the console and among what `tap` and
+// `type` reach. Each case is a run of the walkthrough: the application
+// launches against the fixture API (a process of its own), signed in or
+// not, and runs the case's commands; after the launch and after every
+// command the screen on top is walked view by view, on its own terms (not
+// the printer's), and each enabled control found on screen must be one of
+// the console's tappables and named on its printout.
+//
+// One launch per process: a case runs in a child of this program
+// (`--case NAME`), which prints one line per control it could not reach
+// and ends with "done".
+#include "benchmarks/FixtureServer.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/ApplicationMain.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/request/core/KOZNetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ReachCase {
+    const char* name;
+    bool signedIn;
+    std::vector<std::string> commands;
+};
+
+const std::string kPhoto = KOZ_SOURCE_DIR "/traveler/resources/fixtures/offer_photo.png";
+
+// The walkthrough's runs, their commands as written there (the wait lines,
+// the screens and the real-time event aside: the check runs after every
+// command anyway, and the event needs the channel a fixture server opens
+// only for the console's own runs).
+const std::vector<ReachCase>& reachCases() {
+    static const std::vector<ReachCase> cases = {
+        {"FirstWalk", false,
+         {"scroll", "tap 4.0/0.0", "tap offerDetail.purchase", "tap login.email",
+          "type loginEmail.email traveller@example.com", "type loginEmail.password wrong", "tap loginEmail.login",
+          "tap 확인", "type loginEmail.password secret1", "tap loginEmail.login", "tap offerDetail.purchase", "back",
+          "back", "tap 예약내역"}},
+        {"LongWalk", false,
+         {"scroll", "tap 4.0/0.1", "back", "open koz://offers?country=japan&city=osaka", "tap item 0.2",
+          "tap item 0.0", "scroll", "tap 2.5", "back",
+          R"(push {"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","path":"koz://offers/101"}})", "tap pushBanner",
+          "tap offerDetail.photo", "tap gallery.close", "scroll", "tap 코스 소개 ・ 만나는 시간 ・ 장소", "tap 가격표",
+          "back", "open koz://web?url=https://www.kozuna.com/faq", "tap web.close", "dispatch koz://search?q=오사카",
+          "tap 여행 상품 더보기", "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
+          "open koz://points", "open koz://offers/101", "tap offerDetail.purchase", "tap login.email",
+          "type loginEmail.email traveller@example.com", "type loginEmail.password secret1", "tap loginEmail.login",
+          "open koz://points"}},
+        {"SignUp", false,
+         {"open koz://signup", "type signUp.name 김여행", "type signUp.email new@example.com",
+          "type signUp.password secret1", "type signUp.rePassword secret1", "tap signUp.terms.allAgree", "scroll",
+          "tap signUp.confirm", "type verify.phone 01012345678", "tap verify.sendCode", "type verify.code 123456",
+          "tap verify.confirm"}},
+        {"PhoneVerification", false,
+         {"open koz://verification", "type phone.number 01012345678", "tap phone.send", "type code.field 123456",
+          "tap code.confirm"}},
+        {"SignedInTabs", true, {"tap 위시리스트", "open koz://points", "open koz://reservations"}},
+        {"Booking", true, {"open koz://offers/101", "tap offerDetail.purchase", "tap reserve.plus"}},
+        {"Chat", true, {"tap 메시지", "tap 김가이드", "type chat.composer 안녕하세요", "tap chat.send", "back"}},
+        {"ReservationDetail", true,
+         {"open koz://reservations/501", "scroll", "scroll", "scroll", "scroll", "tap 결제금액", "back"}},
+        {"Coupons", true, {"open koz://coupons?code=abcd1234efgh5678", "tap 등록", "tap 확인", "tap 지난 쿠폰"}},
+        {"Settings", true,
+         {"open koz://user", "tap profile.settings", "tap 이름", "type settings.name.field 여행자", "tap 확인",
+          "tap settings.facebook", "tap 로그아웃"}},
+        {"ProfilePoints", true, {"open koz://user", "tap 내 포인트"}},
+        {"ReviewForm", true,
+         {"open koz://reservations/9101/reviews/create", "tap review.star.5", "tap 친절해요", "tap 다음",
+          "type review.text 야경이 정말 멋졌어요", "tap review.photo", "pick " + kPhoto, "tap 등록"}},
+        {"CustomerService", true, {"open koz://reservations/501", "tap 고객센터", "tap 1.1", "tap 전화걸기"}},
+        {"Themes", false, {"open koz://themes", "tap 겨울 온천 여행", "open koz://experiences"}},
+        {"Accommodation", false,
+         {"open koz://accommodations/hotel", "tap accommodation.tab.lodge",
+          "open koz://offers?country=japan&city=osaka&group=hotel"}},
+        {"OfferFilter", false,
+         {"open koz://offers?country=japan&city=osaka", "tap filterBar.filter", "tap filter.instant", "tap 가족여행",
+          "tap filter.apply"}},
+        {"PlacePage", false, {"open koz://cities/kyoto", "tap 투어&티켓", "back", "tap place.city", "tap 도쿄"}},
+        {"Lodgings", false,
+         {"open koz://lodgings?country=japan", "tap 인기순", "tap 후기순", "tap lodge.region", "tap 오사카"}},
+        {"Landmarks", false, {"open koz://offers?country=japan&city=kyoto", "tap landmarks.more", "tap 후시미 이나리"}},
+        {"MessagesLogin", false,
+         {"tap 메시지", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", "open koz://wakeup", "tap 휴면 해제하기"}},
+        {"HomeVerticals", false,
+         {"tap 투어·티켓", "back", "tap 항공", "back", "tap 숙소", "back", "tap 항공+호텔", "back"}},
+    };
+    return cases;
+}
+
+bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
+
+// On screen as a person sees it: a laid-out frame that meets the screen; a
+// view without a size counts, as constraints are recorded, not solved.
+bool isOnScreen(const UIView& view) {
+    const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    if (onWindow.size.width <= 0 || onWindow.size.height <= 0) return true;
+    return onWindow.intersects(UIWindow::screenBounds());
+}
+
+// A control a finger can use: enabled and taking touches, or a text view
+// that can be edited. A pull-to-refresh control is pulled, not tapped.
+bool isUsableControl(const UIView& view) {
+    if (!view.isUserInteractionEnabled() || dynamic_cast<const UIRefreshControl*>(&view)) return false;
+    if (auto* control = dynamic_cast<const UIControl*>(&view)) return control->isEnabled();
+    if (auto* text = dynamic_cast<const UITextView*>(&view)) return text->isEditable;
+    return false;
+}
+
+// Every usable control shown inside `view`: of lists only their visible
+// cells, as reused cells waiting in a queue show nothing.
+void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& found) {
+    if (!view || !isShown(*view) || !isOnScreen(*view)) return;
+    // A text view is a scroll view of its text, not of further controls.
+    if (std::dynamic_pointer_cast<UITextView>(view) && isUsableControl(*view)) {
+        found.push_back(view);
+        return;
+    }
+    std::vector<std::shared_ptr<UIView>> children = view->subviews();
+    // A header scrolled away shows nothing, though its views keep their frames.
+    if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view)) {
+        if (auto header = scroll->attachedParallaxHeader(); header && header->visibleHeight() <= 0)
+            std::erase(children, header->view());
+    }
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
+        const auto cells = table->visibleCells();
+        std::erase_if(children, [&](const auto& child) {
+            return std::dynamic_pointer_cast<UITableViewCell>(child) &&
+                   std::find(cells.begin(), cells.end(), child) == cells.end();
+        });
+    }
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
+        const auto cells = collection->visibleCells();
+        std::erase_if(children, [&](const auto& child) {
+            return std::dynamic_pointer_cast<UICollectionViewCell>(child) &&
+                   std::find(cells.begin(), cells.end(), child) == cells.end();
+        });
+    }
+    const std::size_t before = found.size();
+    for (const auto& child : children) collectControls(child, found);
+    // A control made of controls (a segmented control's segment buttons) is
+    // used through them; one without any, itself.
+    if (found.size() == before && isUsableControl(*view)) found.push_back(view);
+}
+
+// What a printed line names a tappable by: its identifier, else its index,
+// else its text.
+std::string printedName(const Tappable& tap) {
+    if (!tap.identifier.empty()) return "#" + tap.identifier;
+    // A tab stands in its bar's line, "tabs: [전체] | 여행 상품".
+    if (tap.kind == "tab") return tap.label;
+    if (!tap.index.empty()) return tap.index;
+    return ScreenPrinter::quoted(tap.label);
+}
+
+std::string describe(const UIView& view) {
+    std::string text = ext::runtimeClassName(view);
+    if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        text += " " + ScreenPrinter::quoted(button->currentTitle().value_or(""));
+        if (auto image = button->currentImage()) text += " [img: " + image->name() + "]";
+    }
+    if (auto parent = view.superview()) text += " in " + ext::runtimeClassName(*parent);
+    return text;
+}
+
+// Each usable control of the screen on top that the console does not
+// reach or does not print: the screen and the control, and what is wrong.
+std::vector<std::pair<std::string, std::string>> unreached(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto top = ScreenPrinter::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    std::vector<std::shared_ptr<UIView>> controls;
+    collectControls(ScreenPrinter::shownView(top), controls);
+    const auto taps = ScreenPrinter::tappables(top);
+    const std::string printed = ScreenPrinter::print(top);
+    for (const auto& control : controls) {
+        const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
+        const std::string what = ext::runtimeClassName(*top) + ": " + describe(*control);
+        const std::string where = "after \"" + after + "\" on " + what;
+        if (tap == taps.end()) {
+            lines.emplace_back(what, where + " is not tappable");
+        } else if (printed.find(printedName(*tap)) == std::string::npos) {
+            lines.emplace_back(what, where + " is not printed as " + printedName(*tap));
+        }
+    }
+    return lines;
+}
+
+// The child's part: one launch, the case's commands, a check after each.
+int runCase(const std::string& name) {
+    const auto& cases = reachCases();
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const ReachCase& c) { return c.name == name; });
+    if (found == cases.end()) return 2;
+    koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-reach-" + name);
+    if (server.host().empty()) {
+        std::cout << "the fixture API did not start\n";
+        return 1;
+    }
+    setKOZLogSink([](const std::string&) {});
+    Locale::setCurrent(Locale("ko_KR"));
+    TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+    std::string error;
+    if (found->signedIn && !storeSession(KOZ_SESSION_FIXTURE, error)) {
+        std::cout << error << "\n";
+        return 1;
+    }
+    ApplicationOptions options;
+    options.apiHost = server.host();
+    options.skipTutorial = true;
+    if (!launchApplication(options, 15.0)) {
+        std::cout << "the launch did not settle\n";
+        return 1;
+    }
+    std::ostringstream out;
+    AppConsole console(out);
+    const std::function<void()> report = [&console] { console.report(); };
+    // Each control once, where it was first found.
+    std::vector<std::string> told;
+    const auto check = [&](const std::string& after) {
+        for (const auto& [control, line] : unreached(after)) {
+            if (std::find(told.begin(), told.end(), control) != told.end()) continue;
+            told.push_back(control);
+            std::cout << line << "\n";
+        }
+    };
+    settleNetwork(3.0, report);
+    check("the launch");
+    for (const auto& command : found->commands) {
+        console.execute(command);
+        settleNetwork(3.0, report);
+        console.report();
+        check(command);
+    }
+    std::cout << "done\n";
+    return 0;
+}
+
+std::string self;
+
+class ConsoleReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ConsoleReachTest, EveryUsableControlOnEachScreenIsPrintedAndTappable) {
+    const std::string output = koz_bench::outputOf(self.c_str(), std::string("--case ") + GetParam().name);
+    EXPECT_EQ(output, "done\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, ConsoleReachTest, ::testing::ValuesIn(reachCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--case") return runCase(argv[2]);
+    self = argv[0];
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# End to end: what a traveller changes stays for the run, on every screen
+# that shows it once left and opened again, and a new run starts from the
+# fixtures. A sent message keeps its own text and the time it was sent in
+# the room's history and the room list; a notification setting stays when
+# another changes; a new name and a registered coupon stay on the profile and
+# in the coupon box; a written review moves its trip to the reviewed; a
+# cancelled reservation opens cancelled; an offer wished or unwished from its
+# page is, or is not, among its city's wishes; a wished city deleted stays
+# deleted, and its new travel dates are its dates; a notification read stays
+# read; a new password logs in and the old one no longer. The traveller's own data asked
+# without the traveller's token answers 401 with the error envelope.
+#   fixture_state.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+signed_in() {
+  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+    KOZ_HOME="$work/home" "$root/scripts/run" "$@" quit 2>&1
+}
+# What the screen printed after the n-th "> screen" of output file $1.
+shown() { awk -v n="$2" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$1"; }
+fail() { echo "$1"; exit 1; }
+
+# A message sent, the chat left, the list and the chat opened again.
+signed_in 'tap 메시지' 'tap 김가이드' 'type chat.composer 짧은 메시지' 'tap chat.send' screen back screen \
+  'tap 김가이드' screen >"$work/chat"
+cat "$work/chat"
+shown "$work/chat" 1 | grep -qF '"짧은 메시지 · 오후 01:50"' || fail "the sent message is not its own text and time"
+shown "$work/chat" 2 | grep -qF 'row 0.0 "김가이드 · 짧은 메시지 · 오후 01:50"' || fail "the room list lost the sent message"
+shown "$work/chat" 3 | grep -qF '"짧은 메시지 · 오후 01:50"' || fail "the reopened chat lost the sent message"
+if shown "$work/chat" 3 | grep -qF '"안녕하세요 · '; then fail "the chat shows another message"; fi
+
+# A setting turned off, another turned off after it: both stay, on leaving too.
+signed_in 'open koz://user' 'tap profile.settings' 'tap 알림 설정' 'tap notificationSettings.reservation' screen \
+  'tap notificationSettings.appPush' 'tap 확인' screen back 'tap 알림 설정' screen >"$work/settings"
+cat "$work/settings"
+for n in 1 2 3; do
+  shown "$work/settings" "$n" | grep -qF 'switch #notificationSettings.reservation off' ||
+    fail "the reservation notifications came back on (screen $n)"
+done
+shown "$work/settings" 3 | grep -qF 'switch #notificationSettings.appPush off' || fail "the app push came back on"
+
+# An offer wished from its page joins its city's wishes and is wished when opened again;
+# another unwished leaves them.
+signed_in 'open koz://offers/106' 'tap offerDetail.wish' 'wait 1' back 'open koz://offers/106' screen \
+  'open koz://offers/101' 'tap offerDetail.wish' 'wait 1' back back 'tap 위시리스트' screen >"$work/wished"
+cat "$work/wished"
+shown "$work/wished" 1 | grep -qF 'button [img: btn_heart_on] #offerDetail.wish' || fail "the wished offer opens unwished"
+shown "$work/wished" 2 | grep -qF ' · 오사카성 기모노 체험 · ' || fail "the wished offer is not among its city's wishes"
+shown "$work/wished" 2 | grep -qF 'item 0.0 "오사카 · 3"' || fail "the city does not count its wishes"
+if shown "$work/wished" 2 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 김가이드'; then fail "the unwished offer is still wished"; fi
+
+# A wished city deleted stays deleted when the tab opens again.
+signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen >"$work/wish"
+cat "$work/wish"
+if shown "$work/wish" 1 | grep -qF '"오사카 · '; then fail "the deleted city came back"; fi
+
+# A new name, then a coupon registered: the profile and the coupon box show both when opened again.
+signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' 'wait 1' \
+  'open koz://user' screen 'open koz://coupons?code=abcd1234efgh5678' 'tap 등록' 'tap 확인' back \
+  'open koz://coupons' screen 'open koz://user' screen >"$work/profile"
+cat "$work/profile"
+shown "$work/profile" 1 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name"
+shown "$work/profile" 2 | grep -qF 'row 0.0 "등록 쿠폰 · ' || fail "the coupon box lost the registered coupon"
+shown "$work/profile" 2 | grep -qF 'row 0.2 "' || fail "the registered coupon took another's place"
+shown "$work/profile" 3 | grep -qF 'row 0.2 "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
+shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name later"
+
+# A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again.
+signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
+  'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/review"
+cat "$work/review"
+shown "$work/review" 1 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
+if shown "$work/review" 1 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기'; then
+  fail "the reviewed trip still waits for its review"
+fi
+
+# A reservation cancelled opens cancelled when its link opens it again.
+signed_in 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+  'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
+  'type refund.number 110123456789' 'tap 적용' 'wait 2' 'tap cancelFinish.close' 'wait 1' \
+  'open koz://reservations/510' screen >"$work/cancel"
+cat "$work/cancel"
+shown "$work/cancel" 1 | grep -qF ' · 문의하기 · 여행 취소 · 여행이 취소되었습니다.' || fail "the cancelled reservation opens uncancelled"
+
+# A new run starts from the fixtures: the message, the setting, the city, the name, the coupons, the review and the reservation are as they were.
+signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen \
+  'open koz://reservations/510' screen >"$work/fresh"
+cat "$work/fresh"
+shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
+  fail "a new run kept the last run's message"
+shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the last run's deletion"
+shown "$work/fresh" 3 | grep -qF 'row 0.0 "김여행 · ' || fail "a new run kept the last run's name"
+shown "$work/fresh" 3 | grep -qF 'row 0.2 "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
+shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' || fail "a new run kept the last run's review"
+shown "$work/fresh" 5 | grep -qF ' · 문의하기 · 확정 대기 · ' || fail "a new run kept the last run's cancellation"
+
+# Without the traveller's token the traveller's data answers 401 and its envelope.
+"$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
+server=$!
+trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
+# shellcheck disable=SC1091
+source "$work/api.env"
+for path in /v2/traveler/reservations/finish /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \
+            /v2/traveler/coupons /v2/notifications; do
+  for token in "" "someone-else"; do
+    answer="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H "KOZ-API-Auth-Token: $token" -w ' %{http_code}' \
+      "https://$KOZ_API_HOST$path")"
+    [[ "$answer" == *'"result":{"status":401'*'"data":null} 401' ]] || fail "$path without the token answered: $answer"
+  done
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
+    "https://$KOZ_API_HOST$path" | grep -qx 200 || fail "$path refused the traveller"
+done
+# A notification read stays read for the later reads of the list.
+traveller=(-s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token')
+curl "${traveller[@]}" -X PUT -d "" "https://$KOZ_API_HOST/v2/notifications/9006/read" >/dev/null
+curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/notifications" | python3 -c '
+import json, sys
+unread = {n["id"]: n["unread"] for n in json.load(sys.stdin)["data"]["notifications"]}
+sys.exit(0 if unread[9006] is False and unread[9005] is True else 1)' || fail "the notification read is unread again"
+# A wished city's new travel dates are its dates on the city list and the city's page.
+curl "${traveller[@]}" -X PUT -d 'travel_begin_at=2027-02-01&travel_end_at=2027-02-03' \
+  "https://$KOZ_API_HOST/v2/wished_travel_dates/5" >/dev/null
+for path in '/v2/wishlists/cities' '/v2/wishlists/cities/5'; do
+  curl "${traveller[@]}" "https://$KOZ_API_HOST$path" | python3 -c '
+import json, sys
+data = json.load(sys.stdin)["data"]
+city = next(g for g in data["wishlists_groups"] if g["city_info"]["id"] == 5) if "wishlists_groups" in data else data
+sys.exit(0 if city["wished_travel_date"] == {"travel_begin_at": "2027-02-01", "travel_end_at": "2027-02-03"} else 1)' ||
+    fail "$path lost the new travel dates"
+done
+# A new password logs in, and the old one no longer.
+curl "${traveller[@]}" -X PUT -d 'password=newpass1' "https://$KOZ_API_HOST/v2/users" >/dev/null
+for pair in 'newpass1 200' 'secret1 409'; do
+  read -r password status <<<"$pair"
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -X POST \
+    -d "email=traveller@example.com&password=$password" "https://$KOZ_API_HOST/v2/users/session" | grep -qx "$status" ||
+    fail "the password $password did not answer $status"
+done
+echo "end-to-end: ok"
