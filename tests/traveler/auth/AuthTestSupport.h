@@ -7,6 +7,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -157,9 +158,7 @@ protected:
         ToastCenter::default_().cancelAll();
         root_ = std::make_shared<NamedScreen>("root");
         navigation_ = std::make_shared<UINavigationController>(root_);
-        window_ = std::make_shared<UIWindow>();
-        window_->setRootViewController(navigation_);
-        window_->makeKeyAndVisible();
+        window_.show(navigation_);
         KOZAuthScreens::topViewController() = [this] { return top(); };
         KOZAuthScreens::topViewControllerB() = [this] { return top(); };
         KOZAuthScreens::presentWakeUp() = [this] { opened_.push_back("wakeup"); };
@@ -186,7 +185,7 @@ protected:
     }
     void TearDown() override {
         ToastCenter::default_().cancelAll();
-        window_->setRootViewController(nullptr);
+        window_.close();
         AuthTest::TearDown();
     }
 
@@ -220,7 +219,7 @@ protected:
 
     std::shared_ptr<NamedScreen> root_;
     std::shared_ptr<UINavigationController> navigation_;
-    std::shared_ptr<UIWindow> window_;
+    ScreenWindow window_;
     std::vector<std::string> opened_;
 };
 
