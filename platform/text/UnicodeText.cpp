@@ -10,6 +10,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace text {
@@ -126,6 +127,20 @@ bool inGeneralCategory(char32_t c, uint32_t mask) {
 
 std::size_t graphemeCount(std::string_view text) { return boundaries(text).size() - 1; }
 
+bool hasMoreCharactersThan(std::string_view text, std::size_t count) {
+    // Whether a character ends at a place depends on what comes before it and
+    // on the one code point after it, so every boundary a prefix cut at a
+    // code point has before its end is one of the whole text: that many
+    // characters and at least one more.
+    for (std::size_t window = 4 * count + 16;; window *= 2) {
+        if (window >= text.size()) return graphemeCount(text) > count;
+        std::size_t cut = window;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        const auto bounds = boundaries(text.substr(0, cut));
+        if (bounds.size() >= count + 2) return true;
+    }
+}
+
 std::vector<std::string_view> graphemes(std::string_view text) {
     const auto bounds = boundaries(text);
     std::vector<std::string_view> result;
@@ -191,6 +206,15 @@ std::size_t utf16Length(std::string_view text) {
     return units;
 }
 
+bool isWellFormedUTF8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto scalar = detail::decodeAt(text, offset);
+        if (scalar.length == 1 && static_cast<unsigned char>(text[offset]) >= 0x80) return false;
+        offset += scalar.length;
+    }
+    return true;
+}
+
 std::optional<std::size_t> byteOffset(std::string_view text, std::size_t utf16Offset) {
     const UTF16Buffer buffer(text);
     if (utf16Offset > buffer.units.size() || buffer.isLowSurrogate(utf16Offset)) return std::nullopt;
@@ -204,15 +228,72 @@ std::optional<std::size_t> utf16Offset(std::string_view text, std::size_t byteOf
     return unit;
 }
 
+namespace {
+
+bool isUsableRange(NSRange range) {
+    return range.location != NSNotFound && range.location >= 0 && range.length >= 0 &&
+           range.length <= std::numeric_limits<std::int64_t>::max() - range.location;
+}
+
+// The bytes of UTF-16 units [first, last), read from the text's start up to
+// `last` only; nothing past the end or inside a pair.
+std::optional<ByteRange> bytesReadFromStart(std::string_view text, std::size_t first, std::size_t last) {
+    std::size_t unit = 0, offset = 0;
+    std::optional<std::size_t> start;
+    for (;;) {
+        if (unit == first) start = offset;
+        if (unit == last) return start ? std::optional(ByteRange{*start, offset - *start}) : std::nullopt;
+        if (unit > last || offset >= text.size()) return std::nullopt;
+        const auto scalar = detail::decodeAt(text, offset);
+        unit += scalar.value >= 0x10000 ? 2 : 1;
+        offset += scalar.length;
+    }
+}
+
+// The same read back from the end of a text of `length` units, as far as
+// `first` only. Bytes on the way that are not well-formed UTF-8 could be
+// read back otherwise than forward: then the outer answer is nothing, and
+// the caller reads forward.
+std::optional<std::optional<ByteRange>> bytesReadFromEnd(std::string_view text, std::size_t length, std::size_t first,
+                                                         std::size_t last) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::size_t unit = length, offset = text.size();
+    std::optional<std::size_t> end;
+    for (;;) {
+        if (unit == last) end = offset;
+        if (unit == first) {
+            if (!end) return std::optional<ByteRange>();
+            return std::optional(ByteRange{offset, *end - offset});
+        }
+        if (unit < first) return std::optional<ByteRange>();  // `first` fell inside a pair
+        if (offset == 0) return std::nullopt;                  // the length given was not the text's
+        std::size_t lead = offset - 1;
+        while (lead > 0 && offset - lead < 4 && (byte(lead) & 0xC0) == 0x80) --lead;
+        const auto scalar = detail::decodeAt(text, lead);
+        if (scalar.length != offset - lead || (scalar.length == 1 && byte(lead) >= 0x80)) return std::nullopt;
+        const std::size_t units = scalar.value >= 0x10000 ? 2 : 1;
+        if (units > unit) return std::nullopt;
+        if (unit - units < last && last < unit) return std::optional<ByteRange>();  // `last` inside a pair
+        unit -= units;
+        offset = lead;
+    }
+}
+
+}  // namespace
+
 std::optional<ByteRange> byteRange(std::string_view text, NSRange range) {
-    if (range.location == NSNotFound || range.location < 0 || range.length < 0) return std::nullopt;
-    const UTF16Buffer buffer(text);
-    const auto units = static_cast<std::int64_t>(buffer.units.size());
-    if (range.location > units || range.length > units - range.location) return std::nullopt;
+    if (!isUsableRange(range)) return std::nullopt;
+    return bytesReadFromStart(text, static_cast<std::size_t>(range.location), static_cast<std::size_t>(range.max()));
+}
+
+std::optional<ByteRange> byteRange(std::string_view text, NSRange range, std::size_t utf16Length) {
+    if (!isUsableRange(range) || static_cast<std::uint64_t>(range.max()) > utf16Length) return std::nullopt;
     const auto first = static_cast<std::size_t>(range.location);
     const auto last = static_cast<std::size_t>(range.max());
-    if (buffer.isLowSurrogate(first) || buffer.isLowSurrogate(last)) return std::nullopt;
-    return ByteRange{buffer.byteOffsets[first], buffer.byteOffsets[last] - buffer.byteOffsets[first]};
+    if (utf16Length - last < first) {
+        if (auto read = bytesReadFromEnd(text, utf16Length, first, last)) return *read;
+    }
+    return bytesReadFromStart(text, first, last);
 }
 
 std::optional<NSRange> utf16Range(std::string_view text, ByteRange range) {
@@ -289,15 +370,78 @@ std::optional<std::size_t> characterStartBefore(std::u16string_view units, std::
     return start == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(start);
 }
 
+namespace {
+
+// How far back from where breaks are asked for a place to start the line
+// rules afresh is looked for, in code points.
+constexpr int kRestartSearch = 64;
+
+// Letters and digits of the plain kinds: no line rule that decides a break
+// after one looks back past it, or past spaces before it to one (the rules
+// that look back far — marks taking their base's kind, spaces after an
+// opening bracket, a quotation mark, a closing one or a zero-width space,
+// pairs of regional indicators, numbers with their signs and separators,
+// runs broken by dictionary — all need something else there).
+bool isPlainLetterOrDigit(char32_t c) {
+    const auto kind = static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK));
+    return kind == U_LB_ALPHABETIC || kind == U_LB_NUMERIC || kind == U_LB_HEBREW_LETTER;
+}
+
+bool isLineSpace(char32_t c) {
+    return static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK)) == U_LB_SPACE;
+}
+
+// The code point that starts at `at`, and its length in units.
+std::pair<char32_t, std::size_t> codePointAt(std::u16string_view units, std::size_t at) {
+    const char32_t high = units[at];
+    if ((high & 0xFC00) == 0xD800 && at + 1 < units.size() && (units[at + 1] & 0xFC00) == 0xDC00) {
+        return {0x10000 + ((high - 0xD800) << 10) + (units[at + 1] - 0xDC00), 2};
+    }
+    return {high, 1};
+}
+
+std::size_t codePointStartBefore(std::u16string_view units, std::size_t at) {
+    return at - (insidePair(units, at - 1) ? 2 : 1);
+}
+
+// A place at or before `from` where the text after it gives the same line
+// breaks after `from` when read from there on as when read from its start:
+// a plain letter or digit after another or after spaces that follow one,
+// the nearest within reach; else the start. ICU itself, asked for the breaks
+// after a place, reads back to where its rules can start again, which in a
+// long run of letters without a break (an address, a token, digits), or of
+// short words, is far back.
+std::size_t lineRestartBefore(std::u16string_view units, std::size_t from) {
+    std::size_t at = from;
+    if (insidePair(units, at)) --at;
+    for (int looked = 0; at > 0 && at < units.size() && looked < kRestartSearch; ++looked) {
+        const std::size_t before = codePointStartBefore(units, at);
+        if (isPlainLetterOrDigit(codePointAt(units, at).first)) {
+            std::size_t left = before;
+            for (int spaces = 0; left > 0 && spaces < kRestartSearch && isLineSpace(codePointAt(units, left).first);
+                 ++spaces) {
+                left = codePointStartBefore(units, left);
+            }
+            if (isPlainLetterOrDigit(codePointAt(units, left).first)) return at;
+        }
+        at = before;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::vector<LineBreak> lineBreaksAfter(std::u16string_view units, std::size_t from) {
     std::vector<LineBreak> breaks;
     if (from < units.size()) {
-        AttachedBreaker breaker(lineBreaker(), units);
+        const std::size_t restart = lineRestartBefore(units, from);
+        AttachedBreaker breaker(lineBreaker(), units.substr(restart));
         if (breaker) {
-            for (int32_t p = breaker->following(static_cast<int32_t>(from)); p != icu::BreakIterator::DONE;
+            for (int32_t p = breaker->following(static_cast<int32_t>(from - restart)); p != icu::BreakIterator::DONE;
                  p = breaker->next()) {
                 const int32_t tag = breaker->getRuleStatus();
-                breaks.push_back({static_cast<std::size_t>(p), tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT});
+                breaks.push_back(
+                    {restart + static_cast<std::size_t>(p), tag >= UBRK_LINE_HARD && tag < UBRK_LINE_HARD_LIMIT});
             }
         }
     }

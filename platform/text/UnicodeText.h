@@ -40,6 +40,10 @@ struct ByteRange {
 // --- characters (grapheme clusters) -----------------------------------------
 
 std::size_t graphemeCount(std::string_view text);
+// Whether graphemeCount(text) > count, reading only about as far as `count`
+// characters reach: a minimum length judged at every key costs the same
+// however long the text.
+bool hasMoreCharactersThan(std::string_view text, std::size_t count);
 // Each character of the text, in order, as views into it.
 std::vector<std::string_view> graphemes(std::string_view text);
 // Byte offset where the character at `index` starts; the text's size for
@@ -62,6 +66,9 @@ std::string insert(std::string_view text, std::string_view insertion, std::size_
 // --- UTF-16 ------------------------------------------------------------------
 
 std::size_t utf16Length(std::string_view text);
+// Whether every byte belongs to a well-formed UTF-8 sequence: then two such
+// texts joined at code point boundaries are too, and their UTF-16 lengths add.
+bool isWellFormedUTF8(std::string_view text);
 // The same count as a signed offset, the form text ranges use.
 inline std::int64_t utf16Count(std::string_view text) { return static_cast<std::int64_t>(utf16Length(text)); }
 // Byte offset of the UTF-16 offset; nothing past the end or inside a pair.
@@ -74,6 +81,10 @@ std::optional<std::size_t> utf16Offset(std::string_view text, std::size_t byteOf
 // an end past the text or an end inside a surrogate pair. The ends may fall
 // inside a character (an attribute may cover half of a flag).
 std::optional<ByteRange> byteRange(std::string_view text, NSRange range);
+// The same for a text whose UTF-16 length is known (a text field keeps it):
+// only the bytes between the range and the nearer end of the text are read,
+// so an edit at the end of a long text costs what one of a short text does.
+std::optional<ByteRange> byteRange(std::string_view text, NSRange range, std::size_t utf16Length);
 // The UTF-16 range of a byte range; nothing when an end is not on a code point.
 std::optional<NSRange> utf16Range(std::string_view text, ByteRange range);
 // As byteRange, but both ends must also fall on character boundaries: the

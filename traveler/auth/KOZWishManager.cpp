@@ -167,6 +167,10 @@ std::optional<std::string> KOZWishManager::email(const std::optional<std::string
 }
 
 bool KOZWishManager::isEmailFormat(std::string_view text) {
+    // Checked at every key of an e-mail field: a text without the "@" the
+    // pattern needs is refused at once, without the pattern's trial of
+    // every place the "@" could have been.
+    if (text.find('@') == std::string_view::npos) return false;
     static const auto pattern = RegularExpression::make(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
     return pattern && pattern->matchesEntireString(text);
 }

@@ -18,9 +18,37 @@ NSAttributes fieldAttributes(const std::optional<UIFont>& font, const std::optio
 
 void UITextField::setText(std::optional<std::string> text) {
     text_ = text.value_or("");
+    length_ = text::utf16Count(text_);
+    wellFormed_ = text::isWellFormedUTF8(text_);
     attributed_.reset();
-    selected_ = {text::utf16Count(text_), 0};
+    selected_ = {length_, 0};
     invalidateIntrinsicContentSize();
+}
+
+std::optional<UITextField::EditedText> UITextField::textAroundReplacing(NSRange range,
+                                                                       std::string_view replacement) const {
+    const auto bytes = text::byteRange(text_, range, static_cast<std::size_t>(length_));
+    if (!bytes) return std::nullopt;
+    const std::string_view whole = text_;
+    return EditedText{whole.substr(0, bytes->offset), replacement, whole.substr(bytes->end())};
+}
+
+std::optional<std::string> UITextField::textAfterReplacing(NSRange range, std::string_view replacement) const {
+    const auto parts = textAroundReplacing(range, replacement);
+    if (!parts) return std::nullopt;
+    std::string result;
+    result.reserve(parts->before.size() + parts->replacement.size() + parts->after.size());
+    result.append(parts->before).append(parts->replacement).append(parts->after);
+    return result;
+}
+
+std::optional<std::int64_t> UITextField::lengthAfterReplacing(NSRange range, std::string_view replacement) const {
+    if (!text::byteRange(text_, range, static_cast<std::size_t>(length_))) return std::nullopt;
+    if (!wellFormed_ || !text::isWellFormedUTF8(replacement)) {
+        // Bad bytes may join across the edit into another count.
+        return text::utf16Count(*textAfterReplacing(range, replacement));
+    }
+    return length_ - range.length + text::utf16Count(replacement);
 }
 
 NSAttributes UITextField::defaultTextAttributes() const {
@@ -41,11 +69,7 @@ void UITextField::setDefaultTextAttributes(const NSAttributes& attributes) {
         }
     }
     furtherTextAttributes_ = std::move(further);
-    if (attributed_) {
-        NSMutableAttributedString restyled(*attributed_);
-        restyled.setAttributes(defaultTextAttributes(), NSRange{0, restyled.length()});
-        attributed_ = restyled;
-    }
+    if (attributed_) attributed_->setAttributes(defaultTextAttributes(), attributed_->fullRange());
     invalidateIntrinsicContentSize();
 }
 
@@ -55,10 +79,13 @@ NSAttributedString UITextField::attributedText() const {
 }
 
 void UITextField::setAttributedText(std::optional<NSAttributedString> text) {
-    attributed_ = std::move(text);
+    if (text) attributed_.emplace(*text);
+    else attributed_.reset();
     text_ = attributed_ ? attributed_->string() : std::string();
+    length_ = attributed_ ? attributed_->length() : 0;
+    wellFormed_ = true;  // written out from UTF-16
     if (attributed_ && attributed_->empty()) attributed_.reset();
-    selected_ = {text::utf16Count(text_), 0};
+    selected_ = {length_, 0};
     invalidateIntrinsicContentSize();
 }
 
@@ -112,9 +139,8 @@ bool UITextField::isLeftViewShown() const { return leftView_ && shown(leftViewMo
 bool UITextField::isRightViewShown() const { return rightView_ && shown(rightViewMode, editing_); }
 
 void UITextField::setSelectedRange(NSRange range) {
-    const std::int64_t n = text::utf16Count(text_);
-    const std::int64_t start = std::clamp<std::int64_t>(range.location, 0, n);
-    selected_ = {start, std::clamp<std::int64_t>(range.length, 0, n - start)};
+    const std::int64_t start = std::clamp<std::int64_t>(range.location, 0, length_);
+    selected_ = {start, std::clamp<std::int64_t>(range.length, 0, length_ - start)};
 }
 
 CGRect UITextField::leftViewRect(const CGRect& bounds) const {
@@ -169,7 +195,7 @@ bool UITextField::becomeFirstResponder() {
     if (!takeFirstResponder()) return false;
     editing_ = true;
     if (clearsOnBeginEditing) setText(std::string());
-    selected_ = {text::utf16Count(text_), 0};
+    selected_ = {length_, 0};
     setNeedsLayout();
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActions(UIControlEvents::editingDidBegin);
@@ -194,20 +220,23 @@ bool UITextField::simulateTyping(const std::string& typed) {
 
 bool UITextField::replace(NSRange range, const std::string& replacement) {
     if (!editing_ && !becomeFirstResponder()) return false;
-    auto changed = text::replacingCharacters(text_, range, replacement);
-    if (!changed) return false;
+    // Every key comes here: the edit is found and made in place, reading
+    // only the text between it and the nearer end, never the whole text.
+    const auto fitting = [&] { return text::byteRange(text_, range, static_cast<std::size_t>(length_)); };
+    if (!fitting()) return false;
     if (auto d = delegate(); d && !d->shouldChangeCharactersIn(*this, range, replacement)) return false;
     // The delegate may have set the text itself; the keyboard's edit then
     // applies to that text, as on the phone only when it still fits.
-    changed = text::replacingCharacters(text_, range, replacement);
-    if (!changed) return false;
-    if (attributed_) {
-        NSMutableAttributedString copy(*attributed_);
-        copy.replaceCharacters(range, replacement);
-        attributed_ = copy;
-    }
-    text_ = std::move(*changed);
-    selected_ = {range.location + text::utf16Count(replacement), 0};
+    const auto bytes = fitting();
+    if (!bytes) return false;
+    if (attributed_) attributed_->replaceCharacters(range, replacement);
+    text_.replace(bytes->offset, bytes->length, replacement);
+    const std::int64_t typed = text::utf16Count(replacement);
+    // Bytes that are not UTF-8 may join others across the edit into a
+    // different count; only then is the text counted again.
+    wellFormed_ = wellFormed_ && text::isWellFormedUTF8(replacement);
+    length_ = wellFormed_ ? length_ + typed - range.length : text::utf16Count(text_);
+    selected_ = {range.location + typed, 0};
     invalidateIntrinsicContentSize();
     sendActions(UIControlEvents::editingChanged);
     return true;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/foundation/values/NSRange.h"
-#include "platform/ui/text/NSAttributedString.h"
+#include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/controls/UIControl.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class UITextField;
 
@@ -67,6 +69,22 @@ public:
     // Never none on the phone: unset reads as "".
     const std::string& text() const { return text_; }
     void setText(std::optional<std::string> text);
+    // What the text becomes once `range` (UTF-16) is replaced by
+    // `replacement`, or nothing when the range does not fit, as
+    // text::replacingCharacters(text(), range, replacement) answers; for a
+    // delegate that must judge the whole text at every key, the edit is
+    // found from the nearer end of the text, so only the copy grows with it.
+    std::optional<std::string> textAfterReplacing(NSRange range, std::string_view replacement) const;
+    // The same text in its three parts, without a copy: the field's text
+    // before the range, the replacement, the field's text after the range
+    // (views valid until the text changes).
+    struct EditedText {
+        std::string_view before, replacement, after;
+    };
+    std::optional<EditedText> textAroundReplacing(NSRange range, std::string_view replacement) const;
+    // The text's length in UTF-16 units after the same edit, or nothing when
+    // the range does not fit; found without copying the text.
+    std::optional<std::int64_t> lengthAfterReplacing(NSRange range, std::string_view replacement) const;
     // The set attributed text, else the text in the field's font and colour.
     NSAttributedString attributedText() const;
     void setAttributedText(std::optional<NSAttributedString> text);
@@ -141,7 +159,11 @@ public:
 private:
     std::weak_ptr<UITextFieldDelegate> delegate_;
     std::string text_;
-    std::optional<NSAttributedString> attributed_;
+    // The text's length in UTF-16 units, kept edit by edit.
+    std::int64_t length_ = 0;
+    // Whether the text is well-formed UTF-8, which keeping length_ rests on.
+    bool wellFormed_ = true;
+    std::optional<NSMutableAttributedString> attributed_;
     // Default attributes besides the font and the colour.
     NSAttributes furtherTextAttributes_;
     std::optional<std::string> placeholder_;

@@ -54,12 +54,17 @@ std::size_t TextLayoutCache::linesToKeep(const std::u16string& units, std::int64
         std::upper_bound(lines.begin(), lines.end(), reach,
                          [](std::int64_t at, const TextMeasurer::Line& line) { return at < line.range.location; }) -
         lines.begin());
-    // The first line laid out again, k - 1, must start at a break and end
-    // at one (where line k starts), at or before the reach.
-    for (std::size_t k = starting; k-- > 1;) {
-        if (kept_.startsAtBreak[k] && kept_.startsAtBreak[k - 1]) return k - 1;
-    }
-    return 0;
+    if (starting < 2) return 0;
+    // The last line that starts at or before the reach, k. Where it starts
+    // inside a word cut to fit (or anywhere, wrapping by character), the
+    // line before it ended because the next code point did not fit: what
+    // lies before the reach decided that, so line k is laid out again.
+    // Where it starts at a break, the line before it ended there because
+    // the word at k did not fit, and that word may reach the edit: line
+    // k - 1 is laid out again, from its start (at a break, or inside a cut
+    // word, both before the reach).
+    const std::size_t k = starting - 1;
+    return kept_.startsAtBreak[k] ? k - 1 : k;
 }
 
 const TextMeasurer::Layout& TextLayoutCache::layout(const NSTextStorage& storage, CGFloat width, int maximumLines,

@@ -16,11 +16,15 @@ class NSTextStorage;
 // out its last lines, not all of them, at every keystroke.
 //
 // Lines are kept only where no line rule could reach from the edit back to
-// them: a line is kept when the line after it starts and ends where the
-// rules let a line break, some code points before the edit (combining marks
-// not counted; scripts broken by dictionary, such as Thai, push the mark
-// back past their run). Anything else — another width, font, break mode,
-// line limit, metric or storage, edits too many to know — lays out anew.
+// them, some code points before the edit (combining marks not counted;
+// scripts broken by dictionary, such as Thai, push the mark back past their
+// run): the last line starting before that mark is laid out again, and the
+// one before it too when the last starts at a break, since the word there
+// decided where the line before ended. A line that starts inside a word too
+// wide for a line is taken up again inside it, so a long address, a token
+// or digits without a space cost no more per key than words do. Anything
+// else — another width, font, break mode, line limit, metric or storage,
+// edits too many to know — lays out anew.
 // Main thread only.
 class TextLayoutCache {
 public:

@@ -216,6 +216,10 @@ void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& sl
 
     placeNext();
     std::size_t segStart = from;
+    // A line taken up again inside a word wider than the line goes on
+    // cutting that word where the line before it stopped; the word itself
+    // starts further back, but only its rest is needed.
+    bool insideCutWord = kept && !startsAtBreak && !charWrap;
     for (const auto& [segEnd, isHard] : segments) {
         if (done) break;
         CGFloat segFull, segVisible;
@@ -224,7 +228,8 @@ void layOut(const NSAttributedString& text, const TextMeasurer::SlotProvider& sl
             commit(segStart, false, true);
             if (done) break;
         }
-        if (!unlimitedWidth && lineEnd == lineStart && segVisible > slot.width + 1e-9) {
+        if (insideCutWord || (!unlimitedWidth && lineEnd == lineStart && segVisible > slot.width + 1e-9)) {
+            insideCutWord = false;
             // A word wider than the line: break it between code points.
             std::size_t i = segStart;
             while (i < segEnd && !done) {

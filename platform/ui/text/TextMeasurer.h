@@ -62,10 +62,11 @@ public:
         std::vector<CGFloat> rightEdges;
     };
     // Lays `text` out into `resumable`, keeping its first `keptLines` lines
-    // and going on from the start of the next one. The caller vouches that
-    // the kept lines, the start of the next and every break decision they
-    // rest on are still what the text gives at this width (else it keeps
-    // none); a layout to keep from is one this made.
+    // and going on from the start of the next one (inside a word cut to
+    // fit, it goes on cutting that word). The caller vouches that the kept
+    // lines, the start of the next and every break decision they rest on
+    // are still what the text gives at this width (else it keeps none); a
+    // layout to keep from is one this made.
     static void layout(const NSAttributedString& text, CGFloat width, int maximumLines, const Defaults& defaults,
                        Resumable& resumable, std::size_t keptLines);
     static Layout layout(const NSAttributedString& text, CGFloat width, int maximumLines = 0) {

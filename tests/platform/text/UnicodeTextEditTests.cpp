@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +137,119 @@ const DeleteCase kDeleteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterBeforeCaret, testing::ValuesIn(kDeleteCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- byte ranges found from the nearer end ------------------------------------------
+
+// The bytes of a UTF-16 range, from every unit's byte offset: what a range
+// must give however it is found.
+std::optional<text::ByteRange> bytesByBuffer(const std::string& text, NSRange range) {
+    const text::detail::UTF16Buffer buffer(text);
+    const auto n = static_cast<std::int64_t>(buffer.units.size());
+    if (range.location == NSNotFound || range.location < 0 || range.length < 0 || range.location > n ||
+        range.length > n - range.location) {
+        return std::nullopt;
+    }
+    const auto first = static_cast<std::size_t>(range.location), last = static_cast<std::size_t>(range.max());
+    if (buffer.isLowSurrogate(first) || buffer.isLowSurrogate(last)) return std::nullopt;
+    return text::ByteRange{buffer.byteOffsets[first], buffer.byteOffsets[last] - buffer.byteOffsets[first]};
+}
+
+struct KnownLengthCase {
+    const char* name;
+    std::string text;
+};
+
+class ByteRangeOfAKnownLength : public testing::TestWithParam<KnownLengthCase> {};
+
+// Every range of the text, read forward and read back from the end, gives
+// the bytes the unit map gives, and nothing where it gives nothing.
+TEST_P(ByteRangeOfAKnownLength, AgreesWithTheUnitMapForEveryRange) {
+    const auto& c = GetParam();
+    const std::size_t n = text::utf16Length(c.text);
+    for (std::int64_t location = -1; location <= static_cast<std::int64_t>(n) + 1; ++location) {
+        for (std::int64_t length = -1; location + length <= static_cast<std::int64_t>(n) + 1; ++length) {
+            const NSRange range{location, length};
+            const auto expected = bytesByBuffer(c.text, range);
+            ASSERT_EQ(text::byteRange(c.text, range), expected) << location << "+" << length;
+            ASSERT_EQ(text::byteRange(c.text, range, n), expected) << location << "+" << length << " of " << n;
+        }
+    }
+    EXPECT_EQ(text::byteRange(c.text, {NSNotFound, 0}, n), std::nullopt);
+    EXPECT_EQ(text::byteRange(c.text, {0, NSNotFound}, n), std::nullopt);
+}
+
+const KnownLengthCase kKnownLengthCases[] = {
+    {"empty", ""},
+    {"latinLetters", "address@example.com"},
+    {"hangulAndPairs", "가" + kThumbsUp + "나" + kFlagKR + "a"},
+    {"familyAndMarks", kFamilyOfFour + "e\u0301x"},
+    // Bad bytes read back could be taken for parts of a character: found
+    // forward instead, they must count one unit each as before.
+    {"strayContinuationBytes", "ab\x80\x80" "c\xbf"},
+    {"truncatedSequenceAtTheEnd", "abc\xe3\x81"},
+    {"truncatedSequenceBeforeAPair", "a\xf0\x9f" + kThumbsUp},
+    {"overlongAndSurrogateForms", "x\xc0\xafy\xed\xa0\x80z"},
+    {"invalidLeadBytes", "\xff\xfe" "a\xf5\x80"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ByteRangeOfAKnownLength, testing::ValuesIn(kKnownLengthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a minimum count judged without counting everything -----------------------------
+
+TEST(MoreCharactersThan, AnswersAsTheWholeCountForEveryLimit) {
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"empty", ""},
+        {"letters", repeated("ab", 40)},
+        {"hangulJamo", repeated("\u1112\u1161\u11AB", 12)},
+        {"flags", repeated(kFlagKR, 15)},
+        {"families", repeated(kFamilyOfFour, 9)},
+        {"oneLetterWithManyMarks", "e" + repeated("\u0301", 200) + "x"},
+        {"marksAtEachCut", repeated("a\u0301\u0302", 30)},
+        {"badBytes", repeated("a\xff\x80", 20)},
+        {"crlfPairs", repeated("\r\n", 25)},
+        {"cutInsideACharacter", repeated("가", 3) + repeated(kThumbsUp, 20)},
+    };
+    for (const auto& [name, text] : texts) {
+        const std::size_t count = text::graphemeCount(text);
+        for (std::size_t limit = 0; limit <= count + 2; ++limit) {
+            ASSERT_EQ(text::hasMoreCharactersThan(text, limit), count > limit) << name << ", more than " << limit;
+        }
+    }
+}
+
+// --- line breaks asked for from inside a long run --------------------------------
+
+// Breaks asked for after any place, which may start the rules afresh near
+// that place, must be the breaks of the whole text read from its start.
+// Texts of long runs of letters and digits and of short words between
+// spaces (where a fresh start is taken) joined by the pieces the line rules
+// look back over: brackets, quotation marks and zero-width spaces before
+// spaces, marks, regional indicators, numbers with signs, Hebrew, Thai. Seeded, so every run is the same run.
+TEST(LineBreaksAfter, FromAnyPlaceAreTheBreaksOfTheWholeText) {
+    const std::vector<std::string> pieces = {
+        repeated("a", 40), repeated("7", 30), "abc", "12", "\u05D0\u05D1", "x", "(", ")", "[", " ", "   ",
+        "\u201C", "\u201D", "\"", "'", "-", "/", "%", "$", ".", ",", "\u0301", "\u0301\u0301", "\u200D", kFlagKR,
+        "\U0001F1EF", kThumbsUp, "가", "\u3001", "\u300C", "สวัสดี", "\n", "\u00A0", "\u2014", "!", "+", "q ", "z  ", "\u200B", "\u3005"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        const std::u16string units = unitsOf(text);
+        const auto whole = text::lineBreaksAfter(units, 0);
+        for (std::size_t from = 0; from < units.size(); ++from) {
+            std::vector<std::pair<std::size_t, bool>> expected, found;
+            for (const auto& lineBreak : whole) {
+                if (lineBreak.offset > from) expected.emplace_back(lineBreak.offset, lineBreak.hard);
+            }
+            for (const auto& lineBreak : text::lineBreaksAfter(units, from)) {
+                found.emplace_back(lineBreak.offset, lineBreak.hard);
+            }
+            ASSERT_EQ(found, expected) << "round " << round << " from " << from << " [" << text << "]";
+        }
+    }
+}
 
 TEST(CharacterCountOfUnits, CountsAsTheUTF8TextCounts) {
     const std::string mixed = "가" + kFamilyOfFour + "e\u0301" + kFlagKR + "\u1112\u1161\u11AB" + "a\r\nb";

@@ -30,6 +30,10 @@
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
+#include "traveler/features/reviews/KOZPhotoDetailViewController.h"
+#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/reviews/KOZReviewListViewController.h"
@@ -121,7 +125,9 @@ struct PagedListRow {
     const char* path;  // the endpoint, as the stand-in sees it
     PagedListsPageData page;
     std::function<std::unique_ptr<PagedListDriver>()> make;
-    // The page a request asks for; "page" of its query unless the list says otherwise.
+    // The page a request asks for; "page" of its query unless the list says
+    // otherwise. Below 0 for a request of the list that asks no page (a
+    // read mark): the stand-in answers it as for any other address.
     std::function<int(const ApiTestServer::Request&)> pageOf = nullptr;
     // Entries of a full page: lists told "more follow" by a full page need their own count.
     int perPage = kPerPage;
@@ -151,6 +157,28 @@ std::optional<long long> pagedListsQueryNumber(const ApiTestServer::Request& req
     const auto found = request.query.find(key);
     if (found == request.query.end()) return std::nullopt;
     return std::llround(std::strtod(found->second.c_str(), nullptr));
+}
+
+// Lists paged by a time cursor: the stand-in times the entry `id` this many
+// seconds before a fixed moment, so a larger id is an older entry.
+constexpr long long kPagedListsNewest = 1700000000;
+
+// `count` entries with ids "<prefix><id>" from `firstID` on, newest first,
+// each timed under `timeKey`, with the members `extra` adds.
+std::string pagedListsTimedEntriesJSON(int firstID, int count, const std::string& prefix, const std::string& timeKey,
+                                       const std::string& extra) {
+    std::string out;
+    for (int id = firstID; id < firstID + count; ++id)
+        out += std::string(out.empty() ? "" : ", ") + R"({"id": ")" + prefix + std::to_string(id) + R"(", ")" +
+               timeKey + R"(": )" + std::to_string(kPagedListsNewest - id) + extra + "}";
+    return "[" + out + "]";
+}
+
+// The page a time-cursor request asks for: the one after the page holding
+// the entry whose time its `key` carries, page 1 without one.
+int pagedListsPageBefore(const ApiTestServer::Request& request, const std::string& key, int perPage) {
+    const auto time = pagedListsQueryNumber(request, key);
+    return pagedListsPageAfter(time ? std::optional<long long>(kPagedListsNewest - *time) : std::nullopt, perPage);
 }
 
 std::shared_ptr<UINavigationController> pagedListsHostIn(UIWindow& window, const std::shared_ptr<UIViewController>& screen) {
@@ -243,7 +271,7 @@ public:
     UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override { screen_->refresh(); }
     int entries() override { return static_cast<int>(screen_->coupons.size()); }
-    bool loading() override { return screen_->isLoading; }
+    bool loading() override { return screen_->isLoading(); }
 
 private:
     std::shared_ptr<KOZProfileCouponEnableViewController> screen_;
@@ -555,6 +583,109 @@ private:
     std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewController> screen_;
     std::shared_ptr<UINavigationController> navigation_;
     int searches_ = 0;
+};
+
+// Scrolls a strip of pages across to its end and lets it draw what shows
+// there: its "more" tile asks then.
+void pagedListsScrollAcrossToTheEnd(UIScrollView& strip) {
+    const CGFloat viewport = std::max<CGFloat>(1, strip.bounds().size.width);
+    strip.setContentOffset({std::max<CGFloat>(0, strip.contentSize().width - viewport), 0});
+    strip.layoutIfNeeded();
+}
+
+// The review-photo viewer on a country's photo reviews, which it reloads
+// from page 1 as it opens; its pages lie side by side and the "more" tile
+// after the last one asks. Opened once with what it pages, it has no refresh.
+class PhotoViewerDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        root_ = std::make_shared<UIViewController>();
+        navigation_ = pagedListsHostIn(window, root_);
+        viewer_ = std::make_shared<KOZPhotoDetailViewController>();
+        KOZPhotoDetailSetup setup;
+        setup.countryKeyName = "japan";
+        setup.countryName = "일본";
+        viewer_->setupData(setup);
+        root_->present(viewer_, false, nullptr);
+    }
+    UIScrollView& list() override { return *viewer_->collectionView.lock(); }
+    void refresh() override {}
+    int entries() override { return viewer_->pageCount(); }
+    bool loading() override { return viewer_->isLoading(); }
+    void atTheEnd() override { pagedListsScrollAcrossToTheEnd(list()); }
+
+private:
+    std::shared_ptr<UIViewController> root_;
+    std::shared_ptr<UINavigationController> navigation_;
+    std::shared_ptr<KOZPhotoDetailViewController> viewer_;
+};
+
+// The photo strip on top of the search's reviews tab, in a table of its
+// own: each new model (a new search) asks its page 1, the "more" tile at
+// the strip's end the pages after it.
+class SearchPhotoStripDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        table_ = std::make_shared<UITableView>(CGRect{0, 0, window.bounds().size.width, 320});
+        ext::register_<KOZNewSearchReviewPhotoTableViewCell>(*table_);
+        window.addSubview(table_);
+        rows_ = TableViewDataSource::make(table_);
+        rows_->addSection(0);
+        refresh();
+    }
+    UIScrollView& list() override { return *strip(); }
+    void refresh() override {
+        model_ = std::make_shared<KOZNewSearchReviewPhotoTableViewCellModel>(
+            "osaka" + std::to_string(searches_++), std::vector<std::shared_ptr<KOZReviewProtocol>>{});
+        rows_->section(0)->items = {model_};
+        table_->reloadData();
+    }
+    int entries() override { return static_cast<int>(model_->photoReviews.size()); }
+    bool loading() override { return cell() && cell()->isLoading(); }
+    void atTheEnd() override { pagedListsScrollAcrossToTheEnd(list()); }
+    ~SearchPhotoStripDriver() override {
+        if (table_) table_->removeFromSuperview();
+    }
+
+private:
+    std::shared_ptr<KOZNewSearchReviewPhotoTableViewCell> cell() const {
+        return std::dynamic_pointer_cast<KOZNewSearchReviewPhotoTableViewCell>(table_->cellForRow(IndexPath(0, 0)));
+    }
+    std::shared_ptr<UICollectionView> strip() const { return cell()->collectionView.lock(); }
+
+    std::shared_ptr<UITableView> table_;
+    std::shared_ptr<TableViewDataSource> rows_;
+    std::shared_ptr<KOZNewSearchReviewPhotoTableViewCellModel> model_;
+    int searches_ = 0;
+};
+
+// The chat of room r1: the room's own page is its first, older pages come
+// as the top of the chat shows. Its end is the top, and a new load of the
+// room is its refresh.
+class ChatHistoryDriver : public PagedListDriver {
+public:
+    void open(UIWindow& window) override {
+        screen_ = std::make_shared<KOZMessageDetailViewController>();
+        screen_->roomID = "r1";
+        navigation_ = pagedListsHostIn(window, screen_);
+    }
+    UIScrollView& list() override { return *screen_->tableView.lock(); }
+    void refresh() override { screen_->requestRoomDetail(true); }
+    int entries() override {
+        int count = 0;
+        for (const auto& [day, messages] : screen_->messageDictionary) count += static_cast<int>(messages.size());
+        return count;
+    }
+    bool loading() override { return screen_->isLoading || screen_->paging().isLoading(); }
+    void atTheEnd() override {
+        auto& table = list();
+        table.setContentOffset({0, 0});
+        table.layoutIfNeeded();
+    }
+
+private:
+    std::shared_ptr<KOZMessageDetailViewController> screen_;
+    std::shared_ptr<UINavigationController> navigation_;
 };
 
 }  // namespace

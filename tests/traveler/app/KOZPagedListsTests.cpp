@@ -135,22 +135,54 @@ const PagedListRow kPagedLists[] = {
     // may follow, so the last page is one room short.
     {"conversationList", "/v2/messenger/rooms",
      [](int, int, int count, int firstID) {
-         std::string rooms;
-         for (int i = 0; i < count; ++i) {
-             const int id = firstID + i;
-             rooms += std::string(rooms.empty() ? "" : ", ") + R"({"id": "r)" + std::to_string(id) +
-                      R"(", "persisted": true, "current_chatted_at": )" + std::to_string(1700000000 - id) +
-                      R"(, "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]})";
-         }
-         return R"({"rooms": [)" + rooms + "]}";
+         return R"({"rooms": )" +
+                pagedListsTimedEntriesJSON(
+                    firstID, count, "r", "current_chatted_at",
+                    R"(, "persisted": true, "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}])") +
+                "}";
      },
      pagedListsDriver<ConversationListDriver>(),
      [](const ApiTestServer::Request& request) {
-         const auto chattedAt = pagedListsQueryNumber(request, "current_chatted_at");
-         return pagedListsPageAfter(chattedAt ? std::optional<long long>(1700000000 - *chattedAt) : std::nullopt,
-                                    KOZAskListViewController::GET_RESPONSE_COUNT);
+         return pagedListsPageBefore(request, "current_chatted_at", KOZAskListViewController::GET_RESPONSE_COUNT);
      },
-     KOZAskListViewController::GET_RESPONSE_COUNT, 1, true, true},
+     KOZAskListViewController::GET_RESPONSE_COUNT, 1},
+    // A country's photo reviews, paged by "total_count": the viewer's pages
+    // lie side by side and the "more" tile after them asks.
+    {"photoViewer", "/v2/countries/reviews",
+     [](int current, int total, int count, int firstID) {
+         return R"({"reviews": )" + pagedListsEntriesJSON(firstID, count, R"(, "message": "후기")") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
+     },
+     pagedListsDriver<PhotoViewerDriver>(), nullptr, kPerPage, 0, false},
+    // The search's photo strip: every new search asks its page 1 again.
+    {"searchPhotoStrip", "/search/v/any/photo-reviews/",
+     [](int current, int total, int count, int firstID) {
+         return R"({"query": "osaka", "photo_reviews": )" + pagedListsEntriesJSON(firstID, count, "") + ", " +
+                pagedListsPaginationJSON(current, total) + "}";
+     },
+     pagedListsDriver<SearchPhotoStripDriver>(), pagedListsSearchPage, kPerPage, 0, true, false, false, true},
+    // A chat's history: the room's own page first, then older pages before
+    // the oldest message's time; a full page of twenty says more may
+    // follow, so the last page is one message short.
+    {"chatHistory", "/v2/messenger/rooms/r1",
+     [](int, int, int count, int firstID) {
+         return R"({"room": {"id": "r1", "persisted": true, "members": [{"id": "m7", "user": {"id": 7}}, )"
+                R"({"id": "m100", "user": {"id": 100, "username": "가이드"}}]}, "messages": )" +
+                pagedListsTimedEntriesJSON(firstID, count, "m", "created_at",
+                                           R"(, "content": "안녕하세요", "member_id": "m100")") +
+                R"(, "reservations": []})";
+     },
+     pagedListsDriver<ChatHistoryDriver>(),
+     [](const ApiTestServer::Request& request) {
+         constexpr int perPage = KOZMessageDetailViewController::MESSAGE_COUNT_PER_ONCE;
+         if (request.path == "/v2/messenger/rooms/r1") return 1;
+         // The read mark and the newer messages after a return are no page of the history.
+         if (request.path != "/v2/messenger/rooms/r1/messages") return -1;
+         const auto newer = request.query.find("newer");
+         if (newer != request.query.end() && newer->second == "true") return -1;
+         return pagedListsPageBefore(request, "flag_time", perPage);
+     },
+     KOZMessageDetailViewController::MESSAGE_COUNT_PER_ONCE, 1, true, false, false, true},
 };
 
 // ---- the server behaviours ----
@@ -183,6 +215,7 @@ public:
             const bool mine = list_.pathIsPrefix ? request.path.rfind(list_.path, 0) == 0 : request.path == list_.path;
             if (!mine) return std::nullopt;
             const int page = pageOf(request);
+            if (page < 0) return std::nullopt;
             int asked = 0;
             {
                 std::lock_guard lock(mutex_);

@@ -221,10 +221,7 @@ void KOZKoreanLodgeViewModel::updateMoreRow() {
         [weak] {
             if (auto self = weak.lock()) self->requestLodgings(false, true);
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->paging_.canAskNext();
-        });
+        pagingMayAsk(weak, &KOZKoreanLodgeViewModel::paging_));
 }
 
 KOZOfferListFilterButtonCellViewModel::Items KOZKoreanLodgeViewModel::makeChips() {

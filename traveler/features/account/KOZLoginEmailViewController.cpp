@@ -261,8 +261,8 @@ void KOZLoginEmailViewController::isValidEmailAddress(const std::string& string)
                          : ValidatationState::invalid(TextFieldType::email));
 }
 
-void KOZLoginEmailViewController::isValidPassword(const std::string& string) {
-    settingSubview(text::graphemeCount(string) > 5 ? ValidatationState::valid(TextFieldType::password)
+void KOZLoginEmailViewController::isValidPassword(std::string_view string) {
+    settingSubview(text::hasMoreCharactersThan(string, 5) ? ValidatationState::valid(TextFieldType::password)
                                                    : ValidatationState::invalid(TextFieldType::password));
 }
 
@@ -282,12 +282,27 @@ void KOZLoginEmailViewController::textFieldDidBeginEditing(UITextField& textFiel
 
 bool KOZLoginEmailViewController::shouldChangeCharactersIn(UITextField& textField, NSRange range,
                                                            const std::string& replacement) {
-    const auto changed = text::replacingCharacters(textField.text(), range, replacement);
-    if (!changed) return true;
+    // Asked at every key: the text the edit leaves is read in its parts,
+    // found from the end of the field's text, and copied only when the
+    // address must be matched whole.
+    const auto parts = textField.textAroundReplacing(range, replacement);
+    if (!parts) return true;
     if (textField.tag() == TEXTFIELD_TAG_EMAIL) {
-        isValidEmailAddress(*changed);
+        const auto hasAt = [](std::string_view piece) { return piece.find('@') != std::string_view::npos; };
+        // Without an "@" anywhere it is no address.
+        if (!hasAt(parts->before) && !hasAt(parts->replacement) && !hasAt(parts->after)) {
+            isValidEmailAddress(std::string());
+        } else {
+            isValidEmailAddress(*textField.textAfterReplacing(range, replacement));
+        }
     } else if (textField.tag() == TEXTFIELD_TAG_PASSWORD) {
-        isValidPassword(*changed);
+        // The characters before the edit stay characters whatever follows
+        // them: when they are already enough, so is the whole.
+        if (text::hasMoreCharactersThan(parts->before, 5)) {
+            isValidPassword(parts->before);
+        } else {
+            isValidPassword(*textField.textAfterReplacing(range, replacement));
+        }
     }
     return true;
 }

@@ -81,7 +81,7 @@ public:
 
     void settingSubview(ValidatationState state);
     void isValidEmailAddress(const std::string& string);
-    void isValidPassword(const std::string& string);
+    void isValidPassword(std::string_view string);
     void settingTextFieldBorder(UITextField& textField, bool valid);
     void resetTextFieldBorder(UITextField& textField);
 

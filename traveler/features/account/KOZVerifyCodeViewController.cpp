@@ -1,6 +1,5 @@
 #include "traveler/features/account/KOZVerifyCodeViewController.h"
 
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -109,8 +108,9 @@ void KOZVerifyCodeViewController::tappedInView() { view()->endEditing(true); }
 
 bool KOZVerifyCodeViewController::shouldChangeCharactersIn(UITextField& textField, NSRange range,
                                                            const std::string& replacement) {
-    const std::string after = text::replacingCharacters(textField.text(), range, replacement).value_or("");
-    settingSubview(after.empty() ? ValidateCodeState{} : ValidateCodeState{ValidateCodeState::Kind::valid, {}});
+    // A range that does not fit the text counts as no text after the change.
+    const bool empty = textField.lengthAfterReplacing(range, replacement).value_or(0) == 0;
+    settingSubview(empty ? ValidateCodeState{} : ValidateCodeState{ValidateCodeState::Kind::valid, {}});
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 
-#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -226,8 +225,7 @@ bool KOZVerifyInputPhoneNumberViewController::shouldChangeCharactersIn(UITextFie
     settingSubview(ValidatePhoneNumberState::valid);
     if (textField.text().empty()) return true;
     // A range that does not fit the text counts as no text after the change.
-    const std::string after = text::replacingCharacters(textField.text(), range, replacement).value_or("");
-    if (!after.empty()) {
+    if (textField.lengthAfterReplacing(range, replacement).value_or(0) > 0) {
         textField.font = ext::font::medium(16);
         setSendButtonEnabled(true);
     } else {

@@ -191,10 +191,7 @@ void KOZHotdealsViewModel::updateMoreRow() {
         [weak] {
             if (auto self = weak.lock()) self->requestHotdeals(false, true);
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->paging_.canAskNext();
-        });
+        pagingMayAsk(weak, &KOZHotdealsViewModel::paging_));
 }
 
 KOZOfferListFilterButtonCellViewModel::Items KOZHotdealsViewModel::makeChips() {

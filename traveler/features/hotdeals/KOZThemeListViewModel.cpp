@@ -70,10 +70,7 @@ void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemes
         [weak] {
             if (auto self = weak.lock()) self->requestThemes(true);
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->paging_.canAskNext();
-        });
+        pagingMayAsk(weak, &KOZThemeListViewModel::paging_));
     dataSource->reloadData();
 }
 

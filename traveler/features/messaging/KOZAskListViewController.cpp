@@ -137,13 +137,11 @@ void KOZAskListViewController::didSuccessLogout() {
     // The rooms of the session that ended must not come back with a late answer.
     if (state.kind == State::Kind::isLoading) {
         ++listGeneration_;
-        firstPageWaiting_ = false;
         state = State{State::Kind::notLoaded, isLogin()};
         refreshControl->endRefreshing();
         stopIndicator();
     }
     rooms.clear();
-    isMoreData = false;
     paging_ = KOZPaging();
     if (auto table = tableView.lock()) table->reloadData();
     updateTableView();
@@ -152,13 +150,8 @@ void KOZAskListViewController::didSuccessLogout() {
 void KOZAskListViewController::refresh() { request(false); }
 
 void KOZAskListViewController::request(bool isMore) {
-    if (state.kind == State::Kind::isLoading) {
-        // What is on its way is answered first; a first page asked meanwhile
-        // follows it, so the list never misses what changed.
-        if (!isMore) firstPageWaiting_ = true;
-        return;
-    }
-    // A further page goes out when the paging rule lets it.
+    // A further page goes out when the paging rule lets it; a first page
+    // always does, and whatever was on its way is answered for nothing.
     const auto ask = paging_.ask(isMore);
     if (!ask) return;
     state = State{State::Kind::isLoading, isLogin()};
@@ -180,7 +173,6 @@ void KOZAskListViewController::request(bool isMore) {
             };
             const auto ended = [&self] {
                 // Nothing new: the rooms stay and paging ends.
-                self->isMoreData = false;
                 self->processRequest(KOZRequestResult<KOZRoomsProtocol>(std::shared_ptr<KOZRoomsProtocol>()), true);
             };
             if (admitAnswer(self->paging_, ask, result, read, ended)) self->processRequest(result, !ask.isFirst());
@@ -197,8 +189,6 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
         if (*result) {
             auto page = (*result)->rooms();
             if (!isMore) rooms.clear();
-            // A full page says another may follow (the paging rule keeps it).
-            isMoreData = paging_.hasMore();
             // A further page adds only the rooms not held yet: a server that
             // repeats its page lists nobody twice.
             appendUnheld(rooms, std::move(page), isMore, KOZSameID());
@@ -207,10 +197,6 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
         checkUnreadMessage();
     }
     updateTableView();
-    if (firstPageWaiting_) {
-        firstPageWaiting_ = false;
-        request(false);
-    }
 }
 
 void KOZAskListViewController::scrollViewWillBeginDragging(UIScrollView&) {
@@ -277,7 +263,7 @@ int KOZAskListViewController::numberOfSections(UITableView&) { return 2; }
 
 int KOZAskListViewController::numberOfRowsInSection(UITableView&, int section) {
     if (section == 0) return static_cast<int>(rooms.size());
-    return section == 1 && isMoreData ? 1 : 0;
+    return section == 1 && isMoreData() ? 1 : 0;
 }
 
 std::shared_ptr<UITableViewCell> KOZAskListViewController::cellForRowAt(UITableView& table,

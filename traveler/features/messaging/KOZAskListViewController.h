@@ -25,9 +25,9 @@ class UIRefreshControl;
 //
 // The first page is asked when the view loads, on a pull, a login,
 // "MessageUpdateRoomList" (a chat was left) and on reappearing under
-// another login state than the last load's. One list request at a time: a
-// first page asked while one is on its way is asked when that one has been
-// answered; further pages follow KOZPaging (one at a time, a page that adds
+// another login state than the last load's. Pages follow KOZPaging: a first
+// page goes out at once and the answer of what was on its way is dropped;
+// further pages go one at a time (a page that adds
 // no room not held ends paging and lists nobody twice, a failed one is
 // asked again after the traveller drags the list). A logout empties the list
 // and drops the answer on its way. After every successful load or delete
@@ -56,7 +56,8 @@ public:
     std::weak_ptr<UITableView> tableView;
     const std::shared_ptr<UIRefreshControl> refreshControl;
     std::vector<std::shared_ptr<KOZRoomProtocol>> rooms;
-    bool isMoreData = false;
+    // A full page says another may follow: the list ends in a load-more row.
+    bool isMoreData() const { return paging_.hasMore(); }
     static constexpr int GET_RESPONSE_COUNT = 20;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
     State state;
@@ -98,7 +99,6 @@ private:
 
     // Counts list requests so that a logout can drop the answer on its way.
     std::uint64_t listGeneration_ = 0;
-    bool firstPageWaiting_ = false;
     KOZPaging paging_;
     std::vector<NotificationToken> observers_;
 };

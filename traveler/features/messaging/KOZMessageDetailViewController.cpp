@@ -266,6 +266,7 @@ void KOZMessageDetailViewController::setupTableView() {
                             "KOZMessageDetailGuideTableViewCell", "KOZMessageDetailUserTableViewCell"})
         table->registerNib(row, row);
     table->setDataSource(std::static_pointer_cast<UITableViewDataSource>(shared()));
+    table->setDelegate(std::static_pointer_cast<UITableViewDelegate>(shared()));
 }
 
 void KOZMessageDetailViewController::setPlaceHolderInTextView() {
@@ -284,7 +285,10 @@ void KOZMessageDetailViewController::setPlaceHolderInTextView() {
 
 void KOZMessageDetailViewController::updateTableView(const std::optional<MessageList>& messages, bool created) {
     if (!messages || messages->empty()) return;
-    isMoreData = messages->size() >= static_cast<std::size_t>(MESSAGE_COUNT_PER_ONCE);
+    // The room's own page is the history's first: a full one says older
+    // ones may follow, and an older page still on its way is dropped.
+    const auto shown = static_cast<std::int64_t>(messages->size());
+    historyPaging_.adoptFirstPage({1, shown >= MESSAGE_COUNT_PER_ONCE ? 2 : 1, messages->size()});
     if (created) messageDictionary.clear();
     (void)updateMessages(*messages, false);  // the whole table is reloaded below
     updateSubviews();

@@ -7,6 +7,7 @@
 #include "traveler/extensions/foundation/RawValueEnum.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <array>
@@ -54,6 +55,12 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // reconnect, restart the clock and fetch the messages newer than the last one
 // shown, once the room has loaded.
 //
+// Older messages come a page at a time as the top row shows, before the
+// oldest one's time, by KOZPaging with the room's own page as page 1: a
+// full page says more may follow, a page that adds no message not shown
+// ends paging, a failed one is asked again when the traveller next drags
+// the chat, and a new first page (the room again) drops one on its way.
+//
 // The screen is split over several files, one per concern: the life cycle and
 // the view (this header's .cpp), the history (…History.cpp), the live channel
 // (…Realtime.cpp), sending and the composer (…Sending.cpp) and the table
@@ -63,6 +70,7 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // screen weakly; an answer for a closed screen is dropped.
 class KOZMessageDetailViewController : public KOZViewController,
                                        public UITableViewDataSource,
+                                       public UITableViewDelegate,
                                        public UITextViewDelegate,
                                        public PusherClientDelegate {
 public:
@@ -161,11 +169,16 @@ public:
     std::map<std::string, MessageList> messageDictionary;
     // The day keys in calendar order: section i shows sortedKeys[i].
     std::vector<std::string> sortedKeys;
-    // Older history may exist on the server.
-    bool isMoreData = false;
+    // Older history may exist on the server: the paging rule of the older
+    // pages has one after the oldest shown.
+    bool isMoreData() const { return historyPaging_.hasMore(); }
+    // The paging rule of the older pages, the room's first page counted as
+    // page 1 (a test sets its counters with follow()).
+    KOZPaging& paging() { return historyPaging_; }
     // The composer shows the placeholder, not the traveller's text.
     bool isPlaceHolder = true;
-    // A load or the first display is under way; blocks older pages.
+    // A load or the first display is under way; blocks older pages (which
+    // themselves go one at a time by the paging rule).
     bool isLoading = false;
     // A room detail has been applied; never cleared.
     bool isLoadedRoomDetail = false;
@@ -260,10 +273,14 @@ public:
     int numberOfSections(UITableView& tableView) override;
     int numberOfRowsInSection(UITableView& tableView, int section) override;
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed older page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
     void tappedGuide();
 
 private:
     std::shared_ptr<KOZMessageDetailViewController> shared();
+    // Every message shown, day after day.
+    MessageList heldMessages() const;
     void buildInterface();
     void observeNotifications();
     // Reconnects, restarts the clock, names the room again and fetches the
@@ -285,6 +302,7 @@ private:
     bool isCreatingRoom_ = false;
     std::string creatingRoomText_;
     std::vector<double> retryingSendTimes_;
+    KOZPaging historyPaging_;
     // Where the message of this send time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);

@@ -24,6 +24,7 @@
 #include "traveler/models/messaging/KOZRoomMember.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -222,15 +223,51 @@ void KOZMessageDetailViewController::killScroll() {
     }
 }
 
+KOZMessageDetailViewController::MessageList KOZMessageDetailViewController::heldMessages() const {
+    MessageList held;
+    for (const auto& [key, bucket] : messageDictionary) held.insert(held.end(), bucket.begin(), bucket.end());
+    return held;
+}
+
 void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
     if (!roomID) return;
+    if (isNewer) {
+        killScroll();
+        isLoading = true;
+        std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+        KOZRequest::messenger::rooms::getMessages(*roomID, lastMessageDate, true, [weak](const MessagesResult& result) {
+            if (auto self = weak.lock()) self->processGetMessages(result, true);
+        });
+        return;
+    }
+    // Older pages, by the time of the oldest message shown, when the paging rule lets one go.
+    const auto ask = historyPaging_.next();
+    if (!ask) return;
     killScroll();
     isLoading = true;
-    const double flagTime = isNewer ? lastMessageDate : firstMessageDate;
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    KOZRequest::messenger::rooms::getMessages(*roomID, flagTime, isNewer, [weak, isNewer](const MessagesResult& result) {
-        if (auto self = weak.lock()) self->processGetMessages(result, isNewer);
-    });
+    KOZRequest::messenger::rooms::getMessages(
+        *roomID, firstMessageDate, false, [weak, ask = *ask](const MessagesResult& result) {
+            auto self = weak.lock();
+            if (!self) return;
+            // Paged by a time cursor: a full page says older ones may follow,
+            // and an older page counts only the messages not shown yet.
+            const auto read = [&](const KOZMessagesProtocol& answer) {
+                const auto page = answer.messages().value_or(MessageList{});
+                const bool full = page.size() >= static_cast<std::size_t>(MESSAGE_COUNT_PER_ONCE);
+                return cursorPagingAnswer(ask, full, self->heldMessages(), page,
+                                          [](const KOZMessageProtocol& one, const KOZMessageProtocol& other) {
+                                              const auto id = chatMessageIdentifier(one);
+                                              return id && id == chatMessageIdentifier(other);
+                                          });
+            };
+            // Nothing older: the messages stay and paging ends.
+            const auto ended = [&self] {
+                self->isLoading = false;
+                if (auto table = self->tableView.lock()) table->bounces = true;
+            };
+            if (admitAnswer(self->historyPaging_, ask, result, read, ended)) self->processGetMessages(result, false);
+        });
 }
 
 void KOZMessageDetailViewController::processGetMessages(const MessagesResult& result, bool isNewer) {
@@ -244,7 +281,6 @@ void KOZMessageDetailViewController::processGetMessages(const MessagesResult& re
     const auto messages = page ? page->messages() : std::nullopt;
     if (messages && !messages->empty()) {
         if (!isNewer) {
-            isMoreData = messages->size() >= static_cast<std::size_t>(MESSAGE_COUNT_PER_ONCE);
             const std::string earliest = sortedKeys.empty() ? std::string() : sortedKeys.front();
             const auto before = earliest.empty() ? 0 : messageDictionary[earliest].size();
             (void)updateMessages(*messages, false);  // the bucket sizes below tell what was added

@@ -27,7 +27,7 @@ int KOZMessageDetailViewController::numberOfRowsInSection(UITableView& table, in
 std::shared_ptr<UITableViewCell> KOZMessageDetailViewController::cellForRowAt(UITableView& table,
                                                                               const IndexPath& indexPath) {
     // The top of the chat asks for the page before the oldest message.
-    if (indexPath.section == 0 && indexPath.row == 0 && !isLoading && isMoreData && moreCellEnabled)
+    if (indexPath.section == 0 && indexPath.row == 0 && !isLoading && isMoreData() && moreCellEnabled)
         requestGetMessages(false);
 
     const bool known = indexPath.section >= 0 && static_cast<std::size_t>(indexPath.section) < sortedKeys.size();
@@ -84,4 +84,8 @@ void KOZMessageDetailViewController::tappedGuide() {
     const auto id = room_ ? room_->guideID() : std::nullopt;
     if (!id) return;
     (void)navigator().present(KOZDeeplinkText("koz://guides/" + std::to_string(*id)));
+}
+
+void KOZMessageDetailViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (historyPaging_.resume()) requestGetMessages(false);
 }

@@ -24,6 +24,7 @@
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/kit/CatchExceptionBridge.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
@@ -149,19 +150,16 @@ void KOZNotificationViewModel::addMoreDataModel() {
     auto section = dataSource->section(sectionIndex(Section::more));
     if (!section || !section->items.empty()) return;
     std::weak_ptr<KOZNotificationViewModel> weak = sharedSelf();
-    auto more = std::make_shared<KOZMoreTableViewModel>();
     // The row asks while the table produces it: the request goes out on the
     // next turn, once the table has finished with the rows it reloads.
-    more->moreHandler = [weak] {
-        DispatchQueue::main().async([weak] {
-            if (auto self = weak.lock()) self->requestNotificaions(false, true);
-        });
-    };
-    more->isLoading = [weak] {
-        auto self = weak.lock();
-        return !self || !self->paging_.canAskNext();
-    };
-    section->append(more);
+    updateLoadMoreRow(
+        *section, true,
+        [weak] {
+            DispatchQueue::main().async([weak] {
+                if (auto self = weak.lock()) self->requestNotificaions(false, true);
+            });
+        },
+        pagingMayAsk(weak, &KOZNotificationViewModel::paging_));
     dataSource->reloadData();
 }
 
@@ -190,7 +188,7 @@ void KOZNotificationViewModel::updateData() {
     dataSource->reloadData();
 }
 
-bool KOZNotificationViewModel::isMoreData() const { return !lastPage && !notifications.empty(); }
+bool KOZNotificationViewModel::isMoreData() const { return paging_.hasMore(); }
 
 void KOZNotificationViewModel::requestNotificaions(bool refresh, bool isMore) {
     // The paging rule says whether a later page may go out; a refresh, and
@@ -219,7 +217,6 @@ void KOZNotificationViewModel::requestNotificaions(bool refresh, bool isMore) {
             // the cursor repeats its page), or no model, ends the paging: the
             // load-more row would otherwise ask again forever.
             const auto ended = [&self] {
-                self->lastPage = true;
                 self->processNotifications(std::shared_ptr<KOZServerNotificationsProtocol>(), false);
             };
             if (admitAnswer(self->paging_, ask, result, read, ended)) self->processNotifications(result, ask.isFirst());
@@ -255,7 +252,6 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
         appendUnheld(notifications, received, !refresh, KOZSameID());
         if (notifications.size() > held)
             addNotificationModel({notifications.begin() + static_cast<std::ptrdiff_t>(held), notifications.end()});
-        lastPage = page->lastPage() || received.empty() || !paging_.hasMore();
         dataSource->reloadData();
         if (isMoreData()) addMoreDataModel();
     }

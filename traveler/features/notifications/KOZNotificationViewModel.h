@@ -85,7 +85,6 @@ public:
     const std::shared_ptr<UITableView> tableView;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
     std::vector<std::shared_ptr<KOZServerNotificationProtocol>> notifications;
-    bool lastPage = false;
 
     void setup(UITableView& table);
     void setupDataSource();
@@ -97,7 +96,9 @@ public:
     void updateData();
     // Shows the consent row while the consent is off, removes it once on.
     void updateAgreeMarketingView();
-    // lastPage is false and a notification is held.
+    // Whether the list ends in a load-more row: the paging rule has a page
+    // after the last one shown (the server did not say "last_page", and the
+    // last page added a notification not held).
     bool isMoreData() const;
     // `refresh`: the answer replaces the list; `isMore`: the next page.
     void requestNotificaions(bool refresh = false, bool isMore = false);

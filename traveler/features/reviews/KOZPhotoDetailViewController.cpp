@@ -30,6 +30,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
 #include "traveler/ui/gallery/GalleryViewController.h"
@@ -38,7 +39,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -84,6 +84,25 @@ std::weak_ptr<KOZPhotoDetailViewController> KOZPhotoDetailViewController::weakSe
 
 // --- source
 
+namespace {
+
+// The reviews of one answer, without the entries that are none.
+std::vector<std::shared_ptr<KOZReviewProtocol>> reviewsOfPage(const KOZReviewsProtocol& answer) {
+    std::vector<std::shared_ptr<KOZReviewProtocol>> page;
+    for (auto& review : answer.reviews())
+        if (review) page.push_back(std::move(review));
+    return page;
+}
+
+std::vector<std::shared_ptr<KOZReviewProtocol>> reviewsOfPage(const KOZSearch& search) {
+    std::vector<std::shared_ptr<KOZReviewProtocol>> page;
+    for (const auto& hit : search.photoReviews())
+        if (hit) page.push_back(hit);
+    return page;
+}
+
+}  // namespace
+
 void KOZPhotoDetailViewController::setupData(const KOZPhotoDetailSetup& setup) {
     setup_ = setup;
     countryKeyName.reset();
@@ -95,10 +114,8 @@ void KOZPhotoDetailViewController::setupData(const KOZPhotoDetailSetup& setup) {
     photos.reset();
     type = PhotoLayerType{};
     isLoaded = false;
-    isMoreData = false;
-    currentPage = 1;
-    loadingPage_.reset();
-    ++generation_;
+    // What the opener hands over stands as page 1, the last one.
+    KOZPaging::Answer handedOver{1, 1, 0};
 
     if (setup.photos) {
         photos = setup.photos;
@@ -119,14 +136,20 @@ void KOZPhotoDetailViewController::setupData(const KOZPhotoDetailSetup& setup) {
         }
         if (setup.totalCount > 0 && setup.query) {
             // The opener has shown the pages up to setup.page; the next one follows it.
-            currentPage = std::max<std::int64_t>(setup.page, 1);
-            isMoreData = !reviews || static_cast<int>(reviews->size()) < setup.totalCount;
+            const std::int64_t page = std::max<std::int64_t>(setup.page, 1);
+            const bool more = !reviews || static_cast<int>(reviews->size()) < setup.totalCount;
+            handedOver = {page, more ? page + 1 : page, 0};
             type = PhotoLayerType::reviewFromSearch(*setup.query, setup.totalCount);
             // Pages of the search join what was handed over, also when nothing was.
             if (!reviews) reviews.emplace();
+            // Nothing handed over is no empty last page: the search found reviews.
+            if (reviews->empty() && more) handedOver.entries = 1;
         }
     }
     const int count = pageCount();
+    if (handedOver.entries == 0) handedOver.entries = static_cast<std::size_t>(count);
+    // A new set-up: the answer of a page still on its way is dropped.
+    paging_.adoptFirstPage(handedOver);
     index = count > 0 ? std::clamp(setup.index, 0, count - 1) : std::max(setup.index, 0);
 }
 
@@ -137,100 +160,97 @@ int KOZPhotoDetailViewController::pageCount() const {
 
 // --- paging
 
+bool KOZPhotoDetailViewController::canAskSource() const {
+    switch (type.kind) {
+    case PhotoLayerType::Kind::reviewFromCountry: return countryKeyName.has_value();
+    case PhotoLayerType::Kind::reviewFromGuide: return guideID.has_value();
+    case PhotoLayerType::Kind::reviewFromOffer: return offerID.has_value();
+    case PhotoLayerType::Kind::reviewFromSearch: {
+        const auto cleaned = ext::validSearchQuery(type.query);
+        return cleaned && !cleaned->empty();
+    }
+    case PhotoLayerType::Kind::photo: return false;
+    }
+    return false;
+}
+
 void KOZPhotoDetailViewController::requestPhotoReviews() {
-    if (loadingPage_) return;
-    const std::int64_t page = currentPage + 1;
+    if (!canAskSource()) return;
+    if (const auto ask = paging_.next()) send(*ask);
+}
+
+void KOZPhotoDetailViewController::send(const KOZPaging::Ask& ask) {
     auto weak = weakSelf();
-    auto answer = [weak, generation = generation_](const KOZRequestResult<KOZReviewsProtocol>& result) {
-        auto self = weak.lock();
-        if (self && self->generation_ == generation) self->processRequest(result);
+    auto answer = [weak, ask](const KOZRequestResult<KOZReviewsProtocol>& result) {
+        if (auto self = weak.lock()) self->takePage(ask, result);
     };
     switch (type.kind) {
     case PhotoLayerType::Kind::reviewFromCountry:
-        if (!countryKeyName) return;
-        loadingPage_ = page;
-        KOZRequest::country::reviews(*countryKeyName, page, kCountryReviewsPerPage, true, std::move(answer));
+        KOZRequest::country::reviews(*countryKeyName, ask.page, kCountryReviewsPerPage, true, std::move(answer));
         return;
     case PhotoLayerType::Kind::reviewFromGuide:
-        if (!guideID) return;
-        loadingPage_ = page;
-        KOZRequest::guides::reviews(*guideID, page, std::nullopt, true, std::move(answer));
+        KOZRequest::guides::reviews(*guideID, ask.page, std::nullopt, true, std::move(answer));
         return;
     case PhotoLayerType::Kind::reviewFromOffer:
-        if (!offerID) return;
-        loadingPage_ = page;
-        KOZRequest::offers::reviews(*offerID, page, std::nullopt, true, std::move(answer));
+        KOZRequest::offers::reviews(*offerID, ask.page, std::nullopt, true, std::move(answer));
         return;
-    case PhotoLayerType::Kind::reviewFromSearch: {
-        const auto cleaned = ext::validSearchQuery(type.query);
-        if (!cleaned || cleaned->empty()) return;
-        loadingPage_ = page;
-        KOZRequest::search::get(SearchType::photoReviews(*cleaned, page),
-                                [weak, generation = generation_](const KOZRequestResult<KOZSearch>& result) {
-                                    auto self = weak.lock();
-                                    if (self && self->generation_ == generation) self->processRequest(result);
+    case PhotoLayerType::Kind::reviewFromSearch:
+        KOZRequest::search::get(SearchType::photoReviews(ext::validSearchQuery(type.query).value_or(""), ask.page),
+                                [weak, ask](const KOZRequestResult<KOZSearch>& result) {
+                                    if (auto self = weak.lock()) self->takePage(ask, result);
                                 });
         return;
-    }
     case PhotoLayerType::Kind::photo:
         return;
     }
 }
 
-void KOZPhotoDetailViewController::appendReviews(const std::vector<std::shared_ptr<KOZReviewProtocol>>& page) {
-    if (!reviews) return;
-    // A page that overlaps what is held (the list moved on the server) adds only the new reviews.
-    std::set<std::int64_t> held;
-    for (const auto& review : *reviews)
-        if (review) held.insert(review->ID());
-    for (const auto& review : page)
-        if (review && held.insert(review->ID()).second) reviews->push_back(review);
+template <class Answer>
+void KOZPhotoDetailViewController::takePage(const KOZPaging::Ask& ask, const KOZRequestResult<Answer>& result) {
+    // Paged by the source's count: a page follows while fewer reviews are
+    // held than it counts, and a further page counts only the reviews not
+    // held yet, so a page of reviews held adds nothing and ends paging.
+    const auto read = [&](const Answer& answer) {
+        const auto page = reviewsOfPage(answer);
+        const bool replaces = ask.isFirst() || !reviews;
+        const std::size_t added = replaces ? page.size() : unheldCount(*reviews, page, KOZSameID());
+        return countedPagingAnswer(ask, answer.pagination(), added, replaces ? 0 : reviews->size());
+    };
+    // A page that repeats another or brings nothing: the reviews stay and the tile goes.
+    const auto ended = [this] {
+        if (auto collection = collectionView.lock()) collection->reloadData();
+    };
+    if (admitAnswer(paging_, ask, result, read, ended)) processRequest(result, ask.isFirst());
 }
 
-void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZReviewsProtocol>& result) {
-    const auto asked = std::exchange(loadingPage_, std::nullopt);
+void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         return;
     }
-    const auto& model = *result;
-    if (!model) return;
-    const auto pagination = model->pagination();
-    // Only the page asked for is taken.
-    if (asked && pagination->currentPage() != *asked) return;
-    currentPage = pagination->currentPage();
-    const auto page = model->reviews();
-    if (!page.empty()) {
-        if (!isLoaded) {
-            reviews.emplace();
-            isLoaded = true;
-        }
-        appendReviews(page);
-    }
-    // An empty page ends the paging, whatever the count says.
-    isMoreData = !page.empty() && pageCount() < pagination->totalCount();
-    if (auto collection = collectionView.lock()) collection->reloadData();
-    updateViewAtIndex(index);
-    updateContentView();
+    if (const auto& model = *result) showPage(reviewsOfPage(*model), firstPage);
 }
 
-void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZSearch>& searchResult) {
-    const auto asked = std::exchange(loadingPage_, std::nullopt);
+void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZSearch>& searchResult, bool firstPage) {
     if (!searchResult) {
         KOZNetManager::showErrorAlertIfNeeded(searchResult.error());
         return;
     }
-    const auto& search = *searchResult;
-    if (!search) return;
-    const auto pagination = search->pagination();
-    if (asked && pagination->currentPage() != *asked) return;
-    currentPage = pagination->currentPage();
-    const auto hits = search->photoReviews();
-    const std::vector<std::shared_ptr<KOZReviewProtocol>> page(hits.begin(), hits.end());
-    appendReviews(page);
-    isMoreData = !page.empty() && pageCount() < pagination->totalCount();
+    if (const auto& search = *searchResult) showPage(reviewsOfPage(*search), firstPage);
+}
+
+void KOZPhotoDetailViewController::showPage(std::vector<std::shared_ptr<KOZReviewProtocol>> page, bool firstPage) {
+    if (firstPage) {
+        reviews.emplace();
+        isLoaded = true;
+    }
+    // A page that overlaps what is held (the list moved on the server) adds
+    // only the new reviews, and a review listed twice on one page joins once.
+    if (reviews) appendUnheld(*reviews, std::move(page), true, KOZSameID());
     if (auto collection = collectionView.lock()) collection->reloadData();
     updateViewAtIndex(index);
+    // A first page is what the viewer waited for to show anything.
+    if (firstPage) updateContentView();
 }
 
 // --- view
@@ -389,9 +409,8 @@ void KOZPhotoDetailViewController::viewDidLoad() {
 
     if (type.kind == PhotoLayerType::Kind::reviewFromCountry) {
         // A country's pages always come fresh from the server, from page 1.
-        currentPage = 0;
         if (reviews) reviews->clear();
-        requestPhotoReviews();
+        if (canAskSource()) send(paging_.first());
     }
     if (auto height = navigationViewHeightConstraint.lock()) height->setConstant(height->constant() + statusBarHeight());
     if (auto link = offerLinkButton.lock()) link->setTitle(std::string(), UIControlState::normal);
@@ -594,7 +613,7 @@ int KOZPhotoDetailViewController::numberOfSections(UICollectionView&) { return 2
 
 int KOZPhotoDetailViewController::numberOfItemsInSection(UICollectionView&, int section) {
     if (section == 0) return pageCount();
-    return section == 1 && isMoreData ? 1 : 0;
+    return section == 1 && isMoreData() ? 1 : 0;
 }
 
 std::shared_ptr<UICollectionViewCell> KOZPhotoDetailViewController::cellForItemAt(UICollectionView& collection,
@@ -604,7 +623,7 @@ std::shared_ptr<UICollectionViewCell> KOZPhotoDetailViewController::cellForItemA
         // Asked on the next turn, once the collection has settled what it shows.
         auto weak = weakSelf();
         DispatchQueue::main().async([weak] {
-            if (auto self = weak.lock(); self && self->isMoreData) self->requestPhotoReviews();
+            if (auto self = weak.lock(); self && self->isMoreData()) self->requestPhotoReviews();
         });
         return tile;
     }
@@ -647,6 +666,10 @@ void KOZPhotoDetailViewController::scrollViewDidEndScrollingAnimation(UIScrollVi
     auto collection = collectionView.lock();
     if (!collection) return;
     UIView::animate(0.35, [collection] { collection->setAlpha(1); });
+}
+
+void KOZPhotoDetailViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    if (paging_.resume()) requestPhotoReviews();
 }
 
 void KOZPhotoDetailViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) {

@@ -5,6 +5,7 @@
 #include "traveler/features/reviews/PhotoLayerType.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZPhotoDetailScreen.h"
 #include "traveler/ui/base/KOZViewController.h"
 
@@ -35,10 +36,15 @@ class UILabel;
 // the title, the footer, the offer link and where further reviews come from.
 // A country's reviews are always reloaded from the server; a search pages
 // on from the page its opener reached. Further pages are asked for when the
-// "more" tile after the loaded pages is needed, one page at a time; a page
-// joins without the reviews already held (by review id), a failed page
-// shows the request layer's alert and leaves the page counter as it was.
-// A start index outside the reviews held is brought within them.
+// "more" tile after the loaded pages is needed, and follow KOZPaging: one
+// page at a time, a page joins without the reviews already held (by review
+// id) and a page follows while fewer reviews are held than the source
+// counts; a page that answers as another page, brings no model or adds no
+// review ends paging (the tile goes); a failed page shows the request
+// layer's alert, leaves the page counter as it was and is asked again when
+// the traveller next drags the pages. A new set-up drops the answer of the
+// page on its way. A start index outside the reviews held is brought
+// within them.
 //
 // Completions hold the viewer weakly; main thread only.
 class KOZPhotoDetailViewController : public KOZViewController,
@@ -83,9 +89,10 @@ public:
     // A server page has replaced the reviews handed over.
     bool isLoaded = false;
     // A further page may exist: the "more" tile shows.
-    bool isMoreData = false;
-    // The last page received (or, for a search, reached by the opener).
-    std::int64_t currentPage = 1;
+    bool isMoreData() const { return paging_.hasMore(); }
+    // The last page received (or, for a search, reached by the opener; 0
+    // while a country waits for its first).
+    std::int64_t currentPage() const { return paging_.shownPage(); }
     // The offer title on the link: medium 14, white, underlined in white.
     TextStyle offerLinkButtonStyle;
 
@@ -102,12 +109,15 @@ public:
     // Puts the pages on `index` and fades the content in; nothing while no
     // page is loaded.
     virtual void updateContentView();
-    // Asks the source for the page after `currentPage`: nothing for plain
-    // photos, an offer without id, a guide without id, a country without
-    // key, a query that cleans to nothing, or while a page is on its way.
+    // Asks the source for the page after `currentPage`, when the paging
+    // rule lets it go: nothing for plain photos, an offer without id, a
+    // guide without id, a country without key, a query that cleans to
+    // nothing, or while a page is on its way.
     virtual void requestPhotoReviews();
-    virtual void processRequest(const KOZRequestResult<KOZReviewsProtocol>& result);
-    virtual void processRequest(const KOZRequestResult<KOZSearch>& searchResult);
+    // Take in an answer the paging rule let through: `firstPage` (the
+    // request's page 1) replaces the reviews, a further page joins them.
+    virtual void processRequest(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage);
+    virtual void processRequest(const KOZRequestResult<KOZSearch>& searchResult, bool firstPage);
     // Makes `row` the page on display (brought within the pages held) and
     // refreshes the title, the footer and the arrows.
     virtual void updateViewAtIndex(int row);
@@ -122,7 +132,10 @@ public:
 
     // The number of pages of the first section: photos or reviews held.
     int pageCount() const;
-    bool isLoading() const { return loadingPage_.has_value(); }
+    bool isLoading() const { return paging_.isLoading(); }
+    // The paging rule of the further pages (a test sets its counters with
+    // follow() to ask a source the viewer never pages on its own).
+    KOZPaging& paging() { return paging_; }
 
     // --- life cycle
     void viewDidLoad() override;
@@ -140,20 +153,28 @@ public:
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override;
     void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
     void buildInterface();
     void setupCollectionView();
     void updateArrows(int count);
     void fillFooter(const std::shared_ptr<KOZReviewProtocol>& review);
-    void appendReviews(const std::vector<std::shared_ptr<KOZReviewProtocol>>& page);
+    // Whether the source has what its request needs.
+    bool canAskSource() const;
+    // Sends `ask` to the source's endpoint.
+    void send(const KOZPaging::Ask& ask);
+    // Hands the answer of `ask` to the paging rule, and what it lets
+    // through to processRequest.
+    template <class Answer>
+    void takePage(const KOZPaging::Ask& ask, const KOZRequestResult<Answer>& result);
+    // Shows one page's reviews: `firstPage` replaces, a further page joins.
+    void showPage(std::vector<std::shared_ptr<KOZReviewProtocol>> page, bool firstPage);
     std::weak_ptr<KOZPhotoDetailViewController> weakSelf();
 
     KOZPhotoDetailSetup setup_;
-    // The page on its way, if any.
-    std::optional<std::int64_t> loadingPage_;
-    // Counts set-ups: an answer to an earlier set-up is dropped.
-    std::uint64_t generation_ = 0;
+    KOZPaging paging_;
     // The message's look, kept so a cleared caption takes the next text in it.
     TextStyle messageStyle_;
 };

@@ -17,6 +17,7 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
@@ -63,12 +64,11 @@ void KOZReviewListViewModel::updateNewValue() {
     if (!tableViewDataSource) return;
     if (const auto answer = reviewsList) {
         pagination = answer->pagination();
+        // The menu's page is the list's first page, whatever number it carries:
+        // a summary shown before belongs to the page it replaces.
         paging_.adoptFirstPage(pagingAnswer(pagination, answer->reviews().size()));
-        if (pagination->currentPage() <= 1) {
-            // A summary shown before belongs to the page this one replaces.
-            clearForFirstPage(true);
-            if (const auto summaries = answer->reviewScoreSummaries()) addReviewScoreSummaries(summaries);
-        }
+        clearForFirstPage(true);
+        if (const auto summaries = answer->reviewScoreSummaries()) addReviewScoreSummaries(summaries);
         if (const auto photos = answer->photoReviews(); !photos.empty()) addPhotoReviewModels(photos);
         if (const auto reviews = answer->reviews(); !reviews.empty()) addReviewModels(reviews);
         updateMoreRow();
@@ -80,16 +80,14 @@ void KOZReviewListViewModel::updateMoreRow() {
     auto rows = section(Section::more);
     if (!rows) return;
     std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
-    // The counters of the page just taken in: the rule has let it through.
+    // The counters of the page just taken in, asked or handed in: the
+    // rule has let an asked one through.
     updateLoadMoreRow(
         *rows, pagination && pagination->currentPage() < pagination->totalPages(),
         [weak] {
             if (auto self = weak.lock()) self->more();
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->paging_.canAskNext();
-        });
+        pagingMayAsk(weak, &KOZReviewListViewModel::paging_));
 }
 
 void KOZReviewListViewModel::addReviewScoreSummaries(
@@ -132,16 +130,15 @@ void KOZReviewListViewModel::addReviewModels(const std::vector<std::shared_ptr<K
 void KOZReviewListViewModel::addMoreDataModel() {
     auto rows = section(Section::more);
     if (!rows || !rows->items.empty()) return;
-    auto row = std::make_shared<KOZMoreTableViewModel>();
     std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
-    row->moreHandler = [weak] {
-        if (auto self = weak.lock()) self->request(false, false);
-    };
-    row->isLoading = [weak] {
-        auto self = weak.lock();
-        return !self || !self->paging_.canAskNext();
-    };
-    rows->append(row);
+    // Outside the page flow the row stands whatever the counters say; the
+    // page it asks still goes through the paging rule.
+    updateLoadMoreRow(
+        *rows, true,
+        [weak] {
+            if (auto self = weak.lock()) self->request(false, false);
+        },
+        pagingMayAsk(weak, &KOZReviewListViewModel::paging_));
     tableViewDataSource->reloadData();
 }
 

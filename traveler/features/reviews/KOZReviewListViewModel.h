@@ -36,7 +36,8 @@ class UIView;
 // one without reviews, ends paging; one that comes after the view model is
 // gone is dropped. A failure stops the indicator, shows the request layer's
 // alert and keeps rows and counters; the same page is asked again after
-// resumePaging() (the page calls it when the traveller drags). An answer of page 1 (or less) replaces
+// resumePaging() (the page calls it when the traveller drags). The menu's
+// page, page 1 asked, and a page 1 handed in by processGet replace
 // everything, the score summary and the photo strip included. A tapped
 // review photo opens a one-photo gallery from the review menu.
 //
@@ -82,8 +83,8 @@ public:
     virtual void addPhotoReviewModels(const std::vector<std::shared_ptr<KOZReviewProtocol>>& addPhotoReviews);
     // Appends each review's head, photo and reply rows.
     virtual void addReviewModels(const std::vector<std::shared_ptr<KOZReviewProtocol>>& addReviews);
-    // A load-more row whose page request shows the indicator; nothing when
-    // the row is there.
+    // A load-more row whose page request shows the indicator, made as the
+    // page flow makes its own; nothing when the row is there.
     virtual void addMoreDataModel();
     virtual void removeMoreDataModel();
     // Asks for the page after the last one shown (page 1 while none was),

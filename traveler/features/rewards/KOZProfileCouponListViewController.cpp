@@ -109,7 +109,6 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
     const auto ask = paging_.ask(!refresh && paging_.hasStarted());
     if (!ask) return;
     if (!isMore) startIndicator();
-    isLoading = true;
     std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
     KOZRequest::traveler::coupons(
         status(), ask->page, [weak, ask = *ask](const KOZRequestResult<KOZCouponCodesProtocol>& result) {
@@ -121,7 +120,6 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
             const auto ended = [&self] {
                 // Another page than the one asked, or none: the list stays and paging ends.
                 self->stopIndicator();
-                self->isLoading = false;
                 self->tableView_->reloadData();
                 self->backgroundView->setHidden(!self->coupons.empty());
             };
@@ -132,7 +130,6 @@ void KOZProfileCouponListViewController::request(bool refresh, bool isMore) {
 void KOZProfileCouponListViewController::processGet(bool refresh,
                                                     const KOZRequestResult<KOZCouponCodesProtocol>& result) {
     stopIndicator();
-    isLoading = paging_.isLoading();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (const auto& answer = *result) {

@@ -45,7 +45,8 @@ public:
     bool isShowRegistButton = false;
     const std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> backgroundView;
     std::shared_ptr<UITableView> tableView() const { return tableView_; }
-    bool isLoading = false;
+    // Whether a page is on its way, as the paging rule keeps it.
+    bool isLoading() const { return paging_.isLoading(); }
 
     virtual KOZRequest::traveler::coupon::Status status() const = 0;
     virtual KOZProfilePointCouponEmptyBackgroundView::ListType emptyType() const = 0;

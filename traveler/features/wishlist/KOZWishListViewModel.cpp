@@ -86,16 +86,13 @@ void KOZWishListViewModel::wishlist(bool refresh, bool isMore) {
             };
             // Another page than the one asked, or nothing new: the offers
             // stay and paging ends, so the load-more row goes.
-            const auto ended = [&self] {
-                self->pagingEnded_ = true;
-                self->setRequestState(RequestState::loaded);
-            };
+            const auto ended = [&self] { self->setRequestState(RequestState::loaded); };
             if (admitAnswer(self->paging_, ask, result, read, ended)) self->updateWishlist(result, !ask.isFirst());
         });
 }
 
 bool KOZWishListViewModel::hasMorePages() const {
-    return pagination && pagination->hasMore() && !pagingEnded_;
+    return pagination && pagination->hasMore() && !paging_.hasEnded();
 }
 
 void KOZWishListViewModel::resumePaging() {
@@ -112,8 +109,6 @@ void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffe
         if (isMore) {
             offers.items.insert(offers.items.end(), more.begin(), more.end());
         } else {
-            // A first page starts paging again from its own counters.
-            pagingEnded_ = false;
             offers.items = answer->offers();
             recommendItems = KOZWishListViewModelData::RecommendItems(
                 answer, cityInfo ? cityInfo->name() : std::optional<std::string>());

@@ -118,8 +118,8 @@ public:
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
     // Whether the list ends in a load-more row: `pagination` has a page
-    // after its own, and no further page ended paging since the last first
-    // page was taken in.
+    // after its own and the paging rule has not ended (a repeated, empty or
+    // missing page ends it until the next first page).
     bool hasMorePages() const;
     virtual void updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore = false);
     // DELETE of every wish of the city through the wish service; on success
@@ -142,9 +142,6 @@ private:
     RequestState requestState_ = RequestState::notLoaded;
     std::shared_ptr<KOZWishlistCityProtocol> city_;
     KOZPaging paging_;
-    // A further page repeated one or brought nothing: the counters of the
-    // page shown stay, but no page follows them.
-    bool pagingEnded_ = false;
     // The dates the server holds as far as this page knows: what it sent
     // last, or what it took last. A refused change goes back to them.
     std::pair<std::optional<std::string>, std::optional<std::string>> serverDates_;

@@ -116,10 +116,8 @@ void KOZWishlistCitiesViewModel::updateMoreRow(std::function<void()> nextPage) {
     if (!more) return;
     std::weak_ptr<KOZWishlistCitiesViewModel> weak =
         std::static_pointer_cast<KOZWishlistCitiesViewModel>(shared_from_this());
-    updateLoadMoreRow(*more, paging_.hasMore(), std::move(nextPage), [weak] {
-        auto self = weak.lock();
-        return self && self->paging_.canAskNext();
-    });
+    updateLoadMoreRow(*more, paging_.hasMore(), std::move(nextPage),
+                      pagingMayAsk(weak, &KOZWishlistCitiesViewModel::paging_));
 }
 
 void KOZWishlistCitiesViewModel::processWishlistCitiesResult(const KOZRequestResult<KOZWishListCitiesProtocol>& result,

@@ -1,9 +1,15 @@
 #include "platform/ui/controls/UITextField.h"
 
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,6 +103,66 @@ TEST(UITextFieldRanges, RangesCountUTF16Units) {
     EXPECT_EQ(field->text(), "가나");
     field->resignFirstResponder();
 }
+
+// The field finds each edit from the nearer end of its text and keeps the
+// text's UTF-16 length edit by edit: after every edit, what it holds, where
+// the caret is and what it says an edit would make must be what replacing
+// in a copy of the text gives, bad bytes and surrogate pairs included.
+struct FieldEditCase {
+    const char* name;
+    std::string initial;
+    std::vector<std::pair<NSRange, std::string>> edits;
+};
+
+class UITextFieldEdits : public testing::TestWithParam<FieldEditCase> {};
+
+TEST_P(UITextFieldEdits, AgreeWithReplacingInACopyOfTheText) {
+    const auto& c = GetParam();
+    auto field = std::make_shared<UITextField>();
+    field->setText(c.initial);
+    std::string expected = c.initial;
+    int step = 0;
+    for (const auto& [range, replacement] : c.edits) {
+        ++step;
+        const auto copy = text::replacingCharacters(expected, range, replacement);
+        EXPECT_EQ(field->textAfterReplacing(range, replacement), copy) << "edit " << step;
+        const auto parts = field->textAroundReplacing(range, replacement);
+        EXPECT_EQ(parts ? std::optional<std::string>(std::string(parts->before) + std::string(parts->replacement) +
+                                                     std::string(parts->after))
+                        : std::nullopt,
+                  copy)
+            << "edit " << step;
+        EXPECT_EQ(field->lengthAfterReplacing(range, replacement),
+                  copy ? std::optional<std::int64_t>(text::utf16Count(*copy)) : std::nullopt)
+            << "edit " << step;
+        EXPECT_EQ(field->replace(range, replacement), copy.has_value()) << "edit " << step;
+        if (copy) expected = *copy;
+        ASSERT_EQ(field->text(), expected) << "edit " << step;
+        if (copy) {
+            EXPECT_EQ(field->selectedRange(), (NSRange{range.location + text::utf16Count(replacement), 0}))
+                << "edit " << step;
+        }
+        // The whole text selected: its length as the field keeps it.
+        field->setSelectedRange({0, NSNotFound});
+        EXPECT_EQ(field->selectedRange(), (NSRange{0, text::utf16Count(expected)})) << "edit " << step;
+    }
+    field->resignFirstResponder();
+}
+
+const std::string kLongWord(3000, 'q');
+
+const FieldEditCase kFieldEditCases[] = {
+    {"typedAtTheEndOfALongWord", kLongWord, {{{3000, 0}, "r"}, {{3001, 0}, "s"}, {{3001, 1}, ""}, {{3002, 0}, "x"}}},
+    {"editedNearTheStartAndTheEnd", kLongWord, {{{0, 0}, "가"}, {{1, 2}, ""}, {{2997, 2}, "😀"}, {{2999, 1}, "z"}}},
+    {"pairsAtTheEnd", "ab😀😀", {{{5, 1}, ""}, {{4, 2}, "c"}, {{3, 0}, "🇰🇷"}, {{7, 1}, ""}, {{6, 1}, "d"}}},
+    {"rangesThatDoNotFit", "가😀b", {{{5, 0}, "x"}, {{-1, 1}, ""}, {{NSNotFound, 0}, "x"}, {{0, 5}, ""}}},
+    {"badBytesInTheText", "a\xff\x80" "b", {{{4, 0}, "c"}, {{1, 1}, ""}, {{0, 0}, "\xe3"}, {{4, 1}, "d"}}},
+    // Bytes typed that join the text's into another count of units.
+    {"badBytesTyped", "abc\xe3", {{{4, 0}, "\x81"}, {{5, 0}, "\x82"}, {{1, 0}, "가"}, {{6, 0}, "z"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UITextFieldEdits, testing::ValuesIn(kFieldEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The kern of every UTF-16 unit of the field's text, and whether each unit
 // carries `font`.

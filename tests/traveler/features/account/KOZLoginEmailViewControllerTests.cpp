@@ -87,6 +87,14 @@ const TypingCase kTypingCases[] = {
     {"SixCharactersAreEnough", false, "abcdef", "password: - green"},
     {"FiveSyllablesAreFiveCharacters", false, "가나다라마", "password: 비밀번호는 6글자 이상입니다. red"},
     {"SixSyllablesAreEnough", false, "가나다라마바", "password: - green"},
+    // Judged without counting every character: many units, few characters.
+    {"FiveFamiliesAreFiveCharacters", false,
+     "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F468\u200D\U0001F469\u200D\U0001F467"
+     "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F468\u200D\U0001F469\u200D\U0001F467"
+     "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+     "password: 비밀번호는 6글자 이상입니다. red"},
+    {"FiveLettersWithMarksAreFiveCharacters", false, "e\u0301e\u0301e\u0301e\u0301e\u0301",
+     "password: 비밀번호는 6글자 이상입니다. red"},
 };
 
 class LoginEmailTypingTest : public LoginEmailTest, public ::testing::WithParamInterface<TypingCase> {};
@@ -102,6 +110,33 @@ TEST_P(LoginEmailTypingTest, JudgesTheTextAsItWillBe) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, LoginEmailTypingTest, ::testing::ValuesIn(kTypingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A password long enough before the edit stays so; one cut short at its
+// start is judged by what is left.
+TEST_F(LoginEmailTest, APasswordCutAtItsStartIsJudgedByWhatIsLeft) {
+    auto screen = open();
+    auto& field = *screen->passwordTextField;
+    const auto passwordState = [&] { return state(*screen).substr(state(*screen).find(" | ") + 3); };
+    type(field, "abcdefgh");
+    EXPECT_EQ(passwordState(), "password: - green");
+    ASSERT_TRUE(field.replace({8, 0}, "i"));
+    EXPECT_EQ(passwordState(), "password: - green");
+    ASSERT_TRUE(field.replace({0, 5}, ""));
+    EXPECT_EQ(field.text(), "fghi");
+    EXPECT_EQ(passwordState(), "password: 비밀번호는 6글자 이상입니다. red");
+}
+
+// A text with no "@" yet is judged without the pattern; the "@" put between
+// what was typed makes it an address at once.
+TEST_F(LoginEmailTest, AnAtSignPutBetweenTheTypedLettersMakesThemAnAddress) {
+    auto screen = open();
+    auto& field = *screen->emailTextField;
+    type(field, "kimexample.co");
+    EXPECT_EQ(state(*screen).substr(0, state(*screen).find(" | ")), "email: 올바른 메일 형식이 아닙니다. red");
+    ASSERT_TRUE(field.replace({3, 0}, "@"));
+    EXPECT_EQ(field.text(), "kim@example.co");
+    EXPECT_EQ(state(*screen).substr(0, state(*screen).find(" | ")), "email: - green");
+}
 
 TEST_F(LoginEmailTest, EditingOrClearingAFieldResetsThatFieldAlone) {
     auto screen = open();

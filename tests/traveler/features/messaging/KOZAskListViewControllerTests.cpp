@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -280,17 +281,20 @@ TEST_F(AskListScreenTest, RoomsOfTheWrongShapeAreLeftOutOrShownEmpty) {
     EXPECT_FALSE(newMessage());
 }
 
-TEST_F(AskListScreenTest, ALeftChatReloadsTheFirstPageAfterTheOneOnItsWay) {
+TEST_F(AskListScreenTest, ALeftChatReloadsTheFirstPageInPlaceOfTheOneOnItsWay) {
     open(page(20));
     reply(page(3, 21));
     showMoreRow();  // the next page is on its way
     post(ext::NotificationName::messageUpdateRoomList);
     post(ext::NotificationName::messageUpdateRoomList);
-    ASSERT_TRUE(waitForRequests(3));
-    runMainUntil([] { return false; }, 0.2);
-    ASSERT_EQ(requestCount(), 3u) << "one list request at a time, the waiting first page once";
+    ASSERT_TRUE(waitForRequests(4));
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    // Each first page goes out at once; only the last one's answer is taken.
+    ASSERT_EQ(requestCount(), 4u);
     EXPECT_EQ(query(1), "current_chatted_at=1699998860.5");
     EXPECT_EQ(query(2), "");
+    EXPECT_EQ(query(3), "");
     ASSERT_EQ(screen->rooms.size(), 3u) << "the first page replaced the list";
     EXPECT_EQ(screen->rooms[0]->ID(), "r21");
 }

@@ -100,7 +100,8 @@ TEST_F(ChatTableTest, TheTopRowAsksForOlderMessagesOnlyWhenAllowed) {
         SCOPED_TRACE(c.name);
         chat->olderPages = 0;
         screen->isLoading = c.loading;
-        screen->isMoreData = c.more;
+        // The counters of the older pages: a page 2 exists, or none.
+        screen->paging().follow(1, c.more ? 2 : 1);
         screen->moreCellEnabled = c.enabled;
         (void)screen->cellForRowAt(*table, IndexPath(0, 0));
         // Other rows never ask.

@@ -138,7 +138,7 @@ TEST_F(ChatScreen, FirstPageOfTwentyMayHaveOlderOnes) {
         SCOPED_TRACE(count);
         apiServer().reset();
         openRoom(detailJSON(messagesJSON(count, kAfternoon)));
-        EXPECT_EQ(screen->isMoreData, count == 20);
+        EXPECT_EQ(screen->isMoreData(), count == 20);
         navigation->popViewController(false);
         drain();
     }
@@ -275,7 +275,7 @@ TEST_F(ChatScreen, InspectWithoutARoomToLoadAlerts) {
 TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     const double oldest = kAfternoon - 19 * 60;
     openRoom(detailJSON(messagesJSON(20, kAfternoon)));
-    ASSERT_TRUE(screen->isMoreData);
+    ASSERT_TRUE(screen->isMoreData());
     EXPECT_EQ(screen->firstMessageDate, oldest);
     // A page of 20: five the same day, fifteen the day before.
     std::string page = "[";
@@ -298,20 +298,22 @@ TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     EXPECT_EQ(screen->sortedKeys, (std::vector<std::string>{"2018-12-25", "2018-12-26"}));
     EXPECT_EQ(screen->messageDictionary["2018-12-26"].size(), 25u);
     EXPECT_EQ(screen->messageDictionary["2018-12-26"].front()->content(), std::optional<std::string>("o4"));
-    EXPECT_TRUE(screen->isMoreData);
+    EXPECT_TRUE(screen->isMoreData());
     EXPECT_TRUE(screen->moreCellEnabled);
     EXPECT_FALSE(screen->isLoading);
     // The message that was at the top stays in view, 40 points below it.
     auto table = screen->tableView.lock();
     EXPECT_EQ(table->contentOffset().y, table->rectForRow(IndexPath(6, 1)).origin.y - 40);
 
-    // An empty older page changes nothing but the loading flag.
+    // An empty older page is the last: the messages stay, paging ends and
+    // the loading flag goes.
     reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":[]})");
     screen->requestGetMessages(false);
     EXPECT_TRUE(waitForRequests(before + 2));
     drain();
-    EXPECT_TRUE(screen->isMoreData);
+    EXPECT_FALSE(screen->isMoreData());
     EXPECT_FALSE(screen->isLoading);
+    EXPECT_EQ(screen->messageDictionary["2018-12-26"].size(), 25u);
 }
 
 TEST_F(ChatScreen, ReachingTheTopAsksForOnePageAtATime) {

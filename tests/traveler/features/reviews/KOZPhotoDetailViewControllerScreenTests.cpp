@@ -239,7 +239,7 @@ TEST(PhotoDetailViewerSource, TheSourceFollowsWhatTheOpenerHandsOver) {
         viewer.setupData(c.setup);
         EXPECT_EQ(viewer.type.kind, c.kind);
         EXPECT_EQ(viewer.reviews.has_value(), c.holdsReviews);
-        EXPECT_EQ(viewer.isMoreData, c.kind == Kind::reviewFromSearch);
+        EXPECT_EQ(viewer.isMoreData(), c.kind == Kind::reviewFromSearch);
     }
 }
 
@@ -280,6 +280,9 @@ TEST_F(PhotoDetailScreenTest, EachSourceAsksItsOwnEndpointForPhotoReviews) {
         setup.reviews = reviewsWithIDs({1, 2});
         c.fill(setup);
         open(setup);
+        // An offer or a guide never pages on its own: a page 2 is made to exist.
+        if (viewer->type.kind == Kind::reviewFromOffer || viewer->type.kind == Kind::reviewFromGuide)
+            viewer->paging().follow(1, 2);
         if (viewer->type.kind != Kind::reviewFromCountry) viewer->requestPhotoReviews();
         ASSERT_TRUE(waitForRequests(1));
         ASSERT_EQ(apiServer().requests().size(), 1u);
@@ -468,7 +471,7 @@ TEST_F(PhotoDetailScreenTest, ACountryPagesOnOncePerPageAsTheMoreTileIsReached) 
     ASSERT_EQ(viewer->reviews->size(), 3u) << "the handed-over reviews are replaced";
     EXPECT_EQ((*viewer->reviews)[0]->ID(), 1);
     EXPECT_EQ(title(), "일본에 다녀온 여행자들");
-    EXPECT_TRUE(viewer->isMoreData);
+    EXPECT_TRUE(viewer->isMoreData());
     EXPECT_EQ(pages()->numberOfItems(1), 1);
 
     // Page 2 repeats a review already held: it joins once.
@@ -479,12 +482,12 @@ TEST_F(PhotoDetailScreenTest, ACountryPagesOnOncePerPageAsTheMoreTileIsReached) 
     settle();
     EXPECT_EQ(countryPagesAsked(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(viewer->reviews->size(), 5u);
-    EXPECT_EQ(viewer->currentPage, 2);
-    EXPECT_FALSE(viewer->isMoreData);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_FALSE(viewer->isMoreData());
     EXPECT_EQ(pages()->numberOfItems(1), 0);
 }
 
-TEST_F(PhotoDetailScreenTest, AFailedPageKeepsThePagesAndItsCounterAndTheTileAsksAgain) {
+TEST_F(PhotoDetailScreenTest, AFailedPageKeepsThePagesAndItsCounterAndIsAskedAgainAfterADrag) {
     replyCountry(1, page("reviews", {1, 2}, 1, 9));
     open(countrySetup());
     replyCountry(2, "{}", 500);
@@ -492,19 +495,24 @@ TEST_F(PhotoDetailScreenTest, AFailedPageKeepsThePagesAndItsCounterAndTheTileAsk
     settle();
     EXPECT_TRUE(shownAlert()) << "the request layer's alert";
     EXPECT_EQ(viewer->reviews->size(), 2u);
-    EXPECT_EQ(viewer->currentPage, 1);
+    EXPECT_EQ(viewer->currentPage(), 1);
     EXPECT_FALSE(viewer->isLoading());
     EXPECT_EQ(pages()->numberOfItems(1), 1);
     shownAlert()->dismiss(false, nullptr);
     settle();
 
-    // An empty page ends the paging, whatever the count says.
-    replyCountry(2, page("reviews", {}, 2, 9));
+    // The tile drawn again asks nothing: a lasting failure is no loop.
     pages()->reloadData();
     settle();
+    EXPECT_EQ(countryPagesAsked(), (std::vector<std::string>{"1", "2"}));
+    // The traveller's next drag asks it again; an empty page ends the
+    // paging, whatever the count says.
+    replyCountry(2, page("reviews", {}, 2, 9));
+    pages()->simulateBeginDragging();
+    settle();
     EXPECT_EQ(countryPagesAsked(), (std::vector<std::string>{"1", "2", "2"}));
-    EXPECT_EQ(viewer->currentPage, 2);
-    EXPECT_FALSE(viewer->isMoreData);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_FALSE(viewer->isMoreData());
     EXPECT_EQ(viewer->reviews->size(), 2u);
 }
 

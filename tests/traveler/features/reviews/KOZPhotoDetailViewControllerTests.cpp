@@ -62,8 +62,8 @@ TEST(PhotoDetailViewerSearch, AQueryWithAFoundCountPagesTheSearchOnFromPageOne) 
         KOZPhotoDetailViewController viewer;
         viewer.setupData(c.setup);
         EXPECT_EQ(viewer.type.kind, c.source);
-        EXPECT_EQ(viewer.isMoreData, c.isMoreData);
-        EXPECT_EQ(viewer.currentPage, 1);
+        EXPECT_EQ(viewer.isMoreData(), c.isMoreData);
+        EXPECT_EQ(viewer.currentPage(), 1);
         EXPECT_EQ(viewer.index, c.index);
     }
 }
@@ -118,8 +118,8 @@ TEST_F(PhotoDetailSearchPagingTest, TheNextPageOfTheQueryIsAskedOnceAndJoinsTheR
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /search/v/any/photo-reviews/q/오사카/p/2"});
     EXPECT_EQ(viewer->reviews->size(), 5u);
-    EXPECT_EQ(viewer->currentPage, 2);
-    EXPECT_FALSE(viewer->isMoreData);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_FALSE(viewer->isMoreData());
     EXPECT_FALSE(viewer->isLoading());
 }
 
@@ -131,7 +131,7 @@ TEST_F(PhotoDetailSearchPagingTest, AReviewAlreadyHeldIsNotListedTwice) {
     ASSERT_TRUE(waitForRequests(1));
     ASSERT_EQ(viewer->reviews->size(), 3u);
     EXPECT_EQ((*viewer->reviews)[2]->ID(), 7);
-    EXPECT_TRUE(viewer->isMoreData);
+    EXPECT_TRUE(viewer->isMoreData());
 }
 
 TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheReviewsAsTheyWere) {
@@ -139,8 +139,10 @@ TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheRev
         const char* name;
         std::string data;
         int status;
+        // A repeated page ends paging; a failed one is asked again later.
+        bool more;
     };
-    const Case cases[] = {{"page 1 again", photoReviewsPage(1, 3, 9), 200}, {"a failure", "{}", 500}};
+    const Case cases[] = {{"page 1 again", photoReviewsPage(1, 3, 9), 200, false}, {"a failure", "{}", 500, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
@@ -149,8 +151,8 @@ TEST_F(PhotoDetailSearchPagingTest, AnAnswerForAnotherPageOrAFailureLeavesTheRev
         viewer->requestPhotoReviews();
         ASSERT_TRUE(waitForRequests(1));
         EXPECT_EQ(viewer->reviews->size(), 2u);
-        EXPECT_EQ(viewer->currentPage, 1);
-        EXPECT_TRUE(viewer->isMoreData);
+        EXPECT_EQ(viewer->currentPage(), 1);
+        EXPECT_EQ(viewer->isMoreData(), c.more);
         EXPECT_FALSE(viewer->isLoading());
     }
 }

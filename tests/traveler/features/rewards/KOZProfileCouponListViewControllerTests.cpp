@@ -177,7 +177,7 @@ TEST_P(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereT
     NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
     ASSERT_TRUE(waitForRequests(3));
     settle();
-    ASSERT_FALSE(list->isLoading);
+    ASSERT_FALSE(list->isLoading());
     EXPECT_EQ(list->coupons.size(), 10u);
 
     showMoreRow(page(10, 25, 2, 11));

@@ -182,8 +182,9 @@ TEST_F(ReviewPhotoStripTest, FailuresKeepTheTilesAndAPageAlreadyShownIsNotAppend
     const Case cases[] = {
         {"page 1 fails: the first photos stay, no more tile", "{}", 500, "{}", 200, "1 2 3 4", true},
         {"page 2 fails: the more tile stays", photoPage({11, 12}, 1, 3, 6), 200, "{}", 500, "11 12 +", true},
+        // A repeated page ends paging: the "more" tile goes, so it cannot ask in a loop.
         {"page 2 answers as page 1 again", photoPage({11, 12}, 1, 3, 6), 200, photoPage({11, 12}, 1, 3, 6), 200,
-         "11 12 +", false},
+         "11 12", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +246,7 @@ TEST_F(ReviewPhotoStripTest, ATappedPhotoOpensTheViewerThereWithEveryPhotoLoaded
     EXPECT_EQ(viewer->type.totalCount, 8);
     EXPECT_EQ(viewer->type.query, "오사카");
     // The viewer pages on after the page the strip reached.
-    EXPECT_EQ(viewer->currentPage, 1);
+    EXPECT_EQ(viewer->currentPage(), 1);
     EXPECT_EQ(viewer->type.kind, PhotoLayerType::Kind::reviewFromSearch);
     navigation->dismiss(false, nullptr);
     viewer.reset();

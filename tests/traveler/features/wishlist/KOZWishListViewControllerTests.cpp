@@ -136,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, WishListSectionsTest,
     ::testing::Values(
         SectionCase{"nothing_at_all", cityPage({}, 1, 1), " dates line | |"},
+        // A page without offers is the last whatever its counters say: no
+        // load-more row that could never ask.
         SectionCase{"no_offers_but_more_pages", cityPage({}, 1, 2, kOneCard),
-                    " dates line | more | spacer title:오사카 여행자가 함께 본 상품 cards:1"},
+                    " dates line | | title:오사카 여행자가 함께 본 상품 cards:1"},
         SectionCase{"offers_and_recommendations",
                     cityPage({offerJSON(11, "A"), offerJSON(12, "B")}, 1, 1, "[" + offerJSON(31, "R") + "," + offerJSON(32, "S") + "]"),
                     " dates line | offer:11 offer:12 | spacer title:오사카 여행자가 함께 본 상품 cards:2"},

@@ -61,7 +61,7 @@ void KOZSignUpByEmailTableViewCell::agreeButtonAction(UIButton& sender) {
 }
 
 bool KOZSignUpByEmailTableViewCell::isValidName(const std::string& text) {
-    const bool valid = text::graphemeCount(text) > 1;
+    const bool valid = text::hasMoreCharactersThan(text, 1);
     if (inputNameTextField) settingTextFieldBorder(*inputNameTextField, valid);
     return valid;
 }
@@ -73,7 +73,7 @@ bool KOZSignUpByEmailTableViewCell::isValidEmailAddress(const std::string& text)
 }
 
 bool KOZSignUpByEmailTableViewCell::isValidPassword(const std::string& text) {
-    const bool valid = text::graphemeCount(text) > 5;
+    const bool valid = text::hasMoreCharactersThan(text, 5);
     if (inputPasswordTextField) settingTextFieldBorder(*inputPasswordTextField, valid);
     return valid;
 }
@@ -125,7 +125,7 @@ bool KOZSignUpByEmailTableViewCell::textFieldShouldReturn(UITextField& textField
 bool KOZSignUpByEmailTableViewCell::shouldChangeCharactersIn(UITextField& textField, NSRange range,
                                                              const std::string& replacement) {
     if (textField.tag() != TEXTFIELD_TAG_PASSWORD) return true;
-    if (const auto candidate = text::replacingCharacters(textField.text(), range, replacement))
+    if (const auto candidate = textField.textAfterReplacing(range, replacement))
         (void)isValidPassword(*candidate);
     return true;
 }

@@ -90,7 +90,6 @@ void KOZNewSearchUnifiedOfferResultsViewController::updateData() {
     if (!isChangedQuery_ || !viewModel) return;
     viewModel->query = query_;
     viewModel->updateDataSource(offers, pagination);
-    viewModel->pagination = pagination;
     std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewController> weak =
         std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(sharedController());
     DispatchQueue::main().async([weak] {

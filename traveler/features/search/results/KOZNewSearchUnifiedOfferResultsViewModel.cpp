@@ -45,8 +45,6 @@ void KOZNewSearchUnifiedOfferResultsViewModel::showPage(const Offers& offers,
         dataSource->addSection(static_cast<int>(Section::offers));
         dataSource->addSection(static_cast<int>(Section::more));
     }
-    const std::int64_t currentPage = responsePagination ? responsePagination->currentPage() : 0;
-    const std::int64_t totalPages = responsePagination ? responsePagination->totalPages() : 0;
     if (firstPage) {
         // A new first page: whatever is still on its way belongs to the old one.
         paging_.adoptFirstPage(pagingAnswer(responsePagination, offers.size()));
@@ -57,12 +55,12 @@ void KOZNewSearchUnifiedOfferResultsViewModel::showPage(const Offers& offers,
         offersSection->append(std::make_shared<KOZNewSearchOfferTableViewCellModel>(offer, cityTouchHandler));
 
     auto moreSection = dataSource->section(static_cast<int>(Section::more));
-    if (currentPage < totalPages && paging_.hasMore()) {
+    pagination = responsePagination ? responsePagination : KOZPagination::make();
+    if (paging_.hasMore()) {
         if (moreSection->items.empty()) {
             std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
-            // The row shows during the reload below, before the caller has
-            // set the counters of this page: the request waits for the turn
-            // after, so it asks for the page that follows them.
+            // The row shows during the reload below: the request waits for
+            // the turn after, once the table has drawn this page.
             moreSection->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
                 DispatchQueue::main().async([weak] {
                     if (auto self = weak.lock()) self->requestOffers();
@@ -79,8 +77,7 @@ void KOZNewSearchUnifiedOfferResultsViewModel::requestOffers() {
     const auto validQuery = ext::validSearchQuery(query);
     if (!validQuery || validQuery->empty()) return;
     // The indicator asks each time it shows; the paging rule lets one page
-    // go out at a time, from the counters the caller set.
-    if (pagination && !paging_.isLoading()) paging_.follow(pagination->currentPage(), pagination->totalPages());
+    // go out at a time, the one after the rows shown.
     const auto ask = paging_.next();
     if (!ask) return;
     KOZLog("[REQUEST] query: " + koz_log::masked(*validQuery) + ", page: " + std::to_string(ask->page));
@@ -118,5 +115,4 @@ void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestR
            std::to_string(answered->currentPage()));
     // Only further pages are asked here: each one appends.
     showPage(search->offers(), answered, false);
-    pagination = answered;
 }

@@ -20,13 +20,13 @@ class UITableView;
 
 // The rows of the offers tab: one offer row per hit, page after page, then
 // while the server reports further pages one more-indicator row, which asks
-// for the page after `pagination` whenever the table shows it. The first
+// for the page after the last one shown whenever the table shows it. The first
 // page comes from the screen (updateDataSource with page 1 replaces every
 // row); the view model asks only for the following ones, through the unified
 // search, and appends each answer.
 //
 // The indicator's request runs on the main-queue turn after the row shows,
-// once the caller has set the counters of the page just added. Its pages
+// once the table has finished drawing the page just added. Its pages
 // follow KOZPaging: one at a time, an answer applied only when it is the
 // page asked for, under the query still shown (a new first page from the
 // screen replaces what is on its way, whose answer is dropped); a page
@@ -55,8 +55,8 @@ public:
     std::string query;
     const std::shared_ptr<TableViewDataSource> dataSource;
     const CityTouchHandler cityTouchHandler;
-    // The counters of the last page shown; callers set it after each
-    // updateDataSource.
+    // The counters of the last page shown, for reading: paging goes by the
+    // rule, so a value written here moves no page.
     std::shared_ptr<KOZPaginationProtocol> pagination;
 
     // Adds one answered page (page 1, or a page without its number, replaces
@@ -64,7 +64,7 @@ public:
     // row while a further page exists, and reloads the table.
     virtual void updateDataSource(const Offers& offers,
                                   const std::shared_ptr<KOZPaginationProtocol>& responsePagination);
-    // Asks for the page after `pagination`, unless the query cleans to
+    // Asks for the page after the last one shown, unless the query cleans to
     // nothing or a page is already on its way.
     virtual void requestOffers();
     // Takes the answer of a page: a failure's alert, or the page appended.

@@ -166,12 +166,6 @@ void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t gene
     completion(search && search->reviews().empty() && search->pagination()->totalCount() == 0);
 }
 
-void KOZNewSearchUnifiedReviewResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
-    // Not asked here: the answer's own page says whether it is the first.
-    const auto* search = result ? result->get() : nullptr;
-    showAnswer(result, !search || search->pagination()->currentPage() == 1);
-}
-
 void KOZNewSearchUnifiedReviewResultsViewModel::showAnswer(const KOZRequestResult<KOZSearch>& result, bool firstPage) {
     // Counters and state are settled before the rows are: the reload may show
     // the indicator row, which asks for the page after this one at once.

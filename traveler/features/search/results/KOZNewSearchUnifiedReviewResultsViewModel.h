@@ -83,7 +83,6 @@ public:
     virtual void requestReviews(bool isMore = false, bool isRefresh = false, Completion completion = nullptr);
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
-    virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
 
 protected:
     KOZNewSearchUnifiedReviewResultsViewModel(std::string query, PushOfferHandler pushOfferHandler,

@@ -45,6 +45,13 @@ class UITableView;
 // page of an earlier query) is dropped. A query that cleans to nothing sends
 // nothing; previous on page 1 sends nothing.
 //
+// This pager stays outside KOZPaging and KOZPagedListsTests: the rule is for
+// lists that grow page after page from an end row, while here the
+// traveller's previous and next buttons go to any page in either direction
+// and each page replaces the one shown, so there is no "page shown" for a
+// repeated or empty answer to end, nothing to append and no end row to ask
+// again after a failure; its own generation is what drops a late answer.
+//
 // It reloads its table itself and holds it weakly; handlers given to rows
 // and requests hold the view model weakly. The reloads and scrolls it defers
 // run on later main-queue turns and keep it alive until they ran. Main

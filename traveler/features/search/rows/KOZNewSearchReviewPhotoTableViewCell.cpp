@@ -14,6 +14,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 #include "traveler/ui/base/KOZPhotoDetailScreen.h"
+#include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/reviews/KOZMoreCollectionViewCell.h"
 #include "traveler/ui/cells/reviews/KOZReviewPictureCollectionViewCell.h"
@@ -40,9 +41,9 @@ KOZNewSearchReviewPhotoTableViewCellModel::KOZNewSearchReviewPhotoTableViewCellM
     : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchReviewPhotoTableViewCell>()),
       photoReviews(std::move(photoReviews)), query(std::move(query)), pagination(KOZPagination::make()) {}
 
-void KOZNewSearchReviewPhotoTableViewCellModel::updateData(const KOZSearchProtocol& results) {
+void KOZNewSearchReviewPhotoTableViewCellModel::updateData(const KOZSearchProtocol& results, bool firstPage) {
     pagination = results.pagination();
-    if (pagination->currentPage() == 1) photoReviews.clear();
+    if (firstPage) photoReviews.clear();
     for (auto& review : photoReviewsOf(results)) photoReviews.push_back(std::move(review));
 }
 
@@ -84,8 +85,6 @@ void KOZNewSearchReviewPhotoTableViewCell::awakeFromNib() {
 void KOZNewSearchReviewPhotoTableViewCell::resetForNewModel() {
     isSettingDataSource = false;
     isFirst = true;
-    ++generation_;
-    loadingGeneration_.reset();
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::configureWithModel(
@@ -99,7 +98,10 @@ void KOZNewSearchReviewPhotoTableViewCell::configureWithModel(
         for (const auto& review : model->photoReviews)
             photos->append(std::make_shared<KOZReviewPictureCollectionViewModel>(review));
     }
-    updateMoreTile(*model->pagination);
+    // The model's photos stand as the page shown until page 1 comes; an
+    // answer still on its way for another model is dropped.
+    paging_.adoptFirstPage(pagingAnswer(model->pagination, model->photoReviews.size()));
+    updateMoreTile();
     isSettingDataSource = true;
     auto strip = collectionView.lock();
     if (strip) {
@@ -109,10 +111,10 @@ void KOZNewSearchReviewPhotoTableViewCell::configureWithModel(
     more();
 }
 
-void KOZNewSearchReviewPhotoTableViewCell::updateMoreTile(const KOZPaginationProtocol& pagination) {
+void KOZNewSearchReviewPhotoTableViewCell::updateMoreTile() {
     auto section = collectionViewDataSource ? collectionViewDataSource->section(kReviewPhotoStripMore) : nullptr;
     if (!section) return;
-    if (pagination.currentPage() >= pagination.totalPages()) {
+    if (!paging_.hasMore()) {
         section->removeAll();
         return;
     }
@@ -125,42 +127,50 @@ void KOZNewSearchReviewPhotoTableViewCell::updateMoreTile(const KOZPaginationPro
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::more() {
-    if (!model || loadingGeneration_) return;
-    const std::int64_t page = isFirst ? 1 : model->pagination->currentPage() + 1;
+    if (!model) return;
     const auto cleaned = ext::validSearchQuery(model->query);
     if (!cleaned || cleaned->empty()) return;
-    loadingGeneration_ = generation_;
+    const auto ask = paging_.ask(!isFirst);
+    if (!ask) return;
+    isFirst = false;
     std::weak_ptr<KOZNewSearchReviewPhotoTableViewCell> weak =
         std::static_pointer_cast<KOZNewSearchReviewPhotoTableViewCell>(shared_from_this());
-    KOZRequest::search::get(SearchType::photoReviews(*cleaned, page),
-                            [weak, generation = generation_](const KOZRequestResult<KOZSearch>& result) {
+    KOZRequest::search::get(SearchType::photoReviews(*cleaned, ask->page),
+                            [weak, ask = *ask](const KOZRequestResult<KOZSearch>& result) {
                                 auto cell = weak.lock();
-                                if (!cell || cell->loadingGeneration_ != generation) return;
-                                cell->loadingGeneration_.reset();
-                                cell->processMore(result);
+                                if (!cell) return;
+                                const auto read = [](const KOZSearch& search) {
+                                    return pagingAnswer(search.pagination(), search.photoReviews().size());
+                                };
+                                // Another page than the one asked, or none: the tiles stay, the "more" tile goes.
+                                const auto ended = [&cell] {
+                                    cell->updateMoreTile();
+                                    if (auto strip = cell->collectionView.lock()) strip->reloadData();
+                                };
+                                if (admitAnswer(cell->paging_, ask, result, read, ended))
+                                    cell->processMore(result, ask.isFirst());
                             });
 }
 
-void KOZNewSearchReviewPhotoTableViewCell::processMore(const KOZRequestResult<KOZSearch>& result) {
+void KOZNewSearchReviewPhotoTableViewCell::scrollViewWillBeginDragging(UIScrollView&) {
+    if (paging_.resume()) more();
+}
+
+void KOZNewSearchReviewPhotoTableViewCell::processMore(const KOZRequestResult<KOZSearch>& result, bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        isFirst = false;
         return;
     }
     const auto& search = *result;
     if (!search) return;
-    const auto pagination = search->pagination();
-    // A page the strip already shows is not appended a second time.
-    if (!isFirst && model && pagination->currentPage() <= model->pagination->currentPage()) return;
-    if (model) model->updateData(*search);
+    if (model) model->updateData(*search, firstPage);
     if (auto photos = collectionViewDataSource ? collectionViewDataSource->section(kReviewPhotoStripPhotos) : nullptr) {
-        if (isFirst) photos->removeAll();
+        if (firstPage) photos->removeAll();
         for (const auto& review : photoReviewsOf(*search))
             photos->append(std::make_shared<KOZReviewPictureCollectionViewModel>(review));
     }
-    updateMoreTile(*pagination);
     // Before the reload: a "more" tile produced by it asks for the next page.
-    isFirst = false;
+    updateMoreTile();
     if (auto strip = collectionView.lock()) strip->reloadData();
 }
 

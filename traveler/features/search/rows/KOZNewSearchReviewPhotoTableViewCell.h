@@ -3,6 +3,7 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZTableViewCell.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 
@@ -35,9 +36,9 @@ public:
     // True until the model's first cell has been produced.
     bool isInit = true;
 
-    // Takes over an answer's counters and photo reviews: page 1 replaces the
-    // list, any later page is appended to it.
-    virtual void updateData(const KOZSearchProtocol& results);
+    // Takes over an answer's counters and photo reviews: the first page
+    // asked (`firstPage`) replaces the list, any later page is appended.
+    virtual void updateData(const KOZSearchProtocol& results, bool firstPage);
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
 };
@@ -50,12 +51,15 @@ public:
 // into view it asks for the next page, appended. The same cell given its
 // model again keeps its tiles, scroll position and paging.
 //
-// One page is on its way at a time: a "more" tile shown again while an
-// answer is awaited asks nothing, and an answer for a page already shown is
-// not appended again. A new model set up in the cell drops the answer of
-// the earlier model's request. A failure shows the request layer's alert
-// and keeps the tiles; on page 1 it also leaves the "more" tile out. A query
-// that cleans to nothing asks nothing.
+// Its pages follow KOZPaging, the model's photos standing as the page shown
+// until page 1 comes: one page on its way at a time (a "more" tile shown
+// again while an answer is awaited asks nothing), an answer for another
+// page than the one asked or without a model ends paging (the tile goes),
+// an empty page is the last. A new model set up in the cell drops the
+// answer of the earlier model's request. A failure shows the request
+// layer's alert and keeps the tiles; on page 1 it also leaves the "more"
+// tile out, and a failed further page is asked again when the traveller
+// next drags the strip. A query that cleans to nothing asks nothing.
 //
 // A tap on a photo presents the review-photo viewer of the "Common"
 // storyboard over the current context at that photo, with every photo
@@ -74,7 +78,7 @@ public:
     std::shared_ptr<CollectionViewDataSource> collectionViewDataSource;
     bool isSettingDataSource = false;
     std::shared_ptr<KOZNewSearchReviewPhotoTableViewCellModel> model;
-    // The next request asks for page 1 and its answer replaces the tiles.
+    // The next request asks for page 1, whose answer replaces the tiles.
     bool isFirst = true;
 
     void buildInterface();
@@ -85,23 +89,24 @@ public:
     virtual void configureWithModel(const std::shared_ptr<KOZNewSearchReviewPhotoTableViewCellModel>& model);
     // Resets the cell for a model that has not had a cell yet.
     virtual void resetForNewModel();
-    // Asks for the next page of photo reviews (page 1 after a reset).
+    // Asks for the next page of photo reviews (page 1 after a reset), when
+    // the paging rule lets it go.
     virtual void more();
-    virtual void processMore(const KOZRequestResult<KOZSearch>& result);
+    // Takes in an answer the paging rule let through: `firstPage` (the
+    // request's page 1) replaces the tiles, a further page appends.
+    virtual void processMore(const KOZRequestResult<KOZSearch>& result, bool firstPage);
 
     std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
                                         const IndexPath& indexPath) override;
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    // The traveller's drag lets a failed page be asked again.
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
-    bool isLoading() const { return loadingGeneration_.has_value(); }
+    bool isLoading() const { return paging_.isLoading(); }
 
 private:
-    // Shows the "more" tile exactly while `pagination` reports a further page.
-    void updateMoreTile(const KOZPaginationProtocol& pagination);
+    // Shows the "more" tile exactly while the paging rule has a further page.
+    void updateMoreTile();
 
-    // Raised at every reset, so an answer to an earlier model's request is
-    // told apart and dropped.
-    std::uint64_t generation_ = 0;
-    // The generation whose request is on its way, if any.
-    std::optional<std::uint64_t> loadingGeneration_;
+    KOZPaging paging_;
 };

@@ -274,7 +274,7 @@ void KOZReservationCancelRequestViewController::updateSelectAction(const IndexPa
 
 bool KOZReservationCancelRequestViewController::shouldChangeCharactersIn(UITextField& field, NSRange range,
                                                                          const std::string& replacement) {
-    const auto updated = text::replacingCharacters(field.text(), range, replacement);
+    const auto updated = field.textAfterReplacing(range, replacement);
     if (!updated) return true;
     const auto& marker = field.accessibilityIdentifier();
     if (marker == kCancelNameMarker) accountInfo_.name = *updated;

@@ -4,6 +4,8 @@
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 // admitAnswer (KOZPagingAnswers.h) for a table view model whose list ends
@@ -19,4 +21,15 @@ bool admitPage(KOZBaseViewModel& model, KOZPaging& paging, const KOZPaging::Ask&
         model.setState(RequestState::loaded);
         model.dataSource->reloadData();
     });
+}
+
+// The `mayAsk` of updateLoadMoreRow for an owner that keeps its paging rule
+// in the member `paging`: true while the owner lives and its rule would hand
+// out the next page. Holds the owner weakly.
+template <class Owner>
+std::function<bool()> pagingMayAsk(std::weak_ptr<Owner> owner, KOZPaging Owner::*paging) {
+    return [owner = std::move(owner), paging] {
+        const auto self = owner.lock();
+        return self && ((*self).*paging).canAskNext();
+    };
 }

@@ -279,13 +279,14 @@ TEST_F(OfferResultsViewModelTest, AFirstPageWithoutItsNumberStillReplacesTheRows
     EXPECT_EQ(rows(*viewModel), " 8 |");
 }
 
-TEST_F(OfferResultsViewModelTest, AsksThePageAfterTheCountersWhateverWasAskedBefore) {
+TEST_F(OfferResultsViewModelTest, AsksThePageAfterTheRowsShownWhateverTheCountersWrittenIntoIt) {
     table->visibleRowLimit = 1;
     auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 9));
+    // Counters written by hand would skip pages 2 to 4: paging goes by the rows shown.
     viewModel->pagination = pages(4, 9);
     viewModel->requestOffers();
     settle();
-    EXPECT_EQ(asked(), std::vector<std::string>{offersPath(kOsaka, 5)});
+    EXPECT_EQ(asked(), std::vector<std::string>{offersPath(kOsaka, 2)});
 }
 
 TEST_F(OfferResultsViewModelTest, AQueryWithNothingToSearchAsksNothing) {

@@ -1,0 +1,121 @@
+#pragma once
+// Typing into a screen of the application the way the console's `type`
+// command does (the input's typing, then the run loop drained and what
+// appeared reported, key after key), against the fixture API (a process of
+// its own), for benchmarks whose row is the CPU time of the last 1,000 keys
+// over that of the first 1,000: the work per key must not grow with the text
+// already there. One typing per process; a program runs three processes and
+// reports the medians.
+#include "benchmarks/BenchReport.h"
+#include "benchmarks/FixtureServer.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/ApplicationMain.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/request/core/KOZNetManager.h"
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace koz_bench {
+
+constexpr long kTypingBlock = 1000;
+
+// The keys of Latin text without a space: the alphabet, over and over.
+inline std::vector<std::string> alphabet() {
+    std::vector<std::string> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
+    return letters;
+}
+
+// Where to type and how to get there.
+struct TypingScene {
+    // The fixture traveller's session to start signed in with; none: logged out.
+    const char* session = nullptr;
+    // Console commands that open the screen.
+    std::vector<std::string> commands;
+    // The accessibility identifier of the field or text view typed into.
+    std::string input;
+};
+
+// Types `count` keys into the scene's input, the characters of `keys` over
+// and over; the CPU time of the first and of the last block of keys, in ms.
+// False when the input could not be reached or refused a key.
+inline bool typeInto(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
+                     long count, double& first, double& last) {
+    FixtureServer server(fixtureAPI, "koz-typing");
+    if (server.host().empty()) return false;
+    setKOZLogSink([](const std::string&) {});
+    Locale::setCurrent(Locale("ko_KR"));
+    TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+    std::string error;
+    if (scene.session && !storeSession(scene.session, error)) return false;
+    ApplicationOptions options;
+    options.apiHost = server.host();
+    options.skipTutorial = true;
+    if (!launchApplication(options, 15.0)) return false;
+    std::ostringstream out;
+    AppConsole console(out);
+    const std::function<void()> report = [&console] { console.report(); };
+    for (const auto& command : scene.commands) {
+        console.execute(command);
+        settleNetwork(3.0, report);
+    }
+    Tappable input;
+    for (auto& candidate : ScreenPrinter::tappables(ScreenPrinter::topScreen())) {
+        if (candidate.identifier == scene.input && candidate.typeCharacter) input = candidate;
+    }
+    if (!input.typeCharacter || !input.tap()) return false;
+    RunLoop::main().drain();
+    double blockStart = cpuMilliseconds();
+    for (long typed = 1; typed <= count; ++typed) {
+        if (!input.typeCharacter(keys[static_cast<std::size_t>(typed - 1) % keys.size()])) return false;
+        RunLoop::main().drain();
+        console.report();
+        if (typed % kTypingBlock) continue;
+        const double now = cpuMilliseconds();
+        if (typed == kTypingBlock) first = now - blockStart;
+        last = now - blockStart;
+        blockStart = now;
+    }
+    return true;
+}
+
+// `--once` of a typing program: one typing, "first last" ms printed.
+inline int typeOnce(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
+                    long count) {
+    double first = 0, last = 0;
+    if (count < kTypingBlock || keys.empty() || !typeInto(fixtureAPI, scene, keys, count, first, last)) return 1;
+    std::printf("%.3f %.3f\n", first, last);
+    return 0;
+}
+
+// Three processes of `self` with `arguments` (which make it type once), and
+// the row of their medians; false when one did not reach its input.
+inline bool typingRow(const char* self, const std::string& arguments, const std::string& measure) {
+    constexpr int kRuns = 3;
+    std::vector<double> firsts, lasts, ratios;
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string result = outputOf(self, arguments);
+        double first = 0, last = 0;
+        if (std::sscanf(result.c_str(), "%lf %lf", &first, &last) != 2 || first <= 0) {
+            std::fprintf(stderr, "%s: typing %d did not reach its input\n", measure.c_str(), i + 1);
+            return false;
+        }
+        firsts.push_back(first);
+        lasts.push_back(last);
+        ratios.push_back(last / first);
+        std::printf("%s, typing %d: first 1,000 %.1f ms CPU, last 1,000 %.1f ms CPU, ratio %.3f\n", measure.c_str(),
+                    i + 1, first, last, last / first);
+    }
+    printRow(measure, median(lasts), median(firsts), "ms", median(ratios), "ratio <= 1.50");
+    return true;
+}
+
+}  // namespace koz_bench
