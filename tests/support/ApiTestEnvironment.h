@@ -3,6 +3,7 @@
 #include "tests/support/ApiTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "KOZNetworkManager/KOZNetworkManager.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/net/HTTPSession.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -189,6 +190,15 @@ protected:
         const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
         settleRequestsForTesting();
         return seen;
+    }
+
+    // Every request sent so far answered and its completion run, then the
+    // main queue drained (time does not move): where a check that something
+    // did not happen can be made, everything that could have made it happen
+    // having run.
+    void settle() {
+        settleRequestsForTesting();
+        RunLoop::main().drain();
     }
 
     // "METHOD path" of every request the stand-in has seen, in order.

@@ -42,6 +42,11 @@ const std::vector<std::string>& RecordingStatistics::steps() {
     return steps_;
 }
 
+void RecordingStatistics::forget() {
+    catchUp();
+    steps_.clear();
+}
+
 void RecordingStatistics::catchUp() {
     const auto& records = FIRAnalytics::loggedEventsForTesting();
     if (records.size() < recordsSeen_) recordsSeen_ = 0;

@@ -53,6 +53,9 @@ public:
     void note(std::string step);
     // Every step so far, the records logged up to now included.
     const std::vector<std::string>& steps();
+    // The steps so far dropped, the records logged up to now with them: the
+    // steps start again from here (`clicks` and `events` stay).
+    void forget();
 
     std::vector<KOZStatistics::click> clicks;
     std::vector<KOZStatistics::event> events;

@@ -1,6 +1,5 @@
 #include "tests/support/ScreenTest.h"
 
-#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "tests/support/ApplicationState.h"
@@ -32,9 +31,4 @@ RecordingStatistics& ScreenTest::recordStatistics(RecordingStatistics::DescribeV
                                                   RecordingStatistics::DescribeRecord describeRecord) {
     statistics = RecordingStatistics::install(std::move(describeValue), std::move(describeRecord));
     return *statistics;
-}
-
-void ScreenTest::settle() {
-    settleRequestsForTesting();
-    RunLoop::main().drain();
 }

@@ -18,7 +18,8 @@
 // way is answered and the main queue drained, and only then is the state put
 // back, so no late answer reaches the next test. A fixture that installs
 // hooks capturing its own members (routes, handlers) removes them in its
-// TearDown before it calls this one.
+// TearDown before it calls this one. `settle()` (RequestTest) is the wait
+// before a check that something did not happen.
 class ScreenTest : public RequestTest {
 protected:
     void SetUp() override;
@@ -29,11 +30,6 @@ protected:
     // `statistics`.
     RecordingStatistics& recordStatistics(RecordingStatistics::DescribeValue describeValue = nullptr,
                                           RecordingStatistics::DescribeRecord describeRecord = nullptr);
-
-    // Every request sent so far answered and its completion run, then the
-    // main queue drained: where a check that something did not happen can
-    // be made, everything that could have made it happen having run.
-    void settle();
 
     ScreenWindow window;
     std::shared_ptr<RecordingStatistics> statistics;

@@ -5,7 +5,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,52 +15,20 @@
 #include <string>
 #include <vector>
 
-// Records both analytics generations in one ordered list of short strings:
-// "click", "event" for first-generation values, "fir:<name>" for records.
-struct AccommodationAnalyticsRecorder : KOZStatisticsSender {
-    std::vector<KOZStatistics::click> clicks;
-    std::vector<KOZStatistics::event> events;
-    std::vector<std::string> order;
-    std::size_t firSeen = 0;
-
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        syncFir();
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            clicks.push_back(*click);
-            order.push_back("click");
-        } else if (auto event = dynamic_cast<const KOZStatistics::event*>(&value)) {
-            events.push_back(*event);
-            order.push_back("event");
-        }
-    }
-    // Takes in the records posted since the last look.
-    void syncFir() {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
-        for (; firSeen < logged.size(); ++firSeen) order.push_back("fir:" + logged[firSeen].name);
-    }
-    void note(const std::string& step) {
-        syncFir();
-        order.push_back(step);
-    }
-    std::vector<std::string> steps() {
-        syncFir();
-        return order;
-    }
-};
-
-// Pins the device to Korean in Seoul and records analytics for one test.
-class AccommodationTest : public ::testing::Test {
+// The screen fixture with the device pinned to Korean in Seoul and both
+// analytics generations recorded in one ordered list of steps: "click" and
+// "event" for first-generation values, "fir:<name>" for records, and the
+// steps a test notes in between.
+class AccommodationTest : public ScreenTest {
 protected:
     void SetUp() override {
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         Locale::setCurrent(Locale("ko_KR"));
-        FIRAnalytics::resetForTesting();
-        recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-        KOZStatisticsManager::shared().senders = {recorder};
+        recorder = &recordStatistics(nullptr, RecordingStatistics::recordName);
     }
     void TearDown() override {
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::TearDown();
         Locale::setCurrent(std::nullopt);
         TimeZone::setCurrent(std::nullopt);
     }
@@ -79,32 +47,9 @@ protected:
         return "<other>";
     }
 
-    std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+    RecordingStatistics* recorder = nullptr;
 };
 
-// AccommodationTest whose requests reach the local API stand-in: what earlier
-// tests sent settled, a clean server log, no token and a private data folder.
-class AccommodationRequestTest : public AccommodationTest {
-protected:
-    void SetUp() override {
-        AccommodationTest::SetUp();
-        settleRequestsForTesting();
-        apiServer().reset();
-        netManager().set(std::nullopt);
-    }
-    // Waits until the stand-in has seen `count` requests and their answers
-    // have been handled.
-    static bool waitForRequests(std::size_t count) {
-        const bool seen = runMainUntil([&] { return apiServer().requests().size() >= count; });
-        runMainUntil([] { return false; }, 0.1);
-        return seen;
-    }
-    // "METHOD path" of every request the stand-in has seen, in order.
-    static std::vector<std::string> requestLines() {
-        std::vector<std::string> lines;
-        for (const auto& request : apiServer().requests()) lines.push_back(request.method + " " + request.path);
-        return lines;
-    }
-
-    ScopedTempHome home_;
-};
+// The screens whose requests reach the API stand-in, which the screen
+// fixture settles and empties.
+class AccommodationRequestTest : public AccommodationTest {};

@@ -38,9 +38,10 @@ protected:
         ImageLoader::shared().setFetch(nullptr);
         UINib::unregisterAll();
     }
-    // The addresses asked for since the last look.
+    // The addresses asked for since the last look, once the work the rows
+    // queued has run (an image view asks for its image within the call).
     std::vector<std::string> fetches() {
-        runMainUntil([] { return false; }, 0.05);
+        RunLoop::main().drain();
         auto all = std::move(fetched);
         fetched.clear();
         return all;

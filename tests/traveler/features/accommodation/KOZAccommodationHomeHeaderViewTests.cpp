@@ -132,7 +132,7 @@ TEST_F(AccommodationHeaderTest, TabTapsPostStoreAndReportEvenForTheShownTab) {
                        KOZHotelSearchState::lastShownTab().value_or("-"));
         reported.push_back(tab);
     });
-    recorder->order.clear();
+    recorder->forget();
     header->koreanLodgeSelectButton()->simulateTap();
     header->hotelSelectButton()->simulateTap();
     header->hotelSelectButton()->simulateTap();
@@ -217,7 +217,7 @@ TEST_F(AccommodationHeaderTest, ASearchPostsHandsOverStoresThenCounts) {
         recorder->note(std::string("handler stored:") +
                        (KOZUserDefault::hasKey(KOZKeys::lastestHotelSearchConditions) ? "yes" : "no"));
     };
-    recorder->order.clear();
+    recorder->forget();
     header->hotelConfirmButton.lock()->simulateTap();
 
     const std::string address = "https://partner.test/s?ss=osaka&in=2026-03-05&out=2026-03-06&a=3&c=1&r=2";
@@ -258,7 +258,7 @@ TEST_F(AccommodationHeaderTest, ASearchThatCannotOpenDoesNothing) {
         if (c.hotel) header->updateHotelLocation(*c.hotel);
         int calls = 0;
         header->hotelConfirmButtonHandler = [&](const std::string&) { ++calls; };
-        recorder->order.clear();
+        recorder->forget();
         UIButton sender;
         header->hotelConfirmButtonAction(sender);
         EXPECT_EQ(calls, 0);
@@ -321,7 +321,7 @@ TEST_F(AccommodationHeaderTest, HandlersHearTheirButtonsAndClicksCountWhereTheyS
     header->hotelPeopleRoomButtonHandler = [&] { recorder->note("people"); };
     header->koreanLodgeConfirmButtonHandler = [&] { recorder->note("region"); };
     header->leftButtonActionHandler = [&] { recorder->note("left"); };
-    recorder->order.clear();
+    recorder->forget();
     UIButton sender;
     header->hotelSearchButtonAction(sender);
     header->hotelCalendarButtonAction(sender);

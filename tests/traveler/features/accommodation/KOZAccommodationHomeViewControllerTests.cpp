@@ -8,8 +8,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/config/Storyboard.h"
@@ -55,12 +54,9 @@ class AccommodationHomeScreenTest : public AccommodationRequestTest {
 protected:
     void SetUp() override {
         AccommodationRequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
         registerAccommodationNibs();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->makeKeyAndVisible();
         navigator().register_("koz://web", [this](const URLConvertible&, const URLMatchValues&, const std::any& context) {
             const auto* link = routeContext<KOZWebLink>(context);
             const auto* page = link ? std::get_if<WebViewType::customUrl>(&link->type().value()) : nullptr;
@@ -74,23 +70,19 @@ protected:
         navigator().register_("koz://web", nullptr);
         screen.reset();
         navigation.reset();
-        window.reset();
-        UIStoryboard::unregisterAll();
-        UIApplication::shared().resetForTesting();
-        UINib::unregisterAll();
         AccommodationRequestTest::TearDown();
+        UIStoryboard::unregisterAll();
+        UINib::unregisterAll();
     }
     void open(const std::string& document = kHome) {
         apiServer().setReply("GET /v2/accommodations", ApiTestServer::envelope(200, "", document));
         screen = std::make_shared<KOZAccommodationHomeViewController>();
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
-        screen->loadViewIfNeeded();
+        navigation = window.showInNavigation(screen);
         ASSERT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
     }
     std::vector<std::string> steps() {
         auto all = recorder->steps();
-        recorder->order.clear();
+        recorder->forget();
         return all;
     }
     KOZAccommodationHomeHeaderViewModel& conditions() { return *screen->headerView->viewModel; }
@@ -114,7 +106,6 @@ protected:
     }
 
     ScopedManualClock clock_{1'800'000'000.0};
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZAccommodationHomeViewController> screen;
     std::vector<std::string> pages;
@@ -130,8 +121,7 @@ TEST_F(AccommodationHomeScreenTest, OpensUnderItsHeaderAndPostsTheTabsScreen) {
         SCOPED_TRACE(c.name);
         KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(c.stored));
         FIRAnalytics::resetForTesting();
-        recorder->order.clear();
-        recorder->firSeen = 0;
+        recorder->forget();
         open();
         // The header's restored tab reached the view model while the view loaded.
         EXPECT_EQ(screen->viewModel->currentTabIndex, c.stored);
@@ -321,7 +311,7 @@ TEST_F(AccommodationHomeScreenTest, ARegionChoiceOpensThatPlacesGuesthousesHalfA
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 
     navigation->dismiss(false);
-    runMainUntil([] { return false; }, 0.05);
+    settle();
     steps();
     picker->selectHandler(KOZCountry::make("france", std::string("프랑스")), nullptr);
     RunLoop::main().advance(0.4);

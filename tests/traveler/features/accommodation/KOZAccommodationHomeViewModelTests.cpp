@@ -274,7 +274,7 @@ TEST_F(AccommodationHomeViewModelTest, AnAnswerToAReplacedHomeRequestIsDropped) 
     model->requestAccommodationHome(true);
     ASSERT_TRUE(waitForRequests(2));
     ASSERT_TRUE(runMainUntil([&] { return model->state() == RequestState::loaded; }));
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading, RequestState::loaded}));
     EXPECT_EQ(rows(*model), (std::vector<std::string>{"banner 41 top 40", "more «오사카 호텔 더 보기»"}));
 }
@@ -334,7 +334,7 @@ TEST_F(AccommodationHomeViewModelTest, WithoutASelectedCityNothingIsAsked) {
     auto model = make();
     model->requestAccommodationHotelsOffers();
     model->requestAccommodationLodgingsOffers();
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

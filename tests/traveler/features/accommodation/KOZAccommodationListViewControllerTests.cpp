@@ -1,6 +1,6 @@
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 
 #include "platform/sdk/Tallyra.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
@@ -59,16 +58,13 @@ const std::string kUnnamedOsaka = [] {
 
 const char* kNothing = R"({"offers_parent": {"country_info": {"key_name": "vietnam", "name": "베트남"}}})";
 
-class AccommodationListScreenTest : public RequestTest {
+class AccommodationListScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         registerCarouselCellNibs();
-        recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-        KOZStatisticsManager::shared().senders = {recorder};
+        recorder = &recordStatistics(nullptr, RecordingStatistics::recordName);
         for (const char* pattern : {"koz://web", "koz://offers/<int:id>"}) {
             navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&,
                                                   const std::any& context) -> std::shared_ptr<UIViewController> {
@@ -84,10 +80,7 @@ protected:
     }
     void TearDown() override {
         for (const char* pattern : {"koz://web", "koz://offers/<int:id>"}) navigator().register_(pattern, nullptr);
-        window.reset();
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         UINib::unregisterAll();
     }
 
@@ -99,17 +92,13 @@ protected:
         auto screen = std::make_shared<KOZAccommodationListViewController>();
         screen->viewParam =
             KOZAccommodationListViewParam{KOZCountry::make(country), city ? KOZCity::make(*city) : nullptr, std::nullopt};
-        navigation = std::make_shared<UINavigationController>(screen);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         EXPECT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
         return screen;
     }
 
-    std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+    RecordingStatistics* recorder = nullptr;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 bool screenIs(CGFloat width) { return SCREEN_WIDTH() == width; }
@@ -194,7 +183,7 @@ class AccommodationListTapTest : public AccommodationListScreenTest,
 TEST_P(AccommodationListTapTest, PostsAndOpensInOrder) {
     const auto& c = GetParam();
     auto screen = showList(c.answer, "japan", c.city);
-    recorder->order.clear();
+    recorder->forget();
     screen->didSelectItemAt(*screen->collectionView, c.at);
     EXPECT_EQ(recorder->steps(), c.steps);
 }
@@ -254,7 +243,7 @@ TEST_F(AccommodationListScreenTest, TheMoreButtonsOpenThePartnersListAndTheGuest
             screen->viewModel->dataSource->item(IndexPath(0, section)));
     };
     ASSERT_TRUE(more(3) && more(7));
-    recorder->order.clear();
+    recorder->forget();
     more(3)->buttonAction();
     EXPECT_EQ(recorder->steps(), (std::vector<std::string>{"fir:enter_hotel", "click",
                                                            "web https://partner.example/osaka 오사카 호텔 예약"}));
@@ -352,7 +341,7 @@ TEST_F(AccommodationListScreenTest, AnotherPlaceIsAskedForBeforeOrAfterLoading) 
     EXPECT_FALSE(without->viewModel);
     without->refresh();
     without->refreshControl()->sendActions(UIControlEvents::valueChanged);
-    runMainUntil([] { return false; }, 0.05);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 }
 

@@ -1,5 +1,6 @@
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -126,13 +127,14 @@ TEST_F(AccommodationListViewModelTest, EmptyAnswersAndFailuresEndTheLoadingAndKe
 }
 
 TEST_F(AccommodationListViewModelTest, ACountryAnswerWithoutOffersLeavesNoSection) {
+    ScopedManualClock clock;
     answerWith(R"({"hotels": [{"hotel_name": "호텔"}], "offers": []})");
     auto model = make(nullptr);
     model->requestAccommodation(true);
     ASSERT_TRUE(waitForLoaded());
     EXPECT_TRUE(model->dataSource->sections().empty());
     EXPECT_EQ(collection->numberOfSections(), 0);
-    runMainUntil([] { return false; }, 0.1);  // the scroll finds nothing to scroll to
+    RunLoop::main().advance(0.1);  // the deferred scroll finds nothing to scroll to
 }
 
 TEST_F(AccommodationListViewModelTest, ALaterPlaceWinsAndTheSamePlaceIsNotAskedTwice) {
@@ -143,7 +145,7 @@ TEST_F(AccommodationListViewModelTest, ALaterPlaceWinsAndTheSamePlaceIsNotAskedT
     model->city = KOZCity::make("osaka");
     model->requestAccommodation();
     ASSERT_TRUE(waitForLoaded());
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     std::vector<std::string> asked;
     for (const auto& request : apiServer().requests()) asked.push_back(sortedQuery(request));
     std::sort(asked.begin(), asked.end());  // two at once may reach the server in either order

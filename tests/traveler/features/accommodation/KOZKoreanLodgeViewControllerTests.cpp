@@ -5,8 +5,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeChoiceRegionView.h"
@@ -31,26 +30,26 @@ const std::string kNoLodgings = R"({"offers_parent": {"country_info": {"key_name
 
 std::string queryOf(const ApiTestServer::Request& request) { return sortedQuery(request); }
 
-class KoreanLodgeScreenTest : public RequestTest {
+// The list in a navigation controller on screen, on the manual clock: the
+// screen's delayed work (the reload after a region choice, the empty list's
+// return to its top) runs when a test moves the clock past it.
+class KoreanLodgeScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
-        recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-        KOZStatisticsManager::shared().senders = {recorder};
+        ScreenTest::SetUp();
+        recorder = &recordStatistics(nullptr, RecordingStatistics::recordName);
         registerCellNibs();
         registerCarouselCellNibs();
         registerAccommodationNibs();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->makeKeyAndVisible();
     }
     void TearDown() override {
         KOZKoreanLodgeViewController::calendarSheetFactory() = nullptr;
-        runMainUntil([] { return false; }, 0.6);
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        UIApplication::shared().resetForTesting();
+        navigation.reset();
+        screen.reset();
+        window.close();
+        // Whatever the screen left on the clock runs now, not in a later test.
+        RunLoop::main().advance(1);
+        ScreenTest::TearDown();
         UINib::unregisterAll();
     }
     static void answerWith(const std::string& data) {
@@ -60,13 +59,13 @@ protected:
         answerWith(answer);
         screen = std::make_shared<KOZKoreanLodgeViewController>();
         screen->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
-        screen->loadViewIfNeeded();
-        EXPECT_TRUE(settle(1));
+        navigation = window.showInNavigation(screen);
+        EXPECT_TRUE(waitForLoaded(1));
         return screen;
     }
-    bool settle(std::size_t requests) {
+    // Waits until the stand-in has seen `requests` requests and the list has
+    // loaded.
+    bool waitForLoaded(std::size_t requests) {
         return runMainUntil([&] {
             return apiServer().requests().size() >= requests && screen->state() == RequestState::loaded;
         });
@@ -74,14 +73,14 @@ protected:
     CGFloat chooserTop() const { return screen->regionChoiceViewConstraintTop.lock()->constant(); }
     std::vector<std::string> steps() {
         auto all = recorder->steps();
-        recorder->order.clear();
+        recorder->forget();
         return all;
     }
 
-    std::shared_ptr<UIWindow> window;
+    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZKoreanLodgeViewController> screen;
-    std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+    RecordingStatistics* recorder = nullptr;
 };
 
 TEST_F(KoreanLodgeScreenTest, TheChooserAndTheTitleFollowTheOffset) {
@@ -134,24 +133,22 @@ TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyT
     screen = std::make_shared<KOZKoreanLodgeViewController>();
     screen->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr,
                                                 Variant::Map{{"start_date", Variant("2026-12-24")}}};
-    navigation = std::make_shared<UINavigationController>(screen);
-    window->setRootViewController(navigation);
-    screen->loadViewIfNeeded();
-    ASSERT_TRUE(settle(1));
+    navigation = window.showInNavigation(screen);
+    ASSERT_TRUE(waitForLoaded(1));
     EXPECT_FALSE(screen->emptyView()->isHidden());
     EXPECT_FALSE(screen->tableView->isScrollEnabled);
     EXPECT_EQ(screen->tableView->backgroundView(), screen->emptyView());
     // Shown again over a scrolled list, the empty view takes the list back to its top.
     screen->tableView->setContentOffset(CGPoint{0, 120});
     screen->updateTableView();
-    runMainUntil([&] { return screen->tableView->contentOffset().y == 0; }, 1);
+    RunLoop::main().advance(0.02);  // past the deferred return to the top
     EXPECT_EQ(screen->tableView->contentOffset().y, 0);
     EXPECT_EQ(chooserTop(), 51);
 
     screen->viewModel->parameter->set(Variant::Map{{"order", Variant("price")}});
     answerWith(kTwoLodgings);
     screen->emptyView()->fAction();
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=price&page=1");
     EXPECT_TRUE(screen->emptyView()->isHidden());
     EXPECT_TRUE(screen->tableView->isScrollEnabled);
@@ -168,7 +165,7 @@ TEST_F(KoreanLodgeScreenTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageO
     EXPECT_EQ(sheet->currentSortingType, std::optional(Parameters::OfferList::OrderType::popular));
     sheet->completeHandler(Parameters::OfferList::OrderType::reviews);
     EXPECT_EQ(steps(), (std::vector<std::string>{"click", "fir:apply_filter"}));
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=reviews&page=1");
     const auto* record = [] {
         const auto& logged = FIRAnalytics::loggedEventsForTesting();
@@ -201,7 +198,7 @@ TEST_F(KoreanLodgeScreenTest, TheDateChipOpensTheSheetTheApplicationGivesAndItsR
     steps();
     handler(Parameters::OfferList::DateRange::date("2026-12-24", "2026-12-26"));
     EXPECT_EQ(steps(), (std::vector<std::string>{"fir:apply_filter", "click"}));
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(queryOf(apiServer().requests()[1]),
               "country=japan&end_date=2026-12-26&order=popular&page=1&start_date=2026-12-24");
 }
@@ -217,20 +214,23 @@ TEST_F(KoreanLodgeScreenTest, ARegionChoiceReloadsHalfASecondLaterWhileTheScreen
     // The whole country: no city.
     picker->selectHandler(screen->viewModel->countries.at(0), nullptr);
     EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_region", "click"}));
-    runMainUntil([] { return false; }, 0.3);
+    RunLoop::main().advance(0.3);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 1u);
-    ASSERT_TRUE(settle(2));
+    RunLoop::main().advance(0.2);
+    ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=popular&page=1");
 
     // Gone within the half second: nothing follows.
     auto handler = picker->selectHandler;
     handler(screen->viewModel->countries.at(0), nullptr);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     std::weak_ptr<KOZKoreanLodgeViewController> weak = screen;
     screen.reset();
     EXPECT_TRUE(weak.expired());
-    runMainUntil([] { return false; }, 0.7);
+    RunLoop::main().advance(0.7);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 }
 
@@ -247,10 +247,8 @@ TEST_F(KoreanLodgeScreenTest, OnlyGuesthouseRowsOpenAndRecordTheirTap) {
 TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
     apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
     screen = std::make_shared<KOZKoreanLodgeViewController>();
-    navigation = std::make_shared<UINavigationController>(screen);
-    window->setRootViewController(navigation);
-    screen->loadViewIfNeeded();
-    ASSERT_TRUE(settle(1));
+    navigation = window.showInNavigation(screen);
+    ASSERT_TRUE(waitForLoaded(1));
     EXPECT_FALSE(screen->emptyView()->isHidden());
     EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
@@ -259,17 +257,15 @@ TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
 TEST_F(KoreanLodgeScreenTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
     answerWith(R"({"offers": [{"id": 1, "title": "민박 1"}], "pagination": {"current_page": 1, "total_pages": 2}})");
     screen = std::make_shared<KOZKoreanLodgeViewController>();
-    navigation = std::make_shared<UINavigationController>(screen);
-    window->setRootViewController(navigation);
-    screen->loadViewIfNeeded();
+    navigation = window.showInNavigation(screen);
     ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 1; }));
     apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
     // The first page's load-more row shows at once and asks for page 2, which fails.
     ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 2; }));
-    runMainUntil([] { return false; }, 0.3);
+    settle();
     screen->tableView->reloadData();
     screen->tableView->setContentOffset(CGPoint{0, 1});
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
     screen->scrollViewWillBeginDragging(*screen->tableView);
     screen->tableView->reloadData();

@@ -58,8 +58,7 @@ protected:
     void SetUp() override {
         RequestTest::SetUp();
         FIRAnalytics::resetForTesting();
-        recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-        KOZStatisticsManager::shared().senders = {recorder};
+        recorder = RecordingStatistics::install(nullptr, RecordingStatistics::recordName);
         registerCellNibs();
         registerCarouselCellNibs();
         registerAccommodationNibs();
@@ -116,7 +115,7 @@ protected:
     // Short, so that the load-more row stays out of view and asks only when
     // a test asks.
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 40});
-    std::shared_ptr<AccommodationAnalyticsRecorder> recorder;
+    std::shared_ptr<RecordingStatistics> recorder;
     std::vector<RequestState> states;
 };
 
@@ -241,7 +240,7 @@ TEST_F(KoreanLodgeViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheLi
     model->dataSource->reloadData();
     ASSERT_TRUE(table->cellForRow(IndexPath(0, static_cast<int>(Section::more))));
     model->requestLodgings(false, true);
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 
     answerWith(lodgingsAnswer(1, 2, 2));
@@ -260,7 +259,7 @@ TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
     model->parameter->set(Variant::Map{{"order", Variant("reviews")}});
     model->requestLodgings(true, false);
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     // Only the answer to the newer request was taken in.
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1);
     EXPECT_EQ(states.back(), RequestState::loaded);
@@ -364,9 +363,7 @@ TEST_F(KoreanLodgeViewModelTest, BannerTapsPostTheirAnalyticsOnlyForUsableLinks)
         model->requestLodgings();
         ASSERT_TRUE(waitForLoaded());
         auto item = model->dataSource->section(static_cast<int>(c.section))->items.at(c.row);
-        recorder->order.clear();
-        recorder->syncFir();
-        recorder->order.clear();
+        recorder->forget();
         if (auto pager = std::dynamic_pointer_cast<KOZHotdealBannerTableViewCellModel>(item)) {
             pager->touchButtonHandler(pager->banners.at(0));
         } else {
@@ -386,8 +383,7 @@ TEST_F(KoreanLodgeViewModelTest, AnAddedWishIsRecordedARemovedOneIsNot) {
     auto row = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCellModel>(
         model->dataSource->section(static_cast<int>(Section::contents))->items.at(0));
     ASSERT_TRUE(row);
-    recorder->syncFir();
-    recorder->order.clear();
+    recorder->forget();
     row->wishActionHandler(row->attributes.offer, false);
     EXPECT_TRUE(recorder->steps().empty());
     row->wishActionHandler(row->attributes.offer, true);

@@ -148,14 +148,14 @@ TEST_F(CodeEntry, ARefusedCodeWarnsAndToastsUnlessAlerted) {
         EXPECT_FALSE(warning());
         ToastCenter::default_().cancelAll();
         root->dismiss(false);
-        drain();
+        settle();
     }
 }
 
 TEST_F(CodeEntry, AnAnswerWithoutARecordOrAnEmptyCodeChangesNothing) {
     reachCodeEntry();
     tap(code->verifyButton);
-    drain(0.2);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_TRUE(events1().empty());
     EXPECT_EQ(clicks(), std::vector<std::string>{"af_verified"});
@@ -203,14 +203,14 @@ TEST_F(CodeEntry, ResendingToastsOnlyWhenTheServerTookIt) {
         EXPECT_TRUE(flow());
         ToastCenter::default_().cancelAll();
         root->dismiss(false);
-        drain();
+        settle();
     }
 }
 
 TEST_F(CodeEntry, BackReturnsToTheNumberEntryUnchanged) {
     reachCodeEntry();
     tapLeftButtonOf(*code);
-    drain(0.5);
+    settle();
     ASSERT_TRUE(flow());
     EXPECT_EQ(flow()->topViewController(), phone);
     EXPECT_EQ(phone->phoneNumberTextField.lock()->text(), "1012345678");

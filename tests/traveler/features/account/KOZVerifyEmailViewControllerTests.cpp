@@ -38,7 +38,7 @@ protected:
     void openEmail() {
         email = std::make_shared<KOZVerifyEmailViewController>();
         root->present(std::make_shared<UINavigationController>(email), false);
-        drain();
+        settle();
     }
     bool showsVerifyPanel() const { return !email->verifyView.lock()->isHidden() && email->readyView.lock()->isHidden(); }
     void sendMail() {
@@ -55,7 +55,7 @@ protected:
     void comeBackToTheForeground() {
         UIApplication::shared().simulateState(UIApplicationState::background);
         UIApplication::shared().simulateState(UIApplicationState::inactive);
-        drain(0.2);
+        settle();
     }
     std::size_t count(const std::string& line) const {
         std::size_t n = 0;
@@ -93,7 +93,7 @@ TEST_F(EmailVerify, OpensOnTheReadyPanelWithTheAddressAndTheRetryLine) {
 
     // Nobody signed in: no address.
     root->dismiss(false);
-    drain();
+    settle();
     KOZAuthManager::updateLocalAuth(nullptr);
     openEmail();
     EXPECT_EQ(email->emailLabel.lock()->text(), std::optional<std::string>(""));
@@ -125,7 +125,7 @@ TEST_F(EmailVerify, TheVerifyPanelFollowsOnlyAMailTheServerTook) {
         EXPECT_EQ(events1(), std::vector<std::string>{"request_verify_email"});
         ToastCenter::default_().cancelAll();
         root->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(EmailVerify, EachReturnWhileTheMailWaitsRefreshesTheAccount) {
         settleRequestsForTesting();
         EXPECT_EQ(count(kGetAuth), c.closes ? 1u : 2u);
         if (isShown()) root->dismiss(false);
-        drain();
+        settle();
     }
 }
 

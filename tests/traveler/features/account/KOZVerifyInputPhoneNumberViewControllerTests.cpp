@@ -62,7 +62,7 @@ TEST_F(PhoneEntry, EachPurposeShowsItsTextsMarginAndScreen) {
         EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedFirstVerifyPhoneNumber), std::optional<bool>(true));
         EXPECT_TRUE(phone->phoneNumberTextField.lock()->isFirstResponder());
         phone->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(PhoneEntry, AChangeOfNumberStartsFromTheStoredNumber) {
         EXPECT_EQ(phone->sendButtonEnabled(), c.blue);
         EXPECT_EQ(sendColour(*phone), (c.blue ? ColorName::blue400 : ColorName::gray200).color());
         phone->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -198,12 +198,12 @@ TEST_F(PhoneEntry, ShortOrMissingCallingCodeListsGiveAWorkingScreen) {
         ASSERT_TRUE(sheet->tapAction(std::string("선택")));
         type(phone->phoneNumberTextField, "1012345678");
         tap(phone->sendVerifyCodeButton);
-        drain(0.2);
+        settle();
         // Without a code nothing can be verified, so nothing goes out.
         EXPECT_EQ(apiServer().requests().size(), std::string(c.code).empty() ? 0u : 1u);
         settleRequestsForTesting();
         phone->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(PhoneEntry, SendingWithoutANumberOnlyAsksForOne) {
     openPhone(ViewType::verify);
     FIRAnalytics::resetForTesting();
     tap(phone->sendVerifyCodeButton);
-    drain(0.2);
+    settle();
     EXPECT_EQ(toast(), "전화번호를 입력해주세요.");
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_TRUE(events1().empty());
@@ -255,7 +255,7 @@ TEST_F(PhoneEntry, AnAcceptedNumberHandsOverToTheCodeEntry) {
         EXPECT_EQ(code->countryCode, std::optional<std::string>("82"));
         EXPECT_EQ(code->isEnteredFromProfileSetting, c.fromProfile);
         phone->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(PhoneEntry, TheSentToastSitsAboveTheKeyboardOrAtHalfTheScreen) {
             EXPECT_EQ(offset, SCREEN_HEIGHT() / 2);
         }
         root->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(PhoneEntry, ARefusedNumberToastsUnlessAlertedAndBringsTheKeyboardBack) {
         EXPECT_FALSE(phone->indicator && phone->indicator->isAnimating());
         ToastCenter::default_().cancelAll();
         root->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -316,13 +316,13 @@ TEST_F(PhoneEntry, TheFormsLineFollowsTheKeyboard) {
     openPhone(ViewType::verify);
     auto bottom = phone->lineViewBottomConstraint.lock();
     UIApplication::shared().simulateKeyboardShow(CGRect{0, 451, 375, 216});
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 216);
     UIApplication::shared().simulateKeyboardFrameChange(CGRect{0, 411, 375, 256});
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 256);
     UIApplication::shared().simulateKeyboardHide();
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 0);
     // Tapping outside the field puts the keyboard away.
     phone->tappedInView();
@@ -334,7 +334,7 @@ TEST_F(PhoneEntry, LeavingByTheBarButtonRunsTheHandlerThenCloses) {
     std::vector<bool> openWhenRun;
     phone->completionHandler = [&] { openWhenRun.push_back(flow() != nullptr); };
     tapLeftButtonOf(*phone);
-    drain();
+    settle();
     EXPECT_EQ(openWhenRun, std::vector<bool>{true});
     EXPECT_FALSE(flow());
 }
@@ -345,7 +345,7 @@ TEST_F(PhoneEntry, AnAnswerForAClosedScreenIsDropped) {
     tap(phone->sendVerifyCodeButton);
     root->dismiss(false);
     phone.reset();
-    drain();
+    settle();
     ASSERT_TRUE(answered(1));
     EXPECT_FALSE(toast());
 }

@@ -74,7 +74,7 @@ protected:
     void comeBackToTheForeground() {
         UIApplication::shared().simulateState(UIApplicationState::background);
         UIApplication::shared().simulateState(UIApplicationState::inactive);
-        drain(0.2);
+        settle();
     }
 };
 
@@ -105,7 +105,7 @@ TEST_F(VerifyFlows, SendCodeSendsTheCallingCodeAndNumberAndMovesToTheCodeEntry) 
         EXPECT_EQ(events2(), std::vector<std::string>{"click_verifycode signup_facebook_phone"});
         EXPECT_EQ(events1(), std::vector<std::string>{"request_verify_phone"});
         screen->dismiss(false);
-        drain();
+        settle();
         KOZAuthManager::updateLocalAuth(nullptr);
     }
 }
@@ -114,21 +114,21 @@ TEST_F(VerifyFlows, NothingIsSentWithoutANumberOrWithoutACallingCode) {
     open(Mode::phoneNumberMulti);
     FIRAnalytics::resetForTesting();
     tap(screen->phoneContainerInputViewConfirmButton);
-    drain(0.2);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_FALSE(indicatorRunning());
     // The tap itself still counts; the request does not.
     EXPECT_EQ(events2(), std::vector<std::string>{"click_verifycode authentication"});
     EXPECT_TRUE(events1().empty());
     screen->dismiss(false);
-    drain();
+    settle();
 
     ScopedResources resources;
     resources.write("KOZCountryCode", "");
     open(Mode::phoneNumberMulti);
     type(screen->phoneContainerInputViewNumberTextField, "1012345678");
     tap(screen->phoneContainerInputViewConfirmButton);
-    drain(0.2);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_EQ(screen->viewModel()->phoneStep(), PhoneStep::input);
 }
@@ -197,7 +197,7 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
         EXPECT_TRUE(isOpen());
         if (auto shown = alert()) shown->tapAction(0);
         screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(VerifyFlows, ACodeCheckAnsweredWithoutDataOnlyStopsTheIndicator) {
     open(Mode::phoneNumberMulti);
     PostedNotifications posted;
     checkCode();
-    drain(0.2);
+    settle();
     EXPECT_TRUE(isOpen());
     EXPECT_FALSE(indicatorRunning());
     EXPECT_TRUE(posted.names.empty());
@@ -268,7 +268,7 @@ TEST_F(VerifyFlows, AnAnswerForAScreenAlreadyGoneIsDropped) {
     screen->dismiss(false);
     screen.reset();
     ASSERT_TRUE(answered(1));
-    drain(0.2);
+    settle();
     EXPECT_FALSE(toast());
 }
 
@@ -289,7 +289,7 @@ TEST_F(VerifyFlows, TheMailStepAndTheResendToastFollowOnlyASuccessfulAnswer) {
     tap(screen->emialContainerReadyViewConfirmButton);
     tap(screen->emialContainerReadyViewConfirmButton);  // one mail at a time
     ASSERT_TRUE(answered(2));
-    drain(0.2);
+    settle();
     EXPECT_EQ(count(kSendEmail), 2u);
     EXPECT_EQ(apiServer().requests().back().formItems, (Fields{{"user[id]", "7"}}));
     EXPECT_EQ(screen->viewModel()->emailStep(), EmailStep::verify);
@@ -344,7 +344,7 @@ TEST_F(VerifyFlows, ComingBackWhileTheMailWaitsLogsInAgainWithTheKeptPassword) {
         Tallyra::resetForTesting();
         comeBackToTheForeground();
         runMainUntil([&] { return requestLines().size() >= c.requests.size(); });
-        drain(0.2);
+        settle();
 
         EXPECT_EQ(requestLines(), c.requests);
         EXPECT_EQ(toast(), c.toast);
@@ -361,7 +361,7 @@ TEST_F(VerifyFlows, ComingBackWhileTheMailWaitsLogsInAgainWithTheKeptPassword) {
             EXPECT_EQ(count(kSession), 1u);
         }
         if (isOpen()) screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -439,7 +439,7 @@ TEST_F(VerifyFlows, TheLeftButtonAsksStepsBackOrClosesByModeStepAndInvitation) {
             EXPECT_FALSE(isOpen());
         }
         if (isOpen()) screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(VerifyScreen, EachModeOpensWithItsPartsTabsAndSubtitle) {
         EXPECT_EQ(title->text(), std::optional<std::string>("인증하기"));
         EXPECT_TRUE(screen->navigationItem()->leftBarButtonItem());
         screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(VerifyScreen, AStoredInvitationShowsTheInvitationSubtitleInEveryMode) {
         open(mode);
         EXPECT_EQ(subtitle(), kInvitation);
         screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(VerifyScreen, ModeAndStepAssignmentsRedrawAndTheSameStateDrawsTheSame) {
 TEST_F(VerifyScreen, WithoutAParameterNoViewModelIsMadeAndNothingBreaks) {
     screen = std::make_shared<KOZVerifyMultiViewController>();
     root->present(std::make_shared<UINavigationController>(screen), false);
-    drain();
+    settle();
     EXPECT_FALSE(screen->viewModel());
     type(screen->phoneContainerInputViewNumberTextField, "1");
     tap(screen->phoneContainerInputViewConfirmButton);
@@ -163,7 +163,7 @@ TEST_F(VerifyScreen, WithoutAParameterNoViewModelIsMadeAndNothingBreaks) {
     tap(screen->tabViewEmailVerifyButton);
     UIApplication::shared().simulateState(UIApplicationState::background);
     UIApplication::shared().simulateState(UIApplicationState::active);
-    drain();
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     tapLeftButton();
     EXPECT_FALSE(isOpen());
@@ -275,7 +275,7 @@ TEST_F(VerifyScreen, ShortOrEmptyCallingCodeListsStillGiveAWorkingScreen) {
         ASSERT_TRUE(alert()->tapAction(std::string("선택")));
         EXPECT_EQ(screen->countryCode, c.code);
         screen->dismiss(false);
-        drain();
+        settle();
     }
 }
 
@@ -287,16 +287,16 @@ TEST_F(VerifyScreen, KeyboardRaisesTheScrollViewAndScrollsToTheFocusedField) {
     auto scroll = screen->scrollView.lock();
 
     UIApplication::shared().simulateKeyboardShow(CGRect{0, 451, 375, 216});
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 216);
     EXPECT_EQ(scroll->contentOffset(), (CGPoint{0, field->frame().origin.y}));
 
     UIApplication::shared().simulateKeyboardFrameChange(CGRect{0, 411, 375, 256});
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 256);
 
     UIApplication::shared().simulateKeyboardHide();
-    drain(0.3);
+    settle();
     EXPECT_EQ(bottom->constant(), 0);
     EXPECT_EQ(scroll->contentOffset(), (CGPoint{0, 0}));
 }
@@ -318,7 +318,7 @@ TEST_F(VerifyScreen, ScreenViewFollowsTheSignUpKind) {
         EXPECT_EQ(sentScreenViews(), std::vector<std::string>{c.screenName});
         EXPECT_EQ(lastScreenName(), c.screenName);
         screen->dismiss(false);
-        drain();
+        settle();
     }
     // Without a kind nothing is posted.
     open(Mode::phoneNumberMulti);

@@ -5,18 +5,15 @@
 // own navigation controller presented over it. Requests go to the API
 // stand-in through the real client; analytics and toasts start empty.
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "platform/sdk/FIRAnalytics.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/Toast.h"
@@ -54,28 +51,18 @@ inline std::vector<std::string> sentEvents() {
     return events;
 }
 
-class LoginScreenTest : public RequestTest {
+class LoginScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         wireApplication();
         KOZAuthScreens::resetForTesting();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
         home = std::make_shared<KOZViewController>();
-        rootNavigation = std::make_shared<UINavigationController>(home);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(rootNavigation);
-        window->makeKeyAndVisible();
-        FIRAnalytics::resetForTesting();
+        rootNavigation = window.showInNavigation(home);
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        window->setRootViewController(nullptr);
+        ScreenTest::TearDown();
         KOZAuthScreens::resetForTesting();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
     }
 
     // `screen` pushed on a presented stack whose root stands in for the
@@ -89,9 +76,6 @@ protected:
         settle();
         return screen;
     }
-
-    // Lets queued main-queue work (completions, toasts) run.
-    void settle() { runMainUntil([] { return false; }, 0.05); }
 
     std::optional<std::string> toastText() const {
         auto toast = ToastCenter::default_().currentToast();
@@ -109,7 +93,6 @@ protected:
 
     std::shared_ptr<KOZViewController> home;
     std::shared_ptr<UINavigationController> rootNavigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZViewController> prompt;
     std::shared_ptr<UINavigationController> promptNavigation;
 };

@@ -49,7 +49,7 @@ protected:
         if (type) phone->type = *type;
         phone->isEnteredFromProfileSetting = fromProfile;
         root->present(navigation, false);
-        drain();
+        settle();
     }
     std::shared_ptr<UINavigationController> flow() const {
         return std::dynamic_pointer_cast<UINavigationController>(root->presentedViewController());
@@ -60,8 +60,7 @@ protected:
     }
     bool answered(std::size_t count) {
         const bool seen = waitForRequests(count);
-        settleRequestsForTesting();
-        drain();
+        settle();
         return seen;
     }
     static void forgetRecords() {

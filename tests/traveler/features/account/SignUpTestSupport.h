@@ -4,8 +4,7 @@
 // a navigation stack, the sign-up screen presented over it in a stack of its
 // own (as the router shows it), the manual clock, and the rows' nibs.
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,7 +21,6 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIAppearance.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -91,19 +89,15 @@ inline std::string colorName(const std::optional<UIColor>& color) {
 // The fixture: a fresh application state and data folder, the test API, a
 // manual clock, the rows' nibs, the web route and the social sign-up
 // recording what they are asked to open.
-class SignUpTest : public RequestTest {
+class SignUpTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
-        FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         FBSDKLoginManager::resetForTesting();
         FBSDKGraphRequest::resetForTesting();
         KOZAuthScreens::resetForTesting();
-        ToastCenter::default_().cancelAll();
         KOZSignUpViewController::registerStoryboard();
         navigator().register_("koz://web", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
             opened.push_back(url.urlStringValue());
@@ -115,13 +109,9 @@ protected:
                              email.value_or("-") + " " + token);
         };
         home = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(home);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(home);
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
         navigator().register_("koz://web", nullptr);
         KOZSignUpViewModel::presentSignupSNS() = nullptr;
         // The outcome handlers a test installed capture its locals, which
@@ -132,15 +122,9 @@ protected:
         }
         screen.reset();
         stack.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         FBSDKLoginManager::resetForTesting();
         FBSDKGraphRequest::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     // Presents a sign-up screen for the channel in its own stack over home,
@@ -206,11 +190,6 @@ protected:
         while (auto presented = top->presentedViewController()) top = presented;
         return top;
     }
-    // Lets every request sent so far be answered and handled.
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-    }
     // The form of the one request of this method and path.
     std::map<std::string, std::string> onlyForm(const std::string& method, const std::string& path) {
         std::vector<ApiTestServer::Request> found;
@@ -225,7 +204,6 @@ protected:
     std::vector<std::string> opened;
     std::shared_ptr<UIViewController> home;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZSignUpViewController> screen;
     std::shared_ptr<UINavigationController> stack;
 };

@@ -15,9 +15,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/auth/KOZAuthManager.h"
@@ -100,33 +98,21 @@ private:
     std::vector<NotificationToken> tokens_;
 };
 
-class VerifyScreenTest : public RequestTest {
+class VerifyScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         wireApplication();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
-        ToastCenter::default_().cancelAll();
         // The close button the screen puts on its bar.
         UIImage::registerAsset("ic_navbar_close_md_gray_800", CGSize{24, 24});
         root = std::make_shared<KOZViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
         screen.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
         root.reset();
-        settleRequestsForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     // An answer of the API stand-in with the envelope's status, application
@@ -150,10 +136,9 @@ protected:
         screen = std::make_shared<KOZVerifyMultiViewController>();
         screen->viewParam = viewParam;
         root->present(std::make_shared<UINavigationController>(screen), false);
-        drain();
+        settle();
     }
     void open(Mode mode = Mode::phoneNumberMulti) { open(param(mode)); }
-    void drain(double seconds = 0.05) { runMainUntil([] { return false; }, seconds); }
 
     bool isOpen() const { return root->presentedViewController() != nullptr; }
     std::shared_ptr<UIAlertController> alert() const {
@@ -211,7 +196,6 @@ protected:
     }
 
     std::shared_ptr<KOZViewController> root;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZVerifyMultiViewController> screen;
 };
 

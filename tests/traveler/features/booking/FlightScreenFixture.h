@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/SignInFixture.h"
 #include "tests/support/TestSupport.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -31,29 +30,24 @@
 // root in a key window, as the trips tab shows it. The flights host is the
 // built-in one (inside the marketplace domain), the web host "web.example"
 // (outside it), the API client's token "tok". Debug lines are kept.
-class FlightScreenTest : public ::testing::Test {
+class FlightScreenTest : public ScreenTest {
 protected:
     static constexpr const char* kFlightsRoot = "https://flight.kozuna.com/air/b2c/AIR/MBL/";
     static constexpr const char* kSession = "&KSESID=KOZUNA_APP";
 
     void SetUp() override {
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         Answers::resetForTesting();
-        UIApplication::shared().resetForTesting();
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
         setApiClient(signin_fixture::model<KOZApiClient>(R"({"token":"tok"})"));
         previousSink_ = setKOZLogSink([this](const std::string& line) { logLines.push_back(line); });
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     void TearDown() override {
         page.reset();
         RunLoop::main().advance(10);
         setKOZLogSink(previousSink_);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZFlightWebViewController> show(FlightWebViewPage kind) {
@@ -71,10 +65,8 @@ protected:
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
 
-    ScopedTempHome home;
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
     std::unique_ptr<WebPageHarness> page;
     std::vector<std::string> logLines;
 

@@ -334,8 +334,7 @@ TEST_F(FlightCloseTest, BackGoesBackAPageThenClosesOnTheFirst) {
 
 TEST_F(FlightScreenTest, PushedItHoldsTheSwipeBackAndIsReleasedWhenPopped) {
     auto first = std::make_shared<UIViewController>();
-    auto navigation = std::make_shared<UINavigationController>(first);
-    window->setRootViewController(navigation);
+    auto navigation = window.showInNavigation(first);
     auto& center = NotificationCenter::defaultCenter();
     const auto loginObservers = center.observerCountForTesting(ext::NotificationName::successLogin);
     int refreshes = 0;

@@ -1,7 +1,6 @@
 #include "traveler/features/booking/KOZReserveCalendarViewController.h"
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/Calendar.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/booking/internal/KOZBookingDays.h"
 #include "traveler/ui/kit/calendar/CellView.h"
@@ -44,26 +42,20 @@ public:
 // The calendar presented over a host screen in a key window, on 1 May 2019
 // at 03:00 in Seoul; the offer is 42 and the test API answers its occupied
 // days.
-class ReserveCalendarTest : public RequestTest {
+class ReserveCalendarTest : public ScreenTest {
 protected:
     static constexpr const char* kPath = "GET /v2/offers/42/occupied-dates";
 
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
         host = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
+        window.show(host);
     }
     void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
         Locale::setCurrent(std::nullopt);
-        RequestTest::TearDown();
     }
 
     std::shared_ptr<Screen> open(std::optional<std::string> pivot = "2019-11-01",
@@ -79,7 +71,8 @@ protected:
     }
     // Lets the occupied-days answer in.
     void answer() { ASSERT_TRUE(waitForRequests(1)); }
-    void settle() { RunLoop::main().advance(1); }
+    // The clock past the presentation's and the calendar's animations.
+    void land() { RunLoop::main().advance(1); }
     std::shared_ptr<MonthCalendarView> calendar() { return screen->calendarView.lock(); }
     std::shared_ptr<CellView> cellOf(Date date) {
         auto path = calendar()->indexPath(date);
@@ -99,7 +92,6 @@ protected:
     std::shared_ptr<UINavigationItem> barItem() { return screen->navigationBar.lock()->topItem(); }
 
     ScopedManualClock clock{1556647200.0};  // 2019-05-01 03:00 in Seoul
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> host;
     std::shared_ptr<Screen> screen;
     std::shared_ptr<DayRecorder> recorder = std::make_shared<DayRecorder>();
@@ -134,7 +126,7 @@ TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
         EXPECT_EQ(request.method + " " + request.path, kPath);
         EXPECT_EQ(sortedQuery(request), c.query);
         screen->cancel();
-        settle();
+        land();
     }
 }
 
@@ -142,7 +134,7 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
     apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-24", "2019-05-20"])")));
     open("2019-11-01", {"2019-05-20", "2019-05-22"});
     answer();
-    settle();
+    land();
     EXPECT_FALSE(calendar()->isHidden()) << "shown once the first scroll landed";
     EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-20", "2019-05-22", "2019-05-24", "2019-05-20"}))
         << "the answer is appended as it came";
@@ -200,7 +192,7 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
         std::weak_ptr<Screen> weak = screen;
         if (c.releaseScreen) screen.reset();
         answer();
-        settle();
+        land();
         EXPECT_FALSE(host->presentedViewController()) << "no alert over the host";
         if (auto held = weak.lock()) {
             EXPECT_EQ(held->occupiedDates, std::vector<std::string>{"2019-05-22"});
@@ -228,20 +220,20 @@ TEST_F(ReserveCalendarTest, AnswersThatBringNoDaysKeepTheGrid) {
         apiServer().setReply(kPath, c.reply);
         open("2019-11-01", {"2019-05-22"});
         answer();
-        settle();
+        land();
         auto alert = std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController());
         ASSERT_EQ(alert != nullptr, c.alertMessage.has_value());
         if (alert) {
             EXPECT_EQ(alert->message(), c.alertMessage);
             ASSERT_EQ(alert->actions().size(), 1u);
             EXPECT_TRUE(alert->tapAction(0));
-            settle();
+            land();
         }
         EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2019-05-22"});
         EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 22)));
         EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23))) << "the grid stays usable";
         screen->cancel();
-        settle();
+        land();
     }
 }
 
@@ -270,7 +262,7 @@ TEST_F(ReserveCalendarTest, ApplyReportsAfterClosingAndCancelNever) {
         for (Date tap : c.taps) calendar()->userSelectDate(tap);
         ASSERT_TRUE((c.apply ? barItem()->rightBarButtonItem() : barItem()->leftBarButtonItem())->tap());
         EXPECT_TRUE(recorder->days.empty()) << "nothing before the dismissal completes";
-        settle();
+        land();
         EXPECT_FALSE(host->presentedViewController()) << "closed";
         EXPECT_EQ(recorder->days, c.reported);
     }
@@ -279,7 +271,7 @@ TEST_F(ReserveCalendarTest, ApplyReportsAfterClosingAndCancelNever) {
 TEST_F(ReserveCalendarTest, ShowsTheChosenDayTheMonthTitlesAndItsBar) {
     open("2019-11-01", {}, day(2019, 6, 7));
     answer();
-    settle();
+    land();
     EXPECT_EQ(label(), "예약일") << "a passed day is not shown";
     ASSERT_TRUE(calendar()->userSelectDate(day(2019, 5, 3)));
     EXPECT_EQ(label(), "05/03(금)");

@@ -1,7 +1,6 @@
 #include "traveler/features/booking/KOZReserveViewController.h"
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/Calendar.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -75,30 +73,23 @@ std::vector<FIRAnalytics::LoggedEvent> eventsNamed(const std::string& name) {
 // The booking options screen presented as the offer detail presents it:
 // the root of a navigation controller over the opener, in a key window, in
 // Seoul with a Korean locale.
-class ReserveScreenTest : public RequestTest {
+class ReserveScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         Locale::setCurrent(Locale("ko_KR"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         opener = std::make_shared<Opener>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(opener);
-        window->makeKeyAndVisible();
+        window.show(opener);
         screen = std::make_shared<KOZReserveViewController>();
         screen->offer = tourOffer();
         screen->delegate = opener;
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
         RunLoop::main().advance(10);
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
         Locale::setCurrent(std::nullopt);
-        RequestTest::TearDown();
     }
 
     // Presents the screen and lets its occupied-days answer arrive.
@@ -133,7 +124,6 @@ protected:
     std::shared_ptr<Opener> opener;
     std::shared_ptr<KOZReserveViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(ReserveScreenTest, OccupiedDaysAreAskedFromTodayToSixMonthsOnAndHandedToTheCalendar) {

@@ -209,8 +209,7 @@ struct CompletionRecorder : KOZWebViewControllerDelegate {
 };
 
 TEST_F(WebViewScreenTest, ACompletedPurchaseAnnouncesClosesTellsTheBookingAndEndsOnTheReservations) {
-    auto tabs = std::make_shared<KOZTabBarController>();
-    window->setRootViewController(tabs);
+    auto tabs = window.showInTabs<KOZTabBarController>();
     tabs->loadViewIfNeeded();
     std::vector<std::shared_ptr<UINavigationController>> stacks;
     for (const auto& tab : tabs->viewControllers()) {

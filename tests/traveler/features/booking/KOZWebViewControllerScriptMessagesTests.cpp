@@ -10,10 +10,9 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
-#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKUserContentController.h"
 #include "platform/ui/web/WKWebView.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/WebPageHarness.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -43,24 +42,14 @@ const std::string kOfferDollar =
 const std::string kOfferBare = R"({"id":9,"type":"ticket"})";
 const std::string kOfferPriceWithoutCurrency = R"({"id":10,"type":"tour","main_price":{"price":500}})";
 
-// Each first-generation purchase, with how many Facebook and product
-// analytics events had been logged when it arrived.
-struct PurchaseRecordingSender : KOZStatisticsSender {
-    struct Seen {
-        KOZStatistics::event::purchase purchase;
-        std::size_t facebookBefore = 0;
-        std::size_t productBefore = 0;
-    };
-    std::vector<Seen> seen;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
-        if (!event) return;
-        if (const auto* purchase = std::get_if<KOZStatistics::event::purchase>(&event->value)) {
-            seen.push_back({*purchase, FBSDKAppEvents::loggedForTesting().size(),
-                            FIRAnalytics::loggedEventsForTesting().size()});
-        }
-    }
-};
+// A first-generation purchase as a step, with how many Facebook and product
+// analytics events had been logged when it arrived; other values are no step.
+std::optional<std::string> purchaseStep(const KOZStatisticsManagerProtocol& value) {
+    const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
+    if (!event || !std::holds_alternative<KOZStatistics::event::purchase>(event->value)) return std::nullopt;
+    return "purchase facebook=" + std::to_string(FBSDKAppEvents::loggedForTesting().size()) +
+           " product=" + std::to_string(FIRAnalytics::loggedEventsForTesting().size());
+}
 
 std::vector<FIRAnalytics::LoggedEvent> productEvents(const std::string& name) {
     std::vector<FIRAnalytics::LoggedEvent> out;
@@ -73,31 +62,22 @@ std::vector<FIRAnalytics::LoggedEvent> productEvents(const std::string& name) {
 // The web view screen of one page kind in a key window, its page shown
 // through the harness; the account refresh goes to the API stand-in with a
 // stored token; every outside service is a clean recorder.
-class ScriptMessageTest : public ::testing::Test {
+class ScriptMessageTest : public ScreenTest {
 protected:
     void SetUp() override {
-        settleRequestsForTesting();
-        apiServer().reset();
+        ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::token, Variant("stored"));
         apiServer().setReply("GET /v2/auth",
                              ApiTestServer::envelope(200, "", R"({"api_client":{"token":"stored"}})"));
         FBSDKAppEvents::resetForTesting();
-        FIRAnalytics::resetForTesting();
         FBSDKShareDialog::resetForTesting();
         KLKTalkLinkCenter::sharedCenter().resetForTesting();
         UIPasteboard::general().resetForTesting();
-        ToastCenter::default_().cancelAll();
-        sender = std::make_shared<PurchaseRecordingSender>();
-        KOZStatisticsManager::shared().senders = {sender};
-        window = std::make_shared<UIWindow>();
-        window->makeKeyAndVisible();
+        recordStatistics(purchaseStep);
     }
     void TearDown() override {
-        settleRequestsForTesting();
-        ToastCenter::default_().cancelAll();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         KOZShareManager::item(nullptr);
-        KOZStatisticsManager::resetForTesting();
         KLKTalkLinkCenter::sharedCenter().resetForTesting();
         FBSDKShareDialog::resetForTesting();
         UIPasteboard::general().resetForTesting();
@@ -106,8 +86,7 @@ protected:
     void show(WebViewType type) {
         screen = std::make_shared<KOZWebViewController>();
         screen->type = std::move(type);
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
+        navigation = window.showInNavigation(screen);
         screen->loadViewIfNeeded();
         ASSERT_TRUE(screen->wkWebView);
         page = std::make_unique<WebPageHarness>(screen->wkWebView);
@@ -134,11 +113,15 @@ protected:
         return toast ? toast->text() : std::nullopt;
     }
     bool indicatorShown() const { return screen->indicator && screen->indicator->isAnimating(); }
+    // The first-generation purchases posted so far, in order.
+    std::vector<KOZStatistics::event::purchase> purchases() const {
+        std::vector<KOZStatistics::event::purchase> out;
+        for (const auto& event : statistics->events)
+            if (const auto* purchase = std::get_if<KOZStatistics::event::purchase>(&event.value)) out.push_back(*purchase);
+        return out;
+    }
 
-    ScopedTempHome home;
     ScopedManualClock clock;
-    std::shared_ptr<PurchaseRecordingSender> sender;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZWebViewController> screen;
     std::unique_ptr<WebPageHarness> page;
@@ -189,19 +172,21 @@ TEST_P(PurchaseReport, GoesToFacebookThenBothAnalyticsThenRefreshesTheAccount) {
                                                     {"fb_content_type", Variant("product")},
                                                     {"fb_content_id", Variant(std::to_string(c.itemID))}}));
 
-    ASSERT_EQ(sender->seen.size(), 1u);
-    const auto& first = sender->seen[0];
-    ASSERT_TRUE(first.purchase.offer);
-    EXPECT_EQ(first.purchase.offer->ID(), c.itemID);
-    EXPECT_EQ(first.purchase.reservationID, "4321");
-    EXPECT_EQ(first.purchase.price, 25000.5);
-    EXPECT_EQ(first.purchase.quantity, 2);
-    EXPECT_EQ(first.facebookBefore, 1u) << "Facebook first";
+    const auto posted = purchases();
+    ASSERT_EQ(posted.size(), 1u);
+    const auto& first = posted[0];
+    ASSERT_TRUE(first.offer);
+    EXPECT_EQ(first.offer->ID(), c.itemID);
+    EXPECT_EQ(first.reservationID, "4321");
+    EXPECT_EQ(first.price, 25000.5);
+    EXPECT_EQ(first.quantity, 2);
 
     const auto purchases = productEvents("ecommerce_purchase");
     ASSERT_EQ(purchases.size(), 1u);
-    EXPECT_EQ(first.productBefore + 1, FIRAnalytics::loggedEventsForTesting().size())
-        << "the product event comes last";
+    // Facebook first; the product event comes last.
+    EXPECT_EQ(statistics->steps(),
+              std::vector<std::string>{"purchase facebook=1 product=" +
+                                       std::to_string(FIRAnalytics::loggedEventsForTesting().size() - 1)});
     Variant::Map expected{{"firebase_screen", Variant(c.screenName)},
                           {"item_id", Variant(c.itemID)},
                           {"content_type", Variant(c.contentType)},
@@ -261,7 +246,7 @@ TEST_P(SkippedPurchase, OnlyLogsAndRefreshesTheAccount) {
     ScopedKOZLogCapture log;
     ASSERT_TRUE(post("callbackHandler", c.body));
     EXPECT_TRUE(FBSDKAppEvents::loggedForTesting().empty());
-    EXPECT_TRUE(sender->seen.empty());
+    EXPECT_TRUE(purchases().empty());
     EXPECT_TRUE(productEvents("ecommerce_purchase").empty());
     EXPECT_EQ(settledRequests(), std::vector<std::string>{"GET /v2/auth"});
     ASSERT_FALSE(log.lines().empty());
@@ -275,7 +260,7 @@ TEST_F(ScriptMessageTest, BookingWithoutAnOfferReportsNothing) {
     show(WebViewType::reserveTicketByDovarevev{nullptr});
     ASSERT_TRUE(post("callbackHandler", Variant(R"({"price":100,"quantity":1,"reservation_id":1})")));
     EXPECT_TRUE(FBSDKAppEvents::loggedForTesting().empty());
-    EXPECT_TRUE(sender->seen.empty());
+    EXPECT_TRUE(purchases().empty());
     EXPECT_EQ(settledRequests(), std::vector<std::string>{"GET /v2/auth"});
 }
 
@@ -323,7 +308,7 @@ TEST_P(OtherOrigin, IsIgnoredAndLogged) {
     RunLoop::main().drain();
 
     EXPECT_TRUE(FBSDKAppEvents::loggedForTesting().empty());
-    EXPECT_TRUE(sender->seen.empty());
+    EXPECT_TRUE(purchases().empty());
     EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentForTesting().empty());
     EXPECT_TRUE(FBSDKShareDialog::shownForTesting().empty());
     EXPECT_EQ(UIPasteboard::general().changeCount(), 0);
@@ -405,7 +390,7 @@ TEST_F(ScriptMessageTest, KakaoFailureAfterTheScreenHasGoneStillTellsTheTravelle
     ASSERT_TRUE(post("shareKakao", kKakaoBody));
     std::weak_ptr<KOZWebViewController> gone = screen;
     auto root = std::make_shared<UIViewController>();
-    window->setRootViewController(root);
+    window.show(root);
     page.reset();
     navigation.reset();
     screen.reset();

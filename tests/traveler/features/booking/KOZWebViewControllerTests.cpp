@@ -1,4 +1,4 @@
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebPageHarness.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -33,20 +32,17 @@ namespace {
 // The screen presented in its own navigation controller over a plain root,
 // in a key window, as the routes show it; the web host is "web.example" and
 // the stored client token "tok".
-class WebScreenTest : public ::testing::Test {
+class WebScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     void TearDown() override {
         RunLoop::main().advance(10);
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZWebViewController> show(WebViewType type) {
@@ -59,10 +55,8 @@ protected:
         return screen;
     }
 
-    ScopedTempHome home;
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
     std::unique_ptr<WebPageHarness> page;
 };
 

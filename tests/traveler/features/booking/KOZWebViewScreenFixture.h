@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebPageHarness.h"
 
@@ -10,7 +10,6 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
-#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -37,19 +36,16 @@
 // "signin", "verification", "signup". The web host is "web.example", the
 // flights host "flights.example"; the debug log is captured. Installed
 // applications are set per case (setInstalledSchemes).
-class WebViewScreenTest : public ::testing::Test {
+class WebViewScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         HTTPCookieStorage::shared().removeAllCookies();
         WKWebView::websiteCookieStore().removeAllCookies();
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
         KOZUserDefault::setValue(KOZKeys::debugFlightHost, std::string("flights.example"));
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
 
         auto record = [this](std::string what) {
             return [this, what](const URLConvertible&, const URLMatchValues&, const std::any&) {
@@ -86,10 +82,9 @@ protected:
         KOZWebViewScreens::shared() = {};
         finishSignUp = nullptr;
         RunLoop::main().advance(10);
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         HTTPCookieStorage::shared().removeAllCookies();
         WKWebView::websiteCookieStore().removeAllCookies();
-        resetApplicationStateForTesting();
     }
 
     std::shared_ptr<KOZWebViewController> show(WebViewType type = WebViewType::customUrl{"https://web.example/p", {}},
@@ -129,11 +124,9 @@ protected:
         return all;
     }
 
-    ScopedTempHome home;
     ScopedManualClock clock;
     ScopedKOZLogCapture log;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZWebViewController> screen;
     std::unique_ptr<WebPageHarness> page;
     std::vector<std::string> routes;

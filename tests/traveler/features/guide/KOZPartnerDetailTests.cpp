@@ -3,16 +3,14 @@
 // while scrolling, pull to close, the back notification while on screen,
 // the message and see-more taps, the review-photo gallery and its offer
 // link; and the summary row and photo header on their own.
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/ImageBytes.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -23,7 +21,6 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -116,12 +113,10 @@ std::string rowKinds(const TableViewDataSource& data) {
     return out;
 }
 
-class PartnerDetailTest : public RequestTest {
+class PartnerDetailTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         // The registered offers row shows its offers as small cards.
         registerCarouselCellNibs();
@@ -130,25 +125,17 @@ protected:
             return ImageLoader::Cancel{};
         });
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
     void TearDown() override {
         for (const auto* pattern : {"koz://signin", "koz://rooms/guides/<int:id>", "koz://offers/<int:id>", "koz://web"})
             navigator().register_(pattern, nullptr);
         KOZPartnerDetailViewController::reviewListMaker() = nullptr;
         screen.reset();
-        window.reset();
         navigation.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         ImageLoader::shared().setFetch(nullptr);
         UIImage::removeAllAssets();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     void answer(const std::string& data, int status = 200, std::int64_t id = 7) {
@@ -169,10 +156,6 @@ protected:
         settle();
         return *screen;
     }
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-    }
     std::shared_ptr<UIAlertController> alert() const {
         std::shared_ptr<UIViewController> top = navigation;
         while (top && top->presentedViewController()) top = top->presentedViewController();
@@ -186,7 +169,6 @@ protected:
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZPartnerDetailViewController> screen;
 };
 

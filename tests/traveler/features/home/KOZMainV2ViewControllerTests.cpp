@@ -12,9 +12,7 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -65,14 +63,11 @@ std::shared_ptr<T> model(const std::string& json) {
 // The home screen in a navigation controller in a key window, fed by the
 // start-up feed (no request for its first build), with the routes it opens
 // recorded instead of built.
-class HomeScreenTest : public RequestTest {
+class HomeScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         CLLocationDevice::resetForTesting();
-        FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         UINib::unregisterAll();
         registerCellNibs();
@@ -101,17 +96,21 @@ protected:
             recordedHomeRoutes().push_back("open " + url.urlStringValue());
             return true;
         });
-        window = std::make_shared<UIWindow>();
         routes.clear();
     }
     void TearDown() override {
         // The stand-ins a test installed capture its locals, which are gone
         // by now: an answer that lands while draining must not reach them.
         KOZMainV2Screens::shared() = {};
-        drain();
+        std::weak_ptr<KOZMainV2ViewController> gone = home;
+        home.reset();
+        navigation.reset();
+        ScreenTest::TearDown();
+        // A screen still alive would answer the next test's notifications
+        // (taking its start-up feed): its own delayed work lets it go.
+        EXPECT_TRUE(runMainUntil([&] { return gone.expired(); })) << "the home screen outlived its test";
         startupMainV2Protocol() = nullptr;
         CLLocationDevice::resetForTesting();
-        UIApplication::shared().resetForTesting();
         UINib::unregisterAll();
     }
 
@@ -124,12 +123,9 @@ protected:
         }
         startupMainV2Protocol() = model<KOZMainV2>(feed);
         home = std::make_shared<KOZMainV2ViewController>();
-        navigation = std::make_shared<KOZNavigationController>(home);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation<KOZNavigationController>(home);
         RunLoop::main().drain();
     }
-    void drain(double seconds = 0.3) { runMainUntil([] { return false; }, seconds); }
     void reappear() {
         home->viewWillAppear(false);
         home->viewDidAppear(false);
@@ -190,7 +186,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZMainV2ViewController> home;
     std::shared_ptr<KOZNavigationController> navigation;
     std::vector<std::string>& routes = recordedHomeRoutes();
@@ -314,13 +309,13 @@ TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
         EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     }
     NotificationCenter::defaultCenter().post(N::homeRefreshForVisited);
-    drain();
+    settle();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "only the next appearance refetches";
     reappear();
     ++expected;
     EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     reappear();
-    drain();
+    settle();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "the flag clears once its refetch is sent";
 }
 
@@ -479,8 +474,8 @@ TEST_F(HomeScreenTest, BottomBannerGeometryTapCloseAndOneAtATime) {
     const auto closed = KOZUserDefault::date(KOZKeys::lastCloseMainPopupBannerDate);
     ASSERT_TRUE(closed);
     EXPECT_NEAR(closed->timeIntervalSince1970(), Date::now().timeIntervalSince1970(), 5);
-    drain(0.4);
-    EXPECT_EQ(home->tableView.lock()->contentInset().bottom, 10);
+    EXPECT_TRUE(runMainUntil([&] { return home->tableView.lock()->contentInset().bottom == 10; }))
+        << home->tableView.lock()->contentInset().bottom;
     reappear();
     EXPECT_TRUE(bottomBanners().empty()) << "paused for a day";
 }
@@ -497,12 +492,12 @@ TEST_F(HomeScreenTest, LoginRemovesTheBannerAndNoScorePopupCoversIt) {
     EXPECT_EQ(bottomBanners().size(), 1u);
     EXPECT_EQ(popups, 1) << "the pop-up came before the banner";
     home->dismiss(false);
-    drain();
+    settle();
 
     apiServer().setReply("GET /v2/main/content", ApiTestServer::envelope(200, "", feed));
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
     EXPECT_EQ(awaitRequests("/main/content", 1), 1);
-    drain();
+    settle();
     EXPECT_EQ(bottomBanners().size(), 1u);
     EXPECT_EQ(popups, 1) << "no pop-up over the banner";
 
@@ -551,7 +546,7 @@ TEST_F(HomeScreenTest, FirstLoginShowsTheConsentScreenOnceOrSendsThePendingInvit
     setLoginUser(model<KOZUser>(R"({"id": 5, "phone_verified": true})"));
     show();
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
-    drain();
+    settle();
     EXPECT_EQ(consents, 1) << "a logged-in user gets no consent screen";
     EXPECT_EQ(awaitRequests("/invite_friends", 1), 1);
 }
@@ -644,7 +639,7 @@ TEST_F(HomeScreenTest, JoinRowPresentsTheLoginAndTheSearchButtonPostsAndPresents
     home->loginOrJoin();
     EXPECT_EQ(routes, std::vector<std::string>{"koz://signin"});
     navigation->dismiss(false);
-    drain();
+    settle();
 
     routes.clear();
     FIRAnalytics::resetForTesting();
@@ -699,7 +694,7 @@ TEST_F(HomeScreenTest, DeveloperSheetTitlesFollowTheServerAndTheErrorCodeSwitch)
     EXPECT_EQ(titles[9], "스테이징서버 보기");
     EXPECT_EQ(titles[12], "예외코드 보이기");
     ASSERT_TRUE(alert()->tapAction("예외코드 보이기"));
-    drain();
+    settle();
     EXPECT_TRUE(isShowErrorCode());
 
     KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));

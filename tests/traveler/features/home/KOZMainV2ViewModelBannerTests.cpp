@@ -211,7 +211,7 @@ TEST_F(HomeBannerPagerTest, TapPostsBothClicksThenOpensTheBanner) {
     EXPECT_EQ(events[0].parameters.at("banner_id"), Variant(std::int64_t{2}));
     const int opened = lineIndex("koz://offers/2");
     ASSERT_NE(opened, -1);
-    EXPECT_LE(static_cast<int>(sender->linesBefore[0]), opened);
+    EXPECT_LE(static_cast<int>(linesBefore[0]), opened);
 
     model->didSelectItemAt(*pager, IndexPath(3, 0));
     model->didSelectItemAt(*InfiniteCollectionView::make(), IndexPath(0, 0));

@@ -45,7 +45,6 @@ protected:
         startupMainV2Protocol() = nullptr;
         UINib::unregisterAll();
     }
-    void drain() { runMainUntil([] { return false; }, 0.3); }
     std::vector<ApiTestServer::Request> feedRequests() {
         std::vector<ApiTestServer::Request> found;
         for (const auto& request : apiServer().requests())
@@ -114,7 +113,7 @@ TEST_F(HomeViewModelTest, ARequestWhileOneIsUnderWaySendsNothingAndCompletesWith
     model->request(37.5, 127.25, false, [&] { ++first; });
     model->request(std::nullopt, std::nullopt, false, [&] { ++second; });
     ASSERT_TRUE(runMainUntil([&] { return first && second; }));
-    drain();
+    settle();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(feedRequests().size(), 1u);
@@ -139,7 +138,7 @@ TEST_F(HomeViewModelTest, NearbyOffersFillTheSectionOrWaitForTheNextBuild) {
     model->isAgreeGetAuthorizationLocation = true;
     model->getNearby(37.5, 127.0);
     ASSERT_TRUE(runMainUntil([&] { return !apiServer().requests().empty(); }));
-    drain();
+    settle();
     const auto sent = apiServer().requests().back();
     EXPECT_EQ(sent.query.at("ignore_wait_confirm"), "true");
     EXPECT_EQ(sent.query.at("order"), "distance");
@@ -164,7 +163,7 @@ TEST_F(HomeViewModelTest, NearbyOffersFillTheSectionOrWaitForTheNextBuild) {
 TEST_F(HomeViewModelTest, EmptyNearbyAnswerShowsTheToastAndNoHistorySendsNothing) {
     model->isHaveHistory = false;
     model->getNearby(37.5, 127.0);
-    drain();
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
 
     model->isHaveHistory = true;

@@ -4,8 +4,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINib.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
@@ -15,46 +14,40 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-// Records the first-generation values of the hot-deal, theme and
-// tour-and-ticket screens as short texts, in the order posted.
-class HotdealEventsSender : public KOZStatisticsSender {
-public:
-    std::vector<std::string> events;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            const auto* hotdeal = std::get_if<KOZStatistics::click::hotdeal>(&click->value);
-            if (!hotdeal) return;
-            using H = KOZStatistics::click::Hotdeal;
-            const auto& type = hotdeal->type.value;
-            if (const auto* shown = std::get_if<H::showOffers>(&type))
-                events.push_back("showOffers " + shown->country + "/" + shown->city.value_or("-"));
-            else if (const auto* banner = std::get_if<H::clickHotdealBanner>(&type))
-                events.push_back("banner " + std::to_string(banner->id));
-            else if (const auto* category = std::get_if<H::clickHotdealCategory>(&type))
-                events.push_back("category " + std::to_string(category->id));
-            else if (std::holds_alternative<H::clickOffersCalendarFilter>(type))
-                events.push_back("calendar");
-            return;
-        }
-        if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
-            using E = KOZStatistics::event;
-            if (std::holds_alternative<E::showTourTicket>(event->value)) events.push_back("showTourTicket");
-            else if (const auto* theme = std::get_if<E::clickTheme>(&event->value))
-                events.push_back("clickTheme " + theme->channel + " " + std::to_string(theme->id));
-            else if (const auto* offer = std::get_if<E::clickOffer>(&event->value))
-                events.push_back("clickOffer " + offer->channel + " " + std::to_string(offer->id));
-            else if (const auto* search = std::get_if<E::clickSearch>(&event->value))
-                events.push_back("clickSearch " + search->channel);
-            else if (const auto* list = std::get_if<E::offerList>(&event->value))
-                events.push_back(std::holds_alternative<E::ListType::themes>(list->type.value) ? "offerList themes"
-                                                                                               : "offerList");
-        }
+// The first-generation values of the hot-deal, theme and tour-and-ticket
+// screens as short texts; other values are no step.
+inline std::optional<std::string> hotdealStep(const KOZStatisticsManagerProtocol& value) {
+    if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
+        const auto* hotdeal = std::get_if<KOZStatistics::click::hotdeal>(&click->value);
+        if (!hotdeal) return std::nullopt;
+        using H = KOZStatistics::click::Hotdeal;
+        const auto& type = hotdeal->type.value;
+        if (const auto* shown = std::get_if<H::showOffers>(&type))
+            return "showOffers " + shown->country + "/" + shown->city.value_or("-");
+        if (const auto* banner = std::get_if<H::clickHotdealBanner>(&type)) return "banner " + std::to_string(banner->id);
+        if (const auto* category = std::get_if<H::clickHotdealCategory>(&type))
+            return "category " + std::to_string(category->id);
+        if (std::holds_alternative<H::clickOffersCalendarFilter>(type)) return "calendar";
+        return std::nullopt;
     }
-};
+    if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
+        using E = KOZStatistics::event;
+        if (std::holds_alternative<E::showTourTicket>(event->value)) return "showTourTicket";
+        if (const auto* theme = std::get_if<E::clickTheme>(&event->value))
+            return "clickTheme " + theme->channel + " " + std::to_string(theme->id);
+        if (const auto* offer = std::get_if<E::clickOffer>(&event->value))
+            return "clickOffer " + offer->channel + " " + std::to_string(offer->id);
+        if (const auto* search = std::get_if<E::clickSearch>(&event->value)) return "clickSearch " + search->channel;
+        if (const auto* list = std::get_if<E::offerList>(&event->value))
+            return std::holds_alternative<E::ListType::themes>(list->type.value) ? "offerList themes" : "offerList";
+    }
+    return std::nullopt;
+}
 
 // The second-generation events logged so far other than screen views, as
 // "name key=value" with the one parameter `key` names.
@@ -76,17 +69,15 @@ inline std::vector<std::string> sentEvents(const std::string& key) {
 // A screen of these features pushed in a window's navigation controller,
 // with the cell nibs registered, both generations of analytics recorded and
 // the given route patterns answered by recording the links they open.
-class HostedScreenTest : public RequestTest {
+class HostedScreenTest : public ScreenTest {
 protected:
     explicit HostedScreenTest(std::vector<std::string> patterns) : patterns_(std::move(patterns)) {}
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         UINib::unregisterAll();
         registerCellNibs();
         registerCarouselCellNibs();
-        FIRAnalytics::resetForTesting();
-        KOZStatisticsManager::shared().senders = {sender};
+        sender = &recordStatistics(hotdealStep);
         for (const auto& pattern : patterns_)
             navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&,
                                                   const std::any&) -> std::shared_ptr<UIViewController> {
@@ -96,26 +87,16 @@ protected:
     }
     void TearDown() override {
         for (const auto& pattern : patterns_) navigator().register_(pattern, nullptr);
-        window.reset();
         navigation.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::TearDown();
         UINib::unregisterAll();
-        UIApplication::shared().resetForTesting();
     }
     void host(const std::shared_ptr<UIViewController>& screen) {
-        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver(std::make_shared<KOZViewController>(), screen);
     }
 
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
+    RecordingStatistics* sender = nullptr;
     std::vector<std::string> opened;
 
 private:

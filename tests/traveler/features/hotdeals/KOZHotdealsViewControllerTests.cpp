@@ -74,7 +74,8 @@ protected:
         auto shown = navigation->presentedViewController();
         if (!shown) return;
         // The sliding presentation lands first; then the sheet leaves without sliding.
-        runMainUntil([] { return false; }, 0.7);
+        EXPECT_TRUE(runMainUntil([&] { return shown->appearance() == UIViewControllerAppearance::appeared; }));
+        RunLoop::main().drain();
         shown->transitioningDelegate.reset();
         shown->modalPresentationStyle = UIModalPresentationStyle::fullScreen;
         shown->dismiss(false);
@@ -184,7 +185,7 @@ TEST_F(HotdealsScreenTest, TheAreaSheetsPreselectChooseAndAskForPageOneWithoutTh
 TEST_F(HotdealsScreenTest, TheCategorySheetPostsItsFilterThenTheListAsksWithTheCategory) {
     open(kDeals, "", "ETC");
     events("filter_type");
-    sender->events.clear();
+    sender->forget();
     screen->presentCategory();
     auto sheet = takeChooser();
     ASSERT_TRUE(sheet);
@@ -193,7 +194,7 @@ TEST_F(HotdealsScreenTest, TheCategorySheetPostsItsFilterThenTheListAsksWithTheC
     sheet->completeHandler(1);
     EXPECT_EQ(filterDetail("category"), "12");
     EXPECT_EQ(events("filter_type"), std::vector<std::string>{"apply_filter filter_type=filter"});
-    EXPECT_EQ(sender->events, (std::vector<std::string>{"category 12", "showOffers /"}));
+    EXPECT_EQ(sender->steps(), (std::vector<std::string>{"category 12", "showOffers /"}));
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(lastQuery(), "categories[]=12&order=popular&page=1");
 
@@ -227,7 +228,7 @@ TEST_F(HotdealsScreenTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne)
 
 TEST_F(HotdealsScreenTest, TheDateSheetSendsADayAsARangeAndClearingSendsNoDates) {
     open();
-    sender->events.clear();
+    sender->forget();
     screen->viewModel->showCalendar();  // no sheet given: nothing shows
     EXPECT_FALSE(screen->presentedViewController());
 

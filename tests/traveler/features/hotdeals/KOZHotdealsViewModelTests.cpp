@@ -57,8 +57,8 @@ protected:
         ext::register_<KOZBaseCollectionViewTableViewCell>(*table);
         ext::register_<KOZCountryCityOfferTableViewCell>(*table);
         ext::register_<KOZMoreTableViewCell>(*table);
-        KOZStatisticsManager::shared().senders = {sender};
         FIRAnalytics::resetForTesting();
+        sender = RecordingStatistics::install(hotdealStep);
         // Only the first row counts as shown: the load-more row is asked for
         // when a test brings it into view.
         table->visibleRowLimit = 1;
@@ -100,7 +100,7 @@ protected:
     }
 
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
-    std::shared_ptr<HotdealEventsSender> sender = std::make_shared<HotdealEventsSender>();
+    std::shared_ptr<RecordingStatistics> sender;
     std::shared_ptr<KOZHotdealsViewModel> model;
     std::vector<RequestState> states;
 };
@@ -133,7 +133,7 @@ TEST_F(HotdealsViewModelTest, AFirstPageBuildsTitleBannerChipsOffersAndMore) {
     EXPECT_TRUE(banner->needUseSecontPhoto);
     EXPECT_EQ(table->numberOfRows(rawValue(Section::contents)), 2);
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::loaded}));
-    EXPECT_EQ(sender->events, std::vector<std::string>{"showOffers /"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"showOffers /"});
 }
 
 TEST_F(HotdealsViewModelTest, FirstPagesWithoutOffersOrBannersHaveNoBannerRow) {
@@ -156,7 +156,7 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
     answerWith(page(1, 3, {1, 2}, kBanners));
     model->requestHotdeals();
     ASSERT_TRUE(settle(1));
-    sender->events.clear();
+    sender->forget();
 
     answerWith(page(2, 3, {3}));
     auto more = std::dynamic_pointer_cast<KOZMoreTableViewModel>(model->dataSource->section(rawValue(Section::more))->items[0]);
@@ -169,7 +169,7 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
     EXPECT_EQ(lastQuery(), "order=popular&page=2");
     EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{1, 2, 3}));
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 1, 1, 3, 1}));
-    EXPECT_EQ(sender->events, std::vector<std::string>{"showOffers /"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"showOffers /"});
 
     answerWith(page(3, 3, {4}));
     model->requestHotdeals(false, true);
@@ -207,7 +207,7 @@ TEST_F(HotdealsViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForAScroll)
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 2, 1}));  // the list keeps what it showed
     // The reload after the failure shows the row again: it stays quiet.
     showMoreRow();
-    runMainUntil([] { return false; }, 0.2);
+    RequestTest::settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 
     answerWith(page(2, 3, {3}));
@@ -235,7 +235,7 @@ TEST_F(HotdealsViewModelTest, ANewerRequestDropsTheAnswerOfTheOlderOne) {
     model->didSelect(Parameters::OfferList::OrderType::price);
     ASSERT_TRUE(settle(1));
     runMainUntil([&] { return apiServer().requests().size() >= 2; });
-    runMainUntil([] { return false; }, 0.2);
+    RequestTest::settle();
     ASSERT_EQ(apiServer().requests().size(), 2u);
     // The two may reach the server in either order.
     std::vector<std::string> queries{sortedQuery(apiServer().requests()[0]), sortedQuery(apiServer().requests()[1])};
@@ -294,14 +294,14 @@ TEST_F(HotdealsViewModelTest, ADeepLinkAreaStaysPendingUntilAnAnswerAppliesIt) {
     EXPECT_EQ(model->selectedParentArea->name(), "일본");
     model->requestHotdeals(true);
     ASSERT_TRUE(settle(3));
-    EXPECT_EQ(sender->events.back(), "showOffers 일본/오사카");
+    EXPECT_EQ(sender->steps().back(), "showOffers 일본/오사카");
 }
 
 TEST_F(HotdealsViewModelTest, CategoryDateAndOrderChoicesAskForPageOneWithTheirFilter) {
     answerWith(page(1, 1, {1}, kAreas));
     model->requestHotdeals();
     ASSERT_TRUE(settle(1));
-    sender->events.clear();
+    sender->forget();
     struct Step {
         const char* name;
         std::function<void()> choose;
@@ -321,11 +321,11 @@ TEST_F(HotdealsViewModelTest, CategoryDateAndOrderChoicesAskForPageOneWithTheirF
     std::size_t loaded = 1;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        sender->events.clear();
+        sender->forget();
         step.choose();
         ASSERT_TRUE(settle(++loaded));
         EXPECT_EQ(lastQuery(), step.query);
-        EXPECT_EQ(sender->events, step.events);
+        EXPECT_EQ(sender->steps(), step.events);
     }
     // The chips show what was chosen.
     auto chips = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(
@@ -337,11 +337,11 @@ TEST_F(HotdealsViewModelTest, CategoryDateAndOrderChoicesAskForPageOneWithTheirF
 
     // An index the sheet never offered is ignored.
     const auto sent = apiServer().requests().size();
-    sender->events.clear();
+    sender->forget();
     model->completeCategory(3);
-    runMainUntil([] { return false; }, 0.1);
+    RequestTest::settle();
     EXPECT_EQ(apiServer().requests().size(), sent);
-    EXPECT_TRUE(sender->events.empty());
+    EXPECT_TRUE(sender->steps().empty());
 }
 
 TEST_F(HotdealsViewModelTest, TheChipsAskTheScreenForTheirDialogs) {
@@ -362,13 +362,13 @@ TEST_F(HotdealsViewModelTest, ABannerTapPostsBothGenerationsAndAWishPostsOnlyWhe
     answerWith(page(1, 1, {5}, kBanners));
     model->requestHotdeals();
     ASSERT_TRUE(settle(1));
-    sender->events.clear();
+    sender->forget();
     auto banner = std::dynamic_pointer_cast<KOZHotdealBannerTableViewCellModel>(
         model->dataSource->section(rawValue(Section::banner))->items[0]);
     ASSERT_TRUE(banner && banner->touchButtonHandler);
     auto noLink = makeModel<KOZBannerInOffers>(*JSON::parse(R"({"id": 8})"));
     banner->touchButtonHandler(noLink);
-    EXPECT_EQ(sender->events, std::vector<std::string>{"banner 8"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"banner 8"});
     EXPECT_TRUE(sentEvents("banner_id").empty());
     std::vector<std::string> opened;
     navigator().handle("koz://themes", [&opened](const URLConvertible& url, const URLMatchValues&, const std::any&) {
@@ -376,12 +376,12 @@ TEST_F(HotdealsViewModelTest, ABannerTapPostsBothGenerationsAndAWishPostsOnlyWhe
         return true;
     });
     banner->touchButtonHandler(banner->banners[0]);
-    EXPECT_EQ(sender->events, (std::vector<std::string>{"banner 8", "banner 7"}));
+    EXPECT_EQ(sender->steps(), (std::vector<std::string>{"banner 8", "banner 7"}));
     EXPECT_EQ(sentEvents("banner_id"), std::vector<std::string>{"click_banner banner_id=7"});
     EXPECT_EQ(opened, std::vector<std::string>{"koz://themes"});
     // A link of another scheme is counted but never opened.
     banner->touchButtonHandler(makeModel<KOZBannerInOffers>(*JSON::parse(R"j({"id": 9, "link_for_ios": "javascript:alert(1)"})j")));
-    EXPECT_EQ(sender->events.back(), "banner 9");
+    EXPECT_EQ(sender->steps().back(), "banner 9");
     EXPECT_EQ(opened.size(), 1u);
     navigator().handle("koz://themes", nullptr);
 

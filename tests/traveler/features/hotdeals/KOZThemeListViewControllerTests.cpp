@@ -85,7 +85,7 @@ TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations)
     auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), "테마여행");
-    EXPECT_EQ(sender->events, std::vector<std::string>{"offerList themes"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"offerList themes"});
     EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"theme"});
     auto bar = navigation->navigationBar();
     EXPECT_FALSE(navigation->isNavigationBarHidden());
@@ -93,7 +93,7 @@ TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations)
     // Appearing again reports the screen again; the list is not asked again.
     screen->viewDidAppear(false);
     EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"theme", "theme"}));
-    EXPECT_EQ(sender->events, std::vector<std::string>{"offerList themes"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"offerList themes"});
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ThemeListTest, AFailedPageAsksForTheSamePageOnlyAfterAScroll) {
     EXPECT_EQ(rows(Section::contents), 2);
     EXPECT_EQ(rows(Section::more), 1);
     showMoreRow();  // shown again after the failure: quiet
-    runMainUntil([] { return false; }, 0.2);
+    RequestTest::settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 
     answerWith(themes(2, 3, {3}));

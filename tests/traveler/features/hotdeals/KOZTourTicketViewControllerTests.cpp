@@ -98,7 +98,7 @@ TEST_F(TourTicketTest, LoadingShowsOneLoaderRowUnderTheStatusBarAndNoCover) {
     screen->viewWillAppear(false);
     EXPECT_EQ(rows(), (std::vector<std::string>{"KOZTourTicketLoaderTableViewCell", ""}));
     EXPECT_EQ(screen->navigationViewHeightConstraint.lock()->constant(), 44 + statusBarHeight());
-    EXPECT_EQ(sender->events, std::vector<std::string>{"showTourTicket"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"showTourTicket"});
 }
 
 TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
@@ -180,13 +180,13 @@ TEST_F(TourTicketTest, ButtonsOpenSearchAndPostTheirEventsOfBothGenerations) {
     answerWith(kHome);
     open();
     ASSERT_TRUE(settle());
-    sender->events.clear();
+    sender->forget();
     FIRAnalytics::resetForTesting();
     screen->headerView->rightButton.lock()->sendActions(UIControlEvents::touchUpInside);
-    EXPECT_EQ(sender->events, std::vector<std::string>{"clickSearch tourticket_main"});
+    EXPECT_EQ(sender->steps(), std::vector<std::string>{"clickSearch tourticket_main"});
     EXPECT_EQ(sentEvents("button_name"), std::vector<std::string>{"click_appbar button_name=search_icon"});
     screen->headerView->searchButton.lock()->sendActions(UIControlEvents::touchUpInside);
-    EXPECT_EQ(sender->events.size(), 1u);  // the search button posts no first-generation event
+    EXPECT_EQ(sender->steps().size(), 1u);  // the search button posts no first-generation event
     EXPECT_EQ(sentEvents("button_name"),
               (std::vector<std::string>{"click_appbar button_name=search_icon", "click_search"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"koz://search", "koz://search"}));
@@ -196,7 +196,7 @@ TEST_F(TourTicketTest, RowsOpenThemesOffersTheThemeListAndACitysOffers) {
     answerWith(kHome);
     open();
     ASSERT_TRUE(settle());
-    sender->events.clear();
+    sender->forget();
     auto vm = screen->viewModel;
     auto item = [&](int row) { return vm->dataSource->item(IndexPath(row, 1)); };
     auto groupOffers = std::dynamic_pointer_cast<KOZSmallOffersType1CollectionViewCellModel>(item(3));
@@ -216,7 +216,7 @@ TEST_F(TourTicketTest, RowsOpenThemesOffersTheThemeListAndACitysOffers) {
     cities->touchHandler(cities->cities[0]);
     EXPECT_EQ(opened, (std::vector<std::string>{"koz://offers/101", "koz://offers?theme_id=13", "koz://themes",
                                                 "koz://offers?theme_id=12", "koz://offers?city=osaka&country=japan"}));
-    EXPECT_EQ(sender->events, (std::vector<std::string>{"clickOffer tourticket_main 101", "clickTheme tourticket_main 13",
+    EXPECT_EQ(sender->steps(), (std::vector<std::string>{"clickOffer tourticket_main 101", "clickTheme tourticket_main 13",
                                                         "clickTheme tourticket_main 12"}));
 }
 

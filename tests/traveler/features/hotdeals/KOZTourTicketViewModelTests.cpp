@@ -4,6 +4,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/RecordingStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -98,47 +99,32 @@ std::string describe(const std::shared_ptr<CellModel>& item) {
     return out.str();
 }
 
-// Both analytics generations and the hand-overs, in one ordered list.
-struct TourTicketRecorder : KOZStatisticsSender {
-    std::vector<std::string> order;
-    std::size_t firSeen = 0;
+// Both analytics generations and the hand-overs, in one ordered list: the
+// first-generation events of the screen by name, each record by its name and
+// the parameters the screen sets.
+std::optional<std::string> tourTicketStep(const KOZStatisticsManagerProtocol& value) {
+    const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
+    if (!event) return std::nullopt;
+    using E = KOZStatistics::event;
+    if (const auto* city = std::get_if<E::clickPopularCity>(&event->value))
+        return "clickPopularCity " + city->channel + " " + city->city;
+    if (const auto* banner = std::get_if<E::clickBanner>(&event->value))
+        return "clickBanner " + banner->channel + " " + std::to_string(banner->id);
+    if (std::holds_alternative<E::home>(event->value)) return "home";
+    return std::nullopt;
+}
 
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        syncFir();
-        const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
-        if (!event) return;
-        using E = KOZStatistics::event;
-        if (const auto* city = std::get_if<E::clickPopularCity>(&event->value))
-            order.push_back("clickPopularCity " + city->channel + " " + city->city);
-        else if (const auto* banner = std::get_if<E::clickBanner>(&event->value))
-            order.push_back("clickBanner " + banner->channel + " " + std::to_string(banner->id));
-        else if (std::holds_alternative<E::home>(event->value))
-            order.push_back("home");
+std::optional<std::string> tourTicketRecord(const FIRAnalytics::LoggedEvent& each) {
+    std::string line = each.name;
+    for (const char* key : {"section_name", "item_id", "item_category", "content_type", "theme_id", "banner_name",
+                            "banner_id", "country_name", "city_name"}) {
+        const auto found = each.parameters.find(key);
+        if (found == each.parameters.end()) continue;
+        if (const auto* text = found->second.text()) line += std::string(" ") + key + "=" + *text;
+        else if (const auto number = found->second.optInt()) line += std::string(" ") + key + "=" + std::to_string(*number);
     }
-    void syncFir() {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
-        for (; firSeen < logged.size(); ++firSeen) {
-            const auto& each = logged[firSeen];
-            std::string line = each.name;
-            for (const char* key : {"section_name", "item_id", "item_category", "content_type", "theme_id",
-                                    "banner_name", "banner_id", "country_name", "city_name"}) {
-                const auto found = each.parameters.find(key);
-                if (found == each.parameters.end()) continue;
-                if (const auto* text = found->second.text()) line += std::string(" ") + key + "=" + *text;
-                else if (const auto number = found->second.optInt()) line += std::string(" ") + key + "=" + std::to_string(*number);
-            }
-            order.push_back(line);
-        }
-    }
-    void note(const std::string& step) {
-        syncFir();
-        order.push_back(step);
-    }
-    std::vector<std::string> steps() {
-        syncFir();
-        return order;
-    }
-};
+    return line;
+}
 
 class TourTicketViewModelTest : public RequestTest {
 protected:
@@ -149,7 +135,7 @@ protected:
         registerCarouselCellNibs();
         registerHotdealsNibs();
         FIRAnalytics::resetForTesting();
-        KOZStatisticsManager::shared().senders = {recorder};
+        recorder = RecordingStatistics::install(tourTicketStep, tourTicketRecord);
         table = std::make_shared<UITableView>(CGRect{0, 0, 375, 2000});
         ext::register_<KOZCardHeaderTableViewCell>(*table);
         ext::register_<KOZTourTicketLoaderTableViewCell>(*table);
@@ -206,7 +192,7 @@ protected:
         model->pushMoreThemeHandler = [r] { r->note("pushMoreTheme"); };
     }
 
-    std::shared_ptr<TourTicketRecorder> recorder = std::make_shared<TourTicketRecorder>();
+    std::shared_ptr<RecordingStatistics> recorder;
     std::shared_ptr<UITableView> table;
     std::shared_ptr<KOZTourTicketViewModel> model;
     std::vector<RequestState> states;
@@ -417,8 +403,7 @@ TEST_P(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
         r->note("open " + url.urlStringValue());
         return true;
     });
-    recorder->syncFir();
-    recorder->order.clear();
+    recorder->forget();
     c.tap(*this);
     EXPECT_EQ(recorder->steps(), c.steps);
 
@@ -437,8 +422,7 @@ TEST_F(TourTicketViewModelTest, TapsAfterTheViewModelIsGonePostTheirAnalyticsAnd
     auto header = row<KOZCardHeaderTableViewCellModel>(7);
     ASSERT_TRUE(cities && more && header);
     model.reset();
-    recorder->syncFir();
-    recorder->order.clear();
+    recorder->forget();
     cities->touchHandler(cities->cities.at(0));
     more->moreHandler();
     header->rightButtonSelectHandler();

@@ -12,9 +12,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tools/loopback/LocalPusherServer.h"
 #include "traveler/app/KOZAppWiring.h"
@@ -81,14 +79,11 @@ private:
     NotificationToken token_;
 };
 
-class ChatScreenTest : public RequestTest {
+class ChatScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         wireApplication();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         UIImage::registerAsset("ic_navbar_back_md_gray_800", CGSize{24, 24});
         ASSERT_TRUE(pusher.start());
@@ -97,21 +92,13 @@ protected:
         auto json = JSON::parse(R"({"api_client":{"token":"user-token"},"user":{"id":1}})");
         KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(json.value_or(JSON())));
         root = std::make_shared<KOZViewController>();
-        navigation = std::make_shared<KOZNavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation<KOZNavigationController>(root);
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
         screen.reset();
-        window->setRootViewController(nullptr);
-        window.reset();
         navigation.reset();
         root.reset();
-        settleRequestsForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
         // Back to what the test environment points every other chat at.
         if (previousHost_)
@@ -119,7 +106,6 @@ protected:
         else
             unsetenv("KOZ_PUSHER_HOST");
         pusher.stop();
-        RequestTest::TearDown();
     }
 
     void reply(const std::string& methodAndPath, const std::string& data, int status = 200,
@@ -135,7 +121,7 @@ protected:
         if (requests) {
             EXPECT_TRUE(waitForRequests(requests));
         }
-        drain();
+        settle();
     }
     // Opens room r1 by id with the given detail; waits for the detail and
     // the read mark.
@@ -143,8 +129,6 @@ protected:
         reply("GET /v2/messenger/rooms/r1", detail);
         open([](KOZMessageDetailViewController& chat) { chat.roomID = "r1"; }, 2);
     }
-    void drain(double seconds = 0.05) { runMainUntil([] { return false; }, seconds); }
-
     // The messenger requests the API has seen, the live channel's
     // authorisations left out: those follow the channel's own timing.
     static std::vector<ApiTestServer::Request> chatRequests() {
@@ -157,7 +141,7 @@ protected:
     // Waits until `count` messenger requests have been seen and answered.
     bool waitForRequests(std::size_t count) {
         const bool seen = runMainUntil([&] { return chatRequestCount() >= count; });
-        drain(0.1);
+        settle();
         return seen;
     }
     // "METHOD path?sorted query" of every messenger request after the first
@@ -191,7 +175,6 @@ protected:
     std::optional<std::string> previousHost_;
     std::shared_ptr<KOZViewController> root;
     std::shared_ptr<KOZNavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZMessageDetailViewController> screen;
 };
 

@@ -2,7 +2,7 @@
 
 #include "tests/traveler/features/messaging/MessagingTestSupport.h"
 
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,7 +16,6 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -55,13 +54,10 @@ std::string page(int count, int first = 1) {
     return R"({"rooms": [)" + rooms + "]}";
 }
 
-class AskListScreenTest : public RequestTest {
+class AskListScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerMessagingNibs();
         registerCellNib<KOZMoreTableViewCell>();
         KOZAskListViewController::registerStoryboard();
@@ -71,13 +67,9 @@ protected:
     }
     void TearDown() override {
         NotificationCenter::defaultCenter().removeObserver(badgeObserver);
-        window.reset();
         navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
     static void signIn() {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
@@ -91,10 +83,7 @@ protected:
         screen = std::dynamic_pointer_cast<KOZAskListViewController>(
             UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController"));
         ASSERT_TRUE(screen);
-        navigation = std::make_shared<UINavigationController>(screen);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         ASSERT_TRUE(waitForRequests(1));
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
@@ -117,7 +106,6 @@ protected:
 
     std::shared_ptr<KOZAskListViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     NotificationToken badgeObserver;
     int badgePosts = 0;
 };
@@ -247,7 +235,7 @@ TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
     EXPECT_FALSE(table()->userCommitEditing(IndexPath(0, 1), UITableViewCellEditingStyle::delete_))
         << "the load-more section holds no room to edit";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["style: 1"])", R"(["style: 2"])"}));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(requestCount(), 1u) << "no delete is sent";
     EXPECT_EQ(names(), "가이드 100, 가이드 100");
 }
@@ -255,7 +243,7 @@ TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
 TEST_F(AskListScreenTest, ARoomIdThatIsNoPathSegmentIsNeverSentAndTheRoomStays) {
     open(R"({"rooms": [)" + room("a/../b", 1e9) + "]}");
     ASSERT_TRUE(table()->userTriggerRowAction(IndexPath(0, 0), 0));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(requestCount(), 1u);
     EXPECT_EQ(names(), "가이드 100");
 }
@@ -288,8 +276,7 @@ TEST_F(AskListScreenTest, ALeftChatReloadsTheFirstPageInPlaceOfTheOneOnItsWay) {
     post(ext::NotificationName::messageUpdateRoomList);
     post(ext::NotificationName::messageUpdateRoomList);
     ASSERT_TRUE(waitForRequests(4));
-    settleRequestsForTesting();
-    RunLoop::main().drain();
+    settle();
     // Each first page goes out at once; only the last one's answer is taken.
     ASSERT_EQ(requestCount(), 4u);
     EXPECT_EQ(query(1), "current_chatted_at=1699998860.5");
@@ -307,7 +294,7 @@ TEST_F(AskListScreenTest, LogoutEmptiesTheListAndDropsTheAnswerOnItsWayAndLoginR
     EXPECT_EQ(names(), "");
     EXPECT_TRUE(emptyViewShown());
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(names(), "") << "the rooms of the session that ended stay away";
 
     signIn();
@@ -319,7 +306,7 @@ TEST_F(AskListScreenTest, LogoutEmptiesTheListAndDropsTheAnswerOnItsWayAndLoginR
 TEST_F(AskListScreenTest, ReappearingReloadsOnlyUnderAChangedLoginState) {
     open();
     screen->viewWillAppear(false);
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(requestCount(), 1u);
 
     setCurrentShowingRoomID(std::string("r9"));

@@ -60,14 +60,14 @@ protected:
         screen->setRoomDetail(detail);
         screen->userMember = makeModel<KOZRoomMember>(*JSON::parse(R"({"id":"u-1","has_new_message":true})"));
         screen->loadViewIfNeeded();
-        drain();
+        settle();
         ToastCenter::default_().cancelAll();  // the chat's opening advice
         apiServer().reset();  // the chat's opening requests
         apiServer().setReply("POST " + authPath(), {200, R"({"auth":")" + pusher.appKey() + R"(:signed-by-api"})"});
     }
     void TearDown() override {
         screen.reset();
-        drain();
+        settle();
         if (previousHost_) setenv("KOZ_PUSHER_HOST", previousHost_->c_str(), 1);
         else unsetenv("KOZ_PUSHER_HOST");
         KOZUserDefault::removeValue(KOZKeys::token);
@@ -75,7 +75,6 @@ protected:
     }
 
     static std::string authPath() { return apiPath() + "/messenger/rooms/r-1/pusher-auth"; }
-    static void drain() { runMainUntil([] { return false; }, 0.05); }
 
     bool subscribed() {
         return runMainUntil([&] { return pusher.subscriptionsAccepted("private-r-1") > 0; }) &&
@@ -163,7 +162,7 @@ TEST_F(ChatRealtime, NoTokenOrARoomIdThatIsNoPathSegmentSetsNothingUp) {
         else KOZUserDefault::removeValue(KOZKeys::token);
         screen->roomID = c.room;
         screen->pusherSettings();
-        drain();
+        settle();
         EXPECT_FALSE(screen->pusherClient->authorizationURL());
         EXPECT_EQ(pusher.connectionsAccepted(), 0);
         EXPECT_TRUE(apiServer().requests().empty());
@@ -194,7 +193,7 @@ TEST_F(ChatRealtime, EveryMessageEventPostsTheReadMarkAndOnlyTheGuidesMessagesAr
         apiServer().reset();
         pusher.trigger("private-r-1", "message", c.payload);
         ASSERT_TRUE(runMainUntil([&] { return readMarks() == 1; }));
-        drain();
+        settle();
         EXPECT_EQ(filed(), c.filed);
         EXPECT_TRUE(screen->moreCellEnabled);
         ++marks;
@@ -233,7 +232,7 @@ TEST_F(ChatRealtime, AGuidesMessageReloadsClearsTheNewFlagAndHoldsPagingUntilThe
     screen->processBinding_message(nullptr);
     PusherEvent bare{"message", "private-r-1", std::nullopt};
     screen->processBinding_message(&bare);
-    drain();
+    settle();
     EXPECT_EQ(readMarks(), 0u);
 }
 
@@ -276,7 +275,7 @@ TEST_F(ChatRealtime, ADroppedConnectionIsNotReconnectedByTheClientButByTheChatOn
     pusher.dropConnections();
     ASSERT_TRUE(runMainUntil([&] { return logged("disconnect!! error ["); }));
     RunLoop::main().advance(120);
-    drain();
+    settle();
     EXPECT_EQ(pusher.connectionsAccepted(), 1);
 
     screen->pusherClient->connect();
@@ -284,7 +283,7 @@ TEST_F(ChatRealtime, ADroppedConnectionIsNotReconnectedByTheClientButByTheChatOn
     apiServer().reset();
     pusher.trigger("private-r-1", "message", R"({"content":"again","created_at":1700000000,"member_id":"g-1"})");
     ASSERT_TRUE(runMainUntil([&] { return readMarks() == 1; }));
-    drain();
+    settle();
     EXPECT_EQ(readMarks(), 1u) << "one binding per event";
     EXPECT_EQ(filed(), "again");
 }
@@ -294,7 +293,7 @@ TEST_F(ChatRealtime, AFailedSubscriptionToastsOnceAndIsNotTriedAgain) {
     screen->pusherSettings();
     ASSERT_TRUE(runMainUntil([&] { return toast().has_value(); }));
     EXPECT_EQ(toast(), "채팅 서버 연결 실패");
-    drain();
+    settle();
     EXPECT_EQ(ToastCenter::default_().queue().operationCount(), 1u) << "one toast";
     EXPECT_TRUE(logged("PusherClientErrorDomain"));
     EXPECT_EQ(apiServer().requests().size(), 1u);
@@ -308,12 +307,21 @@ TEST_F(ChatRealtime, AnEventForAChatThatHasGoneDoesNothing) {
     auto client = screen->pusherClient;  // the client outlives its screen here
     std::weak_ptr<KOZMessageDetailViewController> gone = screen;
     screen.reset();
-    drain();
+    settle();
     ASSERT_TRUE(gone.expired());
     apiServer().reset();
+    // A channel's events are handled in the order they arrive: once a last
+    // event of the test's own has been, the two before it have too.
+    auto channel = client->subscribeToPrivateChannelNamed(kRoom);
+    ASSERT_TRUE(channel);
+    bool marked = false;
+    const int marker = channel->bindToEventNamed("marker", [&](const PusherEvent&) { marked = true; });
     pusher.trigger("private-r-1", "message", R"({"content":"late","created_at":1700000000,"member_id":"g-1"})");
     pusher.trigger("private-r-1", "check", R"({"checked_at":1700000100,"member_id":"g-1"})");
-    runMainUntil([] { return false; }, 0.3);
+    pusher.trigger("private-r-1", "marker", "{}");
+    EXPECT_TRUE(runMainUntil([&] { return marked; }));
+    channel->unbind(marker);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

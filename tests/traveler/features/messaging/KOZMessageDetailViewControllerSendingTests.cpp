@@ -128,7 +128,7 @@ TEST_F(ChatSendingTest, ComposerMovesBetweenPlaceholderAndText) {
     EXPECT_EQ(screen->textViewHeightConstraint.lock()->constant(), 33);
     // Sending from the placeholder sends nothing.
     button->sendActions(UIControlEvents::touchUpInside);
-    drain();
+    settle();
     EXPECT_TRUE(chatRequests().empty());
 }
 
@@ -256,18 +256,18 @@ TEST_F(ChatSendingTest, DeleteAsksFirstAndRemovesOnlyTheTouchedMessageLocally) {
     EXPECT_EQ(shown->actions()[1]->title(), "삭제");
     EXPECT_EQ(shown->actions()[1]->style(), UIAlertActionStyle::default_);
     shown->tapAction("취소");
-    drain();
+    settle();
     EXPECT_EQ(days(), "day: 하나! 둘!");
 
     row = userRow(1, 0);
     row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
     alert()->tapAction("삭제");
-    drain();
+    settle();
     EXPECT_EQ(days(), "day: 둘!");
     row = userRow(1, 0);
     row->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
     alert()->tapAction("삭제");
-    drain();
+    settle();
     // The day keeps its title row.
     EXPECT_EQ(days(), "day:");
     EXPECT_EQ(screen->tableView.lock()->numberOfRows(0), 1);
@@ -317,7 +317,7 @@ TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
     screen = std::make_shared<KOZMessageDetailViewController>();
     screen->requestPostMessageForCreateRoom("안녕");
     screen->requestPostMessages("안녕", true, IndexPath(5, 3));
-    drain();
+    settle();
     EXPECT_TRUE(chatRequests().empty());
     EXPECT_FALSE(screen->isLoading);
 }

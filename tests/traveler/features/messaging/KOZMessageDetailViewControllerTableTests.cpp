@@ -35,7 +35,7 @@ protected:
             R"(}, "messages": )" + messages + "}")));
         screen = chat;
         navigation->pushViewController(chat, false);
-        drain();
+        settle();
         table = chat->tableView.lock();
         ASSERT_TRUE(table);
     }

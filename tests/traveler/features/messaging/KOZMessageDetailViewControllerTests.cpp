@@ -65,7 +65,7 @@ TEST_F(ChatScreen, OpeningAsksByTheInputTheOpenerSet) {
         EXPECT_FALSE(screen->isLoading);
         EXPECT_TRUE(screen->isLoadedRoomDetail);
         navigation->popViewController(false);
-        drain();
+        settle();
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(ChatScreen, FirstPageOfTwentyMayHaveOlderOnes) {
         openRoom(detailJSON(messagesJSON(count, kAfternoon)));
         EXPECT_EQ(screen->isMoreData(), count == 20);
         navigation->popViewController(false);
-        drain();
+        settle();
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChatScreen, BannerCountsOnlyTheTravellersOwnReservations) {
         EXPECT_EQ(!screen->reservationInformationDetailLabel.lock()->isHidden(), c.detailShown);
         EXPECT_EQ(!screen->reservationInformationDetailImageView.lock()->isHidden(), c.detailShown);
         navigation->popViewController(false);
-        drain();
+        settle();
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(ChatScreen, BannerOfOneReservationOpensItsDetail) {
     openRoom(detailJSON(messagesJSON(1, kAfternoon), R"([{"id":11,"user_id":1}])"));
     PostCount left(ext::NotificationName::messageUpdateRoomList);
     screen->informationButton.lock()->sendActions(UIControlEvents::touchUpInside);
-    drain();
+    settle();
     auto presented = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
     ASSERT_TRUE(presented);
     auto detail = std::dynamic_pointer_cast<KOZReservationDetailViewController>(presented->viewControllers().front());
@@ -199,8 +199,7 @@ TEST_F(ChatScreen, BannerOfSeveralReservationsLeadsToTheReservationsTab) {
         detailJSON(messagesJSON(1, kAfternoon), R"([{"id":11,"user_id":1},{"id":13,"user_id":1}])");
     for (bool modal : {true, false}) {
         SCOPED_TRACE(modal ? "Presented" : "Pushed");
-        auto tabs = std::make_shared<KOZTabBarController>();
-        window->setRootViewController(tabs);
+        auto tabs = window.showInTabs<KOZTabBarController>();
         auto tab = [&](int index) {
             return std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(index));
         };
@@ -220,12 +219,12 @@ TEST_F(ChatScreen, BannerOfSeveralReservationsLeadsToTheReservationsTab) {
         // The modal chat leaves with an animation; a busy machine may take
         // longer than its duration.
         runMainUntil([&] { return !tabs->presentedViewController() && tabs->selectedIndex() == 3; });
-        drain();
+        settle();
         EXPECT_EQ(tabs->presentedViewController(), nullptr);
         EXPECT_EQ(tabs->selectedIndex(), 3);
         EXPECT_EQ(tab(3)->viewControllers().size(), 1u);
-        window->setRootViewController(navigation);
-        drain();
+        window.show(navigation);
+        settle();
     }
 }
 
@@ -268,7 +267,7 @@ TEST_F(ChatScreen, InspectWithoutARoomToLoadAlerts) {
         EXPECT_EQ(requestsSince(1), std::vector<std::string>{});
         navigation->dismiss(false);
         navigation->popViewController(false);
-        drain();
+        settle();
     }
 }
 
@@ -291,7 +290,7 @@ TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     // While the page is on its way no second one is asked for.
     EXPECT_TRUE(screen->isLoading);
     EXPECT_TRUE(waitForRequests(before + 1));
-    drain();
+    settle();
     EXPECT_EQ(requestsSince(before), std::vector<std::string>{"GET /v2/messenger/rooms/r1/messages?flag_time=" +
                                                               std::to_string(static_cast<long long>(oldest)) +
                                                               "&newer=false"});
@@ -310,7 +309,7 @@ TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":[]})");
     screen->requestGetMessages(false);
     EXPECT_TRUE(waitForRequests(before + 2));
-    drain();
+    settle();
     EXPECT_FALSE(screen->isMoreData());
     EXPECT_FALSE(screen->isLoading);
     EXPECT_EQ(screen->messageDictionary["2018-12-26"].size(), 25u);
@@ -329,7 +328,7 @@ TEST_F(ChatScreen, ReachingTheTopAsksForOnePageAtATime) {
     table->reloadData();
     table->reloadData();
     EXPECT_TRUE(waitForRequests(before + 1));
-    drain(0.3);
+    settle();
     EXPECT_EQ(requestsSince(before).size(), 1u);
     EXPECT_EQ(screen->sortedKeys.size(), 2u);
     // Scrolled to the top once more after the repositioning: the next page.
@@ -337,7 +336,7 @@ TEST_F(ChatScreen, ReachingTheTopAsksForOnePageAtATime) {
     table->setContentOffset(CGPoint{0, 0});
     table->reloadData();
     EXPECT_TRUE(waitForRequests(before + 2));
-    drain(0.3);
+    settle();
     EXPECT_EQ(requestsSince(before).size(), 2u);
 }
 
@@ -346,7 +345,7 @@ TEST_F(ChatScreen, LeavingPostsTheListReloadOnceAndLetsTheRoomGo) {
     EXPECT_TRUE(connected());
     PostCount left(ext::NotificationName::messageUpdateRoomList);
     screen->back();
-    drain();
+    settle();
     EXPECT_EQ(left.count, 1);
     EXPECT_EQ(currentShowingRoomID(), std::nullopt);
     EXPECT_FALSE(screen->timer);
@@ -358,7 +357,7 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     openRoom(detailJSON(messagesJSON(1, kAfternoon)));
     PostCount left(ext::NotificationName::messageUpdateRoomList);
     navigation->pushViewController(std::make_shared<KOZViewController>(), false);
-    drain();
+    settle();
     EXPECT_EQ(left.count, 1);
     EXPECT_FALSE(screen->timer);
     reply("GET /v2/messenger/rooms/r1/messages", R"({"messages":)" + messagesJSON(1, kAfternoon + 60, 7) + "}");
@@ -366,13 +365,13 @@ TEST_F(ChatScreen, ComingBackFromACoveringScreenTakesTheRoomUpAgain) {
     // The application's return while covered leaves the room to the screen
     // on top.
     NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification);
-    drain();
+    settle();
     EXPECT_EQ(chatRequestCount(), before);
     EXPECT_EQ(currentShowingRoomID(), std::nullopt);
     EXPECT_FALSE(screen->pusherClient->isConnected());
     navigation->popViewController(false);
     EXPECT_TRUE(waitForRequests(before + 1));
-    drain();
+    settle();
     EXPECT_EQ(requestsSince(before), std::vector<std::string>{"GET /v2/messenger/rooms/r1/messages?flag_time=" +
                                                               std::to_string(static_cast<long long>(kAfternoon)) +
                                                               "&newer=true"});
@@ -418,7 +417,7 @@ TEST_F(ChatScreen, ARoomIdThatIsNoPathSegmentSendsNothing) {
         EXPECT_EQ(shown->message(), std::optional<std::string>("요청이 잘못되었습니다."));
         navigation->dismiss(false);
         navigation->popViewController(false);
-        drain();
+        settle();
     }
 }
 
@@ -434,7 +433,7 @@ TEST_F(ChatScreen, TheApplicationsReturnFetchesNewerMessagesOnce) {
     const auto before = chatRequestCount();
     center.post(UIApplicationDidBecomeActiveNotification);
     EXPECT_TRUE(waitForRequests(before + 1));
-    drain();
+    settle();
     EXPECT_EQ(requestsSince(before).size(), 1u);
     EXPECT_EQ(currentShowingRoomID(), std::optional<std::string>("r1"));
     EXPECT_TRUE(connected());
@@ -445,7 +444,7 @@ TEST_F(ChatScreen, TheApplicationsReturnFetchesNewerMessagesOnce) {
     EXPECT_EQ(today[3]->content(), std::optional<std::string>("m10"));
     // Appearing again asks nothing more.
     screen->viewWillAppear(false);
-    drain();
+    settle();
     EXPECT_EQ(chatRequestCount(), before + 1);
 }
 
@@ -470,11 +469,11 @@ TEST_F(ChatScreen, KeyboardLiftsTheComposerAndShowsTheLatestMessages) {
     auto table = screen->tableView.lock();
     auto bottom = screen->writeAreaBottomSpaceConstraint.lock();
     UIApplication::shared().simulateKeyboardShow(CGRect{0, 400, 375, 267}, 0.25);
-    drain(0.4);
+    settle();
     EXPECT_EQ(bottom->constant(), 267);
     EXPECT_EQ(table->contentOffset().y, std::max<CGFloat>(0, table->contentSize().height - table->bounds().size.height));
     UIApplication::shared().simulateKeyboardHide(0.25);
-    drain(0.4);
+    settle();
     EXPECT_EQ(bottom->constant(), 0);
 }
 

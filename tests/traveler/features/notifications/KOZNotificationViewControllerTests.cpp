@@ -2,8 +2,7 @@
 
 #include "tests/traveler/features/notifications/NotificationsTestSupport.h"
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -78,15 +76,14 @@ std::string user(bool consent) {
            (consent ? "true" : "false") + "}}";
 }
 
-// What a first-generation sender receives of the notification centre.
-struct ClickRecorder : KOZStatisticsSender {
-    std::vector<std::string> clicks;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
-        const auto* centre = click ? std::get_if<KOZStatistics::click::notificationCenter>(&click->value) : nullptr;
-        if (centre) clicks.push_back(std::string(centre->type.rawValue()) + " " + std::to_string(centre->id));
-    }
-};
+// A first-generation click of the notification centre as "<type> <id>";
+// other values are no step.
+std::optional<std::string> notificationCentreClick(const KOZStatisticsManagerProtocol& value) {
+    const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
+    const auto* centre = click ? std::get_if<KOZStatistics::click::notificationCenter>(&click->value) : nullptr;
+    if (!centre) return std::nullopt;
+    return std::string(centre->type.rawValue()) + " " + std::to_string(centre->id);
+}
 
 // The dialog the application's factory would make, recording what it states.
 class ResultDialog : public UIViewController {
@@ -95,20 +92,15 @@ public:
     std::function<void()> completed;
 };
 
-class NotificationCentreTest : public RequestTest {
+class NotificationCentreTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
-        ToastCenter::default_().cancelAll();
+        ScreenTest::SetUp();
         registerNotificationNibs();
         registerCellNib<KOZMoreTableViewCell>();
         registerCellNib<KOZDefaultTableViewCell>();
         registerNotificationScenes();
-        clicks = std::make_shared<ClickRecorder>();
-        KOZStatisticsManager::shared().senders = {clicks};
+        clicks = &recordStatistics(notificationCentreClick);
         KOZNotificationScreens::shared().makeResultDialog = [this](bool agreed, std::function<void()> completed) {
             auto dialog = std::make_shared<ResultDialog>();
             dialog->agreed = agreed;
@@ -125,17 +117,10 @@ protected:
         NotificationCenter::defaultCenter().removeObserver(badgeObserver);
         for (const auto& pattern : routes) navigator().handle(pattern, nullptr);
         navigator().register_("koz://web", nullptr);
-        window.reset();
+        KOZNotificationScreens::shared().makeResultDialog = nullptr;
         navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        ToastCenter::default_().cancelAll();
-        KOZNotificationScreens::shared().makeResultDialog = nullptr;
-        KOZStatisticsManager::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
     static void signIn(bool consent) {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
@@ -149,11 +134,7 @@ protected:
         screen = std::dynamic_pointer_cast<KOZNotificationViewController>(
             UIStoryboard(std::string(Storyboard::profile.filename())).instantiateViewController("KOZNotificationViewController"));
         ASSERT_TRUE(screen);
-        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver(std::make_shared<KOZViewController>(), screen);
         ASSERT_TRUE(waitForRequests(1));
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
@@ -209,8 +190,7 @@ protected:
 
     std::shared_ptr<KOZNotificationViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<ClickRecorder> clicks;
+    RecordingStatistics* clicks = nullptr;
     std::vector<std::shared_ptr<ResultDialog>> dialogs;
     std::vector<std::string> routes;
     std::vector<std::string> opened;
@@ -246,7 +226,7 @@ TEST_F(NotificationCentreTest, TheLoadMoreRowAsksOnceAfterTheLastIdAndTheLastPag
     table()->scrollToRow(IndexPath(0, static_cast<int>(Section::more)), UITableViewScrollPosition::bottom, false);
     table()->reloadData();
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=5&which=before"}));
     EXPECT_EQ(ids(), "10,9,8,7,6,5,4,3");
     EXPECT_EQ(rows(Section::more), 0);
@@ -266,7 +246,7 @@ TEST_F(NotificationCentreTest, APageRepeatingTheHeldNotificationsEndsPaging) {
     // A server that ignores the cursor answers every page with the first.
     open(page(10, 3, false));  // the load-more row shows at once
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.3);
+    settle();
     EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=8&which=before"})) << "the load-more row asked again";
     EXPECT_EQ(ids(), "10,9,8") << "the repeated page is not appended";
     EXPECT_EQ(rows(Section::more), 0);
@@ -294,7 +274,7 @@ TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndADragAsksTheSamePageAga
     reply(std::string("GET ") + kListPath, page(4, 1, true));
     // The load-more row shown again asks nothing: a lasting failure is no loop.
     model()->requestNotificaions(false, true);
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(queries().size(), 2u);
     // The traveller's drag asks for it once more.
     screen->tableView.lock()->simulateBeginDragging();
@@ -312,7 +292,7 @@ TEST_F(NotificationCentreTest, OneRequestAtATimeAndARefreshReplacesALoadMoreUnde
     screen->refresh();  // replaces it: the load-more answer is dropped
     EXPECT_TRUE(model()->isRequesting());
     ASSERT_TRUE(waitForRequests(3));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     // The two requests travel side by side: their order at the server is not theirs to keep.
     auto sent = queries();
     std::sort(sent.begin(), sent.end());
@@ -325,10 +305,7 @@ TEST_F(NotificationCentreTest, OneRequestAtATimeAndARefreshReplacesALoadMoreUnde
 TEST_F(NotificationCentreTest, OnlyTheFirstLoadShowsTheLoadingIndicatorAndARefreshStopsItsSpinner) {
     reply(std::string("GET ") + kListPath, page(10, 2, true));
     screen = std::make_shared<KOZNotificationViewController>();
-    navigation = std::make_shared<UINavigationController>(screen);
-    window = std::make_shared<UIWindow>();
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
+    navigation = window.showInNavigation(screen);
     ASSERT_TRUE(screen->indicator);
     EXPECT_TRUE(screen->indicator->isAnimating()) << "the first load";
     EXPECT_EQ(screen->state(), RequestState::isLoading);
@@ -375,7 +352,7 @@ TEST_F(NotificationCentreTest, ATapPostsAnalyticsThenTheReadMarkThenOpensTheDeep
     open(R"({"notifications": [)" + item("12", R"(, "deep_link": "koz://offers/101", "web_link": "https://kozuna.com/x")") +
          R"(], "last_page": true})");
     tapRow(0);
-    EXPECT_EQ(clicks->clicks, std::vector<std::string>{"af_notification_click 12"});
+    EXPECT_EQ(clicks->steps(), std::vector<std::string>{"af_notification_click 12"});
     EXPECT_EQ(productEvents("select_notification"), std::vector<std::string>{"12"});
     EXPECT_TRUE(opened.empty()) << "the deep link waits for the next turn";
     ASSERT_TRUE(waitForRequests(2));
@@ -404,17 +381,17 @@ TEST_F(NotificationCentreTest, TheReadMarkShowsOnlyOnceTheServerAcceptedIt) {
     EXPECT_EQ(cell->backgroundColor(), std::optional<UIColor>(ColorName::white.color())) << "the row redraws as read";
 
     tapRow(0);
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 3u) << "a read notification sends no mark";
 }
 
 TEST_F(NotificationCentreTest, AnIdThatIsNoPathSegmentSendsNoReadMarkAndReportsMinusOne) {
     open(R"({"notifications": [{"id": "../users", "title": "x", "unread": true}], "last_page": true})");
     tapRow(0);
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 1u) << "nothing but the list was sent";
     EXPECT_TRUE(model()->notifications[0]->unread());
-    EXPECT_EQ(clicks->clicks, std::vector<std::string>{"af_notification_click -1"});
+    EXPECT_EQ(clicks->steps(), std::vector<std::string>{"af_notification_click -1"});
 }
 
 struct LinkCase {
@@ -457,7 +434,7 @@ TEST_F(NotificationCentreTest, TappingTheConsentRowOrTheLoadMoreRowOnlyDeselects
     table()->userSelectRow(IndexPath(0, static_cast<int>(Section::agreeMarketing)));
     table()->userSelectRow(IndexPath(0, static_cast<int>(Section::more)));
     RunLoop::main().drain();
-    EXPECT_TRUE(clicks->clicks.empty());
+    EXPECT_TRUE(clicks->steps().empty());
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
@@ -492,7 +469,7 @@ TEST_F(NotificationCentreTest, AcceptingSendsTheConsentThenRemovesTheRowAndPrese
     auto cell = std::dynamic_pointer_cast<KOZAgreeMarketingTableViewCell>(table()->cellForRow(IndexPath(0, 0)));
     ASSERT_TRUE(cell);
     cell->acceptButton.lock()->simulateTap();
-    EXPECT_EQ(clicks->clicks, std::vector<std::string>{"af_notification_accept -1"});
+    EXPECT_EQ(clicks->steps(), std::vector<std::string>{"af_notification_accept -1"});
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(apiServer().requests()[1].method, "PUT");
     EXPECT_EQ(apiServer().requests()[1].path, "/v2/users/subscription");
@@ -553,7 +530,7 @@ TEST_F(NotificationCentreTest, EachAppearancePostsTheScreenRecordAfterThePreviou
 TEST_F(NotificationCentreTest, TheRightButtonPostsItsAnalyticsAndPushesTheSettings) {
     open();
     screen->rightButtonAction();
-    EXPECT_EQ(clicks->clicks, std::vector<std::string>{"af_notification_setting -1"});
+    EXPECT_EQ(clicks->steps(), std::vector<std::string>{"af_notification_setting -1"});
     const auto& events = FIRAnalytics::loggedEventsForTesting();
     const auto appbar = std::find_if(events.begin(), events.end(), [](const auto& event) { return event.name == "click_appbar"; });
     ASSERT_NE(appbar, events.end());

@@ -1,6 +1,6 @@
 #include "traveler/features/notifications/KOZProfileCSViewController.h"
 
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -24,32 +23,23 @@
 
 namespace {
 
-class CustomerServiceTest : public ::testing::Test {
+class CustomerServiceTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerNotificationNibs();
         registerNotificationScenes();
         screen = std::dynamic_pointer_cast<KOZProfileCSViewController>(
             UIStoryboard(std::string(Storyboard::profile.filename())).instantiateViewController("KOZProfileCSViewController"));
         ASSERT_TRUE(screen);
-        navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver(std::make_shared<KOZViewController>(), screen);
         RunLoop::main().drain();
         FIRAnalytics::resetForTesting();
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
         screen.reset();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
     // The row's cell, scrolled into view first (the table makes only the rows it shows).
@@ -91,7 +81,6 @@ protected:
 
     std::shared_ptr<KOZProfileCSViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(CustomerServiceTest, ShowsTheGreetingAndTheTwoContactBlocksInOrder) {

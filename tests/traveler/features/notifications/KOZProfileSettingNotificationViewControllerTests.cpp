@@ -1,7 +1,6 @@
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/TimeZone.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -50,15 +48,11 @@ public:
     bool agreed = false;
 };
 
-class NotificationSettingsTest : public RequestTest {
+class NotificationSettingsTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
-        ToastCenter::default_().cancelAll();
         registerNotificationNibs();
         registerCellNib<KOZDefaultTableViewCell>();
         KOZNotificationScreens::shared().makeResultDialog = [this](bool agreed, std::function<void()>) {
@@ -69,16 +63,10 @@ protected:
         };
     }
     void TearDown() override {
-        window.reset();
-        screen.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        ToastCenter::default_().cancelAll();
         KOZNotificationScreens::shared().makeResultDialog = nullptr;
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        screen.reset();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
-        RequestTest::TearDown();
     }
     static void signIn(bool consent, bool token = true) {
         if (token) KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
@@ -92,11 +80,7 @@ protected:
     }
     void open() {
         screen = std::make_shared<KOZProfileSettingNotificationViewController>();
-        auto navigation = std::make_shared<UINavigationController>(std::make_shared<KOZViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        window.pushOver(std::make_shared<KOZViewController>(), screen);
         RunLoop::main().drain();
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
@@ -137,7 +121,6 @@ protected:
     std::shared_ptr<Toast> toast() const { return ToastCenter::default_().currentToast(); }
 
     std::shared_ptr<KOZProfileSettingNotificationViewController> screen;
-    std::shared_ptr<UIWindow> window;
     std::vector<std::shared_ptr<DialogStandIn>> dialogs;
 };
 
@@ -294,8 +277,10 @@ TEST_F(NotificationSettingsTest, AChangeAnsweredAfterTheScreenWentStillPostsAndT
     open();
     reply("PUT /v2/auth", "{}", 500);
     ASSERT_TRUE(switchAt(0)->simulateToggle());
-    window.reset();
+    window.close();
+    std::weak_ptr<KOZProfileSettingNotificationViewController> gone = screen;
     screen.reset();
+    EXPECT_TRUE(gone.expired()) << "the request holds no screen";
     ASSERT_TRUE(waitForRequests(1));
     RunLoop::main().drain();
     EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"});

@@ -5,10 +5,10 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TouchInjection.h"
 
@@ -21,25 +21,23 @@ namespace {
 
 // The layer presented by a screen in a key window, the web page's route
 // answering with a plain page and recording the page kinds asked for.
-class InstantBookingLayerTest : public ::testing::Test {
+class InstantBookingLayerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         navigator().register_("koz://web", [this](const URLConvertible&, const URLMatchValues&, const std::any& context) {
             const auto* link = routeContext<KOZWebLink>(context);
             opened.push_back(link && link->type().is<WebViewType::instantBooking>() ? "instantBooking" : "other");
             return std::make_shared<UIViewController>();
         });
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
+        window.show(screen);
         layer->modalPresentationStyle = UIModalPresentationStyle::popover;
         screen->present(layer, false);
         RunLoop::main().drain();
     }
     void TearDown() override {
         navigator().register_("koz://web", nullptr);
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     void tapAt(CGPoint point) {
@@ -54,7 +52,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<KOZNewOfferDetailAboutInstantBookingLayerViewController> layer =
         std::make_shared<KOZNewOfferDetailAboutInstantBookingLayerViewController>();

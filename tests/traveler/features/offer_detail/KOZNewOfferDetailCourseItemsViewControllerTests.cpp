@@ -7,7 +7,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/maps/MKMapItem.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailCourseContentTableViewCell.h"
@@ -16,7 +15,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TouchInjection.h"
 #include "tests/traveler/features/offer_detail/CourseTestSupport.h"
@@ -148,28 +147,22 @@ TEST(CourseSectionsRowsTest, RowsCarryTheOffersValuesAsRead) {
 }
 
 // The course page on screen, in the real item-page container when asked.
-class CoursePageTest : public ::testing::Test {
+class CoursePageTest : public ScreenTest {
 protected:
     void SetUp() override {
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         MKMapItem::resetForTesting();
         UIPasteboard::general().resetForTesting();
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
         RunLoop::main().advance(10);
         KOZOfferDetailScreens::shared() = {};
+        ScreenTest::TearDown();
         UIStoryboardSegue::unregisterAll();
         MKMapItem::resetForTesting();
-        UIApplication::shared().resetForTesting();
     }
     void show(const std::shared_ptr<UIViewController>& screen) {
-        navigation = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver(std::make_shared<UIViewController>(), screen);
         RunLoop::main().drain();
     }
     std::shared_ptr<KOZNewOfferDetailCourseItemsViewController> page(const std::string& offer) {
@@ -179,7 +172,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
 };
 

@@ -9,10 +9,9 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/SegmentedControl.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/features/offer_detail/KOZOfferDetailLayout.h"
 #include "traveler/models/catalogue/KOZOffer.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -121,11 +120,10 @@ class PlainPage : public UIViewController {};
 // subclass has its own segues), in a navigation controller on screen.
 class TestItemsContainer : public KOZNewOfferDetailItemsViewController {};
 
-class ItemPagesContainerTest : public ::testing::Test {
+class ItemPagesContainerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         for (int i = 0; i < 3; ++i) {
             UIStoryboardSegue::registerSegue<TestItemsContainer>(
                 SegmentedPagerController::pageSegueIdentifier(i), [this, i]() -> std::shared_ptr<UIViewController> {
@@ -136,25 +134,19 @@ protected:
                 });
         }
         container = std::make_shared<TestItemsContainer>();
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
         UIStoryboardSegue::unregisterAll();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
     void show(const char* offer, int index) {
         container->shouldShowIndex = index;
         container->setOffer(itemsOffer(offer));
-        navigation = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(container, false);
+        navigation = window.pushOver(std::make_shared<UIViewController>(), container);
         RunLoop::main().drain();
     }
     std::vector<std::string> segmentTitles() const { return container->segmentedControl()->sectionTitles(); }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<TestItemsContainer> container;
     std::vector<std::shared_ptr<RecordingItemPage>> pages;

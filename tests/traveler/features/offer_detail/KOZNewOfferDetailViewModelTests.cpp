@@ -72,7 +72,7 @@ TEST_F(OfferDetailViewModelTest, AnIdLoadsItsDetailOnceWithTheExactPathAndBuilds
     EXPECT_EQ(held->state(), State::isLoading);
     EXPECT_TRUE(held->tableViewDataSource()->sections().empty()) << "nothing is shown before the answer";
     ASSERT_TRUE(waitForAnswer());
-    runMainUntil([] { return false; }, 0.1);
+    settle();
 
     const auto sent = detailRequests();
     ASSERT_EQ(sent.size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(OfferDetailViewModelTest, ACardShowsAtOnceAndIsReplacedOnlyBySuccess) {
         model = held;
         EXPECT_EQ(rowsNow(), 6) << "title, sl; sl, how-to-use; block, cancellation policy";
         ASSERT_TRUE(waitForAnswer());
-        runMainUntil([] { return false; }, 0.1);
+        settle();
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(rowsNow(), c.rowsAfter);
         EXPECT_EQ(detailRequests().size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(OfferDetailViewModelTest, AModelGoneBeforeTheAnswerHearsNothing) {
     auto held = KOZNewOfferDetailViewModel::make(101, offerDetailTable(), recordingHandlers());
     held.reset();
     ASSERT_TRUE(runMainUntil([&] { return !detailRequests().empty(); }));
-    runMainUntil([] { return false; }, 0.3);
+    settle();
     EXPECT_EQ(events, (std::vector<std::string>{"isLoading"}));
 }
 

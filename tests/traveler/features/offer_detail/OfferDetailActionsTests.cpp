@@ -9,7 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
@@ -63,11 +63,10 @@ protected:
         journal = std::make_shared<TapJournal>();
         KOZStatisticsManager::shared().senders = {journal};
         for (const char* pattern : {"koz://signin", "koz://rooms/guides/<int:id>", "koz://web"}) journalScreens(pattern);
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
         for (const auto& pattern : patterns) navigator().register_(pattern, nullptr);
-        window->setRootViewController(nullptr);
+        window.close();
         ToastCenter::default_().cancelAll();
         UIImage::removeAllAssets();
         UIApplication::shared().resetForTesting();
@@ -98,12 +97,10 @@ protected:
                              ApiTestServer::envelope(200, "", R"({"offer": )" + offer + R"(, "recommend_offers": []})"));
         screen = std::make_shared<ActionsScreen>();
         screen->offerInformation = KOZNewOfferDetailViewController::OfferWithID{101};
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         if (waitForDetail) {
             EXPECT_TRUE(runMainUntil([&] { return screen->offer() != nullptr; }));
-            runMainUntil([] { return false; }, 0.05);
+            settle();
         }
         journal->catchUp();
         journal->lines.clear();
@@ -145,7 +142,7 @@ protected:
     ScopedKOZLogCapture log;
     std::shared_ptr<TapJournal> journal;
     std::vector<std::string> patterns;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<ActionsScreen> screen;
 };
@@ -268,7 +265,7 @@ TEST_F(OfferDetailActionsTest, PurchaseRoutesByLoginQuickReservationAndKind) {
         open(row.offer);
         ASSERT_TRUE(button(screen->purchaseButton)->simulateTap());
         EXPECT_EQ(lines(), row.lines);
-        window->setRootViewController(nullptr);
+        window.close();
     }
 }
 
@@ -279,7 +276,7 @@ TEST_F(OfferDetailActionsTest, PurchaseEventsCarryTheOffersValues) {
     EXPECT_EQ(eventValues("click_reservation", {"item_id", "item_category", "content_type"}),
               R"(item_id=101 item_category="C1" content_type="tour")");
 
-    window->setRootViewController(nullptr);
+    window.close();
     open(R"({"id": 101, "type": "hotdeal", "allow_quick_reservation": true})");
     button(screen->purchaseButton)->simulateTap();
     EXPECT_EQ(eventValues("click_purchase", {"item_id", "item_category", "content_type"}),
@@ -321,7 +318,7 @@ TEST_F(OfferDetailActionsTest, MessageCountsTheClickThenOpensTheChatBareOrTheLog
     EXPECT_EQ(lines(), (std::vector<std::string>{"click af_messenger 101", "present koz://signin"}));
     EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(presented())) << "the login is wrapped";
 
-    window->setRootViewController(nullptr);
+    window.close();
     logIn();
     open(kTourOffer);
     screen->message(guide);
@@ -488,7 +485,7 @@ TEST_F(OfferDetailActionsTest, BackPopsThePushedScreen) {
     navigation->setViewControllers({first, screen}, false);
     ASSERT_EQ(navigation->topViewController(), screen);
     ASSERT_TRUE(button(screen->backButton)->simulateTap());
-    runMainUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(runMainUntil([&] { return navigation->topViewController() == first; }));
     EXPECT_EQ(navigation->topViewController(), first);
 }
 

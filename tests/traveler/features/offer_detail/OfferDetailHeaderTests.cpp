@@ -11,10 +11,8 @@
 #include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/GeometryPrinters.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
@@ -241,21 +239,20 @@ INSTANTIATE_TEST_SUITE_P(Offsets, OfferDetailHeaderSwipeTest, ::testing::ValuesI
 // The offer detail screen in a navigation controller in the key window, its
 // offer answered by the test API with photos on a local photo host, the
 // clock in the test's hands and the debug log's gallery lines written down.
-class OfferDetailHeaderTest : public RequestTest {
+class OfferDetailHeaderTest : public ScreenTest {
 protected:
     static void SetUpTestSuite() { photos_ = std::make_unique<HeaderPhotoServer>(); }
     static void TearDownTestSuite() { photos_.reset(); }
 
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         ASSERT_TRUE(photos_->started());
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
         registerCellNibs();
         registerOfferDetailRowNibs();
         registerCarouselCellNibs();
         KOZNewOfferDetailViewController::registerStoryboard();
+        // The gallery finds the screen's window through the delegate.
+        appDelegate->window = window.window();
         UIApplication::shared().setDelegate(appDelegate);
         previousSink = setKOZLogSink([this](const std::string& line) {
             for (const char* kept : {"LAUNCHED", "CLOSED", "SWIPE-DISMISSED", "LANDED AT INDEX: "})
@@ -266,8 +263,7 @@ protected:
         RunLoop::main().advance(5);
         ImageViewController::settleDownloadsForTesting();
         setKOZLogSink(std::move(previousSink));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     // Opens the screen on an offer with these photos and waits for its detail.
@@ -277,9 +273,7 @@ protected:
                                                      R"({"offer": {"id": 101, "type": "tour", "title": "투어", "photos": )" +
                                                          photos + "}}"));
         screen->offerInformation = KOZNewOfferDetailViewController::OfferWithID{101};
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         return runMainUntil([&] { return screen->offer() != nullptr; });
     }
     std::shared_ptr<UICollectionView> strip() const { return screen->photoCollectionView.lock(); }
@@ -309,7 +303,6 @@ protected:
     static inline std::unique_ptr<HeaderPhotoServer> photos_;
     ScopedManualClock clock;
     std::shared_ptr<GalleryTestAppDelegate> appDelegate = std::make_shared<GalleryTestAppDelegate>();
-    std::shared_ptr<UIWindow> window = appDelegate->window;
     std::shared_ptr<KOZNewOfferDetailViewController> screen = std::make_shared<KOZNewOfferDetailViewController>();
     std::shared_ptr<UINavigationController> navigation;
     std::vector<std::string> galleryLog;
@@ -475,7 +468,7 @@ TEST_F(OfferDetailHeaderTest, ClosingTheGalleryAfterTheScreenIsGoneIsHarmless) {
     RunLoop::main().advance(1);
     galleryLog.clear();
     auto closed = shown->closedCompletion;
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     std::weak_ptr<KOZNewOfferDetailViewController> gone = screen;
     screen.reset();

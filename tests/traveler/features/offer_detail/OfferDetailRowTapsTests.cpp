@@ -7,9 +7,7 @@
 #include "platform/ui/controllers/UIPopoverPresentationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
 #include "tests/traveler/ui/cells/offer_detail/OfferDetailRowTestSupport.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -44,13 +42,10 @@ const char* const kTourWithImages = R"({"id": 101, "type": "tour", "title": "투
 // loaded through the view model's real request. Analytics and the routes the
 // rows open are journaled in order; after a tap, navigationLine() says what
 // the screen's navigation shows.
-class OfferDetailRowTapsTest : public RequestTest {
+class OfferDetailRowTapsTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         journal = std::make_shared<TapJournal>();
         KOZStatisticsManager::shared().senders = {journal};
         registerCellNibs();
@@ -62,12 +57,9 @@ protected:
     }
     void TearDown() override {
         for (const auto& pattern : routes) navigator().register_(pattern, nullptr);
-        window.reset();
         navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     void journalRoute(const std::string& pattern, const std::string& verb) {
@@ -82,16 +74,13 @@ protected:
                              ApiTestServer::envelope(200, "", std::string(R"({"offer": )") + offer + "}"));
         screen = std::make_shared<KOZNewOfferDetailViewController>();
         screen->offerInformation = KOZNewOfferDetailViewController::OfferWithID{101};
-        window = std::make_shared<UIWindow>();
         if (inNavigation) {
-            navigation = std::make_shared<UINavigationController>(screen);
-            window->setRootViewController(navigation);
+            navigation = window.showInNavigation(screen);
         } else {
-            window->setRootViewController(screen);
+            window.show(screen);
         }
-        window->makeKeyAndVisible();
         ASSERT_TRUE(runMainUntil([&] { return screen->offer() != nullptr; })) << "the detail did not load";
-        runMainUntil([] { return false; }, 0.1);
+        settle();
         table = screen->tableView.lock();
         ASSERT_TRUE(table);
         journal->catchUp();
@@ -149,7 +138,6 @@ protected:
     std::vector<std::string> routes;
     std::shared_ptr<KOZNewOfferDetailViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UITableView> table;
 };
 

@@ -11,8 +11,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "traveler/config/TableViewHeightable.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
@@ -59,28 +58,22 @@ std::vector<FIRAnalytics::LoggedEvent> eventsNamed(const std::string& name) {
 
 // The screen at the top of a navigation stack in a key window, its detail
 // answered by the test API.
-class OfferDetailScreenTest : public RequestTest {
+class OfferDetailScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         Screen::registerStoryboard();
         registerCellNibs();
         registerCarouselCellNibs();
         registerOfferDetailRowNibs();
-        window = std::make_shared<UIWindow>();
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
         screen = std::make_shared<Screen>();
         screen->offerInformation = Screen::OfferWithID{101};
     }
     void TearDown() override {
         KOZOfferDetailScreens::shared().makeReviewMenu = nullptr;
-        UIApplication::shared().resetForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
     void push() {
         navigation->pushViewController(screen, false);
@@ -91,7 +84,6 @@ protected:
     }
     std::shared_ptr<UILabel> label(const std::weak_ptr<UILabel>& outlet) const { return outlet.lock(); }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<Screen> screen;
@@ -168,7 +160,7 @@ TEST_F(OfferDetailScreenTest, AFailedLoadAlertsAndTheAlertsButtonLeavesTheScreen
     EXPECT_EQ(alert->message(), "없는 상품입니다.");
     EXPECT_EQ(screen->state(), State::loaded);
     EXPECT_FALSE(screen->offerDetail);
-    runMainUntil([] { return false; }, 0.8);
+    settle();
     EXPECT_EQ(screen->purchaseButton.lock()->alpha(), 0) << "no titleless button after a failed load";
     ASSERT_TRUE(alert->tapAction("확인"));
     EXPECT_TRUE(runMainUntil([&] { return navigation->topViewController() == root; })) << "the screen is popped";
@@ -306,7 +298,7 @@ TEST_F(OfferDetailScreenTest, AScreenClosedBeforeTheAnswerHearsNothing) {
     screen.reset();
     EXPECT_TRUE(weak.expired()) << "a pending request keeps no screen alive";
     ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() > before; }));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_FALSE(navigation->presentedViewController()) << "no alert for a screen that is gone";
 }
 

@@ -10,9 +10,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIAppearance.h"
-#include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "tests/traveler/models/ModelTestSupport.h"
@@ -42,30 +40,22 @@ Variant storedDestination(const std::string& name) {
 // The destination search as the accommodation home opens it: from "Main_v2"
 // inside its navigation controller, presented over a screen in the key
 // window, against the test API on the manual clock.
-class DestinationSearchScreenTest : public RequestTest {
+class DestinationSearchScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
-        FIRAnalytics::resetForTesting();
         registerAccommodationNibs();
         KOZMainV3SearchForHotelViewController::registerStoryboard();
-        KOZStatisticsManager::shared().senders = {recorder};
+        recorder = &recordStatistics(nullptr, RecordingStatistics::recordName);
         reply(R"({"hotel_queries": [{"name": "교토", "type": "city"}, {"name": "교토역"}]})");
     }
     void TearDown() override {
         screen.reset();
         stack.reset();
-        window.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        KOZStatisticsManager::resetForTesting();
+        ScreenTest::TearDown();
         UINib::unregisterAll();
         UIStoryboard::unregisterAll();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
     }
 
     void reply(const std::string& data, int status = 200) {
@@ -73,9 +63,7 @@ protected:
     }
     void open(std::vector<std::string> populars = {}) {
         auto root = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         stack = std::dynamic_pointer_cast<UINavigationController>(
             UIStoryboard::storyboard("Main_v2").instantiateViewController("KOZMainV3SearchForHotelViewController"));
         ASSERT_TRUE(stack);
@@ -114,10 +102,6 @@ protected:
                 if (name == "key_word") out.push_back(value);
         return out;
     }
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-    }
     // The rows of the screen's table: "H:<title>" for heads, "<kind>:<name>"
     // for destinations, sections split by " | ".
     std::string rows() const {
@@ -155,15 +139,14 @@ protected:
         return groups;
     }
     std::shared_ptr<UIAlertController> shownAlert() const {
-        auto top = window ? window->rootViewController() : nullptr;
+        auto top = window.root();
         while (top && top->presentedViewController()) top = top->presentedViewController();
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
-    bool closed() const { return window->rootViewController()->presentedViewController() == nullptr; }
+    bool closed() const { return window.root()->presentedViewController() == nullptr; }
 
     ScopedManualClock clock;
-    std::shared_ptr<AccommodationAnalyticsRecorder> recorder = std::make_shared<AccommodationAnalyticsRecorder>();
-    std::shared_ptr<UIWindow> window;
+    RecordingStatistics* recorder = nullptr;
     std::shared_ptr<UINavigationController> stack;
     std::shared_ptr<KOZMainV3SearchForHotelViewController> screen;
     std::vector<std::string> chosen;
@@ -416,7 +399,7 @@ TEST_F(DestinationSearchScreenTest, AClearConfirmedAfterTheScreenWentStillErases
     screen->clearButtonAction();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    window->rootViewController()->dismiss(false);
+    window.root()->dismiss(false);
     RunLoop::main().drain();
     screen.reset();
     stack.reset();

@@ -5,7 +5,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +18,14 @@ namespace {
 using Sheet = KOZSelectAccommodationPeopleRoomCountViewController;
 
 // The sheet presented over a screen in the key window, as the home shows it.
-class PeopleRoomSheetTest : public testing::Test {
+class PeopleRoomSheetTest : public ScreenTest {
 protected:
     void TearDown() override {
         sheet.reset();
-        window.reset();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
     void open(std::int64_t adults, std::int64_t children, std::int64_t rooms, bool withHandler = true) {
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         sheet = std::make_shared<Sheet>();
         sheet->initAdultCount = adults;
         sheet->initChildCount = children;
@@ -60,7 +56,6 @@ protected:
 
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<Sheet> sheet;
     std::vector<std::string> handed;
 };

@@ -9,7 +9,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -35,21 +35,20 @@ const std::string kLaos = R"({"key_name": "laos", "name": "라오스"})";
 
 // The picker presented from a navigation stack in the key window, as the
 // guesthouse list and the home open it, on the manual clock.
-class SelectRegionScreenTest : public testing::Test {
+class SelectRegionScreenTest : public ScreenTest {
 protected:
-    void SetUp() override { registerAccommodationNibs(); }
+    void SetUp() override {
+        ScreenTest::SetUp();
+        registerAccommodationNibs();
+    }
     void TearDown() override {
         picker.reset();
-        window.reset();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         UINib::unregisterAll();
-        UIApplication::shared().resetForTesting();
     }
     void open(std::vector<std::string> countries, std::optional<std::string> chosenCountry = std::nullopt,
               std::optional<std::string> chosenCity = std::nullopt) {
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(stack);
-        window->makeKeyAndVisible();
+        window.show(stack);
         picker = std::make_shared<KOZSelectRegionViewController>();
         KOZSelectRegionViewParam param;
         for (const auto& json : countries) param.countries.push_back(country(json));
@@ -98,7 +97,6 @@ protected:
     ScopedManualClock clock;
     std::shared_ptr<UINavigationController> stack =
         std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZSelectRegionViewController> picker;
     std::vector<std::string> handed;
 };
@@ -196,9 +194,7 @@ TEST_F(SelectRegionScreenTest, TheViewModelsLoadingStateShowsTheIndicatorAndTheB
     inStack->viewParam = KOZSelectRegionViewParam{};
     auto own = std::make_shared<UINavigationController>(inStack);
     own->setNavigationBarHidden(true, false);
-    window = std::make_shared<UIWindow>();
-    window->setRootViewController(stack);
-    window->makeKeyAndVisible();
+    window.show(stack);
     stack->present(own, false);
     RunLoop::main().drain();
     EXPECT_FALSE(own->isNavigationBarHidden());

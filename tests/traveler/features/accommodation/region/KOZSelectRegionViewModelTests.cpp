@@ -2,7 +2,7 @@
 
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -142,7 +142,7 @@ TEST_F(SelectRegionViewModelTest, TheCountryRowLooksChosenExactlyWhileTheTableSe
 }
 
 TEST_F(SelectRegionViewModelTest, ThePickerReportsTheBrowsedCountryWithTheTappedCity) {
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    ScreenWindow window;
     window->makeKeyAndVisible();
     auto picker = std::make_shared<KOZSelectRegionViewController>();
     KOZSelectRegionViewParam param;

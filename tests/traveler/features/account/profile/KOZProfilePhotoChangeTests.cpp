@@ -190,7 +190,7 @@ TEST_F(ProfilePhotoTest, TheToastStillComesWhenTheScreenIsGone) {
     open();
     answerWithAccount();
     pickFromLibrary(photo(40, 30));
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     screen.reset();
     ASSERT_TRUE(waitForRequests(1));

@@ -142,7 +142,7 @@ TEST_F(ProfileTabTest, RowActionsOutlivingTheScreenOnlyPostTheirEvent) {
     open();
     auto row = std::dynamic_pointer_cast<KOZProfileUnLoginModel>(screen->viewModel->tableViewDataSource->item(IndexPath(0, 0)));
     ASSERT_TRUE(row);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     screen.reset();
     RunLoop::main().drain();

@@ -5,8 +5,7 @@
 // name stood in for by plain screens that say which they are, analytics and
 // toasts empty, and helpers that sign a traveller in and read the table.
 
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,7 +15,6 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -148,13 +146,10 @@ inline std::vector<std::string> sentEvents() {
     return events;
 }
 
-class ProfileTabTest : public RequestTest {
+class ProfileTabTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
+        ScreenTest::SetUp();
         registerCellNib<KOZDefaultTableViewCell>();
         registerProfileScreens();
         KOZLoginEmailViewController::registerStoryboard();
@@ -170,27 +165,17 @@ protected:
         KOZProfileScreens::shared().makeInviteFriend = [] {
             return std::static_pointer_cast<UIViewController>(std::make_shared<SceneStandIn>("invite"));
         };
-        FIRAnalytics::resetForTesting();
     }
     void TearDown() override {
-        if (window) window->setRootViewController(nullptr);
-        window.reset();
         navigation.reset();
         screen.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        ToastCenter::default_().cancelAll();
+        ScreenTest::TearDown();
         KOZProfileScreens::shared().makeInviteFriend = nullptr;
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
     }
 
     void open() {
         screen = std::make_shared<KOZProfileViewController>();
-        navigation = std::make_shared<KOZNavigationController>(screen);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation<KOZNavigationController>(screen);
         RunLoop::main().drain();
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
@@ -209,7 +194,6 @@ protected:
 
     std::shared_ptr<KOZProfileViewController> screen;
     std::shared_ptr<KOZNavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 }  // namespace profile_test

@@ -138,9 +138,7 @@ class LogoutTest : public SettingsScreenTest {
 protected:
     void openInTabs() {
         openSettings();
-        tabs = std::make_shared<UITabBarController>();
-        tabs->setViewControllers({navigation, std::make_shared<SceneStandIn>("other")});
-        window->setRootViewController(tabs);
+        tabs = window.showInTabs({navigation, std::make_shared<SceneStandIn>("other")});
         RunLoop::main().drain();
     }
     std::vector<bool> itemsEnabled() const {

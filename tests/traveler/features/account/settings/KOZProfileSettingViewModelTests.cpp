@@ -144,6 +144,8 @@ TEST_F(SettingsTest, EveryReloadPutsAFlippedSwitchBackToTheStoredLink) {
 
 // ---- linking ---------------------------------------------------------------------------
 
+// On the manual clock: the screen reloads its rows half a second after an
+// answer, which a test runs by moving the clock past it.
 class LinkingTest : public SettingsTest {
 protected:
     std::optional<std::string> toast() const { return toastText(); }
@@ -151,6 +153,14 @@ protected:
     bool toastShows(const std::string& text) {
         return runMainUntil([&] { return toastText() == text; }, 3);
     }
+    // Every answer in, then the clock past the delayed reload.
+    void passTheReload() {
+        settle();
+        RunLoop::main().advance(0.5);
+        settle();
+    }
+
+    ScopedManualClock clock;
 };
 
 TEST_F(LinkingTest, AFacebookLinkSendsTheTokenThenToastsPostsBothGenerationsAndShowsTheSwitchOnLater) {
@@ -174,7 +184,9 @@ TEST_F(LinkingTest, AFacebookLinkSendsTheTokenThenToastsPostsBothGenerationsAndS
     EXPECT_EQ(events(), (std::vector<std::string>{
                             "link_account firebase_screen=profile_setting link_name=facebook link_status=true"}));
     EXPECT_EQ(firstGenerationEvents(), std::vector<std::string>{"integration_sns"});
-    ASSERT_TRUE(runMainUntil([&] { return linkSwitch(0)->isOn() && linkSwitch(0)->isEnabled(); }, 2));
+    passTheReload();
+    EXPECT_TRUE(linkSwitch(0)->isOn());
+    EXPECT_TRUE(linkSwitch(0)->isEnabled());
 }
 
 TEST_F(LinkingTest, ACancelledFacebookLoginEndsSilentlyAndTheSwitchGoesBackHalfASecondLater) {
@@ -186,7 +198,11 @@ TEST_F(LinkingTest, ACancelledFacebookLoginEndsSilentlyAndTheSwitchGoesBackHalfA
     EXPECT_EQ(settings->state(), RequestState::loaded);
     EXPECT_TRUE(linkSwitch(0)->isOn()) << "the flip shows until the delayed reload";
     EXPECT_FALSE(toast());
-    ASSERT_TRUE(runMainUntil([&] { return !linkSwitch(0)->isOn(); }, 2));
+    settle();
+    RunLoop::main().advance(0.4);
+    EXPECT_TRUE(linkSwitch(0)->isOn()) << "not yet";
+    RunLoop::main().advance(0.1);
+    EXPECT_FALSE(linkSwitch(0)->isOn());
     EXPECT_TRUE(apiServer().requests().empty());
     const auto lines = log.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), R"(["loginNaverButtonAction failure"])"), lines.end());
@@ -221,7 +237,8 @@ TEST_F(LinkingTest, ANaverLinkStaysLoadingUntilTheServerAnswers) {
     EXPECT_EQ(settings->state(), RequestState::loaded);
     EXPECT_EQ(events(), (std::vector<std::string>{
                             "link_account firebase_screen=profile_setting link_name=naver link_status=true"}));
-    ASSERT_TRUE(runMainUntil([&] { return linkSwitch(1)->isOn(); }, 2));
+    passTheReload();
+    EXPECT_TRUE(linkSwitch(1)->isOn());
 }
 
 struct RefusalCase {
@@ -254,10 +271,14 @@ TEST_P(RefusalTest, ARefusedChangeToastsAndLeavesTheStoredState) {
     if (!param.facebook && param.link) naverAnswers("nv-tk");
     ASSERT_TRUE(runMainUntil([&] { return accountRequests().size() == 1; }, 5));
     EXPECT_EQ(accountRequests(), std::vector<std::string>{param.request});
-    ASSERT_TRUE(runMainUntil([&] { return toastText() == std::string(param.toast); }, 4));
+    // The refusal is told half a second after its answer.
+    settle();
+    RunLoop::main().advance(0.5);
+    ASSERT_TRUE(toastShows(param.toast));
     EXPECT_EQ(settings->state(), RequestState::loaded);
     EXPECT_TRUE(events().empty());
-    ASSERT_TRUE(runMainUntil([&] { return linkSwitch(index)->isOn() == !param.link; }, 2));
+    passTheReload();
+    EXPECT_EQ(linkSwitch(index)->isOn(), !param.link);
     EXPECT_TRUE(linkSwitch(index)->isEnabled());
     if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
 }
@@ -291,7 +312,8 @@ TEST_P(UnlinkTest, AnUnlinkToastsPostsBothGenerationsAndOnlyNaverForgetsItsToken
                                                   " link_status=false"}));
     EXPECT_EQ(firstGenerationEvents(), std::vector<std::string>{"separation_sns"});
     EXPECT_EQ(NaverThirdPartyLoginConnection::getSharedInstance()->resetsForTesting(), param.naverResets);
-    ASSERT_TRUE(runMainUntil([&] { return !linkSwitch(index)->isOn(); }, 2));
+    passTheReload();
+    EXPECT_FALSE(linkSwitch(index)->isOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Providers, UnlinkTest,

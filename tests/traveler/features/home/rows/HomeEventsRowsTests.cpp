@@ -113,8 +113,8 @@ TEST_F(HomeEventsRowTest, TapPostsTheBannerClickAroundOpeningItsLink) {
     const auto& mainV2 = std::get<KOZStatistics::click::mainV2>(sender->clicks[0].value);
     EXPECT_EQ(std::get<KOZStatistics::click::MainTypeV2::eventBanner>(mainV2.type.value).id, 2);
     // The second generation before the router, the first generation after it.
-    EXPECT_EQ(sender->firBefore[0], 1u);
-    EXPECT_GT(static_cast<int>(sender->linesBefore[0]), opened);
+    EXPECT_EQ(firBefore[0], 1u);
+    EXPECT_GT(static_cast<int>(linesBefore[0]), opened);
     EXPECT_FALSE(handlerCalled);
 }
 

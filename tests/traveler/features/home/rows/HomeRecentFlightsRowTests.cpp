@@ -103,7 +103,7 @@ TEST_F(HomeRecentFlightsRowTest, TapPostsBothGenerationsThenCallsTheHandler) {
     ASSERT_TRUE(strip->userSelectItem(IndexPath(0, 0)));
 
     ASSERT_EQ(sender->clicks.size(), 1u);
-    EXPECT_EQ(sender->firBefore[0], 0u);  // the first generation goes first
+    EXPECT_EQ(firBefore[0], 0u);  // the first generation goes first
     const auto& mainV2 = std::get<KOZStatistics::click::mainV2>(sender->clicks[0].value);
     const auto& recent = std::get<KOZStatistics::click::MainTypeV2::recentViewedFlightSchedule>(mainV2.type.value);
     EXPECT_EQ(recent.channel, "Main_Recent");

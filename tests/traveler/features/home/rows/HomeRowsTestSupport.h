@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/RecordingStatistics.h"
+
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controllers/UINib.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,23 +28,6 @@ template <class T>
 std::shared_ptr<T> homeModel(const std::string& json) {
     return makeModel<T>(*JSON::parse(json));
 }
-
-// Records each first-generation value with the log lines written before it,
-// so a test reads the order of both analytics generations and the router.
-struct OrderRecordingSender : KOZStatisticsSender {
-    explicit OrderRecordingSender(const ScopedKOZLogCapture& log) : log(log) {}
-    const ScopedKOZLogCapture& log;
-    std::vector<KOZStatistics::click> clicks;
-    std::vector<std::size_t> linesBefore;
-    std::vector<std::size_t> firBefore;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            clicks.push_back(*click);
-            linesBefore.push_back(log.lines().size());
-            firBefore.push_back(FIRAnalytics::loggedEventsForTesting().size());
-        }
-    }
-};
 
 // A home-wide table with the home rows' nibs, images recorded never fetched,
 // both analytics generations and the log recorded.
@@ -57,8 +43,16 @@ protected:
             return ImageLoader::Cancel{};
         });
         FIRAnalytics::resetForTesting();
-        sender = std::make_shared<OrderRecordingSender>(log);
-        KOZStatisticsManager::shared().senders = {sender};
+        // Each first-generation click with the log lines and second-generation
+        // records written before it, so a test reads the order of both
+        // generations and the router.
+        sender = RecordingStatistics::install([this](const KOZStatisticsManagerProtocol& value) {
+            if (dynamic_cast<const KOZStatistics::click*>(&value)) {
+                linesBefore.push_back(log.lines().size());
+                firBefore.push_back(FIRAnalytics::loggedEventsForTesting().size());
+            }
+            return std::optional<std::string>();
+        });
     }
     void TearDown() override {
         KOZStatisticsManager::resetForTesting();
@@ -88,5 +82,7 @@ protected:
     std::shared_ptr<UITableView> table;
     std::shared_ptr<TableViewDataSource> tableData;
     std::vector<std::string> fetched;
-    std::shared_ptr<OrderRecordingSender> sender;
+    std::shared_ptr<RecordingStatistics> sender;
+    std::vector<std::size_t> linesBefore;
+    std::vector<std::size_t> firBefore;
 };

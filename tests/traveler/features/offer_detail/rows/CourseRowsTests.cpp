@@ -12,7 +12,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/TouchInjection.h"
 #include "tests/support/TestSupport.h"
@@ -154,22 +154,19 @@ struct MapTrace {
     }
 };
 
-class CourseMapRowTest : public ::testing::Test {
+class CourseMapRowTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         CLLocationDevice::resetForTesting();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(std::make_shared<UIViewController>());
-        window->makeKeyAndVisible();
+        window.show(std::make_shared<UIViewController>());
     }
     void TearDown() override {
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         CLLocationDevice::resetForTesting();
-        UIApplication::shared().resetForTesting();
     }
     std::shared_ptr<UIAlertController> sheet() const {
-        return std::dynamic_pointer_cast<UIAlertController>(window->rootViewController()->presentedViewController());
+        return std::dynamic_pointer_cast<UIAlertController>(window.root()->presentedViewController());
     }
     std::vector<std::string> sheetActions() const {
         std::vector<std::string> titles;
@@ -183,7 +180,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
     MapTrace trace;
 };
 
