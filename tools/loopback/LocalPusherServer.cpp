@@ -21,10 +21,17 @@
 
 namespace {
 
+// A frame waiting for its connection to be writable: a text message, or a
+// WebSocket ping (a control frame, which no message handler sees).
+struct PusherServerOutgoing {
+    std::string text;
+    bool socketPing = false;
+};
+
 struct PusherServerConnection {
     std::string socketID;
     std::set<std::string> channels;
-    std::deque<std::string> outbox;
+    std::deque<PusherServerOutgoing> outbox;
     bool closing = false;
     std::string incoming;
 };
@@ -44,6 +51,7 @@ struct LocalPusherServer::State {
     std::vector<std::string> received;
     std::map<std::string, int> subscriptions;
     int accepted = 0;
+    int socketPongs = 0;
     int nextSocket = 0;
     bool refuse = false;
     bool answerPings = true;
@@ -51,10 +59,10 @@ struct LocalPusherServer::State {
     bool wakeAll = false;
 
     // Caller holds the mutex.
-    void queue(lws* wsi, std::string frame) {
+    void queue(lws* wsi, std::string frame, bool socketPing = false) {
         auto found = connections.find(wsi);
         if (found == connections.end()) return;
-        found->second.outbox.push_back(std::move(frame));
+        found->second.outbox.push_back({std::move(frame), socketPing});
         wakeAll = true;
         if (context) lws_cancel_service(context);
     }
@@ -107,7 +115,7 @@ struct LocalPusherServer::State {
             connection.socketID = std::to_string(1000 + serial) + "." + std::to_string(4242 + serial);
             nlohmann::json data = {{"socket_id", connection.socketID}, {"activity_timeout", 120}};
             nlohmann::json hello = {{"event", "pusher:connection_established"}, {"data", data.dump()}};
-            connection.outbox.push_back(hello.dump());
+            connection.outbox.push_back({hello.dump()});
             lws_callback_on_writable(wsi);
             break;
         }
@@ -131,15 +139,19 @@ struct LocalPusherServer::State {
                 return -1;
             }
             if (connection.outbox.empty()) break;
-            std::string next = std::move(connection.outbox.front());
+            PusherServerOutgoing next = std::move(connection.outbox.front());
             connection.outbox.pop_front();
-            std::vector<unsigned char> buffer(LWS_PRE + next.size());
-            std::memcpy(buffer.data() + LWS_PRE, next.data(), next.size());
-            if (lws_write(wsi, buffer.data() + LWS_PRE, next.size(), LWS_WRITE_TEXT) < static_cast<int>(next.size()))
+            std::vector<unsigned char> buffer(LWS_PRE + next.text.size());
+            std::memcpy(buffer.data() + LWS_PRE, next.text.data(), next.text.size());
+            if (lws_write(wsi, buffer.data() + LWS_PRE, next.text.size(),
+                          next.socketPing ? LWS_WRITE_PING : LWS_WRITE_TEXT) < static_cast<int>(next.text.size()))
                 return -1;
             if (!connection.outbox.empty()) lws_callback_on_writable(wsi);
             break;
         }
+        case LWS_CALLBACK_RECEIVE_PONG:
+            ++self->socketPongs;
+            break;
         case LWS_CALLBACK_CLOSED:
             self->connections.erase(wsi);
             break;
@@ -289,6 +301,16 @@ void LocalPusherServer::broadcastRaw(const std::string& frame) {
 }
 
 void LocalPusherServer::ping() { broadcastRaw(R"({"event":"pusher:ping","data":"{}"})"); }
+
+void LocalPusherServer::pingSockets() {
+    std::lock_guard lock(state_->mutex);
+    for (auto& [wsi, connection] : state_->connections) state_->queue(wsi, "sync", true);
+}
+
+int LocalPusherServer::socketPongs() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->socketPongs;
+}
 
 void LocalPusherServer::dropConnections() {
     std::lock_guard lock(state_->mutex);

@@ -47,6 +47,13 @@ public:
     void broadcastRaw(const std::string& frame);
     // Sends "pusher:ping" to every connection.
     void ping();
+    // Sends a WebSocket ping (a control frame, not a message of the
+    // protocol) to every connection, after the frames queued for it so far.
+    // A client's socket answers it by itself once it has read everything
+    // before it; the answers count in socketPongs(). The client's own code
+    // never sees it, so it is no activity of the connection.
+    void pingSockets();
+    int socketPongs() const;
     // Closes every connection from the server's side.
     void dropConnections();
     // Answers every later subscribe with a subscription error.

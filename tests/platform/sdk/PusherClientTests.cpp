@@ -91,10 +91,12 @@ protected:
         return channel && runMainUntil([&] { return channel->isSubscribed(); });
     }
 
-    bool serverSent(const std::string& fragment) {
+    bool serverSent(const std::string& fragment) { return framesSent(fragment) > 0; }
+    // How many frames the server received that hold `fragment`.
+    std::size_t framesSent(const std::string& fragment) {
         auto frames = pusher.received();
-        return std::any_of(frames.begin(), frames.end(),
-                           [&](const std::string& f) { return f.find(fragment) != std::string::npos; });
+        return static_cast<std::size_t>(std::count_if(
+            frames.begin(), frames.end(), [&](const std::string& f) { return f.find(fragment) != std::string::npos; }));
     }
 
     LocalPusherServer pusher;
@@ -225,7 +227,11 @@ TEST_F(PusherClientTest, ALostConnectionIsOnlyReconnectedWhenTheDelegateAgrees) 
     ASSERT_TRUE(runMainUntil([&] { return delegate->trace.find("disconnect") != std::string::npos; }));
     EXPECT_EQ(delegate->trace, "connect;subscribed private-room-3;propose;disconnect error;");
     RunLoop::main().advance(120);
-    runMainUntil([] { return false; }, 0.2);
+    // A reconnection would have begun inside the advance: closing now tells
+    // the delegate of a connection under way, and of none when there is none.
+    client.disconnect();
+    RunLoop::main().drain();
+    EXPECT_EQ(delegate->trace, "connect;subscribed private-room-3;propose;disconnect error;");
     EXPECT_EQ(pusher.connectionsAccepted(), 1);
 
     delegate->reconnect = true;
@@ -247,8 +253,10 @@ TEST_F(PusherClientTest, ServicePingsAreAnsweredAndAQuietConnectionIsPingedThenG
 
     RunLoop::main().advance(120);
     ASSERT_TRUE(runMainUntil([&] { return serverSent(R"("event":"pusher:ping")"); }));
-    // The server answers, so the connection stays.
-    runMainUntil([] { return false; }, 0.2);
+    // The server answers, so the connection stays. Its answer has been read
+    // once the socket has answered a socket ping sent after it.
+    pusher.pingSockets();
+    ASSERT_TRUE(runMainUntil([&] { return pusher.socketPongs() == 1; }));
     RunLoop::main().advance(30);
     EXPECT_TRUE(client.isConnected());
 
@@ -290,7 +298,15 @@ TEST_F(PusherClientTest, RefusedSubscriptionsAreReportedOnceAndNotRetried) {
         fresh.connect();
         auto ch = fresh.subscribeToPrivateChannelNamed("room-5");
         ASSERT_TRUE(runMainUntil([&] { return tracing->trace.find("refused") != std::string::npos; }));
-        runMainUntil([] { return false; }, 0.2);
+        // A subscription tried again would be sent before the answer to a
+        // ping of the server, and its refusal read before a socket ping after
+        // that answer.
+        const std::size_t answers = framesSent("pusher:pong");
+        const int pongs = pusher.socketPongs();
+        pusher.ping();
+        ASSERT_TRUE(runMainUntil([&] { return framesSent("pusher:pong") > answers; }));
+        pusher.pingSockets();
+        ASSERT_TRUE(runMainUntil([&] { return pusher.socketPongs() > pongs; }));
         EXPECT_EQ(tracing->trace, "connect;refused private-room-5 error;");
         EXPECT_FALSE(ch->isSubscribed());
         EXPECT_EQ(PusherClient::handshakesUnderWay(), 0) << "a refusal ends the channel's handshake";
@@ -332,7 +348,9 @@ TEST_F(PusherClientTest, ADestroyedClientClosesItsConnectionAndCallsNothingMore)
     }
     std::string before = delegate->trace;
     ASSERT_TRUE(runMainUntil([&] { return pusher.openConnections() == 0; }));
-    runMainUntil([] { return false; }, 0.2);
+    // The client joined its socket's thread as it went: whatever it handed
+    // the main queue is there now.
+    RunLoop::main().drain();
     EXPECT_EQ(delegate->trace, before);
     EXPECT_TRUE(events.empty());
 }

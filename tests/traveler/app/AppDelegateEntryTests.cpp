@@ -289,7 +289,7 @@ TEST_F(EntryTest, TheDeviceTokenIsUploadedWhenTheApiDoesNotHaveIt) {
     EXPECT_EQ(apiServer().requests()[0].form.at("push_token"), "ab01ff");
 
     delegate->didRegisterForRemoteNotificationsWithDeviceToken(Data{0x01});
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_EQ(apiServer().requests().size(), 1u) << "a second token of the run is ignored";
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::pushToken), "ab01ff");
 
@@ -303,7 +303,7 @@ TEST_F(EntryTest, TheDeviceTokenIsUploadedWhenTheApiDoesNotHaveIt) {
     auto thirdRun = std::make_shared<AppDelegate>();
     setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T","push_token":"ab01ff"})")));
     thirdRun->didRegisterForRemoteNotificationsWithDeviceToken(token);
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

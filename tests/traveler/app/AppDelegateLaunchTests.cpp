@@ -105,7 +105,7 @@ TEST_P(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
     }
     launch();
     if (!c.requests.empty()) ASSERT_TRUE(waitForRequests(c.requests.size()));
-    else runMainUntil([] { return false; }, 0.2);
+    else settleRequestsForTesting();
     EXPECT_EQ(requestLines(), c.requests);
     EXPECT_EQ(UNUserNotificationCenter::registrationsForTesting() > 0, c.pushRegistration);
     EXPECT_EQ(delegate->isRegistRemoteNotification, c.pushRegistration);

@@ -82,7 +82,7 @@ protected:
 
     void TearDown() override {
         // Answers still on their way belong to this test, not the next.
-        runMainUntil([] { return false; }, 0.15);
+        settleRequestsForTesting();
         ToastCenter::default_().cancelAll();
         setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();

@@ -5,6 +5,7 @@
 #include "tests/traveler/app/KOZPagedListsDrivers.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -329,17 +331,47 @@ protected:
         for (const auto& [page, times] : server->counts()) all += times;
         return all;
     }
-    // Runs the main loop until the list has no page on its way and no new
-    // request has come for a while: a list that asks in a loop never gets
-    // there, and shows in the counts.
-    void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const int before = asked();
-            runMainUntil([&] { return !list->loading(); }, 1.0);
-            runMainUntil([] { return false; }, 0.15);
-            if (!list->loading() && asked() == before) return;
-        }
+    static std::shared_ptr<HTTPSession> apiSession() {
+        auto manager = netManager().netManager();
+        return manager ? manager->networkManager() : nullptr;
+    }
+    // Runs the main loop until the API session has had no request under way
+    // but the `held` ones the server keeps back, on two asks in a row with no
+    // new page asked between them, and the list has no page on its way: every
+    // other request answered and handled, also those the answers started. A
+    // list that asks in a loop never gets there, and shows in the counts.
+    void settle(std::size_t held = 0) {
+        auto session = apiSession();
+        if (!session) return;
+        struct Poll {
+            bool asking = false;
+            int quiet = 0;
+        };
+        auto poll = std::make_shared<Poll>();
+        EXPECT_TRUE(runMainUntil([&] {
+            if (poll->quiet >= 2 && !list->loading()) return true;
+            if (!poll->asking) {
+                poll->asking = true;
+                session->getAllTasks([this, poll, held, before = asked()](std::vector<std::shared_ptr<HTTPTask>> tasks) {
+                    const bool quiet = tasks.size() <= held && asked() == before;
+                    poll->quiet = quiet ? poll->quiet + 1 : 0;
+                    // A request on its way: its thread has the processor first.
+                    if (!quiet) std::this_thread::yield();
+                    poll->asking = false;
+                });
+            }
+            return false;
+        })) << "the list never settled";
+        RunLoop::main().drain();
+    }
+    // How many requests the API session has under way, as it tells them.
+    static std::size_t requestsUnderWay() {
+        auto session = apiSession();
+        if (!session) return 0;
+        std::optional<std::size_t> count;
+        session->getAllTasks([&count](std::vector<std::shared_ptr<HTTPTask>> tasks) { count = tasks.size(); });
+        EXPECT_TRUE(runMainUntil([&] { return count.has_value(); }));
+        return count.value_or(0);
     }
     // One drag of the traveller to the end of the list.
     void dragToTheEnd() {
@@ -369,7 +401,7 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
             ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
             // A refresh while page 2 is on its way: its answer comes after.
             list->refresh();
-            settle();
+            settle(1);
             server->release();
             settleRequestsForTesting();
             RunLoop::main().drain();
@@ -446,7 +478,8 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
             // Drags while page 2 is on its way ask nothing, neither page 2 again nor page 3.
             for (int drags = 0; drags < 2; ++drags) {
                 dragToTheEnd();
-                runMainUntil([] { return false; }, 0.15);
+                RunLoop::main().drain();
+                EXPECT_EQ(requestsUnderWay(), 1u) << "page 2 alone is on its way";
             }
             EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
             server->release();
@@ -465,10 +498,11 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         // A refresh while page 2 is on its way: its answer comes after.
         list->refresh();
         if (GetParam().list->refreshWaits) server->release();
-        settle();
+        const std::size_t held = GetParam().list->refreshWaits ? 0 : 1;
+        settle(held);
         for (int drags = 0; drags < 3; ++drags) {
             dragToTheEnd();
-            settle();
+            settle(held);
         }
         server->release();
         settleRequestsForTesting();

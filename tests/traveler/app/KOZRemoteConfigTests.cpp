@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/ui/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
              {"offer_list_category_icon_enable", Variant(false)}});
     }
     // Lets a download, when one was started, arrive and be stored.
-    void settle() { runMainUntil([] { return false; }, 0.3); }
+    void settle() { Util::settleDownloadsForTesting(); }
 
     ScopedTempHome home;
     RecordingServer image;

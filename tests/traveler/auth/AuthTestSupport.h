@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -103,9 +105,11 @@ protected:
 
     // Waits for a completion that records into `done`.
     bool wait(const bool& done) { return runMainUntil([&] { return done; }); }
-    // Lets the main queue run for `seconds` of real time (answers that must
-    // not arrive, or delayed work).
-    void drain(double seconds = 0.3) { runMainUntil([] { return false; }, seconds); }
+    // Lets what the answers started run out: every request sent meanwhile
+    // answered and its completion run, then the main queue emptied. Work the
+    // code puts off runs on the clock: a test of it installs a ManualClock
+    // and advances it past the delay.
+    void settle() { settleRequestsForTesting(); }
 
     // The one request of this method and path; fails the test when there is
     // none or more than one.
@@ -154,9 +158,7 @@ protected:
         ToastCenter::default_().cancelAll();
         root_ = std::make_shared<NamedScreen>("root");
         navigation_ = std::make_shared<UINavigationController>(root_);
-        window_ = std::make_shared<UIWindow>();
-        window_->setRootViewController(navigation_);
-        window_->makeKeyAndVisible();
+        window_.show(navigation_);
         KOZAuthScreens::topViewController() = [this] { return top(); };
         KOZAuthScreens::topViewControllerB() = [this] { return top(); };
         KOZAuthScreens::presentWakeUp() = [this] { opened_.push_back("wakeup"); };
@@ -183,7 +185,7 @@ protected:
     }
     void TearDown() override {
         ToastCenter::default_().cancelAll();
-        window_->setRootViewController(nullptr);
+        window_.close();
         AuthTest::TearDown();
     }
 
@@ -217,7 +219,7 @@ protected:
 
     std::shared_ptr<NamedScreen> root_;
     std::shared_ptr<UINavigationController> navigation_;
-    std::shared_ptr<UIWindow> window_;
+    ScreenWindow window_;
     std::vector<std::string> opened_;
 };
 

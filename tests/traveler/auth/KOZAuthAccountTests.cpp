@@ -75,7 +75,7 @@ TEST_P(SyncFailureTest, ShowsThenPostsThenReports) {
         KOZAuthManager::disconnectSNS(c.provider, done.completion());
     }
     ASSERT_TRUE(runMainUntil([&] { return !apiServer().requests().empty(); }));
-    drain(0.3);
+    settle();
     EXPECT_FALSE(done.done) << "reported before the half second";
     RunLoop::main().advance(0.5);
     ASSERT_TRUE(done.done);

@@ -89,7 +89,7 @@ TEST_F(LoginTest, AFailureWithoutErrorProcessingIsOnlyHandedBack) {
     Result done;
     KOZAuthManager::login("a@b.c", "pw", true, false, done.completion());
     ASSERT_TRUE(wait(done.done));
-    drain(0.1);
+    settle();
     EXPECT_FALSE(done.success);
     ASSERT_TRUE(done.error);
     EXPECT_EQ(done.error->code, 4);
@@ -116,6 +116,8 @@ class LoginFailureTest : public LoginTest, public ::testing::WithParamInterface<
 
 TEST_P(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
     const auto& c = GetParam();
+    // Some alerts come half a second after the answer.
+    ScopedManualClock clock;
     apiServer().setReply("POST /v2/users/session", reply(c.status, c.data, c.code, "서버 메시지"));
     Result done;
     if (c.provider) {
@@ -124,7 +126,8 @@ TEST_P(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
         KOZAuthManager::login("a@b.c", "pw", false, true, done.completion());
     }
     ASSERT_TRUE(wait(done.done));
-    drain(0.7);
+    settle();
+    RunLoop::main().advance(0.5);
     EXPECT_FALSE(done.success);
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"FailureLogin"});
     ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);

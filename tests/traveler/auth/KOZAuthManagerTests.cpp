@@ -172,7 +172,7 @@ TEST_P(RecordAnswerTest, StoresPostsAndCompletesOnce) {
     Result done;
     c.call(done.completion());
     ASSERT_TRUE(wait(done.done));
-    drain(0.1);
+    settle();
     EXPECT_EQ(done.success, c.success);
     EXPECT_EQ(done.error.has_value(), c.status >= 300);
     EXPECT_EQ(notifications_.entries, c.posted);
@@ -245,7 +245,7 @@ TEST_F(AuthRequestTest, GetAuthAfterAFailedRegistrationReportsItOnce) {
     Result done;
     KOZAuthManager::getAuth(false, done.completion());
     ASSERT_TRUE(wait(done.done));
-    drain(0.1);
+    settle();
     EXPECT_FALSE(done.success);
     ASSERT_TRUE(done.error);
     EXPECT_EQ(done.error->statusCode, 500);

@@ -159,6 +159,8 @@ class SignUpFailureTest : public SignUpTest, public ::testing::WithParamInterfac
 
 TEST_P(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
     const auto& c = GetParam();
+    // Some alerts come half a second after the answer.
+    ScopedManualClock clock;
     apiServer().setReply("POST /v2/users",
                          reply(c.status, R"({"verification_user_id":31})", c.code, "가입 메시지"));
     std::vector<std::string> order;
@@ -176,7 +178,8 @@ TEST_P(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
     }
     ASSERT_TRUE(wait(done.done));
     NotificationCenter::defaultCenter().removeObserver(token);
-    drain(0.7);
+    settle();
+    RunLoop::main().advance(0.5);
     EXPECT_FALSE(done.success);
     EXPECT_EQ(order, (std::vector<std::string>{"posted", "called back"}));
     EXPECT_EQ(shown(), c.shown);
@@ -187,7 +190,7 @@ TEST_P(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
     if (*c.confirmed) {
         apiServer().setReply("POST /v2/users/session", reply(200, record("user-tk", 5)));
         ASSERT_TRUE(tap("확인"));
-        drain(0.3);
+        settle();
         EXPECT_EQ(shown(), c.confirmed);
         // Only the social-account offer logs in, with what the sign-up sent.
         const bool logsIn = c.status == 412 && c.provider;
@@ -217,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, SignUpFailureTest, ::testing::ValuesIn(kSignUp
 TEST_F(SignUpTest, VerificationReplacesAModalSignUpScreen) {
     auto signUp = std::make_shared<NamedScreen>("signUp email");
     navigation_->present(std::make_shared<UINavigationController>(signUp), false);
-    drain(0.1);
+    RunLoop::main().drain();
     ASSERT_EQ(shown(), "signUp email");
     KOZErrorData error(401, std::string("인증 필요"), 0);
     KOZAuthManager::signupErrorProcess(error, {{"email", Variant("a@b.c")}}, SignUpType::email);
-    drain(0.3);
+    RunLoop::main().drain();
     EXPECT_EQ(shown(), "verify a@b.c - - email");
     EXPECT_FALSE(signUp->presentingViewController());
 }
@@ -231,7 +234,7 @@ TEST_F(SignUpTest, VerificationGoesOverAPushedSignUpScreen) {
     navigation_->pushViewController(signUp, false);
     KOZErrorData error(401, std::string("인증 필요"), 0);
     KOZAuthManager::signupErrorProcess(error, {{"email", Variant("a@b.c")}}, SignUpType::email);
-    drain(0.1);
+    RunLoop::main().drain();
     EXPECT_EQ(shown(), "verify a@b.c - - email");
     EXPECT_EQ(navigation_->visibleViewController() == signUp || navigation_->topViewController() == signUp, true);
 }

@@ -65,7 +65,7 @@ TEST_P(FacebookOutcomeTest, ReportsOnceWithTheToastWhereItBelongs) {
     if (c.profile) FBSDKGraphRequest::setAnswerForTesting("GET me", *c.profile);
     Reports reports;
     KOZSNSAuthorizeFacebook::sharedInstance()->login(c.isSignup, reports.handler());
-    drain(0.2);
+    RunLoop::main().drain();
     EXPECT_EQ(reports.received, std::vector<std::string>{c.reported});
     EXPECT_EQ(toastText().has_value(), c.toast);
     ASSERT_EQ(FBSDKLoginManager::loginsForTesting().size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(FacebookLoginTest, LogoutEndsTheLoginEvenWhenTheRevocationFails) {
                                            {Variant(), SDKError{"graph", 1, "offline"}});
     KOZSNSAuthorizeFacebook::sharedInstance()->logout();
     EXPECT_EQ(FBSDKLoginManager::logOutsForTesting(), 0);
-    drain(0.1);
+    RunLoop::main().drain();
     EXPECT_EQ(FBSDKLoginManager::logOutsForTesting(), 1);
     ASSERT_EQ(FBSDKGraphRequest::startedForTesting().size(), 1u);
     EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].httpMethod(), "DELETE");
@@ -141,7 +141,7 @@ protected:
         KOZSNSAuthorizeNaver::sharedInstance()->login(reports.handler());
         connection()->finishLoginForTesting("bearer", token);
         runMainUntil([&] { return !reports.received.empty(); }, 5);
-        drain(0.1);
+        settle();
         return reports;
     }
 };

@@ -69,7 +69,7 @@ TEST_P(InviteTest, OutcomeDecidesCodeAndRefresh) {
     ToastCenter::default_().cancelAll();
     putInviteFriendInfo("CODE1", c.isPending);
     ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 1 && (!c.refreshes || posts.size() == 2); }));
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
 
     auto requests = apiServer().requests();
     EXPECT_EQ(requests[0].form, (std::map<std::string, std::string>{{"invite_friend_code", "CODE1"}}));

@@ -86,6 +86,16 @@ std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
     return std::nullopt;
 }
 
+namespace {
+// The plain client of downloadImage, made on first use and kept for the process.
+const std::shared_ptr<HTTPSession>& utilDownloadSession() {
+    static const auto session = HTTPSession::make();
+    return session;
+}
+}  // namespace
+
+void Util::settleDownloadsForTesting(double maxSeconds) { settleSession(*utilDownloadSession(), maxSeconds); }
+
 void Util::downloadImage(const std::string& imageURL,
                          std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block) {
     auto url = URL::fromString(imageURL);
@@ -97,8 +107,7 @@ void Util::downloadImage(const std::string& imageURL,
         });
         return;
     }
-    static const auto session = HTTPSession::make();
-    session->request(*url, HTTPMethod::GET, std::nullopt, HTTPHeaders())
+    utilDownloadSession()->request(*url, HTTPMethod::GET, std::nullopt, HTTPHeaders())
         ->validateStatus()
         .responseData([block = std::move(block)](const DataResponse& response) {
             if (!block) return;

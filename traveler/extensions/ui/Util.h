@@ -77,4 +77,8 @@ public:
     // not an http or https address calls back with neither.
     static void downloadImage(const std::string& imageURL,
                               std::function<void(std::shared_ptr<UIImage>, std::optional<Data>)> block);
+    // Lets every download under way finish and its block run, at most
+    // `maxSeconds`: a test's downloads end inside that test, and a test that
+    // expects none started looks once any would have arrived.
+    static void settleDownloadsForTesting(double maxSeconds = 5);
 };

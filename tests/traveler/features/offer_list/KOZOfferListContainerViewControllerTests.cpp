@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TouchInjection.h"
 
@@ -82,14 +83,11 @@ void collectLabels(const std::shared_ptr<UIView>& view, std::string& out) {
     for (const auto& sub : view->subviews()) collectLabels(sub, out);
 }
 
-class ContainerScreenTest : public RequestTest {
+class ContainerScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         Answers::resetForTesting();
         apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", kOffersAnswer));
@@ -100,7 +98,6 @@ protected:
         registerCellNibs();
         registerCarouselCellNibs();
         registerOfferListNibs();
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
         // The factories a test installed capture its locals, which are gone by
@@ -108,10 +105,7 @@ protected:
         // process moves on.
         KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
         KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
     }
 
@@ -120,9 +114,7 @@ protected:
                                                                bool icons = true, std::size_t requests = 0) {
         screen = std::make_shared<KOZOfferListContainerViewController>(
             KOZOfferListContainerViewParam{std::move(type), std::move(parameter)}, icons);
-        navigation = std::make_shared<UINavigationController>(screen);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         if (requests > 0) settle(requests);
         return screen;
     }
@@ -180,7 +172,6 @@ protected:
     }
 
     ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZOfferListContainerViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
 };
@@ -660,7 +651,7 @@ TEST_F(ContainerScreenTest, TheFilterFlowAppliesItsResultHalfASecondLater) {
     // A screen gone by then still has its events posted, under the default name.
     report(KOZCountryCityFilterData{true, std::vector<std::string>{"x"}, nullptr, nullptr});
     settleRequestsForTesting();
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     std::weak_ptr<KOZOfferListContainerViewController> gone = screen;
     screen.reset();

@@ -4,6 +4,7 @@
 // the fixture that hosts it in a window with the API stand-in.
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
@@ -138,17 +139,14 @@ std::string labels(const std::shared_ptr<UIView>& view) {
     return text;
 }
 
-class OfferListPageTest : public RequestTest {
+class OfferListPageTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         Tallyra::resetForTesting();
         Answers::resetForTesting();
         registerCellNibs();
         registerOfferListNibs();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -157,7 +155,7 @@ protected:
         Page::setLandmarksScreenFactory(nullptr);
         if (page && page->viewModel) page->viewModel->dataUpdatedHandler = nullptr;
         RunLoop::main().advance(1);
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     // Shows a page of `type` in a navigation stack; `before` plays the
@@ -166,13 +164,13 @@ protected:
         page = std::make_shared<Page>();
         page->viewParam = KOZOfferListV3ViewParam{std::move(type)};
         if (before) before(*page);
-        navigation = std::make_shared<UINavigationController>(page);
-        window->setRootViewController(navigation);
+        navigation = window.showInNavigation(page);
         page->loadViewIfNeeded();
-        if (wait) settle();
+        if (wait) waitForThePage();
         return page;
     }
-    void settle() { EXPECT_TRUE(runMainUntil([&] { return page->state() == RequestState::loaded; })); }
+    // Until the page has its answer in.
+    void waitForThePage() { EXPECT_TRUE(runMainUntil([&] { return page->state() == RequestState::loaded; })); }
     void waitForRequests(const std::string& path, std::size_t count) {
         EXPECT_TRUE(runMainUntil([&] { return requestsTo(path).size() >= count; })) << path;
     }
@@ -219,7 +217,6 @@ protected:
     static std::string titleOf(KOZNoDataEmptyView::ViewType type) { return KOZNoDataEmptyView::content(type).title; }
 
     ScopedManualClock clock_;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<Page> page;
 };

@@ -18,10 +18,10 @@ TEST_F(OfferListPageTest, AnAnswerReplacedByANewerRequestIsNotShown) {
     // The list changes before the first answer is in: both requests are out.
     page->update(ListType::nearby{37.5, 127.0, std::nullopt});
     waitForRequests("/v2/offers/nearby", 1);
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return !section(Section::contents)->items.empty(); }));
     RunLoop::main().advance(0.5);
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
     EXPECT_EQ(rows(Section::contents), "O50");
     EXPECT_EQ(emptyTitle(), "hidden");
@@ -43,7 +43,7 @@ TEST_F(OfferListPageTest, LoadMoreAsksOncePerPageAndNeverPastTheLast) {
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
     table->reloadData();
     table->reloadData();
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     auto sent = requestsTo("/v2/offers");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(queryValue(sent[0], "page"), "2");
@@ -55,7 +55,7 @@ TEST_F(OfferListPageTest, AnAnswerPastThePageCountEndsTheList) {
     open(tabList());
     EXPECT_EQ(rows(Section::more), "end");
     page->tableView()->reloadData();
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
 }
 
@@ -70,11 +70,11 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag)
     EXPECT_EQ(rows(Section::contents), "O1");
     EXPECT_EQ(emptyTitle(), "hidden");
     EXPECT_TRUE(page->tableView()->isScrollEnabled);
-    if (auto alert = window->rootViewController()->presentedViewController()) alert->dismiss(false);
+    if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
     // Drawing the row again asks nothing: the failed page waits for the traveller.
     page->tableView()->reloadData();
     page->tableView()->reloadData();
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
     // A drag asks it once more; the retried page is the last, so nothing
     // asks for a page 3 afterwards.
@@ -82,7 +82,7 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag)
     page->scrollViewWillBeginDragging(*page->tableView());
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
     page->tableView()->reloadData();
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     auto sent = requestsTo("/v2/offers");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(queryValue(sent[0], "page"), "2");
@@ -98,7 +98,7 @@ TEST_F(OfferListPageTest, AnAnswerBehindThePageAskedEndsThePaging) {
     auto first = model<KOZOffers>(answer(1, 3, 1, 1));
     open(tabList(), [&](Page& p) { p.offers = first; }, false);
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     std::vector<std::string> pages;
     for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
     EXPECT_EQ(pages, (std::vector<std::string>{"2", "3"}));
@@ -116,13 +116,13 @@ TEST_F(OfferListPageTest, PagingThatEndedAsksNothingOnADragOrADrawButANewFirstPa
     EXPECT_TRUE(runMainUntil([&] { return rows(Section::more) == "end"; }));
     page->scrollViewWillBeginDragging(*page->tableView());
     page->tableView()->reloadData();
-    runMainUntil([] { return false; }, 0.3);
+    settleRequestsForTesting();
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
     EXPECT_EQ(rows(Section::contents), "O1");
     // A refresh is a new first page: its next page is due again.
     reply("/v2/offers", answer(1, 2, 1, 4));
     page->refresh();
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 3; }));
     std::vector<std::string> pages;
     for (const auto& request : requestsTo("/v2/offers")) pages.push_back(queryValue(request, "page"));
@@ -186,8 +186,8 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOne
 
         page->emptyView.lock()->fAction();
         EXPECT_EQ(page->state(), RequestState::isLoading);
-        settle();
-        runMainUntil([] { return false; }, 0.2);
+        waitForThePage();
+        settleRequestsForTesting();
         auto sent = requestsTo("/v2/offers");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(queryValue(sent[1], "page"), "1");
@@ -203,7 +203,7 @@ TEST_F(OfferListPageTest, AHandedInAnswerIsShownWithoutARequest) {
     open(tabList(), [&](Page& p) { p.offers = offers; }, false);
     EXPECT_EQ(page->state(), RequestState::loaded);
     EXPECT_EQ(rows(Section::contents), "O1 O2");
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
@@ -289,7 +289,7 @@ TEST_F(OfferListPageTest, ALandmarkTappedAfterThePageWentAwayOnlyPostsItsAnalyti
     Page::setOffersRouteHandler([&](const Variant::Map&) { ++routed; });
     open(tabList());
     auto strip = items<KOZOfferListHorizontalCollectionTableViewCellModel>(Section::contents).at(0);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     page.reset();
     strip->touchHandler(strip->landmarks.at(0));
@@ -349,7 +349,7 @@ TEST_F(OfferListPageTest, AWishChangeAfterThePageWentAwayStillPostsByTheCategory
     reply("/v2/offers", answer(1, 1, 1));
     open(themeList());
     auto row = items<KOZCountryCityOfferTableViewCellModel>(Section::contents).at(0);
-    window->setRootViewController(nullptr);
+    window.close();
     navigation.reset();
     page.reset();
     FIRAnalytics::resetForTesting();
@@ -427,7 +427,7 @@ TEST_F(OfferListPageTest, TheGuideTourMenuFollowsTheQueryAndAsksAgainOnATap) {
 
     menu->items[2]->touchHandler();
     EXPECT_EQ(page->state(), RequestState::isLoading);
-    settle();
+    waitForThePage();
     EXPECT_TRUE(runMainUntil([&] { return told.size() == 1; }));
     EXPECT_EQ(selected(), "--x");
     EXPECT_EQ(queryValue(requestsTo("/v2/offers").back(), "private_tour"), "true");

@@ -52,7 +52,8 @@ protected:
         EXPECT_TRUE(runMainUntil([&] { return got.has_value(); }));
         return got.value_or(std::unexpected(KOZErrorData(-2, "none")));
     }
-    void drain(double seconds = 0.3) { runMainUntil([] { return false; }, seconds); }
+    // Every request sent so far answered and its completion run.
+    void settle() { settleRequestsForTesting(); }
     ApiTestServer::Request last() {
         auto all = apiServer().requests();
         return all.empty() ? ApiTestServer::Request{} : all.back();
@@ -125,13 +126,13 @@ TEST_F(OfferListModelTest, PagingAndQueryChangesSendThePageTheyMean) {
     EXPECT_EQ(last().query.at("page"), "3");
     // Page 3 of 3 was the last.
     vm->more();
-    drain();
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 3u);
     wait([&](auto done) { vm->refresh(done); });
     EXPECT_EQ(last().query.at("page"), "1");
 
     vm->didSelect(Parameters::OfferList::OrderType::price, false);
-    drain();
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 4u);
     vm->didToggleInstaltlyBooking(true);
     ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 5; }));
@@ -235,7 +236,7 @@ TEST_F(OfferListModelTest, DataUpdateHandsInAnAnswerWithoutRequesting) {
     vm->dataUpdate();
     EXPECT_EQ(calls, (std::vector<std::string>{"updated", "updated", "completed"}));
     EXPECT_EQ(vm->pagination->currentPage(), 2);
-    drain();
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/Calendar.h"
@@ -30,21 +31,17 @@ Date may(int day, int month = 5, int year = 2026) {
     return *Calendar::current().dateFromComponents(parts);
 }
 
-class CalendarSheetTest : public ::testing::Test {
+class CalendarSheetTest : public ScreenTest {
 protected:
     void SetUp() override {
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
         Tallyra::resetForTesting();
         host = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(host);
-        window->makeKeyAndVisible();
+        window.show(host);
     }
     void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
     }
     std::shared_ptr<Sheet> make(Kind kind, std::optional<DateRange> range = std::nullopt) {
@@ -81,7 +78,6 @@ protected:
     }
 
     ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> host;
     std::shared_ptr<Sheet> sheet;
     std::vector<std::string> reports;

@@ -218,7 +218,7 @@ TEST_F(TutorialTest, EachAppearancePostsTheScreenAndReleasePostsTheCompletionOnc
     tutorial->viewDidAppear(false);
     EXPECT_EQ(lastScreenName(), "tutorial");
     const auto before = Tallyra::sentForTesting().size();
-    window->setRootViewController(nullptr);
+    window.close();
     stack.reset();
     tutorial.reset();
     const auto& sent = Tallyra::sentForTesting();

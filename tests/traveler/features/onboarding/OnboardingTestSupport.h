@@ -5,6 +5,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "traveler/features/onboarding/KOZOnboardingHooks.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -33,13 +34,10 @@ class StubDialog : public UIViewController {};
 
 // Onboarding screens in a key window over the API stand-in, with hooks that
 // record what onboarding asks of the application.
-class OnboardingTest : public RequestTest {
+class OnboardingTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         KOZOnboardingHooks::resetForTesting();
         KOZOnboardingHooks::makeLogin() = [] { return std::make_shared<onboarding_test::StubLogin>(); };
         KOZOnboardingHooks::makeSignUp() = [this](std::function<void()> didFinish) {
@@ -53,22 +51,20 @@ protected:
         };
         KOZOnboardingHooks::registRemoteNotification() = [this] { ++registrations; };
         KOZOnboardingHooks::changeApplicationWindowToMain() = [this] { ++switchesToMain; };
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         window->makeKeyAndVisible();
     }
 
     void TearDown() override {
-        // Answers still on their way belong to this test, not the next.
-        runMainUntil([] { return false; }, 0.1);
+        // Answers still on their way belong to this test, not the next,
+        // and reach its hooks.
+        settle();
         KOZOnboardingHooks::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     // `screen` as the root of a navigation stack in the key window.
     std::shared_ptr<KOZNavigationController> show(const std::shared_ptr<UIViewController>& screen) {
-        auto stack = std::make_shared<KOZNavigationController>(screen);
-        window->setRootViewController(stack);
+        auto stack = window.showInNavigation<KOZNavigationController>(screen);
         screen->loadViewIfNeeded();
         return stack;
     }
@@ -84,7 +80,6 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    std::shared_ptr<UIWindow> window;
     std::function<void()> didFinishSignUp;
     std::function<void()> dialogClosed;
     bool dialogAgreed = false;

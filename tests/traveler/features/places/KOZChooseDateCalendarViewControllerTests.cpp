@@ -1,5 +1,6 @@
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
@@ -44,28 +45,19 @@ Date day(int month, int dayOfMonth, int year = 2026) {
 // The calendar of city 77 pushed on a navigation stack in a key window, on
 // 10 May 2026 at 03:00 in Seoul; what it reports is kept as "start~end" or
 // "none".
-class TravelDateCalendarTest : public RequestTest {
+class TravelDateCalendarTest : public ScreenTest {
 protected:
     static constexpr const char* kPlanPath = "/v2/traveler/plans/77";
 
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        ToastCenter::default_().cancelAll();
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
     void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
-        RequestTest::TearDown();
     }
 
     std::shared_ptr<Screen> open(std::optional<DateRange> plan = std::nullopt, std::optional<std::int64_t> city = 77) {
@@ -118,7 +110,6 @@ protected:
     bool onTop() { return navigation->topViewController() == screen; }
 
     ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<Screen> screen;

@@ -63,7 +63,7 @@ std::shared_ptr<Query> queryOf(const QueryCase& one) {
 }
 
 // The filter presented in its own navigation stack over a host screen.
-class FilterScreenTest : public PlacesScreenTest<> {
+class FilterScreenTest : public PlacesScreenTest {
 protected:
     std::shared_ptr<KOZCountryCityFilterViewController> open(
         std::shared_ptr<Query> query, std::optional<std::vector<std::string>> tags = std::vector<std::string>{"야경", "가족"},

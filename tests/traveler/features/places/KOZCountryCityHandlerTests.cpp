@@ -50,7 +50,7 @@ class CountryCityHandlerTest : public PlacesTest {
 protected:
     void SetUp() override {
         PlacesTest::SetUp();
-        page = std::make_shared<FakePage>(analytics);
+        page = std::make_shared<FakePage>([this](const std::string& step) { analytics->note(step); });
         page->navigation = navigation;
         handler = std::make_unique<Handler>(page);
         Handler::routes().offers = [this](const Variant::Map& query) { analytics->note("offers " + describe(query)); };
@@ -279,7 +279,7 @@ TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesTheP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        analytics->order.clear();
+        freshAnalytics();
         opened->completeDateHandler(c.result);
         EXPECT_EQ(analytics->steps(), c.steps);
     }
@@ -287,7 +287,7 @@ TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesTheP
 
     // A page gone by the time the calendar answers is not refreshed.
     page.reset();
-    analytics->order.clear();
+    freshAnalytics();
     opened->completeDateHandler(std::nullopt);
     EXPECT_EQ(analytics->steps(), std::vector<std::string>{"removeSchedule city"});
     UIStoryboard::unregisterAll();

@@ -436,7 +436,7 @@ TEST_F(CitySectionTapsTest, BestSellerPagesPostTheirGroupsMoreAndOpenTheirLists)
     EXPECT_EQ(analytics->steps(), (std::vector<std::string>{"fir:select_offer", "offerDetail city_bestseller"}));
     for (const auto& more : mores) {
         SCOPED_TRACE(more.key);
-        analytics->order.clear();
+        freshAnalytics();
         tickets->selectMoreHandler(more.key);
         EXPECT_EQ(analytics->steps(), more.steps);
     }

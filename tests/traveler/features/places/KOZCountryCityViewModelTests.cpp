@@ -99,7 +99,7 @@ TEST_F(CountryCityViewModelTest, AsksForTheCityWhenGivenOneElseTheCountry) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         answer("/countries", kCountry);
         answer("/cities", kCity);
         auto model = make(c.country, c.city);
@@ -141,7 +141,7 @@ TEST_F(CountryCityViewModelTest, FailuresAndEmptyAnswersEndLoadingWithTheErrorVi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         answer("/countries", c.data, c.status);
         auto model = make(KOZCountry::make("japan"), nullptr);
         model->request();
@@ -165,7 +165,7 @@ TEST_F(CountryCityViewModelTest, ACityAnswerIsReportedWithItsCountryOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         states.clear();
-        analytics->order.clear();
+        freshAnalytics();
         analytics->events.clear();
         answer("/cities", c.data);
         auto model = make(nullptr, KOZCity::make("osaka"));
@@ -184,7 +184,7 @@ TEST_F(CountryCityViewModelTest, NothingToLoadEndsAtOnceWithoutRequest) {
     auto model = make(nullptr, nullptr);
     model->request(true);
     EXPECT_EQ(analytics->steps(), (std::vector<std::string>{"isLoading", "loaded"}));
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
@@ -217,7 +217,7 @@ TEST_F(CountryCityViewModelTest, OnlyTheLatestPlaceIsShownAndTheSameOneIsNotAske
     model->requestType = Model::RequestType::city{KOZCity::make("osaka")};
     model->request(true);
     ASSERT_TRUE(waitForLoaded());
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_EQ(requestLines().size(), 2u);
     EXPECT_TRUE(std::holds_alternative<Model::ViewType::city>(model->viewType().value));
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1);

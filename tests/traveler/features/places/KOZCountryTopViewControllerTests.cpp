@@ -136,7 +136,7 @@ TEST_F(CountryTopTest, TheHotelButtonFitsItsTitleAndOpensOnlyAWebAddress) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
-        analytics->order.clear();
+        freshAnalytics();
         const std::string hotel = c.url.empty() ? "" : R"(, "external_hotel_url": ")" + c.url + R"(")";
         open("jp", R"({"key_name": "jp", "name": "일본")" + hotel + "}");
         ASSERT_TRUE(waitForCountry());
@@ -177,7 +177,7 @@ TEST_P(CountryTopKeyTest, AnUnsafeKeyIsRefusedBeforeAnyRequestAndLeavesThePageEm
     page->countryKeyName = GetParam().key;
     navigation->pushViewController(page, false);
     page->loadViewIfNeeded();
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_EQ(rows(), (std::vector<int>{0, 0, 0, 0}));
 }
@@ -272,7 +272,7 @@ TEST_F(CountryTopTest, ThePhotoViewerOpensOverTheRootWithThePageBehindItSoItsOff
     ASSERT_TRUE(waitForCountry());
     page->presentPhotoViewController(2);
     RunLoop::main().drain();
-    auto viewer = std::dynamic_pointer_cast<RecordingPhotoViewer>(window->rootViewController()->presentedViewController());
+    auto viewer = std::dynamic_pointer_cast<RecordingPhotoViewer>(window.root()->presentedViewController());
     UIStoryboard::registerScene(common, KOZPhotoDetailScreen::storyboardIdentifier, nullptr);
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->modalPresentationStyle, UIModalPresentationStyle::overCurrentContext);
@@ -282,7 +282,7 @@ TEST_F(CountryTopTest, ThePhotoViewerOpensOverTheRootWithThePageBehindItSoItsOff
     ASSERT_TRUE(viewer->setup.reviews);
     EXPECT_EQ(viewer->setup.reviews->size(), 4u);
     EXPECT_EQ(viewer->setup.index, 2);
-    window->rootViewController()->dismiss(false);
+    window.root()->dismiss(false);
     RunLoop::main().drain();
 }
 
@@ -368,7 +368,7 @@ TEST_F(CountryTopTest, PullingTheRegionListDown65PointsClosesItWithoutAChoice) {
     ScopedKOZLogCapture log;
     grid.setContentOffset(CGPoint{0, -64});
     chooser->scrollViewDidEndDragging(grid, true);
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_TRUE(root->presentedViewController()) << "64 points keep it open";
     grid.setContentOffset(CGPoint{0, -65});
     chooser->scrollViewDidEndDragging(grid, false);

@@ -143,7 +143,7 @@ TEST_F(LandmarksTest, ARefreshGoesBackToTheTopAndIsNotSentTwice) {
     model().requestLandmarks(true);  // one already under way
     EXPECT_EQ(screen->state(), RequestState::isLoading);
     ASSERT_TRUE(waitForLoaded());
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_EQ(screen->collectionView->contentOffset().y, 0);
     EXPECT_EQ(apiServer().requests().size(), 2u);
 }
@@ -160,7 +160,7 @@ TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
         SCOPED_TRACE(c.name);
         open(c.city);
         ASSERT_TRUE(waitForLoaded());
-        analytics->order.clear();
+        freshAnalytics();
         screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(c.item, static_cast<int>(Section::landmark)));
         EXPECT_EQ(analytics->steps(), c.steps);
         const auto& record = FIRAnalytics::loggedEventsForTesting().back();
@@ -168,7 +168,7 @@ TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
         EXPECT_EQ(record.parameters.at("section_name"), Variant("landmark_list"));
     }
 
-    analytics->order.clear();
+    freshAnalytics();
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(0, static_cast<int>(Section::info)));
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(7, static_cast<int>(Section::landmark)));
     screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(-1, static_cast<int>(Section::landmark)));
@@ -214,7 +214,7 @@ TEST_F(LandmarksTest, EveryAppearanceShowsAnOpaqueBarAndReportsTheScreenWithoutR
     EXPECT_EQ(analytics->steps().back(), "fir:koz_screen_view");
     EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().parameters.at("screen_name"), Variant("landmark"));
     EXPECT_EQ(lastScreenName(), "landmark");
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 

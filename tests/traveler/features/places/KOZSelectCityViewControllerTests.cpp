@@ -65,7 +65,7 @@ std::string citiesAnswer(const Cities& list) {
 }
 
 // The selector presented over a host screen in a key window.
-class SelectCityTest : public PlacesScreenTest<RequestTest> {
+class SelectCityTest : public PlacesScreenTest {
 protected:
     std::shared_ptr<KOZSelectCityViewController> open(KOZSelectCityViewParam param) {
         screen = std::make_shared<KOZSelectCityViewController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 
 #include "platform/foundation/dates/Locale.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,45 +79,22 @@ inline std::string describe(const KOZStatistics::click::CountryCity& click) {
         click.value);
 }
 
-// Every analytics value in the order posted: first-generation clicks
-// described, other first-generation values as "event", records as
-// "fir:<name>", and the steps a test notes in between.
-struct PlacesAnalytics : KOZStatisticsSender {
-    std::vector<std::string> order;
-    std::vector<KOZStatistics::event> events;
-    std::size_t firSeen = 0;
-
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        syncFir();
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            if (auto place = std::get_if<KOZStatistics::click::countryCity>(&click->value)) {
-                order.push_back(describe(place->type));
-            } else {
-                order.push_back("other click");
-            }
-        } else if (auto event = dynamic_cast<const KOZStatistics::event*>(&value)) {
-            events.push_back(*event);
-            order.push_back("event");
-        }
+// A first-generation value as a step of the places' analytics: a place
+// click described, another click as "other click", an event as "event".
+inline std::optional<std::string> placesStep(const KOZStatisticsManagerProtocol& value) {
+    if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) {
+        if (auto place = std::get_if<KOZStatistics::click::countryCity>(&click->value)) return describe(place->type);
+        return "other click";
     }
-    void syncFir() {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
-        for (; firSeen < logged.size(); ++firSeen) order.push_back("fir:" + logged[firSeen].name);
-    }
-    void note(const std::string& step) {
-        syncFir();
-        order.push_back(step);
-    }
-    std::vector<std::string> steps() {
-        syncFir();
-        return order;
-    }
-};
+    if (dynamic_cast<const KOZStatistics::event*>(&value)) return "event";
+    return std::nullopt;
+}
 
 // Stands in for the country or city page: notes what the router asks of it.
 class FakePage : public KOZCountryCityPageProtocol {
 public:
-    explicit FakePage(std::shared_ptr<PlacesAnalytics> analytics) : analytics_(std::move(analytics)) {}
+    using Note = std::function<void(const std::string&)>;
+    explicit FakePage(Note note) : note_(std::move(note)) {}
 
     bool shouldReloadTableView = true;
     std::shared_ptr<KOZCountryCityHeaderView> header = std::make_shared<KOZCountryCityHeaderView>();
@@ -122,54 +102,43 @@ public:
 
     void setShouldReloadTableView(bool value) override { shouldReloadTableView = value; }
     void showSelectCity(const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) override {
-        analytics_->note("showSelectCity " + (country ? country->keyName() : "-") + " " +
+        note_("showSelectCity " + (country ? country->keyName() : "-") + " " +
                          (city ? city->keyName() : "-"));
     }
     void showSelectCityForSearchingHotel(const std::shared_ptr<KOZCountry>& country, const std::string& ufi) override {
-        analytics_->note("showSelectCityForSearchingHotel " + (country ? country->keyName() : "-") + " " + ufi);
+        note_("showSelectCityForSearchingHotel " + (country ? country->keyName() : "-") + " " + ufi);
     }
     void showReservationLodgeCalendarView(const std::shared_ptr<KOZExternalHotelInfo>& info) override {
-        analytics_->note(std::string("showReservationLodgeCalendarView ") + (info ? text(info->checkin()) : "none"));
+        note_(std::string("showReservationLodgeCalendarView ") + (info ? text(info->checkin()) : "none"));
     }
     void refresh(bool isNeedLoadingPlaceHolder) override {
-        analytics_->note(std::string("refresh ") + (isNeedLoadingPlaceHolder ? "placeholder" : "spinner"));
+        note_(std::string("refresh ") + (isNeedLoadingPlaceHolder ? "placeholder" : "spinner"));
     }
     std::shared_ptr<KOZCountryCityHeaderView> headerView() const override { return header; }
     std::shared_ptr<UINavigationController> pageNavigationController() const override { return navigation; }
 
 private:
-    std::shared_ptr<PlacesAnalytics> analytics_;
+    Note note_;
 };
 
 // A request test that pins the device to Korean, records analytics in
 // order, and shows a navigation stack in a window so routes can open.
-class PlacesTest : public RequestTest {
+class PlacesTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         Locale::setCurrent(Locale("ko_KR"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
-        analytics = std::make_shared<PlacesAnalytics>();
-        KOZStatisticsManager::shared().senders = {analytics};
+        freshAnalytics();
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
     void TearDown() override {
         for (const auto& pattern : registered_) navigator().register_(pattern, nullptr);
-        window.reset();
         navigation.reset();
         root.reset();
-        KOZStatisticsManager::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::TearDown();
         Locale::setCurrent(std::nullopt);
         UINib::unregisterAll();
     }
@@ -190,10 +159,17 @@ protected:
         });
     }
 
-    std::shared_ptr<PlacesAnalytics> analytics;
+    // Every analytics value in the order posted (placesStep), records as
+    // "fir:<name>", and the steps a test notes in between; a new, empty
+    // recorder in place of the last leaves out what came before.
+    void freshAnalytics() {
+        recordStatistics(placesStep, RecordingStatistics::recordName);
+        analytics = statistics;
+    }
+
+    std::shared_ptr<RecordingStatistics> analytics;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     std::vector<std::string> registered_;

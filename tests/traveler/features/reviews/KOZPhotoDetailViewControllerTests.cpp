@@ -162,7 +162,7 @@ TEST_F(PhotoDetailSearchPagingTest, OnlyASearchWithAUsableQueryAsks) {
     viewer->requestPhotoReviews();
     open(2, 5, "!!!");
     viewer->requestPhotoReviews();
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

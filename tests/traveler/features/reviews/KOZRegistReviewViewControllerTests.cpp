@@ -1,4 +1,5 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -61,37 +62,29 @@ std::string writtenReview(std::int64_t reservationID, double score) {
 // The form presented over a plain screen in a key window, against the local
 // API, with the rows' nibs registered and analytics, toasts and the store
 // review recorder empty.
-class RegistReviewTest : public RequestTest {
+class RegistReviewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         registerRegistReviewRowNibs();
         KOZRegistReviewViewController::registerStoryboard();
         KOZWriteReviewTextViewController::registerStoryboard();
-        FIRAnalytics::resetForTesting();
         SKStoreReviewController::resetForTesting();
-        ToastCenter::default_().cancelAll();
         ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
             return ImageLoader::Cancel{};
         });
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(opener);
-        window->makeKeyAndVisible();
+        window.show(opener);
     }
     void TearDown() override {
         ToastCenter::default_().cancelAll();
-        window.reset();
-        settleRequestsForTesting();
+        window.close();
+        settle();
         RunLoop::main().advance(10);
         ImageLoader::shared().setFetch(nullptr);
         UIImagePickerController::resetForTesting();
         SKStoreReviewController::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     void replyFormData(const std::string& data = kFormData) {
@@ -189,7 +182,6 @@ protected:
     ScopedManualClock clock;
     ScopedTempHome home;
     std::shared_ptr<UIViewController> opener = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(RegistReviewTest, FirstStepAsksForTheFormDataAndSortsTheKeywordRows) {
@@ -308,7 +300,7 @@ TEST_F(RegistReviewTest, ALeftFormKeepsNeitherItsViewModelNorItsRows) {
         ASSERT_FALSE(rows.expired());
     }
     opener = std::make_shared<UIViewController>();
-    window->setRootViewController(opener);
+    window.show(opener);
     RunLoop::main().advance(10);
     EXPECT_TRUE(model.expired());
     EXPECT_TRUE(rows.expired());

@@ -1,4 +1,5 @@
 #include "platform/foundation/runtime/RunLoop.h"
+#include "tests/support/ScreenTest.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controls/UIButton.h"
@@ -25,14 +26,11 @@ namespace {
 
 // The pop-up presented over a plain parent in a key window, as the home
 // screen shows it; analytics and the toast queue start empty.
-class ScorePopupTest : public ::testing::Test {
+class ScorePopupTest : public ScreenTest {
 protected:
     void SetUp() override {
-        FIRAnalytics::resetForTesting();
-        ToastCenter::default_().cancelAll();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(parent);
-        window->makeKeyAndVisible();
+        ScreenTest::SetUp();
+        window.show(parent);
         popup->parentVC = parent;
         popup->saveActionCompleteHandler = [this](const KOZRating& rating) { saved.push_back(rating); };
         parent->present(popup, false);
@@ -42,6 +40,7 @@ protected:
     void TearDown() override {
         ToastCenter::default_().cancelAll();
         RunLoop::main().advance(10);
+        ScreenTest::TearDown();
     }
 
     static std::vector<std::string> clickPopups() {
@@ -79,7 +78,6 @@ protected:
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> parent = std::make_shared<UIViewController>();
     std::shared_ptr<KOZRegistScorePopupViewController> popup = std::make_shared<KOZRegistScorePopupViewController>();
-    std::shared_ptr<UIWindow> window;
     std::vector<KOZRating> saved;
 };
 

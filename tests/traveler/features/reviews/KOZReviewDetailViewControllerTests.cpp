@@ -1,7 +1,9 @@
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/traveler/features/reviews/ReviewWriteClicks.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/TimeZone.h"
@@ -72,40 +74,23 @@ std::shared_ptr<KOZReview> review(const std::string& json) {
     return makeModel<KOZReview>(JSON::parse(json).value_or(JSON()));
 }
 
-// Hears the clicks that open review writing, by where they were made.
-class WriteClicks : public KOZStatisticsSender {
-public:
-    std::vector<std::string> heard;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
-        const auto* review = click ? std::get_if<KOZStatistics::click::review>(&click->value) : nullptr;
-        const auto* write = review ? std::get_if<KOZStatistics::click::ReviewType::write>(&review->type.value) : nullptr;
-        if (write) heard.emplace_back(write->type.rawValue());
-    }
-};
 
 // The screen pushed over a root screen of a navigation stack in a key
 // window, against the test API, with the row nibs registered and the day
 // read in a fixed zone.
-class ReviewDetailScreenTest : public RequestTest {
+class ReviewDetailScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        // A toast an earlier screen left queued is not this screen's.
-        ToastCenter::default_().cancelAll();
         registerReviewDetailRowNibs();
-        clicks = std::make_shared<WriteClicks>();
-        KOZStatisticsManager::shared().senders = {clicks};
+        recordStatistics(reviews_test::writeClickPlace);
         posted = 0;
         observer = NotificationCenter::defaultCenter().addObserver(
             ext::NotificationName::reservationsFinishedWriteReview, [this](const Notification& notification) {
                 ++posted;
                 postedWithInfo += notification.userInfo.empty() ? 0 : 1;
             });
-        window = std::make_shared<UIWindow>();
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -116,21 +101,14 @@ protected:
         ImageViewController::settleDownloadsForTesting();
         screen.reset();
         navigation.reset();
-        window.reset();
-        settleRequestsForTesting();
-        KOZStatisticsManager::resetForTesting();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     void open(const std::string& reservation = kTrip) {
         screen = std::make_shared<KOZReviewDetailViewController>();
         screen->viewModel->setReservation(trip(reservation));
-        navigation = std::make_shared<KOZNavigationController>(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver<KOZNavigationController>(std::make_shared<UIViewController>(), screen);
         RunLoop::main().drain();
     }
     // "top/review/answer" row counts, section by section.
@@ -204,11 +182,9 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<WriteClicks> clicks;
     NotificationToken observer;
     int posted = 0;
     int postedWithInfo = 0;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZReviewDetailViewController> screen;
 };
@@ -233,8 +209,7 @@ class ReviewDetailRowsTest : public ReviewDetailScreenTest, public ::testing::Wi
 TEST_P(ReviewDetailRowsTest, ListsTheTripTheReviewAndTheAnswerWhenThereIsOne) {
     screen = std::make_shared<KOZReviewDetailViewController>();
     if (GetParam().reservation) screen->viewModel->setReservation(trip(GetParam().reservation));
-    navigation = std::make_shared<KOZNavigationController>(screen);
-    window->setRootViewController(navigation);
+    navigation = window.showInNavigation<KOZNavigationController>(screen);
     RunLoop::main().drain();
     EXPECT_EQ(rows(), GetParam().rows);
     auto table = screen->tableView.lock();
@@ -411,7 +386,7 @@ TEST_F(ReviewDetailScreenTest, ModifyOpensTheWriterForTheTripWithItsCurrentRevie
     ownRow()->modifyButton.lock()->sendActions(UIControlEvents::touchUpInside);
     auto writer = presentedWriter();
     ASSERT_TRUE(writer);
-    EXPECT_EQ(clicks->heard, std::vector<std::string>{"mytrip"});
+    EXPECT_EQ(statistics->steps(), std::vector<std::string>{"mytrip"});
     EXPECT_EQ(writer->viewModel->reservationID, 9001);
     ASSERT_TRUE(writer->viewModel->reservation);
     EXPECT_EQ(writer->viewModel->reservation->ID(), 9001);
@@ -436,7 +411,7 @@ TEST_F(ReviewDetailScreenTest, ModifyWithoutTheWriterInTheBuildOpensNothing) {
     open();
     ownRow()->modifyButton.lock()->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
-    EXPECT_EQ(clicks->heard, std::vector<std::string>{"mytrip"});
+    EXPECT_EQ(statistics->steps(), std::vector<std::string>{"mytrip"});
 }
 
 TEST_F(ReviewDetailScreenTest, RowsDoNotKeepTheScreenAlive) {

@@ -1,5 +1,6 @@
 #include "traveler/features/reviews/KOZReviewGYGListViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -50,21 +51,17 @@ private:
     std::string model_;
 };
 
-class PartnerReviewPageTest : public ::testing::Test {
+class PartnerReviewPageTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerReviewDetailRowNibs();
-        window = std::make_shared<UIWindow>();
         window->makeKeyAndVisible();
     }
     void TearDown() override {
         page.reset();
         navigation.reset();
-        window.reset();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
     void open(const char* reviews, const std::shared_ptr<KOZReviewMenuViewController>& menu = nullptr,
               bool solo = false) {
@@ -73,8 +70,7 @@ protected:
         page->isSolo = solo;
         page->tabContainerVC = menu;
         page->delegate = menu;
-        navigation = std::make_shared<KOZNavigationController>(page);
-        window->setRootViewController(navigation);
+        navigation = window.showInNavigation<KOZNavigationController>(page);
         RunLoop::main().drain();
     }
     // The page goes off screen and comes back.
@@ -97,7 +93,6 @@ protected:
     }
 
     DeviceFacts device;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZReviewGYGListViewController> page;
 };

@@ -3,6 +3,7 @@
 // write button and the writer it opens, and the reload after a review is
 // written.
 #include "tests/traveler/features/reviews/ReviewListTestSupport.h"
+#include "tests/traveler/features/reviews/ReviewWriteClicks.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/json/JSON.h"
@@ -209,21 +210,8 @@ TEST_F(ReviewMenuTest, AFailureStopsTheIndicatorAndShowsTheAlertOnly) {
     EXPECT_TRUE(std::dynamic_pointer_cast<UIAlertController>(topPresented()));
 }
 
-// Records the first-generation write clicks it hears, by where they come from.
-class WriteClickSender : public KOZStatisticsSender {
-public:
-    std::vector<std::string> clicks;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
-        const auto* review = click ? std::get_if<KOZStatistics::click::review>(&click->value) : nullptr;
-        const auto* write = review ? std::get_if<KOZStatistics::click::ReviewType::write>(&review->type.value) : nullptr;
-        if (write) clicks.emplace_back(std::string(write->type.rawValue()));
-    }
-};
-
 TEST_F(ReviewMenuTest, TheWriteButtonOpensTheWriterForTheWaitingReservation) {
-    auto sender = std::make_shared<WriteClickSender>();
-    KOZStatisticsManager::shared().senders = {sender};
+    recordStatistics(writeClickPlace);
     reply("/offers/42/reviews", page(1, 1, {review(1)}));
     auto& shown = open(detailOf(R"(, "reviews_count": 5)", R"(, "unreviewed_reservation_id": 501)"));
     auto item = shown.navigationItem()->rightBarButtonItem();
@@ -240,7 +228,7 @@ TEST_F(ReviewMenuTest, TheWriteButtonOpensTheWriterForTheWaitingReservation) {
     ASSERT_TRUE(writer);
     EXPECT_EQ(writer->viewModel->reservationID, 501);
     EXPECT_EQ(shown.presentedViewController(), writer->navigationController());
-    EXPECT_EQ(sender->clicks, std::vector<std::string>{"offer"});
+    EXPECT_EQ(statistics->steps(), std::vector<std::string>{"offer"});
     KOZStatisticsManager::resetForTesting();
 }
 

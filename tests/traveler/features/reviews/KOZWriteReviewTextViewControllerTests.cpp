@@ -1,5 +1,6 @@
 #include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
@@ -35,7 +36,7 @@ public:
 // The editor as the form opens it: made from its scene, given kind, delegate
 // and text, then presented at the root of its own navigation stack over a
 // screen in the key window.
-class WriteReviewTextTest : public ::testing::Test {
+class WriteReviewTextTest : public ScreenTest {
 protected:
     void open(WriteViewControllerType type, std::optional<std::string> content) {
         KOZWriteReviewTextViewController::registerStoryboard();
@@ -46,8 +47,7 @@ protected:
         editor->type = type;
         editor->delegate = listener;
         editor->content = std::move(content);
-        window->setRootViewController(parent);
-        window->makeKeyAndVisible();
+        window.show(parent);
         parent->present(std::make_shared<KOZNavigationController>(editor), true);
         RunLoop::main().drain();
         ASSERT_TRUE(editor->isViewLoaded());
@@ -67,7 +67,6 @@ protected:
              {std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(duration)}});
     }
 
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIWindow::screenBounds());
     std::shared_ptr<UIViewController> parent = std::make_shared<UIViewController>();
     std::shared_ptr<FinishedTexts> listener = std::make_shared<FinishedTexts>();
     std::shared_ptr<KOZWriteReviewTextViewController> editor;

@@ -7,6 +7,7 @@
 // under their scene names so a test sees what was opened.
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -57,12 +58,10 @@ inline std::string page(int current, int totalPages, const std::vector<std::stri
            R"(}, "reviews": [)" + joined(reviews) + "]" + extra + "}";
 }
 
-class ReviewListTest : public RequestTest {
+class ReviewListTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         registerReviewRowNibs();
         ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
@@ -76,31 +75,18 @@ protected:
             writer = std::make_shared<KOZRegistReviewViewController>();
             return std::static_pointer_cast<UIViewController>(std::make_shared<KOZNavigationController>(writer));
         });
-        navigation = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(std::make_shared<UIViewController>());
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
         viewer.reset();
         writer.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         ImageLoader::shared().setFetch(nullptr);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     void reply(const std::string& path, const std::string& data, int status = 200) {
         apiServer().setReply("GET /v2" + path, ApiTestServer::envelope(status, status == 200 ? "" : "점검 중입니다.", data));
-    }
-    // Lets every request sent so far be answered and handled.
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
     }
     // "path?query" of every request, the query sorted.
     std::vector<std::string> asked() const {
@@ -120,7 +106,6 @@ protected:
 
     ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZPhotoDetailViewController> viewer;
     std::shared_ptr<KOZRegistReviewViewController> writer;
 };

@@ -99,7 +99,7 @@ TEST_P(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     } else {
         navigation->pushViewController(screen, false);
     }
-    runMainUntil([] { return false; }, 1);
+    settle();
     EXPECT_EQ(toastShown(), "초대 URL 생성에 실패하였습니다.");
     EXPECT_EQ(navigation->topViewController(), root);
     EXPECT_FALSE(root->presentedViewController());

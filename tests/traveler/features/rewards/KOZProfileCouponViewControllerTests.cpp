@@ -109,12 +109,14 @@ class CouponBoxScroll : public CouponBoxTest, public ::testing::WithParamInterfa
 
 TEST_P(CouponBoxScroll, MovesTheRegisterAreaOnlyForAFlag) {
     const auto& c = GetParam();
+    ScopedManualClock clock;
     open();
     auto scroll = screen->scrollView.lock();
     scroll->setContentOffset(CGPoint{0, 40});
     NotificationCenter::defaultCenter().post(ext::NotificationName::profileCouponSetScrollView, nullptr,
                                              c.userInfo.value_or(Variant::Map{}));
-    runMainUntil([] { return false; }, 0.5);
+    // Past the scroll's animation.
+    RunLoop::main().advance(UIScrollView::scrollAnimationDuration + 0.1);
     EXPECT_EQ(scroll->contentOffset().y, c.offset);
 }
 

@@ -6,6 +6,7 @@
 // toasts) and what analytics received.
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -42,33 +43,23 @@ inline constexpr const char* kVerifiedTraveller =
     R"({"id": 7, "username": "여행자", "phone_verified": true, "point": 12345,
         "invite_friend_url": "https://kozuna.test/invite/7"})";
 
-class RewardsScreenTest : public RequestTest {
+class RewardsScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
+        ScreenTest::SetUp();
         Locale::setCurrent(Locale("ko_KR"));
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         UIPasteboard::general().resetForTesting();
-        ToastCenter::default_().cancelAll();
         registerCellNibs();
         registerRewardsScreens();
         signIn(kVerifiedTraveller);
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
-        ToastCenter::default_().cancelAll();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         UIPasteboard::general().resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
         Locale::setCurrent(std::nullopt);
         TimeZone::setCurrent(std::nullopt);
-        RequestTest::TearDown();
     }
     static void signIn(const char* user) {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
@@ -80,13 +71,9 @@ protected:
     }
     // Shows `screen` as the root of a navigation stack in a key window.
     void show(const std::shared_ptr<UIViewController>& screen) {
-        navigation = std::make_shared<UINavigationController>(screen);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(screen);
         RunLoop::main().drain();
     }
-    static void settle() { runMainUntil([] { return false; }, 0.1); }
     std::string query(std::size_t index) const { return sortedQuery(apiServer().requests().at(index)); }
 
     // The alert on top: "title|message|button,button", or "" when none.
@@ -128,7 +115,6 @@ protected:
     }
 
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 }  // namespace rewards_test

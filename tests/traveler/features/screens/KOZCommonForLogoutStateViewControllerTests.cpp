@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZCommonForLogoutStateViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -57,12 +58,10 @@ public:
 // The placeholder as the root of a tab's navigation stack in a key window,
 // on a manual clock, with a private data folder; the sign-in, flights and
 // offer links answer with named screens.
-class LogoutPlaceholderTest : public ::testing::Test {
+class LogoutPlaceholderTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         Tallyra::resetForTesting();
         for (const char* icon : {"ic_message_empty", "ic_reservation_empty", "ic_wishlist_empty", "ic_noti_empty"})
             UIImage::registerAsset(icon, {80, 80});
@@ -78,18 +77,15 @@ protected:
         });
     }
     void TearDown() override {
-        window->setRootViewController(nullptr);
+        window.close();
         setMainPopupBanner(std::nullopt);
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZCommonForLogoutStateViewController> show(EmptyTabbarMenu menu = EmptyTabbarMenu::wishlist) {
         placeholder = std::make_shared<KOZCommonForLogoutStateViewController>();
         placeholder->tabbarMenu = menu;
-        navigation = std::make_shared<UINavigationController>(placeholder);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(placeholder);
         return placeholder;
     }
     // Leaves the placeholder for a pushed screen and comes back.
@@ -122,9 +118,7 @@ protected:
         return names;
     }
 
-    ScopedTempHome home;
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZCommonForLogoutStateViewController> placeholder;
     std::vector<std::string> opened;

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZConfirmNotificationViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,21 +19,17 @@ namespace {
 
 // The dialog presented over a screen in a key window, as the consent
 // screens present it; `closed` counts its completed handler.
-class ConsentDialogTest : public ::testing::Test {
+class ConsentDialogTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         presenter = std::make_shared<KOZViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(presenter);
-        window->makeKeyAndVisible();
+        window.show(presenter);
     }
     void TearDown() override {
-        window.reset();
-        RunLoop::main().drain();
+        ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
     }
     void present(bool agreed, bool askedThisRun = true) {
         dialog = std::make_shared<KOZConfirmNotificationViewController>();
@@ -51,7 +48,6 @@ protected:
 
     ScopedManualClock clock{1766000000};  // 2025-12-18 04:33 in Seoul
     std::shared_ptr<KOZViewController> presenter;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZConfirmNotificationViewController> dialog;
     int closed = 0;
 };

@@ -1,5 +1,6 @@
 #ifdef KOZ_DEVELOPER_MENU
 
+#include "tests/support/ScreenTest.h"
 #include "traveler/features/screens/KOZDebugChangeHostViewController.h"
 
 #include "tests/support/ApplicationState.h"
@@ -23,20 +24,13 @@
 namespace {
 
 // The switcher presented over a screen, logged out, in a fresh data folder.
-class HostSwitcherTest : public ::testing::Test {
+class HostSwitcherTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        window->setRootViewController(presenter);
-        window->makeKeyAndVisible();
+        ScreenTest::SetUp();
+        window.show(presenter);
         presenter->present(switcher, false);
         switcher->loadViewIfNeeded();
-    }
-    void TearDown() override {
-        ToastCenter::default_().cancelAll();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
     }
     std::string labels() const {
         return switcher->currentHostLabel()->text().value_or("") + " " +
@@ -66,8 +60,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    ScopedTempHome home;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIWindow::screenBounds());
     std::shared_ptr<UIViewController> presenter = std::make_shared<UIViewController>();
     std::shared_ptr<KOZDebugChangeHostViewController> switcher = std::make_shared<KOZDebugChangeHostViewController>();
 };

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/sdk/GoogleMaps.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -15,17 +16,12 @@ namespace {
 
 // The map pushed on a stack whose first screen keeps the bar hidden, as the
 // offer detail does.
-class MeetingPlaceMapTest : public ::testing::Test {
+class MeetingPlaceMapTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         navigation->setNavigationBarHidden(true);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        window->setRootViewController(nullptr);
-        UIApplication::shared().resetForTesting();
+        window.show(navigation);
     }
     std::shared_ptr<KOZGoogleMapViewController> push(std::optional<CLLocationCoordinate2D> location) {
         auto map = std::make_shared<KOZGoogleMapViewController>();
@@ -34,7 +30,6 @@ protected:
         return map;
     }
 
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UINavigationController> navigation =
         std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
 };

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZLoginViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -35,14 +36,12 @@ public:
 
 // The prompt over a home screen in a key window; the account hooks make
 // named screens and note how many analytics records were out by then.
-class LoginPromptTest : public ::testing::Test {
+class LoginPromptTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         KOZAuthScreens::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        window->setRootViewController(home);
-        window->makeKeyAndVisible();
+        window.show(home);
         KOZAuthScreens::makeLoginEmail() = [this](const std::optional<std::string>& email) {
             made.push_back("loginEmail " + email.value_or("-") + " after " + std::to_string(recordsSent()));
             return std::make_shared<MadeScreen>("loginEmail");
@@ -55,9 +54,8 @@ protected:
         };
     }
     void TearDown() override {
-        window->setRootViewController(nullptr);
         KOZAuthScreens::resetForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZLoginViewController> presentPrompt() {
@@ -84,7 +82,6 @@ protected:
         return top ? top->what : "?";
     }
 
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> home = std::make_shared<UIViewController>();
     std::vector<std::string> made;
 };
@@ -232,7 +229,7 @@ protected:
             for (const auto& request : apiServer().requests())
                 if (request.method == "POST" && request.path == "/v2/users/session") return true;
             return false;
-        }) && (drain(0.3), true);
+        }) && (settle(), true);
     }
 };
 
@@ -275,7 +272,7 @@ TEST_P(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsN
     const auto& c = GetParam();
     loginWith(c.fail);
     ASSERT_TRUE(runMainUntil([&] { return !indicatorSpinning(); }));
-    drain(0.2);
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(promptShown());
@@ -289,11 +286,11 @@ INSTANTIATE_TEST_SUITE_P(Providers, LoginPromptSocialTest, ::testing::ValuesIn(k
 TEST_F(LoginPromptFlowTest, ALoginNoticeFromAnyScreenClosesThePromptAndCallsTheHandlerOnce) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true});
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
     std::weak_ptr<KOZLoginViewController> gone = prompt;
     prompt.reset();
-    drain(0.1);
+    settle();
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true}) << "a closed prompt answered again";
 }
@@ -302,7 +299,7 @@ TEST_F(LoginPromptFlowTest, TwoLoginNoticesWhileThePromptIsHeldCallTheHandlerOnc
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
     EXPECT_EQ(completions, std::vector<bool>{true});
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
 }
 
@@ -311,7 +308,7 @@ TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("로그인"));
     prompt->leftButtonAction();
-    drain(0.5);
+    settle();
     EXPECT_FALSE(promptShown());
     EXPECT_TRUE(completions.empty());
 }

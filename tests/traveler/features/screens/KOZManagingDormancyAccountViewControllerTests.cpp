@@ -92,7 +92,7 @@ TEST_F(DormancyNoticeTest, WakingUpClosesTheNoticeAndTheLoginPromptUnderItAndGoe
 
     notice->awakeButtonAction();
     ASSERT_TRUE(runMainUntil([&] { return returnsToMain > 0; }));
-    drain(0.5);
+    settle();
     only("PUT", "/v2/users/wake");
     EXPECT_EQ(returnsToMain, 1);
     EXPECT_EQ(promptDone, std::vector<bool>{true});
@@ -106,7 +106,7 @@ TEST_F(DormancyNoticeTest, AFailedWakeUpKeepsTheNoticeForAnotherTry) {
     apiServer().setReply("PUT /v2/users/wake", auth_test::reply(409, "{}", 4, "잠김"));
     notice->awakeButtonAction();
     ASSERT_TRUE(waitForRequests(1));
-    drain(0.5);
+    settle();
     EXPECT_EQ(returnsToMain, 0);
     EXPECT_TRUE(noticeShown());
 }
@@ -144,7 +144,7 @@ TEST_P(DormancyGiveUpTest, EndsAsTheLogoutAllows) {
         ASSERT_TRUE(runMainUntil([&] { return returnsToMain > 0 || shown() != "?"; }));
         only("DELETE", "/v2/users/session");
     }
-    drain(0.5);
+    settle();
     EXPECT_EQ(returnsToMain, c.closes ? 1 : 0);
     EXPECT_EQ(noticeShown(), !c.closes);
     EXPECT_EQ(shown(), c.shown);

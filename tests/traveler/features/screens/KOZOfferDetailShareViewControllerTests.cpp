@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/system/Device.h"
 #include "platform/foundation/url/URL.h"
@@ -38,16 +39,13 @@
 namespace {
 
 // Keeps the share events the sheet posts: "provider offer-id".
-class ShareEventRecorder : public KOZStatisticsSender {
-public:
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* posted = dynamic_cast<const KOZStatistics::event*>(&value);
-        if (!posted) return;
-        if (const auto* share = std::get_if<KOZStatistics::event::share>(&posted->value))
-            shares.push_back(share->provider + " " + std::to_string(share->offer ? share->offer->ID() : 0));
-    }
-    std::vector<std::string> shares;
-};
+// A share event as "<provider> <offer id>"; every other value is left out.
+std::optional<std::string> shareStep(const KOZStatisticsManagerProtocol& value) {
+    const auto* posted = dynamic_cast<const KOZStatistics::event*>(&value);
+    const auto* share = posted ? std::get_if<KOZStatistics::event::share>(&posted->value) : nullptr;
+    if (!share) return std::nullopt;
+    return share->provider + " " + std::to_string(share->offer ? share->offer->ID() : 0);
+}
 
 const char* const kOffer = R"({"id": 1234, "title": "부산 야경 투어",
     "guide": {"id": 9, "name": "김가이드", "profile_image": {"urls": {"thumb": "https://img.kozuna.com/g9.jpg"}}},
@@ -55,29 +53,26 @@ const char* const kOffer = R"({"id": 1234, "title": "부산 야경 투어",
 
 // The sheet presented over a plain screen in a key window, on a manual
 // clock, with the share events recorded.
-class OfferShareSheetTest : public ::testing::Test {
+class OfferShareSheetTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         KLKTalkLinkCenter::sharedCenter().resetForTesting();
         FBSDKShareDialog::resetForTesting();
         UIPasteboard::general().resetForTesting();
-        ToastCenter::default_().cancelAll();
-        KOZStatisticsManager::shared().senders = {recorder};
-        window->setRootViewController(behind);
-        window->makeKeyAndVisible();
+        recordStatistics(shareStep);
+        window.show(behind);
     }
     void TearDown() override {
-        window->setRootViewController(nullptr);
+        window.close();
         MFMailComposeViewController::setCanSendMailForTesting(true);
         MFMessageComposeViewController::setCanSendTextForTesting(true);
         UIDevice::current().setModelName(modelBefore);
         UIPasteboard::general().resetForTesting();
-        ToastCenter::default_().cancelAll();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
+    // The shares posted, in order.
+    std::vector<std::string> shares() { return statistics->steps(); }
     std::shared_ptr<KOZOfferDetailShareViewController> present(const char* offer) {
         auto sheet = std::make_shared<KOZOfferDetailShareViewController>();
         if (offer) sheet->offer = makeModel<KOZOffer>(JSON::parse(offer).value_or(JSON()));
@@ -106,8 +101,6 @@ protected:
     ScopedManualClock clock;
     ScopedKOZLogCapture log;
     const std::string modelBefore = UIDevice::current().modelName();
-    std::shared_ptr<ShareEventRecorder> recorder = std::make_shared<ShareEventRecorder>();
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> behind = std::make_shared<UIViewController>();
 };
 
@@ -149,7 +142,7 @@ TEST_F(OfferShareSheetTest, WithoutAnOfferItSaysSoClosesAfterASecondAndSharesNot
     auto sheet = present(nullptr);
     EXPECT_EQ(toastText(), std::optional<std::string>(KOZOfferDetailShareViewController::noOfferMessage));
     ASSERT_TRUE(sheet->urlButton->simulateTap());
-    EXPECT_TRUE(recorder->shares.empty());
+    EXPECT_TRUE(shares().empty());
     RunLoop::main().advance(0.9);
     EXPECT_EQ(behind->presentedViewController(), sheet);
     RunLoop::main().advance(0.2);
@@ -165,7 +158,7 @@ TEST_F(OfferShareSheetTest, AnotherTagDoesNothing) {
     sheet->shareButtonAction(stray);
     stray.setTag(106);
     sheet->shareButtonAction(stray);
-    EXPECT_TRUE(recorder->shares.empty());
+    EXPECT_TRUE(shares().empty());
     EXPECT_FALSE(UIPasteboard::general().string());
     EXPECT_EQ(log.lines().size(), linesBefore) << "not even the tag is logged";
 }
@@ -225,7 +218,7 @@ TEST_P(OfferShareTextTest, CarriesTheRecommendationAndTheLinkThenPostsTheProvide
     ASSERT_TRUE(((*sheet).*c.button)->simulateTap());
     const std::string expected = c.user ? std::string(c.user) + "님이 추천하는 진짜 여행!\n" + link() : link();
     EXPECT_EQ(carried(*sheet), expected);
-    EXPECT_EQ(recorder->shares, std::vector<std::string>{std::string(c.provider) + " 1234"});
+    EXPECT_EQ(shares(), std::vector<std::string>{std::string(c.provider) + " 1234"});
 
     // A composer closes whatever the user did; the sheet stays.
     if (auto mail = std::dynamic_pointer_cast<MFMailComposeViewController>(sheet->presentedViewController())) {
@@ -261,7 +254,7 @@ TEST_F(OfferShareSheetTest, WithoutLineTheAlertSaysSoAndTheShareStillCounts) {
     ASSERT_TRUE(sheet->lineButton->simulateTap());
     EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
     EXPECT_EQ(alertMessage(), std::optional<std::string>("라인 앱이 설치되지 않았습니다."));
-    EXPECT_EQ(recorder->shares, std::vector<std::string>{"line 1234"});
+    EXPECT_EQ(shares(), std::vector<std::string>{"line 1234"});
 }
 
 TEST_F(OfferShareSheetTest, CopyPutsTheLinkAloneOnThePasteboardAndSaysSo) {
@@ -270,7 +263,7 @@ TEST_F(OfferShareSheetTest, CopyPutsTheLinkAloneOnThePasteboardAndSaysSo) {
     ASSERT_TRUE(sheet->urlButton->simulateTap());
     EXPECT_EQ(UIPasteboard::general().string(), std::optional<std::string>(link()));
     EXPECT_EQ(toastText(), std::optional<std::string>(KOZOfferDetailShareViewController::copiedMessage));
-    EXPECT_EQ(recorder->shares, std::vector<std::string>{"url 1234"});
+    EXPECT_EQ(shares(), std::vector<std::string>{"url 1234"});
 }
 
 TEST_F(OfferShareSheetTest, FacebookSharesTheLinkWithTheHashtagFromTheSheet) {
@@ -283,7 +276,7 @@ TEST_F(OfferShareSheetTest, FacebookSharesTheLinkWithTheHashtagFromTheSheet) {
     ASSERT_TRUE(shown.content.hashtag);
     EXPECT_EQ(shown.content.hashtag->stringRepresentation, "#코주나");
     EXPECT_EQ(shown.fromViewController.lock(), sheet);
-    EXPECT_EQ(recorder->shares, std::vector<std::string>{"facebook 1234"});
+    EXPECT_EQ(shares(), std::vector<std::string>{"facebook 1234"});
 }
 
 // KakaoTalk: the description by login, the indicator until it answers, the
@@ -310,7 +303,7 @@ TEST_P(OfferShareKakaoTest, SendsTheFeedAndAnswersAsKakaoTalkDoes) {
     if (c.fails) KLKTalkLinkCenter::sharedCenter().setAnswerForTesting(SDKError{"kakao", 5, "앱이 없음"});
     auto sheet = present(kOffer);
     ASSERT_TRUE(sheet->kakaoButton->simulateTap());
-    EXPECT_EQ(recorder->shares, std::vector<std::string>{"kakao 1234"}) << "posted before KakaoTalk answers";
+    EXPECT_EQ(shares(), std::vector<std::string>{"kakao 1234"}) << "posted before KakaoTalk answers";
     EXPECT_TRUE(sheet->indicator->isAnimating());
     const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
     ASSERT_EQ(sent.size(), 1u);

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZRemoteNotificationNoticeViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,15 +44,13 @@ Variant::Map aps(std::optional<Variant> path, std::optional<Variant> alert = Var
 
 // One banner over a key window on a manual clock, as the application
 // delegate holds it, with a signed-in user and the posts it makes recorded.
-class PushBannerTest : public ::testing::Test {
+class PushBannerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         UIView::resetAnimationRecords();
         KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":1})")));
-        window = std::make_shared<UIWindow>();
         window->makeKeyAndVisible();
         banner = std::make_shared<KOZRemoteNotificationNoticeViewController>();
         banner->delegate = links;
@@ -67,13 +66,10 @@ protected:
         NotificationCenter::defaultCenter().removeObserver(reloads);
         NotificationCenter::defaultCenter().removeObserver(badges);
         banner.reset();
-        window.reset();
-        RunLoop::main().drain();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
 
-    bool inWindow() const { return banner->isViewLoaded() && banner->view()->superview() == window; }
+    bool inWindow() const { return banner->isViewLoaded() && banner->view()->superview() == window.window(); }
     CGFloat top() const { return banner->notificationViewTopSpaceConstraint()->constant(); }
     std::string texts() const {
         auto text = [](const std::shared_ptr<UILabel>& label) { return label->text().value_or("(nil)"); };
@@ -85,8 +81,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    ScopedTempHome home;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZRemoteNotificationNoticeViewController> banner;
     std::shared_ptr<TappedLinks> links = std::make_shared<TappedLinks>();
     NotificationToken reloads;

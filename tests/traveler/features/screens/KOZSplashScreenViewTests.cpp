@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZSplashScreenView.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,17 +17,15 @@
 namespace {
 
 // The splash over a key window on a manual clock, in a fresh process state.
-class SplashScreenViewTest : public ::testing::Test {
+class SplashScreenViewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         window->makeKeyAndVisible();
     }
     void TearDown() override {
         RunLoop::main().advance(5);
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
     // Where the sequence stands: in the window, alpha, and the three moves.
     std::string state() const {
@@ -41,7 +40,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIWindow::screenBounds());
     std::shared_ptr<KOZSplashScreenView> splash = KOZSplashScreenView::make(UIWindow::screenBounds());
 };
 

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZYoutubePlayViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -18,19 +19,16 @@
 namespace {
 
 // The player on screen with both set-ups run, on a manual clock.
-class VideoPlayerTest : public ::testing::Test {
+class VideoPlayerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
+        ScreenTest::SetUp();
         UIView::resetAnimationRecords();
-        window->setRootViewController(player);
-        window->makeKeyAndVisible();
+        window.show(player);
     }
     void TearDown() override {
         player.reset();
-        window.reset();
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
+        ScreenTest::TearDown();
     }
     void setUp() {
         player->setupProgressView();
@@ -43,7 +41,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIWindow::screenBounds());
     std::shared_ptr<KOZYoutubePlayViewController> player = std::make_shared<KOZYoutubePlayViewController>();
 };
 
@@ -91,7 +88,7 @@ TEST_F(VideoPlayerTest, ReleasingItBeforeOrAfterTheSetUpLeavesTheWebViewSafe) {
 
     setUp();
     auto web = player->wkWebView;
-    window->setRootViewController(nullptr);
+    window.close();
     player.reset();
     ASSERT_TRUE(web->pageStart()) << "progress after the screen is gone reaches no one";
     web->pageProgress(0.4);

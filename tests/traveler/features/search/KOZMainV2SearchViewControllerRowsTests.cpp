@@ -77,7 +77,7 @@ TEST_P(SearchNearbyTest, OpensTheOffersNearTheFirstFixOrLeadsToTheSettings) {
     ScopedKOZLogCapture log;
 
     tapRow<KOZNewSearchNearbyTableViewCellModel>();
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"click(search)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"click(search)"});
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"click_instant(search_entry)"});
     EXPECT_EQ(CLLocationDevice::promptCountForTesting(), c.prompts);
     if (c.opensOffers) {
@@ -136,7 +136,7 @@ TEST_F(SearchRowsTest, ARecentSearchIsReportedStoredShownAndSearchedWithTheKeybo
     ASSERT_TRUE(waitForRequests(1));
     settle();
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET " + searchPath(kOsaka)});
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(오사카,found,N/A)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(오사카,found,N/A)"});
 }
 
 TEST_F(SearchRowsTest, DeleteAllAsksFirstThenClearsTheStoreAndShowsTheKeywords) {
@@ -164,7 +164,7 @@ TEST_F(SearchRowsTest, TheTitleAndKeywordRowsDoNothingWhenTapped) {
     tapRow<KOZNewSearchRecentlyTitleTableViewCellModel>();
     EXPECT_FALSE(shownAlert());
     EXPECT_TRUE(sentEvents().empty());
-    EXPECT_TRUE(sender->posted.empty());
+    EXPECT_TRUE(posted().empty());
 }
 
 }  // namespace

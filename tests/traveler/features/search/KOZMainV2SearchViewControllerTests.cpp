@@ -69,7 +69,7 @@ TEST_F(SearchScreenTypingTest, ATypedQueryIsSearchedOncePausedFor1point1Seconds)
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET " + searchPath(kKyoto)});
     EXPECT_EQ(pagerResult(pager()), "교토");
     EXPECT_FALSE(pager().view()->isHidden());
-    EXPECT_TRUE(sender->posted.empty()) << "typing carries no channel";
+    EXPECT_TRUE(posted().empty()) << "typing carries no channel";
 }
 
 TEST_F(SearchScreenTypingTest, ATrailingBlankSearchesAtOnceAndLeavesNothingPending) {
@@ -112,7 +112,7 @@ TEST_F(SearchScreenTypingTest, TheSearchKeyStoresTheTextAsTypedAndSearchesWithIt
     RunLoop::main().advance(2);
     settle();
     EXPECT_EQ(requestCount(), 1u) << "the key cancelled the pending typed search";
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(교토!,found,search_all)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(교토!,found,search_all)"});
 
     // Its cleaned form was the last query: stored again, not sent again.
     ASSERT_TRUE(field().becomeFirstResponder());
@@ -189,14 +189,14 @@ TEST_F(SearchScreenOutsideQueryTest, ANotifiedQueryIsShownAndSearchedOnceWithThe
     settle();
     EXPECT_EQ(screen->state(), RequestState::loaded);
     EXPECT_EQ(pagerResult(pager()), "교토");
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(교토,found,N/A)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(교토,found,N/A)"});
 
     NotificationCenter::defaultCenter().post(ext::NotificationName::searchChangeQuery, nullptr, {{"query", Variant("교토")}});
     NotificationCenter::defaultCenter().post(ext::NotificationName::searchChangeQuery, nullptr, {{"query", Variant(1)}});
     NotificationCenter::defaultCenter().post(ext::NotificationName::searchChangeQuery, nullptr, {});
     settle();
     EXPECT_EQ(requestCount(), 1u);
-    EXPECT_EQ(sender->posted.size(), 1u);
+    EXPECT_EQ(posted().size(), 1u);
 }
 
 TEST_F(SearchScreenOutsideQueryTest, AFailedOwnRequestIsLoadedShowsTheAlertAndCanBeAskedAgain) {

@@ -96,7 +96,7 @@ TEST_F(SearchViewModelTest, SendsEachCleanedQueryOnceAndHandsTheAnswerToThePager
     model->search("오사카 ");
     settle();
     EXPECT_EQ(requestCount(), 1u) << "the same cleaned query is not asked twice in a row";
-    EXPECT_TRUE(sender->posted.empty()) << "typed searches carry no channel";
+    EXPECT_TRUE(posted().empty()) << "typed searches carry no channel";
 
     model->refresh();
     EXPECT_EQ(pagerResult(*pager), "none");
@@ -114,14 +114,14 @@ TEST_F(SearchViewModelTest, AFailedSearchShowsTheAlertReachesThePagerAndCanBeRet
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "점검 중입니다.");
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(오사카,none,search_all)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(오사카,none,search_all)"});
 
     reply(kOsaka, answer("오사카", true));
     model->search("오사카", std::string("search_all"));
     ASSERT_TRUE(waitForRequests(2));
     settle();
     EXPECT_EQ(pagerResult(*pager), "오사카");
-    EXPECT_EQ(sender->posted.back(), "search(오사카,found,search_all)");
+    EXPECT_EQ(posted().back(), "search(오사카,found,search_all)");
 }
 
 TEST_F(SearchViewModelTest, TheEventSaysWhetherTheAnswerFoundAnything) {
@@ -132,8 +132,9 @@ TEST_F(SearchViewModelTest, TheEventSaysWhetherTheAnswerFoundAnything) {
     model->search("교토", std::string("N/A"));
     ASSERT_TRUE(waitForRequests(2));
     settle();
-    std::sort(sender->posted.begin(), sender->posted.end());
-    EXPECT_EQ(sender->posted, (std::vector<std::string>{"search(교토,found,N/A)", "search(오사카,none,N/A)"}));
+    auto events = posted();
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"search(교토,found,N/A)", "search(오사카,none,N/A)"}));
 }
 
 TEST_F(SearchViewModelTest, AnAnswerToAQueryNoLongerAskedLeavesThePagerAsItIs) {
@@ -154,7 +155,7 @@ TEST_F(SearchViewModelTest, AModelGoneBeforeItsAnswerLeavesThePagerButStillRepor
     ASSERT_TRUE(waitForRequests(1));
     settle();
     EXPECT_EQ(pagerResult(*pager), "none");
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(오사카,found,N/A)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(오사카,found,N/A)"});
 }
 
 TEST_F(SearchViewModelTest, ATappedKeywordEndsEditingFirstThenShowsAndSearchesIt) {
@@ -179,7 +180,7 @@ TEST_F(SearchViewModelTest, ATappedKeywordEndsEditingFirstThenShowsAndSearchesIt
     EXPECT_FALSE(pager->view()->isHidden());
     ASSERT_TRUE(waitForRequests(1));
     settle();
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"search(프라하 가이드투어,found,N/A)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"search(프라하 가이드투어,found,N/A)"});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "tests/support/RecordingStatistics.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -47,21 +49,11 @@ using totally_test::answer;
 using totally_test::describedSections;
 using totally_test::kPlaceholders;
 
-struct RecordingStatistics : KOZStatisticsSender {
-    std::vector<KOZStatistics::click> clicks;
-    std::vector<KOZStatistics::event> events;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) clicks.push_back(*click);
-        if (auto event = dynamic_cast<const KOZStatistics::event*>(&value)) events.push_back(*event);
-    }
-};
-
 class TotallyResultsTest : public SearchRowTest {
 protected:
     void SetUp() override {
         SearchRowTest::SetUp();
-        statistics = std::make_shared<RecordingStatistics>();
-        KOZStatisticsManager::shared().senders = {statistics};
+        statistics = RecordingStatistics::install();
         for (const char* pattern : kPatterns)
             navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
                 opened.push_back(url.urlStringValue());
@@ -252,9 +244,8 @@ TEST_F(TotallyResultsTest, AChosenPlaceOpensAndReportsItsKeyNames) {
 // A city button of an offer row opens the city on whichever navigation is
 // on top, and keeps no recent search and reports nothing.
 TEST_F(TotallyResultsTest, AnOffersCityOpensWithoutStoringOrReporting) {
-    auto window = std::make_shared<UIWindow>();
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
+    ScreenWindow window;
+    window.show(navigation);
     loadedPage();
     page->updateData(KOZRequestResult<KOZSearch>(answer(kOsakaAnswer)));
     auto offer = page->viewModel()->dataSource()->firstItem<KOZNewSearchOfferTableViewCellModel>();

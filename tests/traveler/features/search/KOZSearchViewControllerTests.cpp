@@ -341,7 +341,7 @@ TEST_P(ScreenNearbyTest, OpensTheOffersNearTheFirstPositionOrLeadsToTheSettings)
     open();
     ScopedKOZLogCapture log;
     tapRow(row<KOZInsetableHorizontalLabelWithIconTableViewCellModel>().second);
-    EXPECT_EQ(sender->posted, std::vector<std::string>{"click(search)"});
+    EXPECT_EQ(posted(), std::vector<std::string>{"click(search)"});
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"click_instant(search_entry)"});
     if (c.opensOffers) {
         ASSERT_EQ(opened.size(), 1u);

@@ -6,6 +6,7 @@
 // short words.
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
@@ -58,24 +59,19 @@ inline std::string answer(const std::string& query, bool hit) {
            R"(, "locations": [], "reviews": [], "photo_reviews": [], "guides": [], "suggested_queries": []})";
 }
 
-// Records the first-generation search events and near-me clicks it hears as
-// "search(q,found,channel)" and "click(search)".
-class RecordingSender : public KOZStatisticsSender {
-public:
-    std::vector<std::string> posted;
-
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
-            const auto* qx = std::get_if<KOZStatistics::event::searchQx>(&event->value);
-            const auto* search = qx ? std::get_if<KOZStatistics::event::SearchTypeQx::search>(&qx->type.value) : nullptr;
-            if (search)
-                posted.push_back("search(" + search->q + "," + (search->result ? "found" : "none") + "," +
-                                 search->channel + ")");
-        } else if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            if (std::holds_alternative<KOZStatistics::click::search>(click->value)) posted.push_back("click(search)");
-        }
+// The first-generation search events and near-me clicks as
+// "search(q,found,channel)" and "click(search)"; every other value is left out.
+inline std::optional<std::string> searchStep(const KOZStatisticsManagerProtocol& value) {
+    if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
+        const auto* qx = std::get_if<KOZStatistics::event::searchQx>(&event->value);
+        const auto* search = qx ? std::get_if<KOZStatistics::event::SearchTypeQx::search>(&qx->type.value) : nullptr;
+        if (search)
+            return "search(" + search->q + "," + (search->result ? "found" : "none") + "," + search->channel + ")";
+    } else if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
+        if (std::holds_alternative<KOZStatistics::click::search>(click->value)) return "click(search)";
     }
-};
+    return std::nullopt;
+}
 
 // The second-generation events other than screen views, as
 // "name(firebase_screen)" plus the search event's term and type.
@@ -144,20 +140,17 @@ inline std::string pagerResult(const KOZMainV2SearchUnifiedResultsViewController
 // clock, the search rows' nibs, a recording first-generation sender, a
 // simulated device with location on and nothing decided, and the offers
 // route recording what it is asked to open.
-class SearchTest : public RequestTest {
+class SearchTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
-        FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         CLLocationDevice::resetForTesting();
         // An earlier test may have stored a server's keyword list.
         searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
         registerSearchRowNibs();
-        KOZStatisticsManager::shared().senders = {sender};
+        recordStatistics(searchStep);
         navigator().register_("koz://offers", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
             opened.push_back(url.urlStringValue());
             return std::make_shared<UIViewController>();
@@ -165,45 +158,31 @@ protected:
     }
     void TearDown() override {
         navigator().register_("koz://offers", nullptr);
-        window.reset();
         navigation.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        KOZStatisticsManager::resetForTesting();
+        ScreenTest::TearDown();
         CLLocationDevice::resetForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     void reply(const std::string& query, const std::string& data, int status = 200) {
         apiServer().setReply("GET " + searchPath(query),
                              ApiTestServer::envelope(status, status == 200 ? "" : "점검 중입니다.", data));
     }
-    // Lets every request sent so far be answered and handled.
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-    }
+    // The search events and clicks posted so far.
+    std::vector<std::string> posted() { return statistics->steps(); }
     std::size_t requestCount() const { return apiServer().requests().size(); }
     // The alert on top of the window's screens, if any.
     std::shared_ptr<UIAlertController> shownAlert() const {
-        auto top = window ? window->rootViewController() : nullptr;
+        auto top = window.root();
         while (top && top->presentedViewController()) top = top->presentedViewController();
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
     void showInWindow(const std::shared_ptr<UIViewController>& root) {
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
     std::vector<std::string> opened;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 }  // namespace search_test

@@ -64,7 +64,7 @@ TEST_F(CanceledTripsScreenTest, AsksForTheFirstPageOfCanceledTripsOnlyAndListsIt
     auto table = screen->tableView.lock();
     table->scrollToRow(IndexPath(1, 0), UITableViewScrollPosition::bottom, false);
     screen->viewWillAppear(false);
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_EQ(requestCount(), 1u);
 }
 
@@ -106,7 +106,6 @@ TEST_F(CanceledTripsScreenTest, LogoutHidesEverythingAndLoginThenAppearingSendsO
     EXPECT_TRUE(screen->refreshControl->isEnabled());
     screen->viewWillAppear(false);
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(requestCount(), 2u);
     EXPECT_TRUE(screen->isLoaded);
     EXPECT_EQ(titles(), "삿포로 눈축제 버스 투어, 교토 료칸 2박");
@@ -117,7 +116,6 @@ TEST_F(CanceledTripsScreenTest, AnAnswerAskedBeforeALogoutChangesNothingAfterIt)
     post(ext::NotificationName::reservationsUpdateList);
     post(ext::NotificationName::successLogout);
     ASSERT_TRUE(waitForRequests(2));
-    runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(titles(), "");
     EXPECT_FALSE(screen->isLoaded);
 }

@@ -289,10 +289,10 @@ TEST_F(FinishedTripsScreenTest, NothingKeepsTheScreenAliveAndItsCardsThenDoNothi
     std::weak_ptr<KOZTravelerFinishedTripViewController> weak = screen;
     std::weak_ptr<KOZTravelerFinishedTripViewModel> model = screen->viewModel;
     screen.reset();
-    window.reset();
+    window.close();
     navigation.reset();
     UIApplication::shared().resetForTesting();
-    runMainUntil([] { return false; }, 0.5);
+    settleRequestsForTesting();
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(model.expired());
     trip->showReservationHandler();

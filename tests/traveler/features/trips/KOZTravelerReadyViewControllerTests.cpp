@@ -1,5 +1,6 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 
+#include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -59,38 +60,27 @@ std::size_t tripsRequestsSent() {
 
 // The tab at the root of a navigation stack in a key window, its requests
 // answered by the test API.
-class ReservationsTabTest : public RequestTest {
+class ReservationsTabTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         registerTripsNibs();
         apiServer().setReply(kPopularPath, ApiTestServer::envelope(200, "", kPopular));
-        window = std::make_shared<UIWindow>();
         window->makeKeyAndVisible();
     }
     void TearDown() override {
         for (const char* pattern : {"koz://reservations/<int:id>", "koz://cities/<keyName>", "koz://flights"})
             navigator().register_(pattern, nullptr);
-        ToastCenter::default_().cancelAll();
-        RunLoop::main().drain();
         screen.reset();
         navigation.reset();
-        window.reset();
-        settleRequestsForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     void answer(const std::string& data) { apiServer().setReply(kOngoingPath, ApiTestServer::envelope(200, "", data)); }
     void show() {
         screen = std::make_shared<KOZTravelerReadyViewController>();
-        navigation = std::make_shared<KOZNavigationController>(screen);
-        window->setRootViewController(navigation);
+        navigation = window.showInNavigation<KOZNavigationController>(screen);
     }
     // Shows the tab and waits for its first answer.
     void load(const std::string& data) {
@@ -129,7 +119,6 @@ protected:
         return std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(table()->cellForRow(IndexPath(row, 0)));
     }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZTravelerReadyViewController> screen;
 };
@@ -395,7 +384,7 @@ TEST_F(ReservationsTabTest, AGoneScreenIgnoresItsAnswerAndNotifications) {
     answer(trips("[]", "[]"));
     show();
     std::weak_ptr<KOZTravelerReadyViewController> gone = screen;
-    window->setRootViewController(std::make_shared<UIViewController>());
+    window.show(std::make_shared<UIViewController>());
     navigation.reset();
     screen.reset();
     RunLoop::main().drain();
@@ -418,7 +407,7 @@ TEST_F(ReservationsTabTest, LogoutThenLoginSendsOneRequest) {
     KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
     setLoginUser(trips_test::model<KOZUser>(R"({"id": 5})"));
     auto tabs = std::make_shared<KOZTabBarController>();
-    window->setRootViewController(tabs);
+    window.show(tabs);
     RunLoop::main().drain();
     settleRequestsForTesting();
     ASSERT_EQ(tripsRequestsSent(), 1u) << "the signed-in tab loads once";
@@ -440,7 +429,7 @@ TEST_F(ReservationsTabTest, LogoutThenLoginSendsOneRequest) {
     ASSERT_TRUE(ready);
     EXPECT_TRUE(runMainUntil([&] { return ready->isLoaded; }));
 
-    window->setRootViewController(std::make_shared<UIViewController>());
+    window.show(std::make_shared<UIViewController>());
     KOZTabBarController::badgeRefresh() = saved;
     KOZTabBarController::screens().travelerReady = savedScreen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/SceneRegistrations.h"
 #include "tests/support/TestSupport.h"
@@ -67,36 +68,24 @@ inline void post(std::string_view name, Variant::Map userInfo = {}) {
 
 // A trip list screen at the root of a navigation stack in a key window,
 // against the test API, with nobody's trips answered yet.
-class TripListScreenTest : public RequestTest {
+class TripListScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerFinishedTripNibs();
         // A card opens the reservation's detail, which draws its own rows.
         registerReservationDetailNibs();
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
-        settleRequestsForTesting();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
+        ScreenTest::TearDown();
     }
-    void show(const std::shared_ptr<UIViewController>& screen) {
-        navigation = std::make_shared<UINavigationController>(screen);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-    }
+    void show(const std::shared_ptr<UIViewController>& screen) { navigation = window.showInNavigation(screen); }
     void reply(const std::string& path, const std::string& data, int status = 200) {
         apiServer().setReply("GET " + path, ApiTestServer::envelope(status, status == 200 ? "" : "점검 중입니다.", data));
     }
 
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     // The detail, cancel and document fixtures register their scenes.

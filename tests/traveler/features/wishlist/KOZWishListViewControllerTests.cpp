@@ -48,7 +48,6 @@ class WishListScreenTest : public WishlistRequestTest {
 protected:
     void SetUp() override {
         WishlistRequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
@@ -63,9 +62,7 @@ protected:
         Screen::calendarFactory() = nullptr;
         KOZWishManager::wishedOfferIDs().set({});
         screen.reset();
-        window.reset();
         navigation.reset();
-        UIApplication::shared().resetForTesting();
         WishlistRequestTest::TearDown();
     }
     // Opens Osaka's page (or another group) and waits for its first page.
@@ -73,11 +70,7 @@ protected:
         reply(kOsakaPage, data, status);
         screen = std::make_shared<Screen>();
         screen->city = group(groupJSON);
-        navigation = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
+        navigation = window.pushOver(std::make_shared<UIViewController>(), screen);
         ASSERT_TRUE(runMainUntil([&] { return screen->viewModel && screen->viewModel->requestState() == RequestState::loaded; }));
     }
     bool waitForState(RequestState state) {
@@ -119,7 +112,6 @@ protected:
     CalendarCalls calendar;
     std::shared_ptr<Screen> screen;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 struct SectionCase {
@@ -207,7 +199,7 @@ TEST_F(WishListScreenTest, AServerThatRepeatsAPageEndsThePagingInsteadOfAskingFo
     open(cityPage({offerJSON(11, "A")}, 1, 3));
     ASSERT_TRUE(waitForRequests(2));
     ASSERT_TRUE(waitForState(RequestState::loaded));
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
     EXPECT_EQ(rows(), " dates line | offer:11 |");
 }
@@ -232,7 +224,7 @@ TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnly
             makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
         screen->viewModel->setRequestState(RequestState::loaded);
         ASSERT_TRUE(waitForRequests(1));
-        runMainUntil([] { return false; }, 0.3);
+        settle();
         EXPECT_EQ(requestLines(), std::vector<std::string>{kOsakaPage}) << "the row still in view does not ask again";
         EXPECT_EQ(screen->viewModel->requestState(), RequestState::loaded);
 
@@ -242,9 +234,9 @@ TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnly
         ASSERT_TRUE(waitForRequests(2));
         ASSERT_EQ(apiServer().requests().size(), 2u);
         EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12") << "after a refresh the row asks again";
-        runMainUntil([] { return false; }, 0.1);
+        settle();
         navigation.reset();
-        window.reset();
+        window.close();
         screen.reset();
         UIApplication::shared().resetForTesting();
     }
@@ -262,7 +254,7 @@ TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThe
     ASSERT_TRUE(calendar.range);
     EXPECT_EQ(*calendar.range, Screen::DateRange::date("2027-02-01", std::nullopt));
     ASSERT_TRUE(screen->animator()) << "the sheet slides up from the bottom";
-    ASSERT_EQ(recorder->clicks.size(), 1u) << "the calendar view click";
+    ASSERT_EQ(statistics->clicks.size(), 1u) << "the calendar view click";
 
     apiServer().reset();
     calendar.completion(Screen::DateRange::date("2027-03-01", std::nullopt));
@@ -406,7 +398,7 @@ TEST_F(WishListScreenTest, AnOfferRowOpensItsOfferWithItsAnalyticsAndOtherRowsOn
     EXPECT_EQ(text(selected->parameters, "item_id"), "11");
     EXPECT_EQ(text(selected->parameters, "item_category"), "<none>") << "an empty category is left out";
     EXPECT_EQ(text(selected->parameters, "content_type"), "tour");
-    EXPECT_EQ(recorder->clicks.size(), 1u) << "the offer click";
+    EXPECT_EQ(statistics->clicks.size(), 1u) << "the offer click";
     navigator().register_("koz://offers/<int:id>", nullptr);
 }
 
@@ -528,7 +520,7 @@ TEST_F(WishListScreenTest, NothingKeepsTheScreenAliveAndItsRowsThenDoNothing) {
     std::weak_ptr<Screen> weak = screen;
     navigation->popViewController(false);
     screen.reset();
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_TRUE(weak.expired());
     dates->dateButtonHandler();
     dates->moreButtonHandler();

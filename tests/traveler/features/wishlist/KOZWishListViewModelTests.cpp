@@ -129,7 +129,7 @@ TEST_F(WishListViewModelTest, AFirstPageReplacesEverythingAndAFurtherPageOnlyAdd
     ASSERT_TRUE(waitForLoaded(3));
     EXPECT_EQ(offerIDs(*viewModel), "14");
     EXPECT_FALSE(viewModel->recommendItems.isEnabled());
-    EXPECT_EQ(recorder->events.size(), 3u) << "one wish-list view per applied answer";
+    EXPECT_EQ(statistics->events.size(), 3u) << "one wish-list view per applied answer";
 }
 
 TEST_F(WishListViewModelTest, OneFurtherPageAtATimeAndARefreshDropsTheAnswerItReplaced) {
@@ -152,7 +152,7 @@ TEST_F(WishListViewModelTest, OneFurtherPageAtATimeAndARefreshDropsTheAnswerItRe
     viewModel->wishlist(true, false);
     ASSERT_TRUE(waitForRequests(3));
     ASSERT_TRUE(waitForLoaded());
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1) << "the replaced answer is dropped";
     // The further page and the refresh travel side by side, so the server
     // may see them in either order.
@@ -177,10 +177,8 @@ TEST_F(WishListViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheData
         reply(std::string("GET ") + kOsakaPath, cityPage({offerJSON(11, "A")}, 1, 1));
         states.clear();
         UIApplication::shared().resetForTesting();
-        auto window = std::make_shared<UIWindow>();
         auto root = std::make_shared<UIViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         auto viewModel = make();
         viewModel->wishlist();
         ASSERT_TRUE(waitForLoaded());
@@ -203,7 +201,7 @@ TEST_F(WishListViewModelTest, WithoutACityEveryRequestNamesTheCityZeroAndNoViewI
     auto lines = requestLines();
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"DELETE /v2/wished_travel_dates/0", "GET /v2/wishlists/cities/0"}));
-    EXPECT_TRUE(recorder->events.empty());
+    EXPECT_TRUE(statistics->events.empty());
 }
 
 TEST_F(WishListViewModelTest, TravelDatesAreSavedAsHeldWithTheBeginStandingInForAMissingEnd) {

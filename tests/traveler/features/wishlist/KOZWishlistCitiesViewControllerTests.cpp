@@ -38,7 +38,6 @@ class WishedCitiesPageTest : public WishlistRequestTest {
 protected:
     void SetUp() override {
         WishlistRequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
@@ -47,20 +46,14 @@ protected:
         page.reset();
         root.reset();
         navigation.reset();
-        window.reset();
-        UIApplication::shared().resetForTesting();
         WishlistRequestTest::TearDown();
     }
     // The page pushed over a root screen, its first load answered with `answer`.
     void open(const std::string& answer, int status = 200) {
         reply(kCities, answer, status);
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
         page = std::make_shared<KOZWishlistCitiesViewController>();
-        navigation->pushViewController(page, false);
+        navigation = window.pushOver(root, page);
     }
     bool loaded() {
         return runMainUntil([&] { return page->state() == RequestState::loaded; });
@@ -75,7 +68,6 @@ protected:
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<KOZWishlistCitiesViewController> page;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(WishedCitiesPageTest, TheFirstLoadShowsTheIndicatorAndAnEmptyListTheEmptyView) {
@@ -122,7 +114,7 @@ TEST_F(WishedCitiesPageTest, ACityOpensItsWishListWhichReloadsThisPageOnlyWhenDa
     ASSERT_TRUE(cityPage && cityPage->city);
     EXPECT_EQ(cityPage->city->city()->keyName(), "osaka");
     EXPECT_TRUE(cityPage->hidesBottomBarWhenPushed);
-    ASSERT_EQ(recorder->clicks.size(), 1u);
+    ASSERT_EQ(statistics->clicks.size(), 1u);
     auto chosen = lastRecord("select_wishcity");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(text(chosen->parameters, "city_name"), "osaka");
@@ -131,7 +123,7 @@ TEST_F(WishedCitiesPageTest, ACityOpensItsWishListWhichReloadsThisPageOnlyWhenDa
     ASSERT_TRUE(cityPage->completeHandler);
     cityPage->completeHandler(nullptr);
     ASSERT_TRUE(runMainUntil([&] { return cityLoads() == loads + 1; }));
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityLoads(), loads + 1) << "one reload";
 
     page->didSelectRowAt(table, IndexPath(1, 1));
@@ -141,7 +133,7 @@ TEST_F(WishedCitiesPageTest, ACityOpensItsWishListWhichReloadsThisPageOnlyWhenDa
     const auto before = cityLoads();
     ASSERT_TRUE(noCity->completeHandler);
     noCity->completeHandler(nullptr);
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityLoads(), before) << "a group without a city matches no row";
 }
 
@@ -150,12 +142,12 @@ TEST_F(WishedCitiesPageTest, WishesChangedElsewhereReloadOnceAtTheNextAppearance
     ASSERT_TRUE(loaded());
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
-    runMainUntil([] { return false; }, 0.05);
+    settle();
     EXPECT_EQ(cityLoads(), 1u);
     page->viewWillAppear(false);
     page->viewWillAppear(false);
     ASSERT_TRUE(runMainUntil([&] { return cityLoads() == 2; }));
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityLoads(), 2u);
 }
 
@@ -176,7 +168,7 @@ TEST_F(WishedCitiesPageTest, AnOfferOpensByItsLinkWithItsAnalytics) {
     auto selected = lastRecord("select_offer");
     ASSERT_TRUE(selected);
     EXPECT_EQ(text(selected->parameters, "item_id"), "31");
-    EXPECT_EQ(recorder->clicks.size(), 1u);
+    EXPECT_EQ(statistics->clicks.size(), 1u);
     navigator().register_("koz://offers/<int:id>", nullptr);
 }
 

@@ -156,7 +156,7 @@ TEST_F(WishlistCitiesViewModelTest, CityPagesAppendUnderOneCountRowAndOneLoadMor
     EXPECT_EQ(queries(), (std::vector<std::string>{"/v2/wishlists/cities?page=1&per=50",
                                                    "/v2/wishlists/cities?page=2&per=50",
                                                    "/v2/wishlists/cities?page=3&per=50"}));
-    EXPECT_EQ(recorder->events.size(), 3u) << "one wish-list event per page";
+    EXPECT_EQ(statistics->events.size(), 3u) << "one wish-list event per page";
     EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::isLoading), 1) << "next pages are quiet";
 }
 
@@ -179,7 +179,7 @@ TEST_F(WishlistCitiesViewModelTest, AShownLoadMoreRowAsksOnceForAPageTheServerKe
     auto viewModel = make();
     viewModel->requestWishlist();
     ASSERT_TRUE(answered(2)) << "the shown row asks for page 3 at once";
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(queries(), (std::vector<std::string>{"/v2/wishlists/cities?page=1&per=50",
                                                    "/v2/wishlists/cities?page=3&per=50"}));
 }
@@ -203,7 +203,7 @@ TEST_F(WishlistCitiesViewModelTest, AFailedNextPageKeepsTheRowsAndWaitsForTheNex
     ASSERT_TRUE(answered(2)) << "the shown row asks for page 2";
     EXPECT_EQ(queries().back(), "/v2/wishlists/cities?page=2&per=50");
     // Settled: the failure has been handled. Nothing more may follow.
-    runMainUntil([] { return false; }, 0.2);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 2u) << "the reload after the failure asks nothing";
     EXPECT_EQ(rows(*viewModel), " count(5/9) | osaka | more");
     EXPECT_EQ(viewModel->state(), RequestState::loaded);

@@ -40,7 +40,6 @@ class WishlistTabTest : public WishlistRequestTest {
 protected:
     void SetUp() override {
         WishlistRequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
@@ -51,16 +50,12 @@ protected:
     void open(const std::string& answer, int status = 200) {
         if (tab) {
             // The earlier tab's load ends before the server forgets it.
-            settleRequestsForTesting();
-            runMainUntil([] { return false; }, 0.05);
+            settle();
             apiServer().reset();
         }
         reply("GET /v2/wishlists/cities", answer, status);
         tab = std::make_shared<KOZWishlistContainerViewController>();
-        navigation = std::make_shared<UINavigationController>(tab);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(tab);
     }
     std::vector<std::string> cityQueries() const {
         std::vector<std::string> queries;
@@ -72,8 +67,6 @@ protected:
     void TearDown() override {
         tab.reset();
         navigation.reset();
-        window.reset();
-        UIApplication::shared().resetForTesting();
         WishlistRequestTest::TearDown();
     }
     std::size_t cityLoads() const {
@@ -83,7 +76,6 @@ protected:
     }
     std::shared_ptr<KOZWishlistContainerViewController> tab;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(WishlistTabTest, EveryCityGetsATabAndAPageOfItsGroup) {
@@ -108,12 +100,12 @@ TEST_F(WishlistTabTest, APagesDeleteAllReloadsAtOnceAndAWishElsewhereOnTheNextAp
 
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
     NotificationCenter::defaultCenter().post(ext::NotificationName::wishResult);
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityLoads(), loads + 1) << "nothing until the tab shows again";
     tab->viewWillAppear(false);
     ASSERT_TRUE(runMainUntil([&] { return cityLoads() == loads + 2; }));
     tab->viewWillAppear(false);
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityLoads(), loads + 2) << "once, however many wishes changed";
 }
 
@@ -245,7 +237,7 @@ TEST_F(WishlistTabTest, AServerRepeatingAPageEndsThePaging) {
     ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "osaka"; }));
     // The repeated page answered and handled, then nothing more.
     settleRequestsForTesting();
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityQueries(), (std::vector<std::string>{"page=1&per=50", "page=2&per=50"}));
     EXPECT_FALSE(indicatorShown());
 }
@@ -257,7 +249,7 @@ TEST_F(WishlistTabTest, AWishChangedDuringTheFirstLoadReloadsOnceAfterIt) {
     tab->viewWillAppear(false);
     ASSERT_TRUE(runMainUntil([&] { return cityQueries().size() == 2 && !tab->items.empty(); }));
     settleRequestsForTesting();
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(cityQueries().size(), 2u);
     EXPECT_FALSE(tab->needRefresh);
 }

@@ -41,6 +41,7 @@ protected:
             out += (out.empty() ? "" : ",") + (group->city() ? group->city()->keyName() : std::string("-"));
         return out;
     }
+    using WishlistRequestTest::settle;
     bool settle(const KOZWishlistContainerViewModel& viewModel, std::size_t requests) {
         return waitForRequests(requests) &&
                runMainUntil([&] { return viewModel.requestState != RequestState::isLoading; });
@@ -79,7 +80,7 @@ TEST_F(WishlistContainerViewModelTest, AFirstLoadRefusesEveryOtherRequestAndPage
     viewModel->requestWishlistCities();
     viewModel->requestWishlistCities(true);
     ASSERT_TRUE(settle(*viewModel, 1));
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 1u);
 
     viewModel->requestWishlistCities(false, true);
@@ -87,7 +88,7 @@ TEST_F(WishlistContainerViewModelTest, AFirstLoadRefusesEveryOtherRequestAndPage
     viewModel->requestWishlistCities(true);
     ASSERT_TRUE(waitForRequests(3));
     ASSERT_TRUE(runMainUntil([&] { return updates == 2; }));
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 3u) << "one further page, then the refresh that replaced it";
     EXPECT_EQ(updates, 2) << "the replaced page's answer is dropped";
 }

@@ -2,6 +2,7 @@
 
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/json/JSON.h"
@@ -58,36 +59,15 @@ inline std::string cityPage(const std::vector<std::string>& offers, int page, in
            dates + R"(, "recommend_offers": )" + recommend + "}";
 }
 
-// First-generation analytics values, in order, as short names.
-struct FirstGenerationRecorder : KOZStatisticsSender {
-    std::vector<KOZStatistics::click> clicks;
-    std::vector<KOZStatistics::event> events;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) clicks.push_back(*click);
-        if (auto event = dynamic_cast<const KOZStatistics::event*>(&value)) events.push_back(*event);
-    }
-};
-
 // The request tests of the wish list: signed in as the fixture traveller,
-// analytics recorded, no toast left from an earlier test.
-class WishlistRequestTest : public RequestTest {
+// first-generation analytics recorded (`statistics`).
+class WishlistRequestTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(model<KOZUser>(R"({"id": 7})"));
-        FIRAnalytics::resetForTesting();
-        recorder = std::make_shared<FirstGenerationRecorder>();
-        KOZStatisticsManager::shared().senders = {recorder};
-        ToastCenter::default_().cancelAll();
-    }
-    void TearDown() override {
-        settleRequestsForTesting();
-        ToastCenter::default_().cancelAll();
-        KOZStatisticsManager::resetForTesting();
-        FIRAnalytics::resetForTesting();
-        resetApplicationStateForTesting();
+        recordStatistics();
     }
     void reply(const std::string& methodAndPath, const std::string& data, int status = 200) {
         apiServer().setReply(methodAndPath, ApiTestServer::envelope(status, status == 200 ? "" : "실패했습니다.", data));
@@ -118,8 +98,6 @@ protected:
         if (auto number = it->second.optInt()) return std::to_string(*number);
         return "<other>";
     }
-
-    std::shared_ptr<FirstGenerationRecorder> recorder;
 };
 
 }  // namespace wishlist_test

@@ -238,7 +238,7 @@ TEST_P(CatalogueRefusedTest, CountryKeyNameIsRefusedBeforeSending) {
     KOZRequest::country::keyName(GetParam().keyName, recordInto<KOZCountryProtocol>(outcome));
     expectRefusedInsideTheCall(outcome);
     // Let anything wrongly sent arrive before looking.
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

@@ -229,7 +229,7 @@ TEST_P(RefusedSearchTest, RefusedInsideTheCallAndNothingSent) {
     Outcome outcome;
     Search::get(GetParam().address(), std::nullopt, recordInto<KOZSearch>(outcome));
     expectRefusedInsideTheCall(outcome);
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
@@ -334,7 +334,7 @@ TEST_P(EvaluateTest, CompletionRunsOnceWhateverTheAnswer) {
     int calls = 0;
     Search::evaluate("abc", 5, [&] { ++calls; });
     ASSERT_TRUE(runMainUntil([&] { return calls > 0; }));
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_EQ(calls, 1);
 }
 

@@ -443,7 +443,7 @@ TEST_F(GalleryPage, APageReleasedDuringItsDownloadHearsNothing) {
     page.reset();
     EXPECT_TRUE(weak.expired());
     // The answer still arrives; nothing may reach the released page.
-    runMainUntil([] { return false; }, 0.3);
+    ImageViewController::settleDownloadsForTesting();
     EXPECT_FALSE(fadeIn_->wasPresented(0));
 }
 

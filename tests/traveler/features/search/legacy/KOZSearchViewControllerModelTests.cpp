@@ -313,7 +313,7 @@ TEST_F(SearchViewControllerModelTest, AChannelAddsTheSearchEventEvenWhenTheModel
     model->search("교토", std::string("search_all"));
     model.reset();
     settle();
-    EXPECT_EQ(sender->posted, (std::vector<std::string>{"search(오사카,found,search_all)", "search(교토,none,search_all)"}));
+    EXPECT_EQ(posted(), (std::vector<std::string>{"search(오사카,found,search_all)", "search(교토,none,search_all)"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The unified results pager: its tabs, what each page gets of the stored
 // answer, the return to the all-results page, and the reviews page's own
 // request against the local API stand-in.
+#include "tests/support/ScreenTest.h"
 #include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -75,11 +76,10 @@ std::string builtInSearchPaths() {
 // The pager shown in a key window on the manual clock, its search paths and
 // keywords the built-in ones whatever earlier tests stored (and so left for
 // the tests after it).
-class UnifiedResultsPagerTest : public RequestTest {
+class UnifiedResultsPagerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         registerCellNibs();
         registerSearchRowNibs();
         apiServer().setReply("GET /search/paths", ApiTestServer::envelope(200, "", builtInSearchPaths()));
@@ -87,17 +87,10 @@ protected:
         KOZRequest::search::pathTemplate(recordInto<KOZSearchForPathProtocol>(outcome));
         ASSERT_TRUE(waitFor(outcome));
         apiServer().reset();
-        window = std::make_shared<UIWindow>();
-    }
-    void TearDown() override {
-        RunLoop::main().drain();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
     }
 
     void show(const std::shared_ptr<UIViewController>& root) {
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         RunLoop::main().drain();
     }
 
@@ -134,7 +127,6 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<Pager> pager = std::make_shared<Pager>();
 };
 
@@ -266,7 +258,7 @@ TEST_F(UnifiedResultsPagerTest, TheReviewsPageAsksForTheCleanedQueryOncePerQuery
 
     pager->updateView(2);
     pager->updateView(2);
-    runMainUntil([] { return false; }, 0.1);
+    settle();
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 

@@ -32,23 +32,22 @@ const char* const kTwoOffers = R"([{"id": 1, "search_title": "<em>오사카</em>
     "city_infos": [{"key_name": "osaka", "name": "오사카", "country_info": {"key_name": "japan"}}]},
     {"id": 2, "search_title": "교토 투어", "city_infos": [{"key_name": "kyoto", "name": "교토"}]}])";
 
-// Records the first-generation offer clicks as "offer(id,channel)".
-struct OfferClicks : KOZStatisticsSender {
-    std::vector<std::string> clicks;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
-        const auto* qx = click ? std::get_if<KOZStatistics::click::searchQx>(&click->value) : nullptr;
-        const auto* offer = qx ? std::get_if<KOZStatistics::click::SearchTypeQx::offer>(&qx->type.value) : nullptr;
-        if (offer) clicks.push_back("offer(" + std::to_string(offer->id) + "," + offer->channel + ")");
-        else if (click) clicks.push_back("other");
-    }
-};
+// A first-generation offer click as "offer(id,channel)", another click as
+// "other"; every other value is left out.
+std::optional<std::string> offerClickStep(const KOZStatisticsManagerProtocol& value) {
+    const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
+    const auto* qx = click ? std::get_if<KOZStatistics::click::searchQx>(&click->value) : nullptr;
+    const auto* offer = qx ? std::get_if<KOZStatistics::click::SearchTypeQx::offer>(&qx->type.value) : nullptr;
+    if (offer) return "offer(" + std::to_string(offer->id) + "," + offer->channel + ")";
+    if (click) return "other";
+    return std::nullopt;
+}
 
 class OfferResultsPageTest : public SearchTest {
 protected:
     void SetUp() override {
         SearchTest::SetUp();
-        KOZStatisticsManager::shared().senders = {clicks};
+        recordStatistics(offerClickStep);
         navigator().register_("koz://offers/<int:id>", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
             opened.push_back(url.urlStringValue());
             return std::make_shared<UIViewController>();
@@ -93,7 +92,6 @@ protected:
         return !page->emptyView.lock()->isHidden();
     }
 
-    std::shared_ptr<OfferClicks> clicks = std::make_shared<OfferClicks>();
     std::shared_ptr<KOZMainV2SearchUnifiedResultsViewController> pager =
         std::make_shared<KOZMainV2SearchUnifiedResultsViewController>();
     std::shared_ptr<Page> page = std::make_shared<Page>();
@@ -162,14 +160,14 @@ TEST_F(OfferResultsPageTest, AnOfferRowReportsOneClickAndOpensItsOfferOnThePager
     auto table = loadedTable();
     ASSERT_EQ(table->numberOfRows(1), 1);
     ASSERT_TRUE(table->userSelectRow(IndexPath(1, 0)));
-    EXPECT_EQ(clicks->clicks, std::vector<std::string>{"offer(2,search_all)"});
+    EXPECT_EQ(statistics->steps(), std::vector<std::string>{"offer(2,search_all)"});
     EXPECT_EQ(opened, std::vector<std::string>{"koz://offers/2"});
     EXPECT_EQ(navigation->viewControllers().size(), 2U);
     EXPECT_FALSE(table->indexPathForSelectedRow());
 
     // The indicator row only deselects.
     ASSERT_TRUE(table->userSelectRow(IndexPath(0, 1)));
-    EXPECT_EQ(clicks->clicks.size(), 1U);
+    EXPECT_EQ(statistics->steps().size(), 1U);
     EXPECT_EQ(opened.size(), 1U);
     EXPECT_FALSE(table->indexPathForSelectedRow());
     settle();
@@ -191,7 +189,7 @@ TEST_F(OfferResultsPageTest, ACityOpensTheOfferListOfItsCountryAndCity) {
     EXPECT_EQ(opened, (std::vector<std::string>{"koz://offers?city=osaka&country=japan",
                                                 "koz://offers?city=a%26b%3Dc&country=x%20y%23"}));
     EXPECT_EQ(navigation->viewControllers().size(), 3U);
-    EXPECT_TRUE(clicks->clicks.empty());
+    EXPECT_TRUE(statistics->steps().empty());
 }
 
 TEST_F(OfferResultsPageTest, ReleasingThePageLogsIt) {

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,41 @@ std::shared_ptr<KOZPagination> pages(int current, int total) {
     return makeModel<KOZPagination>(*JSON::parse(R"({"current_page": )" + std::to_string(current) +
                                                  R"(, "total_pages": )" + std::to_string(total) + "}"));
 }
+
+// Keeps the server's answers to one path back until release() or until the
+// holder goes, so a test looks at what the client does while that page is on
+// its way, however fast the loopback answers. The answer is then the reply
+// set for the path.
+class HeldAnswers {
+public:
+    explicit HeldAnswers(std::string path) : gate_(std::make_shared<Gate>()) {
+        apiServer().setResponder([gate = gate_, path = std::move(path)](const ApiTestServer::Request& request) {
+            if (request.path == path) {
+                std::unique_lock lock(gate->mutex);
+                gate->opened.wait(lock, [&] { return gate->open; });
+            }
+            return std::optional<ApiTestServer::Reply>();
+        });
+    }
+    ~HeldAnswers() { release(); }
+    HeldAnswers(const HeldAnswers&) = delete;
+    HeldAnswers& operator=(const HeldAnswers&) = delete;
+    void release() {
+        {
+            std::lock_guard lock(gate_->mutex);
+            gate_->open = true;
+        }
+        gate_->opened.notify_all();
+    }
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    std::shared_ptr<Gate> gate_;
+};
 
 class OfferResultsViewModelTest : public SearchTest {
 protected:
@@ -154,6 +192,7 @@ TEST_F(OfferResultsViewModelTest, APageIsAskedOnceAndAppliedOnce) {
     replyOffers(kOsaka, 2, offersAnswer(kOsaka, {3}, 2, 3));
     // The server answers page 3 with page 2 again.
     replyOffers(kOsaka, 3, offersAnswer(kOsaka, {3}, 2, 3));
+    HeldAnswers pageTwo(offersPath(kOsaka, 2));
     ScopedKOZLogCapture log;
     const auto sent = [&] {
         return std::count_if(log.lines().begin(), log.lines().end(),
@@ -167,6 +206,7 @@ TEST_F(OfferResultsViewModelTest, APageIsAskedOnceAndAppliedOnce) {
     viewModel->requestOffers();
     RunLoop::main().drain();
     EXPECT_EQ(sent(), 1);
+    pageTwo.release();
     settle();
     settle();
     EXPECT_EQ(asked(), (std::vector<std::string>{offersPath(kOsaka, 2), offersPath(kOsaka, 3)}));
@@ -261,12 +301,14 @@ TEST_F(OfferResultsViewModelTest, AQueryWithNothingToSearchAsksNothing) {
 
 TEST_F(OfferResultsViewModelTest, AnAnswerAfterTheViewModelIsGoneChangesNothing) {
     replyOffers(kOsaka, 2, offersAnswer(kOsaka, {3}, 2, 2));
+    HeldAnswers pageTwo(offersPath(kOsaka, 2));
     auto viewModel = make(kOsaka, offers({1, 2}), pages(1, 2));
     RunLoop::main().drain();
     std::weak_ptr<ViewModel> weak = viewModel;
     auto dataSource = viewModel->dataSource;
     viewModel.reset();
     EXPECT_TRUE(weak.expired());
+    pageTwo.release();
     settle();
     EXPECT_EQ(asked().size(), 1U);
     EXPECT_EQ(dataSource->section(0)->items.size(), 2U);

@@ -47,30 +47,29 @@ public:
     using Screen::pushLocation;
 };
 
-// Records the reviews channel's events and the screens opened, in one log.
-struct ReviewEvents : KOZStatisticsSender {
-    std::vector<std::string>* log = nullptr;
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
-        const auto* qx = event ? std::get_if<KOZStatistics::event::searchQx>(&event->value) : nullptr;
-        if (!qx) return;
-        using Type = KOZStatistics::event::SearchTypeQx;
-        if (const auto* offer = std::get_if<Type::showOffer>(&qx->type.value))
-            log->push_back("showOffer(" + std::to_string(offer->id) + "," + offer->channel + ")");
-        if (const auto* offers = std::get_if<Type::showOffers>(&qx->type.value))
-            log->push_back("showOffers(" + offers->channel + "," + offers->country + "," + offers->city.value_or("-") + ")");
-    }
-};
+// The reviews channel's offer events as "showOffer(id,channel)" and
+// "showOffers(channel,country,city)"; every other value is left out.
+std::optional<std::string> reviewChannelStep(const KOZStatisticsManagerProtocol& value) {
+    const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
+    const auto* qx = event ? std::get_if<KOZStatistics::event::searchQx>(&event->value) : nullptr;
+    if (!qx) return std::nullopt;
+    using Type = KOZStatistics::event::SearchTypeQx;
+    if (const auto* offer = std::get_if<Type::showOffer>(&qx->type.value))
+        return "showOffer(" + std::to_string(offer->id) + "," + offer->channel + ")";
+    if (const auto* offers = std::get_if<Type::showOffers>(&qx->type.value))
+        return "showOffers(" + offers->channel + "," + offers->country + "," + offers->city.value_or("-") + ")";
+    return std::nullopt;
+}
 
 class ReviewResultsTest : public search_test::SearchReviewsTest {
 protected:
     void SetUp() override {
         SearchReviewsTest::SetUp();
-        events->log = &log;
-        KOZStatisticsManager::shared().senders = {events};
+        // The events and the screens opened, in one list.
+        recordStatistics(reviewChannelStep);
         for (const char* pattern : kPatterns)
             navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
-                log.push_back(url.urlStringValue());
+                statistics->note(url.urlStringValue());
                 return std::make_shared<UIViewController>();
             });
         pager = std::make_shared<KOZMainV2SearchUnifiedResultsViewController>();
@@ -132,8 +131,7 @@ protected:
     static constexpr const char* kPatterns[] = {"koz://offers/<int:id>", "koz://cities/<keyName>",
                                                 "koz://countries/<keyName>"};
     static constexpr const char* kPlaceholders = " | ReviewLoader ReviewLoader ReviewLoader | ";
-    std::vector<std::string> log;
-    std::shared_ptr<ReviewEvents> events = std::make_shared<ReviewEvents>();
+    std::vector<std::string> log() { return statistics->steps(); }
     std::shared_ptr<KOZMainV2SearchUnifiedResultsViewController> pager;
     std::shared_ptr<ReviewsScreen> screen;
 };
@@ -258,7 +256,7 @@ TEST_F(ReviewResultsTest, AReviewsOfferOpensFromTheRowAndFromItsTitleReportedFir
     // Rows without an offer, and rows of other kinds, open nothing.
     table().userSelectRow(IndexPath(2, 1));
     table().userSelectRow(IndexPath(1, 1));
-    EXPECT_EQ(log, (std::vector<std::string>{"showOffer(10,search_review)", "koz://offers/10",
+    EXPECT_EQ(log(), (std::vector<std::string>{"showOffer(10,search_review)", "koz://offers/10",
                                              "showOffer(10,search_review)", "koz://offers/10"}));
     EXPECT_EQ(navigation->viewControllers().size(), 3u);
     EXPECT_TRUE(table().indexPathsForSelectedRows().empty());
@@ -272,14 +270,14 @@ TEST_F(ReviewResultsTest, AReviewsPlaceOpensItsCityOrWithoutOneItsCountryThenIsR
     ASSERT_TRUE(row);
     row->locationButton.lock()->simulateTap();
     screen->pushLocation("japan", std::nullopt);
-    EXPECT_EQ(log, (std::vector<std::string>{"koz://cities/osaka", "showOffers(search_review,japan,osaka)",
+    EXPECT_EQ(log(), (std::vector<std::string>{"koz://cities/osaka", "showOffers(search_review,japan,osaka)",
                                              "koz://countries/japan", "showOffers(search_review,japan,-)"}));
 }
 
 TEST_F(ReviewResultsTest, WithoutAPagerTheRouterChoosesAndTheScreenSaysWhenItGoes) {
     screen->tabContainerVC.reset();
     screen->pushLocation("japan", "osaka");
-    EXPECT_EQ(log.front(), "koz://cities/osaka");
+    EXPECT_EQ(log().front(), "koz://cities/osaka");
     ScopedKOZLogCapture capture;
     screen.reset();
     ASSERT_FALSE(capture.lines().empty());

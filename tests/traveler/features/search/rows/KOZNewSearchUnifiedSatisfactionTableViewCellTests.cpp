@@ -73,13 +73,13 @@ TEST_F(SatisfactionRowTest, EachAnswerIsReportedThenColouredByItsScore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
-        journal->lines.clear();
+        freshJournal();
         auto row = showSatisfaction("오사카");
         auto button = answer(*row, c.score);
         ASSERT_TRUE(button);
         EXPECT_EQ(button->accessibilityIdentifier(), "satisfaction." + std::to_string(c.score));
         ASSERT_TRUE(button->simulateTap());
-        EXPECT_EQ(journal->lines, std::vector<std::string>{"event evaluate " + std::to_string(c.score) + " search_all"});
+        EXPECT_EQ(lines(), std::vector<std::string>{"event evaluate " + std::to_string(c.score) + " search_all"});
 
         auto container = button->superview();
         ASSERT_FALSE(container->layer().sublayers().empty());
@@ -172,7 +172,7 @@ TEST_F(SatisfactionRowTest, WithoutAModelATapIsReportedButSendsAndShowsNothing) 
     row->model.reset();
     auto button = answer(*row, 2);
     ASSERT_TRUE(button->simulateTap());
-    EXPECT_EQ(journal->lines, std::vector<std::string>{"event evaluate 2 search_all"});
+    EXPECT_EQ(lines(), std::vector<std::string>{"event evaluate 2 search_all"});
     settle();
     EXPECT_TRUE(evaluations().empty());
     EXPECT_TRUE(button->superview()->layer().sublayers().empty());
@@ -192,7 +192,7 @@ TEST_F(SatisfactionRowTest, AScoreOutsideOneToFiveDoesNothing) {
         row->update(*holder, score - 1);
         EXPECT_TRUE(holder->layer().sublayers().empty());
     }
-    EXPECT_TRUE(journal->lines.empty());
+    EXPECT_TRUE(lines().empty());
     settle();
     EXPECT_TRUE(evaluations().empty());
     EXPECT_TRUE(row->gl->animationKeys().empty());
@@ -209,7 +209,7 @@ TEST_F(SatisfactionRowTest, ALaterAnswerTakesTheGradientAlong) {
     EXPECT_EQ(row->gl->colors.front(), kGreen.withAlphaComponent(0.8));
     settle();
     EXPECT_EQ(evaluations().size(), 2u);
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"event evaluate 2 search_all", "event evaluate 4 search_all"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"event evaluate 2 search_all", "event evaluate 4 search_all"}));
     // The first colour was cut short: only the latest answer fades the row.
     RunLoop::main().advance(0.45);
     EXPECT_EQ(row->alpha(), 1);

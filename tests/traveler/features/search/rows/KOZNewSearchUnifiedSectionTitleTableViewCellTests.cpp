@@ -127,17 +127,17 @@ TEST_F(SectionTitleRowTest, TheLodgingButtonOpensOnlyAWebPageOfANamedLocation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        journal->lines.clear();
+        freshJournal();
         auto row = showRow<Row>(c.model);
         auto button = row->outlinkButton.lock();
         // A hidden button takes no finger: the plain title is tried through its action.
         if (button->isHidden()) row->searchHotelButtonAction(*button);
         else ASSERT_TRUE(button->simulateTap());
         RunLoop::main().drain();
-        EXPECT_EQ(journal->lines, c.journal);
+        EXPECT_EQ(lines(), c.journal);
         EXPECT_EQ(button->accessibilityIdentifier(), "search.lodging");
-        if (window->rootViewController()->presentedViewController())
-            window->rootViewController()->dismiss(false, nullptr);
+        if (window.root()->presentedViewController())
+            window.root()->dismiss(false, nullptr);
         RunLoop::main().advance(1);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(SectionTitleRowTest, AButtonTappedBeforeAnyTitleDoesNothing) {
     auto row = std::dynamic_pointer_cast<Row>(model->cell(*table, IndexPath(0, 0)));
     ASSERT_TRUE(row);
     row->searchHotelButtonAction(*row->outlinkButton.lock());
-    EXPECT_TRUE(journal->lines.empty());
+    EXPECT_TRUE(lines().empty());
 }
 
 }  // namespace

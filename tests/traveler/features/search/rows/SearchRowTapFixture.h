@@ -6,6 +6,8 @@
 // "present <link> titled <title>").
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/RecordingStatistics.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/traveler/features/search/SearchRowsTestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -24,27 +26,24 @@
 
 namespace search_row_test {
 
-// The first-generation search values a row posts, as journal lines.
-class SearchQxJournal : public KOZStatisticsSender {
-public:
-    std::vector<std::string> lines;
-
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
-            const auto* qx = std::get_if<KOZStatistics::event::searchQx>(&event->value);
-            const auto* rated =
-                qx ? std::get_if<KOZStatistics::event::SearchTypeQx::evaluateSearchResult>(&qx->type.value) : nullptr;
-            lines.push_back(rated ? "event evaluate " + std::to_string(rated->score) + " " + rated->channel
-                                  : std::string("event other"));
-        } else if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
-            const auto* qx = std::get_if<KOZStatistics::click::searchQx>(&click->value);
-            const auto* hotels = qx ? std::get_if<KOZStatistics::click::SearchTypeQx::hotels>(&qx->type.value) : nullptr;
-            lines.push_back(hotels ? "click hotels " + hotels->city.value_or("(no city)") + " " + hotels->country +
-                                         " " + hotels->channel
-                                   : std::string("click other"));
-        }
+// A first-generation search value a row posts, as a journal line.
+inline std::optional<std::string> searchRowStep(const KOZStatisticsManagerProtocol& value) {
+    if (const auto* event = dynamic_cast<const KOZStatistics::event*>(&value)) {
+        const auto* qx = std::get_if<KOZStatistics::event::searchQx>(&event->value);
+        const auto* rated =
+            qx ? std::get_if<KOZStatistics::event::SearchTypeQx::evaluateSearchResult>(&qx->type.value) : nullptr;
+        return rated ? "event evaluate " + std::to_string(rated->score) + " " + rated->channel
+                     : std::string("event other");
     }
-};
+    if (const auto* click = dynamic_cast<const KOZStatistics::click*>(&value)) {
+        const auto* qx = std::get_if<KOZStatistics::click::searchQx>(&click->value);
+        const auto* hotels = qx ? std::get_if<KOZStatistics::click::SearchTypeQx::hotels>(&qx->type.value) : nullptr;
+        return hotels ? "click hotels " + hotels->city.value_or("(no city)") + " " + hotels->country + " " +
+                            hotels->channel
+                      : std::string("click other");
+    }
+    return std::nullopt;
+}
 
 class SearchRowTapTest : public SearchRowTest {
 protected:
@@ -53,30 +52,29 @@ protected:
         apiServer().reset();
         netManager().set(std::nullopt);
         SearchRowTest::SetUp();
-        KOZStatisticsManager::shared().senders = {journal};
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(std::make_shared<UIViewController>());
-        window->makeKeyAndVisible();
-        std::weak_ptr<SearchQxJournal> weak = journal;
-        navigator().register_("koz://web", [weak](const URLConvertible& url, const URLMatchValues&,
+        freshJournal();
+        window.show(std::make_shared<UIViewController>());
+        navigator().register_("koz://web", [this](const URLConvertible& url, const URLMatchValues&,
                                                   const std::any& context) {
-            if (auto target = weak.lock()) {
-                std::string line = "present " + url.urlStringValue();
-                if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
-                target->lines.push_back(line);
-            }
+            std::string line = "present " + url.urlStringValue();
+            if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
+            journal->note(line);
             return std::make_shared<UIViewController>();
         });
     }
     void TearDown() override {
         navigator().register_("koz://web", nullptr);
-        if (window) window->setHidden(true);
-        window.reset();
+        window.close();
         settleRequestsForTesting();
         RunLoop::main().drain();
         KOZStatisticsManager::resetForTesting();
+        journal.reset();
         SearchRowTest::TearDown();
     }
+
+    // A new, empty journal in place of the last: what came before is left out.
+    void freshJournal() { journal = RecordingStatistics::install(searchRowStep); }
+    std::vector<std::string> lines() { return journal->steps(); }
 
     // Lets every request sent so far be answered and handled.
     static void settle() {
@@ -86,8 +84,8 @@ protected:
 
     ScopedTempHome home;
     ScopedManualClock clock;
-    std::shared_ptr<SearchQxJournal> journal = std::make_shared<SearchQxJournal>();
-    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<RecordingStatistics> journal;
+    ScreenWindow window;
 };
 
 }  // namespace search_row_test

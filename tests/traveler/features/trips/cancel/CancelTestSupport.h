@@ -76,7 +76,9 @@ protected:
         root->present(std::make_shared<KOZNavigationController>(screen), false);
         settle();
     }
-    void settle() { runMainUntil([] { return false; }, 0.05); }
+    // What the last step started has run out: its requests answered, their
+    // completions and the main queue's work done.
+    void settle() { settleRequestsForTesting(); }
 
     std::shared_ptr<UINavigationController> stack() const {
         return std::dynamic_pointer_cast<UINavigationController>(root ? root->presentedViewController() : nullptr);

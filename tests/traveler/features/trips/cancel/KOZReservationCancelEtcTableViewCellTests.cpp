@@ -1,5 +1,6 @@
 #include "traveler/features/trips/cancel/KOZReservationCancelEtcTableViewCell.h"
 
+#include "tests/support/ScreenWindow.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UIWindow.h"
@@ -33,7 +34,6 @@ protected:
         registerCellNib<Cell>();
         cell = std::dynamic_pointer_cast<Cell>(UINib::loadNibNamed(std::string(kKOZReservationCancelEtcTableViewCell)));
         ASSERT_TRUE(cell);
-        window = std::make_shared<UIWindow>();
         window->addSubview(cell);
         window->makeKeyAndVisible();
         text = cell->textView.lock();
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         if (text) text->resignFirstResponder();
-        window.reset();
+        window.close();
     }
     // "hint" for the placeholder in gray500, else the text and "(gray800)" or "(other)".
     std::string shown() const {
@@ -51,7 +51,7 @@ protected:
     }
 
     std::shared_ptr<Cell> cell;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<UITextView> text;
 };
 

@@ -102,7 +102,7 @@ protected:
     void close() {
         std::weak_ptr<KOZReservationDetailViewController> gone = screen;
         screen.reset();
-        window.reset();
+        window.close();
         navigation.reset();
         UIApplication::shared().resetForTesting();
         EXPECT_TRUE(gone.expired());
@@ -125,7 +125,7 @@ protected:
         auto path = pathOf(kind);
         ASSERT_TRUE(path) << "no row of kind " << static_cast<int>(kind);
         ASSERT_TRUE(screen->tableView()->userSelectRow(*path));
-        runMainUntil([] { return false; }, 0.05);
+        settleRequestsForTesting();
     }
     // Events other than screen views, by name: "click_price(mytrip_detail)".
     static std::string events() {
@@ -188,7 +188,7 @@ TEST_F(ReservationDetailScreenTest, OpeningAsksForTheReservationOnceAndEndsLoadi
 TEST_F(ReservationDetailScreenTest, WithoutAnIdNothingIsSentAndTheTableStaysEmpty) {
     screen = std::make_shared<KOZReservationDetailViewController>();
     show(screen);
-    runMainUntil([] { return false; }, 0.1);
+    settleRequestsForTesting();
     EXPECT_TRUE(requestLines().empty());
     EXPECT_FALSE(screen->indicator->isAnimating());
     EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
@@ -261,7 +261,7 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
         screen->tableView()->setContentOffset(CGPoint{0, 300});
         post(c.notification, c.userInfo);
         waitForRequests(c.requests);
-        runMainUntil([] { return false; }, 0.05);
+        settleRequestsForTesting();
         EXPECT_EQ(apiServer().requests().size(), c.requests);
         EXPECT_EQ(screen->viewModel()->reservation()->statusString(), c.statusShown);
         EXPECT_EQ(screen->tableView()->contentOffset().y < 300, c.scrolledToTop);
@@ -287,7 +287,7 @@ TEST_F(ReservationDetailScreenTest, DismissDetailPopsAPushedDetailAndDismissesAP
     navigation->pushViewController(screen, false);
     ASSERT_TRUE(waitForRequests(1));
     post("ReservationsDismissDetail");
-    runMainUntil([] { return false; }, 0.5);
+    settleRequestsForTesting();
     EXPECT_EQ(navigation->topViewController(), root);
 
     auto presented = std::make_shared<KOZReservationDetailViewController>();
@@ -296,7 +296,7 @@ TEST_F(ReservationDetailScreenTest, DismissDetailPopsAPushedDetailAndDismissesAP
     root->present(stack, false);
     ASSERT_TRUE(waitForRequests(2));
     post("ReservationsDismissDetail");
-    runMainUntil([] { return false; }, 0.5);
+    settleRequestsForTesting();
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 

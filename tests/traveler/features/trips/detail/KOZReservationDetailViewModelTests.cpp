@@ -1,5 +1,6 @@
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 
+#include "tests/support/ScreenTest.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/traveler/features/trips/detail/ReservationDetailTestSupport.h"
@@ -49,16 +50,12 @@ const std::string kConfirmedTour =
 
 // The view model over a table with the detail's rows, against the test API, with a key window for the
 // request layer's alerts.
-class ReservationDetailViewModelTest : public RequestTest {
+class ReservationDetailViewModelTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+        ScreenTest::SetUp();
         root = std::make_shared<UIViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         RunLoop::main().drain();
         table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
         registerReservationDetailNibs();
@@ -66,10 +63,7 @@ protected:
     }
     void TearDown() override {
         model.reset();
-        settleRequestsForTesting();
-        window.reset();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     void make(std::optional<std::int64_t> id = 501) {
@@ -107,7 +101,6 @@ protected:
             model->dataSource->item(IndexPath(0, 0)));
     }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UITableView> table;
     std::shared_ptr<KOZReservationDetailViewModel> model;

@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(stack);
         screen = std::dynamic_pointer_cast<KOZReservationRequestWaitInvoice>(stack->viewControllers().front());
         ASSERT_TRUE(screen);
-        runMainUntil([] { return false; }, 0.05);
+        settleRequestsForTesting();
     }
     std::shared_ptr<UITextView> textView() const { return screen ? screen->textView.lock() : nullptr; }
     std::shared_ptr<UIButton> barButton(bool right) const {
@@ -247,7 +247,7 @@ TEST_P(WaitInvoiceSendTest, PutsTheMessageAsAFormAndNeverLogsItInTheClear) {
     ScopedKOZLogCapture log;
     tapApply();
     if (!c.message) {
-        runMainUntil([] { return false; }, 0.2);
+        settleRequestsForTesting();
         EXPECT_TRUE(requestLines().empty());
         EXPECT_FALSE(screen->indicator && screen->indicator->isAnimating());
         EXPECT_EQ(document->presentedViewController().get() != nullptr, true) << "the screen stays";
@@ -276,7 +276,7 @@ TEST_F(WaitInvoiceTest, ADocumentWithoutAReservationOpensTheScreenButSendsNothin
     EXPECT_EQ(screen->reservationID, 0);
     textView()->simulateTyping("수정해주세요");
     tapApply();
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_TRUE(requestLines().empty());
 }
 
@@ -305,10 +305,10 @@ TEST_F(WaitInvoiceTest, EachKeyboardFrameMovesTheBottomSpaceWithTheKeyboardsDura
 
     // Once the screen is gone nobody listens.
     barButton(false)->sendActions(UIControlEvents::touchUpInside);
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     std::weak_ptr<KOZReservationRequestWaitInvoice> gone = screen;
     screen.reset();
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_TRUE(gone.expired());
     UIApplication::shared().simulateKeyboardShow({0, 407, 375, 260}, 0.3);
 }
@@ -344,7 +344,6 @@ TEST_F(WaitInvoiceTest, ASecondTapWhileTheFirstIsUnderWaySendsNothingMore) {
     tapApply();
     tapApply();
     ASSERT_TRUE(waitForRequests(1));
-    runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(putCount(), 1u);
 }
 
@@ -357,7 +356,7 @@ TEST_F(WaitInvoiceTest, ASuccessDismissesFirstThenTheDocumentRefreshesListThenDe
     runMainUntil([&] { return events.size() >= 2; });
 
     EXPECT_EQ(events, (std::vector<std::string>{"ReservationsUpdateList", "ReservationsUpdateDetail"}));
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_EQ(rootScreen->presentedViewController(), nullptr) << "the document went back";
     EXPECT_FALSE(screen->isRequesting());
 }
@@ -370,7 +369,7 @@ TEST_F(WaitInvoiceTest, ASuccessWithoutADelegateOnlyDismisses) {
     tapApply();
     ASSERT_TRUE(waitForRequests(1));
     runMainUntil([&] { return document->presentedViewController() == nullptr; });
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     EXPECT_EQ(document->presentedViewController(), nullptr);
     EXPECT_NE(rootScreen->presentedViewController(), nullptr) << "the document stays";
     EXPECT_TRUE(events.empty());
@@ -380,7 +379,7 @@ TEST_F(WaitInvoiceTest, CancelDismissesWithoutARequestOrTheDelegate) {
     open();
     textView()->simulateTyping("취소할래요");
     barButton(false)->sendActions(UIControlEvents::touchUpInside);
-    runMainUntil([] { return false; }, 0.2);
+    settleRequestsForTesting();
     EXPECT_EQ(document->presentedViewController(), nullptr);
     EXPECT_FALSE(textView()->isFirstResponder());
     EXPECT_TRUE(requestLines().empty());
@@ -395,10 +394,9 @@ TEST_F(WaitInvoiceTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
     std::weak_ptr<KOZReservationRequestWaitInvoice> weak = screen;
     screen->dismiss(false);
     screen.reset();
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     ASSERT_TRUE(weak.expired());
     ASSERT_TRUE(waitForRequests(1));
-    runMainUntil([] { return false; }, 0.2);
     EXPECT_EQ(ToastCenter::default_().currentToast(), nullptr);
     EXPECT_TRUE(events.empty());
 }

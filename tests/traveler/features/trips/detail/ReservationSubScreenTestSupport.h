@@ -6,6 +6,7 @@
 // segue is prepared. Korean locale, so amounts group with commas.
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SceneRegistrations.h"
 #include "tests/support/ScreenViews.h"
 
@@ -57,28 +58,20 @@ inline std::shared_ptr<UILabel> attributedLabel(const std::shared_ptr<UIView>& v
     return nullptr;
 }
 
-class ReservationSubScreenTest : public ::testing::Test {
+class ReservationSubScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
+        ScreenTest::SetUp();
         Locale::setCurrent(Locale("ko_KR"));
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
         registerReservationPriceAndTicketScenes();
         opener = std::make_shared<Opener>();
-        navigation = std::make_shared<UINavigationController>(opener);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(opener);
         FIRAnalytics::resetForTesting();
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
         opener.reset();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::TearDown();
         Locale::setCurrent(std::nullopt);
     }
 
@@ -96,7 +89,6 @@ protected:
 
     std::shared_ptr<Opener> opener;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     // Without it the price and ticket segues outlive the test, and a later

@@ -89,7 +89,7 @@ protected:
         document = recording ? std::make_shared<RecordingDocument>() : std::make_shared<KOZTripConfirmationFormViewController>();
         document->data = KOZTripConfirmationFormViewController::Data{std::move(reservation), type, completly};
         rootScreen->present(std::make_shared<KOZNavigationController>(document), false);
-        runMainUntil([] { return false; }, 0.02);
+        settleRequestsForTesting();
     }
     bool isShown() const { return rootScreen && rootScreen->presentedViewController() != nullptr; }
     void scrollTo(CGFloat y) {
@@ -141,7 +141,6 @@ TEST_F(TripDocumentScreenTest, AnIncompleteRecordIsFetchedFirstAndAFailureKeepsT
     reply("/v2/traveler/reservations/502", "{}", 500);
     open(booked(502, "confirm"), FormType::invoice, false);
     ASSERT_TRUE(waitForRequests(1));
-    runMainUntil([] { return false; }, 0.1);
     EXPECT_TRUE(document->viewModel()->dataSource->sections().empty());
     EXPECT_EQ(document->viewModel()->reservation->ID(), 502);
 }
@@ -227,7 +226,7 @@ TEST_F(TripDocumentScreenTest, OpeningALongTextReloadsOnlyItsRowAndFreezesTheLoo
     EXPECT_TRUE(row->open());
     scrollTo(-50);  // during the reload: no change
     EXPECT_TRUE(document->isHiddenNavigationView());
-    runMainUntil([] { return false; }, 0.02);
+    settleRequestsForTesting();
     scrollTo(-50);
     EXPECT_FALSE(document->isHiddenNavigationView());
     document->didSelectRowAt(*document->tableView(), place);  // stays open
@@ -240,12 +239,12 @@ TEST_F(TripDocumentScreenTest, PullingTheHeaderFarDownClosesThePage) {
         open(booked(501, "confirm"), FormType::receipt);
         document->tableView()->setContentOffset(CGPoint{0, y});
         document->scrollViewDidEndDragging(*document->tableView(), false);
-        runMainUntil([] { return false; }, 0.02);
+        settleRequestsForTesting();
         EXPECT_EQ(isShown(), !closes);
     }
     open(booked(501, "confirm"), FormType::receipt);
     tap(document->view(), "document.close");
-    runMainUntil([] { return false; }, 0.02);
+    settleRequestsForTesting();
     EXPECT_FALSE(isShown());
 }
 
@@ -316,7 +315,7 @@ TEST_F(TripDocumentScreenTest, ActsOnCancellationsOfItsOwnReservationOnly) {
     EXPECT_TRUE(document->isCanceled());
     EXPECT_TRUE(isShown());
     document->viewWillAppear(false);
-    runMainUntil([] { return false; }, 0.02);
+    settleRequestsForTesting();
     EXPECT_FALSE(isShown());
 }
 
@@ -406,7 +405,7 @@ TEST_F(TripDocumentScreenTest, AFetchWithoutAReservationOrFailedKeepsTheDocument
 namespace {
 
 // The analytics lines a block wrote to the log.
-std::vector<std::string> statistics(const ScopedKOZLogCapture& log) {
+std::vector<std::string> statisticsLines(const ScopedKOZLogCapture& log) {
     std::vector<std::string> found;
     for (const auto& line : log.lines())
         if (line.find("KOZStatisticsData") != std::string::npos) found.push_back(line);
@@ -434,7 +433,7 @@ TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfir
         ScopedKOZLogCapture log;
         open(booked(501, "confirm", R"(, "cancel_info": {"allow_traveler_cancel_request": true})"), c.type, true,
              false);
-        const auto lines = statistics(log);
+        const auto lines = statisticsLines(log);
         EXPECT_EQ(anyHas(lines, "koz_screen_view"), c.screen != nullptr);
         if (c.screen) {
             EXPECT_TRUE(anyHas(lines, std::string("\\\"screen_name\\\": \\\"") + c.screen + "\\\"")) << lines.size();
@@ -445,7 +444,7 @@ TEST_F(TripDocumentScreenTest, ReportsItsScreenByKindAndEveryEventUnderTheConfir
          false);
     document->didSelectRowAt(*document->tableView(), IndexPath(0, 4));  // the policy row
     document->shareByEmailButtonAction();
-    const auto lines = statistics(log);
+    const auto lines = statisticsLines(log);
     for (const char* event : {"click_crpolicy", "share_mail"}) {
         SCOPED_TRACE(event);
         EXPECT_TRUE(anyHas(lines, std::string(event) + ", {\\\"firebase_screen\\\": \\\"tour_confirmation\\\"}"));
@@ -458,7 +457,7 @@ TEST_F(TripDocumentScreenTest, AFinishedPaymentClosesThePageWithoutTellingOfTheP
         ext::NotificationName::reservationsFinishedPurchase, [&purchases](const Notification&) { ++purchases; });
     open(booked(501, "wait_payment", R"(, "custom": true)"), FormType::invoice, true, false);
     document->completeReserve();
-    runMainUntil([] { return false; }, 0.05);
+    settleRequestsForTesting();
     NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_FALSE(isShown());
     EXPECT_EQ(purchases, 0);  // the payment page has told of it already

@@ -202,7 +202,7 @@ TEST_F(SmallCardTest, FailedOrBusyWishRestoresTheHeartWithoutToast) {
     ASSERT_TRUE(runMainUntil([&] { return heart->isUserInteractionEnabled(); }));
     EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(completed.empty());
-    drain();
+    settle();
 }
 
 TEST_F(SmallCardTest, ConfigureGivesTheHeartItsTouchesBack) {
@@ -213,7 +213,7 @@ TEST_F(SmallCardTest, ConfigureGivesTheHeartItsTouchesBack) {
     EXPECT_FALSE(heart->isUserInteractionEnabled());
     cell->configure(std::make_shared<KOZSmallCardCollectionViewCellOfferModel>(offer(R"({"id": 6})")));
     EXPECT_TRUE(heart->isUserInteractionEnabled());
-    drain();
+    settle();
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(OfferType1CardTest, FailedOrBusyWishPutsTheHeartBackQuietly) {
     EXPECT_TRUE(heart->isUserInteractionEnabled());
     EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(completed.empty());
-    drain();
+    settle();
 }
 
 TEST_F(OfferType1CardTest, ConfigureGivesTheHeartItsTouchesBack) {
@@ -253,7 +253,7 @@ TEST_F(OfferType1CardTest, ConfigureGivesTheHeartItsTouchesBack) {
     EXPECT_FALSE(heart->isUserInteractionEnabled());
     cell->configure(card(R"({"id": 6})"));
     EXPECT_TRUE(heart->isUserInteractionEnabled());
-    drain();
+    settle();
 }
 
 }  // namespace

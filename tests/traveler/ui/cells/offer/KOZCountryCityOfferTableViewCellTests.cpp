@@ -198,7 +198,7 @@ TEST_F(OfferRowTest, SignedOutHeartTapSendsNothingAndKeepsItsState) {
     auto cell = show(row(kFull));
     auto heart = cell->wishButton.lock();
     EXPECT_TRUE(heart->simulateTap());
-    drain(0.1);
+    settle();
     EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(heart->isUserInteractionEnabled());
     EXPECT_TRUE(apiServer().requests().empty());

@@ -389,7 +389,7 @@ TEST_F(SmallProductTileTest, AHotelHeartDoesNothing) {
     ASSERT_TRUE(heart->simulateTap());
     EXPECT_TRUE(heart->isUserInteractionEnabled());
     EXPECT_TRUE(opened_.empty());
-    drain();
+    settle();
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

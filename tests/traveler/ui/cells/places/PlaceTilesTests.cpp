@@ -57,7 +57,7 @@ protected:
     }
     // The one address the last configuration asked for, or "<none>".
     std::string lastFetch() {
-        drain();
+        settle();
         const std::string last = fetched.empty() ? "<none>" : fetched.back();
         fetched.clear();
         return last;

@@ -1,11 +1,13 @@
 #include "traveler/features/trips/detail/extra_required/KOZReservationExtraRequiredInfoViewController.h"
 
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/SceneRegistrations.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -55,26 +57,19 @@ std::string texts(const KOZReservationExtraInfosTableViewCell& cell) {
 
 // A screen of the "Reservation" storyboard at the root of a key window's
 // navigation stack, from which the extra information is opened by its segue.
-class ExtraInfoScreenTest : public ::testing::Test {
+class ExtraInfoScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        FIRAnalytics::resetForTesting();
+        ScreenTest::SetUp();
         registerCellNib<KOZCommonSeparatorForBlockTableViewCell>();
         registerWaitInvoiceAndExtraInfoScenes();
         opener = std::make_shared<KOZViewController>();
         opener->setStoryboardName(std::string(Storyboard::reservation.filename()));
-        navigation = std::make_shared<UINavigationController>(opener);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(opener);
     }
     void TearDown() override {
-        window.reset();
         navigation.reset();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     // Opens the screen by its segue, as the detail does.
@@ -82,7 +77,7 @@ protected:
         opener->performSegue("KOZReservationExtraRequiredInfoViewController");
         auto screen = std::dynamic_pointer_cast<KOZReservationExtraRequiredInfoViewController>(
             navigation->topViewController());
-        runMainUntil([] { return false; }, 0.05);
+        RunLoop::main().drain();
         return screen;
     }
 
@@ -101,7 +96,6 @@ protected:
 
     std::shared_ptr<KOZViewController> opener;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
 
 private:
     ForgetScenesOnExit forgetScenes_;
@@ -113,7 +107,7 @@ TEST_F(ExtraInfoScreenTest, ListsEachRecordInArrayOrderWithItsSubjectAndContent)
     auto screen = std::make_shared<KOZReservationExtraRequiredInfoViewController>();
     screen->reservationExtraInfos = records;
     navigation->pushViewController(screen, false);
-    runMainUntil([] { return false; }, 0.05);
+    RunLoop::main().drain();
 
     EXPECT_EQ(rows(*screen), (std::vector<std::string>{"영문 이름 | HONG GILDONG", "항공편 | KE 123\n09:40 도착",
                                                       "요청 사항 | "}));
