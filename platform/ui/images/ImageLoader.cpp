@@ -88,20 +88,28 @@ ImageLoader::~ImageLoader() = default;
 void ImageLoader::setFetch(Fetch fetch) { fetch_ = fetch ? std::move(fetch) : httpFetch(); }
 
 ImageLoader::Fetch ImageLoader::httpFetch() {
-    // One session per fetch function, made on the first request so that a
-    // loader nobody uses starts no transfer thread.
+    // One session per host the fetch function is asked for, each made on its
+    // first request so that a loader nobody uses starts no transfer thread.
+    // Apart, because libcurl ends a transfer cancelled while its host name is
+    // still being looked up only once the look-up is over, holding its
+    // session's transfer thread meanwhile: a photo host that does not resolve
+    // (a cell scrolled away cancels its load) would otherwise hold every
+    // other host's photos for as long as the look-up takes, seconds.
     struct SessionHolder {
-        std::shared_ptr<HTTPSession> session;
+        std::map<std::string, std::shared_ptr<HTTPSession>> sessions;
     };
     auto holder = std::make_shared<SessionHolder>();
     return [holder](const URL& url, std::size_t maximumBytes, FetchCompletion completion) -> Cancel {
-        if (!holder->session) {
+        const std::string host = url.scheme().value_or("") + "://" + url.host().value_or("") + ":" +
+                                 (url.port() ? std::to_string(*url.port()) : "");
+        auto& session = holder->sessions[host];
+        if (!session) {
             HTTPSessionConfiguration configuration;
             configuration.timeoutIntervalForRequest = 15;
             configuration.maximumBodyBytes = maximumBytes;
-            holder->session = HTTPSession::make(configuration);
+            session = HTTPSession::make(configuration);
         }
-        auto request = holder->session->request(url, HTTPMethod::GET, std::nullopt, HTTPHeaders{});
+        auto request = session->request(url, HTTPMethod::GET, std::nullopt, HTTPHeaders{});
         request->validateStatus();
         request->responseData([completion = std::move(completion)](const DataResponse& response) {
             if (!response.result) return completion(std::unexpected(response.result.error()));

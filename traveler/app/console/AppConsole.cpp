@@ -64,7 +64,11 @@ std::string snapshot() {
     auto window = UIApplication::shared().keyWindow();
     const void* root = window ? window->rootViewController().get() : nullptr;
     const auto top = ScreenPrinter::topScreen();
-    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + "\n" + ScreenPrinter::print(top) + selections(top);
+    // The top screen by identity too: closing one of two alerts that read
+    // alike uncovers the other, which prints the same.
+    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + " " +
+           std::to_string(reinterpret_cast<std::uintptr_t>(top.get())) + "\n" + ScreenPrinter::print(top) +
+           selections(top);
 }
 
 // What is on screen and how much went outside, to tell whether a link opened anything.

@@ -375,7 +375,14 @@ TEST_P(AppConsoleSettleTest, WhatACommandSetsGoingIsPrintedBeforeTheNextCommand)
     const auto& c = GetParam();
     auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
     button->setTitle(std::string("저장"), UIControlState::normal);
-    (void)button->addTarget([this, start = c.start](UIControl&) { start(kept); }, UIControlEvents::touchUpInside);
+    // The button shows it was pressed, so the tap is never told as one that
+    // did not react, whatever it sets going.
+    (void)button->addTarget(
+        [this, start = c.start](UIControl&) {
+            (*heard)();
+            start(kept);
+        },
+        UIControlEvents::touchUpInside);
     screen->view()->addSubview(button);
 
     EXPECT_EQ(run("tap 저장"), c.printed);
@@ -397,8 +404,12 @@ TEST_F(AppConsoleTest, AnAnswerThatDoesNotComeHoldsTheConsoleForItsBoundAndIsNam
     bool answered = false;
     auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
     button->setTitle(std::string("저장"), UIControlState::normal);
-    (void)button->addTarget([&](UIControl&) { sendLateForSettleCase([&] { answered = true; }); },
-                            UIControlEvents::touchUpInside);
+    (void)button->addTarget(
+        [&](UIControl&) {
+            (*heard)();
+            sendLateForSettleCase([&] { answered = true; });
+        },
+        UIControlEvents::touchUpInside);
     screen->view()->addSubview(button);
     console.settleLimitSeconds = 0.2;
 
