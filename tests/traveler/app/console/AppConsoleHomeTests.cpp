@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The console over the application's own tab bar, wired as at launch: the
@@ -38,8 +42,20 @@ protected:
     }
     void TearDown() override {
         window->setRootViewController(tabs);
+        std::vector<std::weak_ptr<UIViewController>> screens;
+        const auto keep = [&screens](const auto& self, const std::shared_ptr<UIViewController>& screen) -> void {
+            screens.emplace_back(screen);
+            for (const auto& child : screen->children()) self(self, child);
+        };
+        keep(keep, home);
         home.reset();
         settleRequestsForTesting();
+        // A home still alive would answer the next test's notifications (a
+        // registered device prefetches its feed): its own delayed work lets
+        // it go.
+        EXPECT_TRUE(runMainUntil([&] {
+            return std::all_of(screens.begin(), screens.end(), [](const auto& screen) { return screen.expired(); });
+        })) << "the home outlived its test";
         startupMainV2Protocol() = nullptr;
         AppConsoleTest::TearDown();
         KOZMainV2Screens::shared() = homeBefore_;

@@ -18,6 +18,10 @@
 #include "traveler/features/rewards/KOZInviteFriendViewModel.h"
 #include "traveler/models/common/KOZInviteEvent.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_invite_friend_view_controller_tests {
 
@@ -113,13 +117,23 @@ INSTANTIATE_TEST_SUITE_P(Invite, InviteWithoutLink, ::testing::ValuesIn(kNoLinkC
 
 TEST_F(InviteTest, FourRowsStandBeforeTheEventAndTheEventFillsTheBanner) {
     reply(kInviteLine, kEvent);
+    // The event is held at the server until the rows before it are read: a
+    // loopback answer could otherwise land while the screen is shown.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    apiServer().setResponder([released](const ApiTestServer::Request&) -> std::optional<ApiTestServer::Reply> {
+        for (int i = 0; i < 2000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::nullopt;
+    });
     screen = std::make_shared<KOZInviteFriendViewController>();
     show(screen);
     ASSERT_EQ(screen->tableView->numberOfSections(), 4);
     for (int section = 0; section < 4; ++section) EXPECT_EQ(screen->tableView->numberOfRows(section), 1);
     auto top = screen->viewModel->tableViewDataSource->firstItem<KOZInviteFriendTopModel>();
     EXPECT_EQ(top->photoURL, std::nullopt) << "no picture before the event";
-    ASSERT_TRUE(waitForRequests(1));
+    *released = true;
+    settle();
+    apiServer().setResponder(nullptr);
+    ASSERT_EQ(apiServer().requests().size(), 1u);
     EXPECT_EQ(apiServer().requests()[0].path, "/v2/invite_friends");
     top = screen->viewModel->tableViewDataSource->firstItem<KOZInviteFriendTopModel>();
     EXPECT_EQ(top->photoURL, std::optional<std::string>("https://img.test/banner.png"));
