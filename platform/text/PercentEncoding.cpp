@@ -2,7 +2,7 @@
 
 #include "platform/foundation/url/PercentEscape.h"
 
-#include "platform/text/UTF16Buffer.h"
+#include "platform/text/UnicodeText.h"
 
 #include <array>
 
@@ -48,16 +48,6 @@ const Table& table(URLCharacterSet set) {
     return kAlphanumerics;
 }
 
-bool isValidUTF8(std::string_view text) {
-    for (std::size_t offset = 0; offset < text.size();) {
-        const auto scalar = detail::decodeAt(text, offset);
-        // A real U+FFFD is three bytes long; a one-byte U+FFFD is a bad byte.
-        if (scalar.value == 0xFFFD && scalar.length == 1) return false;
-        offset += scalar.length;
-    }
-    return true;
-}
-
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -73,7 +63,7 @@ bool isAllowed(URLCharacterSet set, char c) {
 }
 
 std::optional<std::string> addingPercentEncoding(std::string_view text, URLCharacterSet allowed) {
-    if (!isValidUTF8(text)) return std::nullopt;
+    if (!isWellFormedUTF8(text)) return std::nullopt;
     return percentEscaped(text, [allowed](unsigned char c) { return isAllowed(allowed, static_cast<char>(c)); });
 }
 
@@ -92,7 +82,7 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
         out.push_back(static_cast<char>(high * 16 + low));
         i += 2;
     }
-    if (!isValidUTF8(out)) return std::nullopt;
+    if (!isWellFormedUTF8(out)) return std::nullopt;
     return out;
 }
 
