@@ -326,9 +326,11 @@ using pusher_detail::PusherSocket;
 namespace {
 
 // The clients alive now, for the process-wide counts; main thread only.
+// Never destroyed: a client a static owns (the chat screen a window still
+// holds at exit) leaves the list after the list's own static would be gone.
 std::vector<const PusherClient*>& pusherLiveClients() {
-    static std::vector<const PusherClient*> clients;
-    return clients;
+    static auto* const clients = new std::vector<const PusherClient*>();
+    return *clients;
 }
 
 std::uint64_t& pusherChannelEventCount() {
