@@ -303,7 +303,11 @@ TEST_F(HTTPSessionTest, TLSHandshakeWithAPlainServerFailsSecurely) {
 }
 
 TEST_F(HTTPSessionTest, UnknownHostCannotBeFound) {
-    auto session = makeSession(configured([](auto& c) { c.timeoutIntervalForRequest = 5; }));
+    // Longer than the resolver's five seconds before it asks again, and
+    // within the wait for the answer: a look-up whose first query is lost (a
+    // busy machine, other programs' look-ups) still ends as not found rather
+    // than as timed out.
+    auto session = makeSession(configured([](auto& c) { c.timeoutIntervalForRequest = 9; }));
     DataResponse response =
         await(session->request(url("http://no-such-host.invalid/"), HTTPMethod::GET, std::nullopt, {}));
     EXPECT_EQ(errorCode(response), HTTPError::cannotFindHost);
