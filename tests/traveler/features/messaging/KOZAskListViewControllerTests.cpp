@@ -34,6 +34,7 @@
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -279,9 +280,11 @@ TEST_F(AskListScreenTest, ALeftChatReloadsTheFirstPageInPlaceOfTheOneOnItsWay) {
     settle();
     // Each first page goes out at once; only the last one's answer is taken.
     ASSERT_EQ(requestCount(), 4u);
-    EXPECT_EQ(query(1), "current_chatted_at=1699998860.5");
-    EXPECT_EQ(query(2), "");
-    EXPECT_EQ(query(3), "");
+    // The three go out at once, over connections of their own, so the server
+    // may record them in any order.
+    std::vector<std::string> asked{query(1), query(2), query(3)};
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"", "", "current_chatted_at=1699998860.5"}));
     ASSERT_EQ(screen->rooms.size(), 3u) << "the first page replaced the list";
     EXPECT_EQ(screen->rooms[0]->ID(), "r21");
 }
