@@ -33,7 +33,6 @@ inline constexpr std::string_view kKOZReserveTicketTableViewCell = "KOZReserveTi
 // choice. Main thread only.
 class KOZReserveTicketTableViewCell : public KOZReserveStepperCell {
 public:
-    KOZReserveTicketTableViewCell() = default;
     // A row with its subviews, as the nib builds it (awake).
     static std::shared_ptr<KOZReserveTicketTableViewCell> make();
     // Registers the nib kKOZReserveTicketTableViewCell (idempotent).

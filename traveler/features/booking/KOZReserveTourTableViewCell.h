@@ -11,8 +11,6 @@
 
 class KOZPriceProtocol;
 class UIButton;
-class UILabel;
-class UIView;
 
 // Reuse identifier and nib name of the tour row.
 inline constexpr std::string_view kKOZReserveTourTableViewCell = "KOZReserveTourTableViewCell";
@@ -39,7 +37,6 @@ inline constexpr std::string_view kKOZReserveTourTableViewCell = "KOZReserveTour
 // 64-bit range. Main thread only.
 class KOZReserveTourTableViewCell : public KOZReserveStepperCell {
 public:
-    KOZReserveTourTableViewCell() = default;
     // A row with its subviews, as the nib builds it (awake).
     static std::shared_ptr<KOZReserveTourTableViewCell> make();
     // Registers the nib kKOZReserveTourTableViewCell (idempotent).
