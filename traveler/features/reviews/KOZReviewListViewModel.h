@@ -59,7 +59,8 @@ public:
     // The first page, handed over by the review menu.
     std::shared_ptr<KOZReviewsProtocol> reviewsList;
     std::int64_t reviewsCount = 0;
-    // The counters of the last page taken in; never null.
+    // The counters of the last page taken in; never null. What the list
+    // shows of them; which page goes out next is the paging rule's.
     std::shared_ptr<KOZPaginationProtocol> pagination;
 
     std::int64_t guideID() const { return guideID_; }
