@@ -1,7 +1,9 @@
 #include "traveler/extensions/ui/UISearchBarExtensions.h"
 
 #include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
@@ -44,6 +46,33 @@ void setUpSearchBar(UISearchBar& bar, const std::string& placeholder) {
     bar.setAutocorrectionType(UITextAutocorrectionType::no);
     bar.setAutocapitalizationType(UITextAutocapitalizationType::none);
     bar.spellCheckingType = UITextSpellCheckingType::no;
+}
+
+std::shared_ptr<UISearchController> makeTitleSearchController(const std::shared_ptr<UIViewController>& results,
+                                                              std::weak_ptr<UISearchResultsUpdating> updater,
+                                                              std::weak_ptr<UISearchControllerDelegate> delegate) {
+    results->automaticallyAdjustsScrollViewInsets = true;
+    auto controller = std::make_shared<UISearchController>(results);
+    controller->searchResultsUpdater = std::move(updater);
+    controller->delegate = std::move(delegate);
+    controller->hidesNavigationBarDuringPresentation = false;
+    controller->dimsBackgroundDuringPresentation = false;
+    controller->obscuresBackgroundDuringPresentation = false;
+    controller->automaticallyAdjustsScrollViewInsets = false;
+    controller->definesPresentationContext = true;
+    return controller;
+}
+
+void showSearchBarAsTitle(UIViewController& screen, const UISearchController& controller,
+                          const TitleSearchBarLook& look, std::weak_ptr<UISearchBarDelegate> barDelegate) {
+    const auto& bar = controller.searchBar();
+    const auto& field = bar->searchField();
+    if (look.fieldIdentifier) field->setAccessibilityIdentifier(*look.fieldIdentifier);
+    styleSearchField(*field, look.fieldBackground, look.fontSize, look.iconFrame, look.kern);
+    setUpSearchBar(*bar, look.placeholder);
+    screen.navigationItem()->titleView = bar;
+    bar->setBackgroundColor(look.barBackground);
+    bar->setDelegate(std::move(barDelegate));
 }
 
 void setSearchBarButtonAppearance() {

@@ -1,7 +1,5 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
 
-#include "platform/ui/app/UIApplication.h"
-#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -53,7 +51,6 @@ namespace {
 
 using HomeTab = KOZAccommodationHomeViewModel::TabInfo;
 
-constexpr double kStripFade = 0.35;
 constexpr CGFloat kStripBaseHeight = 44;
 
 // The partner's page of a hotel or a search, in the in-app web view; only a
@@ -77,7 +74,7 @@ KOZAccommodationHomeViewController::peopleRoomSheetFactory() {
 }
 
 KOZAccommodationHomeViewController::KOZAccommodationHomeViewController()
-    : KOZViewController(std::string("KOZAccommodationHomeViewController")) {}
+    : KOZCoverViewController(std::string("KOZAccommodationHomeViewController")) {}
 
 KOZAccommodationHomeViewController::~KOZAccommodationHomeViewController() = default;
 
@@ -142,11 +139,10 @@ void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
 // ---- life cycle
 
 void KOZAccommodationHomeViewController::viewDidLoad() {
-    KOZViewController::viewDidLoad();
+    KOZCoverViewController::viewDidLoad();
     initialize();
     bgView->setBackgroundColor(ColorName::clear.color());
-    setParallaxHeight(headerHeight);
-    if (headerView) headerView->setHidden(false);
+    showCover(headerHeight);
     if (auto height = navigationViewHeightConstraint.lock()) height->setConstant(height->constant() + statusBarHeight());
     automaticallyAdjustsScrollViewInsets = false;
     viewModel->requestAccommodationHome(false);
@@ -237,35 +233,27 @@ void KOZAccommodationHomeViewController::initializeHeaderView() {
     parallax->delegate = std::static_pointer_cast<ParallaxHeaderDelegate>(weak.lock());
 }
 
-void KOZAccommodationHomeViewController::setParallaxHeight(CGFloat height) {
+std::shared_ptr<UIView> KOZAccommodationHomeViewController::coverView() const { return headerView; }
+
+void KOZAccommodationHomeViewController::setCoverHeight(CGFloat height) {
     if (tableView_) ext::setParallaxHeaderHeight(*tableView_, height);
 }
 
 void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {
-    KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(true, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->setBackgroundColor(ColorName::clear.color());
-        }
-    }
+    KOZCoverViewController::viewWillAppear(animated);
+    hideNavigationBarOverCover();
     updateNavigationView();
     tableView_->reloadData();
 }
 
 void KOZAccommodationHomeViewController::viewDidAppear(bool animated) {
-    KOZViewController::viewDidAppear(animated);
+    KOZCoverViewController::viewDidAppear(animated);
     if (headerView) postScreen(headerView->currentTabIndex);
 }
 
 void KOZAccommodationHomeViewController::viewWillDisappear(bool animated) {
-    KOZViewController::viewWillDisappear(animated);
+    KOZCoverViewController::viewWillDisappear(animated);
     setDefaultStatusBar(false);
-}
-
-UIStatusBarStyle KOZAccommodationHomeViewController::preferredStatusBarStyle() const {
-    return shouldNavigationViewHidden_ ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_;
 }
 
 void KOZAccommodationHomeViewController::navigationViewLeftButtonAction(UIButton&) { leftButtonAction(); }
@@ -302,35 +290,14 @@ void KOZAccommodationHomeViewController::setState(RequestState state) {
 }
 
 void KOZAccommodationHomeViewController::updateHeaderView() {
-    setParallaxHeight(headerHeight);
-    if (headerView) headerView->setHidden(false);
+    showCover(headerHeight);
 }
 
 void KOZAccommodationHomeViewController::updateNavigationView() {
     if (state_ == RequestState::isLoading || !tableView_) return;
     const CGFloat y = tableView_->contentOffset().y;
     KOZLog("self.tableView.contentOffset.y : ", y);
-    setShouldNavigationViewHidden(!(y > navigationOffset && lastTableViewPosY.has_value()));
-    lastTableViewPosY = y;
-}
-
-void KOZAccommodationHomeViewController::setShouldNavigationViewHidden(bool hidden) {
-    if (hidden == shouldNavigationViewHidden_) return;
-    shouldNavigationViewHidden_ = hidden;
-    if (hidden) setStatusBarStyleLight();
-    else setStatusBarStyleDefault();
-    std::weak_ptr<UIView> strip = navigationView;
-    UIView::animate(kStripFade, [strip, hidden] {
-        if (auto view = strip.lock()) view->setAlpha(hidden ? 0 : 1);
-    });
-}
-
-void KOZAccommodationHomeViewController::setDefaultStatusBar(bool value) {
-    defaultStatusBar_ = value;
-    if (value) setStatusBarStyleDefault();
-    else setStatusBarStyleLight();
-    if (auto bar = ext::statusBarView(UIApplication::shared()))
-        bar->setBackgroundColor(isStatusBarStyleDefault ? std::optional<UIColor>(ColorName::white.color()) : std::nullopt);
+    followCoverScroll(y, navigationOffset);
 }
 
 // ---- table

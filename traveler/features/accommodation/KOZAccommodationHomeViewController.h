@@ -7,7 +7,7 @@
 #include "traveler/models/search/KOZSearchHotelModel.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZDateSheet.h"
-#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/base/KOZCoverViewController.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +40,7 @@ class UIButton;
 //
 // Made by the accommodations route; the header restores its own tab. Every
 // handler it hands out holds it weakly. Main thread only.
-class KOZAccommodationHomeViewController : public KOZViewController,
+class KOZAccommodationHomeViewController : public KOZCoverViewController,
                                            public UITableViewDelegate,
                                            public ParallaxHeaderDelegate {
 public:
@@ -66,7 +66,6 @@ public:
 
     KOZAccommodationHomeViewParam viewParam;
     std::shared_ptr<KOZAccommodationHomeViewModel> viewModel;
-    std::optional<CGFloat> lastTableViewPosY;
     std::weak_ptr<UIView> navigationView;
     std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
     std::weak_ptr<UIButton> navigationViewLeftButton;
@@ -80,10 +79,6 @@ public:
     RequestState state() const { return state_; }
     // Every assignment runs the state handling, the same value again too.
     void setState(RequestState state);
-    bool shouldNavigationViewHidden() const { return shouldNavigationViewHidden_; }
-    void setShouldNavigationViewHidden(bool hidden);
-    bool defaultStatusBar() const { return defaultStatusBar_; }
-    void setDefaultStatusBar(bool value);
 
     void navigationViewLeftButtonAction(UIButton& sender);
     void initialize();
@@ -105,7 +100,6 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    UIStatusBarStyle preferredStatusBarStyle() const override;
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
@@ -113,15 +107,15 @@ public:
     void parallaxHeaderDidScroll(ParallaxHeader& header) override;
 
 private:
+    std::shared_ptr<UIView> fadingNavigationView() const override { return navigationView.lock(); }
     std::weak_ptr<KOZAccommodationHomeViewController> weakSelf();
     void registerCells(UITableView& table);
-    void setParallaxHeight(CGFloat height);
+    std::shared_ptr<UIView> coverView() const override;
+    void setCoverHeight(CGFloat height) override;
     void tabSelected(KOZAccommodationHomeViewModel::TabInfo tab);
     void postScreen(KOZAccommodationHomeViewModel::TabInfo tab);
     void presentAsSheet(const std::shared_ptr<UIViewController>& sheet);
 
     std::shared_ptr<UITableView> tableView_;
     RequestState state_ = RequestState::notLoaded;
-    bool shouldNavigationViewHidden_ = true;
-    bool defaultStatusBar_ = true;
 };

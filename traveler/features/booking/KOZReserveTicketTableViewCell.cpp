@@ -61,10 +61,7 @@ void KOZReserveTicketTableViewCell::buildInterface() {
     priceDescriptionLabel = title;
     priceLabel = unitPrice;
     minimumCountLabel = minimum;
-    selectLineupCountView = stepper.box;
-    lineupCountLabel = stepper.count;
-    plusButton = stepper.plus;
-    minusButton = stepper.minus;
+    keepStepper(stepper);
 }
 
 void KOZReserveTicketTableViewCell::awakeFromNib() {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/features/booking/KOZReserveStepperCell.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class KOZPriceProtocol;
-class KOZReserveTableViewCellDelegate;
 class UIButton;
 class UILabel;
 class UIView;
@@ -32,9 +31,8 @@ inline constexpr std::string_view kKOZReserveTicketTableViewCell = "KOZReserveTi
 //
 // Nothing resets on reuse: the host binds the new option and sets the
 // choice. Main thread only.
-class KOZReserveTicketTableViewCell : public UITableViewCell {
+class KOZReserveTicketTableViewCell : public KOZReserveStepperCell {
 public:
-    KOZReserveTicketTableViewCell() = default;
     // A row with its subviews, as the nib builds it (awake).
     static std::shared_ptr<KOZReserveTicketTableViewCell> make();
     // Registers the nib kKOZReserveTicketTableViewCell (idempotent).
@@ -42,22 +40,14 @@ public:
 
     std::weak_ptr<UIView> outerView;
     std::weak_ptr<UIButton> checkButton;
-    std::weak_ptr<UIView> selectLineupCountView;
-    std::weak_ptr<UILabel> lineupCountLabel;
     std::weak_ptr<UILabel> priceDescriptionLabel;
     std::weak_ptr<UILabel> priceLabel;
-    std::weak_ptr<UILabel> minimumCountLabel;
     std::weak_ptr<UIView> boxView;
-    // The stepper's buttons: plus carries a tag above 100, minus 100.
-    std::weak_ptr<UIButton> plusButton;
-    std::weak_ptr<UIButton> minusButton;
-
-    std::weak_ptr<KOZReserveTableViewCellDelegate> delegate;
+    // Of the stepper's buttons plus carries a tag above 100, minus 100.
 
     const std::shared_ptr<KOZPriceProtocol>& price() const { return price_; }
     // An absent option changes nothing.
     void setPrice(std::shared_ptr<KOZPriceProtocol> price);
-    std::int64_t calcuratedPrice = 0;
     std::int64_t count = 0;
     bool check() const { return check_; }
     // Updates the look and the total, then tells the host.

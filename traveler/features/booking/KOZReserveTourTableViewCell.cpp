@@ -60,12 +60,9 @@ void KOZReserveTourTableViewCell::buildInterface() {
             if (auto row = weak.lock()) row->selectDateButtonAction();
         },
         UIControlEvents::touchUpInside);
-    selectLineupCountView = stepper.box;
     selectDateButton = date;
-    lineupCountLabel = stepper.count;
     minimumCountLabel = minimum;
-    minusButton = stepper.minus;
-    plusButton = stepper.plus;
+    keepStepper(stepper);
     setSelectedDateString(std::nullopt);
 }
 

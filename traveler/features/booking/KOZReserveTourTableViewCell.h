@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/lists/UITableViewCell.h"
+#include "traveler/features/booking/KOZReserveStepperCell.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,10 +10,7 @@
 #include <vector>
 
 class KOZPriceProtocol;
-class KOZReserveTableViewCellDelegate;
 class UIButton;
-class UILabel;
-class UIView;
 
 // Reuse identifier and nib name of the tour row.
 inline constexpr std::string_view kKOZReserveTourTableViewCell = "KOZReserveTourTableViewCell";
@@ -38,24 +35,15 @@ inline constexpr std::string_view kKOZReserveTourTableViewCell = "KOZReserveTour
 // initializeCell() until it has first read the row's values; it reads
 // `count()`, `selectedPriceID` and `calcuratedPrice`. Totals stop at the
 // 64-bit range. Main thread only.
-class KOZReserveTourTableViewCell : public UITableViewCell {
+class KOZReserveTourTableViewCell : public KOZReserveStepperCell {
 public:
-    KOZReserveTourTableViewCell() = default;
     // A row with its subviews, as the nib builds it (awake).
     static std::shared_ptr<KOZReserveTourTableViewCell> make();
     // Registers the nib kKOZReserveTourTableViewCell (idempotent).
     static void registerNib();
 
-    std::weak_ptr<UIView> selectLineupCountView;
     std::weak_ptr<UIButton> selectDateButton;
-    std::weak_ptr<UILabel> lineupCountLabel;
-    std::weak_ptr<UILabel> minimumCountLabel;
-    // The stepper's buttons: their tags less 100 are their steps (-1, +1).
-    std::weak_ptr<UIButton> minusButton;
-    std::weak_ptr<UIButton> plusButton;
-
-    std::weak_ptr<KOZReserveTableViewCellDelegate> delegate;
-    std::int64_t calcuratedPrice = 0;
+    // The stepper's buttons' tags less 100 are their steps (-1, +1).
     std::int64_t selectedPriceID = 0;
 
     std::int64_t count() const { return count_; }

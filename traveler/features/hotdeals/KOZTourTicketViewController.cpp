@@ -1,8 +1,6 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 
 #include "platform/sdk/Tallyra.h"
-#include "platform/ui/app/UIApplication.h"
-#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -55,12 +53,11 @@ namespace {
 constexpr CGFloat kTourTicketCoverHeight = 274;
 // Scrolled past this offset the compact navigation view shows.
 constexpr CGFloat kTourTicketNavigationOffset = -176;
-constexpr double kTourTicketFade = 0.35;
 constexpr CGFloat kTourTicketNavigationBaseHeight = 44;
 
 }  // namespace
 
-KOZTourTicketViewController::KOZTourTicketViewController() : KOZViewController(std::string("KOZTourTicketViewController")) {}
+KOZTourTicketViewController::KOZTourTicketViewController() : KOZCoverViewController(std::string("KOZTourTicketViewController")) {}
 
 KOZTourTicketViewController::~KOZTourTicketViewController() {
     if (wishObserver_) NotificationCenter::defaultCenter().removeObserver(wishObserver_);
@@ -115,7 +112,7 @@ void KOZTourTicketViewController::registerCells() {
 }
 
 void KOZTourTicketViewController::viewDidLoad() {
-    KOZViewController::viewDidLoad();
+    KOZCoverViewController::viewDidLoad();
     buildInterface();
     initialize();
     viewModel->requestExperiences(false);
@@ -185,7 +182,7 @@ void KOZTourTicketViewController::initializeHeaderView() {
     headerView = KOZLongBottomSearchHeaderView::make();
     parallaxHeader_.view = headerView;
     parallaxHeader_.mode = 0;
-    setParallaxHeaderHeight(0);
+    setCoverHeight(0);
     tableView->addSubview(headerView);
     std::weak_ptr<KOZTourTicketViewController> weak =
         std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
@@ -201,7 +198,9 @@ void KOZTourTicketViewController::initializeHeaderView() {
     headerView->setHidden(true);
 }
 
-void KOZTourTicketViewController::setParallaxHeaderHeight(CGFloat height) {
+std::shared_ptr<UIView> KOZTourTicketViewController::coverView() const { return headerView; }
+
+void KOZTourTicketViewController::setCoverHeight(CGFloat height) {
     parallaxHeader_.height = height;
     if (!tableView) return;
     auto inset = tableView->contentInset();
@@ -211,26 +210,16 @@ void KOZTourTicketViewController::setParallaxHeaderHeight(CGFloat height) {
 }
 
 void KOZTourTicketViewController::viewWillAppear(bool animated) {
-    KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(true, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->setBackgroundColor(ColorName::clear.color());
-        }
-    }
+    KOZCoverViewController::viewWillAppear(animated);
+    hideNavigationBarOverCover();
     updateNavigationView();
 }
 
 void KOZTourTicketViewController::viewDidAppear(bool animated) {
-    KOZViewController::viewDidAppear(animated);
+    KOZCoverViewController::viewDidAppear(animated);
     KOZStatistics2::Screen::make.tourticket_main().post();
     ext::setCurrentScreenName(*this, std::string(KOZStatistics2::Screen::tourticket_main.identifier()));
     parallaxHeader_.minimumHeight = topLayoutGuide()->length();
-}
-
-UIStatusBarStyle KOZTourTicketViewController::preferredStatusBarStyle() const {
-    return shouldNavigationViewHidden_ ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_;
 }
 
 void KOZTourTicketViewController::navigationViewLeftButtonAction(UIButton&) { leftButtonAction(); }
@@ -280,51 +269,17 @@ void KOZTourTicketViewController::setState(RequestState state) {
 
 void KOZTourTicketViewController::updateNavigationView() {
     if (state_ == RequestState::isLoading) {
-        if (!viewModel || !viewModel->isNeedLoadingPlaceHolder) return;
-        setDefaultStatusBar(true);
-        if (auto bar = ext::statusBarView(UIApplication::shared())) bar->setBackgroundColor(ColorName::clear.color());
-        if (auto navigation = navigationController())
-            if (auto bar = navigation->navigationBar()) bar->isTranslucent = true;
-        // A loading home always shows exactly one loader row.
-        viewModel->setupDataSource();
-        viewModel->addLoaderCell();
-        lastTableViewPosY.reset();
+        if (viewModel && viewModel->isNeedLoadingPlaceHolder) showLoadingPlaceholder(*viewModel);
         return;
     }
     const CGFloat y = tableView->contentOffset().y;
     KOZLog("self.tableView.contentOffset.y : ", y);
-    setShouldNavigationViewHidden(!(y > kTourTicketNavigationOffset && lastTableViewPosY.has_value()));
-    lastTableViewPosY = y;
+    followCoverScroll(y, kTourTicketNavigationOffset);
 }
 
 void KOZTourTicketViewController::updateHeaderView() {
-    if (state_ == RequestState::isLoading) {
-        setParallaxHeaderHeight(0);
-        if (headerView) headerView->setHidden(true);
-        setShouldNavigationViewHidden(true);
-        return;
-    }
-    setParallaxHeaderHeight(kTourTicketCoverHeight - statusBarHeight());
-    if (headerView) headerView->setHidden(false);
-}
-
-void KOZTourTicketViewController::setShouldNavigationViewHidden(bool hidden) {
-    if (hidden == shouldNavigationViewHidden_) return;
-    shouldNavigationViewHidden_ = hidden;
-    if (hidden) setStatusBarStyleLight();
-    else setStatusBarStyleDefault();
-    auto shown = navigationView;
-    UIView::animate(kTourTicketFade, [shown, hidden] {
-        if (shown) shown->setAlpha(hidden ? 0 : 1);
-    });
-}
-
-void KOZTourTicketViewController::setDefaultStatusBar(bool value) {
-    defaultStatusBar_ = value;
-    if (value) setStatusBarStyleDefault();
-    else setStatusBarStyleLight();
-    if (auto bar = ext::statusBarView(UIApplication::shared()))
-        bar->setBackgroundColor(isStatusBarStyleDefault ? std::optional<UIColor>(ColorName::white.color()) : std::nullopt);
+    if (state_ == RequestState::isLoading) return collapseCover();
+    showCover(kTourTicketCoverHeight - statusBarHeight());
 }
 
 std::optional<CGFloat> KOZTourTicketViewController::heightForRowAt(UITableView&, const IndexPath&) {

@@ -3,7 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/config/vocabulary/RequestState.h"
-#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/base/KOZCoverViewController.h"
 
 #include <memory>
 #include <optional>
@@ -27,7 +27,7 @@ class UIButton;
 // navigator. Posts the home's load event once and its screen view on every
 // appearance. A wish changed anywhere reloads the table. Made by the
 // experiences route and pushed. Main thread only.
-class KOZTourTicketViewController : public KOZViewController, public UITableViewDelegate {
+class KOZTourTicketViewController : public KOZCoverViewController, public UITableViewDelegate {
 public:
     KOZTourTicketViewController();
     ~KOZTourTicketViewController() override;
@@ -42,7 +42,6 @@ public:
     };
 
     std::shared_ptr<KOZTourTicketViewModel> viewModel;
-    std::optional<CGFloat> lastTableViewPosY;
     std::weak_ptr<NSLayoutConstraint> tableViewConstraintTop;
     std::shared_ptr<UITableView> tableView;
     std::shared_ptr<UIView> navigationView;
@@ -53,10 +52,6 @@ public:
 
     RequestState state() const { return state_; }
     void setState(RequestState state);
-    bool shouldNavigationViewHidden() const { return shouldNavigationViewHidden_; }
-    void setShouldNavigationViewHidden(bool hidden);
-    bool defaultStatusBar() const { return defaultStatusBar_; }
-    void setDefaultStatusBar(bool value);
     const ParallaxHeader& parallaxHeader() const { return parallaxHeader_; }
 
     void navigationViewLeftButtonAction(UIButton& sender);
@@ -71,7 +66,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    UIStatusBarStyle preferredStatusBarStyle() const override;
 
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
@@ -81,12 +75,12 @@ private:
     void registerCells();
     void updateNavigationView();
     void updateHeaderView();
-    void setParallaxHeaderHeight(CGFloat height);
+    std::shared_ptr<UIView> coverView() const override;
+    void setCoverHeight(CGFloat height) override;
     void presentSearch();
+    std::shared_ptr<UIView> fadingNavigationView() const override { return navigationView; }
 
     RequestState state_ = RequestState::notLoaded;
-    bool shouldNavigationViewHidden_ = true;
-    bool defaultStatusBar_ = true;
     ParallaxHeader parallaxHeader_;
     NotificationToken wishObserver_;
 };

@@ -177,8 +177,9 @@ public:
     KOZPaging& paging() { return historyPaging_; }
     // The composer shows the placeholder, not the traveller's text.
     bool isPlaceHolder = true;
-    // A load or the first display is under way; blocks older pages (which
-    // themselves go one at a time by the paging rule).
+    // The room, newer messages, a post or the first display is under way,
+    // which the paging rule of older pages cannot see; blocks older pages,
+    // whose own loading is the rule's (paging().isLoading()).
     bool isLoading = false;
     // A room detail has been applied; never cleared.
     bool isLoadedRoomDetail = false;

@@ -244,7 +244,6 @@ void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
     const auto ask = historyPaging_.next();
     if (!ask) return;
     killScroll();
-    isLoading = true;
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::getMessages(
         *roomID, firstMessageDate, false, [weak, ask = *ask](const MessagesResult& result) {
@@ -263,7 +262,6 @@ void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
             };
             // Nothing older: the messages stay and paging ends.
             const auto ended = [&self] {
-                self->isLoading = false;
                 if (auto table = self->tableView.lock()) table->bounces = true;
             };
             if (admitAnswer(self->historyPaging_, ask, result, read, ended)) self->processGetMessages(result, false);

@@ -10,6 +10,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/SegmentedControlExtensions.h"
 #include "traveler/features/offer_detail/KOZOfferDetailLayout.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 
@@ -116,17 +117,7 @@ void KOZNewOfferDetailItemsViewController::viewDidLoad() {
 
     pager()->bounces = false;
 
-    auto& control = *segmentedControl();
-    control.selectionIndicatorLocation = SegmentedControlSelectionIndicatorLocation::down;
-    control.setBackgroundColor(ColorName::white.color());
-    control.titleTextAttributes = {{std::string(NSAttributedStringKey::foregroundColor), ColorName::gray500.color()},
-                                   {std::string(NSAttributedStringKey::font), ext::font::medium(14)}};
-    control.selectedTitleTextAttributes = {
-        {std::string(NSAttributedStringKey::foregroundColor), ColorName::gray800.color()},
-        {std::string(NSAttributedStringKey::font), ext::font::medium(14)}};
-    control.selectionStyle = SegmentedControlSelectionStyle::fullWidthStripe;
-    control.selectionIndicatorColor = ColorName::blue400.color();
-    control.selectionIndicatorHeight = 2;
+    ext::styleUnderlinedTabs(*segmentedControl(), ColorName::gray800.color(), ColorName::blue400.color());
 
     for (const auto& subview : view()->subviews()) {
         if (auto scrollView = std::dynamic_pointer_cast<ParallaxScrollView>(subview)) {

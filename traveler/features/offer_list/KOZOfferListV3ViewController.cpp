@@ -413,14 +413,9 @@ void KOZOfferListV3ViewController::updateDataSource() {
     dataSource->reloadData();
 }
 
-bool KOZOfferListV3ViewController::isLoadingMore() const {
-    return state_ == RequestState::isLoading || (viewModel && viewModel->paging().isLoading());
-}
-
 void KOZOfferListV3ViewController::loadMore() {
-    if (!viewModel || isLoadingMore()) return;
     // The model's paging rule decides whether a page goes out, and which.
-    viewModel->more();
+    if (viewModel) viewModel->more();
 }
 
 void KOZOfferListV3ViewController::updateMoreRow() {
@@ -434,15 +429,15 @@ void KOZOfferListV3ViewController::updateMoreRow() {
         return;
     }
     auto weak = weakSelf();
-    moreSection->append(std::make_shared<KOZMoreTableViewModel>(
-        true,
+    updateLoadMoreRow(
+        *moreSection, true,
         [weak] {
             if (auto self = weak.lock()) self->loadMore();
         },
         [weak] {
             auto self = weak.lock();
-            return !self || !self->viewModel || self->isLoadingMore() || !self->viewModel->paging().canAskNext();
-        }));
+            return self && self->viewModel && self->viewModel->paging().canAskNext();
+        });
 }
 
 namespace {

@@ -180,7 +180,6 @@ private:
     void chooseGuideTour(const std::string& title, const std::string& value);
     void restoreShownGuideTour();
     void loadMore();
-    bool isLoadingMore() const;
     std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&, bool)> wishHandler(WishKind kind);
     std::shared_ptr<TableViewCellModel> landmarkRow(const std::vector<std::shared_ptr<KOZLandmarkProtocol>>& landmarks);
     void presentSheet(const std::shared_ptr<UIViewController>& sheet,

@@ -3,8 +3,6 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/Tallyra.h"
-#include "platform/ui/app/UIApplication.h"
-#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
@@ -65,7 +63,6 @@ using ViewType = KOZCountryCityViewModel::ViewType;
 using Screen = KOZStatistics2::Screen;
 
 constexpr CGFloat kNavigationFadeOffset = -64;
-constexpr double kNavigationFade = 0.35;
 constexpr double kSelectorCloseDelay = 0.5;
 constexpr std::string_view kPageSearchStoryboard = "Search";
 constexpr std::string_view kPageSearchScene = "KOZSearchNavigationController";
@@ -139,7 +136,7 @@ std::shared_ptr<UIButton> barButton(const char* image, const char* name) {
 }  // namespace
 
 KOZCountryCityViewController::KOZCountryCityViewController()
-    : KOZViewController(std::string("KOZCountryCityViewController")) {}
+    : KOZCoverViewController(std::string("KOZCountryCityViewController")) {}
 
 KOZCountryCityViewController::~KOZCountryCityViewController() = default;
 
@@ -148,7 +145,7 @@ std::shared_ptr<KOZCountryCityViewController> KOZCountryCityViewController::self
 }
 
 void KOZCountryCityViewController::viewDidLoad() {
-    KOZViewController::viewDidLoad();
+    KOZCoverViewController::viewDidLoad();
     using A = NSLayoutAttribute;
     const auto root = view();
     tableView = std::make_shared<UITableView>(root->bounds());
@@ -185,7 +182,7 @@ void KOZCountryCityViewController::viewDidLoad() {
 }
 
 void KOZCountryCityViewController::viewDidLayoutSubviews() {
-    KOZViewController::viewDidLayoutSubviews();
+    KOZCoverViewController::viewDidLayoutSubviews();
     layoutSubviewsFromConstraints(*view());
     if (navigationView) layoutSubviewsFromConstraints(*navigationView);
     // The cover spans the table, whatever width the table now has; the
@@ -309,7 +306,9 @@ CGFloat KOZCountryCityViewController::parallaxHeight() const {
     return parallax ? parallax->height() : 0;
 }
 
-void KOZCountryCityViewController::setParallaxHeight(CGFloat height) {
+std::shared_ptr<UIView> KOZCountryCityViewController::coverView() const { return header; }
+
+void KOZCountryCityViewController::setCoverHeight(CGFloat height) {
     if (tableView) ext::setParallaxHeaderHeight(*tableView, height);
 }
 
@@ -342,59 +341,19 @@ void KOZCountryCityViewController::updateNavigationView() {
     if (state_ == RequestState::isLoading) {
         if (!viewModel || !viewModel->isNeedLoadingPlaceHolder) return;
         updateNavigationTitle();
-        setDefaultStatusBar(true);
-        if (auto bar = ext::statusBarView(UIApplication::shared())) bar->setBackgroundColor(ColorName::clear.color());
-        if (auto navigation = navigationController())
-            if (auto bar = navigation->navigationBar()) bar->isTranslucent = true;
-        viewModel->setupDataSource();
-        viewModel->addLoaderCell();
-        lastTableViewPosY.reset();
+        showLoadingPlaceholder(*viewModel);
         return;
     }
     if (!tableView) return;
     const CGFloat y = tableView->contentOffset().y;
-    setShouldNavigationViewHidden(!(y > kNavigationFadeOffset && lastTableViewPosY));
-    lastTableViewPosY = y;
-}
-
-void KOZCountryCityViewController::setShouldNavigationViewHidden(bool hidden) {
-    if (hidden == shouldNavigationViewHidden_) return;
-    shouldNavigationViewHidden_ = hidden;
-    if (hidden) {
-        setStatusBarStyleLight();
-    } else {
-        setStatusBarStyleDefault();
-    }
-    auto bar = navigationView;
-    if (!bar) return;
-    UIView::animate(kNavigationFade, [bar, hidden] { bar->setAlpha(hidden ? 0 : 1); });
-}
-
-void KOZCountryCityViewController::setDefaultStatusBar(bool value) {
-    defaultStatusBar_ = value;
-    if (value) {
-        setStatusBarStyleDefault();
-    } else {
-        setStatusBarStyleLight();
-    }
-    if (auto bar = ext::statusBarView(UIApplication::shared()))
-        bar->setBackgroundColor(isStatusBarStyleDefault ? ColorName::white.color() : std::optional<UIColor>());
-}
-
-UIStatusBarStyle KOZCountryCityViewController::preferredStatusBarStyle() const {
-    return shouldNavigationViewHidden_ ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_;
+    followCoverScroll(y, kNavigationFadeOffset);
 }
 
 void KOZCountryCityViewController::updateHeaderView() {
-    if (state_ == RequestState::isLoading) {
-        setParallaxHeight(0);
-        if (header) header->setHidden(true);
-        setShouldNavigationViewHidden(true);
-        return;
-    }
+    if (state_ == RequestState::isLoading) return collapseCover();
     // No cover stands over the network-error view.
     const bool failed = emptyView && !emptyView->isHidden();
-    setParallaxHeight(failed ? 0 : headerHeight(statusBarHeight()));
+    setCoverHeight(failed ? 0 : headerHeight(statusBarHeight()));
     if (navigationView) navigationView->setAlpha(0);
     if (header) header->setHidden(failed);
 }
@@ -439,7 +398,7 @@ void KOZCountryCityViewController::showNetworkError() {
         header->updateImage(std::string());
         header->setHidden(true);
     }
-    setParallaxHeight(0);
+    setCoverHeight(0);
     setShouldNavigationViewHidden(false);
 }
 
@@ -482,20 +441,14 @@ void KOZCountryCityViewController::navigationViewTitleButtonAction() {
 void KOZCountryCityViewController::scrollViewDidScroll(UIScrollView&) { updateNavigationView(); }
 
 void KOZCountryCityViewController::viewWillAppear(bool animated) {
-    KOZViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) {
-        navigation->setNavigationBarHidden(true, true);
-        if (auto bar = navigation->navigationBar()) {
-            ext::setBottomBorderLine(*bar, true);
-            bar->setBackgroundColor(ColorName::clear.color());
-        }
-    }
+    KOZCoverViewController::viewWillAppear(animated);
+    hideNavigationBarOverCover();
     updateNavigationView();
     if (shouldReloadTableView && tableView) tableView->reloadData();
 }
 
 void KOZCountryCityViewController::viewDidAppear(bool animated) {
-    KOZViewController::viewDidAppear(animated);
+    KOZCoverViewController::viewDidAppear(animated);
     if (auto parallax = tableView ? tableView->attachedParallaxHeader() : nullptr)
         parallax->setMinimumHeight(view()->safeAreaInsets().top);
     // Before the first answer the page reports what its input names.
@@ -524,7 +477,7 @@ void KOZCountryCityViewController::viewDidAppear(bool animated) {
 }
 
 void KOZCountryCityViewController::viewWillDisappear(bool animated) {
-    KOZViewController::viewWillDisappear(animated);
+    KOZCoverViewController::viewWillDisappear(animated);
     setDefaultStatusBar(false);
 }
 

@@ -6,7 +6,7 @@
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/features/places/KOZCountryCityPageProtocol.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/base/KOZCoverViewController.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ struct KOZCountryCityViewParam {
 // "new_city" (from the input while nothing has loaded yet). The page holds
 // its view model, router and header; every callback it hands out holds it
 // weakly. Main thread only.
-class KOZCountryCityViewController : public KOZViewController,
+class KOZCountryCityViewController : public KOZCoverViewController,
                                      public KOZCountryCityPageProtocol,
                                      public UITableViewDelegate,
                                      public ParallaxHeaderDelegate {
@@ -67,18 +67,13 @@ public:
     std::weak_ptr<NSLayoutConstraint> tableViewConstraintTop;
     std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
     std::weak_ptr<NSLayoutConstraint> navigationViewTitleButtonConstraintWidth;
-    std::optional<CGFloat> lastTableViewPosY;
     bool shouldReloadTableView = true;
 
     RequestState state() const { return state_; }
     void setState(RequestState state);
-    bool shouldNavigationViewHidden() const { return shouldNavigationViewHidden_; }
-    void setShouldNavigationViewHidden(bool hidden);
-    bool defaultStatusBar() const { return defaultStatusBar_; }
-    void setDefaultStatusBar(bool value);
     // The parallax area's height; the table's top inset follows it.
     CGFloat parallaxHeight() const;
-    void setParallaxHeight(CGFloat height);
+    void setCoverHeight(CGFloat height) override;
 
     void viewDidLoad() override;
     // The table, the own bar and its buttons and the network-error view take
@@ -88,7 +83,6 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    UIStatusBarStyle preferredStatusBarStyle() const override;
 
     void showNetworkError();
     void rightButtonAction() override;
@@ -126,6 +120,8 @@ public:
     static CGFloat headerHeight(CGFloat statusBarHeight);
 
 private:
+    std::shared_ptr<UIView> fadingNavigationView() const override { return navigationView; }
+    std::shared_ptr<UIView> coverView() const override;
     void initialize();
     void initializeViewModel();
     void initializeHeaderView();
@@ -136,6 +132,4 @@ private:
     // Keeps the date sheet's transition while the sheet is up.
     std::shared_ptr<void> animator_;
     RequestState state_ = RequestState::notLoaded;
-    bool shouldNavigationViewHidden_ = true;
-    bool defaultStatusBar_ = true;
 };

@@ -150,14 +150,7 @@ void KOZSelectCityViewController::setState(RequestState state) {
 
 void KOZSelectCityViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->setNavigationBarHidden(false, true);
-    if (auto bar = navigation->navigationBar()) {
-        ext::setBottomBorderLine(*bar, true);
-        bar->setBackgroundColor(ColorName::white.color());
-        bar->isTranslucent = true;
-    }
+    ext::showTranslucentNavigationBar(*this, ColorName::white.color());
 }
 
 void KOZSelectCityViewController::closeButtonAction(UIButton&) { dismiss(true); }

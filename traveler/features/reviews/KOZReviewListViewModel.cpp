@@ -80,10 +80,9 @@ void KOZReviewListViewModel::updateMoreRow() {
     auto rows = section(Section::more);
     if (!rows) return;
     std::weak_ptr<KOZReviewListViewModel> weak = weak_from_this();
-    // The counters of the page just taken in, asked or handed in: the
-    // rule has let an asked one through.
+    // The rule follows every page taken in, asked or handed in.
     updateLoadMoreRow(
-        *rows, pagination && pagination->currentPage() < pagination->totalPages(),
+        *rows, paging_.hasMore(),
         [weak] {
             if (auto self = weak.lock()) self->more();
         },
@@ -156,8 +155,7 @@ void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
     if (!pagination) pagination = KOZPagination::make();
     // The page after the last one shown, when the paging rule lets one go
     // out; page 1 while no page count is known.
-    if (paging_.isLoading()) return;
-    const auto ask = paging_.ask(pagination->totalPages() != 0);
+    const auto ask = paging_.nextOrFirst();
     if (!ask) return;
     if (!refreshed && !isMore)
         if (auto page = delegate.lock()) page->startIndicator();
@@ -188,9 +186,12 @@ void KOZReviewListViewModel::request(bool refreshed, bool isMore) {
 }
 
 void KOZReviewListViewModel::processGet(const KOZRequestResult<KOZReviewsProtocol>& result) {
-    // Handed in without a request: the answer's own page says what it is.
+    // Handed in without a request: the answer's own page says what it is,
+    // and the rule goes on from the counters of the rows it brings.
     const auto* answer = result ? result->get() : nullptr;
     const auto pages = answer ? answer->pagination() : nullptr;
+    if (pages && tableViewDataSource && !answer->reviews().empty())
+        paging_.follow(pages->currentPage(), pages->totalPages());
     showPage(result, !pages || pages->currentPage() <= 1);
 }
 

@@ -59,7 +59,8 @@ public:
     // The first page, handed over by the review menu.
     std::shared_ptr<KOZReviewsProtocol> reviewsList;
     std::int64_t reviewsCount = 0;
-    // The counters of the last page taken in; never null.
+    // The counters of the last page taken in; never null. What the list
+    // shows of them; which page goes out next is the paging rule's.
     std::shared_ptr<KOZPaginationProtocol> pagination;
 
     std::int64_t guideID() const { return guideID_; }
@@ -87,17 +88,22 @@ public:
     // page flow makes its own; nothing when the row is there.
     virtual void addMoreDataModel();
     virtual void removeMoreDataModel();
-    // Asks for the page after the last one shown (page 1 while none was),
-    // when the paging rule lets one go out; nothing without an offer or
-    // guide. Only a plain request shows the indicator.
+    // Asks for the page after the last one shown (page 1 while no answer
+    // has named a page count), when the paging rule lets one go out;
+    // nothing without an offer or guide. The arguments choose no page:
+    // only a plain request shows the indicator.
     virtual void request(bool refreshed = false, bool isMore = false);
     // An answer handed in without a request: a page 1 (or one without its
-    // number) stands for the whole list, a later page appends.
+    // number) stands for the whole list, a later page appends; the paging
+    // rule follows the counters of the reviews it brings.
     virtual void processGet(const KOZRequestResult<KOZReviewsProtocol>& result);
     virtual void more();
 
     // Whether a page request is on its way.
     bool isLoading() const { return paging_.isLoading(); }
+    // The paging rule, which chooses every page asked (a test sets its
+    // counters with follow()).
+    KOZPaging& paging() { return paging_; }
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
     std::shared_ptr<TableViewSection> section(Section section) const;

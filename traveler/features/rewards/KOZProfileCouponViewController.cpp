@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/extensions/ui/SegmentedControlExtensions.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/rewards/KOZProfilePointRegistViewController.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -114,15 +115,5 @@ void KOZCouponPagerViewController::viewDidLoad() {
     header->setHeight(0);
     header->setMinimumHeight(0);
     pager()->bounces = false;
-    auto& control = *segmentedControl();
-    control.selectionIndicatorLocation = SegmentedControlSelectionIndicatorLocation::down;
-    control.setBackgroundColor(ColorName::white.color());
-    control.titleTextAttributes = {{std::string(NSAttributedStringKey::foregroundColor), ColorName::gray500.color()},
-                                   {std::string(NSAttributedStringKey::font), ext::font::medium(14)}};
-    control.selectedTitleTextAttributes = {
-        {std::string(NSAttributedStringKey::foregroundColor), ColorName::blue500.color()},
-        {std::string(NSAttributedStringKey::font), ext::font::medium(14)}};
-    control.selectionStyle = SegmentedControlSelectionStyle::fullWidthStripe;
-    control.selectionIndicatorColor = ColorName::blue500.color();
-    control.selectionIndicatorHeight = 2;
+    ext::styleUnderlinedTabs(*segmentedControl(), ColorName::blue500.color(), ColorName::blue500.color());
 }

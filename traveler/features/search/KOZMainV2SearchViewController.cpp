@@ -109,30 +109,20 @@ void KOZMainV2SearchViewController::setupTableView() {
 void KOZMainV2SearchViewController::buildSearchController() {
     auto results = std::make_shared<KOZMainV2SearchUnifiedResultsViewController>();
     results->naviController = navigationController();
-    results->automaticallyAdjustsScrollViewInsets = true;
 
-    auto controller = std::make_shared<UISearchController>(results);
     auto self = std::static_pointer_cast<KOZMainV2SearchViewController>(shared_from_this());
-    controller->searchResultsUpdater = self;
-    controller->delegate = self;
-    controller->hidesNavigationBarDuringPresentation = false;
-    controller->dimsBackgroundDuringPresentation = false;
-    controller->obscuresBackgroundDuringPresentation = false;
-    controller->automaticallyAdjustsScrollViewInsets = false;
-    controller->definesPresentationContext = true;
+    auto controller = ext::makeTitleSearchController(results, self, self);
     resultSearchController_ = controller;
-
-    const auto& bar = controller->searchBar();
-    const auto& field = bar->searchField();
-    ext::styleSearchField(*field, ColorName::gray200.color(), 14, CGRect{0, 0, 23, 30});
-    ext::setUpSearchBar(*bar, kSearchPlaceholder);
-
-    navigationItem()->titleView = bar;
-    bar->setBackgroundColor(ColorName::gray60.color());
-
     // Every device hears its bar: typing, the blank rule and the search key
     // work on a tablet too, where the cancel control is a bar button.
-    bar->setDelegate(self);
+    ext::showSearchBarAsTitle(*this, *controller,
+                              {.fieldBackground = ColorName::gray200.color(),
+                               .fontSize = 14,
+                               .iconFrame = CGRect{0, 0, 23, 30},
+                               .placeholder = kSearchPlaceholder,
+                               .barBackground = ColorName::gray60.color()},
+                              self);
+    const auto& bar = controller->searchBar();
     if (isPad()) {
         std::weak_ptr<KOZMainV2SearchViewController> weak = self;
         navigationItem()->setRightBarButtonItem(

@@ -89,4 +89,15 @@ std::shared_ptr<UINavigationBar> showOpaqueNavigationBar(UIViewController& scree
     return bar;
 }
 
+void showTranslucentNavigationBar(UIViewController& screen, const UIColor& background) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    navigation->setNavigationBarHidden(false, true);
+    if (auto bar = navigation->navigationBar()) {
+        setBottomBorderLine(*bar, true);
+        bar->setBackgroundColor(background);
+        bar->isTranslucent = true;
+    }
+}
+
 }  // namespace ext

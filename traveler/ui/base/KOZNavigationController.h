@@ -71,4 +71,9 @@ void makeOpaque(UINavigationBar& bar, const OpaqueBarLook& look = {});
 std::shared_ptr<UINavigationBar> showOpaqueNavigationBar(UIViewController& screen, bool animated,
                                                          const OpaqueBarLook& look = {});
 
+// Inside a navigation controller: its bar shown, animated, translucent over
+// `background` and without its bottom line (a picker's bar over its blurred
+// backdrop). Outside one nothing happens.
+void showTranslucentNavigationBar(UIViewController& screen, const UIColor& background);
+
 }  // namespace ext

@@ -31,6 +31,12 @@ std::optional<KOZPaging::Ask> KOZPaging::next() {
     return *onItsWay_;
 }
 
+std::optional<KOZPaging::Ask> KOZPaging::nextOrFirst() {
+    if (onItsWay_) return std::nullopt;
+    if (total_ == 0) return first();
+    return next();
+}
+
 bool KOZPaging::resume() {
     if (!quiet_) return false;
     quiet_ = false;

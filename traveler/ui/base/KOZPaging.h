@@ -76,6 +76,10 @@ public:
     bool hasStarted() const { return asked_; }
     // next() for a further page, else first().
     std::optional<Ask> ask(bool further) { return further ? next() : std::optional<Ask>(first()); }
+    // For a list that asks only "the page after": next() once an answer has
+    // named a page count, page 1 (first()) while none has; nothing while a
+    // page is on its way.
+    std::optional<Ask> nextOrFirst();
     // Whether next() would hand out a page now.
     bool canAskNext() const;
     // A new action of the traveller: a failed page may be asked once more.

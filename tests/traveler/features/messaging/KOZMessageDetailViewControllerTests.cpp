@@ -288,7 +288,7 @@ TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     const auto before = chatRequestCount();
     screen->requestGetMessages(false);
     // While the page is on its way no second one is asked for.
-    EXPECT_TRUE(screen->isLoading);
+    EXPECT_TRUE(screen->paging().isLoading());
     EXPECT_TRUE(waitForRequests(before + 1));
     settle();
     EXPECT_EQ(requestsSince(before), std::vector<std::string>{"GET /v2/messenger/rooms/r1/messages?flag_time=" +

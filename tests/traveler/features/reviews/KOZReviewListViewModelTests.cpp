@@ -176,7 +176,7 @@ TEST_F(ReviewListPagingTest, WithoutOfferOrGuideNothingIsAsked) {
     EXPECT_TRUE(asked().empty());
     // A list that knows no page count yet asks for page 1.
     page->viewModel->setGuideID(7);
-    page->viewModel->pagination = KOZPagination::make();
+    page->viewModel->paging().follow(1, 0);
     reply("/guides/7/reviews", reviews_test::page(1, 1, {review(8)}));
     page->viewModel->request();
     finish(*page);
@@ -214,12 +214,12 @@ TEST_F(ReviewListPagingTest, AFailedPageKeepsRowsAndCountersStopsTheIndicatorAnd
 
 TEST_F(ReviewListPagingTest, APlainRequestShowsTheIndicatorALoadMoreDoesNot) {
     auto page = showPage(reviews_test::page(1, 1, {review(1)}), 42, 0);
-    page->viewModel->pagination = KOZPagination::make();
+    page->viewModel->paging().follow(1, 0);
     reply("/offers/42/reviews", reviews_test::page(1, 1, {review(1)}));
     page->viewModel->request(false, true);
     EXPECT_FALSE(page->indicator && page->indicator->isAnimating());
     finish(*page);
-    page->viewModel->pagination = KOZPagination::make();
+    page->viewModel->paging().follow(1, 0);
     page->viewModel->request();
     EXPECT_TRUE(page->indicator && page->indicator->isAnimating());
     finish(*page);

@@ -12,6 +12,7 @@ namespace {
 // answered, one word each:
 //   first         first()                     -> "p<page>"
 //   next          next()                      -> "p<page>" or "none"
+//   onward        nextOrFirst()               -> "p<page>" or "none"
 //   ok K P T N    answered(ask K, page P of T, N entries) -> outcome
 //   nothing K     answeredNothing(ask K)      -> outcome
 //   fail K        failed(ask K)               -> outcome
@@ -49,6 +50,7 @@ std::string run(const std::string& script) {
     while (in >> word) {
         if (word == "first") handOut(paging.first());
         else if (word == "next") handOut(paging.next());
+        else if (word == "onward") handOut(paging.nextOrFirst());
         else if (word == "resume") out.push_back(paging.resume() ? "due" : "-");
         else if (word == "more") out.push_back(paging.hasMore() ? "more" : "end");
         else if (word == "follow") {
@@ -104,6 +106,9 @@ const PagingCase kPagingCases[] = {
     {"followingDoesNotReopenAnEndedList", "first ok 1 1 3 2 next ok 2 1 3 2 follow 1 3 next", "p1 show p2 ended none"},
     {"anAnswerAlreadyTakenInIsDropped", "first ok 1 1 3 2 ok 1 1 3 2", "p1 show dropped"},
     {"aFirstAnswerNamingALaterPageGoesOnFromIt", "first ok 1 2 3 2 next", "p1 show p3"},
+    {"onwardStartsAtPageOneAndGoesOn", "onward onward ok 1 1 3 2 onward", "p1 none show p2"},
+    {"onwardAsksPageOneWhileNoCountIsKnown", "first ok 1 1 0 0 onward", "p1 show p1"},
+    {"onwardStopsAtTheTotal", "follow 3 3 onward", "none"},
     {"aPageBeyondTheTotalIsNotAsked", "first ok 1 1 2 2 next ok 2 2 1 2 more next", "p1 show p2 show end none"},
 };
 

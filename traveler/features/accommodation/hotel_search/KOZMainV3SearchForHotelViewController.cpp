@@ -123,31 +123,23 @@ void KOZMainV3SearchForHotelViewController::buildSearchController() {
         UIStoryboard::storyboard(std::string(Storyboard::mainv2.filename()))
             .instantiateViewController(kHotelSearchResultsScene));
     if (!results) return;
-    results->automaticallyAdjustsScrollViewInsets = true;
     results->selectItemHandler = [weak = weakSelf()](const KOZSearchHotelModel& hit) {
         if (auto self = weak.lock()) self->choose(hit);
     };
 
-    auto controller = std::make_shared<UISearchController>(results);
     auto self = std::static_pointer_cast<KOZMainV3SearchForHotelViewController>(shared_from_this());
-    controller->searchResultsUpdater = self;
-    controller->delegate = self;
-    controller->hidesNavigationBarDuringPresentation = false;
-    controller->dimsBackgroundDuringPresentation = false;
-    controller->obscuresBackgroundDuringPresentation = false;
-    controller->automaticallyAdjustsScrollViewInsets = false;
-    controller->definesPresentationContext = true;
+    auto controller = ext::makeTitleSearchController(results, self, self);
     resultSearchController = controller;
-
+    ext::showSearchBarAsTitle(*this, *controller,
+                              {.fieldBackground = ColorName::gray100.color(),
+                               .fontSize = 16,
+                               .iconFrame = CGRect{8, 0, 22, 30},
+                               .kern = kHotelSearchKern,
+                               .placeholder = kHotelSearchPlaceholder,
+                               .barBackground = ColorName::gray50.color(),
+                               .fieldIdentifier = "hotelSearch.query"},
+                              self);
     const auto& bar = controller->searchBar();
-    const auto& field = bar->searchField();
-    field->setAccessibilityIdentifier("hotelSearch.query");
-    ext::styleSearchField(*field, ColorName::gray100.color(), 16, CGRect{8, 0, 22, 30}, kHotelSearchKern);
-    ext::setUpSearchBar(*bar, kHotelSearchPlaceholder);
-
-    navigationItem()->titleView = bar;
-    bar->setBackgroundColor(ColorName::gray50.color());
-    bar->setDelegate(self);
     bar->setCancelButtonText(std::string(Constants::StringValue::cancel));
     bar->setShowsCancelButton(true);
     bar->cancelButton()->setAccessibilityIdentifier("hotelSearch.cancel");

@@ -76,13 +76,7 @@ void KOZSelectRegionViewController::viewDidLoad() {
 
 void KOZSelectRegionViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto stack = navigationController();
-    if (!stack) return;
-    stack->setNavigationBarHidden(false, true);
-    auto bar = stack->navigationBar();
-    ext::setBottomBorderLine(*bar, true);
-    bar->setBackgroundColor(UIColor::white());
-    bar->isTranslucent = true;
+    ext::showTranslucentNavigationBar(*this, UIColor::white());
 }
 
 void KOZSelectRegionViewController::initialize() {

@@ -73,15 +73,10 @@ std::optional<CGSize> KOZReviewPicturesCell::sizeForItemAt(UICollectionView& str
 }
 
 void KOZReviewPicturesCell::didSelectItemAt(UICollectionView& strip, const IndexPath& indexPath) {
-    const auto tile = std::dynamic_pointer_cast<KOZReviewPictureCollectionViewCell>(strip.cellForItem(indexPath));
-    if (!tile || !tile->model) return;
-    const auto& review = tile->model->review;
-
-    KOZPhotoDetailSetup setup;
-    if (const auto offer = review ? review->offer() : nullptr) setup.offerID = offer->ID();
-    if (model) setup.reviews = model->photoReviews;
-    setup.index = indexPath.row;
-    auto viewer = makePhotoDetailScreen(setup);
+    const auto setup = photoStripViewerSetup(
+        strip, indexPath, model ? std::optional(model->photoReviews) : std::nullopt);
+    if (!setup) return;
+    auto viewer = makePhotoDetailScreen(*setup);
     if (!viewer) return;
     if (auto top = Util::topViewController()) top->present(viewer, true, nullptr);
 }

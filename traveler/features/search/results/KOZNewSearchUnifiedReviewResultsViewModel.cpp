@@ -102,13 +102,10 @@ void KOZNewSearchUnifiedReviewResultsViewModel::updateDataSource(
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::requestReviews(bool isMore, bool isRefresh, Completion completion) {
-    if (state == State::loading) {
-        // A new query's first page waits for the page on its way, which
-        // then belongs to an earlier query and is dropped.
-        if (isRefresh) {
-            pendingRefresh_ = std::move(completion);
-            ++generation_;
-        }
+    if (paging_.isLoading()) {
+        // A new query's first page replaces the page on its way, which is
+        // dropped unseen when it arrives; only then does the new one go out.
+        if (isRefresh) pendingRefresh_ = PendingRefresh{paging_.first(), std::move(completion)};
         return;
     }
     const auto cleaned = ext::validSearchQuery(query);
@@ -119,45 +116,55 @@ void KOZNewSearchUnifiedReviewResultsViewModel::requestReviews(bool isMore, bool
     // A further page goes out when the paging rule lets it.
     const auto ask = paging_.ask(isMore && !isRefresh);
     if (!ask) return;
+    send(*cleaned, *ask, std::move(completion));
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::send(const std::string& cleanedQuery, const KOZPaging::Ask& ask,
+                                                     Completion completion) {
     state = State::loading;
     std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewModel> weak = weak_from_this();
-    KOZRequest::search::get(SearchType::reviews(*cleaned, ask->page),
-                            [weak, generation = generation_, ask = *ask, completion](const KOZRequestResult<KOZSearch>& result) {
+    KOZRequest::search::get(SearchType::reviews(cleanedQuery, ask.page),
+                            [weak, ask, completion](const KOZRequestResult<KOZSearch>& result) {
                                 auto self = weak.lock();
                                 if (!self) {
                                     if (completion) completion(true);
                                     return;
                                 }
-                                self->finishRequest(generation, ask, result, completion);
+                                self->finishRequest(ask, result, completion);
                             });
 }
 
-void KOZNewSearchUnifiedReviewResultsViewModel::resumePaging() {
-    if (state != State::loading && paging_.resume()) requestReviews(true, false);
+void KOZNewSearchUnifiedReviewResultsViewModel::sendPendingRefresh() {
+    auto pending = std::exchange(pendingRefresh_, std::nullopt);
+    if (!pending) return;
+    const auto cleaned = ext::validSearchQuery(query);
+    if (cleaned && !cleaned->empty()) return send(*cleaned, pending->ask, std::move(pending->completion));
+    // The query cleans to nothing now: nothing goes out, and paging stands
+    // where the rows shown stand.
+    (void)paging_.answeredNothing(pending->ask);
+    state = State::loaded;
 }
 
-void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask,
+void KOZNewSearchUnifiedReviewResultsViewModel::resumePaging() {
+    if (paging_.resume()) requestReviews(true, false);
+}
+
+void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(const KOZPaging::Ask& ask,
                                                               const KOZRequestResult<KOZSearch>& result,
                                                               const Completion& completion) {
-    const bool current = generation == generation_;
     const auto read = [](const KOZSearch& search) {
         return pagingAnswer(search.pagination(), search.reviews().size());
     };
     const auto ended = [&] {
-        if (!current) return;
         // Not the page asked: the rows stay and the indicator goes.
         state = State::loaded;
         if (auto more = dataSource_->section(static_cast<int>(Section::more))) more->removeAll();
         dataSource_->reloadData();
         if (completion) completion(false);
     };
-    const bool admitted = admitAnswer(paging_, ask, result, read, ended);
-    if (!current) {
-        state = State::loaded;
-        if (auto refresh = std::exchange(pendingRefresh_, std::nullopt)) requestReviews(false, true, std::move(*refresh));
-        return;
-    }
-    if (!admitted) return;
+    // A page of an earlier query: the new query's first page goes out now.
+    const auto dropped = [&] { sendPendingRefresh(); };
+    if (!admitAnswer(paging_, ask, result, read, ended, dropped)) return;
     showAnswer(result, ask.isFirst());
     if (!completion) return;
     // Only an answer of this query that holds no review at all is empty: a

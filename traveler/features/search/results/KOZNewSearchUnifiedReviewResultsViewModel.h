@@ -65,6 +65,8 @@ public:
 
     // The query as the screen handed it; cleaned only when a request is built.
     std::string query;
+    // What the tab reports of itself; whether a page may go out is the
+    // paging rule's alone.
     State state = State::initialize;
 
     const std::shared_ptr<TableViewDataSource>& dataSource() const { return dataSource_; }
@@ -91,17 +93,22 @@ protected:
 private:
     // Takes an answer in; `firstPage` replaces the rows.
     void showAnswer(const KOZRequestResult<KOZSearch>& result, bool firstPage);
-    void finishRequest(std::uint64_t generation, const KOZPaging::Ask& ask, const KOZRequestResult<KOZSearch>& result,
+    void send(const std::string& cleanedQuery, const KOZPaging::Ask& ask, Completion completion);
+    void sendPendingRefresh();
+    void finishRequest(const KOZPaging::Ask& ask, const KOZRequestResult<KOZSearch>& result,
                        const Completion& completion);
 
     std::shared_ptr<TableViewDataSource> dataSource_;
     PushOfferHandler pushOfferHandler_;
     PushLocationHandler pushLocationHandler_;
     std::shared_ptr<KOZPaginationProtocol> pagination_;
-    // Raised by a refresh asked while a page is on its way, so that page is
-    // told from the new query's and dropped.
-    std::uint64_t generation_ = 0;
     KOZPaging paging_;
-    // The refresh to send once the page on its way has arrived.
-    std::optional<Completion> pendingRefresh_;
+    // The rule lets a first page replace one on its way at once; this list
+    // sends one request at a time, so the replacing first page waits here
+    // for the dropped page's answer.
+    struct PendingRefresh {
+        KOZPaging::Ask ask;
+        Completion completion;
+    };
+    std::optional<PendingRefresh> pendingRefresh_;
 };

@@ -181,14 +181,9 @@ std::optional<CGSize> KOZNewSearchReviewPhotoTableViewCell::sizeForItemAt(UIColl
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::didSelectItemAt(UICollectionView& strip, const IndexPath& indexPath) {
-    const auto tile = std::dynamic_pointer_cast<KOZReviewPictureCollectionViewCell>(strip.cellForItem(indexPath));
-    if (!tile || !tile->model) return;
-    const auto& review = tile->model->review;
-
-    KOZPhotoDetailSetup setup;
-    if (const auto offer = review ? review->offer() : nullptr) setup.offerID = offer->ID();
-    if (model) setup.reviews = model->photoReviews;
-    setup.index = indexPath.row;
+    auto found = photoStripViewerSetup(strip, indexPath, model ? std::optional(model->photoReviews) : std::nullopt);
+    if (!found) return;
+    auto& setup = *found;
     // A count beyond what the viewer counts in is a server's fault: it pages as far as it can.
     setup.totalCount = model ? static_cast<int>(std::clamp<std::int64_t>(model->pagination->totalCount(), 0,
                                                                           std::numeric_limits<int>::max()))

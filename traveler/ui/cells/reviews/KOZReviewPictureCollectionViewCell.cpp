@@ -3,6 +3,7 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZReview.h"
@@ -37,4 +38,17 @@ void KOZReviewPictureCollectionViewCell::configureWithModel(const KOZReviewPictu
         if (auto photo = value.review->photo())
             if (auto urls = photo->urls()) url = urls->medium();
     if (auto image = photoImageView.lock()) ext::load(*image, url);
+}
+
+std::optional<KOZPhotoDetailSetup> photoStripViewerSetup(
+    UICollectionView& strip, const IndexPath& indexPath,
+    const std::optional<std::vector<std::shared_ptr<KOZReviewProtocol>>>& photoReviews) {
+    const auto tile = std::dynamic_pointer_cast<KOZReviewPictureCollectionViewCell>(strip.cellForItem(indexPath));
+    if (!tile || !tile->model) return std::nullopt;
+    const auto& review = tile->model->review;
+    KOZPhotoDetailSetup setup;
+    if (const auto offer = review ? review->offer() : nullptr) setup.offerID = offer->ID();
+    setup.reviews = photoReviews;
+    setup.index = indexPath.row;
+    return setup;
 }

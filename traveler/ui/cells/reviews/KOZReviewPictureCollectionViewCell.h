@@ -1,10 +1,12 @@
 #pragma once
 
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
+#include "traveler/ui/base/KOZPhotoDetailScreen.h"
 #include "traveler/ui/cells/contract/CellModel.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class KOZReviewProtocol;
 class UIImageView;
@@ -36,3 +38,10 @@ public:
     void layoutSubviews() override;
     void configureWithModel(const KOZReviewPictureCollectionViewModel& model);
 };
+
+// The photo viewer's start for a tap on the tile at `indexPath` of a strip
+// of `photoReviews`: the tapped review's offer, the strip's reviews and the
+// tapped index; none where no tile with a model stands.
+std::optional<KOZPhotoDetailSetup> photoStripViewerSetup(
+    UICollectionView& strip, const IndexPath& indexPath,
+    const std::optional<std::vector<std::shared_ptr<KOZReviewProtocol>>>& photoReviews);
