@@ -15,7 +15,6 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -103,29 +102,6 @@ TEST_F(KoreanLodgeScreenTest, TheChooserAndTheTitleFollowTheOffset) {
         EXPECT_EQ(screen->regionChoiceView.lock()->frame().origin.y, c.top);
         EXPECT_EQ(screen->currentTitle(), c.title);
     }
-}
-
-TEST_F(KoreanLodgeScreenTest, TheBarFollowsTheDragsVelocityAndComesBackOnAppearing) {
-    open();
-    struct Case { const char* name; CGFloat velocity; bool hidden; };
-    const Case cases[] = {
-        {"a fast fling up hides it", 0.6, true},
-        {"exactly 0.5 shows it", 0.5, false},
-        {"a fling up again", 2, true},
-        {"any drag down shows it", -3, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGPoint target{0, 100};
-        screen->scrollViewWillEndDragging(*screen->tableView(), CGPoint{0, c.velocity}, target);
-        EXPECT_EQ(navigation->isNavigationBarHidden(), c.hidden);
-        EXPECT_EQ(screen->isShowNavigationBar(), !c.hidden);
-        EXPECT_EQ(target.y, 100);
-    }
-    CGPoint target{0, 0};
-    screen->scrollViewWillEndDragging(*screen->tableView(), CGPoint{0, 1}, target);
-    screen->viewWillAppear(false);
-    EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 
 TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyTheDates) {
@@ -230,29 +206,6 @@ TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
     EXPECT_FALSE(screen->emptyView()->isHidden());
     EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
-}
-
-TEST_F(KoreanLodgeScreenTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
-    answerWith(R"({"offers": [{"id": 1, "title": "민박 1"}], "pagination": {"current_page": 1, "total_pages": 2}})");
-    screen = std::make_shared<KOZKoreanLodgeViewController>();
-    navigation = window.showInNavigation(screen);
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 1; }));
-    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
-    // The first page's load-more row shows at once and asks for page 2, which fails.
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 2; }));
-    settle();
-    screen->tableView()->reloadData();
-    screen->tableView()->setContentOffset(CGPoint{0, 1});
-    settle();
-    EXPECT_EQ(apiServer().requests().size(), 2u);
-    screen->scrollViewWillBeginDragging(*screen->tableView());
-    screen->tableView()->reloadData();
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 3; }));
-    const auto third = apiServer().requests()[2];
-    std::string page;
-    for (const auto& [name, value] : third.queryItems)
-        if (name == "page") page = value;
-    EXPECT_EQ(page, "2");
 }
 
 }  // namespace

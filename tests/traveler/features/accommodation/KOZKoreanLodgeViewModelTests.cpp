@@ -252,20 +252,6 @@ TEST_F(KoreanLodgeViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheLi
     EXPECT_EQ(allRows(*model), "T|P|C|oooBo|");
 }
 
-TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
-    answerWith(lodgingsAnswer(2, 1, 1));
-    auto model = make();
-    model->requestPage();
-    model->parameter->set(Variant::Map{{"order", Variant("reviews")}});
-    model->requestPage(true, false);
-    ASSERT_TRUE(waitForRequests(2));
-    settle();
-    // Only the answer to the newer request was taken in.
-    EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1);
-    EXPECT_EQ(states.back(), RequestState::loaded);
-    EXPECT_EQ(allRows(*model), "T|P|C|ooB|");
-}
-
 // A refresh the server answers as its page 2 is still the first page the
 // list asked: it rebuilds the rows (without the closing banner, which only
 // an answer naming page 1 carries).

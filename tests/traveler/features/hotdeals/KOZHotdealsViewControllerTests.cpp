@@ -1,7 +1,5 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 
-#include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -11,7 +9,6 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -271,28 +268,6 @@ TEST_F(HotdealsScreenTest, AnEmptyAnswerShowsTheResetViewWhoseButtonKeepsOnlyThe
     EXPECT_TRUE(screen->tableView()->isScrollEnabled);
 }
 
-TEST_F(HotdealsScreenTest, AFailedFirstPageAlertsAndEndsOnTheResetView) {
-    answerWith("{}", 500);
-    screen = std::make_shared<KOZHotdealsViewController>();
-    host(screen);
-    screen->loadViewIfNeeded();
-    ASSERT_TRUE(settle(1));
-    EXPECT_FALSE(screen->emptyView()->isHidden());
-    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(topPresented());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "서버 오류");
-}
-
-TEST_F(HotdealsScreenTest, PullToRefreshAsksForPageOneAgain) {
-    open();
-    screen->viewModel->parameter->nextPage();
-    screen->refreshControl()->sendActions(UIControlEvents::valueChanged);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=1");
-    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
-}
-
 TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
     open();
     struct Case { const char* name; CGFloat offset; CGFloat top; std::string title; };
@@ -305,14 +280,6 @@ TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
         screen->tableView()->setContentOffset(CGPoint{0, c.offset});
         EXPECT_EQ(barTop(), c.top);
         EXPECT_EQ(screen->currentTitle(), c.title);
-    }
-    struct Drag { const char* name; CGFloat velocity; bool hidden; };
-    const Drag drags[] = {{"0.51 hides", 0.51, true}, {"exactly 0.5 shows", 0.5, false}};
-    for (const auto& d : drags) {
-        SCOPED_TRACE(d.name);
-        CGPoint target{0, 0};
-        screen->scrollViewWillEndDragging(*screen->tableView(), CGPoint{0, d.velocity}, target);
-        EXPECT_EQ(navigation->isNavigationBarHidden(), d.hidden);
     }
 }
 

@@ -180,44 +180,6 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
                                                  RequestState::loaded}));
 }
 
-// Whether an answer replaces the rows is the request's page: a server that
-// answers a refresh as its page 2 still gets the list rebuilt, not extended.
-TEST_F(HotdealsViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
-    answerWith(page(1, 3, {1, 2}, kBanners));
-    model->requestPage();
-    ASSERT_TRUE(settle(1));
-
-    answerWith(page(2, 3, {5, 6}, kBanners));
-    model->requestPage(true);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=1");
-    EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{5, 6}));
-    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 1, 1, 2, 1}));
-}
-
-TEST_F(HotdealsViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForAScroll) {
-    answerWith(page(1, 3, {1, 2}));
-    model->requestPage();
-    ASSERT_TRUE(settle(1));
-
-    answerWith("{}", 500);
-    model->requestPage(false, true);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=2");
-    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 2, 1}));  // the list keeps what it showed
-    // The reload after the failure shows the row again: it stays quiet.
-    showMoreRow();
-    RequestTest::settle();
-    EXPECT_EQ(apiServer().requests().size(), 2u);
-
-    answerWith(page(2, 3, {3}));
-    model->resumeMore();
-    showMoreRow();
-    ASSERT_TRUE(settle(3));
-    EXPECT_EQ(lastQuery(), "order=popular&page=2");  // the same page again, not the one after
-    EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{1, 2, 3}));
-}
-
 TEST_F(HotdealsViewModelTest, ASuccessWithoutDataEndsTheLoadingAndKeepsTheRows) {
     answerWith(page(1, 1, {1}));
     model->requestPage();
@@ -227,23 +189,6 @@ TEST_F(HotdealsViewModelTest, ASuccessWithoutDataEndsTheLoadingAndKeepsTheRows) 
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(model->state(), RequestState::loaded);
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 1, 0}));
-}
-
-TEST_F(HotdealsViewModelTest, ANewerRequestDropsTheAnswerOfTheOlderOne) {
-    answerWith(page(1, 1, {1}));
-    model->requestPage();
-    model->didSelect(Parameters::OfferList::OrderType::price);
-    ASSERT_TRUE(settle(1));
-    runMainUntil([&] { return apiServer().requests().size() >= 2; });
-    RequestTest::settle();
-    ASSERT_EQ(apiServer().requests().size(), 2u);
-    // The two may reach the server in either order.
-    std::vector<std::string> queries{sortedQuery(apiServer().requests()[0]), sortedQuery(apiServer().requests()[1])};
-    std::sort(queries.begin(), queries.end());
-    EXPECT_EQ(queries, (std::vector<std::string>{"order=popular&page=1", "order=price&page=1"}));
-    EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading,
-                                                 RequestState::loaded}));
-    EXPECT_EQ(offerIDs(), std::vector<std::int64_t>{1});
 }
 
 TEST_F(HotdealsViewModelTest, TheAreaKeyFollowsTheChosenAreasAndAPendingDeepLinkCode) {

@@ -1,12 +1,16 @@
 #include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewController.h"
 
+#include "tests/traveler/ui/cells/filter_bar_list/FilterBarListTestSupport.h"
 #include "platform/sdk/FIRAnalytics.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "tests/support/RecordingStatistics.h"
 #include "tests/support/ScreenTest.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/filter_bar_list/KOZFilterBarListSection.h"
 #include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
@@ -25,28 +29,23 @@ using DateRange = Parameters::OfferList::DateRange;
 
 constexpr int kOfferSection = rawValue(KOZFilterBarListSection::contents);
 
-// The smallest view model of such a list: no chips, and the pages it was
-// asked to send, never sent.
-class FakeFilterBarListModel : public KOZFilterBarListViewModel {
-public:
-    FakeFilterBarListModel()
-        : KOZFilterBarListViewModel(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
-    std::vector<std::int64_t> sentPages;
+using filter_bar_list_test::FakeListModel;
 
-protected:
-    void sendPage(const KOZPaging::Ask& ask) override { sentPages.push_back(ask.page); }
-    KOZOfferListFilterButtonCellViewModel::Items makeChips() override { return {}; }
-};
-
-// The smallest list under a pinned bar: a plain bar and the fake model.
+// The smallest list under a pinned bar: a plain bar and a model whose pages
+// the test answers.
 class FakeFilterBarList : public KOZFilterBarListViewController {
 public:
     explicit FakeFilterBarList(KOZFilterBarListSettings settings)
         : KOZFilterBarListViewController(std::string("FakeFilterBarList"), settings) {}
 
-    std::shared_ptr<FakeFilterBarListModel> model;
+    std::shared_ptr<FakeListModel> model;
 
     Parameters::OfferList& query() { return *model->parameter; }
+    std::vector<std::int64_t> pagesSent() const {
+        std::vector<std::int64_t> pages;
+        for (const auto& each : model->sent) pages.push_back(each.page);
+        return pages;
+    }
     void addOffer() {
         model->dataSource->section(kOfferSection)->append(std::make_shared<KOZHeaderTitleTableViewCellModel>("a"));
     }
@@ -54,7 +53,7 @@ public:
 
 protected:
     std::shared_ptr<KOZFilterBarListViewModel> makeViewModel(const std::shared_ptr<UITableView>& table) override {
-        model = KOZBaseViewModel::make<FakeFilterBarListModel>(table);
+        model = KOZBaseViewModel::make<FakeListModel>(table);
         return model;
     }
     std::shared_ptr<UIView> makeFilterBar(const CGRect& frame) override { return std::make_shared<UIView>(frame); }
@@ -82,9 +81,14 @@ TEST(KOZFilterBarListSection, RawValuesAreTheTablePositions) {
 
 class FilterBarListTest : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        registerCellNibs();
+    }
     void TearDown() override {
         dateSheetFactory() = nullptr;
         ScreenTest::TearDown();
+        UINib::unregisterAll();
     }
     std::shared_ptr<FakeFilterBarList> open(bool resetsBar = false, bool singleDayIsRange = false) {
         screen = std::make_shared<FakeFilterBarList>(fakeSettings(resetsBar, singleDayIsRange));
@@ -98,7 +102,7 @@ protected:
 // resting place, the title naming the list only while it is pinned.
 TEST_F(FilterBarListTest, TheBarFollowsTheListAndPinsWithItsTitle) {
     open();
-    EXPECT_EQ(screen->model->sentPages, std::vector<std::int64_t>{1});
+    EXPECT_EQ(screen->pagesSent(), std::vector<std::int64_t>{1});
     EXPECT_EQ(screen->model->state(), RequestState::isLoading);
     EXPECT_TRUE(screen->filterBar()->isHidden()) << "hidden until an answer";
     struct Case {
@@ -167,7 +171,7 @@ TEST_F(FilterBarListTest, ChosenDatesBecomeTheQuerysAndReload) {
         ASSERT_TRUE(applied);
         EXPECT_EQ(applied->start, "2026-12-24");
         EXPECT_EQ(applied->end, singleDayIsRange ? std::optional<std::string>("2026-12-24") : std::nullopt);
-        EXPECT_EQ(screen->model->sentPages, (std::vector<std::int64_t>{1, 1}));
+        EXPECT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 1}));
         handler = nullptr;
         settle();
     }
@@ -192,20 +196,84 @@ TEST_F(FilterBarListTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne) 
     ASSERT_TRUE(detail);
     EXPECT_EQ(*detail->at("order_name").text(), "reviews");
     EXPECT_EQ(screen->query().ordering(), Parameters::OfferList::OrderType::reviews);
-    EXPECT_EQ(screen->model->sentPages, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 1}));
     settle();
 }
 
-// Pull to refresh and a drag: page 1 again with the whole query; a drag asks
-// for no page while nothing failed.
-TEST_F(FilterBarListTest, PullToRefreshAsksForPageOneAndADragAsksForNothingNew) {
+// Pull to refresh asks for page 1 again with the whole query, and a loaded
+// answer ends the refreshing.
+TEST_F(FilterBarListTest, PullToRefreshAsksForPageOneAgain) {
     open();
-    screen->tableView()->setContentOffset(CGPoint{0, 10});
-    screen->scrollViewWillBeginDragging(*screen->tableView());
-    EXPECT_EQ(screen->model->sentPages, std::vector<std::int64_t>{1});
+    screen->model->answer(0, 1, 1, {1});
+    screen->query().nextPage();
+    screen->refreshControl()->beginRefreshing();
     screen->refreshControl()->sendActions(UIControlEvents::valueChanged);
-    EXPECT_EQ(screen->model->sentPages, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(screen->query().page(), 1);
+    screen->model->answer(1, 1, 1, {1});
+    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     settle();
+}
+
+// A failed next page is asked again, the same page, only once the
+// traveller drags the list, not when its row is drawn again.
+TEST_F(FilterBarListTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
+    open();
+    screen->model->answer(0, 1, 2, {1});
+    // The short list shows its load-more row at once, which asks for page 2.
+    ASSERT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 2}));
+    screen->model->fail(1);
+    screen->tableView()->reloadData();
+    screen->tableView()->setContentOffset(CGPoint{0, 1});
+    EXPECT_EQ(screen->pagesSent().size(), 2u);
+    screen->scrollViewWillBeginDragging(*screen->tableView());
+    EXPECT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 2, 2}));
+    settle();
+}
+
+// A failed first page shows the request layer's alert and ends on the
+// empty view, the refreshing over.
+TEST_F(FilterBarListTest, AFailedFirstPageAlertsAndEndsOnTheEmptyView) {
+    open();
+    screen->model->fail(0);
+    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
+    std::shared_ptr<UIViewController> top = screen->navigationController();
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "실패");
+    settle();
+}
+
+// A fast fling up hides the navigation bar, any other drag shows it, and
+// it comes back on every appearance.
+TEST_F(FilterBarListTest, TheNavigationBarFollowsTheDragsVelocityAndComesBackOnAppearing) {
+    open();
+    struct Case {
+        const char* name;
+        CGFloat velocity;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a fast fling up hides it", 0.6, true},
+        {"exactly 0.5 shows it", 0.5, false},
+        {"0.51 hides it", 0.51, true},
+        {"any drag down shows it", -3, false},
+    };
+    auto navigation = screen->navigationController();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGPoint target{0, 100};
+        screen->scrollViewWillEndDragging(*screen->tableView(), CGPoint{0, c.velocity}, target);
+        EXPECT_EQ(navigation->isNavigationBarHidden(), c.hidden);
+        EXPECT_EQ(screen->isShowNavigationBar(), !c.hidden);
+        EXPECT_EQ(target.y, 100);
+    }
+    CGPoint target{0, 0};
+    screen->scrollViewWillEndDragging(*screen->tableView(), CGPoint{0, 1}, target);
+    screen->viewWillAppear(false);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 
 }  // namespace koz_filter_bar_list_tests
