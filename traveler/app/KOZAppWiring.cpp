@@ -15,7 +15,7 @@
 #include "traveler/features/places/KOZCountryCityHandler.h"
 #include "traveler/features/places/KOZCountryTopViewController.h"
 #include "traveler/app/routes/KOZNavigator.h"
-#include "traveler/ui/base/ModalTransitionAnimator.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "traveler/app/routes/AccommodationRoutes.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -24,12 +24,10 @@
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
-#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 #include "traveler/features/accommodation/people_room/KOZSelectAccommodationPeopleRoomCountViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
-#include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/navigator/Navigator.h"
@@ -63,7 +61,6 @@
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
-#include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -144,16 +141,6 @@ void wirePlaces() {
     routes.lodgings = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
                          const std::optional<Variant::Map>& parameters) {
         (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
-    };
-    routes.lodgeCalendar = [](const std::shared_ptr<UIViewController>& page,
-                              const std::optional<Parameters::OfferList::DateRange>& range,
-                              std::function<void(const std::optional<Parameters::OfferList::DateRange>&)> done)
-        -> std::shared_ptr<void> {
-        auto sheet = KOZOffersListCalendarViewController::make(
-            KOZOffersListCalendarViewController::ViewType::Case::reservationLodge, range, std::move(done));
-        auto animator = makeBottomSheetTransition(sheet);
-        if (page) page->present(sheet, true);
-        return animator;
     };
     KOZLandmarksViewController::offersRoute() = offers;
     registerCountryTopNibs();
@@ -289,15 +276,12 @@ void wireChat() {
     };
 }
 
-// The wish-list tab while someone is signed in, its rows, and the
-// travel-date calendar a wished city's page opens.
+// The wish-list tab while someone is signed in and its rows.
 void wireWishlist() {
     registerWishlistNibs();
     KOZTabBarController::screens().wishlist = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZWishlistContainerViewController>());
     };
-    KOZWishListViewController::calendarFactory() =
-        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::wishlist);
 }
 
 // The profile tab, its rows and scene, and the invitation screen it opens.
@@ -339,18 +323,9 @@ void wireMessagesTab() {
     };
 }
 
-// The guesthouse list's date chip opens the offer lists' date sheet.
-void wireGuesthouseList() {
-    registerAccommodationNibs();
-    KOZKoreanLodgeViewController::calendarSheetFactory() =
-        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::normal);
-}
-
-// The accommodation home's dates open the offer lists' date sheet for hotel stays.
-void wireAccommodationHome() {
-    KOZAccommodationHomeViewController::calendarSheetFactory() =
-        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::reservationHotel);
-}
+// Every screen's travel dates (the offer lists', a hotel or guesthouse
+// stay's, a wished city's) open the offer lists' date sheet.
+void wireDateSheet() { dateSheetFactory() = KOZOffersListCalendarViewController::factory(); }
 
 // The accommodation home opens the hotel destination search from "Main_v2"
 // and the people-and-room sheet through its factory.
@@ -366,12 +341,6 @@ void wireHotelSearch() {
         sheet->updateDataHandler = std::move(handler);
         return sheet;
     };
-}
-
-// The hot-deal list's date chip opens the offer lists' date sheet.
-void wireHotdealList() {
-    KOZHotdealsViewController::calendarSheetFactory() =
-        KOZOffersListCalendarViewController::factory(KOZOffersListCalendarViewController::ViewType::Case::normal);
 }
 
 }  // namespace
@@ -390,10 +359,9 @@ void wireApplication() {
     registerReviewRowNibs();
     registerReviewDetailRowNibs();
     registerHotdealsNibs();
-    wireGuesthouseList();
-    wireAccommodationHome();
+    registerAccommodationNibs();
+    wireDateSheet();
     wireHotelSearch();
-    wireHotdealList();
     registerRegistReviewRowNibs();
     // The review writer the review screens open by its scene name.
     KOZRegistReviewViewController::registerStoryboard();

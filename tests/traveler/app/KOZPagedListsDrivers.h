@@ -219,13 +219,13 @@ public:
         screen_ = std::make_shared<KOZHotdealsViewController>();
         navigation_ = pagedListsHostIn(window, screen_);
     }
-    UIScrollView& list() override { return *screen_->tableView; }
+    UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override {
         screen_->viewModel->parameter->refresh();
-        screen_->viewModel->requestHotdeals(true);
+        screen_->viewModel->requestPage(true);
     }
     int entries() override {
-        return pagedListsRowsOf(screen_->viewModel->dataSource, rawValue(KOZHotdealsViewModel::Section::contents));
+        return pagedListsRowsOf(screen_->viewModel->dataSource, rawValue(KOZFilterBarListSection::contents));
     }
     bool loading() override { return screen_->viewModel->isRequesting(); }
 
@@ -241,10 +241,10 @@ public:
         screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
         navigation_ = pagedListsHostIn(window, screen_);
     }
-    UIScrollView& list() override { return *screen_->tableView; }
+    UIScrollView& list() override { return *screen_->tableView(); }
     void refresh() override {
         screen_->viewModel->parameter->refresh();
-        screen_->viewModel->requestLodgings(true);
+        screen_->viewModel->requestPage(true);
     }
     int entries() override {
         // Guesthouse rows only: an event banner may stand among them.

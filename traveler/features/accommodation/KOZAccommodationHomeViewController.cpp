@@ -62,11 +62,6 @@ void presentPartnerPage(const std::string& address, std::string title) {
 
 }  // namespace
 
-KOZAccommodationHomeViewController::CalendarSheetFactory& KOZAccommodationHomeViewController::calendarSheetFactory() {
-    static CalendarSheetFactory factory;
-    return factory;
-}
-
 KOZAccommodationHomeViewController::PeopleRoomSheetFactory&
 KOZAccommodationHomeViewController::peopleRoomSheetFactory() {
     static PeopleRoomSheetFactory factory;

@@ -31,7 +31,7 @@ class UIButton;
 // to the screens it opens. The header's destination opens the destination
 // search (from "Main_v2"), whose choice is kept among the three recent
 // destinations and becomes the header's; dates open the offer lists'
-// calendar sheet (calendarSheetFactory(), filled by the application);
+// calendar sheet (the application's date sheet, KOZDateSheetPurpose::hotelStay);
 // people open the people-and-room sheet (peopleRoomSheetFactory()); the region button opens the
 // region picker, whose choice opens that place's guesthouse list 0.5 s
 // later. Hotel rows and the header's search open the partner's pages in the
@@ -46,10 +46,6 @@ class KOZAccommodationHomeViewController : public KOZCoverViewController,
 public:
     using DateRange = Parameters::OfferList::DateRange;
     using DateHandler = KOZDateSheetHandler;
-    // Makes the offer lists' calendar sheet for hotel stays showing `range`;
-    // the sheet calls the handler with the confirmed range.
-    using CalendarSheetFactory = KOZDateSheetFactory;
-    static CalendarSheetFactory& calendarSheetFactory();
     // Makes the people-and-room sheet starting at the three counts; the
     // sheet calls the handler with the confirmed adults, children and rooms.
     using PeopleRoomHandler = std::function<void(std::int64_t, std::int64_t, std::int64_t)>;

@@ -61,12 +61,11 @@ void KOZAccommodationHomeViewController::presentAsSheet(const std::shared_ptr<UI
 }
 
 void KOZAccommodationHomeViewController::showReservationLodgeCalendarView() {
-    const auto& factory = calendarSheetFactory();
     auto model = headerView ? headerView->viewModel : nullptr;
-    if (!factory || !model || !model->startDate || !model->endDate) return;
+    if (!model || !model->startDate || !model->endDate) return;
     const auto range = DateRange::date(KOZHotelSearchState::wireDay(*model->startDate),
                                        KOZHotelSearchState::wireDay(*model->endDate));
-    auto sheet = factory(range, [weak = weakSelf()](const std::optional<DateRange>& chosen) {
+    auto sheet = makeDateSheet(KOZDateSheetPurpose::hotelStay, range, [weak = weakSelf()](const std::optional<DateRange>& chosen) {
         if (!chosen || !chosen->end) return;
         const auto start = KOZHotelSearchState::dateFromWireDay(chosen->start);
         const auto end = KOZHotelSearchState::dateFromWireDay(*chosen->end);

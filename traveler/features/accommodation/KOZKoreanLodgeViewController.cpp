@@ -19,13 +19,6 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZNavigationController.h"
-#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
-#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
-#include "traveler/ui/cells/support/KOZHotdealsSection.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -40,11 +33,6 @@ void postLodgeListClick(KOZStatistics::click::Accommodation kind) {
 
 }  // namespace
 
-KOZKoreanLodgeViewController::CalendarSheetFactory& KOZKoreanLodgeViewController::calendarSheetFactory() {
-    static CalendarSheetFactory factory;
-    return factory;
-}
-
 KOZKoreanLodgeViewController::KOZKoreanLodgeViewController()
     : KOZFilterBarListViewController(std::string("KOZKoreanLodgeViewController"),
                                      KOZFilterBarListSettings{
@@ -53,8 +41,6 @@ KOZKoreanLodgeViewController::KOZKoreanLodgeViewController()
                                          .emptyViewType = KOZNoDataEmptyView::ViewType::koreanLodgeNoDataWithFilter,
                                          .statisticsScreen = lodgeListScreen(),
                                          .offerSection = StatPropertyValue::lodge_list,
-                                         .contentsSection = rawValue(KOZHotdealsSection::contents),
-                                         .dateSheetFactory = &calendarSheetFactory(),
                                      }) {}
 
 KOZKoreanLodgeViewController::~KOZKoreanLodgeViewController() = default;
@@ -79,18 +65,10 @@ void KOZKoreanLodgeViewController::viewDidAppear(bool animated) {
 
 // ---- set-up
 
-void KOZKoreanLodgeViewController::setupViewModel() {
-    viewModel = KOZKoreanLodgeViewModel::make(viewParam, tableView);
-    auto weak = weakSelf();
-    viewModel->updateStateHandlerBlock = [weak](RequestState newState) {
-        if (auto self = weak.lock()) self->setState(newState);
-    };
-    viewModel->showCalendarViewHandler = [weak] {
-        if (auto self = weak.lock()) self->showCalendarView();
-    };
-    viewModel->showSortingViewHandler = [weak] {
-        if (auto self = weak.lock()) self->showSortingView();
-    };
+std::shared_ptr<KOZFilterBarListViewModel> KOZKoreanLodgeViewController::makeViewModel(
+    const std::shared_ptr<UITableView>& table) {
+    viewModel = KOZKoreanLodgeViewModel::make(viewParam, table);
+    return viewModel;
 }
 
 void KOZKoreanLodgeViewController::setupRegionChoiceView() {
@@ -115,27 +93,8 @@ void KOZKoreanLodgeViewController::updateRegionChoiceView() {
     chooser->updateView(country, city);
 }
 
-void KOZKoreanLodgeViewController::registerRows(UITableView& table) {
-    ext::register_<KOZHotdealBannerTableViewCell>(table);
-    ext::register_<KOZHeaderTitleTableViewCell>(table);
-    ext::register_<KOZCountryCityOfferTableViewCell>(table);
-    ext::register_<KOZBaseCollectionViewTableViewCell>(table);
+void KOZKoreanLodgeViewController::registerOwnRows(UITableView& table) {
     ext::register_<KOZAccommodationHomeBannerTableViewCell>(table);
-    ext::register_<KOZMoreTableViewCell>(table);
-}
-
-void KOZKoreanLodgeViewController::requestFirstPage() { viewModel->requestLodgings(false, false); }
-
-Parameters::OfferList* KOZKoreanLodgeViewController::listQuery() const {
-    return viewModel ? viewModel->parameter.get() : nullptr;
-}
-
-std::shared_ptr<KOZOffer> KOZKoreanLodgeViewController::offerIn(const std::shared_ptr<UITableViewCell>& cell) const {
-    return KOZCountryCityOfferTableViewCell::offerOf(cell);
-}
-
-void KOZKoreanLodgeViewController::listDragged() {
-    if (viewModel) viewModel->resumeMore();
 }
 
 void KOZKoreanLodgeViewController::resetFilters() {
@@ -144,12 +103,6 @@ void KOZKoreanLodgeViewController::resetFilters() {
     viewModel->parameter->update(LodgeListQuery::UpdateParameterType::dateRange{std::nullopt});
     viewModel->parameter->refresh();
     refresh();
-}
-
-void KOZKoreanLodgeViewController::refresh() {
-    if (!viewModel) return;
-    viewModel->parameter->refresh();
-    viewModel->requestLodgings(true, false);
 }
 
 // ---- table and scrolling
@@ -162,16 +115,10 @@ void KOZKoreanLodgeViewController::offerOpened(const KOZOffer& offer) {
 void KOZKoreanLodgeViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     KOZFilterBarListViewController::scrollViewDidScroll(scrollView);
     KOZLog("scrollView.contentOffset.y : ", scrollView.contentOffset().y, " ||| regionChoiceViewPosY : ",
-           regionChoiceViewPosY);
+           filterBarPosY());
 }
 
 // ---- filters
-
-void KOZKoreanLodgeViewController::showSortingView() {
-    if (!viewModel) return;
-    auto sheet = KOZOffersListOrderingViewController::make(*viewModel->parameter, orderChosenHandler());
-    presentSheet(sheet, sheet->tableView.lock());
-}
 
 void KOZKoreanLodgeViewController::showSelectRegion() {
     if (!viewModel) return;

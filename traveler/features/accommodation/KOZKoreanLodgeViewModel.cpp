@@ -1,6 +1,5 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 
-#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/lists/UITableView.h"
@@ -21,18 +20,12 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
-#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
 namespace {
 
 using LodgeQuery = Parameters::OfferList;
-using LodgeSection = KOZKoreanLodgeViewModel::Section;
-
-constexpr int lodgeSectionIndex(LodgeSection section) { return static_cast<int>(section); }
-
 // A banner among the guesthouses reports its tap only when its link is an
 // absolute address; which of those open is the navigator's banner rule.
 bool isAbsoluteLodgeBannerLink(const std::string& link) {
@@ -83,29 +76,9 @@ Variant::Map KOZKoreanLodgeViewModel::requestDictionary() const {
     return query;
 }
 
-void KOZKoreanLodgeViewModel::requestLodgings(bool refresh, bool isMore) {
-    // The paging rule says whether a next page may go out; a first page
-    // always does, replacing whatever is under way.
-    const auto ask = paging_.ask(isMore && !refresh);
-    if (!ask) return;
-    if (ask->isFirst()) setState(RequestState::isLoading);
-    parameter->setPage(ask->page);
-
-    std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
-    KOZRequest::Accommodations::Lodgings::get(
-        std::nullopt, requestDictionary(),
-        [weak, ask = *ask](const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result) {
-            auto self = weak.lock();
-            if (!self) return;
-            const auto read = [](const KOZAccommodationLodgingsProtocol& answer) {
-                return pagingAnswer(answer.pagination(), answer.offers().size());
-            };
-            if (admitPage(*self, self->paging_, ask, result, read, lodgeSectionIndex(LodgeSection::more))) {
-                // A failed page gives its number back: the query names the page shown.
-                if (!result) self->parameter->setPage(self->paging_.shownPage());
-                self->processLodginsResult(result, ask.isFirst());
-            }
-        });
+void KOZKoreanLodgeViewModel::sendPage(const KOZPaging::Ask& ask) {
+    KOZRequest::Accommodations::Lodgings::get(std::nullopt, requestDictionary(),
+                                              pageCompletion(ask, &KOZKoreanLodgeViewModel::processLodginsResult));
 }
 
 void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result,
@@ -151,13 +124,8 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
                     (void)openBannerLink(banner->link());
                     postLodgeBannerFirstGenerationClick(*banner);
                 });
-            if (auto section = dataSource->section(lodgeSectionIndex(LodgeSection::banner))) section->append(row);
+            if (auto rows = section(Section::banner)) rows->append(row);
         }
-        auto table = dataSource->tableView();
-        std::weak_ptr<UITableView> weakTable = table;
-        DispatchQueue::main().asyncAfter(0, [weakTable] {
-            if (auto shown = weakTable.lock()) shown->scrollRectToVisible(CGRect{}, false);
-        });
     }
 
     updateHeaderMenuCell();
@@ -174,7 +142,7 @@ void KOZKoreanLodgeViewModel::processLodginsResult(const KOZRequestResult<KOZAcc
 
 void KOZKoreanLodgeViewModel::appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
                                             const KOZAccommodationLodgingsProtocol& answer) {
-    auto contents = dataSource->section(lodgeSectionIndex(LodgeSection::contents));
+    auto contents = section(Section::contents);
     auto lodging = std::dynamic_pointer_cast<KOZOffer>(offer);
     if (!contents || !lodging) return;
     const auto eventBanners = answer.lodgingEventBanners();
@@ -194,7 +162,7 @@ void KOZKoreanLodgeViewModel::appendLodging(const std::shared_ptr<KOZOfferLeastP
 }
 
 void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner) {
-    auto contents = dataSource->section(lodgeSectionIndex(LodgeSection::contents));
+    auto contents = section(Section::contents);
     if (!contents || !banner) return;
     // The banner among the guesthouses reports in both generations; the one
     // closing a short list only in the second.
@@ -206,22 +174,6 @@ void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerP
     };
     contents->append(std::make_shared<KOZAccommodationHomeBannerTableViewCellModel>(
         banner, UIEdgeInsets{10, 0, 0, 0}, std::move(tap)));
-}
-
-void KOZKoreanLodgeViewModel::resumeMore() {
-    if (paging_.resume()) requestLodgings(false, true);
-}
-
-void KOZKoreanLodgeViewModel::updateMoreRow() {
-    auto more = dataSource->section(lodgeSectionIndex(LodgeSection::more));
-    if (!more) return;
-    std::weak_ptr<KOZKoreanLodgeViewModel> weak = std::static_pointer_cast<KOZKoreanLodgeViewModel>(shared_from_this());
-    updateLoadMoreRow(
-        *more, paging_.hasMore(),
-        [weak] {
-            if (auto self = weak.lock()) self->requestLodgings(false, true);
-        },
-        pagingMayAsk(weak, &KOZKoreanLodgeViewModel::paging_));
 }
 
 KOZOfferListFilterButtonCellViewModel::Items KOZKoreanLodgeViewModel::makeChips() {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "platform/foundation/values/Variant.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZPaging.h"
-#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +16,13 @@ class KOZCountry;
 class KOZOfferLeastProtocol;
 class TableViewDataSource;
 
+// The input of the guesthouse list.
+struct KOZKoreanLodgeViewParam {
+    std::shared_ptr<KOZCountry> country;
+    std::shared_ptr<KOZCity> city;
+    std::optional<Variant::Map> parameter;
+};
+
 // The view model of the guesthouse list ("한인민박") of a country or city: it
 // owns the list's query (page, order, dates, place), asks GET
 // "/accommodations/lodgings" one page at a time and turns each answer into
@@ -28,22 +31,14 @@ class TableViewDataSource;
 // opens tapped banners' links through the navigator and posts the banner and
 // wish analytics.
 //
-// Its pages follow KOZPaging: a first page (a refresh, a filter or a sort)
-// replaces whatever is under way, whose answer is then dropped; a next page
-// goes out once, never past the total pages; a repeated or empty next page
-// ends paging. A failed next page is asked again only after resumeMore()
-// (the screen calls it when the traveller drags the list) or a refresh, so a
-// failing server never gets a loop of requests and alerts. Every answer of
-// the current request ends the loading state, a success without data
-// included.
+// Its paging is the base's. Every answer of the current request ends the
+// loading state, a success without data included.
 //
 // Made with make(); the screen fills the handlers (capturing itself weakly).
 // The request, the load-more row and the chips hold the model weakly. Main
 // thread only.
 class KOZKoreanLodgeViewModel : public KOZFilterBarListViewModel {
 public:
-    static constexpr std::array<Section, 5> allSections = kAllHotdealsSections;
-
     static std::shared_ptr<KOZKoreanLodgeViewModel> make(const std::optional<KOZKoreanLodgeViewParam>& viewParam,
                                                          const std::shared_ptr<UITableView>& tableView);
     explicit KOZKoreanLodgeViewModel(const std::optional<KOZKoreanLodgeViewParam>& viewParam);
@@ -54,24 +49,18 @@ public:
     std::shared_ptr<KOZCity> city;
     std::vector<std::shared_ptr<KOZCountry>> countries;
 
-    // `refresh` asks for page 1; `isMore` for the page after the last one
-    // shown, when the paging rule lets one go out.
-    virtual void requestLodgings(bool refresh = false, bool isMore = false);
     // `firstPage` (the request's page 1) rebuilds the list; a further page
     // appends its guesthouses.
     virtual void processLodginsResult(const KOZRequestResult<KOZAccommodationLodgingsProtocol>& result,
                                       bool firstPage);
-
-    // Lets the load-more row ask again after a failed next page.
-    void resumeMore();
-    // Whether a request of this list is under way.
-    bool isRequesting() const { return paging_.isLoading(); }
 
     // The query the next request sends: the offer-list query with "country"
     // and "city" set to the place's key names (left out when absent or "").
     Variant::Map requestDictionary() const;
 
 protected:
+    // GET "/accommodations/lodgings" with requestDictionary().
+    void sendPage(const KOZPaging::Ask& ask) override;
     // Date and sort.
     KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
 
@@ -79,7 +68,4 @@ private:
     void appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
                        const KOZAccommodationLodgingsProtocol& answer);
     void appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner);
-    void updateMoreRow();
-
-    KOZPaging paging_;
 };

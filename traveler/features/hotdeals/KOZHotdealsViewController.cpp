@@ -13,15 +13,8 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/base/KOZNavigationController.h"
-#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZTitleOrderTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
-#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
-#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
-#include "traveler/ui/cells/support/KOZHotdealsSection.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -50,27 +43,19 @@ std::string nameOr(const std::shared_ptr<KOZNameCodeProtocol>& entry, std::strin
 
 }  // namespace
 
-KOZHotdealsViewController::CalendarSheetFactory& KOZHotdealsViewController::calendarSheetFactory() {
-    static CalendarSheetFactory factory;
-    return factory;
-}
-
 KOZHotdealsViewController::KOZHotdealsViewController()
     : KOZFilterBarListViewController(std::string("KOZHotdealsViewController"),
                                      KOZFilterBarListSettings{
                                          .defaultBarPosY = defaultCategoryViewPosY,
+                                         // The bar's position is only taken from the first load on.
+                                         .barPosYBeforeLoad = 0,
                                          .pinnedTitle = DEFAULT_TITLE,
                                          .emptyViewType = KOZNoDataEmptyView::ViewType::hotdealNoDataWithFilter,
                                          .statisticsScreen = hotdealScreen(),
                                          .offerSection = StatPropertyValue::hotdeal_main,
-                                         .contentsSection = rawValue(KOZHotdealsSection::contents),
-                                         .dateSheetFactory = &calendarSheetFactory(),
                                          .resetsBarOnLoad = true,
                                          .singleDayIsRange = true,
-                                     }) {
-    // The bar's position is only taken from the first load on.
-    filterBarPosY = 0;
-}
+                                     }) {}
 
 KOZHotdealsViewController::~KOZHotdealsViewController() = default;
 
@@ -94,27 +79,19 @@ void KOZHotdealsViewController::viewDidAppear(bool animated) {
 
 // ---- set-up
 
-void KOZHotdealsViewController::setupViewModel() {
-    viewModel = KOZHotdealsViewModel::make(tableView);
+std::shared_ptr<KOZFilterBarListViewModel> KOZHotdealsViewController::makeViewModel(
+    const std::shared_ptr<UITableView>& table) {
+    viewModel = KOZHotdealsViewModel::make(table);
     if (!area.empty()) viewModel->area = area;
     // The link's value is both the category's name and code; it reaches the
     // request only as a form-encoded query value.
     if (!classification.empty())
         viewModel->parameter->update(
             HotdealQuery::UpdateParameterType::category{KOZClassification::make(classification, classification)});
-    auto weak = weakSelf();
-    viewModel->updateStateHandlerBlock = [weak](RequestState newState) {
-        if (auto self = weak.lock()) self->setState(newState);
-    };
-    viewModel->showCalendarViewHandler = [weak] {
-        if (auto self = weak.lock()) self->showCalendarView();
-    };
-    viewModel->showCategoryViewHandler = [weak] {
+    viewModel->showCategoryViewHandler = [weak = weakSelf()] {
         if (auto self = weak.lock()) self->presentCategory();
     };
-    viewModel->showSortingViewHandler = [weak] {
-        if (auto self = weak.lock()) self->showSortingView();
-    };
+    return viewModel;
 }
 
 void KOZHotdealsViewController::setupCategoryView() {
@@ -129,28 +106,7 @@ void KOZHotdealsViewController::setupCategoryView() {
     };
 }
 
-void KOZHotdealsViewController::registerRows(UITableView& table) {
-    ext::register_<KOZHotdealBannerTableViewCell>(table);
-    ext::register_<KOZTitleOrderTableViewCell>(table);
-    ext::register_<KOZHeaderTitleTableViewCell>(table);
-    ext::register_<KOZCountryCityOfferTableViewCell>(table);
-    ext::register_<KOZBaseCollectionViewTableViewCell>(table);
-    ext::register_<KOZMoreTableViewCell>(table);
-}
-
-void KOZHotdealsViewController::requestFirstPage() { viewModel->requestHotdeals(false, false); }
-
-Parameters::OfferList* KOZHotdealsViewController::listQuery() const {
-    return viewModel ? viewModel->parameter.get() : nullptr;
-}
-
-std::shared_ptr<KOZOffer> KOZHotdealsViewController::offerIn(const std::shared_ptr<UITableViewCell>& cell) const {
-    return KOZCountryCityOfferTableViewCell::offerOf(cell);
-}
-
-void KOZHotdealsViewController::listDragged() {
-    if (viewModel) viewModel->tableViewDidScroll();
-}
+void KOZHotdealsViewController::registerOwnRows(UITableView& table) { ext::register_<KOZTitleOrderTableViewCell>(table); }
 
 void KOZHotdealsViewController::resetFilters() {
     if (!viewModel) return;
@@ -161,12 +117,6 @@ void KOZHotdealsViewController::resetFilters() {
     viewModel->parameter->update(HotdealQuery::UpdateParameterType::dateRange{std::nullopt});
     viewModel->parameter->refresh();
     refresh();
-}
-
-void KOZHotdealsViewController::refresh() {
-    if (!viewModel) return;
-    viewModel->parameter->refresh();
-    viewModel->requestHotdeals(true, false);
 }
 
 // ---- areas
@@ -226,7 +176,7 @@ void KOZHotdealsViewController::completeCategoryHandler(SubType type, int index)
     updateCategoryView();
     // A new area lists all its categories; dates and order stay.
     viewModel->parameter->update(HotdealQuery::UpdateParameterType::category{nullptr});
-    viewModel->requestHotdeals(true, false);
+    viewModel->requestPage(true, false);
 }
 
 // ---- filters
@@ -256,10 +206,4 @@ void KOZHotdealsViewController::presentCategory() {
     };
     presentAsSheet(sheet, sheet->tableView().lock());
     navigation->present(sheet, true);
-}
-
-void KOZHotdealsViewController::showSortingView() {
-    if (!viewModel) return;
-    auto sheet = KOZOffersListOrderingViewController::make(*viewModel->parameter, orderChosenHandler());
-    presentSheet(sheet, sheet->tableView.lock());
 }

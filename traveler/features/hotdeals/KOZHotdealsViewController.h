@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/ui/filter_bar_list/KOZFilterBarListViewController.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewController.h"
 
 #include <memory>
 #include <string>
@@ -19,13 +19,10 @@ class KOZHotdealsViewModel;
 // order: every answer asks for page 1 with the whole query).
 //
 // `area` and `classification` are read once, when the view loads. Every
-// handler the screen hands out holds it weakly. The date sheet belongs to
-// the offer lists: the application fills calendarSheetFactory(); without it
-// the date chip only records its click. Main thread only.
+// handler the screen hands out holds it weakly. Without the application's
+// date sheet the date chip only records its click. Main thread only.
 class KOZHotdealsViewController : public KOZFilterBarListViewController {
 public:
-    static CalendarSheetFactory& calendarSheetFactory();
-
     // The two levels of the area bar.
     enum class SubType { parent, child };
 
@@ -41,31 +38,23 @@ public:
 
     std::shared_ptr<KOZHotdealsViewModel> viewModel;
     std::weak_ptr<KOZHotdealCategoryView> categoryView;
-    std::weak_ptr<NSLayoutConstraint>& categoryViewConstraintTop = filterBarConstraintTop;
-    CGFloat& categoryViewPosY = filterBarPosY;
 
     void viewDidAppear(bool animated) override;
 
-    void setupViewModel() override;
     void setupCategoryView();
     void presentSubs(SubType type);
     // `index` 0 is the whole level, k the area at k - 1; an index past the
     // list is taken as the whole level.
     void completeCategoryHandler(SubType type, int index);
     void updateCategoryView();
-    void refresh() override;
-    void showSortingView();
     void presentCategory();
 
 protected:
-    void registerRows(UITableView& table) override;
-    void requestFirstPage() override;
-    Parameters::OfferList* listQuery() const override;
+    std::shared_ptr<KOZFilterBarListViewModel> makeViewModel(const std::shared_ptr<UITableView>& table) override;
+    void registerOwnRows(UITableView& table) override;
     std::shared_ptr<UIView> makeFilterBar(const CGRect& frame) override;
     void setupFilterBar() override { setupCategoryView(); }
     void updateFilterBar() override { updateCategoryView(); }
-    std::shared_ptr<KOZOffer> offerIn(const std::shared_ptr<UITableViewCell>& cell) const override;
-    void listDragged() override;
     void resetFilters() override;
 
 private:

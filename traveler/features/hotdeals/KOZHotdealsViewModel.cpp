@@ -18,8 +18,6 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/cells/carousel/offer_list/KOZOfferListFilterButtonCellViewModel.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
-#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
-#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
@@ -67,14 +65,7 @@ std::shared_ptr<KOZHotdealsViewModel> KOZHotdealsViewModel::make(const std::shar
 KOZHotdealsViewModel::KOZHotdealsViewModel()
     : KOZFilterBarListViewModel(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
 
-void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
-    // The paging rule says whether a next page may go out; a first page
-    // always does, replacing whatever is under way.
-    const auto ask = paging_.ask(isMore && !refresh);
-    if (!ask) return;
-    if (ask->isFirst()) setState(RequestState::isLoading);
-    parameter->setPage(ask->page);
-
+void KOZHotdealsViewModel::sendPage(const KOZPaging::Ask& ask) {
     auto query = parameter->dictionary();
     if (selectedchildArea) {
         query.insert_or_assign("area", Variant(selectedchildArea->code()));
@@ -94,19 +85,7 @@ void KOZHotdealsViewModel::requestHotdeals(bool refresh, bool isMore) {
                              selectedchildArea ? selectedchildArea->name() : std::string()}})
         .post();
 
-    std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-    KOZRequest::offers::hotdeals(query, [weak, ask = *ask](const KOZRequestResult<KOZHotdealsProtocol>& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto read = [](const KOZHotdealsProtocol& answer) {
-            return pagingAnswer(answer.pagination(), answer.offers().size());
-        };
-        if (admitPage(*self, self->paging_, ask, result, read, rawValue(Section::more))) {
-            // A failed page gives its number back: the query names the page shown.
-            if (!result) self->parameter->setPage(self->paging_.shownPage());
-            self->processHotdealsResult(result, ask.isFirst());
-        }
-    });
+    KOZRequest::offers::hotdeals(query, pageCompletion(ask, &KOZHotdealsViewModel::processHotdealsResult));
 }
 
 void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result,
@@ -132,9 +111,6 @@ void KOZHotdealsViewModel::processHotdealsResult(const KOZRequestResult<KOZHotde
         startFirstPage(std::string(Constants::StringValue::airtel), 0, kHotdealTitleBottom);
         if (offers.empty()) dataSource->reloadData();
         scrollToTopSoon();
-        DispatchQueue::main().async([self = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this())] {
-            if (auto table = self->dataSource->tableView()) table->scrollRectToVisible(CGRect{}, false);
-        });
         const auto banners = answer->banners();
         if (banners && !banners->empty() && !offers.empty())
             if (auto rows = section(Section::banner))
@@ -182,18 +158,6 @@ void KOZHotdealsViewModel::appendOffers(const KOZHotdealsProtocol& answer) {
     }
 }
 
-void KOZHotdealsViewModel::updateMoreRow() {
-    auto rows = section(Section::more);
-    if (!rows) return;
-    std::weak_ptr<KOZHotdealsViewModel> weak = std::static_pointer_cast<KOZHotdealsViewModel>(shared_from_this());
-    updateLoadMoreRow(
-        *rows, paging_.hasMore(),
-        [weak] {
-            if (auto self = weak.lock()) self->requestHotdeals(false, true);
-        },
-        pagingMayAsk(weak, &KOZHotdealsViewModel::paging_));
-}
-
 KOZOfferListFilterButtonCellViewModel::Items KOZHotdealsViewModel::makeChips() {
     const auto dateRange =
         parameter->get<Parameters::OfferList::DateRange>(Parameters::OfferList::GetParameterType::dateRange);
@@ -228,7 +192,7 @@ void KOZHotdealsViewModel::completeCategory(std::size_t index) {
             KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickHotdealCategory{codeNumber(chosen->code())}})
             .post();
     }
-    requestHotdeals(true, false);
+    requestPage(true, false);
 }
 
 void KOZHotdealsViewModel::completeSelect(std::optional<Parameters::OfferList::DateRange> dateRange) {
@@ -236,15 +200,11 @@ void KOZHotdealsViewModel::completeSelect(std::optional<Parameters::OfferList::D
     parameter->refresh();
     KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::clickOffersCalendarFilter{}})
         .post();
-    requestHotdeals(true, false);
+    requestPage(true, false);
 }
 
 void KOZHotdealsViewModel::didSelect(Parameters::OfferList::OrderType ordering) {
     parameter->update(Parameters::OfferList::UpdateParameterType::order{ordering});
     parameter->refresh();
-    requestHotdeals(false, false);
-}
-
-void KOZHotdealsViewModel::tableViewDidScroll() {
-    if (paging_.resume()) requestHotdeals(false, true);
+    requestPage(false, false);
 }

@@ -2,8 +2,7 @@
 
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/ui/base/KOZPaging.h"
-#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,18 +20,14 @@ class UIViewController;
 
 // The view model of the hot-deal list: owns the list's query (page, order,
 // category, dates, area), asks GET "/offers/hot-deal" one page at a time and
-// turns each answer into the five sections of KOZHotdealsSection: the title
-// "에어텔", a banner pager (first pages with banners and offers), the row of
-// date, category and sort chips (made once, then updated), the offer rows
-// (later pages append) and the load-more row while pages remain.
+// turns each answer into the five sections of KOZFilterBarListSection: the
+// title "에어텔", a banner pager (first pages with banners and offers), the
+// row of date, category and sort chips (made once, then updated), the offer
+// rows (later pages append) and the load-more row while pages remain.
 //
-// Its pages follow KOZPaging: a first-page request (refresh, filter, order)
-// replaces the one under way, whose answer is then dropped; a next page goes
-// out once, never past the total pages; a repeated or empty next page ends
-// paging. Every answer ends the loading state, an answer without data
-// included. A failed next page is asked again only after the list is
-// dragged (tableViewDidScroll) or refreshed. A deep-link area code stays pending until an answer with data
-// applies it to the chosen areas.
+// Its paging is the base's. Every answer ends the loading state, an answer
+// without data included. A deep-link area code stays pending until an
+// answer with data applies it to the chosen areas.
 //
 // Made with make(); the screen keeps it. The request completion, the
 // load-more row and the chips hold it weakly. Main thread only.
@@ -62,8 +57,6 @@ public:
     // `firstPage` (the request's page 1) replaces the rows; a further page
     // appends to them, whatever page the answer says it is.
     virtual void processHotdealsResult(const KOZRequestResult<KOZHotdealsProtocol>& result, bool firstPage);
-    // `refresh` starts again from page 1; `isMore` asks for the next page.
-    virtual void requestHotdeals(bool refresh = false, bool isMore = false);
     // Reorders and asks for page 1.
     virtual void didSelect(Parameters::OfferList::OrderType ordering);
 
@@ -71,20 +64,14 @@ public:
     // out of that range is ignored.
     void completeCategory(std::size_t index);
     void completeSelect(std::optional<Parameters::OfferList::DateRange> dateRange);
-    // The list moved: a load-more row quiet after a failed page may ask again.
-    void tableViewDidScroll();
-
-    // Whether a request is under way.
-    bool isRequesting() const { return paging_.isLoading(); }
 
 protected:
+    // GET "/offers/hot-deal" with the query and the area.
+    void sendPage(const KOZPaging::Ask& ask) override;
     // Date, category and sort.
     KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
 
 private:
     void applyPendingArea(const KOZHotdealsProtocol& answer);
     void appendOffers(const KOZHotdealsProtocol& answer);
-    void updateMoreRow();
-
-    KOZPaging paging_;
 };

@@ -59,9 +59,20 @@ std::shared_ptr<KOZOffersListCalendarViewController> KOZOffersListCalendarViewCo
     return sheet;
 }
 
-KOZDateSheetFactory KOZOffersListCalendarViewController::factory(ViewType type) {
-    return [type](const std::optional<DateRange>& range, KOZDateSheetHandler handler) -> std::shared_ptr<UIViewController> {
-        return make(type, range, std::move(handler));
+KOZOffersListCalendarViewController::ViewType KOZOffersListCalendarViewController::kindFor(KOZDateSheetPurpose purpose) {
+    switch (purpose) {
+        case KOZDateSheetPurpose::hotelStay: return ViewType(CalendarCase::reservationHotel);
+        case KOZDateSheetPurpose::lodgeStay: return ViewType(CalendarCase::reservationLodge);
+        case KOZDateSheetPurpose::wishlist: return ViewType(CalendarCase::wishlist);
+        case KOZDateSheetPurpose::offerList: break;
+    }
+    return ViewType(CalendarCase::normal);
+}
+
+KOZDateSheetFactory KOZOffersListCalendarViewController::factory() {
+    return [](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
+              KOZDateSheetHandler handler) -> std::shared_ptr<UIViewController> {
+        return make(kindFor(purpose), range, std::move(handler));
     };
 }
 
@@ -327,9 +338,9 @@ void KOZOffersListCalendarViewController::updateApplyButtonTextForReservationLod
 bool KOZOffersListCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                            const CellState&) {
     const Calendar calendar = Calendar::current();
-    const Date now = Date::now();
-    if (calendar.isDateInSameDayAs(date, now)) return true;
-    if (isLodging() && rangeSelectedDates_.size() == 1 && !calendar.isDateInSameDayAs(date, rangeSelectedDates_[0])) {
+    // A check-out past 30 nights is refused with a word; today is never one.
+    if (isLodging() && rangeSelectedDates_.size() == 1 && !calendar.isDateInSameDayAs(date, rangeSelectedDates_[0]) &&
+        !calendar.isDateInSameDayAs(date, Date::now())) {
         auto limit = calendar.dateByAdding(Calendar::Component::day, 30, rangeSelectedDates_[0]);
         if (limit && calendar.compare(date, *limit, Calendar::Component::day) == std::strong_ordering::greater) {
             showAlert(std::nullopt, std::string("30박 이하의 예약만 가능합니다."),
@@ -338,7 +349,7 @@ bool KOZOffersListCalendarViewController::shouldSelectDate(MonthCalendarView&, D
             return false;
         }
     }
-    return calendar.startOfDay(date) > now;
+    return datePickerAllowsDay(date);
 }
 
 void KOZOffersListCalendarViewController::didSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
@@ -353,11 +364,12 @@ void KOZOffersListCalendarViewController::didDeselectDate(MonthCalendarView&, Da
 
 void KOZOffersListCalendarViewController::updateDataAtSelected(Date date) {
     auto calendar = calendarView.lock();
-    if (!firstDate || rangeSelectedDates_.empty()) {
+    const auto tap = datePickerTap(rangeSelectedDates_, date);
+    if (tap == DatePickerTap::start) {
         setRangeSelectedDates({date});
         return;
     }
-    if (rangeSelectedDates_.size() > 1 || date < rangeSelectedDates_.front()) {
+    if (tap == DatePickerTap::restart) {
         // Starting over from the tapped day.
         if (calendar) {
             calendar->deselectAllDates(false);

@@ -75,8 +75,10 @@ public:
     // day chosen), telling `handler` what it applies.
     static std::shared_ptr<KOZOffersListCalendarViewController> make(ViewType type, std::optional<DateRange> range,
                                                                      KOZDateSheetHandler handler);
-    // make() of `type` for a screen's date-sheet factory.
-    static KOZDateSheetFactory factory(ViewType type);
+    // The kind a purpose of the application's date sheet opens.
+    static ViewType kindFor(KOZDateSheetPurpose purpose);
+    // make() of kindFor(purpose), as the application fills dateSheetFactory().
+    static KOZDateSheetFactory factory();
 
     KOZOffersListCalendarViewController();
 

@@ -285,12 +285,12 @@ void KOZChooseDateCalendarViewController::didDeselectDate(MonthCalendarView& cal
 }
 
 void KOZChooseDateCalendarViewController::updateDataAtSelected(MonthCalendarView& calendar, Date touchedDate) {
-    if (!firstDate) {
+    const auto tap = datePickerTap(rangeSelectedDates_, touchedDate);
+    if (tap == DatePickerTap::start) {
         setRangeSelectedDates({touchedDate});
         return;
     }
-    const bool restart = rangeSelectedDates_.size() > 1 || *firstDate > touchedDate;
-    if (restart) {
+    if (tap == DatePickerTap::restart) {
         // Every other selected day toggles off; the touched one stays.
         auto others = calendar.selectedDates();
         std::erase(others, touchedDate);
@@ -298,10 +298,8 @@ void KOZChooseDateCalendarViewController::updateDataAtSelected(MonthCalendarView
         setRangeSelectedDates({touchedDate});
         return;
     }
-    if (rangeSelectedDates_.size() == 1) {
-        calendar.selectDates(*firstDate, touchedDate, false, true);
-        setRangeSelectedDates(calendar.selectedDates());
-    }
+    calendar.selectDates(rangeSelectedDates_.front(), touchedDate, false, true);
+    setRangeSelectedDates(calendar.selectedDates());
 }
 
 void KOZChooseDateCalendarViewController::updateDataAtDeselected(MonthCalendarView& calendar, Date touchedDate) {

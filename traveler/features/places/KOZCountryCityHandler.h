@@ -127,15 +127,6 @@ public:
         std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&,
                            const std::optional<Variant::Map>&)>
             lodgings;
-        // The check-in and check-out sheet of a hotel search, presented by
-        // the page and preset to the range; `done` gets the chosen range
-        // (none when cancelled). The page keeps what it returns (the sheet's
-        // transition) while the sheet is up.
-        using DateRange = Parameters::OfferList::DateRange;
-        std::function<std::shared_ptr<void>(const std::shared_ptr<UIViewController>& page,
-                                            const std::optional<DateRange>& range,
-                                            std::function<void(const std::optional<DateRange>&)> done)>
-            lodgeCalendar;
     };
     static Routes& routes();
 

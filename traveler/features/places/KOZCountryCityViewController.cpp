@@ -29,7 +29,9 @@
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
 #include "traveler/ui/cells/carousel/KOZCollectionViewPhotoReviewThumbImageCellViewModel.h"
@@ -603,15 +605,14 @@ void KOZCountryCityViewController::applyLodgeDates(KOZExternalHotelInfo& info,
 
 void KOZCountryCityViewController::showReservationLodgeCalendarView(
     const std::shared_ptr<KOZExternalHotelInfo>& externalHotelInfo) {
-    const auto& open = KOZCountryCityHandler::routes().lodgeCalendar;
-    if (!externalHotelInfo || !open) return;
+    if (!externalHotelInfo) return;
     using DateRange = Parameters::OfferList::DateRange;
     std::optional<DateRange> range;
     auto checkin = externalHotelInfo->checkin();
     auto checkout = externalHotelInfo->checkout();
     if (checkin && checkout) range = DateRange::date(*checkin, *checkout);
     std::weak_ptr<KOZCountryCityViewController> weak = self();
-    animator_ = open(self(), range, [weak, externalHotelInfo](const std::optional<DateRange>& chosen) {
+    auto sheet = makeDateSheet(KOZDateSheetPurpose::lodgeStay, range, [weak, externalHotelInfo](const std::optional<DateRange>& chosen) {
         if (!chosen) return;
         applyLodgeDates(*externalHotelInfo, *chosen);
         auto page = weak.lock();
@@ -627,6 +628,9 @@ void KOZCountryCityViewController::showReservationLodgeCalendarView(
             if (auto copy = makeModel<KOZCityNew>((*city)->json())) page->viewModel->setViewType(ViewType::city{copy});
         }
     });
+    if (!sheet) return;
+    animator_ = makeBottomSheetTransition(sheet);
+    present(sheet, true);
 }
 
 void KOZCountryCityViewController::keepCityHotelDestination(const std::shared_ptr<KOZCityNew>& city,

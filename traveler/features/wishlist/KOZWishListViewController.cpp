@@ -22,6 +22,7 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -33,11 +34,6 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 
 #include <algorithm>
-
-KOZWishListViewController::CalendarFactory& KOZWishListViewController::calendarFactory() {
-    static CalendarFactory factory;
-    return factory;
-}
 
 KOZWishListViewController::KOZWishListViewController()
     : KOZViewController(std::string("KOZWishListViewController")),
@@ -237,13 +233,11 @@ void KOZWishListViewController::deleteAllConfirmed() {
 }
 
 void KOZWishListViewController::dateButtonAction() {
-    const auto& make = calendarFactory();
-    if (!make) return;
     const auto& dates = viewModel->wishedTravelDate;
     std::optional<DateRange> range;
     if (dates.travelBeginAt) range = DateRange::date(*dates.travelBeginAt, dates.travelEndAt);
     auto weak = weakSelf();
-    auto sheet = make(range, [weak](const std::optional<DateRange>& chosen) {
+    auto sheet = makeDateSheet(KOZDateSheetPurpose::wishlist, range, [weak](const std::optional<DateRange>& chosen) {
         if (auto self = weak.lock()) self->completeSelect(chosen);
         KOZStatistics2::EventBuilder::select_schedule(KOZStatistics2::Screen::wishlist.identifier()).post();
     });

@@ -31,8 +31,8 @@ class UITableViewCell;
 // wished cities) set `city` before the view loads and the handlers they
 // need; no link opens it. It follows its view model's request state: the
 // indicator while loading, the rows rebuilt from scratch once loaded. The
-// travel-date calendar belongs to another feature: the application fills
-// `calendarFactory()`; left empty, the date button opens nothing.
+// travel-date calendar is the application's date sheet
+// (KOZDateSheetPurpose::wishlist); left unset, the date button opens nothing.
 //
 // It hides the navigation bar while it shows and gives the bar back as it
 // was when it goes. Owned by its creator's stack; every closure it hands
@@ -41,11 +41,6 @@ class KOZWishListViewController : public KOZViewController, public UITableViewDe
 public:
     using DateRange = Parameters::OfferList::DateRange;
     using DateRangeHandler = std::function<void(const std::optional<DateRange>&)>;
-    // The calendar sheet in its wish-list mode, opened on `range` (none: no
-    // selection); it hands back the applied range, none when cleared.
-    using CalendarFactory =
-        std::function<std::shared_ptr<UIViewController>(std::optional<DateRange> range, DateRangeHandler completion)>;
-    static CalendarFactory& calendarFactory();
 
     // The table's sections; `more` names no section of its own (the
     // load-more row ends the contents), `recommend` is added third.

@@ -65,7 +65,7 @@ protected:
         });
     }
     void TearDown() override {
-        KOZAccommodationHomeViewController::calendarSheetFactory() = nullptr;
+        dateSheetFactory() = nullptr;
         KOZAccommodationHomeViewController::peopleRoomSheetFactory() = nullptr;
         navigator().register_("koz://web", nullptr);
         screen.reset();
@@ -248,9 +248,10 @@ TEST_F(AccommodationHomeScreenTest, PartnerPagesOpenOnlyForWebAddressesWithTheCi
 TEST_F(AccommodationHomeScreenTest, TheSheetsStartFromTheHeadersConditionsAndHandThemBack) {
     std::optional<KOZAccommodationHomeViewController::DateRange> shownRange;
     KOZAccommodationHomeViewController::DateHandler dateHandler;
-    KOZAccommodationHomeViewController::calendarSheetFactory() =
-        [&](const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
-            KOZAccommodationHomeViewController::DateHandler handler) {
+    dateSheetFactory() = [&](KOZDateSheetPurpose purpose,
+                             const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
+                             KOZAccommodationHomeViewController::DateHandler handler) {
+            EXPECT_EQ(purpose, KOZDateSheetPurpose::hotelStay);
             shownRange = range;
             dateHandler = std::move(handler);
             return std::make_shared<UIViewController>();

@@ -15,7 +15,6 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -43,7 +42,7 @@ protected:
         registerAccommodationNibs();
     }
     void TearDown() override {
-        KOZKoreanLodgeViewController::calendarSheetFactory() = nullptr;
+        dateSheetFactory() = nullptr;
         navigation.reset();
         screen.reset();
         window.close();
@@ -70,7 +69,7 @@ protected:
             return apiServer().requests().size() >= requests && screen->state() == RequestState::loaded;
         });
     }
-    CGFloat chooserTop() const { return screen->regionChoiceViewConstraintTop.lock()->constant(); }
+    CGFloat chooserTop() const { return screen->filterBarConstraintTop()->constant(); }
     std::vector<std::string> steps() {
         auto all = recorder->steps();
         recorder->forget();
@@ -98,34 +97,11 @@ TEST_F(KoreanLodgeScreenTest, TheChooserAndTheTitleFollowTheOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen->tableView->setContentOffset(CGPoint{0, c.offset});
+        screen->tableView()->setContentOffset(CGPoint{0, c.offset});
         EXPECT_EQ(chooserTop(), c.top);
         EXPECT_EQ(screen->regionChoiceView.lock()->frame().origin.y, c.top);
-        EXPECT_EQ(screen->currentTitle, c.title);
+        EXPECT_EQ(screen->currentTitle(), c.title);
     }
-}
-
-TEST_F(KoreanLodgeScreenTest, TheBarFollowsTheDragsVelocityAndComesBackOnAppearing) {
-    open();
-    struct Case { const char* name; CGFloat velocity; bool hidden; };
-    const Case cases[] = {
-        {"a fast fling up hides it", 0.6, true},
-        {"exactly 0.5 shows it", 0.5, false},
-        {"a fling up again", 2, true},
-        {"any drag down shows it", -3, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGPoint target{0, 100};
-        screen->scrollViewWillEndDragging(*screen->tableView, CGPoint{0, c.velocity}, target);
-        EXPECT_EQ(navigation->isNavigationBarHidden(), c.hidden);
-        EXPECT_EQ(screen->isShowNavigationBar(), !c.hidden);
-        EXPECT_EQ(target.y, 100);
-    }
-    CGPoint target{0, 0};
-    screen->scrollViewWillEndDragging(*screen->tableView, CGPoint{0, 1}, target);
-    screen->viewWillAppear(false);
-    EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 
 TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyTheDates) {
@@ -136,13 +112,13 @@ TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyT
     navigation = window.showInNavigation(screen);
     ASSERT_TRUE(waitForLoaded(1));
     EXPECT_FALSE(screen->emptyView()->isHidden());
-    EXPECT_FALSE(screen->tableView->isScrollEnabled);
-    EXPECT_EQ(screen->tableView->backgroundView(), screen->emptyView());
+    EXPECT_FALSE(screen->tableView()->isScrollEnabled);
+    EXPECT_EQ(screen->tableView()->backgroundView(), screen->emptyView());
     // Shown again over a scrolled list, the empty view takes the list back to its top.
-    screen->tableView->setContentOffset(CGPoint{0, 120});
+    screen->tableView()->setContentOffset(CGPoint{0, 120});
     screen->updateTableView();
     RunLoop::main().advance(0.02);  // past the deferred return to the top
-    EXPECT_EQ(screen->tableView->contentOffset().y, 0);
+    EXPECT_EQ(screen->tableView()->contentOffset().y, 0);
     EXPECT_EQ(chooserTop(), 51);
 
     screen->viewModel->parameter->set(Variant::Map{{"order", Variant("price")}});
@@ -151,30 +127,7 @@ TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyT
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=price&page=1");
     EXPECT_TRUE(screen->emptyView()->isHidden());
-    EXPECT_TRUE(screen->tableView->isScrollEnabled);
-}
-
-TEST_F(KoreanLodgeScreenTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne) {
-    open();
-    steps();
-    auto chips = screen->viewModel->dataSource->section(2);
-    screen->showSortingView();
-    auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(screen->presentedViewController());
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->orderingTypes.size(), 4u);
-    EXPECT_EQ(sheet->currentSortingType, std::optional(Parameters::OfferList::OrderType::popular));
-    sheet->completeHandler(Parameters::OfferList::OrderType::reviews);
-    EXPECT_EQ(steps(), (std::vector<std::string>{"click", "fir:apply_filter"}));
-    ASSERT_TRUE(waitForLoaded(2));
-    EXPECT_EQ(queryOf(apiServer().requests()[1]), "country=japan&order=reviews&page=1");
-    const auto* record = [] {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
-        for (auto it = logged.rbegin(); it != logged.rend(); ++it)
-            if (it->name == "apply_filter") return &*it;
-        return static_cast<const FIRAnalytics::LoggedEvent*>(nullptr);
-    }();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(*record->parameters.at("filter_type").text(), "order");
+    EXPECT_TRUE(screen->tableView()->isScrollEnabled);
 }
 
 TEST_F(KoreanLodgeScreenTest, TheDateChipOpensTheSheetTheApplicationGivesAndItsRangeReloads) {
@@ -185,9 +138,10 @@ TEST_F(KoreanLodgeScreenTest, TheDateChipOpensTheSheetTheApplicationGivesAndItsR
     EXPECT_FALSE(screen->presentedViewController());
 
     KOZKoreanLodgeViewController::DateHandler handler;
-    KOZKoreanLodgeViewController::calendarSheetFactory() =
-        [&](const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
-            KOZKoreanLodgeViewController::DateHandler given) -> std::shared_ptr<UIViewController> {
+    dateSheetFactory() = [&](KOZDateSheetPurpose purpose,
+                             const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
+                             KOZKoreanLodgeViewController::DateHandler given) -> std::shared_ptr<UIViewController> {
+        EXPECT_EQ(purpose, KOZDateSheetPurpose::offerList);
         EXPECT_FALSE(range);
         handler = std::move(given);
         return std::make_shared<UIViewController>();
@@ -237,10 +191,10 @@ TEST_F(KoreanLodgeScreenTest, ARegionChoiceReloadsHalfASecondLaterWhileTheScreen
 TEST_F(KoreanLodgeScreenTest, OnlyGuesthouseRowsOpenAndRecordTheirTap) {
     open();
     steps();
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 0));  // the title row
+    screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 0));  // the title row
     EXPECT_TRUE(steps().empty());
-    screen->tableView->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 3));
+    screen->tableView()->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
+    screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 3));
     EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_offer", "click"}));
 }
 
@@ -252,29 +206,6 @@ TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
     EXPECT_FALSE(screen->emptyView()->isHidden());
     EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
-}
-
-TEST_F(KoreanLodgeScreenTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTheList) {
-    answerWith(R"({"offers": [{"id": 1, "title": "민박 1"}], "pagination": {"current_page": 1, "total_pages": 2}})");
-    screen = std::make_shared<KOZKoreanLodgeViewController>();
-    navigation = window.showInNavigation(screen);
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 1; }));
-    apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
-    // The first page's load-more row shows at once and asks for page 2, which fails.
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 2; }));
-    settle();
-    screen->tableView->reloadData();
-    screen->tableView->setContentOffset(CGPoint{0, 1});
-    settle();
-    EXPECT_EQ(apiServer().requests().size(), 2u);
-    screen->scrollViewWillBeginDragging(*screen->tableView);
-    screen->tableView->reloadData();
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() >= 3; }));
-    const auto third = apiServer().requests()[2];
-    std::string page;
-    for (const auto& [name, value] : third.queryItems)
-        if (name == "page") page = value;
-    EXPECT_EQ(page, "2");
 }
 
 }  // namespace

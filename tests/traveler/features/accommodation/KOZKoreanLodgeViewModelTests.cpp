@@ -107,7 +107,7 @@ protected:
     }
     static std::string allRows(const KOZKoreanLodgeViewModel& model) {
         std::string out;
-        for (auto section : KOZKoreanLodgeViewModel::allSections)
+        for (auto section : kAllFilterBarListSections)
             out += (section == Section::title ? "" : "|") + rows(model, section);
         return out;
     }
@@ -158,7 +158,7 @@ TEST_F(KoreanLodgeViewModelTest, SendsThePlaceAndTheDatesOfItsInput) {
         answerWith(lodgingsAnswer(0, 1, 0));
         states.clear();
         auto model = make(c.param);
-        model->requestLodgings();
+        model->requestPage();
         EXPECT_EQ(model->state(), RequestState::isLoading);
         ASSERT_TRUE(waitForLoaded());
         ASSERT_EQ(requestLines(), std::vector<std::string>{"GET /v2/accommodations/lodgings"});
@@ -177,7 +177,7 @@ class KoreanLodgeFirstPage : public KoreanLodgeViewModelTest, public testing::Wi
 TEST_P(KoreanLodgeFirstPage, BuildsItsRows) {
     answerWith(GetParam().answer);
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
     EXPECT_EQ(allRows(*model), GetParam().rows);
     EXPECT_EQ(model->state(), RequestState::loaded);
@@ -203,20 +203,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, KoreanLodgeFirstPage, testing::ValuesIn(kFirst
 TEST_F(KoreanLodgeViewModelTest, PagesOnOneAtATimeAndDropsTheLoadMoreRowOnTheLastPage) {
     answerWith(lodgingsAnswer(3, 1, 3));
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
     EXPECT_EQ(allRows(*model), "T|P|C|ooo|M");
 
     answerWith(lodgingsAnswer(2, 2, 3));
-    model->requestLodgings(false, true);
-    model->requestLodgings(false, true);  // one page at a time
+    model->requestPage(false, true);
+    model->requestPage(false, true);  // one page at a time
     ASSERT_TRUE(waitForLoaded(2));
     // A next page shows no loading state; its event banner comes first.
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::loaded, RequestState::loaded}));
     EXPECT_EQ(allRows(*model), "T|P|C|oooBoo|M");
 
     answerWith(lodgingsAnswer(1, 3, 3));
-    model->requestLodgings(false, true);
+    model->requestPage(false, true);
     ASSERT_TRUE(waitForLoaded(3));
     EXPECT_EQ(allRows(*model), "T|P|C|oooBooo|");
     std::vector<std::string> pages;
@@ -227,11 +227,11 @@ TEST_F(KoreanLodgeViewModelTest, PagesOnOneAtATimeAndDropsTheLoadMoreRowOnTheLas
 TEST_F(KoreanLodgeViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheListToMove) {
     answerWith(lodgingsAnswer(3, 1, 2));
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
 
     answerWith("{}", 500);
-    model->requestLodgings(false, true);
+    model->requestPage(false, true);
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(model->parameter->page(), 1);
     EXPECT_EQ(allRows(*model), "T|P|C|ooo|M");
@@ -239,31 +239,17 @@ TEST_F(KoreanLodgeViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheLi
     table->setFrame(CGRect{0, 0, 375, 3000});
     model->dataSource->reloadData();
     ASSERT_TRUE(table->cellForRow(IndexPath(0, static_cast<int>(Section::more))));
-    model->requestLodgings(false, true);
+    model->requestPage(false, true);
     settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
 
     answerWith(lodgingsAnswer(1, 2, 2));
     model->resumeMore();
-    model->requestLodgings(false, true);
+    model->requestPage(false, true);
     ASSERT_TRUE(waitForLoaded(3));
     ASSERT_EQ(apiServer().requests().size(), 3u);
     EXPECT_EQ(lodgingsPage(apiServer().requests()[2]), "2");
     EXPECT_EQ(allRows(*model), "T|P|C|oooBo|");
-}
-
-TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
-    answerWith(lodgingsAnswer(2, 1, 1));
-    auto model = make();
-    model->requestLodgings();
-    model->parameter->set(Variant::Map{{"order", Variant("reviews")}});
-    model->requestLodgings(true, false);
-    ASSERT_TRUE(waitForRequests(2));
-    settle();
-    // Only the answer to the newer request was taken in.
-    EXPECT_EQ(std::count(states.begin(), states.end(), RequestState::loaded), 1);
-    EXPECT_EQ(states.back(), RequestState::loaded);
-    EXPECT_EQ(allRows(*model), "T|P|C|ooB|");
 }
 
 // A refresh the server answers as its page 2 is still the first page the
@@ -272,11 +258,11 @@ TEST_F(KoreanLodgeViewModelTest, ANewFirstPageReplacesTheOneUnderWay) {
 TEST_F(KoreanLodgeViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
     answerWith(lodgingsAnswer(3, 1, 3));
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
 
     answerWith(lodgingsAnswer(2, 2, 3));
-    model->requestLodgings(true, false);
+    model->requestPage(true, false);
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(lodgingsPage(apiServer().requests().back()), "1");
     EXPECT_EQ(allRows(*model), "T|P|C|oo|M");
@@ -285,16 +271,16 @@ TEST_F(KoreanLodgeViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
 TEST_F(KoreanLodgeViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheRows) {
     answerWith(lodgingsAnswer(2, 1, 1));
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
 
     answerWith("null");
-    model->requestLodgings(true);
+    model->requestPage(true);
     ASSERT_TRUE(waitForLoaded(2));
     EXPECT_EQ(allRows(*model), "T|P|C|ooB|");
 
     answerWith("{}", 500);
-    model->requestLodgings(true);
+    model->requestPage(true);
     ASSERT_TRUE(waitForLoaded(3));
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::loaded, RequestState::isLoading,
                                                  RequestState::loaded, RequestState::isLoading, RequestState::loaded}));
@@ -303,7 +289,7 @@ TEST_F(KoreanLodgeViewModelTest, FailuresAndEmptyAnswersEndTheLoadingAndKeepTheR
     model->updateNewValue();
     EXPECT_EQ(allRows(*model), "||||");
     answerWith(lodgingsAnswer(1, 1, 1));
-    model->requestLodgings(true);
+    model->requestPage(true);
     ASSERT_TRUE(waitForLoaded(4));
     EXPECT_EQ(allRows(*model), "T|P|C|oB|");
 }
@@ -314,7 +300,7 @@ TEST_F(KoreanLodgeViewModelTest, ChipsFollowTheQueryAndAskTheScreen) {
     int calendars = 0, sorts = 0;
     model->showCalendarViewHandler = [&] { ++calendars; };
     model->showSortingViewHandler = [&] { ++sorts; };
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
     auto row = std::dynamic_pointer_cast<KOZOfferListFilterButtonCellViewModel>(
         model->dataSource->section(static_cast<int>(Section::headerMenu))->items.at(0));
@@ -360,7 +346,7 @@ TEST_F(KoreanLodgeViewModelTest, BannerTapsPostTheirAnalyticsOnlyForUsableLinks)
         answerWith(c.answer);
         states.clear();
         auto model = make();
-        model->requestLodgings();
+        model->requestPage();
         ASSERT_TRUE(waitForLoaded());
         auto item = model->dataSource->section(static_cast<int>(c.section))->items.at(c.row);
         recorder->forget();
@@ -378,7 +364,7 @@ TEST_F(KoreanLodgeViewModelTest, BannerTapsPostTheirAnalyticsOnlyForUsableLinks)
 TEST_F(KoreanLodgeViewModelTest, AnAddedWishIsRecordedARemovedOneIsNot) {
     answerWith(lodgingsAnswer(1, 1, 1, false));
     auto model = make();
-    model->requestLodgings();
+    model->requestPage();
     ASSERT_TRUE(waitForLoaded());
     auto row = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCellModel>(
         model->dataSource->section(static_cast<int>(Section::contents))->items.at(0));
@@ -398,7 +384,7 @@ TEST_F(KoreanLodgeViewModelTest, AModelGoneBeforeItsAnswerDropsIt) {
     answerWith(lodgingsAnswer(2, 1, 1));
     auto model = make();
     std::weak_ptr<KOZKoreanLodgeViewModel> weak = model;
-    model->requestLodgings();
+    model->requestPage();
     model.reset();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(waitForRequests(1));

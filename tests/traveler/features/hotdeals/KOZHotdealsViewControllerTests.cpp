@@ -1,7 +1,5 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 
-#include "platform/ui/controllers/UIAlertController.h"
-#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -11,7 +9,6 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
-#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -33,7 +30,7 @@ class HotdealsScreenTest : public HostedScreenTest {
 protected:
     HotdealsScreenTest() : HostedScreenTest({"koz://offers/<int:id>"}) {}
     void TearDown() override {
-        KOZHotdealsViewController::calendarSheetFactory() = nullptr;
+        dateSheetFactory() = nullptr;
         screen.reset();
         HostedScreenTest::TearDown();
     }
@@ -57,7 +54,7 @@ protected:
         });
     }
     std::string lastQuery() const { return sortedQuery(apiServer().requests().back()); }
-    CGFloat barTop() const { return screen->categoryViewConstraintTop.lock()->constant(); }
+    CGFloat barTop() const { return screen->filterBarConstraintTop()->constant(); }
     std::shared_ptr<UIViewController> topPresented() const {
         std::shared_ptr<UIViewController> top = navigation;
         while (top->presentedViewController()) top = top->presentedViewController();
@@ -148,7 +145,7 @@ TEST_F(HotdealsScreenTest, TheAreaSheetsPreselectChooseAndAskForPageOneWithoutTh
     ASSERT_TRUE(parent);
     EXPECT_EQ(*parent->items, (std::vector<std::string>{"전체 지역", "일본", "태국"}));
     EXPECT_EQ(parent->currentSelectedItemIndex, 0);
-    EXPECT_EQ(screen->animator->direction, ModalTransitionDirection::bottom);
+    EXPECT_EQ(screen->animator()->direction, ModalTransitionDirection::bottom);
     parent->completeHandler(2);
     EXPECT_EQ(events("one_step"), std::vector<std::string>{"select_region one_step=태국"});
     EXPECT_EQ(screen->categoryView.lock()->childLabel.lock()->text(), "태국 전체");
@@ -212,20 +209,6 @@ TEST_F(HotdealsScreenTest, TheCategorySheetPostsItsFilterThenTheListAsksWithTheC
     ASSERT_TRUE(runMainUntil([&] { return alone->state() == RequestState::loaded && !alone->viewModel->isRequesting(); }));
 }
 
-TEST_F(HotdealsScreenTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne) {
-    open();
-    events("filter_type");
-    screen->viewModel->showSortingView();
-    auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(topPresented());
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->currentSortingType, std::optional(Parameters::OfferList::OrderType::popular));
-    sheet->completeHandler(Parameters::OfferList::OrderType::reviews);
-    EXPECT_EQ(filterDetail("order_name"), "reviews");
-    EXPECT_EQ(events("filter_type"), std::vector<std::string>{"apply_filter filter_type=order"});
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=reviews&page=1");
-}
-
 TEST_F(HotdealsScreenTest, TheDateSheetSendsADayAsARangeAndClearingSendsNoDates) {
     open();
     sender->forget();
@@ -234,8 +217,9 @@ TEST_F(HotdealsScreenTest, TheDateSheetSendsADayAsARangeAndClearingSendsNoDates)
 
     KOZHotdealsViewController::DateHandler handler;
     std::optional<DateRange> shown;
-    KOZHotdealsViewController::calendarSheetFactory() = [&](const std::optional<DateRange>& range,
-                                                            KOZHotdealsViewController::DateHandler given) {
+    dateSheetFactory() = [&](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
+                             KOZHotdealsViewController::DateHandler given) {
+        EXPECT_EQ(purpose, KOZDateSheetPurpose::offerList);
         shown = range;
         handler = std::move(given);
         return std::make_shared<UIViewController>();
@@ -266,11 +250,11 @@ TEST_F(HotdealsScreenTest, TheDateSheetSendsADayAsARangeAndClearingSendsNoDates)
 TEST_F(HotdealsScreenTest, AnEmptyAnswerShowsTheResetViewWhoseButtonKeepsOnlyTheOrder) {
     open(kNoDeals, "", "12");
     EXPECT_FALSE(screen->emptyView()->isHidden());
-    EXPECT_FALSE(screen->tableView->isScrollEnabled);
+    EXPECT_FALSE(screen->tableView()->isScrollEnabled);
     EXPECT_EQ(barTop(), 40);
-    screen->tableView->setContentOffset(CGPoint{0, 120});
-    runMainUntil([&] { return screen->tableView->contentOffset().y == 0; }, 1);
-    EXPECT_EQ(screen->tableView->contentOffset().y, 0);
+    screen->tableView()->setContentOffset(CGPoint{0, 120});
+    runMainUntil([&] { return screen->tableView()->contentOffset().y == 0; }, 1);
+    EXPECT_EQ(screen->tableView()->contentOffset().y, 0);
 
     screen->viewModel->selectedParentArea = KOZClassification::make("일본", "jp");
     screen->viewModel->parameter->set(Variant::Map{{"order", Variant("price")}});
@@ -281,29 +265,7 @@ TEST_F(HotdealsScreenTest, AnEmptyAnswerShowsTheResetViewWhoseButtonKeepsOnlyThe
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(lastQuery(), "order=price&page=1");
     EXPECT_TRUE(screen->emptyView()->isHidden());
-    EXPECT_TRUE(screen->tableView->isScrollEnabled);
-}
-
-TEST_F(HotdealsScreenTest, AFailedFirstPageAlertsAndEndsOnTheResetView) {
-    answerWith("{}", 500);
-    screen = std::make_shared<KOZHotdealsViewController>();
-    host(screen);
-    screen->loadViewIfNeeded();
-    ASSERT_TRUE(settle(1));
-    EXPECT_FALSE(screen->emptyView()->isHidden());
-    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(topPresented());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "서버 오류");
-}
-
-TEST_F(HotdealsScreenTest, PullToRefreshAsksForPageOneAgain) {
-    open();
-    screen->viewModel->parameter->nextPage();
-    screen->refreshControl()->sendActions(UIControlEvents::valueChanged);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=1");
-    EXPECT_FALSE(screen->refreshControl()->isRefreshing());
+    EXPECT_TRUE(screen->tableView()->isScrollEnabled);
 }
 
 TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
@@ -315,17 +277,9 @@ TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen->tableView->setContentOffset(CGPoint{0, c.offset});
+        screen->tableView()->setContentOffset(CGPoint{0, c.offset});
         EXPECT_EQ(barTop(), c.top);
-        EXPECT_EQ(screen->currentTitle, c.title);
-    }
-    struct Drag { const char* name; CGFloat velocity; bool hidden; };
-    const Drag drags[] = {{"0.51 hides", 0.51, true}, {"exactly 0.5 shows", 0.5, false}};
-    for (const auto& d : drags) {
-        SCOPED_TRACE(d.name);
-        CGPoint target{0, 0};
-        screen->scrollViewWillEndDragging(*screen->tableView, CGPoint{0, d.velocity}, target);
-        EXPECT_EQ(navigation->isNavigationBarHidden(), d.hidden);
+        EXPECT_EQ(screen->currentTitle(), c.title);
     }
 }
 
@@ -334,12 +288,12 @@ TEST_F(HotdealsScreenTest, OnlyOfferRowsPostTheirSelectionAndOpen) {
     screen->viewDidAppear(false);
     EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().name, "koz_screen_view");
     events("item_id");
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 0));  // the title row
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 2));  // the chip row
+    screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 0));  // the title row
+    screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 2));  // the chip row
     EXPECT_TRUE(events("item_id").empty());
     EXPECT_TRUE(opened.empty());
-    screen->tableView->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
-    screen->didSelectRowAt(*screen->tableView, IndexPath(0, 3));
+    screen->tableView()->scrollToRow(IndexPath(0, 3), UITableViewScrollPosition::top, false);
+    screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 3));
     EXPECT_EQ(sentEvents("item_category"), std::vector<std::string>{"select_offer item_category=12"});
     EXPECT_EQ(opened.size(), 1u);
 }

@@ -85,7 +85,7 @@ protected:
     int rows(Section which) const { return static_cast<int>(model->dataSource->section(rawValue(which))->items.size()); }
     std::vector<int> rowCounts() const {
         std::vector<int> out;
-        for (auto each : kAllHotdealsSections) out.push_back(rows(each));
+        for (auto each : kAllFilterBarListSections) out.push_back(rows(each));
         return out;
     }
     std::vector<std::int64_t> offerIDs() const {
@@ -108,7 +108,7 @@ protected:
 TEST_F(HotdealsViewModelTest, AFirstPageBuildsTitleBannerChipsOffersAndMore) {
     answerWith(page(1, 2, {1, 2}, kBanners));
     EXPECT_EQ(rowCounts(), (std::vector<int>{0, 0, 0, 0, 0}));
-    model->requestHotdeals();
+    model->requestPage();
     EXPECT_EQ(model->state(), RequestState::isLoading);
     ASSERT_TRUE(settle(1));
     ASSERT_EQ(requestLines(), std::vector<std::string>{"GET /v2/offers/hot-deal"});
@@ -146,7 +146,7 @@ TEST_F(HotdealsViewModelTest, FirstPagesWithoutOffersOrBannersHaveNoBannerRow) {
         SCOPED_TRACE(c.name);
         answerWith(c.answer);
         const auto before = loadedCount();
-        model->requestHotdeals(true);
+        model->requestPage(true);
         ASSERT_TRUE(settle(before + 1));
         EXPECT_EQ(rowCounts(), c.counts);
     }
@@ -154,7 +154,7 @@ TEST_F(HotdealsViewModelTest, FirstPagesWithoutOffersOrBannersHaveNoBannerRow) {
 
 TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
     answerWith(page(1, 3, {1, 2}, kBanners));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     sender->forget();
 
@@ -172,7 +172,7 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
     EXPECT_EQ(sender->steps(), std::vector<std::string>{"showOffers /"});
 
     answerWith(page(3, 3, {4}));
-    model->requestHotdeals(false, true);
+    model->requestPage(false, true);
     ASSERT_TRUE(settle(3));
     EXPECT_EQ(lastQuery(), "order=popular&page=3");
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 1, 1, 4, 0}));
@@ -180,70 +180,15 @@ TEST_F(HotdealsViewModelTest, NextPagesAppendAndTheLastOneTakesTheMoreRowAway) {
                                                  RequestState::loaded}));
 }
 
-// Whether an answer replaces the rows is the request's page: a server that
-// answers a refresh as its page 2 still gets the list rebuilt, not extended.
-TEST_F(HotdealsViewModelTest, ARefreshAnsweredAsALaterPageReplacesTheRows) {
-    answerWith(page(1, 3, {1, 2}, kBanners));
-    model->requestHotdeals();
-    ASSERT_TRUE(settle(1));
-
-    answerWith(page(2, 3, {5, 6}, kBanners));
-    model->requestHotdeals(true);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=1");
-    EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{5, 6}));
-    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 1, 1, 2, 1}));
-}
-
-TEST_F(HotdealsViewModelTest, AFailedNextPageGivesItsPageBackAndWaitsForAScroll) {
-    answerWith(page(1, 3, {1, 2}));
-    model->requestHotdeals();
-    ASSERT_TRUE(settle(1));
-
-    answerWith("{}", 500);
-    model->requestHotdeals(false, true);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(lastQuery(), "order=popular&page=2");
-    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 2, 1}));  // the list keeps what it showed
-    // The reload after the failure shows the row again: it stays quiet.
-    showMoreRow();
-    RequestTest::settle();
-    EXPECT_EQ(apiServer().requests().size(), 2u);
-
-    answerWith(page(2, 3, {3}));
-    model->tableViewDidScroll();
-    showMoreRow();
-    ASSERT_TRUE(settle(3));
-    EXPECT_EQ(lastQuery(), "order=popular&page=2");  // the same page again, not the one after
-    EXPECT_EQ(offerIDs(), (std::vector<std::int64_t>{1, 2, 3}));
-}
-
 TEST_F(HotdealsViewModelTest, ASuccessWithoutDataEndsTheLoadingAndKeepsTheRows) {
     answerWith(page(1, 1, {1}));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     answerWith("null");
-    model->requestHotdeals(true);
+    model->requestPage(true);
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(model->state(), RequestState::loaded);
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 1, 0}));
-}
-
-TEST_F(HotdealsViewModelTest, ANewerRequestDropsTheAnswerOfTheOlderOne) {
-    answerWith(page(1, 1, {1}));
-    model->requestHotdeals();
-    model->didSelect(Parameters::OfferList::OrderType::price);
-    ASSERT_TRUE(settle(1));
-    runMainUntil([&] { return apiServer().requests().size() >= 2; });
-    RequestTest::settle();
-    ASSERT_EQ(apiServer().requests().size(), 2u);
-    // The two may reach the server in either order.
-    std::vector<std::string> queries{sortedQuery(apiServer().requests()[0]), sortedQuery(apiServer().requests()[1])};
-    std::sort(queries.begin(), queries.end());
-    EXPECT_EQ(queries, (std::vector<std::string>{"order=popular&page=1", "order=price&page=1"}));
-    EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading,
-                                                 RequestState::loaded}));
-    EXPECT_EQ(offerIDs(), std::vector<std::int64_t>{1});
 }
 
 TEST_F(HotdealsViewModelTest, TheAreaKeyFollowsTheChosenAreasAndAPendingDeepLinkCode) {
@@ -265,14 +210,14 @@ TEST_F(HotdealsViewModelTest, TheAreaKeyFollowsTheChosenAreasAndAPendingDeepLink
         model->updateStateHandlerBlock = [this](RequestState state) { states.push_back(state); };
         model->area = c.deepLink;
         answerWith(page(1, 1, {1}, kAreas));
-        model->requestHotdeals();
+        model->requestPage();
         ASSERT_TRUE(settle(1));
         EXPECT_EQ(lastQuery(), c.firstArea + "order=popular&page=1");
         EXPECT_EQ(model->selectedParentArea ? model->selectedParentArea->code() : "", c.parent);
         EXPECT_EQ(model->selectedchildArea ? model->selectedchildArea->code() : "", c.child);
         EXPECT_TRUE(model->oldArea.empty());
         // The next request sends the chosen area, not the deep-link code.
-        model->requestHotdeals(true);
+        model->requestPage(true);
         ASSERT_TRUE(settle(2));
         const std::string chosen = !c.child.empty() ? c.child : c.parent;
         EXPECT_EQ(lastQuery(), (chosen.empty() ? "" : "area=" + chosen + "&") + "order=popular&page=1");
@@ -282,24 +227,24 @@ TEST_F(HotdealsViewModelTest, TheAreaKeyFollowsTheChosenAreasAndAPendingDeepLink
 TEST_F(HotdealsViewModelTest, ADeepLinkAreaStaysPendingUntilAnAnswerAppliesIt) {
     model->area = "osaka";
     answerWith("{}", 500);
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     EXPECT_EQ(lastQuery(), "area=osaka&order=popular&page=1");
     answerWith(page(1, 1, {1}, kAreas));
-    model->requestHotdeals(true);
+    model->requestPage(true);
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(lastQuery(), "area=osaka&order=popular&page=1");
     ASSERT_TRUE(model->selectedchildArea);
     EXPECT_EQ(model->selectedchildArea->name(), "오사카");
     EXPECT_EQ(model->selectedParentArea->name(), "일본");
-    model->requestHotdeals(true);
+    model->requestPage(true);
     ASSERT_TRUE(settle(3));
     EXPECT_EQ(sender->steps().back(), "showOffers 일본/오사카");
 }
 
 TEST_F(HotdealsViewModelTest, CategoryDateAndOrderChoicesAskForPageOneWithTheirFilter) {
     answerWith(page(1, 1, {1}, kAreas));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     sender->forget();
     struct Step {
@@ -346,7 +291,7 @@ TEST_F(HotdealsViewModelTest, CategoryDateAndOrderChoicesAskForPageOneWithTheirF
 
 TEST_F(HotdealsViewModelTest, TheChipsAskTheScreenForTheirDialogs) {
     answerWith(page(1, 1, {1}));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     std::vector<std::string> asked;
     model->showCalendarViewHandler = [&] { asked.push_back("calendar"); };
@@ -360,7 +305,7 @@ TEST_F(HotdealsViewModelTest, TheChipsAskTheScreenForTheirDialogs) {
 
 TEST_F(HotdealsViewModelTest, ABannerTapPostsBothGenerationsAndAWishPostsOnlyWhenAdded) {
     answerWith(page(1, 1, {5}, kBanners));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     sender->forget();
     auto banner = std::dynamic_pointer_cast<KOZHotdealBannerTableViewCellModel>(
@@ -396,10 +341,10 @@ TEST_F(HotdealsViewModelTest, ABannerTapPostsBothGenerationsAndAWishPostsOnlyWhe
 
 TEST_F(HotdealsViewModelTest, AFailureShowsTheLoadedStateAndKeepsTheList) {
     answerWith(page(1, 2, {1, 2}));
-    model->requestHotdeals();
+    model->requestPage();
     ASSERT_TRUE(settle(1));
     answerWith("{}", 500);
-    model->requestHotdeals(true);
+    model->requestPage(true);
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 0, 1, 2, 1}));
     EXPECT_EQ(model->state(), RequestState::loaded);

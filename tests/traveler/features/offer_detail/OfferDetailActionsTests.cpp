@@ -60,7 +60,7 @@ protected:
         ToastCenter::default_().cancelAll();
         KOZNewOfferDetailViewController::registerStoryboard();
         UIImage::registerAsset(kInstantIcon, {20, 20});
-        journal = std::make_shared<TapJournal>();
+        journal = makeTapJournal();
         KOZStatisticsManager::shared().senders = {journal};
         for (const char* pattern : {"koz://signin", "koz://rooms/guides/<int:id>", "koz://web"}) journalScreens(pattern);
     }
@@ -76,7 +76,6 @@ protected:
     void journalScreens(const std::string& pattern) {
         patterns.push_back(pattern);
         navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any& context) {
-            journal->catchUp();
             std::string line = "present " + url.urlStringValue();
             // A web page is told by its kind, which travels with the route.
             if (const auto* web = routeContext<KOZWebLink>(context)) {
@@ -84,7 +83,7 @@ protected:
                 line = "present the ticket booking page of " +
                        (page && page->offer ? std::to_string(page->offer->ID()) : std::string("?"));
             }
-            journal->lines.push_back(line);
+            journal->note(line);
             return std::make_shared<UIViewController>();
         });
     }
@@ -102,14 +101,12 @@ protected:
             EXPECT_TRUE(runMainUntil([&] { return screen->offer() != nullptr; }));
             settle();
         }
-        journal->catchUp();
-        journal->lines.clear();
+        journal->forget();
         screen->refreshes.clear();
         return screen;
     }
     std::vector<std::string> lines() {
-        journal->catchUp();
-        return journal->lines;
+        return journal->steps();
     }
     // The values of the last second-generation event of that name, as
     // key=value (texts quoted, an absent or empty value <none>) for the
@@ -140,7 +137,7 @@ protected:
     }
 
     ScopedKOZLogCapture log;
-    std::shared_ptr<TapJournal> journal;
+    std::shared_ptr<RecordingStatistics> journal;
     std::vector<std::string> patterns;
     ScreenWindow window;
     std::shared_ptr<UINavigationController> navigation;

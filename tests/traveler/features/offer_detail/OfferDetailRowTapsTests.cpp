@@ -46,7 +46,7 @@ class OfferDetailRowTapsTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        journal = std::make_shared<TapJournal>();
+        journal = makeTapJournal();
         KOZStatisticsManager::shared().senders = {journal};
         registerCellNibs();
         registerOfferDetailRowNibs();
@@ -83,8 +83,7 @@ protected:
         settle();
         table = screen->tableView.lock();
         ASSERT_TRUE(table);
-        journal->catchUp();
-        journal->lines.clear();
+        journal->forget();
     }
 
     // Where the table's first row of that name sits; none without one.
@@ -113,8 +112,7 @@ protected:
         return lines;
     }
     std::vector<std::string> journalLines() {
-        journal->catchUp();
-        return journal->lines;
+        return journal->steps();
     }
 
     std::string navigationLine() const {
@@ -134,7 +132,7 @@ protected:
         return "pushed " + ext::runtimeClassName(*top);
     }
 
-    std::shared_ptr<TapJournal> journal;
+    std::shared_ptr<RecordingStatistics> journal;
     std::vector<std::string> routes;
     std::shared_ptr<KOZNewOfferDetailViewController> screen;
     std::shared_ptr<UINavigationController> navigation;

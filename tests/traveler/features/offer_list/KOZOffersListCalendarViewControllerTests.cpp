@@ -248,7 +248,7 @@ TEST_F(CalendarSheetTest, TheMakerOpensItsKindOnItsRangeAndReportsToItsHandler) 
     };
     const Case cases[] = {
         {"made", Kind::normal, false, false, "2026-05-25~2026-05-25"},
-        {"through a factory", Kind::wishlist, true, true, "none"},
+        {"through the factory", Kind::wishlist, true, true, "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +258,7 @@ TEST_F(CalendarSheetTest, TheMakerOpensItsKindOnItsRangeAndReportsToItsHandler) 
         };
         const auto range = DateRange::date("2026-05-20", "2026-05-22");
         std::shared_ptr<UIViewController> made =
-            c.throughFactory ? Sheet::factory(c.kind)(range, handler) : Sheet::make(c.kind, range, handler);
+            c.throughFactory ? Sheet::factory()(KOZDateSheetPurpose::wishlist, range, handler) : Sheet::make(c.kind, range, handler);
         sheet = std::dynamic_pointer_cast<Sheet>(made);
         ASSERT_TRUE(sheet);
         EXPECT_TRUE(sheet->viewType.caseValue() == c.kind);
@@ -274,6 +274,20 @@ TEST_F(CalendarSheetTest, TheMakerOpensItsKindOnItsRangeAndReportsToItsHandler) 
         EXPECT_EQ(got, std::vector<std::string>{c.report});
         EXPECT_TRUE(reports.empty());
     }
+}
+
+// Each purpose of the application's date sheet opens its own kind.
+TEST(CalendarSheetKinds, EachPurposeOpensItsKind) {
+    using Kind = KOZOffersListCalendarViewController::ViewType::Case;
+    const std::pair<KOZDateSheetPurpose, Kind> purposes[] = {
+        {KOZDateSheetPurpose::offerList, Kind::normal},
+        {KOZDateSheetPurpose::hotelStay, Kind::reservationHotel},
+        {KOZDateSheetPurpose::lodgeStay, Kind::reservationLodge},
+        {KOZDateSheetPurpose::wishlist, Kind::wishlist},
+    };
+    for (const auto& [purpose, kind] : purposes)
+        EXPECT_TRUE(KOZOffersListCalendarViewController::kindFor(purpose).caseValue() == kind)
+            << static_cast<int>(purpose);
 }
 
 TEST_F(CalendarSheetTest, OnlyApplyReportsAndThenCloses) {

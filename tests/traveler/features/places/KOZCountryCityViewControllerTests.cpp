@@ -6,6 +6,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UITableView.h"
@@ -485,10 +486,9 @@ protected:
     using DateRange = Parameters::OfferList::DateRange;
     void SetUp() override {
         CountryCityPageTest::SetUp();
-        saved = KOZCountryCityHandler::routes().lodgeCalendar;
-        KOZCountryCityHandler::routes().lodgeCalendar =
-            [this](const std::shared_ptr<UIViewController>&, const std::optional<DateRange>& range,
-                   std::function<void(const std::optional<DateRange>&)> chosen) -> std::shared_ptr<void> {
+        dateSheetFactory() = [this](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
+                                    KOZDateSheetHandler chosen) -> std::shared_ptr<UIViewController> {
+            EXPECT_EQ(purpose, KOZDateSheetPurpose::lodgeStay);
             ++opened;
             preset = range;
             done = std::move(chosen);
@@ -496,7 +496,7 @@ protected:
         };
     }
     void TearDown() override {
-        KOZCountryCityHandler::routes().lodgeCalendar = saved;
+        dateSheetFactory() = nullptr;
         CountryCityPageTest::TearDown();
     }
     std::shared_ptr<KOZExternalHotelInfo> shownInfo(const KOZCountryCityViewController& page) {
@@ -504,7 +504,6 @@ protected:
         return country ? std::dynamic_pointer_cast<KOZExternalHotelInfo>(country->value->externalHotelInfo()) : nullptr;
     }
 
-    decltype(KOZCountryCityHandler::Routes::lodgeCalendar) saved;
     int opened = 0;
     std::optional<DateRange> preset;
     std::function<void(const std::optional<DateRange>&)> done;

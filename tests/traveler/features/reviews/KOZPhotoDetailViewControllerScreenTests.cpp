@@ -17,8 +17,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIVisualEffectView.h"
 #include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
@@ -76,12 +75,10 @@ std::string page(const char* key, std::vector<int> ids, int current, int totalCo
 // Seconds since 1970 of 2023-11-14 23:30:00 UTC.
 constexpr std::int64_t kLateEvening = 1700004600;
 
-class PhotoDetailScreenTest : public RequestTest {
+class PhotoDetailScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         UIView::resetAnimationRecords();
         searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
         ImageLoader::shared().setFetch(images.fetch());
@@ -92,16 +89,16 @@ protected:
             opened.push_back(url.urlStringValue());
             return std::make_shared<UIViewController>();
         });
+        // The gallery reads its geometry from the application delegate's window.
         UIApplication::shared().setDelegate(appDelegate);
         root = std::make_shared<UIViewController>();
-        appDelegate->window->setRootViewController(root);
-        appDelegate->window->makeKeyAndVisible();
+        window.show(root);
         TimeZone::setCurrent(TimeZone::fixed("UTC", 0, std::nullopt));
     }
     void TearDown() override {
         navigator().register_("koz://offers/<int:id>", nullptr);
         viewer.reset();
-        appDelegate->window->setRootViewController(nullptr);
+        window.close();
         root.reset();
         settleRequestsForTesting();
         RunLoop::main().advance(5);
@@ -109,8 +106,7 @@ protected:
         ImageLoader::shared().setFetch(nullptr);
         setKOZLogSink(std::move(previousSink));
         TimeZone::setCurrent(std::nullopt);
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
 
     // Presents a viewer set up with `setup`, as the rows open it, and lets

@@ -1,5 +1,6 @@
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 
+#include "traveler/ui/base/KOZDateSheet.h"
 #include "tests/traveler/features/wishlist/WishlistTestSupport.h"
 
 #include "platform/ui/app/UIApplication.h"
@@ -51,15 +52,17 @@ protected:
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
-        Screen::calendarFactory() = [this](std::optional<Screen::DateRange> range, Screen::DateRangeHandler done) {
+        dateSheetFactory() = [this](KOZDateSheetPurpose purpose, const std::optional<Screen::DateRange>& range,
+                                    KOZDateSheetHandler done) {
+            EXPECT_EQ(purpose, KOZDateSheetPurpose::wishlist);
             ++calendar.opened;
-            calendar.range = std::move(range);
+            calendar.range = range;
             calendar.completion = std::move(done);
             return std::make_shared<UIViewController>();
         };
     }
     void TearDown() override {
-        Screen::calendarFactory() = nullptr;
+        dateSheetFactory() = nullptr;
         KOZWishManager::wishedOfferIDs().set({});
         screen.reset();
         navigation.reset();
@@ -309,7 +312,7 @@ TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
 
 TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {
     open(cityPage({}, 1, 1));
-    Screen::calendarFactory() = nullptr;
+    dateSheetFactory() = nullptr;
     screen->dateButtonAction();
     EXPECT_FALSE(screen->animator());
     EXPECT_FALSE(shownAlert());

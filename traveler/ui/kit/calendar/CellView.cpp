@@ -99,6 +99,12 @@ bool datePickerAllowsDay(Date day) {
     return day > now;
 }
 
+DatePickerTap datePickerTap(const std::vector<Date>& chosen, Date day) {
+    if (chosen.empty()) return DatePickerTap::start;
+    if (chosen.size() > 1 || day < chosen.front()) return DatePickerTap::restart;
+    return DatePickerTap::extend;
+}
+
 ConfigurationParameters DatePickerCalendar::configureCalendar(MonthCalendarView&) { return datePickerConfiguration(); }
 
 std::shared_ptr<MonthCalendarDayCell> DatePickerCalendar::cellForItemAt(MonthCalendarView& calendar, Date date,

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class DateFormatter;
 class NSLayoutConstraint;
@@ -122,6 +123,13 @@ std::optional<Date> datePickerDay(const std::string& text);
 // The rule the date pickers' days share: today may always be chosen (its
 // "yyyy-MM-dd" is now's), a later moment too, an earlier day never.
 bool datePickerAllowsDay(Date day);
+// What a tap on an allowed day does to the range being chosen (`chosen`,
+// its days in order), the rule the date pickers share: with nothing chosen
+// the day starts a range; with a whole range chosen already, or a day
+// before its first, the range starts again from the day; otherwise the day
+// ends the range.
+enum class DatePickerTap { start, restart, extend };
+DatePickerTap datePickerTap(const std::vector<Date>& chosen, Date day);
 
 // The data source and delegate every date picker screen is built on: the
 // grid of datePickerConfiguration(), the day cells of datePickerDayCell, the

@@ -232,8 +232,7 @@ TEST_F(ProgressRow, TapsReachTheirCallbacksAfterTheirEvents) {
         reservation("TourReservation", "finish", kGuideOffer),
         [&](const auto& offer) { calls.push_back("offer " + std::to_string(offer->ID())); },
         [&](const auto& guide) {
-            journal->catchUp();
-            journal->lines.push_back("guide " + std::to_string(guide->ID()));
+            journal->note("guide " + std::to_string(guide->ID()));
         },
         [&] { calls.push_back("estimate"); }, [&] { calls.push_back("review"); });
     ASSERT_TRUE(cell);

@@ -4,6 +4,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/RecordingStatistics.h"
 #include "tests/traveler/ui/cells/CellTestSupport.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -25,31 +26,26 @@ std::shared_ptr<KOZBannerProtocol> banner(const std::string& json) { return make
 
 // First-generation banner events as "event <channel> <id>", records as
 // "fir <name> <screen> <banner name> <id>" and opens as "open <link>", in order.
-struct BannerJournal : KOZStatisticsSender {
-    std::vector<std::string> lines;
-    std::size_t firSeen = 0;
-    void catchUp() {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
-        for (; firSeen < logged.size(); ++firSeen) {
-            const auto& p = logged[firSeen].parameters;
+std::shared_ptr<RecordingStatistics> makeBannerJournal() {
+    return std::make_shared<RecordingStatistics>(
+        [](const KOZStatisticsManagerProtocol& value) -> std::optional<std::string> {
+            const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
+            const auto* click = event ? std::get_if<KOZStatistics::event::clickBanner>(&event->value) : nullptr;
+            if (!click) return std::nullopt;
+            return "event " + click->channel + " " + std::to_string(click->id);
+        },
+        [](const FIRAnalytics::LoggedEvent& record) -> std::optional<std::string> {
+            const auto& p = record.parameters;
             auto field = [&](const char* key) {
                 auto it = p.find(key);
                 if (it == p.end()) return std::string("-");
                 if (auto text = it->second.text()) return *text;
                 return std::to_string(it->second.optInt().value_or(-1));
             };
-            lines.push_back("fir " + logged[firSeen].name + " " + field("firebase_screen") + " " + field("banner_name") +
-                            " " + field("banner_id"));
-        }
-    }
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        catchUp();
-        auto event = dynamic_cast<const KOZStatistics::event*>(&value);
-        if (!event) return;
-        if (auto click = std::get_if<KOZStatistics::event::clickBanner>(&event->value))
-            lines.push_back("event " + click->channel + " " + std::to_string(click->id));
-    }
-};
+            return "fir " + record.name + " " + field("firebase_screen") + " " + field("banner_name") + " " +
+                   field("banner_id");
+        });
+}
 
 class AccommodationBannerTest : public CellTest {
 protected:
@@ -57,12 +53,11 @@ protected:
         CellTest::SetUp();
         ext::register_<Cell>(*collection);
         FIRAnalytics::resetForTesting();
-        journal = std::make_shared<BannerJournal>();
+        journal = makeBannerJournal();
         KOZStatisticsManager::shared().senders = {journal};
         for (const char* pattern : {"koz://offers/<int:id>", "https://www.example/event"}) {
             navigator().handle(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
-                journal->catchUp();
-                journal->lines.push_back("open " + url.urlStringValue());
+                journal->note("open " + url.urlStringValue());
                 return true;
             });
         }
@@ -74,16 +69,15 @@ protected:
         CellTest::TearDown();
     }
     std::vector<std::string> tap(const std::shared_ptr<Cell>& cell) {
-        journal->lines.clear();
+        journal->forget();
         auto image = cell->bannerImageView.lock();
         EXPECT_TRUE(image && image->isUserInteractionEnabled());
         EXPECT_EQ(image->gestureRecognizers().size(), 1u);
         image->gestureRecognizers().front()->fire();
-        journal->catchUp();
-        return journal->lines;
+        return journal->steps();
     }
 
-    std::shared_ptr<BannerJournal> journal;
+    std::shared_ptr<RecordingStatistics> journal;
 };
 
 TEST_F(AccommodationBannerTest, ATapRecordsBothGenerationsThenOpensOnlyTheApplicationsOwnLinks) {

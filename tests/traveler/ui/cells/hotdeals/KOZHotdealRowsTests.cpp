@@ -16,7 +16,6 @@
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/models/common/KOZTheme.h"
-#include "traveler/ui/cells/support/KOZHotdealsSection.h"
 
 namespace {
 
@@ -433,14 +432,6 @@ TEST_F(HotdealRows, AnUpdatedMoreButtonModelChangesTheNextTapAtOnceAndItsTitleOn
     fresh->buildInterface();
     fresh->moreButton.lock()->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(taps.size(), 1u);
-}
-
-TEST(KOZHotdealsSection, RawValuesAreTheTablePositions) {
-    EXPECT_EQ(rawValue(KOZHotdealsSection::title), 0);
-    EXPECT_EQ(rawValue(KOZHotdealsSection::more), 4);
-    EXPECT_EQ(hotdealsSection(3), KOZHotdealsSection::contents);
-    EXPECT_EQ(hotdealsSection(5), std::nullopt);
-    EXPECT_EQ(hotdealsSection(-1), std::nullopt);
 }
 
 }  // namespace

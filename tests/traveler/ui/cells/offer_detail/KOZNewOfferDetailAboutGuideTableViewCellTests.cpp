@@ -87,7 +87,7 @@ TEST_F(AboutGuideRow, ATapPostsBothClicksBeforeThePageOfTheGuideIsPresented) {
     EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters.at("firebase_screen"), Variant("offer_detail"));
     EXPECT_TRUE(root->presentedViewController());
 
-    journal->lines.clear();
+    journal->forget();
     Model(nullptr, nullptr).didSelect();
     EXPECT_TRUE(journalLines().empty());
 }

@@ -113,7 +113,7 @@ TEST_F(BannersRow, ATapPostsBothClicksThenOpensTheLinkAndABadLinkDoesNothingButL
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        journal->lines.clear();
+        journal->forget();
         const auto logged = log.lines().size();
         auto cell = show({banner(1, c.linkMember)});
         ASSERT_TRUE(cell);

@@ -88,12 +88,10 @@ protected:
         ext::register_<Cell>(*table);
     }
     std::vector<std::string> tap(const std::string& offerJSON, ItemType type) {
-        journal->catchUp();
-        journal->lines.clear();
+        journal->forget();
         Model model(type, detailOffer(offerJSON), [this](const Model::Destination& page) {
-            journal->catchUp();
-            journal->lines.push_back(std::string("open ") + (page.page == Page::howToUse ? "howToUse " : "itemPages ") +
-                                     std::to_string(page.pageIndex));
+            journal->note(std::string("open ") + (page.page == Page::howToUse ? "howToUse " : "itemPages ") +
+                          std::to_string(page.pageIndex));
         });
         model.didSelect();
         return journalLines();

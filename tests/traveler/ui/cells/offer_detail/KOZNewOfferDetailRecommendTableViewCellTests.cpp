@@ -44,8 +44,7 @@ protected:
     // The row's handler, journaling the offer it is given.
     Recommend::DidSelectHandler selected() {
         return [this](std::shared_ptr<KOZOfferLeastProtocol> offer) {
-            journal->catchUp();
-            journal->lines.push_back("selected " + std::to_string(offer->ID()));
+            journal->note("selected " + std::to_string(offer->ID()));
         };
     }
 };
@@ -124,13 +123,13 @@ TEST_F(RecommendRow, AnOfferTapPostsItsChannelsClickBeforeTheHandler) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        journal->lines.clear();
+        journal->forget();
         auto cell = show(std::make_shared<Recommend>(c.kind, c.handler ? selected() : nullptr));
         ASSERT_TRUE(cell);
         EXPECT_TRUE(cell->collectionView.lock()->userSelectItem(IndexPath(1, 0)));
         EXPECT_EQ(journalLines(), c.lines);
         // A position past the list, as a stale tap could give, does nothing.
-        journal->lines.clear();
+        journal->forget();
         cell->didSelectItemAt(*cell->collectionView.lock(), IndexPath(2, 0));
         EXPECT_TRUE(journalLines().empty());
     }
@@ -158,9 +157,8 @@ TEST_F(RecommendRow, AHotelTapPostsThenPresentsItsWebPageAndAHotelWithoutOneDoes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        journal->lines.clear();
         FIRAnalytics::resetForTesting();
-        journal->firSeen = 0;
+        journal->forget();
         bool called = false;
         auto cell = show(std::make_shared<Recommend>(
             Kind{c.kind}, [&](std::shared_ptr<KOZOfferLeastProtocol>) { called = true; }));

@@ -61,7 +61,7 @@ TEST_F(PolicyRows, TheCancellationPolicyTitlesItselfAndATapPostsThenPushesTheOff
                                                                     "/instants/offers/9/cancel-policy titled 취소 및 환불 규정"}));
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 
-    journal->lines.clear();
+    journal->forget();
     policy(nullptr)->didSelect();
     EXPECT_TRUE(journalLines().empty());
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/RecordingStatistics.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -37,27 +38,25 @@ inline std::shared_ptr<UIView> findIdentified(const std::shared_ptr<UIView>& roo
     return nullptr;
 }
 
-// One line per thing a tap caused, in the order it happened: "click <event
-// name>" for a first-generation click, "event <name>" for a second-generation
-// one, "present <link>", "push <link>" or "open <link>" for the router.
-struct TapJournal : KOZStatisticsSender {
-    std::vector<std::string> lines;
-    std::size_t firSeen = 0;
+// Clicks are journaled as "click <event name>".
+std::string tapClickName(const KOZStatistics::click& click);
 
-    void send(const KOZStatisticsManagerProtocol& value) override {
-        catchUp();
-        if (auto click = dynamic_cast<const KOZStatistics::click*>(&value)) lines.push_back("click " + clickName(*click));
-    }
-    // Second-generation events reach the platform's analytics stand-in
-    // directly; they are read into the journal whenever anything else happens.
-    void catchUp() {
-        const auto& events = FIRAnalytics::loggedEventsForTesting();
-        for (; firSeen < events.size(); ++firSeen) lines.push_back("event " + events[firSeen].name);
-    }
-    static std::string clickName(const KOZStatistics::click& click);
-};
+// The journal of the offer-detail rows' taps: a RecordingStatistics whose
+// steps are one line per thing a tap caused, in the order it happened:
+// "click <event name>" for a first-generation click (other values are left
+// out), "event <name>" for a second-generation record, and the router's
+// "present <link>", "push <link>" or "open <link>" noted between them.
+inline std::shared_ptr<RecordingStatistics> makeTapJournal() {
+    return std::make_shared<RecordingStatistics>(
+        [](const KOZStatisticsManagerProtocol& value) -> std::optional<std::string> {
+            const auto* click = dynamic_cast<const KOZStatistics::click*>(&value);
+            if (!click) return std::nullopt;
+            return "click " + tapClickName(*click);
+        },
+        [](const FIRAnalytics::LoggedEvent& record) -> std::optional<std::string> { return "event " + record.name; });
+}
 
-inline std::string TapJournal::clickName(const KOZStatistics::click& click) {
+inline std::string tapClickName(const KOZStatistics::click& click) {
     using Click = KOZStatistics::click;
     if (auto detail = std::get_if<Click::offerDetail>(&click.value))
         return std::string(detail->type.description()) + " " + std::to_string(detail->type.id());
@@ -71,16 +70,15 @@ inline std::string TapJournal::clickName(const KOZStatistics::click& click) {
 // Registers a screen route that journals the link it is asked for as
 // "<verb> <link>" (and " titled <title>" for a web page kind the route object
 // carries) and gives a plain screen. The caller removes the route.
-inline void journalScreenRoute(const std::shared_ptr<TapJournal>& journal, const std::string& pattern,
+inline void journalScreenRoute(const std::shared_ptr<RecordingStatistics>& journal, const std::string& pattern,
                                const std::string& verb) {
-    std::weak_ptr<TapJournal> weak = journal;
+    std::weak_ptr<RecordingStatistics> weak = journal;
     navigator().register_(pattern, [weak, verb](const URLConvertible& url, const URLMatchValues&,
                                                 const std::any& context) {
         if (auto target = weak.lock()) {
-            target->catchUp();
             std::string line = verb + " " + url.urlStringValue();
             if (const auto* web = routeContext<KOZWebLink>(context)) line += " titled " + web->type().title();
-            target->lines.push_back(line);
+            target->note(std::move(line));
         }
         return std::make_shared<UIViewController>();
     });
@@ -104,7 +102,7 @@ protected:
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
         FIRAnalytics::resetForTesting();
-        journal = std::make_shared<TapJournal>();
+        journal = makeTapJournal();
         KOZStatisticsManager::shared().senders = {journal};
         window = std::make_shared<UIWindow>();
         root = std::make_shared<UIViewController>();
@@ -132,19 +130,15 @@ protected:
     void journalOpens(const std::string& pattern) {
         handlers.push_back(pattern);
         navigator().handle(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
-            journal->catchUp();
-            journal->lines.push_back("open " + url.urlStringValue());
+            journal->note("open " + url.urlStringValue());
             return true;
         });
     }
-    std::vector<std::string> journalLines() {
-        journal->catchUp();
-        return journal->lines;
-    }
+    std::vector<std::string> journalLines() { return journal->steps(); }
 
     ScopedKoreanLocale korean;
     ScopedKOZLogCapture log;
-    std::shared_ptr<TapJournal> journal;
+    std::shared_ptr<RecordingStatistics> journal;
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> root;
     std::vector<std::string> screens, handlers;

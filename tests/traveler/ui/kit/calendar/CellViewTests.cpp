@@ -13,6 +13,7 @@
 
 #include <numbers>
 #include <string>
+#include <vector>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace cell_view_tests {
@@ -192,6 +193,30 @@ TEST(CellViewInGrid, DaysOfTheMonthBeforeStayHiddenOnceTheGridLaysThemOut) {
     EXPECT_FALSE(shown(0));
     EXPECT_FALSE(shown(1));
     EXPECT_TRUE(shown(2));
+}
+
+// What a tap does to the range being chosen: with none it starts one, after
+// a whole range or before the first day it starts again, otherwise it ends
+// the range there (the same day included).
+TEST(DatePickerTapRule, ATapStartsRestartsOrEndsTheRange) {
+    const auto day = [](const char* text) { return *datePickerDay(text); };
+    struct Case {
+        const char* name;
+        std::vector<Date> chosen;
+        const char* tapped;
+        DatePickerTap tap;
+    };
+    const Case cases[] = {
+        {"nothing chosen", {}, "2026-05-20", DatePickerTap::start},
+        {"a later day", {day("2026-05-20")}, "2026-05-22", DatePickerTap::extend},
+        {"the same day", {day("2026-05-20")}, "2026-05-20", DatePickerTap::extend},
+        {"an earlier day", {day("2026-05-20")}, "2026-05-19", DatePickerTap::restart},
+        {"after a whole range", {day("2026-05-20"), day("2026-05-21")}, "2026-05-25", DatePickerTap::restart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(datePickerTap(c.chosen, day(c.tapped)), c.tap);
+    }
 }
 
 }  // namespace

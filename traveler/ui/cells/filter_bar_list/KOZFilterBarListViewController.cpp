@@ -1,4 +1,4 @@
-#include "traveler/ui/filter_bar_list/KOZFilterBarListViewController.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewController.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -13,8 +13,16 @@
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
+#include "traveler/ui/cells/carousel/KOZBaseCollectionViewTableViewCell.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 
 namespace {
 
@@ -27,7 +35,8 @@ void postFilterBarListClick(KOZStatistics::click::OfferListViewType kind) {
 }  // namespace
 
 KOZFilterBarListViewController::KOZFilterBarListViewController(std::string name, KOZFilterBarListSettings settings)
-    : KOZViewController(std::move(name)), filterBarPosY(settings.defaultBarPosY), settings_(settings),
+    : KOZViewController(std::move(name)), settings_(settings),
+      filterBarPosY_(settings.barPosYBeforeLoad.value_or(settings.defaultBarPosY)),
       emptyView_(KOZNoDataEmptyView::make()), refreshControl_(std::make_shared<UIRefreshControl>()) {}
 
 KOZFilterBarListViewController::~KOZFilterBarListViewController() = default;
@@ -50,46 +59,76 @@ void KOZFilterBarListViewController::loadView() {
                                                     NSLayoutAttribute::top, 1, settings_.defaultBarPosY);
     NSLayoutConstraint::activate({top});
     setView(root);
-    tableView = table;
-    filterBar = bar;
-    filterBarConstraintTop = top;
+    tableView_ = table;
+    filterBar_ = bar;
+    filterBarConstraintTop_ = top;
 }
 
 void KOZFilterBarListViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     updateNavigation(std::optional<std::string>(""));
-    currentTitle.clear();
+    currentTitle_.clear();
     auto weak = weakBase();
     (void)refreshControl_->addTarget(
         [weak](UIControl&) {
             if (auto self = weak.lock()) self->refresh();
         },
         UIControlEvents::valueChanged);
-    tableView->addSubview(refreshControl_);
+    tableView_->addSubview(refreshControl_);
     setupViewModel();
     setupFilterBar();
     setupTableView();
-    if (auto bar = filterBar.lock()) bar->setHidden(true);
-    requestFirstPage();
+    if (auto bar = filterBar()) bar->setHidden(true);
+    viewModel_->requestPage(false, false);
+}
+
+void KOZFilterBarListViewController::setupViewModel() {
+    viewModel_ = makeViewModel(tableView_);
+    auto weak = weakBase();
+    viewModel_->updateStateHandlerBlock = [weak](RequestState newState) {
+        if (auto self = weak.lock()) self->setState(newState);
+    };
+    viewModel_->showCalendarViewHandler = [weak] {
+        if (auto self = weak.lock()) self->showCalendarView();
+    };
+    viewModel_->showSortingViewHandler = [weak] {
+        if (auto self = weak.lock()) self->showSortingView();
+    };
+}
+
+void KOZFilterBarListViewController::refresh() {
+    if (!viewModel_) return;
+    viewModel_->parameter->refresh();
+    viewModel_->requestPage(true, false);
+}
+
+Parameters::OfferList* KOZFilterBarListViewController::listQuery() const {
+    return viewModel_ ? viewModel_->parameter.get() : nullptr;
 }
 
 void KOZFilterBarListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = UIColor::clear()});
-    tableView->reloadData();
+    tableView_->reloadData();
 }
 
 void KOZFilterBarListViewController::setupTableView() {
-    registerRows(*tableView);
-    tableView->rowHeight = UITableViewAutomaticDimension;
-    tableView->estimatedRowHeight = 200;
-    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(weakBase().lock()));
-    tableView->setContentInset(UIEdgeInsets{0, 0, 40, 0});
+    auto& table = *tableView_;
+    ext::register_<KOZHotdealBannerTableViewCell>(table);
+    ext::register_<KOZHeaderTitleTableViewCell>(table);
+    ext::register_<KOZCountryCityOfferTableViewCell>(table);
+    ext::register_<KOZBaseCollectionViewTableViewCell>(table);
+    ext::register_<KOZMoreTableViewCell>(table);
+    registerOwnRows(table);
+    table.rowHeight = UITableViewAutomaticDimension;
+    table.estimatedRowHeight = 200;
+    table.setDelegate(std::static_pointer_cast<UITableViewDelegate>(weakBase().lock()));
+    table.setContentInset(UIEdgeInsets{0, 0, 40, 0});
     auto weak = weakBase();
     emptyView_->updateView(settings_.emptyViewType, 0, [weak] {
         if (auto self = weak.lock()) self->resetFilters();
     });
-    tableView->setBackgroundView(emptyView_);
+    table.setBackgroundView(emptyView_);
     emptyView_->setHidden(true);
 }
 
@@ -97,7 +136,7 @@ void KOZFilterBarListViewController::setupTableView() {
 
 void KOZFilterBarListViewController::setState(RequestState state) {
     state_ = state;
-    auto bar = filterBar.lock();
+    auto bar = filterBar();
     switch (state) {
         case RequestState::isLoading:
             startIndicator(0);
@@ -120,21 +159,21 @@ void KOZFilterBarListViewController::setState(RequestState state) {
 void KOZFilterBarListViewController::updateTableView() {
     // The offer rows as the view model holds them now: the table's own
     // counts wait for its next reload.
-    auto rows = tableView->dataSource();
-    const bool empty = state_ == RequestState::loaded &&
-                       (!rows || rows->numberOfRowsInSection(*tableView, settings_.contentsSection) == 0);
+    auto rows = tableView_->dataSource();
+    const int contents = rawValue(KOZFilterBarListSection::contents);
+    const bool empty = state_ == RequestState::loaded && (!rows || rows->numberOfRowsInSection(*tableView_, contents) == 0);
     emptyView_->setHidden(!empty);
     updateNavigationBarWithScroll();
-    if (settings_.resetsBarOnLoad) filterBarPosY = settings_.defaultBarPosY;
+    if (settings_.resetsBarOnLoad) filterBarPosY_ = settings_.defaultBarPosY;
     if (empty) {
         // Held until it has run: the list goes back to its top.
         auto self = std::static_pointer_cast<KOZFilterBarListViewController>(sharedController());
         DispatchQueue::main().asyncAfter(0.01, [self] {
-            self->tableView->setContentOffset(CGPoint{0, self->tableView->contentInset().top}, false);
+            self->tableView_->setContentOffset(CGPoint{0, self->tableView_->contentInset().top}, false);
         });
-        tableView->isScrollEnabled = false;
+        tableView_->isScrollEnabled = false;
     } else {
-        tableView->isScrollEnabled = true;
+        tableView_->isScrollEnabled = true;
         updateNavigationBarWithScroll();
         view()->layoutIfNeeded();
         view()->layoutSubviews();
@@ -143,11 +182,11 @@ void KOZFilterBarListViewController::updateTableView() {
 }
 
 void KOZFilterBarListViewController::updateNavigationBarWithScroll() {
-    if (auto top = filterBarConstraintTop.lock()) top->setConstant(filterBarPosY);
+    if (auto top = filterBarConstraintTop()) top->setConstant(filterBarPosY_);
     // Constraints are recorded, not solved: the bar's frame follows.
-    if (auto bar = filterBar.lock()) {
+    if (auto bar = filterBar()) {
         auto frame = bar->frame();
-        frame.origin.y = filterBarPosY;
+        frame.origin.y = filterBarPosY_;
         bar->setFrame(frame);
     }
 }
@@ -160,8 +199,8 @@ std::optional<CGFloat> KOZFilterBarListViewController::heightForRowAt(UITableVie
 
 void KOZFilterBarListViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
-    if (indexPath.section != settings_.contentsSection) return;
-    auto offer = offerIn(table.cellForRow(indexPath));
+    if (indexPath.section != rawValue(KOZFilterBarListSection::contents)) return;
+    auto offer = KOZCountryCityOfferTableViewCell::offerOf(table.cellForRow(indexPath));
     if (!offer) return;
     auto category = offer->categoryInfo();
     KOZStatistics2::EventBuilder::select_offer(settings_.statisticsScreen, settings_.offerSection, offer->ID(),
@@ -172,15 +211,15 @@ void KOZFilterBarListViewController::didSelectRowAt(UITableView& table, const In
 }
 
 void KOZFilterBarListViewController::scrollViewDidScroll(UIScrollView& scrollView) {
-    filterBarPosY = settings_.defaultBarPosY - scrollView.contentOffset().y;
-    if (filterBarPosY < 0) {
-        filterBarPosY = 0;
-        if (currentTitle != settings_.pinnedTitle) {
-            currentTitle = std::string(settings_.pinnedTitle);
-            updateNavigation(std::optional<std::string>(currentTitle));
+    filterBarPosY_ = settings_.defaultBarPosY - scrollView.contentOffset().y;
+    if (filterBarPosY_ < 0) {
+        filterBarPosY_ = 0;
+        if (currentTitle_ != settings_.pinnedTitle) {
+            currentTitle_ = std::string(settings_.pinnedTitle);
+            updateNavigation(std::optional<std::string>(currentTitle_));
         }
-    } else if (!currentTitle.empty()) {
-        currentTitle.clear();
+    } else if (!currentTitle_.empty()) {
+        currentTitle_.clear();
         updateNavigation(std::optional<std::string>(""));
     }
     updateNavigationBarWithScroll();
@@ -189,7 +228,7 @@ void KOZFilterBarListViewController::scrollViewDidScroll(UIScrollView& scrollVie
 void KOZFilterBarListViewController::scrollViewWillBeginDragging(UIScrollView&) {
     // The traveller moves the list: a next page that failed may be asked
     // again (a reload's own offset changes never do this).
-    listDragged();
+    if (viewModel_) viewModel_->resumeMore();
 }
 
 void KOZFilterBarListViewController::scrollViewWillEndDragging(UIScrollView&, CGPoint velocity, CGPoint&) {
@@ -202,7 +241,7 @@ void KOZFilterBarListViewController::scrollViewWillEndDragging(UIScrollView&, CG
 
 void KOZFilterBarListViewController::presentAsSheet(const std::shared_ptr<UIViewController>& sheet,
                                                     const std::shared_ptr<UIScrollView>& content) {
-    animator = makeBottomSheetTransition(sheet, content);
+    animator_ = makeBottomSheetTransition(sheet, content);
 }
 
 void KOZFilterBarListViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
@@ -211,10 +250,13 @@ void KOZFilterBarListViewController::presentSheet(const std::shared_ptr<UIViewCo
     present(sheet, true);
 }
 
-std::function<void(Parameters::OfferList::OrderType)> KOZFilterBarListViewController::orderChosenHandler() {
-    return [weak = weakBase()](Parameters::OfferList::OrderType order) {
+void KOZFilterBarListViewController::showSortingView() {
+    auto* query = listQuery();
+    if (!query) return;
+    auto sheet = KOZOffersListOrderingViewController::make(*query, [weak = weakBase()](Parameters::OfferList::OrderType order) {
         if (auto self = weak.lock()) self->applyOrder(order);
-    };
+    });
+    presentSheet(sheet, sheet->tableView.lock());
 }
 
 void KOZFilterBarListViewController::applyOrder(Parameters::OfferList::OrderType order) {
@@ -234,9 +276,9 @@ void KOZFilterBarListViewController::showCalendarView() {
     using Kind = KOZStatistics::click::OfferListViewType;
     postFilterBarListClick(Kind(Kind::calendarFilter{}));
     auto* query = listQuery();
-    if (!settings_.dateSheetFactory || !*settings_.dateSheetFactory || !query) return;
+    if (!query) return;
     auto range = query->get<DateRange>(FilterBarListQuery::GetParameterType::dateRange);
-    auto sheet = (*settings_.dateSheetFactory)(range, [weak = weakBase()](const std::optional<DateRange>& chosen) {
+    auto sheet = makeDateSheet(KOZDateSheetPurpose::offerList, range, [weak = weakBase()](const std::optional<DateRange>& chosen) {
         auto self = weak.lock();
         auto* query = self ? self->listQuery() : nullptr;
         if (!query) return;

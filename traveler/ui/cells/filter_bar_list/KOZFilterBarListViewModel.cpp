@@ -1,4 +1,4 @@
-#include "traveler/ui/cells/support/KOZFilterBarListViewModel.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UITableView.h"
@@ -6,6 +6,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 
 KOZFilterBarListViewModel::KOZFilterBarListViewModel(std::shared_ptr<Parameters::OfferList> query)
@@ -17,7 +18,7 @@ std::shared_ptr<TableViewSection> KOZFilterBarListViewModel::section(Section whi
 
 void KOZFilterBarListViewModel::setupDataSource() {
     dataSource->removeAllSections();
-    for (auto each : kAllHotdealsSections) dataSource->addSection(rawValue(each));
+    for (auto each : kAllFilterBarListSections) dataSource->addSection(rawValue(each));
 }
 
 void KOZFilterBarListViewModel::updateNewValue() {
@@ -33,6 +34,37 @@ void KOZFilterBarListViewModel::showSortingView() {
     if (showSortingViewHandler) showSortingViewHandler();
 }
 
+// ---- paging
+
+void KOZFilterBarListViewModel::requestPage(bool refresh, bool isMore) {
+    // The paging rule says whether a next page may go out; a first page
+    // always does, replacing whatever is under way.
+    const auto ask = paging_.ask(isMore && !refresh);
+    if (!ask) return;
+    if (ask->isFirst()) setState(RequestState::isLoading);
+    parameter->setPage(ask->page);
+    sendPage(*ask);
+}
+
+void KOZFilterBarListViewModel::resumeMore() {
+    if (paging_.resume()) requestPage(false, true);
+}
+
+void KOZFilterBarListViewModel::updateMoreRow() {
+    auto rows = section(Section::more);
+    if (!rows) return;
+    std::weak_ptr<KOZFilterBarListViewModel> weak =
+        std::static_pointer_cast<KOZFilterBarListViewModel>(shared_from_this());
+    updateLoadMoreRow(
+        *rows, paging_.hasMore(),
+        [weak] {
+            if (auto self = weak.lock()) self->requestPage(false, true);
+        },
+        pagingMayAsk(weak, &KOZFilterBarListViewModel::paging_));
+}
+
+// ---- answers
+
 void KOZFilterBarListViewModel::showFailure(const KOZErrorData& error) {
     KOZNetManager::showErrorAlertIfNeeded(error);
     setState(RequestState::loaded);
@@ -47,6 +79,10 @@ void KOZFilterBarListViewModel::startFirstPage(std::string title, CGFloat top, C
 }
 
 void KOZFilterBarListViewModel::scrollToTopSoon() {
+    std::weak_ptr<UITableView> shown = dataSource->tableView();
+    DispatchQueue::main().async([shown] {
+        if (auto table = shown.lock()) table->scrollRectToVisible(CGRect{}, false);
+    });
     auto self = std::static_pointer_cast<KOZFilterBarListViewModel>(shared_from_this());
     DispatchQueue::main().asyncAfter(0.01, [self] {
         auto table = self->dataSource->tableView();
