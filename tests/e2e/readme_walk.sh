@@ -102,8 +102,13 @@ rule AnEllipsisKeepsTheLinesEnd 'row "a · …"' 'row "a · b c' 1
 rule AnEllipsisStaysInItsLine 'a…\nc' 'ab\nb\nc' 1
 rule DotsInsideALineAreText 'a ... b' 'a x b' 1
 
+# The runs are independent (each has a data folder and a fixture API of its
+# own) and spend most of their time waiting on answers, so a few go at once;
+# their outputs are compared afterwards, in the documents' order.
+jobs="${KOZ_WALK_JOBS:-3}"
 status=0
 runs=0
+blocks=()
 for file in README.md docs/WALKTHROUGH.md; do
   name="$(basename "$file" .md)"
   split_runs "$root/$file" "$name"
@@ -119,18 +124,25 @@ for file in README.md docs/WALKTHROUGH.md; do
     fi
     sed -n '3,$s/^> //p' "$block" >"$block.commands"
     sed '1,2d; /^Type help for the commands\.$/d' "$block" >"$block.expected"
+    while [[ "$(jobs -rp | wc -l)" -ge "$jobs" ]]; do wait -n || true; done
     (
       cd "$root"
       export KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$block.home" TMPDIR="$work/tmp"
       eval "${line#\$ }"
-    ) <"$block.commands" 2>&1 | grep -vF -e '#home.developer.' -e '#profile.version' >"$block.out" || true
-    if ! matches "$block.expected" "$block.out" >"$block.why"; then
-      echo "$file:$at: the run does not print what the block shows: $line"
-      cat "$block.why"
-      diff -u "$block.expected" "$block.out" | sed 's/^/    /' || true
-      status=1
-    fi
+    ) <"$block.commands" 2>&1 | grep -vF -e '#home.developer.' -e '#profile.version' >"$block.out" &
+    blocks+=("$file|$at|$block")
   done
+done
+wait
+for entry in "${blocks[@]}"; do
+  IFS='|' read -r file at block <<<"$entry"
+  line="$(sed -n 2p "$block")"
+  if ! matches "$block.expected" "$block.out" >"$block.why"; then
+    echo "$file:$at: the run does not print what the block shows: $line"
+    cat "$block.why"
+    diff -u "$block.expected" "$block.out" | sed 's/^/    /' || true
+    status=1
+  fi
 done
 [[ "$runs" -gt 0 ]] || { echo "no run found in README.md or docs/WALKTHROUGH.md"; exit 1; }
 late="${KOZ_FIXTURE_DELAY_MS:+, every answer ${KOZ_FIXTURE_DELAY_MS} ms late}"
