@@ -36,8 +36,11 @@ struct Tappable {
     // Text inputs only: the delete key, pressed once; false when nothing
     // was deleted (an empty text, or the delegate refused).
     std::function<bool()> deleteCharacter{};
-    // Text inputs only: what the input holds, in characters.
+    // Text inputs only: what the input holds, in characters (counted), in
+    // UTF-16 units (as the input keeps it, without counting), and as text.
     std::function<std::size_t()> characterCount{};
+    std::function<std::int64_t()> textLength{};
+    std::function<std::string()> text{};
     // The view a finger lands on: the control, the row's or item's cell.
     std::weak_ptr<UIView> view{};
 };
