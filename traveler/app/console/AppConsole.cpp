@@ -126,7 +126,7 @@ constexpr const char* kPrintoutNotes[] = {
     "button \"x\" 3.0:2         a control that reads as another, or names nothing, by its row's index and place",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
-    "did not react            nothing changed: no screen, no alert or toast, nothing opened outside",
+    "did not react            nothing changed on screen, nothing appeared over it, nothing went outside",
 };
 
 }  // namespace
@@ -143,7 +143,7 @@ void AppConsole::help() {
         out_ << "  " << shown << std::string(width + 2 - text::graphemeCount(shown), ' ') << c.help << "\n";
     }
     out_ << "printed:\n";
-    for (const auto* note : kPrintoutNotes) out_ << "  " << note << "\n";
+    for (const auto* note : kPrintoutNotes) out_ << "    " << note << "\n";
 }
 
 void AppConsole::wait(const std::string& argument) {

@@ -95,14 +95,16 @@ void AppConsole::clear(const std::string& argument) {
     // so a long text costs no more per key than a short one.
     std::size_t deletes = 0;
     bool replaced = false;
-    for (auto length = target.textLength(); length > 0 && target.deleteCharacter();) {
+    for (auto length = target.textLength(); length > 0;) {
+        const bool deleted = target.deleteCharacter();
         RunLoop::main().drain();
         report();
         const auto now = target.textLength();
-        // A delete that leaves more than it found: the application put its
-        // own text (a placeholder) in place of what was typed.
+        // A delete that leaves more than it found, taken or refused: the
+        // application put its own text (a placeholder) in place of what was
+        // typed.
         replaced = now > length;
-        if (now >= length) break;
+        if (!deleted || now >= length) break;
         ++deletes;
         length = now;
     }

@@ -386,15 +386,17 @@ struct Walker {
             return textInput(textView, "text view", textView->text(), id, "", depth, textView->isEditable);
         }
         // A view that takes taps outside rows (a sheet's dimmed backdrop, a
-        // picture that opens): printed, then what it holds as ever.
+        // picture that opens): printed, then what it holds as ever. One that
+        // holds lists or controls (a form that closes the keyboard when its
+        // background is touched) is no control itself: a finger lands on what
+        // it holds.
         if (touchable && tapRecognizer(*node)) {
             CellContent content;
             for (const auto& child : node->subviews()) content.collect(child);
-            // A view holding lists or controls is known by its index alone.
-            const bool plain = content.collections.empty() && content.tables.empty() && content.buttons.empty() &&
-                               content.fields.empty() && content.textViews.empty() && content.tapViews.empty();
-            tapViewLine(node, plain ? content.shown() : "", plain ? content.joined() : "",
-                        ":" + std::to_string(++unnamedButtons), depth);
+            if (content.collections.empty() && content.tables.empty() && content.buttons.empty() &&
+                content.fields.empty() && content.textViews.empty() && content.switches.empty() &&
+                content.tapViews.empty())
+                tapViewLine(node, content.shown(), content.joined(), ":" + std::to_string(++unnamedButtons), depth);
         }
         const bool inside = touchable && node->isUserInteractionEnabled();
         for (const auto& child : node->subviews())
