@@ -107,6 +107,8 @@ void ScreenFeedback::report(std::ostream& out) {
     // What went to the phone, as a web view's address is shown: a token in
     // it masked.
     const auto& opened = UIApplication::shared().openedURLs();
+    // A list shorter than what was printed has started again (a test's reset).
+    if (seenOpened_ > opened.size()) seenOpened_ = 0;
     for (; seenOpened_ < opened.size(); ++seenOpened_)
         print("opened outside: " + koz_log::redactedLink(opened[seenOpened_].absoluteString()));
     out.flush();
