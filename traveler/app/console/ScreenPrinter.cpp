@@ -164,6 +164,7 @@ struct CellContent {
         const bool listed = !view->accessibilityIdentifier().empty() || (touchable && takesTouches(*view));
         if (touchable && tapRecognizer(*view)) {
             CellContent inner;
+            inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
             for (const auto& child : view->subviews()) inner.collect(child);
             if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text()) inner.texts.push_back(*label->text());
             // An empty slot of a card's list shows nothing to tap.
@@ -392,6 +393,7 @@ struct Walker {
         // it holds.
         if (touchable && tapRecognizer(*node)) {
             CellContent content;
+            content.image = std::dynamic_pointer_cast<UIImageView>(node) != nullptr;
             for (const auto& child : node->subviews()) content.collect(child);
             if (content.collections.empty() && content.tables.empty() && content.buttons.empty() &&
                 content.fields.empty() && content.textViews.empty() && content.switches.empty() &&
