@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,11 +45,11 @@ struct TypingScene {
     std::string input;
 };
 
-// Types `count` keys into the scene's input, the characters of `keys` over
-// and over; the CPU time of the first and of the last block of keys, in ms.
-// False when the input could not be reached or refused a key.
-inline bool typeInto(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
-                     long count, double& first, double& last) {
+// Launches against the fixture API, opens the scene's screen and hands its
+// input (focused) and the console to `work`; false when the input could
+// not be reached or `work` fails.
+inline bool withInput(const char* fixtureAPI, const TypingScene& scene,
+                      const std::function<bool(const Tappable&, AppConsole&)>& work) {
     FixtureServer server(fixtureAPI, "koz-typing");
     if (server.host().empty()) return false;
     setKOZLogSink([](const std::string&) {});
@@ -73,25 +74,69 @@ inline bool typeInto(const char* fixtureAPI, const TypingScene& scene, const std
     }
     if (!input.typeCharacter || !input.tap()) return false;
     RunLoop::main().drain();
+    return work(input, console);
+}
+
+// The CPU time of key blocks: `key(n)` presses the n-th key (from 1); the
+// first and the last block of `count` keys, in ms.
+inline bool timeKeys(long count, const std::function<bool(long)>& key, double& first, double& last) {
     double blockStart = cpuMilliseconds();
-    for (long typed = 1; typed <= count; ++typed) {
-        if (!input.typeCharacter(keys[static_cast<std::size_t>(typed - 1) % keys.size()])) return false;
-        RunLoop::main().drain();
-        console.report();
-        if (typed % kTypingBlock) continue;
+    for (long pressed = 1; pressed <= count; ++pressed) {
+        if (!key(pressed)) return false;
+        if (pressed % kTypingBlock) continue;
         const double now = cpuMilliseconds();
-        if (typed == kTypingBlock) first = now - blockStart;
+        if (pressed == kTypingBlock) first = now - blockStart;
         last = now - blockStart;
         blockStart = now;
     }
     return true;
 }
 
-// `--once` of a typing program: one typing, "first last" ms printed.
+// Types `count` keys into the scene's input, the characters of `keys` over
+// and over; the CPU time of the first and of the last block of keys, in ms.
+// False when the input could not be reached or refused a key.
+inline bool typeInto(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
+                     long count, double& first, double& last) {
+    return withInput(fixtureAPI, scene, [&](const Tappable& input, AppConsole& console) {
+        return timeKeys(count, [&](long typed) {
+            if (!input.typeCharacter(keys[static_cast<std::size_t>(typed - 1) % keys.size()])) return false;
+            RunLoop::main().drain();
+            console.report();
+            return true;
+        }, first, last);
+    });
+}
+
+// Types `count` keys as typeInto does, then deletes them one by one as the
+// console's `clear` holds the delete key (each delete, the run loop drained,
+// what appeared reported, the length read); the CPU time of the first and
+// the last block of deletes, in ms: the first deletes from the longest text.
+inline bool clearInto(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
+                      long count, double& first, double& last) {
+    return withInput(fixtureAPI, scene, [&](const Tappable& input, AppConsole& console) {
+        for (long typed = 0; typed < count; ++typed) {
+            if (!input.typeCharacter(keys[static_cast<std::size_t>(typed) % keys.size()])) return false;
+            RunLoop::main().drain();
+        }
+        return timeKeys(count, [&](long) {
+            const auto before = input.textLength();
+            if (!input.deleteCharacter()) return false;
+            RunLoop::main().drain();
+            console.report();
+            return input.textLength() < before;
+        }, first, last);
+    });
+}
+
+// `--once` of a typing program: one typing, "first last" ms printed; with
+// `clearing`, one typing cleared again, "last first" ms of the deletes (the
+// deletes from the longest text last, as the row reads the later block).
 inline int typeOnce(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
-                    long count) {
+                    long count, bool clearing = false) {
     double first = 0, last = 0;
-    if (count < kTypingBlock || keys.empty() || !typeInto(fixtureAPI, scene, keys, count, first, last)) return 1;
+    if (count < kTypingBlock || keys.empty()) return 1;
+    if (!(clearing ? clearInto : typeInto)(fixtureAPI, scene, keys, count, first, last)) return 1;
+    if (clearing) std::swap(first, last);
     std::printf("%.3f %.3f\n", first, last);
     return 0;
 }

@@ -50,6 +50,19 @@ void reportLocationAuthorization(CLAuthorizationStatus status) {
     }
 }
 
+// The prompt's answer lands on a later turn, unless the device was reset
+// or the prompt closed meanwhile.
+void settleLocationPrompt(CLAuthorizationStatus answer) {
+    DispatchQueue::main().async([answer, generation = locationDeviceState().generation] {
+        auto& device = locationDeviceState();
+        if (device.generation != generation || !device.promptShowing) return;
+        device.promptShowing = false;
+        if (device.status != CLAuthorizationStatus::notDetermined) return;
+        device.status = answer;
+        reportLocationAuthorization(answer);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<CLLocationManager> CLLocationManager::make() {
@@ -66,17 +79,9 @@ void CLLocationManager::requestWhenInUseAuthorization() {
     auto& state = locationDeviceState();
     if (state.status != CLAuthorizationStatus::notDetermined || state.promptShowing) return;
     ++state.prompts;
-    if (!state.promptAnswer) return;
-    // The user answers once the prompt is up, after the call has returned.
     state.promptShowing = true;
-    DispatchQueue::main().async([answer = *state.promptAnswer, generation = state.generation] {
-        auto& device = locationDeviceState();
-        if (device.generation != generation || !device.promptShowing) return;
-        device.promptShowing = false;
-        if (device.status != CLAuthorizationStatus::notDetermined) return;
-        device.status = answer;
-        reportLocationAuthorization(answer);
-    });
+    // The user answers once the prompt is up, after the call has returned.
+    if (state.promptAnswer) settleLocationPrompt(*state.promptAnswer);
 }
 
 void CLLocationManager::startUpdatingLocation() {
@@ -111,6 +116,18 @@ void CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus status) {
 
 void CLLocationDevice::setPromptAnswer(std::optional<CLAuthorizationStatus> answer) {
     locationDeviceState().promptAnswer = answer;
+}
+
+bool CLLocationDevice::isPromptShowing() {
+    const auto& state = locationDeviceState();
+    // A prompt the device answers by itself is gone before anyone sees it.
+    return state.promptShowing && !state.promptAnswer;
+}
+
+bool CLLocationDevice::answerPrompt(CLAuthorizationStatus answer) {
+    if (!isPromptShowing()) return false;
+    settleLocationPrompt(answer);
+    return true;
 }
 
 std::optional<CLLocationCoordinate2D> CLLocationDevice::grantedPosition() {

@@ -74,6 +74,7 @@ public:
     // and no prompt is up (else nothing); the user's answer, when the device
     // has one, becomes the permission on a later turn of the main queue, as
     // the user answers after the call, and is reported to every manager.
+    // Without one the prompt stays up until answerPrompt.
     void requestWhenInUseAuthorization();
     void startUpdatingLocation();
     void stopUpdatingLocation();
@@ -98,6 +99,12 @@ public:
     static void setAuthorizationStatus(CLAuthorizationStatus status);
     // What the user answers the next prompt; none leaves the prompt open.
     static void setPromptAnswer(std::optional<CLAuthorizationStatus> answer);
+    // Whether the permission prompt is on screen, waiting for the user.
+    static bool isPromptShowing();
+    // The user answers the prompt on screen: it closes, and the answer
+    // becomes the permission and reaches every manager on a later turn of
+    // the main queue. False when no prompt is up.
+    static bool answerPrompt(CLAuthorizationStatus answer);
     // Where the device is; none means no fix. A new position reaches every
     // updating manager.
     static void setPosition(std::optional<CLLocationCoordinate2D> position);

@@ -7,6 +7,11 @@
 // the printer's), and each enabled control found on screen must be one of
 // the console's tappables and named on its printout.
 //
+// Each view that takes taps through a recogniser (a label holding a link,
+// an entry of a card's list) is a control too, and is tapped once: a tap
+// that changes nothing on screen must say where it went ("opened outside:")
+// or it is reported.
+//
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
 // and ends with "done".
@@ -17,6 +22,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -24,6 +30,8 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ApplicationMain.h"
@@ -109,6 +117,20 @@ const std::vector<ReachCase>& reachCases() {
           "type loginEmail.password secret1", "tap loginEmail.login", "open koz://wakeup", "tap 휴면 해제하기"}},
         {"HomeVerticals", false,
          {"tap 투어·티켓", "back", "tap 항공", "back", "tap 숙소", "back", "tap 항공+호텔", "back"}},
+        // Where the crawl of the list screens starts, each in view and a
+        // scroll or two down.
+        {"CrawlHome", false, {"scroll", "scroll", "scroll"}},
+        {"CrawlOfferList", false, {"open koz://offers?country=japan&city=osaka", "scroll", "scroll"}},
+        {"CrawlSearchTabs", false,
+         {"dispatch koz://search?q=오사카", "scroll", "tap 여행 상품", "scroll", "tap 여행 후기", "scroll"}},
+        {"CrawlHotDeals", false, {"open koz://hotdeals", "scroll", "scroll"}},
+        {"CrawlCity", false, {"open koz://cities/kyoto", "scroll", "scroll", "scroll"}},
+        {"CrawlCountry", false, {"open koz://countries/japan", "scroll", "scroll", "scroll"}},
+        {"CrawlWishList", true, {"tap 위시리스트", "scroll"}},
+        {"CrawlTrips", true, {"tap 예약내역", "scroll"}},
+        {"CrawlMessages", true, {"tap 메시지", "scroll"}},
+        {"CrawlHotelTab", false, {"open koz://accommodations/hotel", "scroll", "scroll", "scroll"}},
+        {"CrawlTourTicketHome", false, {"open koz://experiences", "scroll", "scroll", "scroll"}},
     };
     return cases;
 }
@@ -132,10 +154,43 @@ bool isUsableControl(const UIView& view) {
     return false;
 }
 
+// Whether the view shows anything: a text or a picture in it.
+bool showsSomething(const UIView& view) {
+    if (auto* label = dynamic_cast<const UILabel*>(&view); label && label->text() && !label->text()->empty()) return true;
+    if (dynamic_cast<const UIImageView*>(&view)) return true;
+    const auto children = view.subviews();
+    return std::any_of(children.begin(), children.end(),
+                       [](const auto& child) { return child && isShown(*child) && showsSomething(*child); });
+}
+
+// A view that is no control but takes a finger through a tap recogniser (a
+// label holding a link, an entry of a card's list) and shows something to
+// tap; rows and lists answer taps of their own.
+bool takesTaps(const UIView& view) {
+    if (!view.isUserInteractionEnabled() || dynamic_cast<const UIControl*>(&view) ||
+        dynamic_cast<const UIScrollView*>(&view) || dynamic_cast<const UITableViewCell*>(&view) ||
+        dynamic_cast<const UICollectionViewCell*>(&view))
+        return false;
+    const auto recognizers = view.gestureRecognizers();
+    return std::any_of(recognizers.begin(), recognizers.end(),
+                       [](const auto& r) { return std::dynamic_pointer_cast<UITapGestureRecognizer>(r) && r->isEnabled(); }) &&
+           showsSomething(view);
+}
+
+bool insideCell(const UIView& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent))
+            return true;
+    return false;
+}
+
 // Every usable control shown inside `view`: of lists only their visible
-// cells, as reused cells waiting in a queue show nothing.
+// cells, as reused cells waiting in a queue show nothing. Nothing inside a
+// view that takes no touches reaches a finger. A view that takes taps counts
+// as a control; outside rows only when it holds no controls of its own (a
+// form's background that closes the keyboard is touched through them).
 void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& found) {
-    if (!view || !isShown(*view) || !isOnScreen(*view)) return;
+    if (!view || !isShown(*view) || !isOnScreen(*view) || !view->isUserInteractionEnabled()) return;
     // A text view is a scroll view of its text, not of further controls.
     if (std::dynamic_pointer_cast<UITextView>(view) && isUsableControl(*view)) {
         found.push_back(view);
@@ -166,6 +221,9 @@ void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::share
     // A control made of controls (a segmented control's segment buttons) is
     // used through them; one without any, itself.
     if (found.size() == before && isUsableControl(*view)) found.push_back(view);
+    const bool holdsControls = std::any_of(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
+                                           [](const auto& control) { return !takesTaps(*control); });
+    if (takesTaps(*view) && (insideCell(*view) || !holdsControls)) found.push_back(view);
 }
 
 // What a printed line names a tappable by: its identifier, else its index,
@@ -248,12 +306,45 @@ int runCase(const std::string& name) {
             std::cout << line << "\n";
         }
     };
+    // Each view that takes taps, tapped once where it was first found: the
+    // tap must change the screen or say where it went (a link handed to the
+    // phone prints "opened outside:"); a screen it opened is left again.
+    std::vector<std::string> tried;
+    const auto tapEach = [&](const std::string& after) {
+        auto top = ScreenPrinter::topScreen();
+        if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
+        std::vector<std::shared_ptr<UIView>> controls;
+        collectControls(ScreenPrinter::shownView(top), controls);
+        for (const auto& control : controls) {
+            if (!takesTaps(*control)) continue;
+            const std::string what = ext::runtimeClassName(*top) + ": " + describe(*control);
+            if (std::find(tried.begin(), tried.end(), what) != tried.end()) continue;
+            tried.push_back(what);
+            const auto taps = ScreenPrinter::tappables(top);
+            const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
+            if (tap == taps.end() || tap->index.empty()) continue;  // told by check() already
+            out.str("");
+            console.execute("tap " + tap->index);
+            console.settle();
+            const std::string said = out.str();
+            if (said.find("did not react") != std::string::npos)
+                std::cout << "after \"" << after << "\" on " << what << ": its tap did not react\n";
+            // Back where it was, for the case's next command.
+            if (ScreenPrinter::topScreen() != top) {
+                console.execute("back");
+                console.settle();
+            }
+            if (ScreenPrinter::topScreen() != top) return;
+        }
+    };
     console.settle();
     check("the launch");
+    tapEach("the launch");
     for (const auto& command : found->commands) {
         console.execute(command);
         console.settle();
         check(command);
+        tapEach(command);
     }
     std::cout << "done\n";
     return 0;

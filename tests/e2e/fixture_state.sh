@@ -65,7 +65,7 @@ cat "$work/profile"
 shown "$work/profile" 1 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name"
 shown "$work/profile" 2 | grep -qF 'row 0.0 "등록 쿠폰 · ' || fail "the coupon box lost the registered coupon"
 shown "$work/profile" 2 | grep -qF 'row 0.2 "' || fail "the registered coupon took another's place"
-shown "$work/profile" 3 | grep -qF 'row 0.2 "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
+shown "$work/profile" 3 | grep -qF 'row 0.2 [img: ic_coupon_md_gray_600] "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
 shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name later"
 
 # A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again.
@@ -93,7 +93,7 @@ shown "$work/fresh" 1 | grep -qF 'row 0.0 "김가이드 · 내일 19시에 난�
   fail "a new run kept the last run's message"
 shown "$work/fresh" 2 | grep -qF '"오사카 · 3"' || fail "a new run kept the last run's deletion"
 shown "$work/fresh" 3 | grep -qF 'row 0.0 "김여행 · ' || fail "a new run kept the last run's name"
-shown "$work/fresh" 3 | grep -qF 'row 0.2 "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
+shown "$work/fresh" 3 | grep -qF 'row 0.2 [img: ic_coupon_md_gray_600] "내 쿠폰 · 2장"' || fail "a new run kept the last run's coupon"
 shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' || fail "a new run kept the last run's review"
 shown "$work/fresh" 5 | grep -qF ' · 문의하기 · 확정 대기 · ' || fail "a new run kept the last run's cancellation"
 

@@ -58,11 +58,13 @@ shows 3 '"오사카 도톤보리 야경 워킹 투어'
 refuse '교토' "$work/traveler.log"
 
 # A recommended keyword is searched at once; the near-me row is named (its
-# tap asks for the location permission, whose prompt the console does not
-# show and the stand-in device leaves unanswered: nothing on screen changes).
-run 'dispatch koz://search' 'tap search.nearby' screen 'tap 방콕' screen
+# tap asks for the location permission: the phone's prompt shows over the
+# screen until the user answers it, here refusing).
+run 'dispatch koz://search' 'tap search.nearby' screen 'tap 허용 안 함' 'tap 방콕' screen
 refuse 'nothing on screen matches'
 refuse 'be more precise'
+after 'tap search.nearby' | grep -qxF 'alert "“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?" "" [허용 안 함 | 허용]' ||
+  { echo "the location prompt was not printed"; exit 1; }
 after 'tap 방콕' | grep -q . && { echo "the keyword's tap printed something"; exit 1; }
 shows 1 'row 0.0 "내 주변 여행 상품 보기"'
 shows 2 'field "방콕"'

@@ -23,7 +23,7 @@ nth() { awk -v want="$1" '/^> screen$/ { n++; next } /^> / { if (n == want) exit
 form="$(nth 1)"
 expect 'KOZReservationCancelRequestViewController "취소하기"' "$form"
 expect 'bar button "적용" (right)' "$form"
-expect '  row 0.5 "건강상의 이유"' "$form"
+expect '  row 0.5 [img: ic_radiobt] "건강상의 이유"' "$form"
 expect '  row 1.1 "은행"' "$form"
 expect '    field "홍길동" #refund.name' "$form"
 all="$(cat "$work/out")"

@@ -19,7 +19,7 @@ form="$(awk '/^> screen$/ { n++ } n == 1' "$work/out")"
 expect 'KOZTripConfirmationFormViewController "여행확인증"' "$form"
 expect 'label "교토 반나절 골목 투어"' "$form"
 expect 'label "사토 하루카"' "$form"
-expect 'row 0.0 "예약번호 · KZ20270501"' "$form"
+expect 'row 0.0 [img: ic_reservation_number] "예약번호 · KZ20270501"' "$form"
 expect 'button "메일" #document.mail' "$form"
 
 receipt="$(awk '/^> screen$/ { n++ } n == 2' "$work/out")"

@@ -42,6 +42,8 @@ public:
     // None for the default style, as on the phone.
     std::shared_ptr<UILabel> detailTextLabel();
     std::shared_ptr<UIImageView> imageView();
+    // The same, without making one: none until imageView() was asked.
+    const std::shared_ptr<UIImageView>& imageViewIfLoaded() const { return imageView_; }
 
     UITableViewCellAccessoryType accessoryType = UITableViewCellAccessoryType::none;
     std::shared_ptr<UIView> accessoryView() const { return accessoryView_; }

@@ -59,6 +59,25 @@ TEST_F(LocationManagerTest, UnansweredPromptLeavesThePermissionUndetermined) {
     EXPECT_EQ(CLLocationDevice::promptCountForTesting(), 1);
     EXPECT_EQ(CLLocationManager::authorizationStatus(), CLAuthorizationStatus::notDetermined);
     EXPECT_TRUE(delegate->statuses.empty());
+    EXPECT_TRUE(CLLocationDevice::isPromptShowing());
+}
+
+TEST_F(LocationManagerTest, ThePromptOnScreenStaysUntilTheUserAnswersIt) {
+    EXPECT_FALSE(CLLocationDevice::answerPrompt(CLAuthorizationStatus::authorizedWhenInUse)) << "no prompt is up";
+    manager->requestWhenInUseAuthorization();
+    manager->requestWhenInUseAuthorization();
+    drain();
+    EXPECT_EQ(CLLocationDevice::promptCountForTesting(), 1) << "one prompt at a time";
+    ASSERT_TRUE(CLLocationDevice::isPromptShowing());
+    ASSERT_TRUE(CLLocationDevice::answerPrompt(CLAuthorizationStatus::denied));
+    EXPECT_TRUE(delegate->statuses.empty()) << "the answer lands on a later turn";
+    drain();
+    EXPECT_FALSE(CLLocationDevice::isPromptShowing());
+    EXPECT_EQ(CLLocationManager::authorizationStatus(), CLAuthorizationStatus::denied);
+    EXPECT_EQ(delegate->statuses, std::vector<CLAuthorizationStatus>{CLAuthorizationStatus::denied});
+    // Answered, the permission is determined: no prompt comes again.
+    manager->requestWhenInUseAuthorization();
+    EXPECT_FALSE(CLLocationDevice::isPromptShowing());
 }
 
 TEST_F(LocationManagerTest, UpdateDeliversThePositionOnlyWhenServicesPermissionAndFixAllAllowIt) {

@@ -1,5 +1,6 @@
 #include "traveler/app/console/ApplicationMain.h"
 
+#include "platform/location/CLLocationManager.h"
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/foundation/dates/Locale.h"
@@ -139,6 +140,10 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout) 
         KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
         KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(true));
     }
+
+    // The phone stands in Seoul, as its region says: what it finds near it
+    // is found near Seoul Station once the user allows the location.
+    CLLocationDevice::setPosition(CLLocationCoordinate2D{37.5559, 126.9723});
 
     auto delegate = std::make_shared<AppDelegate>();
     // The platform keeps its delegate for the life of the process.

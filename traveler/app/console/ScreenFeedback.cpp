@@ -1,10 +1,12 @@
 #include "traveler/app/console/ScreenFeedback.h"
 
+#include "platform/location/CLLocationManager.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/ui/kit/ToastWindow.h"
 
@@ -53,6 +55,25 @@ std::optional<std::string> bannerLine() {
            (banner->url() ? banner->url()->absoluteString() : std::string());
 }
 
+// The phone's own prompt for the location permission, as the system words
+// it, and what each of its buttons answers.
+constexpr const char* kLocationPromptTitle = "“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?";
+struct LocationPromptButton {
+    const char* title;
+    CLAuthorizationStatus answer;
+};
+constexpr LocationPromptButton kLocationPromptButtons[] = {
+    {"허용 안 함", CLAuthorizationStatus::denied},
+    {"허용", CLAuthorizationStatus::authorizedWhenInUse},
+};
+
+std::optional<std::string> locationPromptLine() {
+    if (!CLLocationDevice::isPromptShowing()) return std::nullopt;
+    std::string buttons;
+    for (const auto& button : kLocationPromptButtons) buttons += (buttons.empty() ? "" : " | ") + std::string(button.title);
+    return "alert " + ScreenPrinter::quoted(kLocationPromptTitle) + " \"\" [" + buttons + "]";
+}
+
 // Whether `object` is new to `seen`; remembers it. Forgets what is gone.
 template <class T>
 bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object) {
@@ -63,6 +84,8 @@ bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object
 }
 
 }  // namespace
+
+ScreenFeedback::ScreenFeedback() : seenOpened_(UIApplication::shared().openedURLs().size()) {}
 
 void ScreenFeedback::report(std::ostream& out) {
     const auto print = [&](const std::string& line) {
@@ -78,6 +101,16 @@ void ScreenFeedback::report(std::ostream& out) {
     const auto banner = bannerLine();
     if (banner && banner != seenBanner_) print(*banner);
     seenBanner_ = banner;
+    const auto prompt = locationPromptLine();
+    if (prompt && !seenLocationPrompt_) print(*prompt);
+    seenLocationPrompt_ = prompt.has_value();
+    // What went to the phone, as a web view's address is shown: a token in
+    // it masked.
+    const auto& opened = UIApplication::shared().openedURLs();
+    // A list shorter than what was printed has started again (a test's reset).
+    if (seenOpened_ > opened.size()) seenOpened_ = 0;
+    for (; seenOpened_ < opened.size(); ++seenOpened_)
+        print("opened outside: " + koz_log::redactedLink(opened[seenOpened_].absoluteString()));
     out.flush();
 }
 
@@ -85,6 +118,7 @@ std::string ScreenFeedback::overlays() {
     std::ostringstream lines;
     for (const auto& toast : toastsOnScreen()) lines << toastLine(*toast) << "\n";
     if (auto banner = bannerLine()) lines << *banner << " #pushBanner\n";
+    if (auto prompt = locationPromptLine()) lines << *prompt << "\n";
     // What the screen shows counts as seen: report() need not repeat it.
     std::ostringstream ignored;
     report(ignored);
@@ -92,16 +126,25 @@ std::string ScreenFeedback::overlays() {
 }
 
 std::vector<Tappable> ScreenFeedback::tappables() const {
+    std::vector<Tappable> taps;
+    // The system's prompt lies over everything, the banner too.
+    if (CLLocationDevice::isPromptShowing()) {
+        for (const auto& button : kLocationPromptButtons)
+            taps.push_back({"alert button", button.title, "", "",
+                            [answer = button.answer] { return CLLocationDevice::answerPrompt(answer); }, nullptr});
+        return taps;
+    }
     auto delegate = AppDelegate::shared();
     auto banner = delegate ? delegate->noticeViewController : nullptr;
-    if (!banner || !banner->isShowing()) return {};
+    if (!banner || !banner->isShowing()) return taps;
     std::weak_ptr<KOZRemoteNotificationNoticeViewController> weak = banner;
-    return {{"push banner", bannerText(*banner), "pushBanner", "",
-             [weak] {
-                 auto target = weak.lock();
-                 if (!target || !target->isShowing()) return false;
-                 target->tapped();
-                 return true;
-             },
-             nullptr}};
+    taps.push_back({"push banner", bannerText(*banner), "pushBanner", "",
+                    [weak] {
+                        auto target = weak.lock();
+                        if (!target || !target->isShowing()) return false;
+                        target->tapped();
+                        return true;
+                    },
+                    nullptr});
+    return taps;
 }

@@ -12,18 +12,24 @@ class UIAlertController;
 class UIView;
 
 // What the application shows over its screens and that a user notices
-// whatever they did last: toasts, alerts and the in-app push banner.
+// whatever they did last: toasts, alerts (the phone's location permission
+// prompt among them) and the in-app push banner, and what it handed to the
+// phone to open outside it (a call, a mail, a web page, the settings).
 // report() prints each once, when it first appears:
 //   toast "로그인이 필요합니다."
 //   alert "title" "message" [취소 | 확인]      ("" for a missing title or message)
 //   push banner "새 메시지가 도착했습니다." koz://rooms/12
+//   opened outside: tel://00-000-0000       (a token in it masked, as the log masks it)
 // overlays() prints what of these is on screen now (for `screen`) and marks
-// it as seen; tappables() offers the push banner to `tap`. The console calls
+// it as seen; tappables() offers the push banner and the permission
+// prompt's buttons to `tap`. The console calls
 // report() between the run loop's turns, so a toast that comes and goes
 // while a command runs is still printed. Keeps only weak references. Main
 // thread only.
 class ScreenFeedback {
 public:
+    ScreenFeedback();
+
     void report(std::ostream& out);
     std::string overlays();
     std::vector<Tappable> tappables() const;
@@ -34,5 +40,9 @@ private:
     std::vector<std::weak_ptr<UIView>> seenToasts_;
     std::vector<std::weak_ptr<UIAlertController>> seenAlerts_;
     std::optional<std::string> seenBanner_;
+    bool seenLocationPrompt_ = false;
+    // How many of the addresses the application asked the phone to open
+    // have been printed.
+    std::size_t seenOpened_ = 0;
     std::size_t reported_ = 0;
 };

@@ -63,17 +63,60 @@ bool takesTouches(const UIView& view) {
     return false;
 }
 
+// The tap recogniser through which a view that is no control takes a
+// finger (a label holding a link, an offer's tile in a card), if it has an
+// enabled one and takes touches.
+std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
+    if (!view.isUserInteractionEnabled() || dynamic_cast<const UIControl*>(&view) ||
+        dynamic_cast<const UIScrollView*>(&view))
+        return nullptr;
+    for (const auto& recognizer : view.gestureRecognizers()) {
+        if (std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer) && recognizer->isEnabled()) return recognizer;
+    }
+    return nullptr;
+}
+
+// A finger on a view that takes taps through its recogniser: the tap lands
+// in its middle.
+std::function<bool()> recognizerTap(const std::shared_ptr<UIView>& view) {
+    std::weak_ptr<UIView> weak = view;
+    return [weak] {
+        auto target = weak.lock();
+        auto recognizer = target ? tapRecognizer(*target) : nullptr;
+        const CGRect bounds = target ? target->bounds() : CGRect{};
+        return recognizer && recognizer->fire(CGPoint{bounds.size.width / 2, bounds.size.height / 2});
+    };
+}
+
 // The delete key pressed once in a field, as the keyboard presses it: the
 // selection goes, else the character (a whole grapheme cluster) before the
 // caret, through the field's delegate as any edit.
+//
+// The character is found in the text just before the caret, never in the
+// whole: a window of bytes ending at the caret, grown until the character
+// starts inside it, so a key costs the same in a long text as in a short.
 bool pressDelete(UITextField& field) {
     if (!field.isEditing() && !field.becomeFirstResponder()) return false;
     const NSRange selected = field.selectedRange();
     if (selected.length > 0) return field.replace(selected, "");
-    const auto caret = static_cast<std::size_t>(selected.location);
-    const auto start = text::characterStartBefore(utf8ToUtf16(field.text()), caret);
-    if (!start) return false;
-    return field.replace(NSRange{static_cast<std::int64_t>(*start), static_cast<std::int64_t>(caret - *start)}, "");
+    const std::string_view whole = field.text();
+    const auto length = field.lengthAfterReplacing(NSRange{0, 0}, "");
+    const auto at = length ? text::byteRange(whole, NSRange{selected.location, 0}, static_cast<std::size_t>(*length))
+                           : std::nullopt;
+    if (!at) return false;
+    const std::size_t caret = at->offset;
+    for (std::size_t reach = 64;; reach *= 4) {
+        std::size_t from = caret > reach ? caret - reach : 0;
+        // The window starts where a code point does.
+        while (from > 0 && (static_cast<unsigned char>(whole[from]) & 0xC0) == 0x80) --from;
+        const auto units = utf8ToUtf16(whole.substr(from, caret - from));
+        const auto start = text::characterStartBefore(units, units.size());
+        if (!start) return false;
+        if (*start > 0 || from == 0) {
+            const auto deleted = static_cast<std::int64_t>(units.size() - *start);
+            return field.replace(NSRange{selected.location - deleted, deleted}, "");
+        }
+    }
 }
 bool pressDelete(UITextView& view) { return view.deleteBackward(); }
 
@@ -102,12 +145,31 @@ struct CellContent {
     // Named text views inside a row (the review form's texts), printed and
     // typed into beneath it.
     std::vector<std::shared_ptr<UITextView>> textViews;
+    // Views inside it that take taps through a recogniser (a label holding a
+    // link, the offer rows of a card), each with what it shows; printed and
+    // tapped beneath it.
+    struct TapView {
+        std::shared_ptr<UIView> view;
+        std::string shown;
+        std::string text;
+    };
+    std::vector<TapView> tapViews;
 
-    void collect(const std::shared_ptr<UIView>& view) {
+    // `touchable` is false inside a view that takes no touches: nothing in
+    // it reaches a finger.
+    void collect(const std::shared_ptr<UIView>& view, bool touchable = true) {
         if (!view || !isShown(*view)) return;
         // Every control a finger can use is listed beneath the row, and so is
         // one that carries a name; an idle one without a name is only text.
-        const bool listed = !view->accessibilityIdentifier().empty() || takesTouches(*view);
+        const bool listed = !view->accessibilityIdentifier().empty() || (touchable && takesTouches(*view));
+        if (touchable && tapRecognizer(*view)) {
+            CellContent inner;
+            inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
+            for (const auto& child : view->subviews()) inner.collect(child);
+            if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text()) inner.texts.push_back(*label->text());
+            // An empty slot of a card's list shows nothing to tap.
+            if (!inner.shown().empty()) tapViews.push_back({view, inner.shown(), inner.joined()});
+        }
         if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && listed) {
             textViews.push_back(textView);
             return;
@@ -138,7 +200,8 @@ struct CellContent {
             return;
         }
         if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
-        for (const auto& child : view->subviews()) collect(child);
+        const bool inside = touchable && view->isUserInteractionEnabled();
+        for (const auto& child : view->subviews()) collect(child, inside);
     }
 
     std::string joined() const {
@@ -153,7 +216,7 @@ struct CellContent {
     }
     bool isEmpty() const {
         return texts.empty() && !image && collections.empty() && buttons.empty() && tables.empty() && fields.empty() &&
-               switches.empty() && textViews.empty();
+               switches.empty() && textViews.empty() && tapViews.empty();
     }
 };
 
@@ -205,6 +268,23 @@ std::shared_ptr<UIGestureRecognizer> ownTap(const std::shared_ptr<UITableViewCel
     return nullptr;
 }
 
+// The picture a row of the platform's style shows before its text (a radio
+// button that marks the chosen reason), by its catalogue name.
+std::string rowPicture(const UITableViewCell& cell) {
+    const auto& view = cell.imageViewIfLoaded();
+    const auto image = view && isShown(*view) ? view->image() : nullptr;
+    return image && !image->name().empty() ? " [img: " + image->name() + "]" : "";
+}
+
+// What a finger set on a row: its check mark, and its selection where the
+// row shows one.
+std::string rowState(const UITableViewCell& cell) {
+    std::string state;
+    if (cell.accessoryType == UITableViewCellAccessoryType::checkmark) state += " (checked)";
+    if (cell.isSelected() && cell.selectionStyle != UITableViewCellSelectionStyle::none) state += " (selected)";
+    return state;
+}
+
 std::string pathText(const IndexPath& path) {
     return std::to_string(path.section) + "." + std::to_string(path.row);
 }
@@ -237,6 +317,11 @@ struct Walker {
     // The buttons outside rows that neither a title nor an identifier names,
     // counted in view order: the printout and the tappables count alike.
     mutable int unnamedButtons = 0;
+    // The texts that more than one control without a name reads (a row's two
+    // "오사카 | " buttons): each such control is printed with its index.
+    std::vector<std::string> twins{};
+
+    bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
 
     void line(int depth, const std::string& text) const {
         if (out) *out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << "\n";
@@ -247,7 +332,9 @@ struct Walker {
         taps->push_back(std::move(tap));
     }
 
-    void view(const std::shared_ptr<UIView>& node, int depth) const {
+    // `touchable` is false inside a view that takes no touches, whose
+    // controls no finger reaches.
+    void view(const std::shared_ptr<UIView>& node, int depth, bool touchable = true) const {
         if (!node || !isShown(*node) || !isOnScreen(*node)) return;
         // A header riding on a scroll view's content comes before the content.
         const auto header = parallaxHeaderView(node);
@@ -257,7 +344,13 @@ struct Walker {
         const std::string& id = node->accessibilityIdentifier();
         const std::string idNote = id.empty() ? "" : " #" + id;
         if (auto label = std::dynamic_pointer_cast<UILabel>(node)) {
-            if (label->text() && !label->text()->empty()) line(depth, "label " + quoted(*label->text()) + idNote);
+            if (!label->text() || label->text()->empty()) return;
+            if (touchable && tapRecognizer(*label)) {
+                tapViewLine(label, " " + quoted(*label->text()), *label->text(), ":" + std::to_string(++unnamedButtons),
+                            depth);
+            } else {
+                line(depth, "label " + quoted(*label->text()) + idNote);
+            }
             return;
         }
         if (auto button = std::dynamic_pointer_cast<UIButton>(node)) {
@@ -265,10 +358,8 @@ struct Walker {
             // One that nothing names is still there for a finger, by its place
             // among such buttons of the screen (":2").
             std::string index;
-            if (title.empty() && id.empty()) {
-                if (!takesTouches(*button)) return;
-                index = ":" + std::to_string(++unnamedButtons);
-            }
+            if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
+            if (id.empty() && (title.empty() || isTwin(title))) index = ":" + std::to_string(++unnamedButtons);
             line(depth, "button " + buttonShown(*button) + idNote + (index.empty() ? "" : " " + index) +
                             (button->isEnabled() ? "" : " (disabled)"));
             tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
@@ -295,8 +386,23 @@ struct Walker {
         if (auto textView = std::dynamic_pointer_cast<UITextView>(node)) {
             return textInput(textView, "text view", textView->text(), id, "", depth, textView->isEditable);
         }
+        // A view that takes taps outside rows (a sheet's dimmed backdrop, a
+        // picture that opens): printed, then what it holds as ever. One that
+        // holds lists or controls (a form that closes the keyboard when its
+        // background is touched) is no control itself: a finger lands on what
+        // it holds.
+        if (touchable && tapRecognizer(*node)) {
+            CellContent content;
+            content.image = std::dynamic_pointer_cast<UIImageView>(node) != nullptr;
+            for (const auto& child : node->subviews()) content.collect(child);
+            if (content.collections.empty() && content.tables.empty() && content.buttons.empty() &&
+                content.fields.empty() && content.textViews.empty() && content.switches.empty() &&
+                content.tapViews.empty())
+                tapViewLine(node, content.shown(), content.joined(), ":" + std::to_string(++unnamedButtons), depth);
+        }
+        const bool inside = touchable && node->isUserInteractionEnabled();
         for (const auto& child : node->subviews())
-            if (child != header) view(child, depth);
+            if (child != header) view(child, depth, inside);
     }
 
     // The view of the parallax header attached to a scroll view, while any
@@ -325,7 +431,10 @@ struct Walker {
     void cellControls(const CellContent& content, const std::string& cellIndex, int depth) const {
         int place = 0;
         // The index a control without a name prints and is tapped by.
-        auto indexFor = [&](const std::string& name) { return name.empty() ? cellIndex + ":" + std::to_string(place) : ""; };
+        // One that reads as another does gets its index too.
+        auto indexFor = [&](const std::string& name) {
+            return name.empty() || isTwin(name) ? cellIndex + ":" + std::to_string(place) : "";
+        };
         auto note = [](const std::string& id, const std::string& index) {
             return !id.empty() ? " #" + id : index.empty() ? "" : " " + index;
         };
@@ -334,7 +443,8 @@ struct Walker {
             const std::string& id = button->accessibilityIdentifier();
             const std::string title = button->currentTitle().value_or("");
             const std::string index = indexFor(id.empty() ? title : id);
-            line(depth, "button" + cellButtonShown(*button) + note(id, index) + (button->isEnabled() ? "" : " (disabled)"));
+            line(depth, "button" + cellButtonShown(*button) + (id.empty() ? "" : " #" + id) +
+                            (index.empty() ? "" : " " + index) + (button->isEnabled() ? "" : " (disabled)"));
             tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
         }
         for (const auto& toggle : content.switches) {
@@ -361,6 +471,23 @@ struct Walker {
             const std::string& id = textView->accessibilityIdentifier();
             textInput(textView, "text view", shown, id, indexFor(id.empty() ? shown : id), depth, textView->isEditable);
         }
+        // A view that takes taps is one entry of a list inside the card, or
+        // a link in its text: each is told apart by its own index.
+        for (const auto& tapView : content.tapViews) {
+            ++place;
+            const std::string index = cellIndex + ":" + std::to_string(place);
+            tapViewLine(tapView.view, tapView.shown, tapView.text, index, depth);
+        }
+    }
+
+    // A view that takes taps through its recogniser, printed as a label, or
+    // a view, with what it shows and its index; tapped by either.
+    void tapViewLine(const std::shared_ptr<UIView>& view, const std::string& shown, const std::string& text,
+                     const std::string& index, int depth) const {
+        const std::string kind = std::dynamic_pointer_cast<UILabel>(view) ? "label" : "view";
+        const std::string& id = view->accessibilityIdentifier();
+        line(depth, kind + shown + (id.empty() ? "" : " #" + id) + " " + index);
+        tappable({kind, text.empty() ? id : text, id, index, recognizerTap(view), nullptr}, view);
     }
 
     // A field or text view: printed with what it shows; typed into, and
@@ -389,6 +516,14 @@ struct Walker {
             auto target = weak.lock();
             return target ? text::graphemeCount(target->text()) : 0;
         };
+        tap.textLength = [weak] {
+            auto target = weak.lock();
+            return target ? target->lengthAfterReplacing(NSRange{0, 0}, "").value_or(0) : std::int64_t{0};
+        };
+        tap.text = [weak] {
+            auto target = weak.lock();
+            return target ? std::string(target->text()) : std::string();
+        };
         tappable(std::move(tap), input);
     }
 
@@ -404,7 +539,7 @@ struct Walker {
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
             const std::string index = prefix + pathText(path);
-            line(depth, "row " + index + content.shown());
+            line(depth, "row " + index + rowPicture(*cell) + content.shown() + rowState(*cell));
             std::weak_ptr<UITableView> weak = table;
             std::weak_ptr<UITableViewCell> weakCell = cell;
             Tappable row{"row", content.joined(), cell->accessibilityIdentifier(), index, [weak, weakCell, at = path] {
@@ -454,7 +589,7 @@ struct Walker {
             for (const auto& child : cell->subviews()) content.collect(child);
             const std::string index =
                 prefix + std::to_string(path.section) + "." + std::to_string(path.item());
-            line(depth, "item " + index + content.shown());
+            line(depth, "item " + index + content.shown() + (cell->isSelected() ? " (selected)" : ""));
             std::weak_ptr<UICollectionView> weak = collection;
             Tappable item{"item", content.joined(), cell->accessibilityIdentifier(), index, [weak, at = path] {
                               auto target = weak.lock();
@@ -624,15 +759,35 @@ std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
     }
 }
 
+namespace {
+
+// What more than one control without a name or index reads on the screen.
+std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& screen) {
+    std::vector<Tappable> taps;
+    Walker{nullptr, &taps}.screen(screen);
+    std::vector<std::string> seen, twins;
+    for (const auto& tap : taps) {
+        if (!tap.identifier.empty() || !tap.index.empty() || tap.label.empty() || tap.kind != "button") continue;
+        if (std::find(seen.begin(), seen.end(), tap.label) == seen.end()) {
+            seen.push_back(tap.label);
+        } else if (std::find(twins.begin(), twins.end(), tap.label) == twins.end()) {
+            twins.push_back(tap.label);
+        }
+    }
+    return twins;
+}
+
+}  // namespace
+
 std::string ScreenPrinter::print(const std::shared_ptr<UIViewController>& screen) {
     if (!screen) return "(no screen)\n";
     std::ostringstream out;
-    Walker{&out, nullptr}.screen(screen);
+    Walker{&out, nullptr, 0, twinTexts(screen)}.screen(screen);
     return out.str();
 }
 
 std::vector<Tappable> ScreenPrinter::tappables(const std::shared_ptr<UIViewController>& screen) {
     std::vector<Tappable> taps;
-    if (screen) Walker{nullptr, &taps}.screen(screen);
+    if (screen) Walker{nullptr, &taps, 0, twinTexts(screen)}.screen(screen);
     return taps;
 }

@@ -15,7 +15,7 @@ enum class UITableViewCellEditingStyle;
 // messages, the index it is printed with, and what tapping or typing does.
 struct Tappable {
     std::string kind;   // "button", "row", "item", "tab", "bar button", "alert button", "field", "text view",
-                        // "switch", "push banner"
+                        // "switch", "label" or "view" (taking taps), "push banner"
     std::string label;  // the visible text, else the accessibility identifier
     std::string identifier;
     // A row's or item's printed index ("2.0"; an item inside a row
@@ -36,8 +36,11 @@ struct Tappable {
     // Text inputs only: the delete key, pressed once; false when nothing
     // was deleted (an empty text, or the delegate refused).
     std::function<bool()> deleteCharacter{};
-    // Text inputs only: what the input holds, in characters.
+    // Text inputs only: what the input holds, in characters (counted), in
+    // UTF-16 units (as the input keeps it, without counting), and as text.
     std::function<std::size_t()> characterCount{};
+    std::function<std::int64_t()> textLength{};
+    std::function<std::string()> text{};
     // The view a finger lands on: the control, the row's or item's cell.
     std::weak_ptr<UIView> view{};
 };
@@ -65,6 +68,18 @@ struct Tappable {
 // inside it, each indexed by the row's index and its own ("item 4.0/0.1").
 // Items list their controls the same way. The parallax header a scroll view carries is
 // printed, as any view, before the scroll view's rows, while any of it shows.
+//
+// A view that is no control but takes taps through an enabled tap
+// recogniser (a label holding a link, an entry of a card's list) prints
+// beneath its row as "label \"…\" 1.5:1" or "view \"…\" 1.6/1.0:2", always
+// with that index; outside rows with its place among the unnamed buttons
+// (":3"), unless it holds controls or lists of its own (a form's background).
+// Nothing inside a view that takes no touches is a control. Controls
+// without a name that read alike (two "오사카 | " buttons) are printed with
+// their index too. A row shows the named picture its style puts before its
+// text ("row 0.0 [img: ic_radio_selected] …"), "(checked)" for a check mark
+// and "(selected)" while selected where its style shows it; a selected item
+// shows "(selected)".
 // Main thread.
 class ScreenPrinter {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -45,6 +46,11 @@ TextStyle priceStyle(CGFloat size) {
     ext::textStyle::lineBreak(style, NSLineBreakMode::byTruncatingTail);
     ext::textStyle::letterSpacing(style, -0.5f);
     return style;
+}
+
+void drawHeart(UIButton& heart) {
+    heart.setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
+    heart.setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
 }
 
 void roundBadge(UILabel& badge) {

@@ -43,9 +43,15 @@ void showBadge(UILabel& badge, const std::optional<std::string>& point);
 void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, std::function<void(bool)> succeeded,
                 std::function<void()> afterToast = nullptr);
 
-// A tap on `heart` reaches `cell`'s wishButtonAction while the cell lives.
+// The heart's two pictures, as the cards' interface files give them: the
+// empty heart, and the filled one while it shows the offer wished.
+void drawHeart(UIButton& heart);
+
+// A tap on `heart` reaches `cell`'s wishButtonAction while the cell lives;
+// the heart shows its pictures.
 template <class Cell>
 void connectHeart(Cell& cell, UIButton& heart) {
+    drawHeart(heart);
     std::weak_ptr<UIView> weak = cell.sharedView();
     heart.addTarget(
         [weak](UIControl& sender) {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: what a touch on the application's own screens does, as the
+# console prints it. The hotel tab's contact labels open a mail and a call
+# outside the application; a city's bestsellers open their offers by text and
+# by index; an offer's video goes to the phone; the home's location consent
+# row brings the phone's permission prompt, answered by `tap 허용`, after
+# which the row opens the offers near the phone; the tour-and-ticket home's
+# page dots are no controls, and its hearts and the home's show their
+# pictures; clearing the login address leaves the notice a typed delete
+# leaves; a chosen cancel reason shows its mark (signed in).
+#   console_touches.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+app="$1"
+# shellcheck source=tests/e2e/fixture_api.sh
+source "$(dirname "$0")/fixture_api.sh" "$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+
+printf '%s\n' \
+  'tap 2.0' screen 'tap 허용' 'tap 2.0' screen back \
+  'open koz://accommodations/hotel' scroll scroll screen 'tap customer.service@booking.example' 'tap 1.5:2' \
+  'open koz://cities/kyoto' scroll scroll screen 'tap 교토 하루 가이드 투어' screen back 'tap 1.6/1.1:2' screen back \
+  'open koz://offers/101' 'tap offerDetail.video' \
+  'open koz://experiences' screen 'tap 1.1:1' \
+  'open koz://offers/101' 'tap offerDetail.purchase' 'tap login.email' 'type loginEmail.email a@b.co' \
+  'clear loginEmail.email' screen quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+
+# The contact row's labels are controls of their own that hand their links out.
+shows 3 '    label "customer.service@booking.example" 1.5:1'
+after 'tap customer.service@booking.example' | grep -qxF 'opened outside: mailto:customer.service@booking.example' ||
+  { echo "the mail label did not open its link"; exit 1; }
+after 'tap 1.5:2' | grep -qxF 'opened outside: tel://00-000-0000' || { echo "the call label did not dial"; exit 1; }
+# The bestsellers' offers, each under its card with its own index.
+shows 4 '      view "교토 하루 가이드 투어 · ₩ 79,000" 1.6/1.0:2'
+shows 5 'KOZNewOfferDetailViewController'
+shows 5 '교토 하루 가이드 투어'
+shows 6 'KOZNewOfferDetailViewController'
+shows 6 '교토 버스 1일권'
+# A video plays outside the application.
+after 'tap offerDetail.video' | grep -qE '^opened outside: https?://' || { echo "the video went nowhere"; exit 1; }
+# The permission prompt is an alert the user answers; then the row opens the
+# offers near the phone.
+after 'tap 2.0' | grep -qxF 'alert "“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?" "" [허용 안 함 | 허용]' ||
+  { echo "the location prompt was not printed"; exit 1; }
+shows 1 'alert "“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?"'
+[[ -z "$(after 'tap 허용')" ]] || { echo "answering the prompt printed something"; exit 1; }
+shows 2 'KOZOfferListContainerViewController "내 주변"'
+# The banner's page dots take no touches; the hearts show their pictures.
+lacks 7 'button "" 1.1:1'
+after 'tap 1.1:1' | grep -qxF 'tap: nothing on screen matches "1.1:1"' || { echo "a page dot was tapped"; exit 1; }
+shows 7 'button [img: ic_wish_off] 1.3/0.0:1'
+# Cleared, the address field shows the notice a typed delete leaves.
+after 'clear loginEmail.email' | grep -qxF 'clear: removed 6 characters from field "loginEmail.email"' ||
+  { echo "the address was not cleared"; exit 1; }
+shows 8 'label "올바른 메일 형식이 아닙니다."'
+refuse 'did not react'
+
+# Signed in: a chosen cancel reason shows its mark.
+printf '%s\n' 'tap 예약내역' 'tap 0.0' scroll scroll scroll scroll 'tap 취소 요청하기' 'tap 여행자 개인 사정' screen quit \
+  >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$root/traveler/resources/fixtures/session.json" \
+  <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+refuse 'did not react'
+shows 1 '  row 0.0 [img: ic_radio_selected] "여행자 개인 사정"'
+shows 1 '  row 0.1 [img: ic_radiobt] "모객 마감"'
+echo "end-to-end: ok"

@@ -1,0 +1,287 @@
+// What a finger can use beyond buttons and what each touch did, one case per
+// fault a user met: a placeholder that takes the cleared text's place, a
+// label and a card's entries that take taps through a recogniser, what a tap
+// hands to the phone (a link, the location prompt), a view that takes no
+// touches, a chosen row, two controls that read alike, and a long argument
+// echoed back.
+#include "platform/foundation/url/URL.h"
+#include "platform/location/CLLocationManager.h"
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "tests/traveler/app/console/AppConsoleTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a case builds on the test screen, and what it keeps alive.
+struct TouchScene {
+    std::shared_ptr<UIView> root;
+    std::shared_ptr<app_console_test::Heard> heard;
+    std::vector<std::shared_ptr<void>> kept;
+};
+
+// A chat's composer: its placeholder shows while nothing is typed, and a
+// delete that would leave nothing puts the placeholder back instead.
+class PlaceholderComposer : public UITextViewDelegate {
+public:
+    static constexpr const char* placeholder = "메시지를 입력하세요.";
+    bool showing = false;
+    bool shouldChangeTextIn(UITextView& view, NSRange range, const std::string& replacement) override {
+        if (showing && !replacement.empty()) {
+            showing = false;
+            view.setText(std::string());
+            return true;
+        }
+        if (view.lengthAfterReplacing(range, replacement).value_or(0) > 0) return true;
+        showing = true;
+        view.setText(std::string(placeholder));
+        return false;
+    }
+};
+
+// A table whose rows a case fills, one builder per row; a row's selection
+// runs the case's handler.
+class TouchRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<std::function<void(UITableViewCell&)>> rows;
+    std::function<void(UITableView&, const IndexPath&)> selected;
+
+    int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCell("row", path);
+        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        rows[static_cast<std::size_t>(path.row)](*cell);
+        return cell;
+    }
+    void didSelectRowAt(UITableView& table, const IndexPath& path) override {
+        if (selected) selected(table, path);
+    }
+};
+
+std::shared_ptr<UILabel> touchLabel(const std::string& text, CGRect frame = {0, 0, 150, 20}) {
+    auto label = std::make_shared<UILabel>(frame);
+    label->setText(text);
+    return label;
+}
+
+// A view that takes taps through a recogniser, running `tapped`.
+template <class View>
+std::shared_ptr<View> tapping(std::shared_ptr<View> view, std::function<void()> tapped) {
+    view->setUserInteractionEnabled(true);
+    view->addGestureRecognizer(
+        std::make_shared<UITapGestureRecognizer>([tapped = std::move(tapped)](UIGestureRecognizer&) { tapped(); }));
+    return view;
+}
+
+std::shared_ptr<UIButton> touchButton(const std::string& title, std::function<void()> tapped, CGRect frame) {
+    auto button = std::make_shared<UIButton>(frame);
+    button->setTitle(title, UIControlState::normal);
+    (void)button->addTarget([tapped = std::move(tapped)](UIControl&) { tapped(); }, UIControlEvents::touchUpInside);
+    return button;
+}
+
+void touchOpen(const std::string& address) {
+    if (auto url = URL::fromString(address)) UIApplication::shared().open(*url);
+}
+
+// A table of `rows` on the test screen, loaded.
+std::shared_ptr<TouchRows> touchTable(TouchScene& scene, std::vector<std::function<void(UITableViewCell&)>> rows) {
+    auto source = std::make_shared<TouchRows>();
+    source->rows = std::move(rows);
+    auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+    table->registerClass<UITableViewCell>("row");
+    table->setDataSource(source);
+    table->setDelegate(source);
+    scene.root->addSubview(table);
+    table->reloadData();
+    scene.kept.push_back(source);
+    return source;
+}
+
+struct TouchCase {
+    const char* name;
+    std::function<void(TouchScene&)> build;
+    std::vector<std::string> commands;
+    // Lines the commands print, each whole, in this order among the rest.
+    std::vector<std::string> printed;
+    // Texts no printed line may hold.
+    std::vector<std::string> refused;
+    // What must hold once the commands ran.
+    std::function<bool()> holds = [] { return true; };
+};
+
+const TouchCase kTouchCases[] = {
+    {"ClearSaysWhenThePlaceholderTakesTheTypedTextsPlace",
+     [](TouchScene& scene) {
+         auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
+         composer->setAccessibilityIdentifier("chat.composer");
+         auto delegate = std::make_shared<PlaceholderComposer>();
+         composer->setDelegate(delegate);
+         scene.root->addSubview(composer);
+         scene.kept.push_back(delegate);
+     },
+     {"type chat.composer abcdefghijklmnopqrstuvwxyz", "clear chat.composer", "type chat.composer hello",
+      "clear chat.composer"},
+     {"clear: removed 26 characters from text view \"chat.composer\"; it now shows \"메시지를 입력하세요.\" in their "
+      "place",
+      "clear: removed 5 characters from text view \"chat.composer\"; it now shows \"메시지를 입력하세요.\" in their "
+      "place"},
+     {"left"}},
+    {"ALabelThatTakesTapsIsAControlBeneathItsRow",
+     [](TouchScene& scene) {
+         touchTable(scene, {[](UITableViewCell& cell) {
+             cell.contentView()->addSubview(touchLabel("이메일"));
+             cell.contentView()->addSubview(tapping(touchLabel("cs@example.com", {150, 0, 150, 20}),
+                                                    [] { touchOpen("mailto:cs@example.com"); }));
+         }});
+     },
+     {"screen", "tap cs@example.com", "tap 0.0:1"},
+     {"  row 0.0 \"이메일 · cs@example.com\"", "    label \"cs@example.com\" 0.0:1",
+      "opened outside: mailto:cs@example.com", "opened outside: mailto:cs@example.com"},
+     {"did not react"}},
+    {"TheEntriesOfAListInsideACardAreTappedByTextOrIndex",
+     [](TouchScene& scene) {
+         touchTable(scene, {[heard = scene.heard](UITableViewCell& cell) {
+             cell.contentView()->addSubview(touchLabel("베스트셀러"));
+             auto list = std::make_shared<UIView>(CGRect{0, 20, 375, 80});
+             const char* offers[] = {"교토 하루 가이드 투어", "교토 버스 1일권"};
+             for (int i = 0; i < 2; ++i) {
+                 auto entry = tapping(std::make_shared<UIView>(CGRect{0, 40.0 * i, 375, 40}), [heard] { (*heard)(); });
+                 entry->addSubview(touchLabel(offers[i]));
+                 list->addSubview(entry);
+             }
+             // A slot without an offer shows nothing to tap.
+             list->addSubview(tapping(std::make_shared<UIView>(CGRect{0, 80, 375, 40}), [heard] { (*heard)(); }));
+             cell.contentView()->addSubview(list);
+         }});
+     },
+     {"screen", "tap 교토 하루 가이드 투어", "tap 0.0:2"},
+     {"    view \"교토 하루 가이드 투어\" 0.0:1", "    view \"교토 버스 1일권\" 0.0:2"},
+     {"did not react", "0.0:3", "nothing on screen matches"}},
+    {"WhatATapHandsToThePhoneIsPrinted",
+     [](TouchScene& scene) {
+         scene.root->addSubview(touchButton("전화", [] { touchOpen("tel://0200000000"); }, {0, 160, 100, 30}));
+     },
+     {"tap 전화"},
+     {"opened outside: tel://0200000000"},
+     {"did not react"}},
+    {"TheLocationPromptIsAnAlertTheUserAnswers",
+     [](TouchScene& scene) {
+         auto manager = CLLocationManager::make();
+         scene.kept.push_back(manager);
+         scene.root->addSubview(touchButton("내 주변", [manager] { manager->requestWhenInUseAuthorization(); },
+                                            {0, 160, 100, 30}));
+     },
+     // While the prompt is up it covers the screen: only its buttons take a finger.
+     {"tap 내 주변", "tap 내 주변", "tap 허용", "screen"},
+     {"alert \"“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?\" \"\" [허용 안 함 | 허용]",
+      "tap: nothing on screen matches \"내 주변\"", "  button \"내 주변\""},
+     {"did not react"},
+     [] {
+         return CLLocationManager::authorizationStatus() == CLAuthorizationStatus::authorizedWhenInUse &&
+                !CLLocationDevice::isPromptShowing();
+     }},
+    {"TheControlsOfAViewThatTakesNoTouchesAreNoControls",
+     [](TouchScene& scene) {
+         touchTable(scene, {[heard = scene.heard](UITableViewCell& cell) {
+             auto dots = std::make_shared<UIView>(CGRect{0, 0, 90, 20});
+             dots->setUserInteractionEnabled(false);
+             for (int i = 0; i < 3; ++i) dots->addSubview(touchButton("", [heard] { (*heard)(); }, {30.0 * i, 0, 20, 20}));
+             cell.contentView()->addSubview(dots);
+             cell.contentView()->addSubview(touchLabel("배너", {100, 0, 100, 20}));
+         }});
+     },
+     {"screen", "tap 0.0:1"},
+     {"  row 0.0 \"배너\"", "tap: nothing on screen matches \"0.0:1\""},
+     {"button \"\" 0.0:"}},
+    {"AChosenRowShowsItsMarkAndPicture",
+     [](TouchScene& scene) {
+         UIImage::registerAsset("ic_radiobt", {24, 24});
+         UIImage::registerAsset("ic_radio_selected", {24, 24});
+         const auto reason = [](const char* text) {
+             return [text](UITableViewCell& cell) {
+                 cell.selectionStyle = UITableViewCellSelectionStyle::none;
+                 cell.imageView()->setImage(UIImage::named("ic_radiobt"));
+                 cell.contentView()->addSubview(touchLabel(text, {40, 0, 200, 20}));
+             };
+         };
+         auto rows = touchTable(scene, {reason("여행자 개인 사정"), reason("모객 마감")});
+         rows->selected = [](UITableView& table, const IndexPath& path) {
+             auto cell = table.cellForRow(path);
+             if (!cell) return;
+             cell->imageView()->setImage(UIImage::named("ic_radio_selected"));
+             cell->accessoryType = UITableViewCellAccessoryType::checkmark;
+         };
+     },
+     {"tap 여행자 개인 사정", "screen"},
+     {"  row 0.0 [img: ic_radio_selected] \"여행자 개인 사정\" (checked)", "  row 0.1 [img: ic_radiobt] \"모객 마감\""},
+     {"did not react"}},
+    {"ControlsThatReadAlikeAreToldApartByTheirIndex",
+     [](TouchScene& scene) {
+         const auto review = [heard = scene.heard](const char* title) {
+             return [heard, title](UITableViewCell& cell) {
+                 cell.contentView()->addSubview(touchLabel(title));
+                 cell.contentView()->addSubview(touchButton("오사카 | ", [heard] { (*heard)(); }, {150, 0, 80, 20}));
+             };
+         };
+         touchTable(scene, {review("김**"), review("이**")});
+     },
+     {"screen", "tap 0.1:1"},
+     {"    button \"오사카 | \" 0.0:1", "    button \"오사카 | \" 0.1:1"},
+     {"matches 2", "did not react", "nothing on screen matches"}},
+    {"AnEchoedArgumentIsCutToAReadableLength",
+     [](TouchScene&) {},
+     {"tap " + std::string(100000, 'x'), "type " + std::string(100000, 'y') + " z"},
+     {"tap: nothing on screen matches \"" + std::string(80, 'x') + "… (100000 bytes)\"",
+      "type: no field or text view on screen is \"" + std::string(80, 'y') + "… (100000 bytes)\""},
+     {std::string(81, 'x'), std::string(81, 'y')}},
+};
+
+class AppConsoleTouchTest : public AppConsoleTest, public ::testing::WithParamInterface<TouchCase> {
+protected:
+    void SetUp() override {
+        CLLocationDevice::resetForTesting();
+        AppConsoleTest::SetUp();
+    }
+    void TearDown() override {
+        AppConsoleTest::TearDown();
+        CLLocationDevice::resetForTesting();
+    }
+};
+
+TEST_P(AppConsoleTouchTest, PrintsWhatAFingerCanUseAndWhatTheTouchDid) {
+    const auto& c = GetParam();
+    TouchScene scene{screen->view(), heard, {}};
+    c.build(scene);
+    std::string printed;
+    for (const auto& command : c.commands) printed += run(command);
+    // Each expected line in order, whole.
+    std::size_t from = 0;
+    for (const auto& line : c.printed) {
+        const auto at = printed.find("\n" + line + "\n", from == 0 ? 0 : from - 1);
+        const bool first = from == 0 && printed.starts_with(line + "\n");
+        ASSERT_TRUE(first || at != std::string::npos) << "missing, or out of order: " << line << "\n" << printed;
+        from = first ? line.size() + 1 : at + line.size() + 2;
+    }
+    for (const auto& text : c.refused) EXPECT_EQ(printed.find(text), std::string::npos) << text << "\n" << printed;
+    EXPECT_TRUE(c.holds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppConsoleTouchTest, ::testing::ValuesIn(kTouchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

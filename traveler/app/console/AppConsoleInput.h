@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct Tappable;
+
+// What the console's commands share in reading a typed line: its words, the
+// names and indexes it gives, and how an error line quotes it back.
+namespace console_input {
+
+std::string trimmed(const std::string& text);
+// An argument as an error line quotes it: a long one is cut, at a
+// character's end, to a length a person reads at a glance.
+std::string echoed(std::string_view argument);
+// The name of `type` (one word, or several in double quotes) and the rest.
+std::pair<std::string, std::string> splitName(const std::string& argument);
+// Whether the text is an index as rows, items and unnamed controls are
+// printed with ("2.0", "4.0/0.1", "0.0:2", ":2").
+bool isPrintedIndex(std::string_view text);
+// Exact text or identifier first, else the ones whose text contains it.
+std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument);
+
+}  // namespace console_input

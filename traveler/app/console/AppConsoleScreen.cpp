@@ -1,0 +1,405 @@
+#include "traveler/app/console/AppConsole.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/location/CLLocationManager.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controls/UIControl.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/app/AppDelegate.h"
+#include "traveler/app/console/AppConsoleInput.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/routes/KOZNavigator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+
+using namespace console_input;
+
+namespace {
+
+// Which of the things a finger can use on the screen are selected (a chip,
+// a segment, a chosen row), which the printout does not say.
+std::string selections(const std::shared_ptr<UIViewController>& screen) {
+    std::string marks;
+    for (const auto& tap : ScreenPrinter::tappables(screen)) {
+        const auto view = tap.view.lock();
+        bool selected = false;
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view)) selected = control->isSelected();
+        // A row that shows no selection (its style none) looks the same selected.
+        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view))
+            selected = cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none;
+        if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) selected = cell->isSelected();
+        marks += selected ? '1' : '0';
+    }
+    return marks;
+}
+
+// A picture of what is on screen, to tell whether a command changed it.
+std::string snapshot() {
+    auto window = UIApplication::shared().keyWindow();
+    const void* root = window ? window->rootViewController().get() : nullptr;
+    const auto top = ScreenPrinter::topScreen();
+    // The top screen by identity too: closing one of two alerts that read
+    // alike uncovers the other, which prints the same.
+    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + " " +
+           std::to_string(reinterpret_cast<std::uintptr_t>(top.get())) + "\n" + ScreenPrinter::print(top) +
+           selections(top);
+}
+
+// What is on screen and how much went outside, to tell whether a link opened anything.
+struct OpenedState {
+    std::string screen = snapshot();
+    std::size_t outside = UIApplication::shared().openedURLs().size();
+    bool locationPrompt = CLLocationDevice::isPromptShowing();
+    bool operator==(const OpenedState&) const = default;
+};
+
+// A link as a person types it, Korean words and all: every byte outside
+// printable ASCII is percent-encoded (as a browser's address bar does), the
+// rest stays as typed.
+std::optional<URL> typedLink(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (byte > 0x20 && byte < 0x7F) {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0x0F];
+        }
+    }
+    return URL::fromString(encoded);
+}
+
+// The list a person would drag on the screen: its first table, else its
+// first scroll view taller inside than out; never a text view, nor a
+// collection that does not lay its items out downwards (strips of cards
+// scroll sideways).
+std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return table;
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
+    auto flow = collection ? std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collection->collectionViewLayout())
+                           : nullptr;
+    const bool listDownwards = !collection || (flow && flow->scrollDirection == UICollectionViewScrollDirection::vertical);
+    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && listDownwards && scroll->isScrollEnabled &&
+        scroll->contentSize().height > scroll->bounds().size.height)
+        return scroll;
+    for (const auto& child : view->subviews()) {
+        if (auto found = mainScrollView(child)) return found;
+    }
+    return nullptr;
+}
+
+// The pager a person would flick on the screen: its first scroll view that
+// turns whole pages sideways (a date picker's months, a gallery's photos).
+std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    if (scroll && !std::dynamic_pointer_cast<UITextView>(view) && scroll->isPagingEnabled && scroll->isScrollEnabled &&
+        scroll->contentSize().width > scroll->bounds().size.width)
+        return scroll;
+    for (const auto& child : view->subviews()) {
+        if (auto found = pagerScrollView(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace console_input {
+
+// "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
+// control beneath a row that nothing else names, ":2" such a button outside
+// rows.
+bool isPrintedIndex(std::string_view text) {
+    if (text.empty()) return false;
+    if (text.front() == ':')
+        return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    std::size_t at = 0;
+    for (;;) {
+        for (int part = 0; part < 2; ++part) {
+            const std::size_t start = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            if (at == start) return false;
+            if (part == 0) {
+                if (at >= text.size() || text[at] != '.') return false;
+                ++at;
+            }
+        }
+        if (at == text.size()) return true;
+        if (text[at] == ':') {
+            const auto place = text.substr(at + 1);
+            return !place.empty() && place.find_first_not_of("0123456789") == std::string_view::npos;
+        }
+        if (text[at] != '/') return false;
+        ++at;
+    }
+}
+
+std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument) {
+    std::vector<const Tappable*> exact;
+    std::vector<const Tappable*> partial;
+    for (const auto& candidate : candidates) {
+        if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
+            exact.push_back(&candidate);
+        } else if (candidate.label.find(argument) != std::string::npos) {
+            partial.push_back(&candidate);
+        }
+    }
+    // A row's text holds the titles of the controls inside it: a text that
+    // names both a row (or item) and a control means the control, which is
+    // what a finger on that text presses.
+    const auto preferControls = [](std::vector<const Tappable*>& found) {
+        const auto isCell = [](const Tappable* t) { return t->kind == "row" || t->kind == "item"; };
+        if (std::any_of(found.begin(), found.end(), isCell) && !std::all_of(found.begin(), found.end(), isCell))
+            std::erase_if(found, isCell);
+    };
+    preferControls(exact);
+    preferControls(partial);
+    // A pager's tab and a row may share a title: the title names the tab.
+    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
+    // A form may end with buttons titled as its bar's: the title names the
+    // one button inside the form, which is what a person sees beside the text.
+    if (exact.size() > 1 &&
+        std::all_of(exact.begin(), exact.end(),
+                    [](const Tappable* t) { return t->kind == "bar button" || t->kind == "button"; }) &&
+        std::count_if(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "button"; }) == 1)
+        std::erase_if(exact, [](const Tappable* t) { return t->kind != "button"; });
+    // A bar button and a control named for its title may share the title (a
+    // form's bar and its bottom buttons): the one named so is meant.
+    if (exact.size() > 1) {
+        std::vector<const Tappable*> named;
+        for (const auto* candidate : exact)
+            if (candidate->identifier == argument) named.push_back(candidate);
+        if (named.size() == 1) return named;
+    }
+    return exact.empty() ? partial : exact;
+}
+
+}  // namespace console_input
+
+void AppConsole::screen() {
+    settle();
+    out_ << ScreenPrinter::print(ScreenPrinter::topScreen()) << feedback_.overlays();
+}
+
+void AppConsole::open(const std::string& argument) {
+    // Typed as a person writes it: letters outside ASCII are encoded, as a
+    // link handed over by the system would be.
+    auto url = typedLink(argument);
+    auto delegate = AppDelegate::shared();
+    if (!url || !delegate) {
+        out_ << "open: \"" << echoed(argument) << "\" is not a link\n";
+        return;
+    }
+    const OpenedState before;
+    delegate->openURL(*url);
+    settle();
+    if (delegate->deferredDeeplinkURL && delegate->deferredDeeplinkURL->absoluteString() == url->absoluteString()) {
+        out_ << "open: " << echoed(argument) << " waits until the device is registered\n";
+    } else if (OpenedState() == before) {
+        out_ << "open: " << echoed(argument) << " opened nothing\n";
+    }
+}
+
+void AppConsole::dispatch(const std::string& argument) {
+    auto url = typedLink(argument);
+    if (!url) {
+        out_ << "dispatch: \"" << echoed(argument) << "\" is not a link\n";
+        return;
+    }
+    const OpenedState before;
+    KOZNavigator::navigate(*url);
+    settle();
+    if (OpenedState() == before) {
+        out_ << "dispatch: " << echoed(argument) << " opened nothing\n";
+    }
+}
+
+void AppConsole::tap(const std::string& argument) {
+    if (argument.empty()) {
+        out_ << "tap: name a label, accessibility identifier or printed index\n";
+        return;
+    }
+    // The phone's own prompt covers the screen: only its buttons take a finger.
+    auto candidates = CLLocationDevice::isPromptShowing() ? std::vector<Tappable>()
+                                                          : ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    for (auto& overlay : feedback_.tappables()) candidates.push_back(std::move(overlay));
+
+    std::vector<const Tappable*> matches;
+    std::string kind;
+    std::string index = argument;
+    for (const char* prefix : {"row ", "item "}) {
+        if (argument.starts_with(prefix)) {
+            kind = trimmed(std::string(prefix));
+            index = trimmed(argument.substr(kind.size()));
+        }
+    }
+    if (isPrintedIndex(index)) {
+        for (const auto& candidate : candidates) {
+            if (candidate.index == index && (kind.empty() || candidate.kind == kind)) matches.push_back(&candidate);
+        }
+    } else {
+        matches = matching(candidates, argument);
+    }
+    if (matches.empty()) {
+        out_ << "tap: nothing on screen matches \"" << echoed(argument) << "\"\n";
+        return;
+    }
+    if (matches.size() > 1) {
+        out_ << "tap: \"" << echoed(argument) << "\" matches " << matches.size() << ":";
+        for (const auto* match : matches) {
+            out_ << " " << match->kind << (match->index.empty() ? "" : " " + match->index) << " \"" << echoed(match->label)
+                 << "\";";
+        }
+        out_ << " be more precise\n";
+        return;
+    }
+    const Tappable& target = *matches.front();
+    const OpenedState before;
+    const std::size_t reported = feedback_.reportedCount();
+    if (!target.tap()) {
+        out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
+        settle();
+        return;
+    }
+    settle();
+    // A finger that lands where nothing listens changes nothing: no screen,
+    // no toast or alert, nothing opened outside. The verdict comes once the
+    // application is at rest, so a screen that answers a moment later (a
+    // list that closes itself half a second after the choice) has answered.
+    if (OpenedState() == before && feedback_.reportedCount() == reported)
+        out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
+}
+
+void AppConsole::scroll(const std::string& argument) {
+    if (argument == "left" || argument == "right") return page(argument == "right");
+    if (!argument.empty() && argument != "down" && argument != "up") {
+        out_ << "scroll: down, up, left or right\n";
+        return;
+    }
+    auto top = ScreenPrinter::topScreen();
+    auto list = mainScrollView(ScreenPrinter::shownView(top));
+    if (!list) {
+        out_ << "scroll: nothing on screen scrolls\n";
+        return;
+    }
+    const bool up = argument == "up";
+    const auto inset = list->adjustedContentInset();
+    const CGFloat height = list->bounds().size.height;
+    const CGFloat lowest = -inset.top;
+    const CGFloat highest = std::max(lowest, list->contentSize().height + inset.bottom - height);
+    const CGFloat from = list->contentOffset().y;
+    const CGFloat step = std::max<CGFloat>(1, height * 0.8);
+    const CGFloat to = std::clamp(up ? from - step : from + step, lowest, highest);
+    if (to == from) {
+        out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
+        return;
+    }
+    list->simulateBeginDragging();
+    list->simulateDragging(CGPoint{list->contentOffset().x, to});
+    list->simulateEndDragging();
+    settle();
+}
+
+void AppConsole::page(bool forward) {
+    auto pager = pagerScrollView(ScreenPrinter::shownView(ScreenPrinter::topScreen()));
+    if (!pager) {
+        out_ << "scroll: nothing on screen pages sideways\n";
+        return;
+    }
+    const auto inset = pager->adjustedContentInset();
+    const CGFloat width = pager->bounds().size.width;
+    const CGFloat lowest = -inset.left;
+    const CGFloat highest = std::max(lowest, pager->contentSize().width + inset.right - width);
+    const CGFloat from = pager->contentOffset().x;
+    if (forward ? from >= highest : from <= lowest) {
+        out_ << "scroll: already at the " << (forward ? "last" : "first") << " page\n";
+        return;
+    }
+    // A flick: the finger carries the page a third of the way and lifts
+    // still moving, so the pager comes to rest on the neighbouring page.
+    const CGFloat direction = forward ? 1 : -1;
+    pager->simulateBeginDragging();
+    pager->simulateDragging(CGPoint{from + direction * width / 3, pager->contentOffset().y});
+    pager->simulateEndDragging(CGPoint{direction, 0});
+    settle();
+    out_ << ScreenPrinter::pageLine(*pager) << "\n";
+}
+
+const Tappable* AppConsole::tableRow(const std::vector<Tappable>& candidates, const std::string& command,
+                                     const std::string& name) {
+    std::vector<const Tappable*> rows;
+    if (isPrintedIndex(name)) {
+        for (const auto& candidate : candidates)
+            if (candidate.commitEditing && candidate.index == name) rows.push_back(&candidate);
+    } else {
+        for (const auto* match : matching(candidates, name))
+            if (match->commitEditing) rows.push_back(match);
+    }
+    if (rows.size() != 1) {
+        out_ << command << ": " << (rows.empty() ? "no table row on screen is" : "several table rows are") << " \""
+             << echoed(name) << "\"\n";
+        return nullptr;
+    }
+    return rows.front();
+}
+
+void AppConsole::swipe(const std::string& argument) {
+    const auto [name, button] = splitName(argument);
+    if (name.empty()) {
+        out_ << "swipe: name the row, e.g. swipe 0.0 or swipe 0.0 삭제\n";
+        return;
+    }
+    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const Tappable* row = tableRow(candidates, "swipe", name);
+    if (!row) return;
+    const auto titles = row->swipeButtons();
+    if (button.empty()) {
+        out_ << "swipe " << row->index << ":";
+        if (titles.empty()) out_ << " nothing";
+        for (const auto& title : titles) out_ << " " << ScreenPrinter::quoted(title);
+        out_ << "\n";
+        return;
+    }
+    // Titles are matched as a person reads them, without their padding.
+    const auto at = std::find_if(titles.begin(), titles.end(),
+                                 [&](const std::string& title) { return trimmed(title) == trimmed(button); });
+    if (at == titles.end() || !row->pressSwipeButton(static_cast<std::size_t>(at - titles.begin()))) {
+        out_ << "swipe: row " << row->index << " reveals no \"" << button << "\"\n";
+        return;
+    }
+    settle();
+}
+
+void AppConsole::edit(const std::string& argument) {
+    const auto [name, style] = splitName(argument);
+    if (name.empty() || (style != "delete" && style != "insert")) {
+        out_ << "edit: name the row and delete or insert, e.g. edit 0.0 delete\n";
+        return;
+    }
+    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const Tappable* row = tableRow(candidates, "edit", name);
+    if (!row) return;
+    if (!row->commitEditing(style == "delete" ? UITableViewCellEditingStyle::delete_
+                                              : UITableViewCellEditingStyle::insert)) {
+        out_ << "edit: row " << row->index << " cannot be edited\n";
+        return;
+    }
+    settle();
+}
+
