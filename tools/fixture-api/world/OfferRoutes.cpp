@@ -60,6 +60,21 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
     return worldEnvelope(std::move(data));
 }
 
+// The days an offer cannot be booked between start_date and end_date: the
+// catalogue's "occupied" offsets from the phone's today.
+std::optional<WorldJson> occupiedDates(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
+    if (!offer) return std::nullopt;
+    const std::string from = request.field("start_date").value_or("");
+    const std::string to = request.field("end_date").value_or("9999-12-31");
+    WorldJson days = WorldJson::array();
+    for (const auto& offset : offer->value("occupied", WorldJson::array())) {
+        const std::string day = worldDay(request.now, offset.get<long>());
+        if (day >= from && day <= to) days.push_back(day);
+    }
+    return worldEnvelope({{"occupied_dates", std::move(days)}});
+}
+
 // Which tabs a place's page shows: what the catalogue holds there.
 std::optional<WorldJson> checkCategories(const WorldRequest& request, FixtureWorld& world) {
     const OfferFilter filter = worldOfferFilter(world, request);
@@ -73,5 +88,6 @@ void registerOfferRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/offers", offerList);
     routes.add("GET /v2/offers/*", offerPage);
     routes.add("GET /v2/offers/*/reviews", offerReviews);
+    routes.add("GET /v2/offers/*/occupied-dates", occupiedDates);
     routes.add("GET /v2/offers/check-categories", checkCategories);
 }
