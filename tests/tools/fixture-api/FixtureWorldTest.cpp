@@ -5,6 +5,8 @@
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 
+#include "tests/tools/fixture-api/FixtureFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,23 +16,6 @@
 #include <string>
 
 namespace {
-
-// A fixture folder of the given files (relative path → text), removed with it.
-class WorldFolder {
-public:
-    explicit WorldFolder(const std::map<std::string, std::string>& files) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("fixture-world-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(path_ / "world");
-        for (const auto& [name, text] : files) std::ofstream(path_ / name) << text;
-    }
-    ~WorldFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // 2026-12-17T13:50:00+09:00, the docs' instant.
 constexpr double kToday = 1797483000.0;
@@ -89,7 +74,7 @@ TEST(FixtureWorldTest, DatesAreTheSeoulDaysOfTheirOffsetsFromTheServersToday) {
 }
 
 TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExactFixtureStillWins) {
-    WorldFolder folder{kWorld};
+    FixtureFolder folder{kWorld};
     FixtureState state;
     std::string error;
     ASSERT_TRUE(state.load(folder.path(), error)) << error;
@@ -129,7 +114,7 @@ TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAWorldRouteItDoesNotServeFa
     auto broken = kWorld;
     broken["world/broken.json"] = "[1, 2";
     for (const auto& files : {twice, unserved, broken}) {
-        WorldFolder folder{files};
+        FixtureFolder folder{files};
         FixtureState state;
         std::string error;
         EXPECT_FALSE(state.load(folder.path(), error));
