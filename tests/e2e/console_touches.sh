@@ -6,7 +6,8 @@
 # row brings the phone's permission prompt, answered by `tap 허용`, after
 # which the row opens the offers near the phone; the tour-and-ticket home's
 # page dots are no controls, and its hearts and the home's show their
-# pictures; clearing the login address leaves the notice a typed delete
+# pictures; an offer's place opens its city; clearing the login address
+# leaves the notice a typed delete
 # leaves; a chosen cancel reason shows its mark (signed in).
 #   console_touches.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -55,6 +56,15 @@ after 'clear loginEmail.email' | grep -qxF 'clear: removed 6 characters from fie
   { echo "the address was not cleared"; exit 1; }
 shows 8 'label "올바른 메일 형식이 아닙니다."'
 refuse 'did not react'
+
+# An offer's place opens its city's page.
+printf '%s\n' 'open koz://offers/101' screen 'tap offerDetail.location' screen quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+shows 1 '  row 1.0 "오사카 도톤보리 야경 워킹 투어 · 오사카, 일본 · '
+refuse 'did not react'
+shows 2 'KOZCountryCityViewController'
+shows 2 '  row 0.0 "일본 · 오사카 · '
 
 # Signed in: a chosen cancel reason shows its mark.
 printf '%s\n' 'tap 예약내역' 'tap 0.0' scroll scroll scroll scroll 'tap 취소 요청하기' 'tap 여행자 개인 사정' screen quit \

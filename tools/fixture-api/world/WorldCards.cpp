@@ -259,7 +259,8 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     page["allow_quick_reservation"] = offer.value("instant_booking", true);
     page["price_guarantee"] = true;
     if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
-        page["city_infos"] = WorldJson::array({{{"key_name", city->value("key_name", std::string())}, {"name", city->value("name", std::string())}}});
+        // The page names its place with the city's country, which a tap on it opens.
+        page["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
         if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
             page["country_info"] = {{"key_name", country->value("key_name", std::string())}, {"name", country->value("name", std::string())}};
     }
