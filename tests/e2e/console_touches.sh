@@ -7,8 +7,8 @@
 # which the row opens the offers near the phone; the tour-and-ticket home's
 # page dots are no controls, and its hearts and the home's show their
 # pictures; an offer's place opens its city; clearing the login address
-# leaves the notice a typed delete
-# leaves; a chosen cancel reason shows its mark (signed in).
+# leaves the notice a typed delete leaves; a chosen cancel reason shows its
+# mark (signed in).
 #   console_touches.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
