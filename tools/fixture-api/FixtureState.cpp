@@ -722,6 +722,7 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     auto result = route->effects.empty() ? first : document();
     if (!result) result = first;
     const std::string& name = impl_->pick(*route, request).document;
+    if (const WorldDecoration* decoration = impl_->world.routes().decoration(name)) (*decoration)(*result, impl_->world);
     bool asWritten = !route->detail && !impl_->changed.contains(name) && *result == impl_->documents[name];
     if (impl_->signedIn(request) && impl_->insert(*route, *result)) asWritten = false;
     answer.body = asWritten ? impl_->texts[name] : result->dump();
