@@ -435,7 +435,10 @@ struct FixtureState::Impl {
     bool insert(const Route& route, Json& result) {
         bool inserted = false;
         for (const auto& insert : route.inserts) {
-            auto part = nodesAt(std::as_const(documents[insert.from]), insert.of);
+            // A held document the world keeps up to date (the wished offers) is read as the world has it.
+            Json from = documents[insert.from];
+            if (const WorldDecoration* decoration = world.routes().decoration(insert.from)) (*decoration)(from, world);
+            auto part = nodesAt(std::as_const(from), insert.of);
             if (part.empty()) continue;
             for (Json* target : nodesAt(result, insert.at)) {
                 if (!target->is_object()) continue;

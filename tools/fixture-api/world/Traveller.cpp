@@ -1,10 +1,12 @@
 // The traveller's own data, rendered from the catalogue's traveller files:
 // trips (TravellerTrips.cpp), reviews written (TravellerReviews.cpp),
-// notifications, coupons and the profile's counts (TravellerInbox.cpp).
+// notifications, coupons and the profile's counts (TravellerInbox.cpp),
+// wishes and wished cities (TravellerWishes.cpp).
 #include "tools/fixture-api/world/Traveller.h"
 
 void registerTravellerRoutes(WorldRoutes& routes) {
     registerTripRoutes(routes);
     registerReviewWritingRoutes(routes);
     registerInboxRoutes(routes);
+    registerWishRoutes(routes);
 }

@@ -35,3 +35,4 @@ WorldJson travellerRefusal(int status, const std::string& message);
 void registerTripRoutes(WorldRoutes& routes);
 void registerReviewWritingRoutes(WorldRoutes& routes);
 void registerInboxRoutes(WorldRoutes& routes);
+void registerWishRoutes(WorldRoutes& routes);
