@@ -54,28 +54,9 @@ std::optional<WorldJson> offerPage(const WorldRequest& request, FixtureWorld& wo
 std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
     if (!offer) return std::nullopt;
-    const auto reviews = worldReviewsOf(world, request.segments.at(0));
-    const bool photosOnly = request.field("photo") == "true";
-    std::vector<WorldJson> listed;
-    WorldJson photos = WorldJson::array();
-    long counts[6] = {};
-    for (const WorldJson* review : reviews) {
-        WorldJson card = renderReview(world, *review);
-        const int score = review->value("score", 0);
-        if (score >= 1 && score <= 5) ++counts[score];
-        if (card.contains("photo")) photos.push_back(card);
-        if (!photosOnly || card.contains("photo")) listed.push_back(std::move(card));
-    }
-    const auto page = worldPageOf(listed, request, 5);
-    WorldJson summaries = WorldJson::array();
-    for (int score = 5; score >= 1; --score) summaries.push_back({{"score", score}, {"count", counts[score]}});
-    WorldJson data = {{"pagination", page.pagination}, {"review_score_summaries", std::move(summaries)},
-                      {"reviews", page.items},
-                      {"photo_reviews", page.pagination["current_page"] == 1 ? photos : WorldJson::array()}};
-    if (offer->contains("guide")) {
-        if (const WorldJson* guide = world.find("guides", "id", worldText((*offer)["guide"])))
-            data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
-    }
+    WorldJson data = renderReviewPage(world, request, worldReviewsOf(world, request.segments.at(0)));
+    if (const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson()))))
+        data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
     return worldEnvelope(std::move(data));
 }
 
