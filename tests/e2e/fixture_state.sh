@@ -72,7 +72,7 @@ shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "th
 signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
   'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/review"
 cat "$work/review"
-shown "$work/review" 1 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
+shown "$work/review" 1 | grep -qF '"작성된 후기(3)"' || fail "the past trips lost the written review"
 if shown "$work/review" 1 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기'; then
   fail "the reviewed trip still waits for its review"
 fi

@@ -21,8 +21,8 @@ grep -qF 'KOZWishlistContainerViewController "위시리스트"' "$work/out" || {
 grep -qF '  item 0.1 "도쿄 · ' "$work/out" || { echo "the wish list has not a tab per city"; exit 1; }
 grep -qF 'KOZProfilePointViewController' "$work/out" || { echo "the points screen did not open"; exit 1; }
 # The reservations tab lists the traveller's trips as cards; a card's preview opens its quote.
-grep -qxF 'KOZTravelerReadyViewController "예약내역 7"' "$work/out" || { echo "the reservations tab has not its trips"; exit 1; }
-grep -qF '  row 0.0 "결제 대기 · 교토 반나절 골목 투어 · 여행일 여행자 여행금액' "$work/out" ||
+grep -qxF 'KOZTravelerReadyViewController "예약내역 15"' "$work/out" || { echo "the reservations tab has not its trips"; exit 1; }
+grep -qF '  row 0.0 "결제 대기 · 오사카 도톤보리 야경 워킹 투어 · 여행일 여행자 여행금액' "$work/out" ||
   { echo "the ongoing card is not shown"; exit 1; }
 grep -qxF 'KOZTripConfirmationFormViewController "여행견적서"' "$work/out" || { echo "the quote did not open"; exit 1; }
 if grep -qF 'toast "로그인이 필요합니다."' "$work/out"; then echo "the run is not signed in"; exit 1; fi

@@ -31,6 +31,12 @@ std::vector<WorldJson> wishedCards(const FixtureWorld& world, const std::string&
     return cards;
 }
 
+WorldJson wishedIDs(const FixtureWorld& world) {
+    WorldJson ids = WorldJson::array();
+    for (const WorldJson* wish : wishesIn(world, "")) ids.push_back((*wish)["offer"]);
+    return ids;
+}
+
 // A wished city as the wish list and its page head it.
 WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     const WorldJson* city = worldCity(world, wished.value("city", std::string()));
@@ -68,13 +74,16 @@ std::optional<WorldJson> wishedCityPage(const WorldRequest& request, FixtureWorl
     WorldPage page = worldPageOf(wishedCards(world, wished->value("city", std::string())), request, 2);
     data["offers"] = std::move(page.items);
     data["pagination"] = std::move(page.pagination);
+    // What travellers of the city viewed with these: its other offers, the most reviewed first.
+    OfferFilter city;
+    city.city = wished->value("city", std::string());
+    WorldJson viewed = WorldJson::array();
+    const WorldJson ids = wishedIDs(world);
+    for (const WorldJson* offer : worldOffers(world, city, std::string("popular")))
+        if (viewed.size() < 4 && std::find(ids.begin(), ids.end(), (*offer)["id"]) == ids.end())
+            viewed.push_back(renderOfferCard(world, *offer));
+    data["recommend_offers"] = std::move(viewed);
     return worldEnvelope(std::move(data));
-}
-
-WorldJson wishedIDs(const FixtureWorld& world) {
-    WorldJson ids = WorldJson::array();
-    for (const WorldJson* wish : wishesIn(world, "")) ids.push_back((*wish)["offer"]);
-    return ids;
 }
 
 std::optional<WorldJson> wishedOffers(const WorldRequest& request, FixtureWorld& world) {
