@@ -55,9 +55,40 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
     const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
     if (!offer) return std::nullopt;
     WorldJson data = renderReviewPage(world, request, worldReviewsOf(world, request.segments.at(0)));
+    // The partner's reviews of the offer, on their own tab; their days are texts.
+    if (offer->value("partner_reviews", false)) {
+        WorldJson partner = WorldJson::array();
+        for (const WorldJson* review : world.select("partner_reviews", [&](const WorldJson& entry) {
+                 return worldText(entry.value("offer", WorldJson())) == request.segments.at(0);
+             })) {
+            WorldJson card = {{"title", review->value("title", std::string())}, {"score", review->value("score", 0)},
+                              {"message", review->value("message", std::string())}};
+            if (review->contains("username")) card["username"] = (*review)["username"];
+            WorldJson created = review->value("created", WorldJson());
+            renderWorldDates(created, request.now);
+            card["created_at"] = worldText(created);
+            partner.push_back(std::move(card));
+        }
+        data["istanbul_reviews"] = std::move(partner);
+    }
     if (const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson()))))
         data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
     return worldEnvelope(std::move(data));
+}
+
+// The days an offer cannot be booked between start_date and end_date: the
+// catalogue's "occupied" offsets from the phone's today.
+std::optional<WorldJson> occupiedDates(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
+    if (!offer) return std::nullopt;
+    const std::string from = request.field("start_date").value_or("");
+    const std::string to = request.field("end_date").value_or("9999-12-31");
+    WorldJson days = WorldJson::array();
+    for (const auto& offset : offer->value("occupied", WorldJson::array())) {
+        const std::string day = worldDay(request.now, offset.get<long>());
+        if (day >= from && day <= to) days.push_back(day);
+    }
+    return worldEnvelope({{"occupied_dates", std::move(days)}});
 }
 
 // Which tabs a place's page shows: what the catalogue holds there.
@@ -73,5 +104,6 @@ void registerOfferRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/offers", offerList);
     routes.add("GET /v2/offers/*", offerPage);
     routes.add("GET /v2/offers/*/reviews", offerReviews);
+    routes.add("GET /v2/offers/*/occupied-dates", occupiedDates);
     routes.add("GET /v2/offers/check-categories", checkCategories);
 }
