@@ -152,4 +152,5 @@ void registerInboxRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/traveler/coupons", coupons);
     routes.add("POST /v2/traveler/coupons", registerCoupon);
     routes.decorate("session.json", sessionCounts);
+    routes.decorate("verification_verify.json", sessionCounts);
 }
