@@ -1,4 +1,4 @@
-// The traveller's notifications and coupons (world/travellerInbox.json),
+// The traveller's notifications, coupons and points (world/travellerInbox.json),
 // and the counts the profile shows of them and of the trips. A notification
 // of a trip names the trip's offer and opens that trip; a coupon is usable
 // from its first day to its last, and past it is listed among the unusable.
@@ -130,6 +130,34 @@ std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorl
     return couponPage(world, {&all.front()});
 }
 
+// The points' history, newest first, three a page; what is earned and ends
+// within a week is what the screen warns of.
+std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world) {
+    constexpr long kWarnedDays = 7;
+    auto all = world.select("points", [](const WorldJson&) { return true; });
+    std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
+        return a->value("day", 0L) > b->value("day", 0L);
+    });
+    std::vector<WorldJson> rows;
+    long expiring = 0;
+    for (const WorldJson* entry : all) {
+        const std::string day = std::to_string(entry->value("day", 0L));
+        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", 5001}, {"template_type", entry->value("kind", std::string())},
+                         {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
+                         {"created_at", "{{instant:" + day + " 12:00}}"}};
+        if (entry->contains("until")) {
+            const long until = entry->value("until", 0L);
+            row["start_date"] = row["created_at"];
+            row["end_date"] = "{{instant:" + std::to_string(until) + " 23:59}}";
+            if (until >= 0 && until <= kWarnedDays) expiring += entry->value("point", 0L);
+        }
+        rows.push_back(std::move(row));
+    }
+    WorldPage page = worldPageOf(rows, request, 3);
+    return worldEnvelope({{"expirable_point", expiring}, {"expiry_in_days", kWarnedDays},
+                          {"points", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
+}
+
 // The profile's counts are the lists': coupons usable, trips waiting for
 // their review.
 void sessionCounts(WorldJson& body, const FixtureWorld& world) {
@@ -150,6 +178,7 @@ void registerInboxRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/notifications/new_exists", newNotifications);
     routes.add("PUT /v2/notifications/*/read", readNotification);
     routes.add("GET /v2/traveler/coupons", coupons);
+    routes.add("GET /v2/traveler/points", points);
     routes.add("POST /v2/traveler/coupons", registerCoupon);
     routes.decorate("session.json", sessionCounts);
     routes.decorate("verification_verify.json", sessionCounts);
