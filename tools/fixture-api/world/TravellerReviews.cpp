@@ -5,6 +5,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -43,7 +44,7 @@ std::optional<WorldJson> ownReview(const WorldRequest& request, FixtureWorld& wo
     return worldEnvelope(renderTripCard(world, *reservation)["review"]);
 }
 
-// Writes (or rewrites) the trip's review, dated today; the guide's answer
+// Writes (or rewrites) the trip's review, dated now; the guide's answer
 // to an earlier one keeps it from being rewritten.
 std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* reservation = finishedTrip(world, request.segments.at(0));
@@ -66,7 +67,9 @@ std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& 
     }
     (*written)["score"] = std::clamp(request.number("score", 5), 1L, 5L);
     (*written)["message"] = message;
-    (*written)["day"] = 0;
+    // Written now, not at a time of today still ahead.
+    written->erase("day");
+    (*written)["at"] = static_cast<std::int64_t>(request.now);
     if (request.field("photo_destroy") == "true") written->erase("photo");
     WorldJson answer = renderTripCard(world, *reservation)["review"];
     answer["reservation_id"] = id;

@@ -256,7 +256,8 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
         WorldJson written = {{"id", (*review)["id"]},
                              {"score", review->value("score", 0.0)},
                              {"message", review->value("message", std::string())},
-                             {"created_at", "{{instant:" + std::to_string(review->value("day", 0L)) + " 20:00}}"}};
+                             {"created_at", review->contains("at") ? (*review)["at"]
+                                                                   : WorldJson("{{instant:" + std::to_string(review->value("day", 0L)) + " 20:00}}")}};
         if (review->value("photo", false)) {
             const std::string id = worldText((*review)["id"]);
             written["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/reviews/own_" + id + "_m.png"},
