@@ -3,7 +3,8 @@
 # phone's clock a year on, every answer of the traveller's data is today's
 # answer with each day and instant moved by the same days (trips ahead still
 # ahead, coupons still usable, the trip waiting for its payment still ahead),
-# and the console shows the same trips tab and coupon box.
+# and the console shows the same trips tab and coupon box; rooms, points and
+# notifications move with it.
 #   world_clock.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -27,7 +28,8 @@ for name in today later; do
 done
 for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/finish '/v2/traveler/reservations?status=cancel' \
             /v2/traveler/reservations/7101 /v2/traveler/reservations/501 /v2/traveler/coupons \
-            '/v2/traveler/coupons?status=disable' /v2/notifications /v2/wishlists/cities /v2/wishlists/cities/5; do
+            '/v2/traveler/coupons?status=disable' /v2/traveler/points /v2/notifications /v2/wishlists/cities \
+            /v2/wishlists/cities/5 /v2/messenger/rooms /v2/messenger/rooms/701; do
   for name in today later; do
     (
       # shellcheck disable=SC1090
@@ -41,7 +43,7 @@ import datetime, json, re, sys
 today, later = (json.load(open(name)) for name in sys.argv[1:3])
 days, path = int(sys.argv[3]), sys.argv[4]
 day = re.compile(r"^\d{4}-\d{2}-\d{2}$")
-instants = ("created_at", "start_date", "end_date", "used_at")
+instants = ("created_at", "start_date", "end_date", "used_at", "current_chatted_at", "checked_at")
 def moved(a, key):
     if isinstance(a, str) and day.match(a):
         return (datetime.date.fromisoformat(a) + datetime.timedelta(days=days)).isoformat()

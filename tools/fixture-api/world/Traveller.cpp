@@ -1,7 +1,7 @@
 // The traveller's own data, rendered from the catalogue's traveller files:
 // trips (TravellerTrips.cpp), reviews written (TravellerReviews.cpp),
 // notifications, coupons and the profile's counts (TravellerInbox.cpp),
-// wishes and wished cities (TravellerWishes.cpp).
+// wishes and wished cities (TravellerWishes.cpp), chat rooms (TravellerRooms.cpp).
 #include "tools/fixture-api/world/Traveller.h"
 
 void registerTravellerRoutes(WorldRoutes& routes) {
@@ -9,4 +9,5 @@ void registerTravellerRoutes(WorldRoutes& routes) {
     registerReviewWritingRoutes(routes);
     registerInboxRoutes(routes);
     registerWishRoutes(routes);
+    registerRoomRoutes(routes);
 }

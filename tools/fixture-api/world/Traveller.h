@@ -36,3 +36,4 @@ void registerTripRoutes(WorldRoutes& routes);
 void registerReviewWritingRoutes(WorldRoutes& routes);
 void registerInboxRoutes(WorldRoutes& routes);
 void registerWishRoutes(WorldRoutes& routes);
+void registerRoomRoutes(WorldRoutes& routes);
