@@ -6,7 +6,9 @@
 # total, the wished cities' counts and their offers, the reviews waiting),
 # the place pages' tiles carry the price they print, every offer a list
 # serves opens a detail of its own id, title and price, every trip its own
-# reservation (status, dates, people) and every room its own chat, a lodging
+# reservation (status, dates, people), every notification of a trip that
+# trip, and every room its own chat; no review is dated before its trip and no
+# coupon past its last day is usable; a lodging
 # has its check-out after its check-in, and an id the API does not know is
 # answered with the 404 error envelope, so the page that asked shows its
 # failure instead of a blank page.
@@ -17,7 +19,7 @@ source "$(dirname "$0")/fixture_api.sh" "$2"
 app="$1"
 
 KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
-import json, os, ssl, sys, urllib.error, urllib.parse, urllib.request
+import datetime, json, os, re, ssl, sys, time, urllib.error, urllib.parse, urllib.request
 
 host = os.environ["KOZ_API_HOST"]
 context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
@@ -107,6 +109,25 @@ for card in reservations:
             faults.append(f"reservation {card['id']}: its card's {key} is {card[key]}, its detail's {detail.get(key)}")
     if detail.get("offer", {}).get("title") != card.get("offer", {}).get("title"):
         faults.append(f"reservation {card['id']} opens another offer's reservation")
+
+# A review is written after its trip; a coupon still listed as usable has not reached its
+# last day; a notification of a trip opens that trip, named as the notification names it.
+seoul = datetime.timezone(datetime.timedelta(hours=9))
+day_of = lambda instant: datetime.datetime.fromtimestamp(instant, seoul).date().isoformat()
+for card in finished.get("reviewed_reservations", []):
+    written = day_of(card.get("review", {}).get("created_at", 0))
+    if written < card.get("end_at", card.get("begin_at", "")):
+        faults.append(f"the review of reservation {card['id']} is dated {written}, before its trip")
+today = day_of(time.time())
+for coupon in box.get("coupon_codes", []):
+    if coupon.get("expired") or day_of(coupon.get("end_date", 0)) < today:
+        faults.append(f"the coupon {coupon['id']} is listed as usable past its last day")
+for note in data("/v2/notifications", traveller).get("notifications", []):
+    trip = re.fullmatch(r"koz://reservations/(\d+)(/reviews/create)?", note.get("deep_link", ""))
+    if trip:
+        title = data(f"/v2/traveler/reservations/{trip[1]}", traveller).get("offer", {}).get("title")
+        if not title or f"<b>{title}</b>" not in note.get("message", ""):
+            faults.append(f"the notification {note['id']} names another trip than {trip[1]}'s ({title})")
 
 # Every room opens its own chat.
 for room in data("/v2/messenger/rooms", traveller).get("rooms", []):

@@ -5,9 +5,10 @@
 # the room's history and the room list; a notification setting stays when
 # another changes; a new name and a registered coupon stay on the profile and
 # in the coupon box; a written review moves its trip to the reviewed; a
-# cancelled reservation opens cancelled; an offer wished or unwished from its
+# cancelled reservation opens cancelled and leaves the trips tab, and every trip the tab lists
+# is cancelled or refused with a reason; an own review is deleted and its trip waits again; an offer wished or unwished from its
 # page is, or is not, among its city's wishes; a wished city deleted stays
-# deleted, and its new travel dates are its dates; a notification read stays
+# deleted, its offers unwished on their pages, and its new travel dates are its dates; a notification read stays
 # read; a new password logs in and the old one no longer. The traveller's own data asked
 # without the traveller's token answers 401 with the error envelope.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
@@ -52,10 +53,29 @@ shown "$work/wished" 2 | grep -qF ' · 오사카성 기모노 체험 · ' || fai
 shown "$work/wished" 2 | grep -qF 'item 0.0 "오사카 · 3"' || fail "the city does not count its wishes"
 if shown "$work/wished" 2 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 김가이드'; then fail "the unwished offer is still wished"; fi
 
-# A wished city deleted stays deleted when the tab opens again.
-signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen >"$work/wish"
+# A wished city deleted stays deleted when the tab opens again, and its offers are wished nowhere:
+# not on their pages, not in the wish list's other city.
+signed_in 'tap 위시리스트' 'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' 'tap 홈' 'tap 위시리스트' screen \
+  'open koz://offers/101' screen 'open koz://offers/104' screen >"$work/wish"
 cat "$work/wish"
 if shown "$work/wish" 1 | grep -qF '"오사카 · '; then fail "the deleted city came back"; fi
+shown "$work/wish" 1 | grep -qF 'item 0.0 "도쿄 · 0"' || fail "the other city took the deleted city's wishes"
+for n in 2 3; do
+  shown "$work/wish" "$n" | grep -qF 'button [img: btn_heart_white] #offerDetail.wish' ||
+    fail "an offer of the deleted city is still wished on its page (screen $n)"
+done
+
+# The traveller's own review without the guide's answer opens as "나의 후기" with modify and
+# delete; deleted, its trip waits for a review again on the past trips opened again.
+signed_in 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' screen \
+  'tap reviewDetail.delete' 'tap 확인' 'wait 1' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll scroll scroll screen \
+  >"$work/own"
+cat "$work/own"
+shown "$work/own" 1 | grep -qF 'button #reviewDetail.modify' || fail "the own review cannot be modified"
+shown "$work/own" 1 | grep -qF 'button #reviewDetail.delete' || fail "the own review cannot be deleted"
+grep -qxF 'toast "후기가 삭제됐습니다."' "$work/own" || fail "the review was not deleted"
+shown "$work/own" 3 | grep -qF '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' || fail "the trip of the deleted review waits for none"
+if shown "$work/own" 3 | grep -qF '"작성된 후기('; then fail "the past trips still list the deleted review"; fi
 
 # A new name, then a coupon registered: the profile and the coupon box show both when opened again.
 signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' 'wait 1' \
@@ -70,10 +90,11 @@ shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "th
 
 # A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again.
 signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
-  'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen >"$work/review"
+  'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen \
+  scroll scroll scroll screen >"$work/review"
 cat "$work/review"
-shown "$work/review" 1 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
-if shown "$work/review" 1 | grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기'; then
+shown "$work/review" 2 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
+if grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' "$work/review"; then
   fail "the reviewed trip still waits for its review"
 fi
 
@@ -81,9 +102,13 @@ fi
 signed_in 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
   'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
   'type refund.number 110123456789' 'tap 적용' 'wait 2' 'tap cancelFinish.close' 'wait 1' \
-  'open koz://reservations/510' screen >"$work/cancel"
+  'open koz://reservations/510' screen 'open koz://reservations' screen >"$work/cancel"
 cat "$work/cancel"
 shown "$work/cancel" 1 | grep -qF ' · 문의하기 · 여행 취소 · 여행이 취소되었습니다.' || fail "the cancelled reservation opens uncancelled"
+shown "$work/cancel" 2 | grep -qxF 'KOZTravelerReadyViewController "예약내역 14"' || fail "the trips tab still counts the cancelled trip"
+if shown "$work/cancel" 2 | grep -qF '"확정 대기 · 오사카 도톤보리 야경 워킹 투어 · '; then
+  fail "the trips tab still lists the cancelled trip"
+fi
 
 # A new run starts from the fixtures: the message, the setting, the city, the name, the coupons, the review and the reservation are as they were.
 signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen \
@@ -132,6 +157,55 @@ city = next(g for g in data["wishlists_groups"] if g["city_info"]["id"] == 5) if
 sys.exit(0 if city["wished_travel_date"] == {"travel_begin_at": "2027-02-01", "travel_end_at": "2027-02-03"} else 1)' ||
     fail "$path lost the new travel dates"
 done
+# Every reservation the trips tab lists is cancelled as its page offers (outright, or by the
+# request a confirmed trip sends), or refused with the marketplace's reason; a cancelled one then
+# reads cancelled on the cancelled list, its page and the trips tab's count.
+curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/ongoing" >"$work/trips.json"
+python3 - "$work/trips.json" <<'EOF2' >"$work/cancellable"
+import json, sys
+data = json.load(open(sys.argv[1]))["data"]
+for trip in data["ongoing_reservations"] + [r for t in data["upcoming_travels"] for r in t["reservations"]]:
+    print(trip["id"])
+EOF2
+[[ $(wc -l <"$work/cancellable") -gt 10 ]] || fail "the trips tab lists too few trips to cancel"
+while read -r id; do
+  curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/$id" >"$work/trip.json"
+  how="$(python3 -c '
+import json, sys
+info = json.load(open(sys.argv[1]))["data"]["cancel_info"]
+print("cancel" if info["allow_traveler_cancel"] else "cancel-request" if info["allow_traveler_cancel_request"] else "none")' "$work/trip.json")"
+  case "$how" in
+    cancel) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X PUT -d 'reason=일정 변경' "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel")" ;;
+    cancel-request) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X POST -d 'reason=일정 변경' \
+                       "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel-request")" ;;
+    none) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X PUT -d 'reason=일정 변경' "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel")"
+          [[ "$answer" == *'"status":422,"message":"'?*'"'*' 422' ]] || fail "reservation $id was refused without a reason: $answer"
+          continue ;;
+  esac
+  [[ "$answer" == *' 200' ]] || fail "reservation $id could not be cancelled ($how): $answer"
+  echo "$id" >>"$work/cancelled"
+done <"$work/cancellable"
+for path in /v2/traveler/reservations/ongoing '/v2/traveler/reservations?status=cancel&per=50'; do
+  curl "${traveller[@]}" "https://$KOZ_API_HOST$path"
+  echo
+done >"$work/after.json"
+while read -r id; do curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/$id"; echo; done \
+  <"$work/cancelled" >"$work/pages.json"
+python3 - "$work/after.json" "$work/pages.json" "$work/cancelled" "$work/cancellable" <<'EOF2' || fail "a cancellation did not reach every list"
+import json, sys
+ongoing, cancelled = (json.loads(line)["data"] for line in open(sys.argv[1]))
+pages = [json.loads(line)["data"] for line in open(sys.argv[2])]
+gone = {int(line) for line in open(sys.argv[3])}
+listed = {r["id"] for r in ongoing["ongoing_reservations"]} | {r["id"] for t in ongoing["upcoming_travels"] for r in t["reservations"]}
+faults = [f"{i} is still on the trips tab" for i in gone & listed]
+faults += [f"{i} is not on the cancelled list" for i in gone - {r["id"] for r in cancelled["reservations"]}]
+faults += [f"{p['id']} opens as {p['status']}" for p in pages if p["status"] != "cancel" or not p["cancel_info"]["canceled"]]
+count = len(ongoing["ongoing_reservations"]) + len(ongoing["upcoming_travels"])
+if count != sum(1 for _ in open(sys.argv[4])) - len(gone):
+    faults.append(f"the trips tab counts {count}")
+print("\n".join(faults))
+sys.exit(1 if faults else 0)
+EOF2
 # A new password logs in, and the old one no longer.
 curl "${traveller[@]}" -X PUT -d 'password=newpass1' "https://$KOZ_API_HOST/v2/users" >/dev/null
 for pair in 'newpass1 200' 'secret1 409'; do

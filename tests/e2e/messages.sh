@@ -23,7 +23,7 @@ shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen ==
 shown 1 | grep -qxF 'KOZAskListViewController "메시지"' || { echo "the messages tab is not the room list"; exit 1; }
 shown 1 | grep -qF '  row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · ' ||
   { echo "the guide's room is not listed with its last message"; exit 1; }
-shown 1 | grep -qF '  row 0.1 "이하나 가이드 · 문의 감사합니다. 일정 확인 후 답변드릴게요. · ' ||
+shown 1 | grep -qF '  row 0.1 "이가이드 · 문의 감사합니다. 일정 확인 후 답변드릴게요. · ' ||
   { echo "the second room is not listed"; exit 1; }
 shown 2 | grep -qF 'KOZMessageDetailViewController "김가이드' || { echo "the room did not open in the chat"; exit 1; }
 shown 2 | grep -qF '"만나는 장소가 어디인가요? · ' || { echo "the chat shows no history"; exit 1; }
@@ -33,9 +33,9 @@ shown 4 | grep -qF '"네, 내일 뵙겠습니다! · ' || { echo "the guide's li
 shown 5 | grep -qxF 'KOZAskListViewController "메시지"' || { echo "back did not return to the room list"; exit 1; }
 shown 5 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the list lost its rooms"; exit 1; }
 grep -qxF 'swipe 0.1: " 삭제 "' "$work/out" || { echo "the swipe does not offer the delete"; exit 1; }
-shown 6 | grep -qF '  row 0.1 "이하나 가이드 · ' || { echo "the editing control's delete removed the room"; exit 1; }
+shown 6 | grep -qF '  row 0.1 "이가이드 · ' || { echo "the editing control's delete removed the room"; exit 1; }
 grep -qF '["style: 1"]' "$work/home/traveler.log" || { echo "the editing control's style is not logged"; exit 1; }
-if shown 7 | grep -qF '이하나 가이드'; then echo "the swiped delete kept the room"; exit 1; fi
+if shown 7 | grep -qF '이가이드'; then echo "the swiped delete kept the room"; exit 1; fi
 shown 7 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the delete took the other room too"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a messenger request had no fixture"; exit 1; fi
 echo "end-to-end: ok"

@@ -21,13 +21,13 @@ expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
 detail="$(awk '/^> screen$/ { n++ } n == 1' "$work/out")"
 expect 'KOZReservationDetailViewController "예약 상세"' "$detail"
 expect 'bar button "고객센터" (right)' "$detail"
-expect '  row 0.0 "교토 반나절 골목 투어 · 사토 하루카' "$detail"
+expect '  row 0.0 "오사카 도톤보리 야경 워킹 투어 · 김가이드' "$detail"
 expect '    button #progress.action' "$detail"
 expect '  row 1.0 [img: ic_confirmationform_guide] "여행확인증"' "$detail"
 grep -qxF 'KOZTripConfirmationFormViewController "여행견적서"' "$work/out" || { echo "the quote did not open"; exit 1; }
 grep -qxF 'KOZProfileCSViewController "고객센터"' "$work/out" || { echo "customer service did not open"; exit 1; }
 grep -qxF 'KOZReservationPriceDetailViewController "금액 상세"' "$work/out" || { echo "the price detail did not open"; exit 1; }
-grep -qF '  row 0.4 "결제금액 · 138,000원"' "$work/out" || { echo "the price detail has not the paid amount"; exit 1; }
+grep -qF '  row 0.4 "결제금액 · 58,000원"' "$work/out" || { echo "the price detail has not the paid amount"; exit 1; }
 grep -qF '  row 1.0 [img: ic_confirmationform_guide] "e-바우처 · 2개"' "$work/out" || { echo "the vouchers row is missing"; exit 1; }
 grep -xF -A1 'KOZReservationDetailETicketListViewController "e-바우처2"' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
   { echo "the voucher list did not open"; exit 1; }

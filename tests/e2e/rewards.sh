@@ -23,7 +23,7 @@ shown 1 | grep -qxF 'KOZProfilePointRegistViewController "쿠폰 등록"' || { e
 shown 1 | grep -qF 'field "ABCD-1234-EFGH-5678" #couponRegist.field' || { echo "the code is not grouped in the field"; exit 1; }
 grep -qF 'alert "" "쿠폰이 등록되었습니다." [확인]' "$work/out" || { echo "the registration was not confirmed"; exit 1; }
 shown 2 | grep -qxF 'KOZProfileCouponViewController "쿠폰"' || { echo "the registration did not close onto the coupon box"; exit 1; }
-shown 2 | grep -qF '"가을 여행 쿠폰 · 5,000원 · 오사카 시내 투어 · ' || { echo "the used coupon is not listed"; exit 1; }
+shown 2 | grep -qF '"가을 여행 쿠폰 · 5,000원 · 오사카 도톤보리 야경 워킹 투어 · ' || { echo "the used coupon is not listed"; exit 1; }
 shown 2 | grep -qF '"연말 특가 쿠폰 · 10% · 미사용 · 기간만료"' || { echo "the expired coupon is not listed"; exit 1; }
 shown 3 | grep -qxF 'KOZProfilePointViewController "내 포인트"' || { echo "the points link did not open the points"; exit 1; }
 shown 3 | grep -qF '"7일 이내 소멸예정 포인트"' || { echo "the expiring points are not shown"; exit 1; }

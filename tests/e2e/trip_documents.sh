@@ -17,15 +17,15 @@ expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
 
 form="$(awk '/^> screen$/ { n++ } n == 1' "$work/out")"
 expect 'KOZTripConfirmationFormViewController "여행확인증"' "$form"
-expect 'label "교토 반나절 골목 투어"' "$form"
-expect 'label "사토 하루카"' "$form"
+expect 'label "오사카 도톤보리 야경 워킹 투어"' "$form"
+expect 'label "김가이드"' "$form"
 expect 'row 0.0 [img: ic_reservation_number] "예약번호 · KZ20270501"' "$form"
 expect 'button "메일" #document.mail' "$form"
 
 receipt="$(awk '/^> screen$/ { n++ } n == 2' "$work/out")"
 expect 'KOZTripConfirmationFormViewController "영수증"' "$receipt"
 expect 'row 0.0/0.0 "예약번호 · KZ20270501"' "$receipt"
-expect 'row 0.0/0.2 "여행제목 · 교토 반나절 골목 투어"' "$receipt"
+expect 'row 0.0/0.2 "여행제목 · 오사카 도톤보리 야경 워킹 투어"' "$receipt"
 
 grep -qxF 'alert "이메일 공유" "이메일 주소를 입력해주세요." [취소 | 확인]' "$work/out" || { echo "no address asked"; exit 1; }
 grep -qxF 'toast "영수증이 성공적으로 전송됐습니다."' "$work/out" || { echo "the mail was not sent"; exit 1; }

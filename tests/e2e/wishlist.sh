@@ -9,12 +9,14 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
-KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" \
+  "$root/scripts/run" \
   'tap 위시리스트' screen 'tap wishCity.calendar' screen back \
   'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' screen 'tap 도쿄' screen quit >"$work/out" 2>&1
 cat "$work/out"
 # A new run starts from the fixtures again, the deleted city's offers there to page through.
-KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" \
+  "$root/scripts/run" \
   'tap 위시리스트' scroll screen quit >"$work/out2" 2>&1
 cat "$work/out2"
 

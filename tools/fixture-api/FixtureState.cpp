@@ -435,7 +435,10 @@ struct FixtureState::Impl {
     bool insert(const Route& route, Json& result) {
         bool inserted = false;
         for (const auto& insert : route.inserts) {
-            auto part = nodesAt(std::as_const(documents[insert.from]), insert.of);
+            // A held document the world keeps up to date (the wished offers) is read as the world has it.
+            Json from = documents[insert.from];
+            if (const WorldDecoration* decoration = world.routes().decoration(insert.from)) (*decoration)(from, world);
+            auto part = nodesAt(std::as_const(from), insert.of);
             if (part.empty()) continue;
             for (Json* target : nodesAt(result, insert.at)) {
                 if (!target->is_object()) continue;
@@ -722,6 +725,7 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     auto result = route->effects.empty() ? first : document();
     if (!result) result = first;
     const std::string& name = impl_->pick(*route, request).document;
+    if (const WorldDecoration* decoration = impl_->world.routes().decoration(name)) (*decoration)(*result, impl_->world);
     bool asWritten = !route->detail && !impl_->changed.contains(name) && *result == impl_->documents[name];
     if (impl_->signedIn(request) && impl_->insert(*route, *result)) asWritten = false;
     answer.body = asWritten ? impl_->texts[name] : result->dump();

@@ -73,6 +73,15 @@ long WorldRequest::number(const std::string& name, long fallback) const {
 
 void WorldRoutes::add(const std::string& key, WorldRender render) { routes_[key] = std::move(render); }
 
+void WorldRoutes::decorate(const std::string& document, WorldDecoration decoration) {
+    decorations_[document] = std::move(decoration);
+}
+
+const WorldDecoration* WorldRoutes::decoration(const std::string& document) const {
+    auto found = decorations_.find(document);
+    return found == decorations_.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> WorldRoutes::keys() const {
     std::vector<std::string> all;
     for (const auto& [key, render] : routes_) all.push_back(key);

@@ -45,6 +45,9 @@ class FixtureWorld;
 // A route's answer: the whole body (envelope included), or none for the
 // API's 404 envelope (an id or place the catalogue does not hold).
 using WorldRender = std::function<std::optional<WorldJson>(const WorldRequest&, FixtureWorld&)>;
+// What the world adds to a fixture document still answered from its file
+// (the counts of the traveller's lists on the session), as it is answered.
+using WorldDecoration = std::function<void(WorldJson&, const FixtureWorld&)>;
 
 // "METHOD /path" (a segment "*" stands for any one segment) to the function
 // rendering its answer. A pattern with fewer "*" wins over one with more.
@@ -56,9 +59,12 @@ public:
                             std::string* key = nullptr) const;
     bool contains(const std::string& key) const { return routes_.contains(key); }
     std::vector<std::string> keys() const;
+    void decorate(const std::string& document, WorldDecoration decoration);
+    const WorldDecoration* decoration(const std::string& document) const;
 
 private:
     std::map<std::string, WorldRender> routes_;
+    std::map<std::string, WorldDecoration> decorations_;
 };
 
 class FixtureWorld {

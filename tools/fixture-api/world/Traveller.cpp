@@ -1,5 +1,13 @@
-// The traveller's own data, rendered from the catalogue's traveller files.
-// Its routes are registered here as they move from the fixture documents.
-#include "tools/fixture-api/world/WorldCards.h"
+// The traveller's own data, rendered from the catalogue's traveller files:
+// trips (TravellerTrips.cpp), reviews written (TravellerReviews.cpp),
+// notifications, coupons and the profile's counts (TravellerInbox.cpp),
+// wishes and wished cities (TravellerWishes.cpp), chat rooms (TravellerRooms.cpp).
+#include "tools/fixture-api/world/Traveller.h"
 
-void registerTravellerRoutes(WorldRoutes&) {}
+void registerTravellerRoutes(WorldRoutes& routes) {
+    registerTripRoutes(routes);
+    registerReviewWritingRoutes(routes);
+    registerInboxRoutes(routes);
+    registerWishRoutes(routes);
+    registerRoomRoutes(routes);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the traveller's own routes share: the traveller's reservations
+// (world/travellerTrips.json), each naming its offer by key, and the cards
+// every list, page and notification renders of them. A reservation states
+// only what is the traveller's (status, day offsets, people, payment, the
+// orders booked); its title, price, place and guide are its offer's.
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <optional>
+#include <string>
+
+// The reservation of `id`; none when the traveller holds none of that id.
+WorldJson* travellerReservation(FixtureWorld& world, const std::string& id);
+const WorldJson* travellerReservation(const FixtureWorld& world, const std::string& id);
+// The offer a reservation is of.
+const WorldJson* reservationOffer(const FixtureWorld& world, const WorldJson& reservation);
+// The traveller's review of a reservation; none before it is written.
+const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& reservation);
+
+// A reservation as every trip list carries it.
+WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation);
+// A reservation's page (GET /traveler/reservations/<id>).
+WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservation);
+
+// Which list a reservation is on: "ongoing" (waiting on the guide or the
+// traveller, or under way), "upcoming" (confirmed, ahead), "finished",
+// "cancelled".
+std::string tripListOf(const WorldJson& reservation);
+
+// An error envelope with the marketplace's reason.
+WorldJson travellerRefusal(int status, const std::string& message);
+
+// The traveller's held data, each domain in its own file.
+void registerTripRoutes(WorldRoutes& routes);
+void registerReviewWritingRoutes(WorldRoutes& routes);
+void registerInboxRoutes(WorldRoutes& routes);
+void registerWishRoutes(WorldRoutes& routes);
+void registerRoomRoutes(WorldRoutes& routes);

@@ -1,0 +1,185 @@
+// The traveller's notifications, coupons and points (world/travellerInbox.json),
+// and the counts the profile shows of them and of the trips. A notification
+// of a trip names the trip's offer and opens that trip; a coupon is usable
+// from its first day to its last, and past it is listed among the unusable.
+#include "tools/fixture-api/world/Traveller.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long kNotificationsPerPage = 6;
+
+std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) {
+    const WorldJson* reservation = travellerReservation(world, worldText(notification.value("reservation", WorldJson())));
+    const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
+    return offer ? offer->value("title", std::string()) : std::string();
+}
+
+WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification) {
+    WorldJson card = {{"id", notification["id"]}, {"title", notification.value("title", std::string())}};
+    std::string message = notification.value("message", std::string());
+    if (notification.contains("reservation")) {
+        const std::string id = worldText(notification["reservation"]);
+        const std::string title = "<b>" + tripTitle(world, notification) + "</b>";
+        if (notification.value("says", std::string()) == "review") {
+            message = "여행은 즐거우셨나요? " + title + " 후기를 남겨주세요.";
+            card["deep_link"] = "koz://reservations/" + id + "/reviews/create";
+        } else {
+            message = title + " 예약이 확정되었습니다.";
+            card["deep_link"] = "koz://reservations/" + id;
+        }
+    } else if (const WorldJson* coupon =
+                   world.find("coupons", "id", worldText(notification.value("coupon", WorldJson())))) {
+        message = "<b>" + coupon->value("amount", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
+        card["deep_link"] = "koz://coupons";
+    }
+    card["message"] = message;
+    card["created_at"] = notification.value("at", WorldJson());
+    if (notification.contains("fresh")) card["fresh"] = notification["fresh"];
+    card["unread"] = notification.value("unread", false);
+    if (notification.contains("web_link")) card["web_link"] = notification["web_link"];
+    return card;
+}
+
+// Newest first, a page at a time: "flag_id" with "which=before" asks for
+// those older than that one.
+std::optional<WorldJson> notifications(const WorldRequest& request, FixtureWorld& world) {
+    auto all = world.select("notifications", [](const WorldJson&) { return true; });
+    std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
+        return a->value("id", 0L) > b->value("id", 0L);
+    });
+    const long before = request.field("which") == "before" ? request.number("flag_id", 0) : 0;
+    WorldJson listed = WorldJson::array();
+    long left = 0;
+    for (const WorldJson* notification : all) {
+        if (before && notification->value("id", 0L) >= before) continue;
+        if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification));
+        else ++left;
+    }
+    return worldEnvelope({{"last_page", left == 0}, {"notifications", std::move(listed)}});
+}
+
+std::optional<WorldJson> readNotification(const WorldRequest& request, FixtureWorld& world) {
+    for (auto& notification : world.mutableCatalogue()["notifications"])
+        if (worldText(notification.value("id", WorldJson())) == request.segments.at(0)) {
+            notification["unread"] = false;
+            return worldEnvelope({{"id", notification["id"]}, {"unread", false}});
+        }
+    return std::nullopt;
+}
+
+std::optional<WorldJson> newNotifications(const WorldRequest&, FixtureWorld& world) {
+    const bool unread = !world.select("notifications", [](const WorldJson& n) { return n.value("unread", false); }).empty();
+    return worldEnvelope({{"new_exists", unread}});
+}
+
+bool couponUsable(const WorldJson& coupon) {
+    return !coupon.contains("used_on") && coupon.value("until", 0L) >= 0 && coupon.value("from", 0L) <= 0;
+}
+
+WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
+    WorldJson card = {{"id", coupon["id"]},
+                      {"coupon_id", coupon.value("coupon_id", 0L)},
+                      {"code", coupon.value("code", std::string())},
+                      {"used", coupon.contains("used_on")},
+                      {"expired", !coupon.contains("used_on") && coupon.value("until", 0L) < 0},
+                      {"start_date", "{{instant:" + std::to_string(coupon.value("from", 0L)) + " 00:00}}"},
+                      {"end_date", "{{instant:" + std::to_string(coupon.value("until", 0L)) + " 23:59}}"}};
+    if (coupon.contains("used_on")) {
+        const WorldJson* reservation = travellerReservation(world, worldText(coupon["used_on"]));
+        const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
+        card["used_title"] = offer ? offer->value("title", std::string()) : std::string();
+        card["used_at"] = "{{instant:" + std::to_string(coupon.value("used", 0L)) + " 12:00}}";
+    }
+    WorldJson about = {{"id", coupon.value("coupon_id", 0L)}, {"title", coupon.value("title", std::string())},
+                       {"price", {{"present", coupon.value("amount", std::string())}}}};
+    if (coupon.contains("description")) about["description"] = coupon["description"];
+    card["coupon"] = std::move(about);
+    return card;
+}
+
+std::vector<const WorldJson*> couponsListed(const FixtureWorld& world, bool usable) {
+    return world.select("coupons", [&](const WorldJson& coupon) { return couponUsable(coupon) == usable; });
+}
+
+WorldJson couponPage(const FixtureWorld& world, const std::vector<const WorldJson*>& coupons) {
+    WorldJson cards = WorldJson::array();
+    for (const WorldJson* coupon : coupons) cards.push_back(renderCoupon(world, *coupon));
+    const long total = static_cast<long>(cards.size());
+    return worldEnvelope({{"coupon_codes", std::move(cards)},
+                          {"pagination", {{"current_page", 1}, {"total_pages", 1}, {"total_count", total}}}});
+}
+
+// "status=disable" lists the used and the expired; else the usable.
+std::optional<WorldJson> coupons(const WorldRequest& request, FixtureWorld& world) {
+    return couponPage(world, couponsListed(world, request.field("status") != "disable"));
+}
+
+// A code registers once, as a coupon usable for a year from today.
+std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorld& world) {
+    std::string code = request.field("code").value_or("");
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (code.size() != 16 || code.starts_with("USED") || world.find("coupons", "code", code))
+        return travellerRefusal(422, "이미 등록되었거나 사용할 수 없는 쿠폰 코드입니다.");
+    auto& all = world.mutableCatalogue()["coupons"];
+    long next = 8300;
+    for (const auto& coupon : all) next = std::max(next, coupon.value("id", 0L) + 1);
+    all.insert(all.begin(), WorldJson{{"id", next}, {"coupon_id", 86}, {"code", code}, {"title", "등록 쿠폰"},
+                                      {"description", "모든 상품"}, {"amount", "2,000원"}, {"from", 0}, {"until", 365}});
+    return couponPage(world, {&all.front()});
+}
+
+// The points' history, newest first, three a page; what is earned and ends
+// within a week is what the screen warns of.
+std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world) {
+    constexpr long kWarnedDays = 7;
+    auto all = world.select("points", [](const WorldJson&) { return true; });
+    std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
+        return a->value("day", 0L) > b->value("day", 0L);
+    });
+    std::vector<WorldJson> rows;
+    long expiring = 0;
+    for (const WorldJson* entry : all) {
+        const std::string day = std::to_string(entry->value("day", 0L));
+        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", 5001}, {"template_type", entry->value("kind", std::string())},
+                         {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
+                         {"created_at", "{{instant:" + day + " 12:00}}"}};
+        if (entry->contains("until")) {
+            const long until = entry->value("until", 0L);
+            row["start_date"] = row["created_at"];
+            row["end_date"] = "{{instant:" + std::to_string(until) + " 23:59}}";
+            if (until >= 0 && until <= kWarnedDays) expiring += entry->value("point", 0L);
+        }
+        rows.push_back(std::move(row));
+    }
+    WorldPage page = worldPageOf(rows, request, 3);
+    return worldEnvelope({{"expirable_point", expiring}, {"expiry_in_days", kWarnedDays},
+                          {"points", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
+}
+
+// The profile's counts are the lists': coupons usable, trips waiting for
+// their review.
+void sessionCounts(WorldJson& body, const FixtureWorld& world) {
+    if (!body.contains("data") || !body["data"].is_object() || !body["data"].contains("user") ||
+        !body["data"]["user"].is_object())
+        return;
+    long waiting = 0;
+    for (const WorldJson* trip : world.select("reservations", [](const WorldJson& t) { return tripListOf(t) == "finished"; }))
+        waiting += reservationReview(world, *trip) == nullptr;
+    body["data"]["user"]["active_coupon_code_count"] = static_cast<long>(couponsListed(world, true).size());
+    body["data"]["user"]["waiting_reviews_count"] = waiting;
+}
+
+}  // namespace
+
+void registerInboxRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/notifications", notifications);
+    routes.add("GET /v2/notifications/new_exists", newNotifications);
+    routes.add("PUT /v2/notifications/*/read", readNotification);
+    routes.add("GET /v2/traveler/coupons", coupons);
+    routes.add("GET /v2/traveler/points", points);
+    routes.add("POST /v2/traveler/coupons", registerCoupon);
+    routes.decorate("session.json", sessionCounts);
+    routes.decorate("verification_verify.json", sessionCounts);
+}

@@ -1,0 +1,184 @@
+// The traveller's chat rooms (world/travellerRooms.json): one per guide, its
+// messages and the trips booked with that guide. The room list's last
+// message and time are the room's last message, so a message sent shows on
+// the chat and the list at once.
+#include "tools/fixture-api/world/Traveller.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kTravellerMember = "5001";
+
+WorldJson* roomOf(FixtureWorld& world, const std::string& id) {
+    auto& rooms = world.mutableCatalogue()["rooms"];
+    if (!rooms.is_array()) return nullptr;
+    for (auto& room : rooms)
+        if (room.value("id", std::string()) == id) return &room;
+    return nullptr;
+}
+
+std::string memberOf(const WorldJson& room, const WorldJson& message) {
+    return message.value("from", std::string()) == "traveller" ? std::string(kTravellerMember)
+                                                                 : worldText(room.value("guide", WorldJson()));
+}
+
+WorldJson renderMessage(const WorldJson& room, const WorldJson& message) {
+    return {{"id", message.value("id", std::string())}, {"room_id", room.value("id", std::string())},
+            {"member_id", memberOf(room, message)}, {"content_type", "talk"},
+            {"created_at", message.value("at", WorldJson())}, {"content", message.value("text", std::string())}};
+}
+
+// A room as the list and the chat head it; `room` without messages is a
+// room not yet persisted (a guide asked about for the first time).
+WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room) {
+    const WorldJson* guide = world.find("guides", "id", worldText(room.value("guide", WorldJson())));
+    const WorldJson messages = room.value("messages", WorldJson::array());
+    const bool persisted = !messages.empty();
+    WorldJson traveller = {{"id", persisted ? kTravellerMember : ""}, {"closed", false}, {"has_new_message", false},
+                           {"user", {{"id", 5001}, {"username", "김여행"}}}};
+    WorldJson other = {{"id", persisted ? worldText(room.value("guide", WorldJson())) : ""}, {"closed", false},
+                       {"has_new_message", false},
+                       {"user", {{"id", room.value("guide", WorldJson())},
+                                 {"username", guide ? guide->value("name", std::string()) : std::string()},
+                                 {"timezone_offset", 9}}}};
+    WorldJson card = {{"id", room.value("id", std::string())}, {"persisted", persisted}, {"guide_id", room.value("guide", WorldJson())}};
+    if (persisted) {
+        const WorldJson& last = messages.back();
+        card["current_chatted_at"] = last.value("at", WorldJson());
+        card["current_chatted_message"] = last.value("text", std::string());
+        traveller["checked_at"] = room.value("read", last.value("at", WorldJson()));
+        // What the guide wrote since the traveller last read the room.
+        traveller["has_new_message"] = last.value("from", std::string()) != "traveller" && room.value("unread", true) &&
+                                       room.value("read", WorldJson()) != last.value("at", WorldJson());
+        other["checked_at"] = last.value("at", WorldJson());
+    }
+    for (const auto& trip : room.value("trips", WorldJson::array()))
+        if (const WorldJson* reservation = travellerReservation(world, worldText(trip));
+            reservation && reservation->value("status", std::string()) == "confirm")
+            card["reservation_status"] = "confirmed";
+    card["members"] = WorldJson::array({std::move(traveller), std::move(other)});
+    return card;
+}
+
+// The room, its messages newest first and the trips booked with its guide.
+WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room) {
+    WorldJson messages = WorldJson::array(), trips = WorldJson::array();
+    for (const auto& message : room.value("messages", WorldJson::array())) messages.insert(messages.begin(), renderMessage(room, message));
+    for (const auto& trip : room.value("trips", WorldJson::array()))
+        if (const WorldJson* reservation = travellerReservation(world, worldText(trip))) {
+            const WorldJson card = renderTripCard(world, *reservation);
+            trips.push_back({{"id", card["id"]}, {"user_id", 5001}, {"status", card["status"]},
+                             {"traveler_status_helper", card["traveler_status_helper"]}});
+        }
+    return {{"room", renderRoom(world, room)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
+}
+
+std::optional<WorldJson> rooms(const WorldRequest&, FixtureWorld& world) {
+    auto listed = world.select("rooms", [](const WorldJson& room) { return !room.value("messages", WorldJson::array()).empty(); });
+    WorldJson cards = WorldJson::array();
+    // The catalogue lists the rooms as their chats last moved, latest first; a
+    // room written in moves to the front.
+    for (const WorldJson* room : listed) cards.push_back(renderRoom(world, *room));
+    return worldEnvelope({{"rooms", std::move(cards)}});
+}
+
+std::optional<WorldJson> room(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* found = roomOf(world, request.segments.at(0));
+    if (!found || found->value("messages", WorldJson::array()).empty()) return std::nullopt;
+    return worldEnvelope(renderRoomDetail(world, *found));
+}
+
+// The room with a guide, or a room not yet persisted for a guide written to
+// for the first time.
+std::optional<WorldJson> inspectRoom(const WorldRequest& request, FixtureWorld& world) {
+    const std::string guide = request.field("guide_id").value_or("");
+    if (!world.find("guides", "id", guide)) return std::nullopt;
+    if (const WorldJson* found = world.find("rooms", "guide", guide)) return worldEnvelope(renderRoomDetail(world, *found));
+    return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}));
+}
+
+WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double now) {
+    long serial = 91000;
+    for (const auto& other : world.catalogue().value("rooms", WorldJson::array()))
+        for (const auto& message : other.value("messages", WorldJson::array()))
+            serial = std::max(serial, std::strtol(message.value("id", std::string("0")).c_str(), nullptr, 10) + 1);
+    room["messages"].push_back({{"id", std::to_string(serial)}, {"from", "traveller"}, {"at", now}, {"text", text}});
+    room["read"] = now;
+    // The room written in leads the list.
+    auto& all = world.mutableCatalogue()["rooms"];
+    const std::string id = room.value("id", std::string());
+    WorldJson moved = room;
+    WorldJson kept = WorldJson::array({moved});
+    for (auto& other : all)
+        if (other.value("id", std::string()) != id) kept.push_back(std::move(other));
+    all = std::move(kept);
+    return all.front();
+}
+
+// A new room with its first message, or the guide's room written in again.
+std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& world) {
+    const std::string guide = request.field("guide_id").value_or("");
+    const auto text = request.field("content");
+    if (!world.find("guides", "id", guide)) return std::nullopt;
+    if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    WorldJson* found = nullptr;
+    for (auto& entry : world.mutableCatalogue()["rooms"])
+        if (worldText(entry.value("guide", WorldJson())) == guide) found = &entry;
+    if (!found) {
+        long next = 700;
+        for (const auto& entry : world.catalogue().value("rooms", WorldJson::array()))
+            next = std::max(next, std::strtol(entry.value("id", std::string("0")).c_str(), nullptr, 10));
+        world.mutableCatalogue()["rooms"].push_back(
+            {{"id", std::to_string(next + 1)}, {"guide", std::stol(guide)}, {"messages", WorldJson::array()}});
+        found = &world.mutableCatalogue()["rooms"].back();
+    }
+    WorldJson& written = appendMessage(world, *found, *text, request.now);
+    return worldEnvelope(renderRoomDetail(world, written));
+}
+
+std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& world) {
+    WorldJson* found = roomOf(world, request.segments.at(0));
+    if (!found) return std::nullopt;
+    const auto text = request.field("content");
+    if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    WorldJson& written = appendMessage(world, *found, *text, request.now);
+    return worldEnvelope({{"message", renderMessage(written, written["messages"].back())}});
+}
+
+// Older messages than the chat shows: the chat's load already holds them all.
+std::optional<WorldJson> olderMessages(const WorldRequest& request, FixtureWorld& world) {
+    if (!roomOf(world, request.segments.at(0))) return std::nullopt;
+    return worldEnvelope({{"messages", WorldJson::array()}});
+}
+
+std::optional<WorldJson> checkRoom(const WorldRequest& request, FixtureWorld& world) {
+    WorldJson* found = roomOf(world, request.segments.at(0));
+    if (!found) return std::nullopt;
+    (*found)["unread"] = false;
+    return worldEnvelope(nullptr);
+}
+
+std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& world) {
+    if (!roomOf(world, request.segments.at(0))) return std::nullopt;
+    auto& all = world.mutableCatalogue()["rooms"];
+    WorldJson kept = WorldJson::array();
+    for (auto& other : all)
+        if (other.value("id", std::string()) != request.segments.at(0)) kept.push_back(std::move(other));
+    all = std::move(kept);
+    return rooms(request, world);
+}
+
+}  // namespace
+
+void registerRoomRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/messenger/rooms", rooms);
+    routes.add("GET /v2/messenger/rooms/inspect", inspectRoom);
+    routes.add("GET /v2/messenger/rooms/*", room);
+    routes.add("POST /v2/messenger/rooms", createRoom);
+    routes.add("DELETE /v2/messenger/rooms/*", deleteRoom);
+    routes.add("GET /v2/messenger/rooms/*/messages", olderMessages);
+    routes.add("POST /v2/messenger/rooms/*/messages", sendMessage);
+    routes.add("POST /v2/messenger/rooms/*/check", checkRoom);
+}

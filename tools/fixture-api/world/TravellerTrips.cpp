@@ -1,0 +1,314 @@
+// The traveller's reservations: the trips tab's lists, each reservation's
+// page, and its cancellation. A list is what the reservations' status and
+// days put on it, so a trip cancelled leaves the trips ahead and joins the
+// cancelled on every screen at once.
+#include "tools/fixture-api/world/Traveller.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TripStatus {
+    const char* status;
+    const char* name;
+    const char* title;
+    const char* message;
+    const char* warning;
+};
+
+// What the marketplace tells the traveller of each status.
+constexpr TripStatus kTripStatuses[] = {
+    {"wait_payment", "결제 대기", "결제를 기다리고 있어요", "가이드가 예약을 승인했습니다. 결제를 완료해주세요.",
+     "결제 기한이 지나면 예약이 취소됩니다."},
+    {"wait_confirm", "확정 대기", "확정을 기다리고 있어요", "가이드의 확정을 기다리고 있습니다.", ""},
+    {"wait_invoice", "견적 대기", "견적을 기다리고 있어요", "가이드가 견적을 준비하고 있습니다.", ""},
+    {"temp", "임시 저장", "작성 중인 예약이에요", "예약 요청을 마저 작성해주세요.", ""},
+    {"confirm", "예약 확정", "여행 준비 완료!", "가이드가 예약을 확정했습니다.", ""},
+    {"finish", "여행 완료", "여행은 즐거우셨나요?", "여행이 끝났습니다.", ""},
+    {"cancel", "취소 완료", "여행이 취소되었습니다", "", ""},
+};
+
+// A status the traveller may still cancel outright; a confirmed trip asks
+// its guide instead.
+bool cancelsOutright(const std::string& status) {
+    return status == "wait_payment" || status == "wait_confirm" || status == "wait_invoice" || status == "temp";
+}
+
+long tripBegin(const WorldJson& reservation) { return reservation.value("begin", 0L); }
+long tripEnd(const WorldJson& reservation) { return tripBegin(reservation) + std::max(1L, reservation.value("days", 1L)) - 1; }
+
+std::string reservationType(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
+    const std::string category = offer ? offer->value("category", std::string()) : std::string();
+    if (category == "ticket")
+        return reservation.value("delivery", false) ? "DeliveryTicketReservation" : "ETicketReservation";
+    if (category == "lodging") return "LodgingReservation";
+    for (const WorldJson* deal : worldCategoriesOf(world, "hotdeal"))
+        if (deal->value("code", std::string()) == category) return "HotdealReservation";
+    return "TourReservation";
+}
+
+// The price as a reservation's blocks carry it (an amount in won).
+WorldJson tripPrice(long amount) {
+    WorldJson price = worldPrice(amount);
+    price["present_to_krw"] = price["present"];
+    return price;
+}
+
+// What the trip costs: the offer's price for each traveller.
+long tripTotal(const WorldJson& reservation, const WorldJson* offer) {
+    return (offer ? offer->value("price", 0L) : 0L) * reservation.value("people", 1L);
+}
+
+// What was paid: the total less the coupon and the points spent on it.
+long tripPaid(const WorldJson& reservation, const WorldJson* offer) {
+    return tripTotal(reservation, offer) - reservation.value("coupon", 0L) - reservation.value("point", 0L);
+}
+
+WorldJson statusHelper(const WorldJson& reservation) {
+    const std::string status = reservation.value("status", std::string());
+    for (const TripStatus& known : kTripStatuses) {
+        if (status != known.status) continue;
+        WorldJson helper = {{"status_name", known.name}, {"status_title", known.title},
+                            {"status_message", reservation.value("reason", std::string(known.message))}};
+        if (*known.warning) helper["status_warning"] = known.warning;
+        return helper;
+    }
+    return {{"status_name", ""}};
+}
+
+WorldJson cancelInfo(const WorldJson& reservation) {
+    const std::string status = reservation.value("status", std::string());
+    const bool refusesAll = reservation.value("cancel", std::string()) == "never";
+    const bool requested = reservation.value("cancel_requested", false);
+    return {{"canceled", status == "cancel"},
+            {"cancel_requested", requested},
+            {"allow_traveler_cancel", !refusesAll && cancelsOutright(status)},
+            {"allow_traveler_cancel_request", !refusesAll && status == "confirm" && !requested}};
+}
+
+WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
+    const WorldJson* guide = offer ? world.find("guides", "id", worldText(offer->value("guide", WorldJson()))) : nullptr;
+    if (!guide) return nullptr;
+    const std::string id = worldText((*guide)["id"]);
+    return {{"id", (*guide)["id"]},
+            {"user_id", guide->value("user_id", 0)},
+            {"name", guide->value("name", std::string())},
+            {"allow_message", guide->value("allow_message", false)},
+            {"profile_image", {{"urls", {{"thumb", "https://{{host}}/photos/offers/guide_" + id + "_t.png"},
+                                         {"small", "https://{{host}}/photos/offers/guide_" + id + "_t.png"}}}}}};
+}
+
+// The payment block of a paid (or card-held) trip; none before payment.
+std::optional<WorldJson> paymentOf(const WorldJson& reservation, const WorldJson* offer) {
+    if (!reservation.contains("payment")) return std::nullopt;
+    const WorldJson& paid = reservation["payment"];
+    const long amount = tripPaid(reservation, offer);
+    WorldJson price = tripPrice(amount);
+    std::string unit = price["present"].get<std::string>().substr(std::string("₩ ").size()) + "원";
+    price["present_unit"] = unit;
+    WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)},
+                         {"price", std::move(price)},
+                         {"payment_method", paid.value("method", std::string("card"))},
+                         {"payment_method_name", paid.value("method_name", std::string("신용카드"))}};
+    if (paid.contains("card_name")) payment["card_name"] = paid["card_name"];
+    if (paid.contains("status")) {
+        payment["status"] = paid["status"];
+        payment["reservation_id"] = reservation["id"];
+    }
+    return payment;
+}
+
+std::optional<WorldJson> tripRoute(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* reservation = travellerReservation(world, request.segments.at(0));
+    if (!reservation) return std::nullopt;
+    return worldEnvelope(renderTripDetail(world, *reservation));
+}
+
+std::vector<const WorldJson*> tripsOn(const FixtureWorld& world, const std::string& list) {
+    auto trips = world.select("reservations", [&](const WorldJson& trip) { return tripListOf(trip) == list; });
+    // Ahead: soonest first; behind: latest first.
+    const bool behind = list == "finished" || list == "cancelled";
+    std::stable_sort(trips.begin(), trips.end(), [&](const WorldJson* a, const WorldJson* b) {
+        return behind ? tripBegin(*a) > tripBegin(*b) : tripBegin(*a) < tripBegin(*b);
+    });
+    return trips;
+}
+
+// The trips tab: what waits on someone, then one travel per confirmed trip
+// ahead, headed by its country. Signed out, the tab has none.
+std::optional<WorldJson> ongoingTrips(const WorldRequest& request, FixtureWorld& world) {
+    WorldJson ongoing = WorldJson::array(), travels = WorldJson::array();
+    if (request.signedIn) {
+        for (const WorldJson* trip : tripsOn(world, "ongoing")) ongoing.push_back(renderTripCard(world, *trip));
+        for (const WorldJson* trip : tripsOn(world, "upcoming")) {
+            WorldJson card = renderTripCard(world, *trip);
+            WorldJson travel = {{"begin_at", card["begin_at"]}, {"end_at", card["end_at"]}};
+            const WorldJson* offer = reservationOffer(world, *trip);
+            if (const WorldJson* country = offer ? worldCountry(world, worldCountryOf(world, *offer)) : nullptr) {
+                WorldJson info = renderCountryInfo(*country);
+                info["hello_message"] = country->value("hello_message", std::string());
+                info["landscape"] = {{"id", (*country)["id"]},
+                                     {"urls", {{"medium", "https://{{host}}/photos/offers/country_" +
+                                                              country->value("key_name", std::string()) + "_m.png"}}}};
+                travel["country_info"] = std::move(info);
+            }
+            travel["reservations"] = WorldJson::array({std::move(card)});
+            travels.push_back(std::move(travel));
+        }
+    }
+    return worldEnvelope({{"ongoing_reservations", std::move(ongoing)}, {"upcoming_travels", std::move(travels)}});
+}
+
+std::optional<WorldJson> finishedTrips(const WorldRequest&, FixtureWorld& world) {
+    WorldJson waiting = WorldJson::array(), reviewed = WorldJson::array();
+    for (const WorldJson* trip : tripsOn(world, "finished"))
+        (reservationReview(world, *trip) ? reviewed : waiting).push_back(renderTripCard(world, *trip));
+    return worldEnvelope({{"unreviewed_reservations", std::move(waiting)}, {"reviewed_reservations", std::move(reviewed)}});
+}
+
+std::optional<WorldJson> cancelledTrips(const WorldRequest& request, FixtureWorld& world) {
+    std::vector<WorldJson> cards;
+    for (const WorldJson* trip : tripsOn(world, "cancelled")) cards.push_back(renderTripCard(world, *trip));
+    WorldPage page = worldPageOf(cards, request, 10);
+    page.pagination["per_page"] = std::max(1L, request.number("per", 10));
+    return worldEnvelope({{"reservations", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
+}
+
+// A cancellation: outright for what still waits, by request (which the
+// marketplace grants at once) for a confirmed trip; anything else is refused
+// with the reason. Either way the trip is cancelled on every list.
+std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& world, bool asked) {
+    WorldJson* reservation = travellerReservation(world, request.segments.at(0));
+    if (!reservation) return std::nullopt;
+    const WorldJson info = cancelInfo(*reservation);
+    if (tripBegin(*reservation) <= 0 && reservation->value("status", std::string()) != "cancel")
+        return travellerRefusal(422, "이미 시작된 여행은 취소할 수 없습니다.");
+    if (asked ? !info["allow_traveler_cancel_request"].get<bool>() : !info["allow_traveler_cancel"].get<bool>()) {
+        if (info["canceled"].get<bool>()) return travellerRefusal(422, "이미 취소된 예약입니다.");
+        if (!asked && info["allow_traveler_cancel_request"].get<bool>())
+            return travellerRefusal(422, "확정된 예약은 가이드에게 취소를 요청해주세요.");
+        return travellerRefusal(422, "이 예약은 취소할 수 없습니다. 고객센터로 문의해주세요.");
+    }
+    (*reservation)["status"] = "cancel";
+    (*reservation)["reason"] = asked ? "여행자의 요청으로 취소되었습니다." : "여행자 요청으로 취소되었습니다.";
+    if (asked) (*reservation)["cancel_requested"] = true;
+    return worldEnvelope(renderTripDetail(world, *reservation));
+}
+
+}  // namespace
+
+WorldJson* travellerReservation(FixtureWorld& world, const std::string& id) {
+    auto& list = world.mutableCatalogue()["reservations"];
+    if (!list.is_array()) return nullptr;
+    for (auto& entry : list)
+        if (entry.is_object() && worldText(entry.value("id", WorldJson())) == id) return &entry;
+    return nullptr;
+}
+
+const WorldJson* travellerReservation(const FixtureWorld& world, const std::string& id) {
+    return world.find("reservations", "id", id);
+}
+
+const WorldJson* reservationOffer(const FixtureWorld& world, const WorldJson& reservation) {
+    return world.find("offers", "id", worldText(reservation.value("offer", WorldJson())));
+}
+
+const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& reservation) {
+    return world.find("travellerReviews", "reservation", worldText(reservation["id"]));
+}
+
+std::string tripListOf(const WorldJson& reservation) {
+    const std::string status = reservation.value("status", std::string());
+    if (status == "cancel") return "cancelled";
+    if (status == "finish") return "finished";
+    if (status == "confirm" && tripBegin(reservation) > 0) return "upcoming";
+    return "ongoing";
+}
+
+WorldJson travellerRefusal(int status, const std::string& message) {
+    return {{"result", {{"status", status}, {"message", message}, {"code", 0}}}, {"data", nullptr}};
+}
+
+WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation) {
+    const WorldJson* offer = reservationOffer(world, reservation);
+    const std::string type = reservationType(world, reservation, offer);
+    WorldJson card = {{"id", reservation["id"]},
+                      {"offer_id", reservation.value("offer", WorldJson())},
+                      {"type", type},
+                      {"status", reservation.value("status", std::string())},
+                      {"custom", reservation.value("custom", false)},
+                      {"begin_at", "{{day:" + std::to_string(tripBegin(reservation)) + "}}"},
+                      {"end_at", "{{day:" + std::to_string(tripEnd(reservation)) + "}}"},
+                      {"number_of_people", reservation.value("people", 1L)}};
+    if (offer) {
+        WorldJson brief = renderOfferCard(world, *offer);
+        WorldJson shown = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
+                           {"photos", brief["photos"]}};
+        if (auto guide = tripGuide(world, offer); !guide.is_null()) shown["guide"] = std::move(guide);
+        card["offer"] = std::move(shown);
+    }
+    card["traveler_status_helper"] = statusHelper(reservation);
+    // A quote is not priced until the guide answers it, nor a draft.
+    const std::string status = reservation.value("status", std::string());
+    if (status != "wait_invoice" && status != "temp") card["total_price"] = tripPrice(tripTotal(reservation, offer));
+    if (auto payment = paymentOf(reservation, offer)) card["payment"] = std::move(*payment);
+    if (const WorldJson* review = reservationReview(world, reservation)) {
+        WorldJson written = {{"id", (*review)["id"]},
+                             {"score", review->value("score", 0.0)},
+                             {"message", review->value("message", std::string())},
+                             {"created_at", review->contains("at") ? (*review)["at"]
+                                                                   : WorldJson("{{instant:" + std::to_string(review->value("day", 0L)) + " 20:00}}")}};
+        if (review->value("photo", false)) {
+            const std::string id = worldText((*review)["id"]);
+            written["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/reviews/own_" + id + "_m.png"},
+                                          {"thumb", "https://{{host}}/photos/reviews/own_" + id + "_t.png"}}}};
+        }
+        if (review->contains("reply"))
+            written["reply"] = {{"id", review->value("id", 0L) + 1},
+                                {"message", (*review)["reply"].value("message", std::string())},
+                                {"created_at", "{{instant:" + std::to_string((*review)["reply"].value("day", 0L)) +
+                                                   " 09:00}}"}};
+        card["review"] = std::move(written);
+    }
+    return card;
+}
+
+WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservation) {
+    const WorldJson* offer = reservationOffer(world, reservation);
+    WorldJson page = renderTripCard(world, reservation);
+    page["code"] = reservation.value("code", std::string());
+    page["user_id"] = 5001;
+    if (offer) {
+        WorldJson& shown = page["offer"];
+        WorldJson brief = renderOfferCard(world, *offer);
+        shown["type"] = page["type"] == "HotdealReservation" ? WorldJson("hotdeal") : brief["type"];
+        shown["category_info"] = brief["category_info"];
+        if (reservation.contains("invoice_urls")) shown["voucher"] = true;
+        if (shown.contains("guide")) page["guide_id"] = shown["guide"]["id"];
+    }
+    for (const char* kept : {"age", "purpose", "invoice_urls", "orders", "price_grouped_orders", "extra_reservation_infos"})
+        if (reservation.contains(kept)) page[kept] = reservation[kept];
+    if (reservation.contains("coupon")) {
+        const long amount = reservation.value("coupon", 0L);
+        page["coupon_code"] = {{"id", 71}, {"coupon_id", 7}, {"code", "WELCOME"}, {"user_id", 5001},
+                               {"reservation_id", reservation["id"]}, {"used", true},
+                               {"coupon", {{"id", 7}, {"title", "첫 여행 쿠폰"}, {"price", worldPrice(amount)}}}};
+    }
+    if (reservation.contains("point"))
+        page["user_point"] = {{"id", 81}, {"user_id", 5001}, {"reservation_id", reservation["id"]},
+                              {"point", reservation.value("point", 0L)}, {"title", "적립금 사용"}};
+    page["cancel_info"] = cancelInfo(reservation);
+    return page;
+}
+
+void registerTripRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/traveler/reservations/ongoing", ongoingTrips);
+    routes.add("GET /v2/traveler/reservations/finish", finishedTrips);
+    routes.add("GET /v2/traveler/reservations", cancelledTrips);
+    routes.add("GET /v2/traveler/reservations/*", tripRoute);
+    routes.add("POST /v2/traveler/reservations/*/send-invoice-mail", tripRoute);
+    routes.add("PUT /v2/traveler/reservations/*/cancel",
+               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, false); });
+    routes.add("POST /v2/traveler/reservations/*/cancel-request",
+               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, true); });
+}

@@ -1,0 +1,177 @@
+// The traveller's wishes (world/travellerWishes.json): the offers wished,
+// and the cities the wish list groups them by, with the travel dates wished
+// for each. A city's group holds the wished offers of that city, so a wish
+// made or a city deleted changes the groups, the city's page, the counts and
+// every offer list's hearts at once.
+#include "tools/fixture-api/world/Traveller.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string cityOfOffer(const FixtureWorld& world, const WorldJson& wish) {
+    const WorldJson* offer = world.find("offers", "id", worldText(wish.value("offer", WorldJson())));
+    return offer ? offer->value("city", std::string()) : std::string();
+}
+
+std::vector<const WorldJson*> wishesIn(const FixtureWorld& world, const std::string& city) {
+    return world.select("wishes", [&](const WorldJson& wish) { return city.empty() || cityOfOffer(world, wish) == city; });
+}
+
+// The wished city of a wish list's id (the city's own id).
+const WorldJson* wishedCity(const FixtureWorld& world, const std::string& id) {
+    const WorldJson* city = world.find("cities", "id", id);
+    return city ? world.find("wishedCities", "city", city->value("key_name", std::string())) : nullptr;
+}
+
+std::vector<WorldJson> wishedCards(const FixtureWorld& world, const std::string& city) {
+    std::vector<WorldJson> cards;
+    for (const WorldJson* wish : wishesIn(world, city))
+        if (auto card = world.offerCard(worldText((*wish)["offer"]))) cards.push_back(std::move(*card));
+    return cards;
+}
+
+WorldJson wishedIDs(const FixtureWorld& world) {
+    WorldJson ids = WorldJson::array();
+    for (const WorldJson* wish : wishesIn(world, "")) ids.push_back((*wish)["offer"]);
+    return ids;
+}
+
+// A wished city as the wish list and its page head it.
+WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
+    const WorldJson* city = worldCity(world, wished.value("city", std::string()));
+    WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
+                       {"wishlists_count", static_cast<long>(wishesIn(world, wished.value("city", std::string())).size())}};
+    if (wished.contains("begin") && wished.contains("end")) {
+        const auto day = [&](const char* member) {
+            const WorldJson& value = wished[member];
+            return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
+        };
+        group["wished_travel_date"] = {{"travel_begin_at", day("begin")}, {"travel_end_at", day("end")}};
+    }
+    group["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/city_" + wished.value("city", std::string()) +
+                                               "_m.png"}}}};
+    return group;
+}
+
+std::optional<WorldJson> wishedCities(const WorldRequest& request, FixtureWorld& world) {
+    std::vector<WorldJson> groups;
+    for (const WorldJson* wished : world.select("wishedCities", [](const WorldJson&) { return true; }))
+        groups.push_back(renderWishedCity(world, *wished));
+    long offers = 0;
+    for (const WorldJson& group : groups) offers += group.value("wishlists_count", 0L);
+    WorldPage page = worldPageOf(groups, request, 10);
+    return worldEnvelope({{"pagination", std::move(page.pagination)},
+                          {"total_groups_count", static_cast<long>(groups.size())},
+                          {"total_offers_count", offers},
+                          {"wishlists_groups", std::move(page.items)}});
+}
+
+std::optional<WorldJson> wishedCityPage(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* wished = wishedCity(world, request.segments.at(0));
+    if (!wished) return std::nullopt;
+    WorldJson data = renderWishedCity(world, *wished);
+    WorldPage page = worldPageOf(wishedCards(world, wished->value("city", std::string())), request, 2);
+    data["offers"] = std::move(page.items);
+    data["pagination"] = std::move(page.pagination);
+    // What travellers of the city viewed with these: its other offers, the most reviewed first.
+    OfferFilter city;
+    city.city = wished->value("city", std::string());
+    WorldJson viewed = WorldJson::array();
+    const WorldJson ids = wishedIDs(world);
+    for (const WorldJson* offer : worldOffers(world, city, std::string("popular")))
+        if (viewed.size() < 4 && std::find(ids.begin(), ids.end(), (*offer)["id"]) == ids.end())
+            viewed.push_back(renderOfferCard(world, *offer));
+    data["recommend_offers"] = std::move(viewed);
+    return worldEnvelope(std::move(data));
+}
+
+std::optional<WorldJson> wishedOffers(const WorldRequest& request, FixtureWorld& world) {
+    WorldPage page = worldPageOf(wishedCards(world, ""), request, 20);
+    return worldEnvelope({{"offers", std::move(page.items)}, {"pagination", std::move(page.pagination)},
+                          {"wished_offer_ids", wishedIDs(world)}});
+}
+
+// Wishes or unwishes the offers of "offer_ids[]"; a wish of a city not yet
+// on the list adds the city.
+std::optional<WorldJson> changeWishes(const WorldRequest& request, FixtureWorld& world, bool wish) {
+    auto& catalogue = world.mutableCatalogue();
+    if (!catalogue["wishes"].is_array()) catalogue["wishes"] = WorldJson::array();
+    if (!catalogue["wishedCities"].is_array()) catalogue["wishedCities"] = WorldJson::array();
+    for (const std::string& id : request.values("offer_ids[]")) {
+        auto& wishes = catalogue["wishes"];
+        const auto at = std::find_if(wishes.begin(), wishes.end(), [&](const WorldJson& w) { return worldText(w["offer"]) == id; });
+        const WorldJson* offer = world.find("offers", "id", id);
+        if (!wish) {
+            if (at != wishes.end()) wishes.erase(at);
+            continue;
+        }
+        if (at != wishes.end() || !offer) continue;
+        wishes.insert(wishes.begin(), WorldJson{{"offer", (*offer)["id"]}});
+        const std::string city = offer->value("city", std::string());
+        if (!world.find("wishedCities", "city", city)) catalogue["wishedCities"].push_back({{"city", city}});
+    }
+    return worldEnvelope({{"offers", WorldJson::array()}, {"wished_offer_ids", wishedIDs(world)},
+                          {"paging", {{"current_page", 1}, {"total_pages", 1}}}});
+}
+
+// A wished city deleted takes its wishes with it.
+std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* wished = wishedCity(world, request.segments.at(0));
+    if (!wished) return std::nullopt;
+    const std::string city = wished->value("city", std::string());
+    auto& catalogue = world.mutableCatalogue();
+    WorldJson wishes = WorldJson::array(), cities = WorldJson::array();
+    for (auto& wish : catalogue["wishes"])
+        if (cityOfOffer(world, wish) != city) wishes.push_back(std::move(wish));
+    for (auto& entry : catalogue["wishedCities"])
+        if (entry.value("city", std::string()) != city) cities.push_back(std::move(entry));
+    catalogue["wishes"] = std::move(wishes);
+    catalogue["wishedCities"] = std::move(cities);
+    return worldEnvelope(WorldJson::object());
+}
+
+// The dates wished for a city, as the traveller sets them (real days).
+std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
+    const WorldJson* found = wishedCity(world, request.segments.at(0));
+    if (!found) return std::nullopt;
+    WorldJson* wished = nullptr;
+    for (auto& entry : world.mutableCatalogue()["wishedCities"])
+        if (entry.value("city", std::string()) == found->value("city", std::string())) wished = &entry;
+    if (!wished) return std::nullopt;
+    const auto begin = request.field("travel_begin_at"), end = request.field("travel_end_at");
+    if (set && (!begin || !end || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
+    wished->erase("begin");
+    wished->erase("end");
+    if (set) {
+        (*wished)["begin"] = *begin;
+        (*wished)["end"] = *end;
+    }
+    WorldJson data = {{"id", wished->value("id", 0L)}};
+    if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
+    return worldEnvelope(std::move(data));
+}
+
+// What an offer list's hearts read: the wished offers' ids, over the held
+// wishlists.json every such route inserts from.
+void wishedOfferIDs(WorldJson& body, const FixtureWorld& world) {
+    if (body.contains("data") && body["data"].is_object()) body["data"]["wished_offer_ids"] = wishedIDs(world);
+}
+
+}  // namespace
+
+void registerWishRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/wishlists/cities", wishedCities);
+    routes.add("GET /v2/wishlists/cities/*", wishedCityPage);
+    routes.add("DELETE /v2/wishlists/cities/*", deleteWishedCity);
+    routes.add("GET /v2/wishlists", wishedOffers);
+    routes.add("POST /v2/wishlists",
+               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, true); });
+    routes.add("DELETE /v2/wishlists",
+               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, false); });
+    routes.add("PUT /v2/wished_travel_dates/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, true); });
+    routes.add("DELETE /v2/wished_travel_dates/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); });
+    routes.decorate("wishlists.json", wishedOfferIDs);
+}
