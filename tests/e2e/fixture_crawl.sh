@@ -1,154 +1,399 @@
 #!/usr/bin/env bash
-# End to end: every card a list screen shows, in view and after one scroll,
-# opens the page of the thing it names. On the home, an offer list, the
-# search's tabs, the hot deals, a city's and a country's page, and signed in
-# the wish list, the trips and the messages, each row and item is tapped in
-# turn: an offer's page must carry the card's title and an offer number
-# whose detail the API gives that same title, a reservation's the card's
-# title and status, a chat the card's guide; no card may open the API's
-# "not found". Each screen must open at least one such page, so the crawl
-# never passes over a screen that opens nothing.
+# End to end: a crawl over the whole fixture world. From the home, the
+# search and every tab, signed out and signed in (as KOZ_RUN_SIGNED_IN=1
+# starts scripts/run), every row, item, tile and "더 보기" the console prints
+# is tapped, breadth first, to a fixed depth: each page opened must name
+# what its card showed (an offer its title, price and review count, a place
+# its name, a list the place it was asked for, a trip its title, status and
+# dates, a chat its guide) and none may show a failure view or the API's
+# "not found". One console run walks every card of one page, with `back`
+# and `screen` between them to see it is back where it was; runs go side by
+# side, each with a fixture API of its own, so every fault is printed with
+# the scripts/run command that shows it from a fresh start.
 #   fixture_crawl.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
-APP="$1" SESSION="$root/traveler/resources/fixtures/session.json" WORK="$work" \
+APP="$1" API="$2" SESSION="$root/traveler/resources/fixtures/session.json" WORK="$work" \
   KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
-import json, os, re, ssl, subprocess, sys, urllib.request
+import concurrent.futures, json, os, re, select, shlex, ssl, subprocess, sys, tempfile, termios, time
+import urllib.error, urllib.request
 
-host = os.environ["KOZ_API_HOST"]
-context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
-work = os.environ["WORK"]
-faults = []
+WORK = os.environ["WORK"]
+# Pages are walked to this many taps from their entry; the pages opened at
+# the last depth are checked, not walked.
+MAX_DEPTH = 3
+PAGE_SCROLLS = 5     # a page is walked over at most this many scrolls
+READ_SCROLLS = 2     # a page opened is read over this many, for its facts further down
+WORKERS = 4          # runs side by side (the test asks CTest for as many processors)
+ANSWER_SECONDS = 90  # a console command that answers later than this is a fault
 
-# (what, signed in, the commands that open the list)
-SCREENS = [
-    ("the home", False, []),
-    ("an offer list", False, ["open koz://offers?country=japan&city=osaka"]),
-    ("the search's all tab", False, ["dispatch koz://search?q=오사카"]),
-    ("the search's offers tab", False, ["dispatch koz://search?q=오사카", "tap 여행 상품"]),
-    ("the hot deals", False, ["open koz://hotdeals"]),
-    ("a city's page", False, ["open koz://cities/kyoto"]),
-    ("a country's page", False, ["open koz://countries/japan"]),
-    ("the wish list", True, ["tap 위시리스트"]),
-    ("the trips", True, ["tap 예약내역"]),
-    ("the messages", True, ["tap 메시지"]),
-]
-CARD = re.compile(r'^\s*(row|item) (\S+) "(.*)"$')
+# (where, signed in, the commands that open it from the first screen)
+ENTRIES = [(where + (", signed in" if signed_in else ""), signed_in, commands)
+           for signed_in in (False, True)
+           for where, commands in [("the home", []), ("the search", ["tap home.search"]),
+                                   ("the wish list tab", ["tap 위시리스트"]), ("the messages tab", ["tap 메시지"]),
+                                   ("the trips tab", ["tap 예약내역"]), ("the profile tab", ["tap 프로필"])]]
+ENTRIES.append(("the notifications, signed in", True, ["tap 프로필", "tap profile.bell"]))
+# A country's and a city's page, which other applications open by link.
+ENTRIES += [("Japan's page", False, ["open koz://countries/japan"]), ("Kyoto's page", False, ["open koz://cities/kyoto"])]
+
 NOT_FOUND = "요청하신 정보를 찾을 수 없습니다."
+FAILURE_VIEWS = [NOT_FOUND, "네트워크 연결이 끊어졌습니다.", "네트워크 연결이 원활하지 않습니다", "서버요청에 실패하였습니다.",
+                 "현재 서비스가 원할하지 않습니다.", "페이지를 불러오는 데 실패했습니다.", "데이터를 불러오는데 실패하였습니다.",
+                 "응답 오류입니다.", "알 수 없는 오류입니다.", "요청시간이 오래되어 실패하였습니다."]
+# What a finger must not set going: it changes the traveller's data, pays,
+# or leaves the account.
+AVOID = re.compile(r"삭제|로그아웃|탈퇴|취소 ?요청|취소하기|예약 ?취소|결제하기|적용|제출|전송|보내기|예약하기|구매하기|연동|인증하기|등록하기")
+MORE = re.compile(r"더 ?보기|전체 ?보기")
+CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?$')
+BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
+                    r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
+TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
+PRICE = re.compile(r"₩ ?[\d,]+")
+REVIEWS = re.compile(r"후기 ([\d,]+)개")
+COUNT = re.compile(r"^([\d,]+)개(?:의 (?:상품|여행))?$")
+DATE = re.compile(r"(\d{4})(?:년 |-)(\d{2})(?:월 |-)(\d{2})")
 
-def run(signed_in, commands):
-    home = os.path.join(work, "home-signed-in" if signed_in else "home")
-    os.makedirs(home, exist_ok=True)
-    arguments = [os.environ["APP"], "--api-host", host, "--skip-tutorial"]
-    if signed_in:
-        arguments += ["--session", os.environ["SESSION"]]
-    environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"))
-    result = subprocess.run(arguments, input="\n".join(commands + ["quit"]) + "\n", capture_output=True,
-                            text=True, env=environment, timeout=600)
-    return result.stdout + result.stderr
 
-def chunks(output):
-    """(command, the lines it printed) for every prompt line."""
-    found, command, lines = [], None, []
-    for line in output.splitlines():
-        if line.startswith("> "):
-            if command is not None:
-                found.append((command, lines))
-            command, lines = line[2:], []
-        elif command is not None:
-            lines.append(line)
-    if command is not None:
-        found.append((command, lines))
-    return found
+class Run:
+    """One launch of the application against a fixture API of its own, its
+    console read command by command (a terminal for its input, so it
+    prompts after each)."""
 
-def cards(lines):
-    return [(match.group(2), match.group(3)) for match in map(CARD.match, lines) if match and match.group(3)]
+    def __init__(self, signed_in):
+        self.folder = tempfile.mkdtemp(dir=WORK)
+        info = os.path.join(self.folder, "api.env")
+        self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL,
+                                       stderr=open(os.path.join(self.folder, "api.err"), "w"))
+        for _ in range(400):
+            if os.path.exists(info) and open(info).read().endswith("\n"):
+                break
+            time.sleep(0.01)
+        values = dict(line.split("=", 1) for line in open(info).read().split())
+        home = os.path.join(self.folder, "home")
+        os.makedirs(home)
+        arguments = [os.environ["APP"], "--api-host", values["KOZ_API_HOST"], "--skip-tutorial"]
+        if signed_in:
+            arguments += ["--session", os.environ["SESSION"]]
+        environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"),
+                           KOZ_EXTRA_CA_FILE=values["KOZ_EXTRA_CA_FILE"], KOZ_PUSHER_HOST=values["KOZ_PUSHER_HOST"])
+        terminal, self.keyboard = os.openpty()
+        modes = termios.tcgetattr(terminal)
+        modes[3] &= ~termios.ECHO
+        termios.tcsetattr(terminal, termios.TCSANOW, modes)
+        self.app = subprocess.Popen(arguments, stdin=terminal, stdout=subprocess.PIPE,
+                                    stderr=open(os.path.join(self.folder, "app.err"), "w"), env=environment)
+        os.close(terminal)
+        self.first = self.read()
 
-def offer_title(number):
-    request = urllib.request.Request(f"https://{host}/v2/offers/{number}")
-    try:
-        with urllib.request.urlopen(request, context=context) as answer:
-            return (json.load(answer).get("data") or {}).get("offer", {}).get("title")
-    except urllib.error.HTTPError:
+    def read(self):
+        """What the console printed up to its next prompt."""
+        printed, deadline = b"", time.monotonic() + ANSWER_SECONDS
+        while not (printed.endswith(b"\n> ") or printed == b"> "):
+            ready, _, _ = select.select([self.app.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(self.app.stdout.fileno(), 65536) if ready else b""
+            if not chunk:
+                raise TimeoutError("the console did not prompt again" if not ready else "the application ended")
+            printed += chunk
+        return printed[:-2].decode("utf-8", "replace").splitlines()
+
+    def send(self, command):
+        os.write(self.keyboard, (command + "\n").encode())
+        return self.read()
+
+    def close(self):
+        for process in (self.app, self.server):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        os.close(self.keyboard)
+        self.app.stdout.close()
+
+
+class Screen:
+    def __init__(self, lines):
+        self.lines = lines
+        self.head = lines[0] if lines else "(nothing printed)"
+        name, _, title = self.head.partition(" ")
+        self.name, self.title = name, title[1:-1] if title.startswith('"') else ""
+        self.texts = [match.group(1) for match in map(TEXT.match, lines) if match and match.group(1)]
+        self.rows = {match["index"]: match["text"] or "" for match in map(CARD.match, lines) if match}
+        self.targets = []
+        for at, line in enumerate(lines):
+            card, button = CARD.match(line), BUTTON.match(line)
+            if card and (card["text"] or card["image"]) and not AVOID.search(card["text"] or ""):
+                tiles = self.tiles(at, card)
+                self.targets += tiles or [(f"tap {card['index']}", card["text"] or "(image)", card["kind"])]
+            elif button and button["title"] and MORE.search(button["title"]) and not button["disabled"]:
+                self.targets.append((f"tap {button['id'] or button['title']}", button["title"], "more"))
+
+    def tiles(self, at, card):
+        """A row that shows nothing but its buttons' titles is a bar of tiles,
+        tapped one by one."""
+        titles = []
+        for line in self.lines[at + 1:]:
+            button = BUTTON.match(line)
+            if not button or len(button["indent"]) <= len(card["indent"]):
+                break
+            titles.append(button["title"] or "")
+        if card["kind"] != "row" or not titles or " · ".join(titles) != card["text"]:
+            return []
+        return [(f"tap {title}", title, "tile") for title in titles if not AVOID.search(title)]
+
+    def key(self):
+        """The page by its screen class and title, or the first texts it
+        shows when it has none."""
+        # A clock in a title (a guide's local time) is no part of the page.
+        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title or " | ".join(self.texts[:4])))
+
+    def place(self):
+        """The place a place's page or a place's list is of, if it is one."""
+        if "CountryCity" in self.name:
+            # "country · city · dates" on a city's page, which carries the
+            # traveller's calendar; "country · counts" on a country's.
+            pieces = self.rows.get("0.0", "").split(" · ")
+            city = any("#place.calendar" in line for line in self.lines)
+            return pieces[1] if city and len(pieces) > 1 else pieces[0] or None
+        if "OfferList" in self.name and " · " in self.title:
+            return self.title.split(" · ")[0]
         return None
 
-def check(what, card, text, tapped, shown):
-    """Whether the page opened names what the card names; a fault else."""
-    name = f"{what}: {card} \"{text}\""
-    if any(NOT_FOUND in line for line in tapped + shown):
-        faults.append(f"{name} opened the API's not found")
-        return True
-    if not shown:
-        return False
-    page = shown[0]
-    rows = {match.group(2): match.group(3) for match in map(CARD.match, shown) if match}
-    if page.startswith("KOZNewOfferDetailViewController"):
-        number = next((line.split("상품번호: ")[1].rstrip('"') for line in shown if "상품번호: " in line), None)
-        title = rows.get("1.0", "").split(" · ")[0]
-        if not title or title not in text:
-            faults.append(f"{name} opened the offer \"{title}\" (number {number})")
-        elif number is None or offer_title(number) != title:
-            faults.append(f"{name} opened \"{title}\" numbered {number}, which the API calls \"{offer_title(number)}\"")
-        return True
-    if page.startswith("KOZReservationDetailViewController"):
-        # "title · (the guide ·) 문의하기 · status · …"
-        pieces = rows.get("0.0", "").split(" · ")
-        after = pieces.index("문의하기") + 1 if "문의하기" in pieces else len(pieces)
-        title, status = pieces[0], (pieces[after] if after < len(pieces) else "")
-        if not title or title not in text or status not in text:
-            faults.append(f"{name} opened the reservation \"{title}\" ({status})")
-        return True
-    if page.startswith("KOZMessageDetailViewController"):
-        guide = page.split('"')[1].split(" 현지시간")[0] if '"' in page else ""
-        if not guide or guide not in text:
-            faults.append(f"{name} opened the chat with \"{guide}\"")
-        return True
-    return False
 
-for what, signed_in, opening in SCREENS:
-    printed = chunks(run(signed_in, opening + ["screen", "scroll", "screen"]))
-    screens = [lines for command, lines in printed if command == "screen"]
-    if len(screens) != 2:
-        faults.append(f"{what}: the list did not print")
-        continue
-    in_view, scrolled = cards(screens[0]), cards(screens[1])
-    # A card may open another list (a section's header) or a page elsewhere:
-    # the list is opened again before the next card, as a user would. The
-    # home is the first screen, opened by no link: each of its cards is
-    # tapped in a run of its own.
-    if not opening:
-        taps = []
-        for scrolls, found in (([], in_view), (["scroll"], scrolled)):
-            for index, _ in found:
-                printed = dict(chunks(run(signed_in, scrolls + [f"tap {index}", "screen"])))
-                taps.append((f"tap {index}", printed.get("screen", []), printed.get(f"tap {index}", [])))
-        checked = sum(check(what, index, text, tapped, shown)
-                      for (index, text), (_, shown, tapped) in zip(in_view + scrolled, taps))
-        print(f"{what}: {len(in_view)} cards in view, {len(scrolled)} after a scroll, {checked} pages checked")
-        if checked == 0:
-            faults.append(f"{what}: no card opened an offer, a reservation or a chat")
-        continue
-    commands = list(opening)
-    for index, _ in in_view:
-        commands += [f"tap {index}", "screen", "back"] + opening
-    commands.append("scroll")
-    for index, _ in scrolled:
-        commands += [f"tap {index}", "screen", "back"] + opening + ["scroll"]
-    printed = chunks(run(signed_in, commands))
-    taps = [(command, printed[at + 1][1] if at + 1 < len(printed) and printed[at + 1][0] == "screen" else [], lines)
-            for at, (command, lines) in enumerate(printed)
-            if command.startswith("tap ") and at + 1 < len(printed) and printed[at + 1][0] == "screen"]
-    checked = 0
-    for (index, text), (command, shown, tapped) in zip(in_view + scrolled, taps):
-        checked += check(what, index, text, tapped, shown)
-    print(f"{what}: {len(in_view)} cards in view, {len(scrolled)} after a scroll, {checked} pages checked")
-    if checked == 0:
-        faults.append(f"{what}: no card opened an offer, a reservation or a chat")
+def commands_of(path):
+    return [command for scrolls, command, _ in path for command in ["scroll"] * scrolls + [command]]
 
-for fault in faults:
+
+def shown(entry, path):
+    """The scripts/run command that shows the page a path opens."""
+    _, signed_in, opening = entry
+    words = " ".join(shlex.quote(command) for command in opening + commands_of(path) + ["screen"])
+    return ("KOZ_RUN_SIGNED_IN=1 " if signed_in else "") + "scripts/run " + words
+
+
+class Node:
+    def __init__(self, entry, path, key, place):
+        self.entry, self.path, self.key, self.place, self.screen = entry, path, key, place, None
+
+
+class Opened:
+    """A card tapped and what it opened."""
+
+    def __init__(self, node, path, text, kind, tapped, pages, parent):
+        self.node, self.path, self.text, self.kind, self.tapped = node, path, text, kind, tapped
+        self.pages, self.parent, self.in_place = [Screen(lines) for lines in pages], parent, False
+
+
+def walk(node, done):
+    """Every card of a node's page, from one run; (what was opened, faults,
+    whether the walk lost its place)."""
+    found, faults, run = [], [], None
+    try:
+        run = Run(node.entry[1])
+        for command in node.entry[2] + commands_of(node.path):
+            run.send(command)
+        page = Screen(run.send("screen"))
+        if node.path and page.key() != node.key:
+            faults.append(f"{shown(node.entry, node.path)} opened {page.key()}, once {node.key}")
+            return found, faults, False
+        node.place, node.screen = node.place or page.place(), page
+        shows = [failure for failure in FAILURE_VIEWS if any(failure in line for line in page.lines)]
+        if not node.path and shows:
+            faults.append(f"{shown(node.entry, node.path)} shows {' / '.join(shows)}")
+        scrolls = 0
+        while True:
+            for command, text, kind in page.targets:
+                if (command, text) in done:
+                    continue
+                done.add((command, text))
+                tapped = run.send(command)
+                if any("did not react" in line or "nothing on screen matches" in line or " matches " in line
+                       for line in tapped if line.startswith("tap: ")):
+                    continue
+                pages, bottom = [run.send("screen")], False
+                if pages[0] == page.lines:
+                    continue
+                for _ in range(READ_SCROLLS):
+                    bottom = any(line.startswith("scroll: ") for line in run.send("scroll"))
+                    if bottom:
+                        break
+                    pages.append(run.send("screen"))
+                opened = Opened(node, node.path + [(scrolls, command, text)], text, kind, tapped, pages, page)
+                opened.read_to_bottom = bottom
+                found.append(opened)
+                run.send("back")
+                back = Screen(run.send("screen"))
+                if back.key() != page.key() or back.head != page.head:
+                    # The card changed its own page, or opened more than one
+                    # screen: the walk starts again where it was.
+                    opened.in_place = True
+                    return found, faults, True
+                page = back
+            if scrolls == PAGE_SCROLLS or any(line.startswith("scroll: ") for line in run.send("scroll")):
+                return found, faults, False
+            scrolls += 1
+            page = Screen(run.send("screen"))
+    except (TimeoutError, OSError, ValueError, KeyError) as error:
+        faults.append(f"{shown(node.entry, node.path)}: {error}")
+        return found, faults, False
+    finally:
+        if run:
+            run.close()
+
+
+def walk_all(node):
+    """Every card of a node's page, in as many runs as its walk loses its
+    place (each run walks at least one card more)."""
+    done, found, faults, lost = set(), [], [], True
+    while lost:
+        more, problems, lost = walk(node, done)
+        found, faults = found + more, faults + problems
+    return found, faults
+
+
+lookup_context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
+offers = {}
+
+
+def offer(number):
+    """The API's detail of an offer, as text and as its title."""
+    if number not in offers:
+        try:
+            request = urllib.request.Request(f"https://{os.environ['KOZ_API_HOST']}/v2/offers/{number}")
+            with urllib.request.urlopen(request, context=lookup_context) as answer:
+                body = answer.read().decode()
+            offers[number] = (body, ((json.loads(body).get("data") or {}).get("offer") or {}).get("title"))
+        except urllib.error.HTTPError:
+            offers[number] = ("", None)
+    return offers[number]
+
+
+def looks_like_offer(text):
+    return bool(PRICE.search(text) or REVIEWS.search(text) or DATE.search(text))
+
+
+def check(opened, places, countries, kinds):
+    """The faults of one page opened: what it shows against what its card
+    showed. places: every place a page of the crawl was of; countries: the
+    country of each city; kinds: the kinds of offer a list is filtered by."""
+    card = f"\"{opened.text}\""
+    lines = opened.tapped + [line for page in opened.pages for line in page.lines]
+    failures = sorted({failure for failure in FAILURE_VIEWS if any(failure in line for line in lines)})
+    if failures:
+        return [f"{card} opened {opened.pages[0].head}, which shows {' / '.join(failures)}"]
+    if opened.in_place:
+        return []
+    page, texts = opened.pages[0], [text for page in opened.pages for text in page.texts]
+    everything = " · ".join(texts)
+    # A notification tells of a trip or an offer in words of its own, on
+    # the day it was sent.
+    told = "Notification" in opened.parent.name
+    named = opened.kind in ("row", "item") and opened.text != "(image)"
+    faults = []
+    number = next((text.split("상품번호: ")[1] for text in texts if "상품번호: " in text), None)
+    # "12개의 상품", "0개": a card that counts what it opens.
+    told_count = next((int(match.group(1).replace(",", "")) for match in map(COUNT.match, opened.text.split(" · "))
+                       if match), None)
+    if number is not None:
+        title = page.rows.get("1.0", "").split(" · ")[0]
+        if named and not told and looks_like_offer(opened.text) and (not title or title not in opened.text):
+            faults.append(f"{card} opened the offer \"{title}\" (number {number})")
+        elif offer(number)[1] != title:
+            faults.append(f"{card} opened \"{title}\" numbered {number}, which the API calls \"{offer(number)[1]}\"")
+        prices = set(PRICE.findall(everything))
+        faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
+                   for price in PRICE.findall(opened.text) if named and price not in prices]
+        counts = REVIEWS.findall(everything)
+        for count in REVIEWS.findall(opened.text) if named else []:
+            if count not in counts:
+                reads = list(dict.fromkeys([f"후기 {seen}개" for seen in counts] + [text for text in texts if "첫 후기" in text]))
+                faults.append(f"\"{title}\" reads {' / '.join(reads) or 'no review count'} where its card reads 후기 {count}개")
+        place = opened.node.place
+        if place and place not in offer(number)[0]:
+            faults.append(f"{card} in the list of {place} opened \"{title}\" (number {number}), whose detail names no {place}")
+    elif page.place() and "CountryCity" in page.name:
+        place = page.place()
+        if named and place not in opened.text:
+            faults.append(f"{card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")")
+    elif page.place():
+        # A list of a place: the place its card names, else the place of
+        # the page the card is on; a card of one word names a place.
+        place, asked = page.place(), opened.node.place
+        elsewhere = [other for other in places if other in opened.text and other != place]
+        word = named and " · " not in opened.text
+        if place not in opened.text and (elsewhere or (asked and place != asked) or (word and not asked)):
+            faults.append(f"{card} on the page of {asked or 'no place'} opened the list \"{page.title}\"")
+    elif "ReservationDetail" in page.name:
+        pieces = page.rows.get("0.0", "").split(" · ")
+        title, status = pieces[0], opened.text.split(" · ")[0]
+        cancelled = "여행 취소" in pieces and "취소" in status
+        if named and (not title or title not in opened.text):
+            faults.append(f"{card} opened the trip \"{title}\" ({' · '.join(pieces[1:4])})")
+        elif named and not told and not DATE.search(status) and status not in pieces and not cancelled:
+            faults.append(f"{card} opened the trip \"{title}\", which reads {' · '.join(pieces[1:4])}")
+        missing = sorted(set(DATE.findall(opened.text)) - set(DATE.findall(everything)))
+        if named and not told and missing:
+            faults.append(f"{card} opened the trip \"{title}\", which does not read "
+                          f"{', '.join('-'.join(day) for day in missing)}")
+    elif "MessageDetail" in page.name:
+        guide = page.title.split(" 현지시간")[0]
+        if named and (not guide or guide not in opened.text):
+            faults.append(f"{card} opened the chat with \"{guide}\"")
+    if number is not None and page.rows.get("1.2/0.0") in kinds:
+        shows_kind = page.rows["1.2/0.0"]
+        told_kind = next((piece for piece in opened.text.split(" · ")[:2] if piece in kinds), shows_kind)
+        if named and told_kind != shows_kind:
+            faults.append(f"\"{title}\" reads {shows_kind} where its card reads {told_kind}")
+    # Each offer a list shows is of the place it was asked for (a city of
+    # a country asked).
+    expected = page.place() or opened.node.place
+    if number is None and expected and "CountryCity" not in page.name:
+        for text in dict.fromkeys(text for page in opened.pages for text in page.rows.values() if PRICE.search(text)):
+            others = [other for other in places if other in text and other != expected and countries.get(other) != expected]
+            if others and expected not in text:
+                faults.append(f"{page.head}, a list of {expected}, lists \"{text}\" of {others[0]}")
+    if told_count is not None and number is None:
+        listed = {index for page in opened.pages for index, text in page.rows.items() if PRICE.search(text)}
+        if len(listed) > told_count or (opened.read_to_bottom and len(listed) != told_count):
+            faults.append(f"{card} opened {page.head}, which lists {len(listed)}"
+                          f"{'' if opened.read_to_bottom else ' or more'}")
+    return faults
+
+
+faults, visited, everything_opened, walked, started = [], set(), [], [], time.monotonic()
+level = [Node(entry, [], None, None) for entry in ENTRIES]
+with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+    for depth in range(MAX_DEPTH):
+        following = []
+        walked += level
+        for node, (found, problems) in zip(level, pool.map(walk_all, level)):
+            faults += problems
+            everything_opened += found
+            for opened in found:
+                key = opened.pages[0].key()
+                if not opened.in_place and key not in visited:
+                    visited.add(key)
+                    following.append(Node(node.entry, opened.path, key, opened.pages[0].place()))
+        print(f"depth {depth + 1}: {len(level)} pages walked, {len(following)} new pages opened")
+        level = following
+first_screens = [opened.pages[0] for opened in everything_opened] + [node.screen for node in walked if node.screen]
+places = {page.place() for page in first_screens} - {None}
+countries = {page.place(): page.rows["0.0"].split(" · ")[0] for page in first_screens
+             if "CountryCity" in page.name and page.place() and page.place() != page.rows["0.0"].split(" · ")[0]}
+# The kinds a list's filter offers ("전체", "가이드 투어", ...).
+kinds = {text for opened in everything_opened for page in opened.pages if "OfferList" in page.name
+         for index, text in page.rows.items() if index.startswith("0.") and " · " not in text} - {"전체"}
+# A fault is printed once, with the shortest path of taps that shows it.
+paths = {}
+for opened in everything_opened:
+    for fault in check(opened, places, countries, kinds):
+        paths.setdefault(fault, []).append(shown(opened.node.entry, opened.path))
+faults += [f"{fault}\n    {found[0]}" + (f"\n    (and {len(found) - 1} more paths)" if len(found) > 1 else "")
+           for fault, found in paths.items()]
+print(f"{len(everything_opened)} cards tapped, {len(visited)} pages seen, {time.monotonic() - started:.0f} s")
+for fault in dict.fromkeys(faults):
     print("FAULT:", fault)
 sys.exit(1 if faults else 0)
 PY
