@@ -37,13 +37,20 @@ ENTRIES = [(where + (", signed in" if signed_in else ""), signed_in, commands)
                                    ("the wish list tab", ["tap 위시리스트"]), ("the messages tab", ["tap 메시지"]),
                                    ("the trips tab", ["tap 예약내역"]), ("the profile tab", ["tap 프로필"])]]
 ENTRIES.append(("the notifications, signed in", True, ["tap 프로필", "tap profile.bell"]))
-# A country's and a city's page, which other applications open by link.
+# A country's and a city's page, which other applications open by link,
+# and the searches for two cities, the older one and each tab of the newer.
 ENTRIES += [("Japan's page", False, ["open koz://countries/japan"]), ("Kyoto's page", False, ["open koz://cities/kyoto"])]
+ENTRIES += [(f"the {which} for {city}", False, commands)
+            for city in ("오사카", "교토")
+            for which, commands in [("older search", [f"open koz://search?q={city}"]),
+                                    ("search", [f"dispatch koz://search?q={city}"]),
+                                    ("search's offers", [f"dispatch koz://search?q={city}", "tap 여행 상품"]),
+                                    ("search's reviews", [f"dispatch koz://search?q={city}", "tap 여행 후기"])]]
 
 NOT_FOUND = "요청하신 정보를 찾을 수 없습니다."
 FAILURE_VIEWS = [NOT_FOUND, "네트워크 연결이 끊어졌습니다.", "네트워크 연결이 원활하지 않습니다", "서버요청에 실패하였습니다.",
                  "현재 서비스가 원할하지 않습니다.", "페이지를 불러오는 데 실패했습니다.", "데이터를 불러오는데 실패하였습니다.",
-                 "응답 오류입니다.", "알 수 없는 오류입니다.", "요청시간이 오래되어 실패하였습니다."]
+                 "응답 오류입니다.", "알 수 없는 오류입니다.", "요청시간이 오래되어 실패하였습니다.", "잠시 후 다시"]
 # What a finger must not set going: it changes the traveller's data, pays,
 # or leaves the account.
 AVOID = re.compile(r"삭제|로그아웃|탈퇴|취소 ?요청|취소하기|예약 ?취소|결제하기|적용|제출|전송|보내기|예약하기|구매하기|연동|인증하기|등록하기")
@@ -121,24 +128,39 @@ class Screen:
         self.name, self.title = name, title[1:-1] if title.startswith('"') else ""
         self.texts = [match.group(1) for match in map(TEXT.match, lines) if match and match.group(1)]
         self.rows = {match["index"]: match["text"] or "" for match in map(CARD.match, lines) if match}
+        # (the command that taps it, what it shows, row|item|tile|more)
         self.targets = []
+        month = None  # a date picker's days, beneath its month, are no cards
         for at, line in enumerate(lines):
             card, button = CARD.match(line), BUTTON.match(line)
-            if card and (card["text"] or card["image"]) and not AVOID.search(card["text"] or ""):
-                tiles = self.tiles(at, card)
-                self.targets += tiles or [(f"tap {card['index']}", card["text"] or "(image)", card["kind"])]
+            if line.lstrip().startswith("month "):
+                month = len(line) - len(line.lstrip())
+            elif card and month is not None and len(card["indent"]) >= month:
+                continue
+            elif card and (card["text"] or card["image"]) and not AVOID.search(card["text"] or ""):
+                text = card["text"] or "(image)"
+                self.targets += self.tiles(at, card) or [(f"tap {card['index']}", text, card["kind"])]
+                # A "전체보기" row whose button takes the tap.
+                if MORE.search(text):
+                    self.targets += [(f"tap {inner['id']}", text, "more") for inner in self.beneath(at, card)
+                                     if inner["id"] and not inner["title"] and not inner["disabled"]]
             elif button and button["title"] and MORE.search(button["title"]) and not button["disabled"]:
                 self.targets.append((f"tap {button['id'] or button['title']}", button["title"], "more"))
 
-    def tiles(self, at, card):
-        """A row that shows nothing but its buttons' titles is a bar of tiles,
-        tapped one by one."""
-        titles = []
+    def beneath(self, at, card):
+        """The buttons printed beneath a row or item."""
+        found = []
         for line in self.lines[at + 1:]:
             button = BUTTON.match(line)
             if not button or len(button["indent"]) <= len(card["indent"]):
                 break
-            titles.append(button["title"] or "")
+            found.append(button)
+        return found
+
+    def tiles(self, at, card):
+        """A row that shows nothing but its buttons' titles is a bar of tiles,
+        tapped one by one."""
+        titles = [button["title"] or "" for button in self.beneath(at, card)]
         if card["kind"] != "row" or not titles or " · ".join(titles) != card["text"]:
             return []
         return [(f"tap {title}", title, "tile") for title in titles if not AVOID.search(title)]
@@ -176,6 +198,7 @@ def shown(entry, path):
 class Node:
     def __init__(self, entry, path, key, place):
         self.entry, self.path, self.key, self.place, self.screen = entry, path, key, place, None
+        self.seen = []  # the page at each scroll of its walk
 
 
 class Opened:
@@ -199,9 +222,10 @@ def walk(node, done):
             faults.append(f"{shown(node.entry, node.path)} opened {page.key()}, once {node.key}")
             return found, faults, False
         node.place, node.screen = node.place or page.place(), page
-        shows = [failure for failure in FAILURE_VIEWS if any(failure in line for line in page.lines)]
-        if not node.path and shows:
-            faults.append(f"{shown(node.entry, node.path)} shows {' / '.join(shows)}")
+        node.seen.append(page)
+        failure = next((line.strip() for line in page.lines if any(failure in line for failure in FAILURE_VIEWS)), None)
+        if not node.path and failure:
+            faults.append(f"{failure}\n    {shown(node.entry, node.path)}")
         scrolls = 0
         while True:
             for command, text, kind in page.targets:
@@ -235,6 +259,7 @@ def walk(node, done):
                 return found, faults, False
             scrolls += 1
             page = Screen(run.send("screen"))
+            node.seen.append(page)
     except (TimeoutError, OSError, ValueError, KeyError) as error:
         faults.append(f"{shown(node.entry, node.path)}: {error}")
         return found, faults, False
@@ -270,6 +295,19 @@ def offer(number):
     return offers[number]
 
 
+def review_counts(text):
+    """The review counts a card reads: "후기 1,204개", or a bare "1,204"
+    before its price (the older search's rows)."""
+    pieces = text.split(" · ")
+    return REVIEWS.findall(text) + [piece for piece, after in zip(pieces, pieces[1:])
+                                    if re.fullmatch(r"[\d,]+", piece) and PRICE.match(after)]
+
+
+def is_list_row(text):
+    """An offer's row in a list: "kind · title · guide · 후기 N개 · price"."""
+    return bool(PRICE.search(text) and REVIEWS.search(text) and len(text.split(" · ")) > 3)
+
+
 def looks_like_offer(text):
     return bool(PRICE.search(text) or REVIEWS.search(text) or DATE.search(text))
 
@@ -280,9 +318,9 @@ def check(opened, places, countries, kinds):
     country of each city; kinds: the kinds of offer a list is filtered by."""
     card = f"\"{opened.text}\""
     lines = opened.tapped + [line for page in opened.pages for line in page.lines]
-    failures = sorted({failure for failure in FAILURE_VIEWS if any(failure in line for line in lines)})
-    if failures:
-        return [f"{card} opened {opened.pages[0].head}, which shows {' / '.join(failures)}"]
+    failure = next((line.strip() for line in lines if any(failure in line for failure in FAILURE_VIEWS)), None)
+    if failure:
+        return [f"{card} opened {opened.pages[0].head}, which shows {failure}"]
     if opened.in_place:
         return []
     page, texts = opened.pages[0], [text for page in opened.pages for text in page.texts]
@@ -306,7 +344,7 @@ def check(opened, places, countries, kinds):
         faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
                    for price in PRICE.findall(opened.text) if named and price not in prices]
         counts = REVIEWS.findall(everything)
-        for count in REVIEWS.findall(opened.text) if named else []:
+        for count in review_counts(opened.text) if named else []:
             if count not in counts:
                 reads = list(dict.fromkeys([f"후기 {seen}개" for seen in counts] + [text for text in texts if "첫 후기" in text]))
                 faults.append(f"\"{title}\" reads {' / '.join(reads) or 'no review count'} where its card reads 후기 {count}개")
@@ -343,7 +381,9 @@ def check(opened, places, countries, kinds):
             faults.append(f"{card} opened the chat with \"{guide}\"")
     if number is not None and page.rows.get("1.2/0.0") in kinds:
         shows_kind = page.rows["1.2/0.0"]
-        told_kind = next((piece for piece in opened.text.split(" · ")[:2] if piece in kinds), shows_kind)
+        # "가이드 투어 ・ 2시간": a tile's kind rides with what follows it.
+        told_kind = next((piece.split(" ・")[0] for piece in opened.text.split(" · ")[:2]
+                          if piece.split(" ・")[0] in kinds), shows_kind)
         if named and told_kind != shows_kind:
             faults.append(f"\"{title}\" reads {shows_kind} where its card reads {told_kind}")
     # Each offer a list shows is of the place it was asked for (a city of
@@ -354,6 +394,21 @@ def check(opened, places, countries, kinds):
             others = [other for other in places if other in text and other != expected and countries.get(other) != expected]
             if others and expected not in text:
                 faults.append(f"{page.head}, a list of {expected}, lists \"{text}\" of {others[0]}")
+    # "5점 · 8 · 4점 · 3 · …": a score summary adds up to the reviews it is of.
+    stated = (REVIEWS.findall(page.title) or REVIEWS.findall(opened.text) or [None])[0]
+    for text in texts:
+        scores = re.findall(r"(\d)점 · ([\d,]+)", text)
+        total = sum(int(count.replace(",", "")) for _, count in scores)
+        if len(scores) > 1 and stated and total != int(stated.replace(",", "")):
+            faults.append(f"{page.head} counts {total} reviews in \"{text}\"")
+    if named and REVIEWS.findall(page.title) and REVIEWS.findall(opened.text)[:1] not in ([], REVIEWS.findall(page.title)):
+        faults.append(f"{card} opened {page.head}")
+    # A kind chosen, or a list of one kind: each offer it lists is of it.
+    kind = next((told for told in (opened.text, page.title.split(" · ")[-1], page.rows.get("0.0")) if told in kinds), None)
+    if kind and number is None:
+        for text in dict.fromkeys(text for page in opened.pages for text in page.rows.values() if is_list_row(text)):
+            if kind not in text.split(" · "):
+                faults.append(f"{page.head}, a list of {kind}, lists \"{text}\"")
     if told_count is not None and number is None:
         listed = {index for page in opened.pages for index, text in page.rows.items() if PRICE.search(text)}
         if len(listed) > told_count or (opened.read_to_bottom and len(listed) != told_count):
@@ -382,9 +437,20 @@ first_screens = [opened.pages[0] for opened in everything_opened] + [node.screen
 places = {page.place() for page in first_screens} - {None}
 countries = {page.place(): page.rows["0.0"].split(" · ")[0] for page in first_screens
              if "CountryCity" in page.name and page.place() and page.place() != page.rows["0.0"].split(" · ")[0]}
-# The kinds a list's filter offers ("전체", "가이드 투어", ...).
-kinds = {text for opened in everything_opened for page in opened.pages if "OfferList" in page.name
-         for index, text in page.rows.items() if index.startswith("0.") and " · " not in text} - {"전체"}
+# The kinds of offer: what a list's filter offers ("가이드 투어", …), what
+# a list's row starts with ("티켓 · 유니버설 …"), what a tile names after
+# its title ("교토 에어텔 3일 · 에어텔 · ₩ 459,000").
+kinds = set()
+for page in [page for opened in everything_opened for page in opened.pages] + [page for node in walked for page in node.seen]:
+    for index, text in page.rows.items():
+        pieces = text.split(" · ")
+        if "OfferList" in page.name and re.fullmatch(r"0\.\d+", index) and len(pieces) == 1:
+            kinds.add(text)
+        elif is_list_row(text):
+            kinds.add(pieces[0])
+        elif "/" in index and len(pieces) == 3 and PRICE.fullmatch(pieces[2]):
+            kinds.add(pieces[1])
+kinds -= {"전체", ""}
 # A fault is printed once, with the shortest path of taps that shows it.
 paths = {}
 for opened in everything_opened:
