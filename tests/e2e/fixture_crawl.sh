@@ -168,8 +168,10 @@ class Screen:
     def key(self):
         """The page by its screen class and title, or the first texts it
         shows when it has none."""
-        # A clock in a title (a guide's local time) is no part of the page.
-        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title or " | ".join(self.texts[:4])))
+        # A clock in a title (a guide's local time) or a photo counter
+        # ("1 / 3") is no part of the page.
+        texts = [text for text in self.texts if not re.fullmatch(r"\d+ / \d+", text)]
+        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title or " | ".join(texts[:4])))
 
     def place(self):
         """The place a place's page or a place's list is of, if it is one."""
@@ -199,6 +201,7 @@ class Node:
     def __init__(self, entry, path, key, place):
         self.entry, self.path, self.key, self.place, self.screen = entry, path, key, place, None
         self.seen = []  # the page at each scroll of its walk
+        self.replays = 0
 
 
 class Opened:
@@ -219,7 +222,11 @@ def walk(node, done):
             run.send(command)
         page = Screen(run.send("screen"))
         if node.path and page.key() != node.key:
-            faults.append(f"{shown(node.entry, node.path)} opened {page.key()}, once {node.key}")
+            # Once more from the start before it counts.
+            node.replays += 1
+            if node.replays == 1:
+                return found, faults, True
+            faults.append(f"the taps opened {page.key()}, once {node.key}\n    {shown(node.entry, node.path)}")
             return found, faults, False
         node.place, node.screen = node.place or page.place(), page
         node.seen.append(page)
@@ -261,7 +268,7 @@ def walk(node, done):
             page = Screen(run.send("screen"))
             node.seen.append(page)
     except (TimeoutError, OSError, ValueError, KeyError) as error:
-        faults.append(f"{shown(node.entry, node.path)}: {error}")
+        faults.append(f"{error}\n    {shown(node.entry, node.path)}")
         return found, faults, False
     finally:
         if run:
@@ -321,8 +328,6 @@ def check(opened, places, countries, kinds):
     failure = next((line.strip() for line in lines if any(failure in line for failure in FAILURE_VIEWS)), None)
     if failure:
         return [f"{card} opened {opened.pages[0].head}, which shows {failure}"]
-    if opened.in_place:
-        return []
     page, texts = opened.pages[0], [text for page in opened.pages for text in page.texts]
     everything = " · ".join(texts)
     # A notification tells of a trip or an offer in words of its own, on
