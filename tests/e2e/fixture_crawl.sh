@@ -25,7 +25,7 @@ WORK = os.environ["WORK"]
 # Pages are walked to this many taps from their entry; the pages opened at
 # the last depth are checked, not walked.
 MAX_DEPTH = 3
-PAGE_SCROLLS = 5     # a page is walked over at most this many scrolls
+PAGE_SCROLLS = 8     # a page is walked over at most this many scrolls
 READ_SCROLLS = 2     # a page opened is read over this many, for its facts further down
 WORKERS = 4          # runs side by side (the test asks CTest for as many processors)
 ANSWER_SECONDS = 90  # a console command that answers later than this is a fault
