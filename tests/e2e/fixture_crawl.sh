@@ -65,12 +65,16 @@ COUNT = re.compile(r"^([\d,]+)개(?:의 (?:상품|여행))?$")
 DATE = re.compile(r"(\d{4})(?:년 |-)(\d{2})(?:월 |-)(\d{2})")
 
 
+runs = []  # one entry a launch
+
+
 class Run:
     """One launch of the application against a fixture API of its own, its
     console read command by command (a terminal for its input, so it
     prompts after each)."""
 
     def __init__(self, signed_in):
+        runs.append(self)
         self.folder = tempfile.mkdtemp(dir=WORK)
         info = os.path.join(self.folder, "api.env")
         self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL,
@@ -147,6 +151,20 @@ class Screen:
             elif button and button["title"] and MORE.search(button["title"]) and not button["disabled"]:
                 self.targets.append((f"tap {button['id'] or button['title']}", button["title"], "more"))
 
+    def cards(self):
+        """The lines of its rows and items and of what they hold, as the
+        page shows them at rest (a field's focus aside)."""
+        lines, inside = [], None
+        for line in self.lines:
+            indent = len(line) - len(line.lstrip())
+            if CARD.match(line):
+                inside = indent if inside is None or indent < inside else inside
+            elif inside is None or indent <= inside:
+                inside = None
+                continue
+            lines.append(line.replace(" (editing)", ""))
+        return lines
+
     def beneath(self, at, card):
         """The buttons printed beneath a row or item."""
         found = []
@@ -165,13 +183,15 @@ class Screen:
             return []
         return [(f"tap {title}", title, "tile") for title in titles if not AVOID.search(title)]
 
-    def key(self):
+    def key(self, content=False):
         """The page by its screen class and title, or the first texts it
-        shows when it has none."""
+        shows when it has none (or when its content is asked for: a page a
+        card changed in place keeps its title)."""
         # A clock in a title (a guide's local time) or a photo counter
         # ("1 / 3") is no part of the page.
         texts = [text for text in self.texts if not re.fullmatch(r"\d+ / \d+", text)]
-        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title or " | ".join(texts[:4])))
+        shown = " | ".join(texts[:4])
+        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title + " | " + shown if content else self.title or shown))
 
     def place(self):
         """The place a place's page or a place's list is of, if it is one."""
@@ -202,6 +222,7 @@ class Node:
         self.entry, self.path, self.key, self.place, self.screen = entry, path, key, place, None
         self.seen = []  # the page at each scroll of its walk
         self.replays = 0
+        self.content = False  # known by its content: a page a card changed in place
 
 
 class Opened:
@@ -221,12 +242,12 @@ def walk(node, done):
         for command in node.entry[2] + commands_of(node.path):
             run.send(command)
         page = Screen(run.send("screen"))
-        if node.path and page.key() != node.key:
+        if node.path and page.key(node.content) != node.key:
             # Once more from the start before it counts.
             node.replays += 1
             if node.replays == 1:
                 return found, faults, True
-            faults.append(f"the taps opened {page.key()}, once {node.key}\n    {shown(node.entry, node.path)}")
+            faults.append(f"the taps opened {page.key(node.content)}, once {node.key}\n    {shown(node.entry, node.path)}")
             return found, faults, False
         node.place, node.screen = node.place or page.place(), page
         node.seen.append(page)
@@ -254,12 +275,23 @@ def walk(node, done):
                 opened = Opened(node, node.path + [(scrolls, command, text)], text, kind, tapped, pages, page)
                 opened.read_to_bottom = bottom
                 found.append(opened)
-                run.send("back")
+                went_back = run.send("back")
                 back = Screen(run.send("screen"))
-                if back.key() != page.key() or back.head != page.head:
+                if (back.key() != page.key() or back.head != page.head or
+                        any("already at the first screen" in line for line in went_back)):
                     # The card changed its own page, or opened more than one
                     # screen: the walk starts again where it was.
                     opened.in_place = True
+                    return found, faults, True
+                before, after = page.cards(), back.cards()
+                if before != after:
+                    # Back on a page whose cards read otherwise now (a
+                    # heart): a fault, and the walk goes on from a fresh start.
+                    changed = [line.strip() for line in after if line not in before]
+                    if changed:
+                        faults.append(f"back on {page.head} from \"{text}\", it reads {' / '.join(changed)}"
+                                      f" where it read {' / '.join(line.strip() for line in before if line not in after)}"
+                                      f"\n    {shown(node.entry, opened.path)} back screen")
                     return found, faults, True
                 page = back
             if scrolls == PAGE_SCROLLS or any(line.startswith("scroll: ") for line in run.send("scroll")):
@@ -345,7 +377,7 @@ def check(opened, places, countries, kinds):
             faults.append(f"{card} opened the offer \"{title}\" (number {number})")
         elif offer(number)[1] != title:
             faults.append(f"{card} opened \"{title}\" numbered {number}, which the API calls \"{offer(number)[1]}\"")
-        prices = set(PRICE.findall(everything))
+        prices = set(PRICE.findall(page.rows.get("1.0", "")))  # its own, not the offers it suggests
         faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
                    for price in PRICE.findall(opened.text) if named and price not in prices]
         counts = REVIEWS.findall(everything)
@@ -431,11 +463,15 @@ with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         for node, (found, problems) in zip(level, pool.map(walk_all, level)):
             faults += problems
             everything_opened += found
+            if node.screen:
+                visited.add(node.screen.key(node.content))
             for opened in found:
-                key = opened.pages[0].key()
-                if not opened.in_place and key not in visited:
+                key = opened.pages[0].key(content=opened.in_place)
+                # A page a card changed in place is walked as it then is.
+                if key not in visited:
                     visited.add(key)
                     following.append(Node(node.entry, opened.path, key, opened.pages[0].place()))
+                    following[-1].content = opened.in_place
         print(f"depth {depth + 1}: {len(level)} pages walked, {len(following)} new pages opened")
         level = following
 first_screens = [opened.pages[0] for opened in everything_opened] + [node.screen for node in walked if node.screen]
@@ -463,7 +499,8 @@ for opened in everything_opened:
         paths.setdefault(fault, []).append(shown(opened.node.entry, opened.path))
 faults += [f"{fault}\n    {found[0]}" + (f"\n    (and {len(found) - 1} more paths)" if len(found) > 1 else "")
            for fault, found in paths.items()]
-print(f"{len(everything_opened)} cards tapped, {len(visited)} pages seen, {time.monotonic() - started:.0f} s")
+print(f"{len(everything_opened)} cards tapped in {len(runs)} console runs, {len(visited)} pages seen, "
+      f"{time.monotonic() - started:.0f} s")
 for fault in dict.fromkeys(faults):
     print("FAULT:", fault)
 sys.exit(1 if faults else 0)
