@@ -27,7 +27,7 @@ WORK = os.environ["WORK"]
 MAX_DEPTH = 3
 PAGE_SCROLLS = 8     # a page is walked over at most this many scrolls
 READ_SCROLLS = 2     # a page opened is read over this many, for its facts further down
-WORKERS = 4          # runs side by side (the test asks CTest for as many processors)
+WORKERS = 6          # runs side by side (the test asks CTest for as many processors)
 ANSWER_SECONDS = 90  # a console command that answers later than this is a fault
 
 # (where, signed in, the commands that open it from the first screen)
@@ -77,8 +77,8 @@ class Run:
         runs.append(self)
         self.folder = tempfile.mkdtemp(dir=WORK)
         info = os.path.join(self.folder, "api.env")
-        self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL,
-                                       stderr=open(os.path.join(self.folder, "api.err"), "w"))
+        with open(os.path.join(self.folder, "api.err"), "w") as errors:
+            self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL, stderr=errors)
         for _ in range(400):
             if os.path.exists(info) and open(info).read().endswith("\n"):
                 break
@@ -91,12 +91,13 @@ class Run:
             arguments += ["--session", os.environ["SESSION"]]
         environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"),
                            KOZ_EXTRA_CA_FILE=values["KOZ_EXTRA_CA_FILE"], KOZ_PUSHER_HOST=values["KOZ_PUSHER_HOST"])
-        terminal, self.keyboard = os.openpty()
+        # The keyboard's end of a terminal, which echoes nothing back.
+        self.keyboard, terminal = os.openpty()
         modes = termios.tcgetattr(terminal)
         modes[3] &= ~termios.ECHO
         termios.tcsetattr(terminal, termios.TCSANOW, modes)
-        self.app = subprocess.Popen(arguments, stdin=terminal, stdout=subprocess.PIPE,
-                                    stderr=open(os.path.join(self.folder, "app.err"), "w"), env=environment)
+        with open(os.path.join(self.folder, "app.err"), "w") as errors:
+            self.app = subprocess.Popen(arguments, stdin=terminal, stdout=subprocess.PIPE, stderr=errors, env=environment)
         os.close(terminal)
         self.first = self.read()
 
