@@ -126,6 +126,9 @@ class Run:
 
 
 class Screen:
+    """One screen as the console printed it: its class and title, texts,
+    rows and items by index, and what the crawl taps on it."""
+
     def __init__(self, lines):
         self.lines = lines
         self.head = lines[0] if lines else "(nothing printed)"
@@ -208,6 +211,8 @@ class Screen:
 
 
 def commands_of(path):
+    """A path of taps, (scrolls before it, the tap, what the card showed)
+    each, as console commands."""
     return [command for scrolls, command, _ in path for command in ["scroll"] * scrolls + [command]]
 
 
@@ -229,9 +234,10 @@ class Node:
 class Opened:
     """A card tapped and what it opened."""
 
-    def __init__(self, node, path, text, kind, tapped, pages, parent):
+    def __init__(self, node, path, text, kind, tapped, pages, bottom, parent):
         self.node, self.path, self.text, self.kind, self.tapped = node, path, text, kind, tapped
-        self.pages, self.parent, self.in_place = [Screen(lines) for lines in pages], parent, False
+        self.pages, self.read_to_bottom = [Screen(lines) for lines in pages], bottom
+        self.parent, self.in_place = parent, False
 
 
 def walk(node, done):
@@ -273,8 +279,7 @@ def walk(node, done):
                     if bottom:
                         break
                     pages.append(run.send("screen"))
-                opened = Opened(node, node.path + [(scrolls, command, text)], text, kind, tapped, pages, page)
-                opened.read_to_bottom = bottom
+                opened = Opened(node, node.path + [(scrolls, command, text)], text, kind, tapped, pages, bottom, page)
                 found.append(opened)
                 went_back = run.send("back")
                 back = Screen(run.send("screen"))
@@ -352,107 +357,148 @@ def looks_like_offer(text):
     return bool(PRICE.search(text) or REVIEWS.search(text) or DATE.search(text))
 
 
-def check(opened, places, countries, kinds):
-    """The faults of one page opened: what it shows against what its card
-    showed. places: every place a page of the crawl was of; countries: the
-    country of each city; kinds: the kinds of offer a list is filtered by."""
-    card = f"\"{opened.text}\""
-    lines = opened.tapped + [line for page in opened.pages for line in page.lines]
-    failure = next((line.strip() for line in lines if any(failure in line for failure in FAILURE_VIEWS)), None)
-    if failure:
-        return [f"{card} opened {opened.pages[0].head}, which shows {failure}"]
-    page, texts = opened.pages[0], [text for page in opened.pages for text in page.texts]
-    everything = " · ".join(texts)
-    # A notification tells of a trip or an offer in words of its own, on
-    # the day it was sent.
-    told = "Notification" in opened.parent.name
-    named = opened.kind in ("row", "item") and opened.text != "(image)"
-    faults = []
-    number = next((text.split("상품번호: ")[1] for text in texts if "상품번호: " in text), None)
-    # "12개의 상품", "0개": a card that counts what it opens.
-    told_count = next((int(match.group(1).replace(",", "")) for match in map(COUNT.match, opened.text.split(" · "))
-                       if match), None)
-    if number is not None:
-        title = page.rows.get("1.0", "").split(" · ")[0]
-        if named and not told and looks_like_offer(opened.text) and (not title or title not in opened.text):
-            faults.append(f"{card} opened the offer \"{title}\" (number {number})")
-        elif offer(number)[1] != title:
-            faults.append(f"{card} opened \"{title}\" numbered {number}, which the API calls \"{offer(number)[1]}\"")
-        prices = set(PRICE.findall(page.rows.get("1.0", "")))  # its own, not the offers it suggests
-        faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
-                   for price in PRICE.findall(opened.text) if named and price not in prices]
-        counts = REVIEWS.findall(everything)
-        for count in review_counts(opened.text) if named else []:
-            if count not in counts:
-                reads = list(dict.fromkeys([f"후기 {seen}개" for seen in counts] + [text for text in texts if "첫 후기" in text]))
-                faults.append(f"\"{title}\" reads {' / '.join(reads) or 'no review count'} where its card reads 후기 {count}개")
-        place = opened.node.place
-        if place and place not in offer(number)[0]:
-            faults.append(f"{card} in the list of {place} opened \"{title}\" (number {number}), whose detail names no {place}")
-    elif page.place() and "CountryCity" in page.name:
-        place = page.place()
-        if named and place not in opened.text:
-            faults.append(f"{card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")")
-    elif page.place():
-        # A list of a place: the place its card names, else the place of
-        # the page the card is on; a card of one word names a place.
-        place, asked = page.place(), opened.node.place
-        elsewhere = [other for other in places if other in opened.text and other != place]
-        word = named and " · " not in opened.text
-        if place not in opened.text and (elsewhere or (asked and place != asked) or (word and not asked)):
-            faults.append(f"{card} on the page of {asked or 'no place'} opened the list \"{page.title}\"")
-    elif "ReservationDetail" in page.name:
-        pieces = page.rows.get("0.0", "").split(" · ")
-        title, status = pieces[0], opened.text.split(" · ")[0]
-        cancelled = "여행 취소" in pieces and "취소" in status
-        if named and (not title or title not in opened.text):
-            faults.append(f"{card} opened the trip \"{title}\" ({' · '.join(pieces[1:4])})")
-        elif named and not told and not DATE.search(status) and status not in pieces and not cancelled:
-            faults.append(f"{card} opened the trip \"{title}\", which reads {' · '.join(pieces[1:4])}")
-        missing = sorted(set(DATE.findall(opened.text)) - set(DATE.findall(everything)))
-        if named and not told and missing:
-            faults.append(f"{card} opened the trip \"{title}\", which does not read "
-                          f"{', '.join('-'.join(day) for day in missing)}")
-    elif "MessageDetail" in page.name:
-        guide = page.title.split(" 현지시간")[0]
-        if named and (not guide or guide not in opened.text):
-            faults.append(f"{card} opened the chat with \"{guide}\"")
-    if number is not None and page.rows.get("1.2/0.0") in kinds:
+class Seen:
+    """What a check reads of one card tapped: the page it opened (its first
+    screen, and the texts of every screen read), the card, and the world
+    the crawl has seen (every place a page was of, the country of each
+    city, the kinds of offer)."""
+
+    def __init__(self, opened, places, countries, kinds):
+        self.opened, self.places, self.countries, self.kinds = opened, places, countries, kinds
+        self.page, self.text, self.card = opened.pages[0], opened.text, f"\"{opened.text}\""
+        self.texts = [text for page in opened.pages for text in page.texts]
+        self.rows = [text for page in opened.pages for text in page.rows.values()]
+        # A notification tells of a trip or an offer in words of its own, on
+        # the day it was sent.
+        self.told = "Notification" in opened.parent.name
+        self.named = opened.kind in ("row", "item") and opened.text != "(image)"
+        self.number = next((text.split("상품번호: ")[1] for text in self.texts if "상품번호: " in text), None)
+
+
+def check_offer(seen):
+    """An offer's page: the card's title, prices, review count and kind."""
+    page, card, faults = seen.page, seen.card, []
+    title = page.rows.get("1.0", "").split(" · ")[0]
+    if seen.named and not seen.told and looks_like_offer(seen.text) and (not title or title not in seen.text):
+        faults.append(f"{card} opened the offer \"{title}\" (number {seen.number})")
+    elif offer(seen.number)[1] != title:
+        faults.append(f"{card} opened \"{title}\" numbered {seen.number}, which the API calls \"{offer(seen.number)[1]}\"")
+    if not seen.named:
+        return faults
+    prices = set(PRICE.findall(page.rows.get("1.0", "")))  # its own, not the offers it suggests
+    faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
+               for price in PRICE.findall(seen.text) if price not in prices]
+    counts = REVIEWS.findall(" · ".join(seen.texts))
+    for count in review_counts(seen.text):
+        if count not in counts:
+            reads = list(dict.fromkeys([f"후기 {shown}개" for shown in counts] + [text for text in seen.texts if "첫 후기" in text]))
+            faults.append(f"\"{title}\" reads {' / '.join(reads) or 'no review count'} where its card reads 후기 {count}개")
+    if page.rows.get("1.2/0.0") in seen.kinds:
         shows_kind = page.rows["1.2/0.0"]
         # "가이드 투어 ・ 2시간": a tile's kind rides with what follows it.
-        told_kind = next((piece.split(" ・")[0] for piece in opened.text.split(" · ")[:2]
-                          if piece.split(" ・")[0] in kinds), shows_kind)
-        if named and told_kind != shows_kind:
+        told_kind = next((piece.split(" ・")[0] for piece in seen.text.split(" · ")[:2]
+                          if piece.split(" ・")[0] in seen.kinds), shows_kind)
+        if told_kind != shows_kind:
             faults.append(f"\"{title}\" reads {shows_kind} where its card reads {told_kind}")
+    place = seen.opened.node.place
+    if place and place not in offer(seen.number)[0]:
+        faults.append(f"{card} in the list of {place} opened \"{title}\" (number {seen.number}), whose detail names no {place}")
+    return faults
+
+
+def check_place(seen):
+    """A place's page names the place of its card; a list of a place, the
+    place its card names, else the place of the page the card is on (a
+    card of one word names a place)."""
+    page, place, asked = seen.page, seen.page.place(), seen.opened.node.place
+    if "CountryCity" in page.name:
+        return [f"{seen.card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")"] \
+            if seen.named and place not in seen.text else []
+    elsewhere = [other for other in seen.places if other in seen.text and other != place]
+    word = seen.named and " · " not in seen.text
+    if place not in seen.text and (elsewhere or (asked and place != asked) or (word and not asked)):
+        return [f"{seen.card} on the page of {asked or 'no place'} opened the list \"{page.title}\""]
+    return []
+
+
+def check_trip(seen):
+    """A trip's page: the card's title, status and dates."""
+    pieces = seen.page.rows.get("0.0", "").split(" · ")
+    title, status = pieces[0], seen.text.split(" · ")[0]
+    cancelled = "여행 취소" in pieces and "취소" in status
+    if not seen.named:
+        return []
+    if not title or title not in seen.text:
+        return [f"{seen.card} opened the trip \"{title}\" ({' · '.join(pieces[1:4])})"]
+    faults = []
+    if not seen.told and not DATE.search(status) and status not in pieces and not cancelled:
+        faults.append(f"{seen.card} opened the trip \"{title}\", which reads {' · '.join(pieces[1:4])}")
+    missing = sorted(set(DATE.findall(seen.text)) - set(DATE.findall(" · ".join(seen.texts))))
+    if not seen.told and missing:
+        faults.append(f"{seen.card} opened the trip \"{title}\", which does not read "
+                      f"{', '.join('-'.join(day) for day in missing)}")
+    return faults
+
+
+def check_chat(seen):
+    """A chat's page: the card's guide."""
+    guide = seen.page.title.split(" 현지시간")[0]
+    return [f"{seen.card} opened the chat with \"{guide}\""] if seen.named and (not guide or guide not in seen.text) else []
+
+
+def check_list(seen):
+    """A page that lists offers: of the place and kind asked, as many as
+    its card counts; a score summary adds up to its review count."""
+    page, faults = seen.page, []
     # Each offer a list shows is of the place it was asked for (a city of
     # a country asked).
-    expected = page.place() or opened.node.place
-    if number is None and expected and "CountryCity" not in page.name:
-        for text in dict.fromkeys(text for page in opened.pages for text in page.rows.values() if PRICE.search(text)):
-            others = [other for other in places if other in text and other != expected and countries.get(other) != expected]
+    expected = page.place() or seen.opened.node.place
+    if expected and "CountryCity" not in page.name:
+        for text in dict.fromkeys(text for text in seen.rows if PRICE.search(text)):
+            others = [other for other in seen.places
+                      if other in text and other != expected and seen.countries.get(other) != expected]
             if others and expected not in text:
                 faults.append(f"{page.head}, a list of {expected}, lists \"{text}\" of {others[0]}")
-    # "5점 · 8 · 4점 · 3 · …": a score summary adds up to the reviews it is of.
-    stated = (REVIEWS.findall(page.title) or REVIEWS.findall(opened.text) or [None])[0]
-    for text in texts:
+    # A kind chosen, or a list of one kind: each offer it lists is of it.
+    kind = next((told for told in (seen.text, page.title.split(" · ")[-1], page.rows.get("0.0")) if told in seen.kinds), None)
+    faults += [f"{page.head}, a list of {kind}, lists \"{text}\"" for text in dict.fromkeys(seen.rows)
+               if kind and is_list_row(text) and kind not in text.split(" · ")]
+    # "12개의 상품", "0개": a card that counts what it opens.
+    told_count = next((int(match.group(1).replace(",", "")) for match in map(COUNT.match, seen.text.split(" · "))
+                       if match), None)
+    if told_count is not None:
+        listed = {index for shown in seen.opened.pages for index, text in shown.rows.items() if PRICE.search(text)}
+        bottom = seen.opened.read_to_bottom
+        if len(listed) > told_count or (bottom and len(listed) != told_count):
+            faults.append(f"{seen.card} opened {page.head}, which lists {len(listed)}{'' if bottom else ' or more'}")
+    # "5점 · 8 · 4점 · 3 · …"
+    stated = (REVIEWS.findall(page.title) or REVIEWS.findall(seen.text) or [None])[0]
+    for text in seen.texts:
         scores = re.findall(r"(\d)점 · ([\d,]+)", text)
         total = sum(int(count.replace(",", "")) for _, count in scores)
         if len(scores) > 1 and stated and total != int(stated.replace(",", "")):
             faults.append(f"{page.head} counts {total} reviews in \"{text}\"")
-    if named and REVIEWS.findall(page.title) and REVIEWS.findall(opened.text)[:1] not in ([], REVIEWS.findall(page.title)):
-        faults.append(f"{card} opened {page.head}")
-    # A kind chosen, or a list of one kind: each offer it lists is of it.
-    kind = next((told for told in (opened.text, page.title.split(" · ")[-1], page.rows.get("0.0")) if told in kinds), None)
-    if kind and number is None:
-        for text in dict.fromkeys(text for page in opened.pages for text in page.rows.values() if is_list_row(text)):
-            if kind not in text.split(" · "):
-                faults.append(f"{page.head}, a list of {kind}, lists \"{text}\"")
-    if told_count is not None and number is None:
-        listed = {index for page in opened.pages for index, text in page.rows.items() if PRICE.search(text)}
-        if len(listed) > told_count or (opened.read_to_bottom and len(listed) != told_count):
-            faults.append(f"{card} opened {page.head}, which lists {len(listed)}"
-                          f"{'' if opened.read_to_bottom else ' or more'}")
+    if seen.named and REVIEWS.findall(page.title) and REVIEWS.findall(seen.text)[:1] not in ([], REVIEWS.findall(page.title)):
+        faults.append(f"{seen.card} opened {page.head}")
     return faults
+
+
+def check(opened, places, countries, kinds):
+    """The faults of one card tapped: a failure view, else what the page
+    opened shows against what its card showed."""
+    lines = opened.tapped + [line for page in opened.pages for line in page.lines]
+    failure = next((line.strip() for line in lines if any(failure in line for failure in FAILURE_VIEWS)), None)
+    if failure:
+        return [f"\"{opened.text}\" opened {opened.pages[0].head}, which shows {failure}"]
+    seen = Seen(opened, places, countries, kinds)
+    if seen.number is not None:
+        return check_offer(seen)
+    faults = check_place(seen) if seen.page.place() else []
+    if "ReservationDetail" in seen.page.name:
+        faults += check_trip(seen)
+    if "MessageDetail" in seen.page.name:
+        faults += check_chat(seen)
+    return faults + check_list(seen)
 
 
 faults, visited, everything_opened, walked, started = [], set(), [], [], time.monotonic()
