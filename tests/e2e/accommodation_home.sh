@@ -19,14 +19,14 @@ cat "$work/out"
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
 
 shown 1 | grep -qF 'row 1.0 "호텔 특가 이벤트"' || { echo "the hotel banner is not shown"; exit 1; }
-shown 1 | grep -qF '"오사카 · 오사카 · 도쿄 · 방콕"' || { echo "the hotel cities are not offered"; exit 1; }
+shown 1 | grep -qF '"오사카 · 오사카 · 도쿄 · 교토 · 방콕 · 파리 · 다낭"' || { echo "the hotel cities are not offered"; exit 1; }
 shown 1 | grep -qF '난바 리버사이드 호텔' || { echo "the first city's hotels are not listed"; exit 1; }
 shown 1 | grep -qF '"오사카 호텔 더 보기"' || { echo "the more row does not name the city"; exit 1; }
 shown 2 | grep -qF '신주쿠 그랜드 호텔' || { echo "the chosen city's hotels are not listed"; exit 1; }
 shown 2 | grep -qF '"도쿄 호텔 더 보기"' || { echo "the more row kept the former city"; exit 1; }
 if shown 2 | grep -qF '난바 리버사이드 호텔'; then echo "the former city's hotels stayed"; exit 1; fi
 shown 3 | grep -qF 'KOZWebViewController "도쿄 호텔 예약"' || { echo "the hotel's partner page did not open"; exit 1; }
-shown 3 | grep -qF '/partner/hotels/tokyo/9101' || { echo "the partner page has another address"; exit 1; }
+shown 3 | grep -qF '/partner/hotels/tokyo/9201' || { echo "the partner page has another address"; exit 1; }
 shown 4 | grep -qF 'row 1.0 "한인민박 할인 이벤트"' || { echo "the guesthouse banner is not shown"; exit 1; }
 shown 4 | grep -qF '"인기 한인민박"' || { echo "the guesthouse block has no title"; exit 1; }
 shown 5 | grep -qxF 'KOZKoreanLodgeViewController' || { echo "the region did not open the guesthouse list"; exit 1; }

@@ -2,7 +2,7 @@
 # End to end: the hotel tab's city chooser switches the carousel and the
 # "more" row to the tapped city and ends with the partner's contacts; a
 # place's hotel page opens a hotel's partner page titled after the city, and
-# a place without anything to list shows the no-data view.
+# a country's page lists the guesthouses of its cities.
 #   accommodation_rows.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -22,7 +22,7 @@ shown 1 | grep -qF '신주쿠 그랜드 호텔' || { echo "the carousel did not 
 shown 1 | grep -qF '"도쿄 호텔 더 보기"' || { echo "the more row did not follow the chosen city"; exit 1; }
 shown 1 | grep -qF 'customer.service@booking.example' || { echo "the partner's contacts are missing"; exit 1; }
 shown 2 | grep -qF 'KOZWebViewController "오사카 호텔 예약"' || { echo "the hotel did not open its partner page"; exit 1; }
-shown 2 | grep -qF '/partner/hotels/osaka/501' || { echo "the partner page has the wrong address"; exit 1; }
-shown 3 | grep -qF '예약할 수 있는 숙소가 없습니다.' || { echo "the empty place shows no no-data view"; exit 1; }
+shown 2 | grep -qF '/partner/hotels/osaka/9001' || { echo "the partner page has the wrong address"; exit 1; }
+shown 3 | grep -qF '다낭 미케비치 한인민박' || { echo "the country's page does not list its guesthouse"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a request had no fixture"; exit 1; fi
 echo "end-to-end: ok"

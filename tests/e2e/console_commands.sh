@@ -44,7 +44,7 @@ awk '/^> tap 2.1/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOff
 awk '/^> tap item 0.2/ { on = 1 } on && /^> tap item 0.0/ { exit } on' "$work/out" |
   grep -qF 'row 2.0 "티켓 · 유니버설 스튜디오 재팬 입장권' || { echo "the ticket tab shows other offers"; exit 1; }
 # Scrolling to the end of the first page brings the second.
-expect 'row 2.5 "액티비티 · 오사카성 기모노 체험 · 김가이드 · ₩ 55,000"'
+expect 'row 2.6 "액티비티 · 오사카성 기모노 체험 · 김가이드 · ₩ 55,000"'
 grep -qF 'page=2' "$work/traveler.log" || { echo "the second page was not asked for"; exit 1; }
 # An answer the API refuses is shown as the request layer's alert.
 after 'open koz://offers?country=greece&city=atlantis' |

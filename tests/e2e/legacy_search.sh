@@ -22,7 +22,7 @@ run 'open koz://search?q=오사카' screen 'tap item 1.2/0.0' screen back screen
 refuse 'tap:'
 shows 1 'KOZSearchViewController'
 shows 1 'field "오사카" #search.query'
-shows 1 'item 0.0/0.1 "오사카 맛집"'
+shows 1 'item 0.0/0.1 "오사카 야경"'
 shows 1 'item 1.2/0.0 "오사카 일본"'
 shows 1 '"오사카 숙소를 찾으시나요? · 숙소 검색하기"'
 shows 1 '"오사카 · 오사카 도톤보리 야경 워킹 투어'
@@ -38,7 +38,7 @@ refuse '%EA%B5%90' "$work/traveler.log"
 # destination's hotel page in the in-app web view.
 run 'open koz://search' 'type search.query 교토' 'wait 2' screen 'tap search.lodging' screen
 refuse 'tap:'
-shows 1 'item 0.0/0.1 "교토 기모노"'
+shows 1 'item 0.0/0.1 "교토 가족여행"'
 shows 1 'item 1.2/0.0 "교토 일본"'
 shows 1 'button #search.lodging'
 shows 2 'KOZWebViewController "교토 숙소 예약"'

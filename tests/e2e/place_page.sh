@@ -16,12 +16,12 @@ cat "$work/out"
 # What the screen printed after the n-th "> screen".
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
 
-shown 1 | grep -qF 'row 0.0 "일본 · 교토 · 3월31일"' || { echo "the city page shows no title row"; exit 1; }
+shown 1 | grep -qF 'row 0.0 "일본 · 교토 · 여행일정 등록"' || { echo "the city page shows no title row"; exit 1; }
 shown 1 | grep -qF 'item 1.0/0.3 "에어텔"' || { echo "the things-to-do row is incomplete"; exit 1; }
 shown 1 | grep -qF 'row 1.1 "추천 여행"' || { echo "a featured city shows no recommended travel"; exit 1; }
 shown 2 | grep -qF 'KOZOfferListContainerViewController "교토 · 투어&티켓"' || { echo "투어&티켓 did not open its list"; exit 1; }
 shown 3 | grep -qF 'row 0.0 "일본 · 도쿄 · 여행일정 등록"' || { echo "the chosen city is not shown in place"; exit 1; }
-shown 4 | grep -qF 'row 0.0 "일본 · 오사카 · 12월24일 - 12월26일"' || { echo "the country page did not open the city"; exit 1; }
+shown 4 | grep -qF 'row 0.0 "일본 · 오사카 · 여행일정 등록"' || { echo "the country page did not open the city"; exit 1; }
 shown 5 | grep -qF '"도시별 인기 여행"' || { echo "back did not return to the country page"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a request had no fixture"; exit 1; fi
 echo "end-to-end: ok"

@@ -11,6 +11,8 @@
 set -euo pipefail
 app="$1"
 api="$2"
+# The reviews' days are the world's offsets from the phone's today: a fixed today.
+export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
@@ -23,17 +25,17 @@ run() {
 run 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap 1.0/0.2' screen 'tap photoDetail.next' \
   screen 'tap photoDetail.close' screen back screen
 refuse 'tap:'
-shows 1 'KOZReviewMenuViewController "후기 312개"'
-shows 1 'row 0.0 "5점 · 8 · 4점 · 3 · 3점 · 1 · 2점 · 0 · 1점 · 0"'
+shows 1 'KOZReviewMenuViewController "후기 7개"'
+shows 1 'row 0.0 "5점 · 4 · 4점 · 3 · 3점 · 0 · 2점 · 0 · 1점 · 0"'
 shows 1 'item 1.0/0.3 (image)'
-shows 1 'row 2.0 "t***** · 30대 · 친구와 함께 · 2024-12-04 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
+shows 1 'row 2.0 "t***** · 30대 · 친구와 함께 · 2026-11-24 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
 shows 1 'row 2.1 (image)'
 shows 1 'row 2.2 "김가이드 · 즐거우셨다니 기쁩니다. 다음 여행도 함께해요!"'
 lacks 1 'tabs: ' # one page: the bar is collapsed
 shows 2 'KOZPhotoDetailViewController'
 shows 2 'label "후기사진 (3/4)"'
 shows 3 'label "후기사진 (4/4)"'
-shows 4 'KOZReviewMenuViewController "후기 312개"'
+shows 4 'KOZReviewMenuViewController "후기 7개"'
 shows 5 'KOZNewOfferDetailViewController'
 
 # A review's photo opens the gallery; the second page joins as the list scrolls.
@@ -41,7 +43,7 @@ run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' scre
   screen
 refuse 'tap:'
 shows 1 'GalleryViewController'
-shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2024-11-29 · 도톤보리 강 야경이 기억에 남아요."'
+shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2026-11-19 · 도톤보리 강 야경이 기억에 남아요."'
 # An offer with partner reviews and a reservation waiting for its review:
 # two tabs, tapped by their titles, and the write button opens the writer.
 run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 김가이드 후기' screen 'tap review.write' screen

@@ -40,7 +40,7 @@ shows 1 '"오사카 도톤보리 야경 워킹 투어'
 lacks 1 '내 주변' # the results cover the empty state
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
 shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
-shows 2 'row 0.4 "오사카성 기모노 체험' # the second page, asked as the list end shows
+shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
 shows 3 'KOZMainV2ViewController "홈"'
 
 # The empty state, then a typed query after the pause.
@@ -54,7 +54,7 @@ lacks 1 'tabs: '
 lacks 2 '워킹 투어' # nothing is asked while the traveller types
 shows 3 'field "교토"'
 shows 3 'tabs: [전체] | 여행 상품 | 여행 후기'
-shows 3 '"오사카 도톤보리 야경 워킹 투어'
+shows 3 '"교토 하루 가이드 투어'
 refuse '교토' "$work/traveler.log"
 
 # A recommended keyword is searched at once; the near-me row is named (its
@@ -89,11 +89,11 @@ shows 1 'row 1.0 "여행 상품"'
 shows 1 '"여행 상품 더보기"'
 lacks 1 '"오사카 일본"' # the all-results list places no place row
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
-shows 2 'row 0.4 "오사카성 기모노 체험'
+shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어'
 shows 3 'KOZNewOfferDetailViewController'
 shows 3 'label "상품번호: 101"'
 shows 4 'tabs: 전체 | 여행 상품 | [여행 후기]'
-shows 4 '가이드님 설명이 재미있어서'
+shows 4 '가이드님 설명이 재미있었고'
 
 # The end of the all-results list: the offers are paged there, and the
 # search is rated, after which the question leaves the list. The query

@@ -1,5 +1,7 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tools/fixture-api/world/FixtureWorld.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -188,6 +190,9 @@ struct Insert {
 };
 
 struct Route {
+    // Rendered by the world's route of the same request; the route adds
+    // what the traveller's held documents put into it, and its effects.
+    bool world = false;
     Answer answer;
     std::optional<Answer> signedIn;
     std::vector<QueryVariant> byQuery;
@@ -206,11 +211,19 @@ std::optional<std::string> imageType(const std::string& name) {
     return std::nullopt;
 }
 
+// {{host}} inside texts: answers that carry whole addresses of this server.
+void withHost(std::string& body, const std::string& host) {
+    static const std::string marker = "{{host}}";
+    for (auto at = body.find(marker); at != std::string::npos; at = body.find(marker, at + host.size()))
+        body.replace(at, marker.size(), host);
+}
+
 }  // namespace
 
 struct FixtureState::Impl {
     std::filesystem::path folder;
     std::map<std::string, Route> routes;
+    FixtureWorld world;
     std::map<std::string, Json> documents;
     // The files as written, answered as they stand while nothing changed
     // them, so an untouched answer is the fixture byte for byte.
@@ -312,7 +325,11 @@ struct FixtureState::Impl {
             }
         }
         const bool perID = value.is_object() && value.contains("detail");
-        if (perID) {
+        route.world = value.is_object() && value.value("world", false);
+        if (route.world) {
+            if (value.contains("file") || perID || value.contains("query") || value.contains("signedIn"))
+                return fail("route " + key + ": a world route answers from the world alone");
+        } else if (perID) {
             route.detail.emplace();
             if (!readDetail("route " + key, value["detail"], *route.detail)) return false;
         } else if (!readAnswer("route " + key, value, route.answer)) {
@@ -414,6 +431,52 @@ struct FixtureState::Impl {
         return route.answer;
     }
 
+    // Puts the traveller's held parts the route names into `result`; whether any went in.
+    bool insert(const Route& route, Json& result) {
+        bool inserted = false;
+        for (const auto& insert : route.inserts) {
+            auto part = nodesAt(std::as_const(documents[insert.from]), insert.of);
+            if (part.empty()) continue;
+            for (Json* target : nodesAt(result, insert.at)) {
+                if (!target->is_object()) continue;
+                (*target)[insert.member] = *part.front();
+                inserted = true;
+            }
+        }
+        return inserted;
+    }
+
+    // The world's answer to a route it serves, with what the fixture route of
+    // the same pattern adds: the traveller's token asked, the held parts
+    // inserted, and its effects applied when the answer is a success.
+    std::optional<FixtureAnswer> worldAnswer(const FixtureRequest& request, double now, const std::string& key) {
+        auto extras = routes.find(key);
+        const Route* route = extras != routes.end() && extras->second.world ? &extras->second : nullptr;
+        FixtureAnswer answer;
+        if (route && route->traveller && !signedIn(request)) {
+            answer.status = 401;
+            answer.body = kSignInRequired;
+            return answer;
+        }
+        WorldRequest asked{request.method, request.path, request.fields, {}, now, signedIn(request)};
+        auto rendered = world.answer(std::move(asked));
+        if (!rendered) return std::nullopt;
+        answer.status = rendered->status;
+        answer.body = std::move(rendered->body);
+        if (route && answer.status < 300) {
+            Json result = Json::parse(answer.body, nullptr, false);
+            Context context{.segment = request.path.substr(request.path.rfind('/') + 1),
+                            .fields = &request.fields,
+                            .now = now,
+                            .serial = std::to_string(++serial),
+                            .answer = &result};
+            for (const auto& effect : route->effects) apply(effect, context);
+            if (signedIn(request) && insert(*route, result)) answer.body = result.dump();
+        }
+        withHost(answer.body, request.host);
+        return answer;
+    }
+
     // The list entry of the id `id` in the detail's lists; none when no list holds it.
     const Json* entryOf(const Detail& detail, const std::string& id) {
         for (const auto& [document, path] : detail.from)
@@ -508,10 +571,18 @@ struct FixtureState::Impl {
                 Json values = Json::array();
                 if (effect.entryOf.empty()) {
                     if (auto value = render(effect.value, context)) values.push_back(std::move(*value));
-                } else if (auto route = routes.find(effect.entryOf); route != routes.end() && route->second.detail) {
+                } else if (auto route = routes.find(effect.entryOf);
+                           route != routes.end() && (route->second.detail || route->second.world)) {
                     for (const std::string& id : wantedTexts(effect.equals, context)) {
-                        const Json* entry = entryOf(*route->second.detail, id);
-                        if (!entry) continue;
+                        std::optional<Json> card;
+                        if (route->second.world) {
+                            auto found = world.offerCard(id);
+                            if (found) card = Json::parse(found->dump());
+                        } else if (const Json* listed = entryOf(*route->second.detail, id)) {
+                            card = *listed;
+                        }
+                        if (!card) continue;
+                        const Json* entry = &*card;
                         auto member = nodesAt(*entry, effect.where);
                         if (effect.where.empty() || (!member.empty() && textOf(*member.front()) == effect.is))
                             values.push_back(*entry);
@@ -581,8 +652,13 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
     for (const auto& [key, route] : impl_->routes)
         for (const auto& effect : route.effects)
             if (loaded && !effect.entryOf.empty() &&
-                (!impl_->routes.contains(effect.entryOf) || !impl_->routes[effect.entryOf].detail))
+                (!impl_->routes.contains(effect.entryOf) ||
+                 (!impl_->routes[effect.entryOf].detail && !impl_->routes[effect.entryOf].world)))
                 loaded = impl_->fail("route " + key + ": entryOf names no detail route " + effect.entryOf);
+    if (loaded) loaded = impl_->world.load(folder, impl_->error);
+    for (const auto& [key, route] : impl_->routes)
+        if (loaded && route.world && !impl_->world.routes().contains(key))
+            loaded = impl_->fail("route " + key + " is a world route the world does not serve");
     if (loaded && impl_->hold(Json("session.json"))) {
         const auto& session = impl_->documents["session.json"];
         auto token = nodesAt(session, "data.api_client.token");
@@ -600,6 +676,13 @@ bool FixtureState::isTraveller(const std::string& token) const {
 std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
     std::lock_guard guard(impl_->lock);
     const auto [route, segment] = impl_->find(request.method, request.path);
+    // The world answers what it serves, but for a fixture of this very path
+    // (an offer not yet in the catalogue).
+    std::string worldKey;
+    std::vector<std::string> segments;
+    const bool exactFixture = route && !route->world && impl_->routes.contains(request.method + " " + request.path);
+    if (!exactFixture && impl_->world.routes().find(request.method, request.path, segments, &worldKey))
+        return impl_->worldAnswer(request, now, worldKey);
     if (!route) return std::nullopt;
     FixtureAnswer answer;
     if (route->photo) {
@@ -640,23 +723,9 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     if (!result) result = first;
     const std::string& name = impl_->pick(*route, request).document;
     bool asWritten = !route->detail && !impl_->changed.contains(name) && *result == impl_->documents[name];
-    if (impl_->signedIn(request)) {
-        for (const auto& insert : route->inserts) {
-            auto part = nodesAt(std::as_const(impl_->documents[insert.from]), insert.of);
-            if (part.empty()) continue;
-            for (Json* target : nodesAt(*result, insert.at)) {
-                if (!target->is_object()) continue;
-                (*target)[insert.member] = *part.front();
-                asWritten = false;
-            }
-        }
-    }
+    if (impl_->signedIn(request) && impl_->insert(*route, *result)) asWritten = false;
     answer.body = asWritten ? impl_->texts[name] : result->dump();
-    // {{host}} inside texts: answers that carry whole addresses of this server.
-    static const std::string marker = "{{host}}";
-    for (auto at = answer.body.find(marker); at != std::string::npos;
-         at = answer.body.find(marker, at + request.host.size()))
-        answer.body.replace(at, marker.size(), request.host);
+    withHost(answer.body, request.host);
     return answer;
 }
 

@@ -18,6 +18,13 @@
 // with {"room", "event", "data"} sends an event on a room's channel.
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
+// DIR/world/*.json is the catalogue of the marketplace's world, and the
+// routes of tools/fixture-api/world render their answers from it (how it is
+// laid out and how an answer is derived: tools/fixture-api/README.md); the
+// world answers every request it has a route for, but a fixture route of
+// that very path, and a routes.json entry {"world": true, ...} of the same
+// pattern adds its "traveller", "insert" and "effects" as below.
+//
 // DIR/routes.json maps "METHOD /path" (a segment "*" stands for any one
 // segment, "{{segment}}" below; an exact path wins, then a last "*", then one
 // nearer the end) to what answers it: a fixture file name (a

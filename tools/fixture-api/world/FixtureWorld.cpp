@@ -1,0 +1,197 @@
+#include "tools/fixture-api/world/FixtureWorld.h"
+
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr double kSeoulOffset = 9 * 3600.0;
+
+std::vector<std::string> pathSegments(const std::string& path) {
+    std::vector<std::string> segments;
+    std::istringstream items(path);
+    for (std::string segment; std::getline(items, segment, '/');)
+        if (!segment.empty()) segments.push_back(segment);
+    return segments;
+}
+
+// The Seoul calendar day of `now` moved by `offset` days, as the phone's
+// today is in Seoul whatever the machine's own zone.
+std::tm seoulDay(double now, long offset) {
+    const auto seconds = static_cast<std::time_t>(std::floor(now + kSeoulOffset)) + offset * 86400L;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    return parts;
+}
+
+// "{{day:-3}}" or "{{instant:+2 10:00}}" as its value; none for any other text.
+std::optional<WorldJson> dateOf(const std::string& text, double now) {
+    if (!text.starts_with("{{") || !text.ends_with("}}")) return std::nullopt;
+    long offset = 0;
+    int hour = 0, minute = 0, used = 0;
+    if (std::sscanf(text.c_str(), "{{day:%ld}}%n", &offset, &used) == 1 && static_cast<std::size_t>(used) == text.size())
+        return WorldJson(worldDay(now, offset));
+    if (std::sscanf(text.c_str(), "{{instant:%ld %d:%d}}%n", &offset, &hour, &minute, &used) == 3 &&
+        static_cast<std::size_t>(used) == text.size()) {
+        std::tm parts = seoulDay(now, offset);
+        parts.tm_hour = hour;
+        parts.tm_min = minute;
+        parts.tm_sec = 0;
+        return WorldJson(static_cast<std::int64_t>(timegm(&parts) - static_cast<std::time_t>(kSeoulOffset)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WorldRequest::field(const std::string& name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name && !value.empty()) return value;
+    return std::nullopt;
+}
+
+std::vector<std::string> WorldRequest::values(const std::string& name) const {
+    std::vector<std::string> all;
+    for (const auto& [key, value] : fields)
+        if (key == name && !value.empty()) all.push_back(value);
+    return all;
+}
+
+long WorldRequest::number(const std::string& name, long fallback) const {
+    const auto text = field(name);
+    if (!text) return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text->c_str(), &end, 10);
+    return end != text->c_str() && *end == '\0' ? value : fallback;
+}
+
+void WorldRoutes::add(const std::string& key, WorldRender render) { routes_[key] = std::move(render); }
+
+std::vector<std::string> WorldRoutes::keys() const {
+    std::vector<std::string> all;
+    for (const auto& [key, render] : routes_) all.push_back(key);
+    return all;
+}
+
+const WorldRender* WorldRoutes::find(const std::string& method, const std::string& path,
+                                     std::vector<std::string>& segments, std::string* matchedKey) const {
+    const auto asked = pathSegments(path);
+    const WorldRender* best = nullptr;
+    long bestStars = -1;
+    for (const auto& [key, render] : routes_) {
+        const auto space = key.find(' ');
+        if (key.substr(0, space) != method) continue;
+        const auto pattern = pathSegments(key.substr(space + 1));
+        if (pattern.size() != asked.size()) continue;
+        std::vector<std::string> captured;
+        bool matches = true;
+        for (std::size_t i = 0; matches && i < pattern.size(); ++i) {
+            if (pattern[i] == "*") captured.push_back(asked[i]);
+            else matches = pattern[i] == asked[i];
+        }
+        const long stars = static_cast<long>(captured.size());
+        if (matches && (!best || stars < bestStars)) {
+            best = &render;
+            bestStars = stars;
+            segments = std::move(captured);
+            if (matchedKey) *matchedKey = key;
+        }
+    }
+    return best;
+}
+
+bool FixtureWorld::load(const std::filesystem::path& folder, std::string& error) {
+    const auto world = folder / "world";
+    if (!std::filesystem::is_directory(world)) return true;
+    registerWorldRoutes(routes_);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(world))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream stream(file, std::ios::binary);
+        std::ostringstream text;
+        text << stream.rdbuf();
+        auto domain = WorldJson::parse(text.str(), nullptr, false);
+        if (!stream || !domain.is_object()) {
+            error = "world/" + file.filename().string() + " is not a JSON object";
+            return false;
+        }
+        for (auto& [member, value] : domain.items()) {
+            if (catalogue_.contains(member)) {
+                error = "world/" + file.filename().string() + " states " + member + ", which another file states";
+                return false;
+            }
+            catalogue_[member] = std::move(value);
+        }
+    }
+    return true;
+}
+
+bool FixtureWorld::serves(const std::string& method, const std::string& path) const {
+    std::vector<std::string> segments;
+    return routes_.find(method, path, segments) != nullptr;
+}
+
+std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
+    const WorldRender* render = routes_.find(request.method, request.path, request.segments);
+    if (!render) return std::nullopt;
+    Answer answer;
+    auto body = (*render)(request, *this);
+    if (!body) {
+        answer.status = 404;
+        answer.body = notFoundEnvelope().dump();
+        return answer;
+    }
+    if (body->contains("result") && (*body)["result"].contains("status") && (*body)["result"]["status"].is_number())
+        answer.status = (*body)["result"]["status"].get<int>();
+    renderWorldDates(*body, request.now);
+    answer.body = body->dump();
+    return answer;
+}
+
+const WorldJson* FixtureWorld::find(const std::string& domain, const std::string& key, const std::string& value) const {
+    auto list = catalogue_.find(domain);
+    if (list == catalogue_.end() || !list->is_array()) return nullptr;
+    for (const auto& entry : *list)
+        if (entry.is_object() && entry.contains(key) && worldText(entry[key]) == value) return &entry;
+    return nullptr;
+}
+
+std::vector<const WorldJson*> FixtureWorld::select(const std::string& domain,
+                                                   const std::function<bool(const WorldJson&)>& keep) const {
+    std::vector<const WorldJson*> chosen;
+    auto list = catalogue_.find(domain);
+    if (list == catalogue_.end() || !list->is_array()) return chosen;
+    for (const auto& entry : *list)
+        if (entry.is_object() && keep(entry)) chosen.push_back(&entry);
+    return chosen;
+}
+
+std::optional<WorldJson> FixtureWorld::offerCard(const std::string& id) const {
+    const WorldJson* offer = find("offers", "id", id);
+    if (!offer) return std::nullopt;
+    return renderOfferCard(*this, *offer);
+}
+
+std::string worldDay(double now, long offset) {
+    const std::tm parts = seoulDay(now, offset);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    return text;
+}
+
+void renderWorldDates(WorldJson& value, double now) {
+    if (value.is_string()) {
+        if (auto date = dateOf(value.get<std::string>(), now)) value = std::move(*date);
+        return;
+    }
+    if (value.is_structured())
+        for (auto& member : value) renderWorldDates(member, now);
+}

@@ -1,0 +1,96 @@
+// The offers: lists filtered and paged as asked, a page per id, its reviews,
+// and which tabs a place shows, all from the catalogue's offers.
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <algorithm>
+
+namespace {
+
+// The category chips of a list: every category the place holds, with how
+// many of the list's offers each has.
+WorldJson categoryCounts(const FixtureWorld& world, OfferFilter filter) {
+    filter.categories.clear();
+    const auto offers = worldOffers(world, filter);
+    WorldJson chips = WorldJson::array();
+    for (const auto& category : world.catalogue().value("categories", WorldJson::array())) {
+        long count = 0;
+        for (const WorldJson* offer : offers) count += offer->value("category", std::string()) == category.value("code", std::string());
+        if (count > 0) chips.push_back({{"name", category["name"]}, {"code", category["code"]}, {"count", count}});
+    }
+    return chips;
+}
+
+// The tag chips of a list: every tag of the offers it holds without a tag chosen.
+WorldJson tagsOf(const FixtureWorld& world, OfferFilter filter) {
+    filter.tags.clear();
+    WorldJson tags = WorldJson::array();
+    for (const WorldJson* offer : worldOffers(world, filter))
+        for (const auto& tag : offer->value("tags", WorldJson::array()))
+            if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+    return tags;
+}
+
+std::optional<WorldJson> offerList(const WorldRequest& request, FixtureWorld& world) {
+    const OfferFilter filter = worldOfferFilter(world, request);
+    if (!worldKnowsPlaces(world, filter)) return std::nullopt;
+    const auto offers = worldOffers(world, filter, request.field("order"));
+    const auto page = worldPageOf(renderOfferCards(world, offers), request, 4);
+    long instant = 0;
+    for (const WorldJson* offer : offers) instant += offer->value("instant_booking", true);
+    WorldJson data = {{"offers", page.items}, {"categories", categoryCounts(world, filter)},
+                      {"offers_parent", renderOffersParent(world, filter)}, {"pagination", page.pagination},
+                      {"tags", tagsOf(world, filter)}, {"ignore_wait_confirm_counts_by_group_category", instant},
+                      {"wished_offer_ids", WorldJson::array()}};
+    if (filter.city || filter.country) data["landmarks"] = renderLandmarks(world, filter);
+    return worldEnvelope(std::move(data));
+}
+
+std::optional<WorldJson> offerPage(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
+    if (!offer) return std::nullopt;
+    return worldEnvelope(renderOfferDetail(world, *offer));
+}
+
+std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
+    if (!offer) return std::nullopt;
+    const auto reviews = worldReviewsOf(world, request.segments.at(0));
+    const bool photosOnly = request.field("photo") == "true";
+    std::vector<WorldJson> listed;
+    WorldJson photos = WorldJson::array();
+    long counts[6] = {};
+    for (const WorldJson* review : reviews) {
+        WorldJson card = renderReview(world, *review);
+        const int score = review->value("score", 0);
+        if (score >= 1 && score <= 5) ++counts[score];
+        if (card.contains("photo")) photos.push_back(card);
+        if (!photosOnly || card.contains("photo")) listed.push_back(std::move(card));
+    }
+    const auto page = worldPageOf(listed, request, 5);
+    WorldJson summaries = WorldJson::array();
+    for (int score = 5; score >= 1; --score) summaries.push_back({{"score", score}, {"count", counts[score]}});
+    WorldJson data = {{"pagination", page.pagination}, {"review_score_summaries", std::move(summaries)},
+                      {"reviews", page.items},
+                      {"photo_reviews", page.pagination["current_page"] == 1 ? photos : WorldJson::array()}};
+    if (offer->contains("guide")) {
+        if (const WorldJson* guide = world.find("guides", "id", worldText((*offer)["guide"])))
+            data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
+    }
+    return worldEnvelope(std::move(data));
+}
+
+// Which tabs a place's page shows: what the catalogue holds there.
+std::optional<WorldJson> checkCategories(const WorldRequest& request, FixtureWorld& world) {
+    const OfferFilter filter = worldOfferFilter(world, request);
+    if (!worldKnowsPlaces(world, filter)) return std::nullopt;
+    return worldEnvelope(worldTabs(world, filter));
+}
+
+}  // namespace
+
+void registerOfferRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/offers", offerList);
+    routes.add("GET /v2/offers/*", offerPage);
+    routes.add("GET /v2/offers/*/reviews", offerReviews);
+    routes.add("GET /v2/offers/check-categories", checkCategories);
+}

@@ -1,0 +1,181 @@
+// The unified search: the places, offers, guides and reviews whose names
+// hold the query, from the catalogue.
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <algorithm>
+
+namespace {
+
+bool holds(const std::string& text, const std::string& words) { return !words.empty() && text.find(words) != std::string::npos; }
+
+// The query marked where it stands in a text, as the search highlights it.
+std::string highlighted(std::string text, const std::string& words) {
+    if (words.empty()) return text;
+    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size() + 9)) {
+        text.replace(at, words.size(), "<em>" + words + "</em>");
+    }
+    return text;
+}
+
+// An offer the query finds: by its title, or the names of its city and country.
+bool found(const FixtureWorld& world, const WorldJson& offer, const std::string& words) {
+    if (words.empty()) return false;
+    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
+    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string())) : nullptr;
+    return holds(offer.value("title", std::string()), words) || (city && holds(city->value("name", std::string()), words)) ||
+           (country && holds(country->value("name", std::string()), words));
+}
+
+// The tours, tickets and activities the query finds (lodgings have their own search).
+std::vector<const WorldJson*> foundOffers(const FixtureWorld& world, const std::string& words) {
+    std::vector<std::string> experiences;
+    for (const WorldJson* category : worldCategoriesOf(world, "experience")) experiences.push_back(category->value("code", std::string()));
+    return world.select("offers", [&](const WorldJson& offer) {
+        return found(world, offer, words) && std::find(experiences.begin(), experiences.end(),
+                                                       offer.value("category", std::string())) != experiences.end();
+    });
+}
+
+WorldJson searchCard(const FixtureWorld& world, const WorldJson& offer, const std::string& words) {
+    const WorldJson card = renderOfferCard(world, offer);
+    const std::string id = worldText(offer["id"]);
+    WorldJson result = {{"id", offer["id"]}, {"title", card["title"]},
+                        {"search_title", highlighted(card["title"].get<std::string>(), words)},
+                        {"search_description", highlighted(offer.value("introduction", std::string()), words)},
+                        {"score", card["score"]}, {"total_traveler_reviews", card["reviews_count"]},
+                        {"main_price", card["main_price"]}};
+    if (card.contains("original_price")) result["original_price"] = card["original_price"];
+    result["main_photo"] = {{"offer_id", offer["id"]},
+                            {"urls", {{"small", "https://{{host}}/photos/offers/" + id + "_s.png"},
+                                      {"medium", "https://{{host}}/photos/offers/" + id + "_m.png"}}}};
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
+        result["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
+    if (card.contains("guide")) {
+        result["guide_id"] = card["guide"]["id"];
+        result["guide"] = {{"id", card["guide"]["id"]}, {"username", card["guide"]["name"]}};
+    }
+    return result;
+}
+
+// The reviews of the offers found; `marked` marks the query in their titles,
+// as the reviews tab shows them (the all-results tab shows titles plain).
+std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string& words, bool photosOnly,
+                                    bool marked = true) {
+    std::vector<WorldJson> reviews;
+    for (const WorldJson* offer : foundOffers(world, words))
+        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"]))) {
+            if (photosOnly && !review->value("photo", false)) continue;
+            WorldJson card = renderReview(world, *review);
+            card["search_title"] = marked ? highlighted(offer->value("title", std::string()), words)
+                                          : offer->value("title", std::string());
+            if (const WorldJson* city = worldCity(world, offer->value("city", std::string())))
+                card["offer"]["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
+            reviews.push_back(std::move(card));
+        }
+    return reviews;
+}
+
+WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
+    WorldJson places = WorldJson::array();
+    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+        if (holds(city.value("name", std::string()), words)) {
+            WorldJson info = renderCityInfo(world, city);
+            info["type"] = "city";
+            info["featured"] = city.value("featured", false);
+            info["hotel_urls"] = {{"ios", "https://{{host}}/hotels/" + city.value("key_name", std::string())}};
+            places.push_back(std::move(info));
+        }
+    for (const auto& country : world.catalogue().value("countries", WorldJson::array())) {
+        bool named = holds(country.value("name", std::string()), words);
+        for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+            named = named || (city.value("country", std::string()) == country.value("key_name", std::string()) &&
+                              holds(city.value("name", std::string()), words));
+        if (!named) continue;
+        WorldJson info = renderCountryInfo(country);
+        info["type"] = "country";
+        info["featured"] = country.value("featured", false);
+        info["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png"}}}};
+        places.push_back(std::move(info));
+    }
+    return places;
+}
+
+WorldJson foundGuides(const FixtureWorld& world, const std::vector<const WorldJson*>& offers) {
+    WorldJson guides = WorldJson::array();
+    for (const auto& guide : world.catalogue().value("guides", WorldJson::array())) {
+        long count = 0;
+        for (const WorldJson* offer : offers) count += worldText(offer->value("guide", WorldJson())) == worldText(guide["id"]);
+        if (count == 0) continue;
+        OfferFilter own;
+        own.guide = worldText(guide["id"]);
+        const std::string id = worldText(guide["id"]);
+        guides.push_back({{"id", guide["id"]}, {"username", guide["name"]}, {"job", guide.value("job", std::string())},
+                          {"offers_count", static_cast<long>(worldOffers(world, own).size())}, {"newbie", false},
+                          {"kozuna_guide", true},
+                          {"profile_image_urls", {{"small", "https://{{host}}/photos/offers/guide_" + id + "_s.png"},
+                                                  {"large", "https://{{host}}/photos/offers/guide_" + id + "_l.png"}}}});
+    }
+    return guides;
+}
+
+// The searches that narrow the query: the query with a tag of what it finds.
+WorldJson suggestions(const FixtureWorld& world, const std::vector<const WorldJson*>& offers, const std::string& words) {
+    WorldJson queries = WorldJson::array();
+    if (words.empty()) {
+        for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+            if (city.value("popular", false) && queries.size() < 3) queries.push_back(city["name"]);
+        return queries;
+    }
+    for (const WorldJson* offer : offers)
+        for (const auto& tag : offer->value("tags", WorldJson::array())) {
+            WorldJson query = words + " " + tag.get<std::string>();
+            if (queries.size() < 3 && std::find(queries.begin(), queries.end(), query) == queries.end()) queries.push_back(query);
+        }
+    return queries;
+}
+
+std::optional<WorldJson> search(const WorldRequest& request, FixtureWorld& world) {
+    const std::string words = request.field("query").value_or("");
+    const auto offers = foundOffers(world, words);
+    std::vector<WorldJson> cards;
+    for (const WorldJson* offer : offers) cards.push_back(searchCard(world, *offer, words));
+    const auto page = worldPageOf(cards, request, 3);
+    WorldJson reviews = WorldJson::array();
+    for (auto& review : foundReviews(world, words, false, false))
+        if (reviews.size() < 3) reviews.push_back(std::move(review));
+    WorldJson data = {{"query", words}, {"pagination", page.pagination}, {"locations", foundPlaces(world, words)},
+                      {"offers", page.items}, {"guides", foundGuides(world, offers)}, {"reviews", std::move(reviews)},
+                      {"photo_reviews", WorldJson::array()}, {"suggested_queries", suggestions(world, offers, words)}};
+    WorldJson priority = WorldJson::array();
+    for (const char* part : {"locations", "offers", "guides", "reviews", "suggested_queries"})
+        if (!data[part].empty()) priority.push_back(part);
+    data["priority"] = std::move(priority);
+    return worldEnvelope(std::move(data));
+}
+
+std::optional<WorldJson> searchReviews(const WorldRequest& request, FixtureWorld& world, bool photosOnly) {
+    const std::string words = request.field("query").value_or("");
+    const auto page = worldPageOf(foundReviews(world, words, photosOnly), request, 5);
+    WorldJson data = {{"query", words}, {"pagination", page.pagination}};
+    if (photosOnly) {
+        data["photo_reviews"] = page.items;
+    } else {
+        // The first page leads with the photos of the reviews found.
+        data["reviews"] = page.items;
+        data["photo_reviews"] = WorldJson::array();
+        if (page.pagination["current_page"] == 1)
+            for (auto& review : foundReviews(world, words, true)) data["photo_reviews"].push_back(std::move(review));
+    }
+    return worldEnvelope(std::move(data));
+}
+
+}  // namespace
+
+void registerSearchRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/search", search);
+    routes.add("GET /v2/search/*", search);
+    routes.add("GET /v2/search/reviews",
+               [](const WorldRequest& request, FixtureWorld& world) { return searchReviews(request, world, false); });
+    routes.add("GET /v2/search/photo-reviews",
+               [](const WorldRequest& request, FixtureWorld& world) { return searchReviews(request, world, true); });
+}

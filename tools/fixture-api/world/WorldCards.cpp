@@ -1,0 +1,390 @@
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string groupedNumber(long amount) {
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    for (long at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return (amount < 0 ? "-" : "") + digits;
+}
+
+// A photo of this server (GET /photos/offers/* serves it) in the sizes a
+// card and a gallery ask.
+WorldJson photoURLs(const std::string& name) {
+    const std::string base = "https://{{host}}/photos/offers/" + name;
+    return {{"original", base + "_o.png"}, {"large", base + "_l.png"}, {"medium", base + "_m.png"}};
+}
+
+WorldJson landscapeOf(const std::string& name) { return {{"urls", {{"medium", "https://{{host}}/photos/offers/" + name + "_m.png"}}}}; }
+
+WorldJson categoryInfo(const FixtureWorld& world, const WorldJson& offer) {
+    const std::string code = offer.value("category", std::string());
+    const WorldJson* category = worldCategory(world, code);
+    return {{"name", category ? category->value("name", std::string()) : code}, {"code", code}};
+}
+
+// The score and count every card and page of an offer shows: its reviews'.
+std::pair<double, long> reviewStats(const FixtureWorld& world, const WorldJson& offer) {
+    const auto reviews = worldReviewsOf(world, worldText(offer["id"]));
+    if (reviews.empty()) return {0.0, 0};
+    double sum = 0;
+    for (const WorldJson* review : reviews) sum += review->value("score", 0.0);
+    return {std::round(sum / static_cast<double>(reviews.size()) * 10) / 10, static_cast<long>(reviews.size())};
+}
+
+long priceOf(const WorldJson& offer) { return offer.value("price", 0L); }
+
+}  // namespace
+
+std::string worldText(const WorldJson& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+WorldJson notFoundEnvelope() {
+    return {{"result", {{"status", 404}, {"message", "요청하신 정보를 찾을 수 없습니다."}, {"code", 0}}}, {"data", nullptr}};
+}
+
+WorldJson worldEnvelope(WorldJson data) {
+    return {{"result", {{"status", 200}, {"message", ""}, {"code", 0}}}, {"data", std::move(data)}};
+}
+
+WorldJson worldPrice(long amount) {
+    return {{"amount", amount}, {"currency_code", "KRW"}, {"currency_symbol", "₩"}, {"krw_amount", amount},
+            {"present", "₩ " + groupedNumber(amount)}};
+}
+
+WorldPage worldPageOf(const std::vector<WorldJson>& items, const WorldRequest& request, long per) {
+    per = std::max(1L, request.number("per", per));
+    const long total = static_cast<long>(items.size());
+    const long pages = std::max(1L, (total + per - 1) / per);
+    const long page = std::max(1L, request.number("page", 1));
+    WorldPage result;
+    for (long at = (page - 1) * per; at < std::min(total, page * per); ++at) result.items.push_back(items[static_cast<std::size_t>(at)]);
+    result.pagination = {{"current_page", page}, {"total_pages", pages}, {"total_count", total}};
+    return result;
+}
+
+std::vector<const WorldJson*> worldCategoriesOf(const FixtureWorld& world, const std::string& group) {
+    return world.select("categories", [&](const WorldJson& category) {
+        for (const auto& member : category.value("groups", WorldJson::array()))
+            if (member == group) return true;
+        return false;
+    });
+}
+
+OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& request) {
+    OfferFilter filter;
+    filter.country = request.field("country");
+    filter.city = request.field("city");
+    filter.categories = request.values("categories[]");
+    if (filter.categories.empty())
+        if (auto group = request.field("group_category"))
+            for (const WorldJson* category : worldCategoriesOf(world, *group))
+                filter.categories.push_back(category->value("code", std::string()));
+    filter.theme = request.field("theme_id");
+    filter.landmark = request.field("landmarks[]");
+    if (!filter.landmark) filter.landmark = request.field("landmark_id");
+    filter.guide = request.field("guide_id");
+    filter.tags = request.values("tags[]");
+    filter.instantOnly = request.field("ignore_wait_confirm") == "true";
+    return filter;
+}
+
+bool worldKnowsPlaces(const FixtureWorld& world, const OfferFilter& filter) {
+    if (filter.country && !worldCountry(world, *filter.country)) return false;
+    if (filter.city && !worldCity(world, *filter.city)) return false;
+    return !filter.landmark || world.find("landmarks", "key_name", *filter.landmark) ||
+           world.find("landmarks", "id", *filter.landmark);
+}
+
+std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const OfferFilter& filter,
+                                          const std::optional<std::string>& order) {
+    const WorldJson* landmark = nullptr;
+    if (filter.landmark) {
+        landmark = world.find("landmarks", "key_name", *filter.landmark);
+        if (!landmark) landmark = world.find("landmarks", "id", *filter.landmark);
+    }
+    auto offers = world.select("offers", [&](const WorldJson& offer) {
+        const auto contains = [&](const char* list, const std::string& value) {
+            for (const auto& item : offer.value(list, WorldJson::array()))
+                if (worldText(item) == value) return true;
+            return false;
+        };
+        if (filter.city && offer.value("city", std::string()) != *filter.city) return false;
+        if (filter.country && worldCountryOf(world, offer) != *filter.country) return false;
+        if (!filter.categories.empty() &&
+            std::find(filter.categories.begin(), filter.categories.end(), offer.value("category", std::string())) ==
+                filter.categories.end())
+            return false;
+        if (filter.theme && !contains("themes", *filter.theme)) return false;
+        for (const auto& tag : filter.tags)
+            if (!contains("tags", tag)) return false;
+        if (filter.instantOnly && !offer.value("instant_booking", true)) return false;
+        if (filter.landmark && (!landmark || !contains("landmarks", landmark->value("key_name", std::string()))))
+            return false;
+        return !filter.guide || worldText(offer.value("guide", WorldJson())) == *filter.guide;
+    });
+    if (order == "price") {
+        std::stable_sort(offers.begin(), offers.end(),
+                         [&](const WorldJson* a, const WorldJson* b) { return priceOf(*a) < priceOf(*b); });
+    } else if (order == "reviews" || order == "popular") {
+        std::stable_sort(offers.begin(), offers.end(), [&](const WorldJson* a, const WorldJson* b) {
+            return reviewStats(world, *a).second > reviewStats(world, *b).second;
+        });
+    } else if (order == "score") {
+        std::stable_sort(offers.begin(), offers.end(), [&](const WorldJson* a, const WorldJson* b) {
+            return reviewStats(world, *a).first > reviewStats(world, *b).first;
+        });
+    } else if (order == "recent") {
+        std::stable_sort(offers.begin(), offers.end(), [](const WorldJson* a, const WorldJson* b) {
+            return a->value("id", 0L) > b->value("id", 0L);
+        });
+    }
+    return offers;
+}
+
+namespace {
+
+// Whether a thing of `cityKey` lies in the filter's place.
+bool inPlace(const FixtureWorld& world, const OfferFilter& filter, const std::string& cityKey) {
+    const WorldJson* city = worldCity(world, cityKey);
+    return city && (!filter.city || *filter.city == cityKey) &&
+           (!filter.country || *filter.country == city->value("country", std::string()));
+}
+
+}  // namespace
+
+std::vector<const WorldJson*> worldHotels(const FixtureWorld& world, const OfferFilter& filter) {
+    return world.select("hotels", [&](const WorldJson& hotel) { return inPlace(world, filter, hotel.value("city", std::string())); });
+}
+
+WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
+    const auto has = [&](const std::string& group) {
+        OfferFilter inGroup = filter;
+        inGroup.categories.clear();
+        for (const WorldJson* category : worldCategoriesOf(world, group))
+            inGroup.categories.push_back(category->value("code", std::string()));
+        return !worldOffers(world, inGroup).empty();
+    };
+    return {{"experience_tab_exposure", has("experience")}, {"hot_deal_tab_exposure", has("hotdeal")},
+            {"hotels_tab_exposure", !worldHotels(world, filter).empty()}, {"accommodation_tab_exposure", has("lodging")}};
+}
+
+WorldJson renderLandmarks(const FixtureWorld& world, const OfferFilter& filter) {
+    WorldJson landmarks = WorldJson::array();
+    for (const WorldJson* landmark :
+         world.select("landmarks", [&](const WorldJson& entry) { return inPlace(world, filter, entry.value("city", std::string())); }))
+        landmarks.push_back(renderLandmark(world, *landmark));
+    return landmarks;
+}
+
+const WorldJson* worldCity(const FixtureWorld& world, const std::string& key) { return world.find("cities", "key_name", key); }
+const WorldJson* worldCountry(const FixtureWorld& world, const std::string& key) {
+    return world.find("countries", "key_name", key);
+}
+const WorldJson* worldCategory(const FixtureWorld& world, const std::string& code) {
+    return world.find("categories", "code", code);
+}
+
+std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer) {
+    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
+    return city ? city->value("country", std::string()) : std::string();
+}
+
+std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID) {
+    return world.select("reviews", [&](const WorldJson& review) { return worldText(review.value("offer", WorldJson())) == offerID; });
+}
+
+WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
+    const std::string id = worldText(offer["id"]);
+    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
+    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string())) : nullptr;
+    const WorldJson* category = worldCategory(world, offer.value("category", std::string()));
+    const auto [score, reviews] = reviewStats(world, offer);
+    WorldJson card = {{"id", offer["id"]},
+                      {"title", offer.value("title", std::string())},
+                      {"type", category ? category->value("type", std::string("tour")) : std::string("tour")},
+                      {"city", offer.value("city", std::string())},
+                      {"city_name", city ? city->value("name", std::string()) : std::string()},
+                      {"country", country ? country->value("key_name", std::string()) : std::string()},
+                      {"country_name", country ? country->value("name", std::string()) : std::string()},
+                      {"score", score},
+                      {"reviews_count", reviews},
+                      {"ignore_wait_confirm", offer.value("instant_booking", true)},
+                      {"instant_booking", offer.value("instant_booking", true)},
+                      {"duration", offer.value("duration", std::string())},
+                      {"main_price", worldPrice(priceOf(offer))}};
+    if (offer.contains("original_price")) card["original_price"] = worldPrice(offer.value("original_price", 0L));
+    WorldJson photos = WorldJson::array();
+    for (long n = 1; n <= offer.value("photos", 1L); ++n)
+        photos.push_back({{"urls", photoURLs(n == 1 ? id : id + "-" + std::to_string(n))}, {"offer_id", offer["id"]}});
+    card["photos"] = std::move(photos);
+    card["category_info"] = categoryInfo(world, offer);
+    if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson()))))
+        card["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
+    return card;
+}
+
+std::vector<WorldJson> renderOfferCards(const FixtureWorld& world, const std::vector<const WorldJson*>& offers) {
+    std::vector<WorldJson> cards;
+    for (const WorldJson* offer : offers) cards.push_back(renderOfferCard(world, *offer));
+    return cards;
+}
+
+WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
+    WorldJson page = renderOfferCard(world, offer);
+    const WorldJson* category = worldCategory(world, offer.value("category", std::string()));
+    const auto text = [&](const char* from, const char* to) {
+        if (offer.contains(from)) page[to] = offer[from];
+    };
+    text("subtitle", "subtitle");
+    text("introduction", "introduction");
+    text("includes", "including_service");
+    text("excludes", "excluding_service");
+    text("attention", "attention");
+    if (offer.contains("video")) page["video"] = {{"embed_url", offer["video"]}};
+    if (category) {
+        page["cancel_policy"] = category->value("cancel_policy", std::string());
+        page["price_description"] = category->value("price_description", std::string());
+    }
+    page["refundable"] = true;
+    page["categories"] = WorldJson::array({categoryInfo(world, offer)});
+    page["languages"] = WorldJson::array({{{"name", "한국어"}, {"code", "ko"}}});
+    page["prices"] = WorldJson::array({worldPrice(priceOf(offer))});
+    page["prices"][0]["id"] = offer.value("id", 0L) * 10 + 1;
+    page["prices"][0]["type"] = "adult";
+    page["prices"][0]["min_travelers"] = 1;
+    page["prices"][0]["max_travelers"] = 10;
+    page["allow_quick_reservation"] = offer.value("instant_booking", true);
+    page["price_guarantee"] = true;
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
+        page["city_infos"] = WorldJson::array({{{"key_name", city->value("key_name", std::string())}, {"name", city->value("name", std::string())}}});
+        if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
+            page["country_info"] = {{"key_name", country->value("key_name", std::string())}, {"name", country->value("name", std::string())}};
+    }
+    if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson())))) {
+        page["guide_id"] = (*guide)["id"];
+        page["guide"] = renderGuide(*guide);
+    }
+    // Only what meets at a time and a place says so: a tour's meeting.
+    if (offer.contains("meeting")) {
+        const WorldJson& meeting = offer["meeting"];
+        if (meeting.contains("time")) page["meeting_time"] = meeting["time"];
+        if (meeting.contains("point")) page["meeting_point"] = meeting["point"];
+        if (meeting.contains("extra")) page["meeting_time_extra"] = meeting["extra"];
+        if (meeting.contains("lat"))
+            page["location"] = {{"lat", meeting["lat"]}, {"lng", meeting.value("lng", 0.0)},
+                                {"name", meeting.value("point", std::string())},
+                                {"meeting_point", meeting.value("place", meeting.value("point", std::string()))}};
+    }
+    if (offer.contains("courses")) {
+        WorldJson courses = WorldJson::array();
+        long position = 0;
+        for (const auto& course : offer["courses"]) {
+            ++position;
+            courses.push_back({{"id", offer.value("id", 0L) * 10 + position}, {"offer_id", offer["id"]}, {"position", position},
+                               {"title", course.value("title", std::string())}, {"description", course.value("description", std::string())},
+                               {"duration_hour", course.value("hours", std::string())}});
+        }
+        page["courses"] = std::move(courses);
+    }
+    WorldJson reviews = WorldJson::array();
+    for (const WorldJson* review : worldReviewsOf(world, worldText(offer["id"])))
+        if (reviews.size() < 3) reviews.push_back(renderReview(world, *review));
+    // The page recommends the other offers of its city.
+    OfferFilter sameCity;
+    sameCity.city = offer.value("city", std::string());
+    WorldJson recommended = WorldJson::array();
+    for (const WorldJson* other : worldOffers(world, sameCity))
+        if ((*other)["id"] != offer["id"] && recommended.size() < 4) recommended.push_back(renderOfferCard(world, *other));
+    return {{"offer", std::move(page)}, {"reviews", std::move(reviews)}, {"istanbul_reviews", WorldJson::array()},
+            {"banners", WorldJson::array()}, {"recommend_offers", std::move(recommended)}, {"hotels", WorldJson::array()}};
+}
+
+WorldJson renderCountryInfo(const WorldJson& country) {
+    WorldJson info = {{"id", country["id"]}, {"key_name", country.value("key_name", std::string())},
+                      {"name", country.value("name", std::string())}, {"name_en", country.value("name_en", std::string())}};
+    if (country.value("featured", false)) info["featured"] = true;
+    return info;
+}
+
+WorldJson renderCityInfo(const FixtureWorld& world, const WorldJson& city) {
+    const std::string key = city.value("key_name", std::string());
+    WorldJson info = {{"id", city["id"]}, {"key_name", key}, {"name", city.value("name", std::string())},
+                      {"name_en", city.value("name_en", std::string())}};
+    if (const WorldJson* country = worldCountry(world, city.value("country", std::string()))) {
+        info["country_key_name"] = country->value("key_name", std::string());
+        info["country_name"] = country->value("name", std::string());
+        info["country_info"] = renderCountryInfo(*country);
+    }
+    if (city.contains("ufi")) info["ufi"] = city["ufi"];
+    if (city.value("featured", false)) info["featured"] = true;
+    info["landscape"] = landscapeOf("city_" + key);
+    return info;
+}
+
+WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark) {
+    OfferFilter filter;
+    filter.landmark = landmark.value("key_name", std::string());
+    return {{"id", landmark["id"]}, {"key_name", landmark.value("key_name", std::string())},
+            {"name", landmark.value("name", std::string())},
+            {"offers_count", static_cast<long>(worldOffers(world, filter).size())},
+            {"landscape", landscapeOf("landmark_" + worldText(landmark["id"]))}};
+}
+
+WorldJson renderReview(const FixtureWorld& world, const WorldJson& review) {
+    const std::string id = worldText(review["id"]);
+    WorldJson card = {{"id", review["id"]}, {"offer_id", review["offer"]}, {"score", review.value("score", 0)},
+                      {"message", review.value("message", std::string())}, {"purpose", review.value("purpose", std::string())},
+                      {"age_group", review.value("age_group", 0)}, {"created_at", review.value("created", WorldJson())},
+                      {"user", review.value("user", WorldJson::object())}};
+    const WorldJson* offer = world.find("offers", "id", worldText(review["offer"]));
+    if (offer)
+        card["offer"] = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
+                         {"preferred_travel_concept", {{"age_group", card["age_group"]}, {"purpose", card["purpose"]}}}};
+    if (review.value("photo", false))
+        card["photo"] = {{"urls", {{"thumb", "https://{{host}}/photos/reviews/" + id + "_t.png"},
+                                   {"small", "https://{{host}}/photos/reviews/" + id + "_t.png"},
+                                   {"medium", "https://{{host}}/photos/reviews/" + id + "_m.png"},
+                                   {"large", "https://{{host}}/photos/reviews/" + id + "_l.png"}}}};
+    if (review.contains("reply") && offer) {
+        const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson())));
+        card["reply"] = {{"id", review.value("id", 0L) + 4000}, {"message", review["reply"]},
+                         {"user", {{"id", guide ? guide->value("user_id", 0) : 0},
+                                   {"username", guide ? guide->value("name", std::string()) : std::string()}}}};
+    }
+    return card;
+}
+
+WorldJson renderHotel(const WorldJson& hotel) {
+    const std::string id = worldText(hotel["hotel_id"]);
+    WorldJson card = hotel;
+    card.erase("city");
+    card["image_url"] = "https://{{host}}/photos/offers/hotel_" + id + ".png";
+    card["link_url"] = "https://{{host}}/partner/hotels/" + hotel.value("city", std::string()) + "/" + id;
+    return card;
+}
+
+WorldJson renderGuide(const WorldJson& guide) {
+    return {{"id", guide["id"]}, {"user_id", guide.value("user_id", 0)}, {"name", guide.value("name", std::string())},
+            {"username", guide.value("username", std::string())}, {"introduction", guide.value("introduction", std::string())},
+            {"allow_message", guide.value("allow_message", false)}};
+}
+
+WorldJson renderOffersParent(const FixtureWorld& world, const OfferFilter& filter) {
+    WorldJson parent = WorldJson::object();
+    const WorldJson* city = filter.city ? worldCity(world, *filter.city) : nullptr;
+    std::string country = filter.country.value_or(city ? city->value("country", std::string()) : std::string());
+    if (const WorldJson* found = worldCountry(world, country)) parent["country_info"] = renderCountryInfo(*found);
+    if (city) parent["city_info"] = renderCityInfo(world, *city);
+    return parent;
+}
+
+void registerWorldRoutes(WorldRoutes& routes) {
+    registerOfferRoutes(routes);
+    registerPlaceRoutes(routes);
+    registerAccommodationRoutes(routes);
+    registerSearchRoutes(routes);
+    registerTravellerRoutes(routes);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// What every route of the world renders from: the envelope, paging, and the
+// one renderer of each thing a list or page shows (an offer's card and page,
+// a place, a landmark, a review, a hotel), so one fact has one source.
+#include "tools/fixture-api/world/FixtureWorld.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A scalar as the text a query would carry.
+std::string worldText(const WorldJson& value);
+WorldJson notFoundEnvelope();
+// {"result": {"status": 200, ...}, "data": data}
+WorldJson worldEnvelope(WorldJson data);
+// A price in won as every answer carries it.
+WorldJson worldPrice(long amount);
+
+// One page of `items` as the request's "page" (from 1) and "per" ask, with
+// the API's pagination block.
+struct WorldPage {
+    WorldJson items = WorldJson::array();
+    WorldJson pagination;
+};
+WorldPage worldPageOf(const std::vector<WorldJson>& items, const WorldRequest& request, long per);
+
+// Which offers a list holds: every condition the request names must hold.
+struct OfferFilter {
+    std::optional<std::string> country;
+    std::optional<std::string> city;
+    std::vector<std::string> categories;  // category codes; empty: all
+    std::optional<std::string> theme;
+    std::optional<std::string> landmark;  // a key name or an id
+    std::optional<std::string> guide;
+    std::vector<std::string> tags;  // every one must be the offer's
+    bool instantOnly = false;
+};
+// The filter of an offer list's query: country, city, categories[] (else
+// the categories of group_category), theme_id, landmarks[] (or
+// landmark_id), guide_id, tags[], ignore_wait_confirm.
+OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& request);
+// The categories of a group ("experience", "hotdeal", "lodging").
+std::vector<const WorldJson*> worldCategoriesOf(const FixtureWorld& world, const std::string& group);
+// The catalogue's offers the filter keeps, in the request's "order"
+// ("price" cheapest first, "popular" and "reviews" most reviewed first,
+// "score", "recent" newest first, else the catalogue's order).
+std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const OfferFilter& filter,
+                                          const std::optional<std::string>& order = std::nullopt);
+// The hotels of the filter's place.
+std::vector<const WorldJson*> worldHotels(const FixtureWorld& world, const OfferFilter& filter);
+// Which of a place's tabs have anything to show: experience, hot deals,
+// hotels and accommodation, as GET /offers/check-categories answers.
+WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter);
+// Whether the filter's places are ones the catalogue holds.
+bool worldKnowsPlaces(const FixtureWorld& world, const OfferFilter& filter);
+
+const WorldJson* worldCity(const FixtureWorld& world, const std::string& key);
+const WorldJson* worldCountry(const FixtureWorld& world, const std::string& key);
+const WorldJson* worldCategory(const FixtureWorld& world, const std::string& code);
+std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer);
+std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID);
+
+WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer);
+// The "data" of GET /offers/<id>.
+WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer);
+std::vector<WorldJson> renderOfferCards(const FixtureWorld& world, const std::vector<const WorldJson*>& offers);
+
+WorldJson renderCountryInfo(const WorldJson& country);
+// A city with its country's keys and its landscape.
+WorldJson renderCityInfo(const FixtureWorld& world, const WorldJson& city);
+WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark);
+// The landmarks of the filter's place.
+WorldJson renderLandmarks(const FixtureWorld& world, const OfferFilter& filter);
+WorldJson renderReview(const FixtureWorld& world, const WorldJson& review);
+WorldJson renderHotel(const WorldJson& hotel);
+WorldJson renderGuide(const WorldJson& guide);
+// A banner or cover: its photo, title and link.
+WorldJson renderBanner(const WorldJson& banner);
+// The place a list answers for: {"country_info", "city_info"}.
+WorldJson renderOffersParent(const FixtureWorld& world, const OfferFilter& filter);
+
+// The routes of each domain; FixtureWorld::load registers them all.
+void registerWorldRoutes(WorldRoutes& routes);
+void registerOfferRoutes(WorldRoutes& routes);
+void registerPlaceRoutes(WorldRoutes& routes);
+void registerAccommodationRoutes(WorldRoutes& routes);
+void registerSearchRoutes(WorldRoutes& routes);
+// The traveller's own data (session, wishes, trips, reviews written,
+// coupons, points, notifications, rooms), in world/Traveller*.cpp.
+void registerTravellerRoutes(WorldRoutes& routes);
