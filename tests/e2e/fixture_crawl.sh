@@ -451,8 +451,9 @@ def check_list(seen):
     its card counts; a score summary adds up to its review count."""
     page, faults = seen.page, []
     # Each offer a list shows is of the place it was asked for (a city of
-    # a country asked).
-    expected = page.place() or seen.opened.node.place
+    # a country asked): the list's own, or for a "더 보기" or a tile the
+    # place of the page it is on (a theme or a banner asks for no place).
+    expected = page.place() or (seen.opened.node.place if seen.opened.kind in ("more", "tile") else None)
     if expected and "CountryCity" not in page.name:
         for text in dict.fromkeys(text for text in seen.rows if PRICE.search(text)):
             others = [other for other in seen.places
