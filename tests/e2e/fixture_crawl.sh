@@ -27,7 +27,7 @@ WORK = os.environ["WORK"]
 MAX_DEPTH = 3
 PAGE_SCROLLS = 8     # a page is walked over at most this many scrolls
 READ_SCROLLS = 2     # a page opened is read over this many, for its facts further down
-WORKERS = 6          # runs side by side (the test asks CTest for as many processors)
+WORKERS = 8          # runs side by side, mostly waiting on the application (about two cores in all)
 ANSWER_SECONDS = 90  # a console command that answers later than this is a fault
 
 # (where, signed in, the commands that open it from the first screen)
