@@ -62,6 +62,9 @@ TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
 PRICE = re.compile(r"₩ ?[\d,]+")
 REVIEWS = re.compile(r"후기 ([\d,]+)개")
 COUNT = re.compile(r"^([\d,]+)개(?:의 (?:상품|여행))?$")
+# A stay's first and last day: "27.01.10 ~ 27.01.12", "12월24일 - 12월26일".
+STAY = re.compile(r"(?:\d{2,4}\.)?(\d{1,2})\.(\d{1,2}) ?[~-] ?(?:\d{2,4}\.)?(\d{1,2})\.(\d{1,2})"
+                  r"|(\d{1,2})월 ?(\d{1,2})일 ?[~-] ?(\d{1,2})월 ?(\d{1,2})일")
 DATE = re.compile(r"(\d{4})(?:년 |-)(\d{2})(?:월 |-)(\d{2})")
 
 
@@ -135,7 +138,11 @@ class Screen:
         name, _, title = self.head.partition(" ")
         self.name, self.title = name, title[1:-1] if title.startswith('"') else ""
         self.texts = [match.group(1) for match in map(TEXT.match, lines) if match and match.group(1)]
-        self.rows = {match["index"]: match["text"] or "" for match in map(CARD.match, lines) if match}
+        # Rows and items by index, the first printed where a row and an item
+        # share one (a list's head row, then the chips of its header).
+        self.rows = {}
+        for match in filter(None, map(CARD.match, lines)):
+            self.rows.setdefault(match["index"], match["text"] or "")
         # (the command that taps it, what it shows, row|item|tile|more)
         self.targets = []
         month = None  # a date picker's days, beneath its month, are no cards
@@ -348,6 +355,16 @@ def review_counts(text):
                                     if re.fullmatch(r"[\d,]+", piece) and PRICE.match(after)]
 
 
+def stay(page):
+    """The first and last day of the stay a page's head row reads, as
+    ((month, day), (month, day)), if it reads one."""
+    match = STAY.search(page.rows.get("0.0", "")) if page else None
+    if not match:
+        return None
+    days = [int(number) for number in match.groups() if number]
+    return (days[0], days[1]), (days[2], days[3])
+
+
 def is_list_row(text):
     """An offer's row in a list: "kind · title · guide · 후기 N개 · price"."""
     return bool(PRICE.search(text) and REVIEWS.search(text) and len(text.split(" · ")) > 3)
@@ -412,8 +429,15 @@ def check_place(seen):
     card of one word names a place)."""
     page, place, asked = seen.page, seen.page.place(), seen.opened.node.place
     if "CountryCity" in page.name:
-        return [f"{seen.card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")"] \
+        faults = [f"{seen.card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")"] \
             if seen.named and place not in seen.text else []
+        # The traveller's dates for the place, where the page the card is on
+        # reads them too.
+        asked_stay, shown_stay = stay(seen.opened.node.screen), stay(page)
+        if asked_stay and shown_stay and asked_stay != shown_stay:
+            faults.append(f"{page.head} \"{page.rows.get('0.0', '')}\" reads other dates than "
+                          f"\"{seen.opened.node.screen.rows.get('0.0', '')}\" it was opened from")
+        return faults
     elsewhere = [other for other in seen.places if other in seen.text and other != place]
     word = seen.named and " · " not in seen.text
     if place not in seen.text and (elsewhere or (asked and place != asked) or (word and not asked)):
