@@ -12,7 +12,7 @@ api="$2"
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
 printf '%s\n' 'open koz://guides/7' 'wait 1' screen scroll 'tap reviewPhoto.1' 'wait 1' screen back \
-  scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen \
+  scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen \
   'open koz://guides/8' 'wait 1' screen 'tap 확인' screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"
@@ -22,8 +22,8 @@ shows 1 'button [img: btn_reviewpicture_close] #guide.close'
 shows 1 'button #guide.message'
 shows 1 'item 1.0/0.0 "오사카 도톤보리 야경 워킹 투어 · ₩ 35,000"'
 shows 2 'GalleryViewController'
-shows 2 'label "후기사진 (2 / 6)"'
-shows 3 'row 4.0 "후기 더 보기"'
+shows 2 'label "후기사진 (2 / 5)"'
+shows 3 '"후기 더 보기"'
 shows 4 'KOZReviewMenuViewController'
 shows 5 'KOZMainV2ViewController'
 shows 6 'message "서버 점검 중입니다. 잠시 후 다시 이용해 주세요."'

@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://themes' screen 'tap 겨울 온천 여행' screen \
+  'open koz://themes' screen 'tap 야경 투어' screen \
   'open koz://experiences' screen scroll screen \
   'open koz://experiences' 'wait 7.2' screen 'tap 1.1/0.2' screen quit >"$work/out" 2>&1
 cat "$work/out"
@@ -18,12 +18,12 @@ cat "$work/out"
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
 
 shown 1 | grep -qxF 'KOZThemeListViewController "테마여행"' || { echo "the theme list did not open"; exit 1; }
-shown 1 | grep -qF '"겨울 온천 여행 · 따뜻한 물에서 쉬어 가는 하루"' || { echo "the first page is missing"; exit 1; }
-shown 1 | grep -qF '"가족 여행 · 아이와 함께하는 일정"' || { echo "the second page did not follow"; exit 1; }
+shown 1 | grep -qF '"야경 투어 · 밤이 더 아름다운 도시들"' || { echo "the first page is missing"; exit 1; }
+shown 1 | grep -qF '"미술관 산책 · 명화 앞에서 듣는 이야기"' || { echo "the second page did not follow"; exit 1; }
 shown 2 | grep -qxF 'KOZOfferListV3ViewController' || { echo "the theme did not open its offers"; exit 1; }
 shown 3 | grep -qxF 'KOZTourTicketViewController' || { echo "the tour-and-ticket home did not open"; exit 1; }
 shown 3 | grep -qF 'item 1.0/0.0 "오사카"' || { echo "the popular cities are missing"; exit 1; }
-shown 4 | grep -qF '"도시의 야경 · 밤이 더 아름다운 도시들"' || { echo "the themes are missing"; exit 1; }
+shown 4 | grep -qF '"야경 투어 · 밤이 더 아름다운 도시들"' || { echo "the themes are missing"; exit 1; }
 shown 4 | grep -qF '#tourTicket.navigation.right' || { echo "the navigation view did not show"; exit 1; }
 shown 5 | grep -qF 'item 1.1/0.2' || { echo "the event banners did not slide"; exit 1; }
 shown 6 | grep -qxF 'KOZHotdealsViewController' || { echo "the second banner did not open its link"; exit 1; }

@@ -12,14 +12,6 @@ OfferFilter lodgingFilter(const WorldRequest& request) {
     return filter;
 }
 
-WorldJson bannersAt(const FixtureWorld& world, const std::string& place) {
-    WorldJson banners = WorldJson::array();
-    for (const WorldJson* banner :
-         world.select("banners", [&](const WorldJson& entry) { return entry.value("place", std::string()) == place; }))
-        banners.push_back(renderBanner(*banner));
-    return banners;
-}
-
 WorldJson hotelCards(const FixtureWorld& world, const OfferFilter& filter) {
     WorldJson hotels = WorldJson::array();
     for (const WorldJson* hotel : worldHotels(world, filter)) hotels.push_back(renderHotel(*hotel));
@@ -90,13 +82,13 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
         if (lodgings.size() < 4) lodgings.push_back(renderOfferCard(world, *offer));
     return worldEnvelope({{"hotel_city_infos", std::move(hotelCities)},
                           {"external_hotel_infos", std::move(searches)},
-                          {"hotel_event_banners", bannersAt(world, "hotel_event")},
-                          {"hotel_main_covers", bannersAt(world, "hotel_cover")},
+                          {"hotel_event_banners", renderBanners(world, "hotel_event")},
+                          {"hotel_main_covers", renderBanners(world, "hotel_cover")},
                           {"hotels", std::move(hotels)},
                           {"lodgings_countries", lodgingCountries(world)},
                           {"lodging_city_infos", citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); })},
-                          {"lodging_event_banners", bannersAt(world, "lodging_event")},
-                          {"lodging_main_covers", bannersAt(world, "lodging_cover")},
+                          {"lodging_event_banners", renderBanners(world, "lodging_event")},
+                          {"lodging_main_covers", renderBanners(world, "lodging_cover")},
                           {"lodging_offers", std::move(lodgings)}});
 }
 
@@ -107,8 +99,8 @@ std::optional<WorldJson> lodgingList(const WorldRequest& request, FixtureWorld& 
     return worldEnvelope({{"offers", page.items}, {"offers_parent", renderOffersParent(world, filter)},
                           {"lodgings_countries", lodgingCountries(world)}, {"pagination", page.pagination},
                           {"wished_offer_ids", WorldJson::array()},
-                          {"lodging_main_banners", bannersAt(world, "lodging_list_main")},
-                          {"lodging_event_banners", bannersAt(world, "lodging_list_event")}});
+                          {"lodging_main_banners", renderBanners(world, "lodging_list_main")},
+                          {"lodging_event_banners", renderBanners(world, "lodging_list_event")}});
 }
 
 std::optional<WorldJson> lodgingOffers(const WorldRequest& request, FixtureWorld& world) {
@@ -139,8 +131,8 @@ std::optional<WorldJson> placeHotels(const WorldRequest& request, FixtureWorld& 
     return worldEnvelope({{"offers_parent", renderOffersParent(world, filter)},
                           {"external_hotel_url", "https://{{host}}/partner/hotels/" + place},
                           {"hotels_count", static_cast<long>(hotels.size())}, {"hotels", std::move(hotels)},
-                          {"offers", std::move(offers)}, {"banners", bannersAt(world, "hotels_top")},
-                          {"lodging_banners", bannersAt(world, "hotels_lodging")}});
+                          {"offers", std::move(offers)}, {"banners", renderBanners(world, "hotels_top")},
+                          {"lodging_banners", renderBanners(world, "hotels_lodging")}});
 }
 
 // What a hotel search offers for its words: the cities, airports and hotels
@@ -181,8 +173,16 @@ WorldJson renderBanner(const WorldJson& banner) {
     WorldJson card = {{"id", banner["id"]}};
     if (banner.contains("title")) card["title"] = banner["title"];
     if (banner.contains("link")) card["link_for_ios"] = banner["link"];
-    card["photos"] = WorldJson::array({{{"urls", {{"ios_medium", photo}, {"medium", photo}}}}});
+    card["photos"] = WorldJson::array({{{"urls", {{"original", photo}, {"large", photo}, {"ios_medium", photo}, {"medium", photo}}}}});
     return card;
+}
+
+WorldJson renderBanners(const FixtureWorld& world, const std::string& place) {
+    WorldJson banners = WorldJson::array();
+    for (const WorldJson* banner :
+         world.select("banners", [&](const WorldJson& entry) { return entry.value("place", std::string()) == place; }))
+        banners.push_back(renderBanner(*banner));
+    return banners;
 }
 
 void registerAccommodationRoutes(WorldRoutes& routes) {

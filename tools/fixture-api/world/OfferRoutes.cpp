@@ -54,29 +54,25 @@ std::optional<WorldJson> offerPage(const WorldRequest& request, FixtureWorld& wo
 std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
     if (!offer) return std::nullopt;
-    const auto reviews = worldReviewsOf(world, request.segments.at(0));
-    const bool photosOnly = request.field("photo") == "true";
-    std::vector<WorldJson> listed;
-    WorldJson photos = WorldJson::array();
-    long counts[6] = {};
-    for (const WorldJson* review : reviews) {
-        WorldJson card = renderReview(world, *review);
-        const int score = review->value("score", 0);
-        if (score >= 1 && score <= 5) ++counts[score];
-        if (card.contains("photo")) photos.push_back(card);
-        if (!photosOnly || card.contains("photo")) listed.push_back(std::move(card));
-    }
-    const auto page = worldPageOf(listed, request, 5);
-    WorldJson summaries = WorldJson::array();
-    for (int score = 5; score >= 1; --score) summaries.push_back({{"score", score}, {"count", counts[score]}});
-    WorldJson data = {{"pagination", page.pagination}, {"review_score_summaries", std::move(summaries)},
-                      {"reviews", page.items},
-                      {"photo_reviews", page.pagination["current_page"] == 1 ? photos : WorldJson::array()}};
-    if (offer->contains("guide")) {
-        if (const WorldJson* guide = world.find("guides", "id", worldText((*offer)["guide"])))
-            data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
-    }
+    WorldJson data = renderReviewPage(world, request, worldReviewsOf(world, request.segments.at(0)));
+    if (const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson()))))
+        data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
     return worldEnvelope(std::move(data));
+}
+
+// The days an offer cannot be booked between start_date and end_date: the
+// catalogue's "occupied" offsets from the phone's today.
+std::optional<WorldJson> occupiedDates(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
+    if (!offer) return std::nullopt;
+    const std::string from = request.field("start_date").value_or("");
+    const std::string to = request.field("end_date").value_or("9999-12-31");
+    WorldJson days = WorldJson::array();
+    for (const auto& offset : offer->value("occupied", WorldJson::array())) {
+        const std::string day = worldDay(request.now, offset.get<long>());
+        if (day >= from && day <= to) days.push_back(day);
+    }
+    return worldEnvelope({{"occupied_dates", std::move(days)}});
 }
 
 // Which tabs a place's page shows: what the catalogue holds there.
@@ -92,5 +88,6 @@ void registerOfferRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/offers", offerList);
     routes.add("GET /v2/offers/*", offerPage);
     routes.add("GET /v2/offers/*/reviews", offerReviews);
+    routes.add("GET /v2/offers/*/occupied-dates", occupiedDates);
     routes.add("GET /v2/offers/check-categories", checkCategories);
 }

@@ -357,6 +357,33 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& review) {
     return card;
 }
 
+WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& request,
+                           const std::vector<const WorldJson*>& reviews) {
+    const bool photosOnly = request.field("photo") == "true";
+    std::vector<WorldJson> listed;
+    WorldJson photos = WorldJson::array();
+    long counts[6] = {};
+    for (const WorldJson* review : reviews) {
+        WorldJson card = renderReview(world, *review);
+        const int score = review->value("score", 0);
+        if (score >= 1 && score <= 5) ++counts[score];
+        if (card.contains("photo")) photos.push_back(card);
+        if (!photosOnly || card.contains("photo")) listed.push_back(std::move(card));
+    }
+    const auto page = worldPageOf(listed, request, 5);
+    WorldJson summaries = WorldJson::array();
+    for (int score = 5; score >= 1; --score) summaries.push_back({{"score", score}, {"count", counts[score]}});
+    return {{"pagination", page.pagination}, {"review_score_summaries", std::move(summaries)}, {"reviews", page.items},
+            {"photo_reviews", page.pagination["current_page"] == 1 ? photos : WorldJson::array()}};
+}
+
+std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
+    return world.select("reviews", [&](const WorldJson& review) {
+        const WorldJson* offer = world.find("offers", "id", worldText(review.value("offer", WorldJson())));
+        return offer && worldText(offer->value("guide", WorldJson())) == guideID;
+    });
+}
+
 WorldJson renderHotel(const WorldJson& hotel) {
     const std::string id = worldText(hotel["hotel_id"]);
     WorldJson card = hotel;
@@ -386,5 +413,7 @@ void registerWorldRoutes(WorldRoutes& routes) {
     registerPlaceRoutes(routes);
     registerAccommodationRoutes(routes);
     registerSearchRoutes(routes);
+    registerGuideRoutes(routes);
+    registerCollectionRoutes(routes);
     registerTravellerRoutes(routes);
 }

@@ -73,10 +73,19 @@ WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark);
 // The landmarks of the filter's place.
 WorldJson renderLandmarks(const FixtureWorld& world, const OfferFilter& filter);
 WorldJson renderReview(const FixtureWorld& world, const WorldJson& review);
+// A page of reviews as a review list answers it: the page the request asks
+// ("photo=true" for those with photos only), the score summary of them all,
+// and the photos on the first page.
+WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& request,
+                           const std::vector<const WorldJson*>& reviews);
+// The reviews of every offer of a guide.
+std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID);
 WorldJson renderHotel(const WorldJson& hotel);
 WorldJson renderGuide(const WorldJson& guide);
 // A banner or cover: its photo, title and link.
 WorldJson renderBanner(const WorldJson& banner);
+// The banners of one place on a screen ("hotdeal", "home_main", ...), in catalogue order.
+WorldJson renderBanners(const FixtureWorld& world, const std::string& place);
 // The place a list answers for: {"country_info", "city_info"}.
 WorldJson renderOffersParent(const FixtureWorld& world, const OfferFilter& filter);
 
@@ -86,6 +95,8 @@ void registerOfferRoutes(WorldRoutes& routes);
 void registerPlaceRoutes(WorldRoutes& routes);
 void registerAccommodationRoutes(WorldRoutes& routes);
 void registerSearchRoutes(WorldRoutes& routes);
+void registerGuideRoutes(WorldRoutes& routes);
+void registerCollectionRoutes(WorldRoutes& routes);
 // The traveller's own data (session, wishes, trips, reviews written,
 // coupons, points, notifications, rooms), in world/Traveller*.cpp.
 void registerTravellerRoutes(WorldRoutes& routes);

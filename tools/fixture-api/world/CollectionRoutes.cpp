@@ -1,0 +1,191 @@
+// The collections of offers: themes, hot deals and the tour-and-ticket home,
+// each choosing its offers from the catalogue by what its entry states.
+#include "tools/fixture-api/world/WorldCards.h"
+
+#include <algorithm>
+
+namespace {
+
+WorldJson themeCard(const WorldJson& theme) {
+    return {{"id", theme["id"]}, {"title", theme["title"]}, {"subtitle", theme.value("subtitle", std::string())},
+            {"photo", {{"urls", {{"medium", "https://{{host}}/photos/offers/theme_" + worldText(theme["id"]) + "_m.png"}}}}}};
+}
+
+std::optional<WorldJson> themes(const WorldRequest& request, FixtureWorld& world) {
+    std::vector<WorldJson> cards;
+    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) cards.push_back(themeCard(theme));
+    const auto page = worldPageOf(cards, request, 3);
+    return worldEnvelope({{"themes", page.items}, {"pagination", page.pagination}});
+}
+
+// The deals of an area (a country's or a city's key) and of the kinds asked.
+std::vector<const WorldJson*> deals(const FixtureWorld& world, const std::optional<std::string>& area,
+                                    const std::vector<std::string>& kinds) {
+    std::vector<std::string> categories;
+    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array()))
+        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), worldText(kind["code"])) != kinds.end())
+            for (const auto& code : kind.value("categories", WorldJson::array())) categories.push_back(code.get<std::string>());
+    return world.select("offers", [&](const WorldJson& offer) {
+        const std::string city = offer.value("city", std::string());
+        return offer.value("deal", false) &&
+               std::find(categories.begin(), categories.end(), offer.value("category", std::string())) != categories.end() &&
+               (!area || *area == city || *area == worldCountryOf(world, offer));
+    });
+}
+
+WorldJson areaOf(const WorldJson& place) { return {{"name", place["name"]}, {"code", place["key_name"]}}; }
+
+std::optional<WorldJson> hotDeals(const WorldRequest& request, FixtureWorld& world) {
+    const auto area = request.field("area");
+    const WorldJson* city = area ? worldCity(world, *area) : nullptr;
+    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string()))
+                                    : (area ? worldCountry(world, *area) : nullptr);
+    if (area && !country) return std::nullopt;
+    const auto chosen = deals(world, area, request.values("categories[]"));
+    std::vector<const WorldJson*> ordered = chosen;
+    if (request.field("order") == "price")
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const WorldJson* a, const WorldJson* b) { return a->value("price", 0L) < b->value("price", 0L); });
+    const auto page = worldPageOf(renderOfferCards(world, ordered), request, 4);
+    WorldJson roots = WorldJson::array();
+    for (const auto& place : world.catalogue().value("countries", WorldJson::array()))
+        if (!deals(world, place.value("key_name", std::string()), {}).empty()) roots.push_back(areaOf(place));
+    WorldJson children = WorldJson::array();
+    if (country)
+        for (const auto& place : world.catalogue().value("cities", WorldJson::array()))
+            if (place.value("country", std::string()) == country->value("key_name", std::string()) &&
+                !deals(world, place.value("key_name", std::string()), {}).empty())
+                children.push_back(areaOf(place));
+    WorldJson kinds = WorldJson::array();
+    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array()))
+        kinds.push_back({{"name", kind["name"]}, {"code", kind["code"]}});
+    WorldJson data = {{"pagination", page.pagination}, {"banners", renderBanners(world, "hotdeal")},
+                      {"root_areas", std::move(roots)}, {"child_areas", std::move(children)},
+                      {"categories", std::move(kinds)}, {"offers", page.items}, {"wished_offer_ids", WorldJson::array()}};
+    if (country) data["parent_area"] = areaOf(*country);
+    return worldEnvelope(std::move(data));
+}
+
+// The tour-and-ticket home: its sections, featured themes and cities.
+std::optional<WorldJson> experiences(const WorldRequest&, FixtureWorld& world) {
+    WorldJson sections = WorldJson::array();
+    for (const auto& section : world.catalogue().value("experience_sections", WorldJson::array())) {
+        OfferFilter filter;
+        for (const auto& code : section.value("categories", WorldJson::array())) filter.categories.push_back(code.get<std::string>());
+        WorldJson offers = WorldJson::array();
+        for (const WorldJson* offer : worldOffers(world, filter, section.value("order", std::string())))
+            if (offers.size() < section.value("most", 4UL)) offers.push_back(renderOfferCard(world, *offer));
+        sections.push_back({{"title", section["title"]}, {"offers", std::move(offers)}});
+    }
+    WorldJson mainThemes = WorldJson::array();
+    WorldJson featured = WorldJson::array();
+    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) {
+        if (!theme.value("featured", false)) {
+            mainThemes.push_back(themeCard(theme));
+            continue;
+        }
+        OfferFilter inTheme;
+        inTheme.theme = worldText(theme["id"]);
+        WorldJson card = themeCard(theme);
+        card["offers"] = WorldJson::array();
+        for (auto& offer : renderOfferCards(world, worldOffers(world, inTheme))) card["offers"].push_back(std::move(offer));
+        featured.push_back(std::move(card));
+    }
+    OfferFilter experiences;
+    for (const WorldJson* category : worldCategoriesOf(world, "experience"))
+        experiences.categories.push_back(category->value("code", std::string()));
+    WorldJson cities = WorldJson::array();
+    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+        if (city.value("popular", false)) cities.push_back(renderCityInfo(world, city));
+    const WorldJson covers = renderBanners(world, "experience_cover");
+    WorldJson cover = {{"placeholder", "도시, 상품명으로 검색"}};
+    if (!covers.empty()) cover["urls"] = covers[0]["photos"][0]["urls"];
+    return worldEnvelope({{"main_cover", std::move(cover)},
+                          {"main_themes", std::move(mainThemes)},
+                          {"event_banners", renderBanners(world, "experience_event")},
+                          {"offers_total_count", worldPrice(static_cast<long>(worldOffers(world, experiences).size()))["present"]
+                                                     .get<std::string>()
+                                                     .substr(4)},
+                          {"popular_cities", std::move(cities)},
+                          {"experiences", std::move(sections)},
+                          {"experience_featured_themes", std::move(featured)}});
+}
+
+WorldJson cardsOfIDs(const FixtureWorld& world, const WorldJson& ids) {
+    WorldJson cards = WorldJson::array();
+    for (const auto& id : ids)
+        if (auto card = world.offerCard(worldText(id))) cards.push_back(std::move(*card));
+    return cards;
+}
+
+// A popular city as the home shows it: its names, its photo reviews and landmarks.
+WorldJson homeCity(const FixtureWorld& world, const WorldJson& city) {
+    const WorldJson info = renderCityInfo(world, city);
+    OfferFilter inCity;
+    inCity.city = city.value("key_name", std::string());
+    long photos = 0;
+    for (const WorldJson* offer : worldOffers(world, inCity))
+        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"]))) photos += review->value("photo", false);
+    WorldJson keywords = WorldJson::array();
+    for (const auto& landmark : renderLandmarks(world, inCity)) keywords.push_back(landmark["name"]);
+    const WorldJson* country = worldCountry(world, city.value("country", std::string()));
+    return {{"name", info["name"]}, {"name_en", info["name_en"]}, {"key_name", info["key_name"]},
+            {"country_name", info.value("country_name", std::string())},
+            {"country_name_en", country ? country->value("name_en", std::string()) : std::string()},
+            {"country_key_name", info.value("country_key_name", std::string())}, {"photo_reviews_count", photos},
+            {"popular_keywords", std::move(keywords)}, {"landscape", info["landscape"]}};
+}
+
+// The home: its banners, the popular cities, the offers seen lately and
+// near the phone, the places and flights searched lately.
+std::optional<WorldJson> mainContent(const WorldRequest&, FixtureWorld& world) {
+    const WorldJson home = world.catalogue().value("home", WorldJson::object());
+    WorldJson cities = WorldJson::array();
+    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+        if (city.value("popular", false) && cities.size() < 3) cities.push_back(homeCity(world, city));
+    WorldJson locations = WorldJson::array();
+    for (const auto& place : home.value("recent_locations", WorldJson::array())) {
+        const WorldJson* city = place.contains("city") ? worldCity(world, place["city"].get<std::string>()) : nullptr;
+        const std::string countryKey = city ? city->value("country", std::string()) : place.value("country", std::string());
+        const WorldJson* country = worldCountry(world, countryKey);
+        if (!country) continue;
+        WorldJson location = {{"country", countryKey}, {"country_name", (*country)["name"]}};
+        if (city) {
+            const WorldJson card = homeCity(world, *city);
+            location["city"] = card["key_name"];
+            location["city_name"] = card["name"];
+            location["photo_reviews_count"] = card["photo_reviews_count"];
+            location["city_landscape"] = card["landscape"];
+        } else {
+            location["photo_reviews_count"] = 0;
+            location["country_landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + countryKey + "_m.png"}}}};
+        }
+        locations.push_back(std::move(location));
+    }
+    return worldEnvelope({{"waiting_reviews_count", 0}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
+                          {"banners", renderBanners(world, "home_main")}, {"small_banners", renderBanners(world, "home_small")},
+                          {"popup_banners", WorldJson::array()}, {"cf_vod", renderBanners(world, "home_video")},
+                          {"theme_boxes", renderBanners(world, "home_theme_box")}, {"events", renderBanners(world, "home_event")},
+                          {"popular_cities", std::move(cities)}, {"recent_locations", std::move(locations)},
+                          {"recent_flights_logs", home.value("recent_flights", WorldJson::array())},
+                          {"recent_offers", cardsOfIDs(world, home.value("recent_offers", WorldJson::array()))},
+                          {"nearby_offers", cardsOfIDs(world, home.value("nearby_offers", WorldJson::array()))}});
+}
+
+std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson home = world.catalogue().value("home", WorldJson::object());
+    std::vector<WorldJson> cards;
+    for (auto& card : cardsOfIDs(world, home.value("nearby_offers", WorldJson::array()))) cards.push_back(std::move(card));
+    const auto page = worldPageOf(cards, request, 10);
+    return worldEnvelope({{"offers", page.items}, {"pagination", page.pagination}});
+}
+
+}  // namespace
+
+void registerCollectionRoutes(WorldRoutes& routes) {
+    routes.add("GET /v2/main/content", mainContent);
+    routes.add("GET /v2/offers/nearby", nearbyOffers);
+    routes.add("GET /v2/themes", themes);
+    routes.add("GET /v2/offers/hot-deal", hotDeals);
+    routes.add("GET /v2/experiences", experiences);
+}
