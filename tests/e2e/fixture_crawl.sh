@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # End to end: a crawl over the whole fixture world. From the home, the
 # search and every tab, signed out and signed in (as KOZ_RUN_SIGNED_IN=1
-# starts scripts/run), every row, item, tile and "더 보기" the console prints
-# is tapped, breadth first, to a fixed depth: each page opened must name
-# what its card showed (an offer its title, price and review count, a place
-# its name, a list the place it was asked for, a trip its title, status and
-# dates, a chat its guide) and none may show a failure view or the API's
-# "not found". One console run walks every card of one page, with `back`
-# and `screen` between them to see it is back where it was; runs go side by
-# side, each with a fixture API of its own, so every fault is printed with
-# the scripts/run command that shows it from a fresh start.
+# starts scripts/run), the notifications, a country's and a city's page and
+# the searches for two cities, every row, item, tile and "더 보기" the console
+# prints is tapped, breadth first, to a fixed depth: each page opened must
+# name what its card showed (an offer its title, prices, review count and
+# kind; a place its name and the traveller's dates; a list the place and
+# kind it was asked for and as many offers as its card counts; a trip its
+# title, status and dates; a chat its guide), and none may show a failure
+# view or the API's "not found". One console run walks every card of one
+# page, with `back` and `screen` between them to see it is back where it
+# was (a page whose cards read otherwise then is a fault too); runs go side
+# by side, each with a fixture API of its own, so every fault is printed
+# with the scripts/run command that shows it from a fresh start.
 #   fixture_crawl.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/fixture_api.sh
