@@ -55,6 +55,22 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
     const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
     if (!offer) return std::nullopt;
     WorldJson data = renderReviewPage(world, request, worldReviewsOf(world, request.segments.at(0)));
+    // The partner's reviews of the offer, on their own tab; their days are texts.
+    if (offer->value("partner_reviews", false)) {
+        WorldJson partner = WorldJson::array();
+        for (const WorldJson* review : world.select("partner_reviews", [&](const WorldJson& entry) {
+                 return worldText(entry.value("offer", WorldJson())) == request.segments.at(0);
+             })) {
+            WorldJson card = {{"title", review->value("title", std::string())}, {"score", review->value("score", 0)},
+                              {"message", review->value("message", std::string())}};
+            if (review->contains("username")) card["username"] = (*review)["username"];
+            WorldJson created = review->value("created", WorldJson());
+            renderWorldDates(created, request.now);
+            card["created_at"] = worldText(created);
+            partner.push_back(std::move(card));
+        }
+        data["istanbul_reviews"] = std::move(partner);
+    }
     if (const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson()))))
         data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
     return worldEnvelope(std::move(data));

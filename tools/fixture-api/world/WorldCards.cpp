@@ -298,8 +298,20 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     WorldJson recommended = WorldJson::array();
     for (const WorldJson* other : worldOffers(world, sameCity))
         if ((*other)["id"] != offer["id"] && recommended.size() < 4) recommended.push_back(renderOfferCard(world, *other));
-    return {{"offer", std::move(page)}, {"reviews", std::move(reviews)}, {"istanbul_reviews", WorldJson::array()},
-            {"banners", WorldJson::array()}, {"recommend_offers", std::move(recommended)}, {"hotels", WorldJson::array()}};
+    WorldJson detail = {{"offer", std::move(page)}, {"reviews", std::move(reviews)}, {"istanbul_reviews", WorldJson::array()},
+                        {"banners", WorldJson::array()}, {"recommend_offers", std::move(recommended)},
+                        {"hotels", WorldJson::array()}};
+    // An offer the partner also sells shows its partner's reviews on a tab of their own.
+    if (offer.value("partner_reviews", false)) {
+        const auto partner = world.select("partner_reviews", [&](const WorldJson& review) {
+            return worldText(review.value("offer", WorldJson())) == worldText(offer["id"]);
+        });
+        double sum = 0;
+        for (const WorldJson* review : partner) sum += review->value("score", 0.0);
+        if (!partner.empty())
+            detail["istanbul_review_average_score"] = std::round(sum / static_cast<double>(partner.size()) * 10) / 10;
+    }
+    return detail;
 }
 
 WorldJson renderCountryInfo(const WorldJson& country) {
