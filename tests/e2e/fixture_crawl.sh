@@ -487,8 +487,11 @@ def check_list(seen):
                       if other in text and other != expected and seen.countries.get(other) != expected]
             if others and expected not in text:
                 faults.append(f"{page.head}, a list of {expected}, lists \"{text}\" of {others[0]}")
-    # A kind chosen, or a list of one kind: each offer it lists is of it.
-    kind = next((told for told in (seen.text, page.title.split(" · ")[-1], page.rows.get("0.0")) if told in seen.kinds), None)
+    # A kind chosen, or a list of one kind: each offer it lists is of it. A
+    # choice of a word the crawl knows as no kind ("투어") says no kind.
+    chosen = seen.named and " · " not in seen.text
+    kind = seen.text if seen.text in seen.kinds else None if chosen else next(
+        (told for told in (page.title.split(" · ")[-1], page.rows.get("0.0")) if told in seen.kinds), None)
     faults += [f"{page.head}, a list of {kind}, lists \"{text}\"" for text in dict.fromkeys(seen.rows)
                if kind and is_list_row(text) and kind not in text.split(" · ")]
     # "12개의 상품", "0개": a card that counts what it opens.
