@@ -1,5 +1,7 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tests/tools/fixture-api/FixtureFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,23 +10,6 @@
 #include <string>
 
 namespace {
-
-// A fixture folder of the given files (name → JSON text), removed with it.
-class FixtureFolder {
-public:
-    explicit FixtureFolder(const std::map<std::string, std::string>& files) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("fixture-state-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(path_);
-        for (const auto& [name, text] : files) std::ofstream(path_ / name) << text;
-    }
-    ~FixtureFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 constexpr const char* kToken = "traveller-token";
 
