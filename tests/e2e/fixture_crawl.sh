@@ -61,6 +61,7 @@ MORE = re.compile(r"더 ?보기|전체 ?보기")
 CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?$')
 BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
                     r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
+FEEDBACK = re.compile(r"^(?:toast|alert|push banner) ")
 TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
 PRICE = re.compile(r"₩ ?[\d,]+")
 REVIEWS = re.compile(r"후기 ([\d,]+)개")
@@ -137,7 +138,9 @@ class Screen:
 
     def __init__(self, lines):
         self.lines = lines
-        self.head = lines[0] if lines else "(nothing printed)"
+        # What the application said while the screen settled (a toast, an
+        # alert, the push banner) may come before the screen's own line.
+        self.head = next((line for line in lines if not FEEDBACK.match(line)), "(nothing printed)")
         name, _, title = self.head.partition(" ")
         self.name, self.title = name, title[1:-1] if title.startswith('"') else ""
         self.texts = [match.group(1) for match in map(TEXT.match, lines) if match and match.group(1)]
