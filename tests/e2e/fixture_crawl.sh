@@ -1,154 +1,588 @@
 #!/usr/bin/env bash
-# End to end: every card a list screen shows, in view and after one scroll,
-# opens the page of the thing it names. On the home, an offer list, the
-# search's tabs, the hot deals, a city's and a country's page, and signed in
-# the wish list, the trips and the messages, each row and item is tapped in
-# turn: an offer's page must carry the card's title and an offer number
-# whose detail the API gives that same title, a reservation's the card's
-# title and status, a chat the card's guide; no card may open the API's
-# "not found". Each screen must open at least one such page, so the crawl
-# never passes over a screen that opens nothing.
+# End to end: a crawl over the whole fixture world. From the home, the
+# search and every tab, signed out and signed in (as KOZ_RUN_SIGNED_IN=1
+# starts scripts/run), the notifications, a country's and a city's page and
+# the searches for two cities, every row, item, tile and "더 보기" the console
+# prints is tapped, breadth first, to a fixed depth: each page opened must
+# name what its card showed (an offer its title, prices, review count and
+# kind; a place its name and the traveller's dates; a list the place and
+# kind it was asked for and as many offers as its card counts; a trip its
+# title, status and dates; a chat its guide), and none may show a failure
+# view or the API's "not found". One console run walks every card of one
+# page, with `back` and `screen` between them to see it is back where it
+# was (a page whose cards read otherwise then is a fault too); runs go side
+# by side, each with a fixture API of its own, so every fault is printed
+# with the scripts/run command that shows it from a fresh start.
 #   fixture_crawl.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
-APP="$1" SESSION="$root/traveler/resources/fixtures/session.json" WORK="$work" \
+APP="$1" API="$2" SESSION="$root/traveler/resources/fixtures/session.json" WORK="$work" \
   KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
-import json, os, re, ssl, subprocess, sys, urllib.request
+import concurrent.futures, json, os, re, select, shlex, ssl, subprocess, sys, tempfile, termios, time
+import urllib.error, urllib.request
 
-host = os.environ["KOZ_API_HOST"]
-context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
-work = os.environ["WORK"]
-faults = []
+WORK = os.environ["WORK"]
+# Pages are walked to this many taps from their entry; the pages opened at
+# the last depth are checked, not walked.
+MAX_DEPTH = 3
+PAGE_SCROLLS = 8     # a page is walked over at most this many scrolls
+READ_SCROLLS = 2     # a page opened is read over this many, for its facts further down
+WORKERS = 8          # runs side by side, mostly waiting on the application (about two cores in all)
+ANSWER_SECONDS = 90  # a console command that answers later than this is a fault
 
-# (what, signed in, the commands that open the list)
-SCREENS = [
-    ("the home", False, []),
-    ("an offer list", False, ["open koz://offers?country=japan&city=osaka"]),
-    ("the search's all tab", False, ["dispatch koz://search?q=오사카"]),
-    ("the search's offers tab", False, ["dispatch koz://search?q=오사카", "tap 여행 상품"]),
-    ("the hot deals", False, ["open koz://hotdeals"]),
-    ("a city's page", False, ["open koz://cities/kyoto"]),
-    ("a country's page", False, ["open koz://countries/japan"]),
-    ("the wish list", True, ["tap 위시리스트"]),
-    ("the trips", True, ["tap 예약내역"]),
-    ("the messages", True, ["tap 메시지"]),
-]
-CARD = re.compile(r'^\s*(row|item) (\S+) "(.*)"$')
+# (where, signed in, the commands that open it from the first screen)
+ENTRIES = [(where + (", signed in" if signed_in else ""), signed_in, commands)
+           for signed_in in (False, True)
+           for where, commands in [("the home", []), ("the search", ["tap home.search"]),
+                                   ("the wish list tab", ["tap 위시리스트"]), ("the messages tab", ["tap 메시지"]),
+                                   ("the trips tab", ["tap 예약내역"]), ("the profile tab", ["tap 프로필"])]]
+ENTRIES.append(("the notifications, signed in", True, ["tap 프로필", "tap profile.bell"]))
+# A country's and a city's page, which other applications open by link,
+# and the searches for two cities, the older one and each tab of the newer.
+ENTRIES += [("Japan's page", False, ["open koz://countries/japan"]), ("Kyoto's page", False, ["open koz://cities/kyoto"])]
+ENTRIES += [(f"the {which} for {city}", False, commands)
+            for city in ("오사카", "교토")
+            for which, commands in [("older search", [f"open koz://search?q={city}"]),
+                                    ("search", [f"dispatch koz://search?q={city}"]),
+                                    ("search's offers", [f"dispatch koz://search?q={city}", "tap 여행 상품"]),
+                                    ("search's reviews", [f"dispatch koz://search?q={city}", "tap 여행 후기"])]]
+
 NOT_FOUND = "요청하신 정보를 찾을 수 없습니다."
+FAILURE_VIEWS = [NOT_FOUND, "네트워크 연결이 끊어졌습니다.", "네트워크 연결이 원활하지 않습니다", "서버요청에 실패하였습니다.",
+                 "현재 서비스가 원할하지 않습니다.", "페이지를 불러오는 데 실패했습니다.", "데이터를 불러오는데 실패하였습니다.",
+                 "응답 오류입니다.", "알 수 없는 오류입니다.", "요청시간이 오래되어 실패하였습니다.", "잠시 후 다시"]
+# What a finger must not set going: it changes the traveller's data, pays,
+# or leaves the account.
+AVOID = re.compile(r"삭제|로그아웃|탈퇴|취소 ?요청|취소하기|예약 ?취소|결제하기|적용|제출|전송|보내기|예약하기|구매하기|연동|인증하기|등록하기")
+MORE = re.compile(r"더 ?보기|전체 ?보기")
+CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?$')
+BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
+                    r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
+FEEDBACK = re.compile(r"^(?:toast|alert|push banner) ")
+TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
+PRICE = re.compile(r"₩ ?[\d,]+")
+REVIEWS = re.compile(r"후기 ([\d,]+)개")
+COUNT = re.compile(r"^([\d,]+)개(?:의 (?:상품|여행))?$")
+# A stay's first and last day: "27.01.10 ~ 27.01.12", "12월24일 - 12월26일".
+STAY = re.compile(r"(?:\d{2,4}\.)?(\d{1,2})\.(\d{1,2}) ?[~-] ?(?:\d{2,4}\.)?(\d{1,2})\.(\d{1,2})"
+                  r"|(\d{1,2})월 ?(\d{1,2})일 ?[~-] ?(\d{1,2})월 ?(\d{1,2})일")
+DATE = re.compile(r"(\d{4})(?:년 |-)(\d{2})(?:월 |-)(\d{2})")
 
-def run(signed_in, commands):
-    home = os.path.join(work, "home-signed-in" if signed_in else "home")
-    os.makedirs(home, exist_ok=True)
-    arguments = [os.environ["APP"], "--api-host", host, "--skip-tutorial"]
-    if signed_in:
-        arguments += ["--session", os.environ["SESSION"]]
-    environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"))
-    result = subprocess.run(arguments, input="\n".join(commands + ["quit"]) + "\n", capture_output=True,
-                            text=True, env=environment, timeout=600)
-    return result.stdout + result.stderr
 
-def chunks(output):
-    """(command, the lines it printed) for every prompt line."""
-    found, command, lines = [], None, []
-    for line in output.splitlines():
-        if line.startswith("> "):
-            if command is not None:
-                found.append((command, lines))
-            command, lines = line[2:], []
-        elif command is not None:
-            lines.append(line)
-    if command is not None:
-        found.append((command, lines))
-    return found
+runs = []  # one entry a launch
 
-def cards(lines):
-    return [(match.group(2), match.group(3)) for match in map(CARD.match, lines) if match and match.group(3)]
 
-def offer_title(number):
-    request = urllib.request.Request(f"https://{host}/v2/offers/{number}")
-    try:
-        with urllib.request.urlopen(request, context=context) as answer:
-            return (json.load(answer).get("data") or {}).get("offer", {}).get("title")
-    except urllib.error.HTTPError:
+class Run:
+    """One launch of the application against a fixture API of its own, its
+    console read command by command (a terminal for its input, so it
+    prompts after each)."""
+
+    def __init__(self, signed_in):
+        runs.append(self)
+        self.folder = tempfile.mkdtemp(dir=WORK)
+        info = os.path.join(self.folder, "api.env")
+        with open(os.path.join(self.folder, "api.err"), "w") as errors:
+            self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL, stderr=errors)
+        for _ in range(400):
+            if os.path.exists(info) and open(info).read().endswith("\n"):
+                break
+            time.sleep(0.01)
+        values = dict(line.split("=", 1) for line in open(info).read().split())
+        home = os.path.join(self.folder, "home")
+        os.makedirs(home)
+        arguments = [os.environ["APP"], "--api-host", values["KOZ_API_HOST"], "--skip-tutorial"]
+        if signed_in:
+            arguments += ["--session", os.environ["SESSION"]]
+        environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"),
+                           KOZ_EXTRA_CA_FILE=values["KOZ_EXTRA_CA_FILE"], KOZ_PUSHER_HOST=values["KOZ_PUSHER_HOST"])
+        # The keyboard's end of a terminal, which echoes nothing back.
+        self.keyboard, terminal = os.openpty()
+        modes = termios.tcgetattr(terminal)
+        modes[3] &= ~termios.ECHO
+        termios.tcsetattr(terminal, termios.TCSANOW, modes)
+        with open(os.path.join(self.folder, "app.err"), "w") as errors:
+            self.app = subprocess.Popen(arguments, stdin=terminal, stdout=subprocess.PIPE, stderr=errors, env=environment)
+        os.close(terminal)
+        self.first = self.read()
+
+    def read(self):
+        """What the console printed up to its next prompt."""
+        printed, deadline = b"", time.monotonic() + ANSWER_SECONDS
+        while not (printed.endswith(b"\n> ") or printed == b"> "):
+            ready, _, _ = select.select([self.app.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(self.app.stdout.fileno(), 65536) if ready else b""
+            if not chunk:
+                raise TimeoutError("the console did not prompt again" if not ready else "the application ended")
+            printed += chunk
+        return printed[:-2].decode("utf-8", "replace").splitlines()
+
+    def send(self, command):
+        os.write(self.keyboard, (command + "\n").encode())
+        return self.read()
+
+    def close(self):
+        for process in (self.app, self.server):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        os.close(self.keyboard)
+        self.app.stdout.close()
+
+
+class Screen:
+    """One screen as the console printed it: its class and title, texts,
+    rows and items by index, and what the crawl taps on it."""
+
+    def __init__(self, lines):
+        self.lines = lines
+        # What the application said while the screen settled (a toast, an
+        # alert, the push banner) may come before the screen's own line.
+        self.head = next((line for line in lines if not FEEDBACK.match(line)), "(nothing printed)")
+        name, _, title = self.head.partition(" ")
+        self.name, self.title = name, title[1:-1] if title.startswith('"') else ""
+        self.texts = [match.group(1) for match in map(TEXT.match, lines) if match and match.group(1)]
+        # Rows and items by index, the first printed where a row and an item
+        # share one (a list's head row, then the chips of its header).
+        self.rows = {}
+        for match in filter(None, map(CARD.match, lines)):
+            self.rows.setdefault(match["index"], match["text"] or "")
+        # (the command that taps it, what it shows, row|item|tile|more)
+        self.targets = []
+        month = None  # a date picker's days, beneath its month, are no cards
+        for at, line in enumerate(lines):
+            card, button = CARD.match(line), BUTTON.match(line)
+            if line.lstrip().startswith("month "):
+                month = len(line) - len(line.lstrip())
+            elif card and month is not None and len(card["indent"]) >= month:
+                continue
+            elif card and (card["text"] or card["image"]) and not AVOID.search(card["text"] or ""):
+                text = card["text"] or "(image)"
+                self.targets += self.tiles(at, card) or [(f"tap {card['index']}", text, card["kind"])]
+                # A "전체보기" row whose button takes the tap.
+                if MORE.search(text):
+                    self.targets += [(f"tap {inner['id']}", text, "more") for inner in self.beneath(at, card)
+                                     if inner["id"] and not inner["title"] and not inner["disabled"]]
+            elif button and button["title"] and MORE.search(button["title"]) and not button["disabled"]:
+                self.targets.append((f"tap {button['id'] or button['title']}", button["title"], "more"))
+
+    def cards(self):
+        """The lines of its rows and items and of what they hold, as the
+        page shows them at rest (a field's focus aside)."""
+        lines, inside = [], None
+        for line in self.lines:
+            indent = len(line) - len(line.lstrip())
+            if CARD.match(line):
+                inside = indent if inside is None or indent < inside else inside
+            elif inside is None or indent <= inside:
+                inside = None
+                continue
+            lines.append(line.replace(" (editing)", ""))
+        return lines
+
+    def beneath(self, at, card):
+        """The buttons printed beneath a row or item."""
+        found = []
+        for line in self.lines[at + 1:]:
+            button = BUTTON.match(line)
+            if not button or len(button["indent"]) <= len(card["indent"]):
+                break
+            found.append(button)
+        return found
+
+    def tiles(self, at, card):
+        """A row that shows nothing but its buttons' titles is a bar of tiles,
+        tapped one by one."""
+        titles = [button["title"] or "" for button in self.beneath(at, card)]
+        if card["kind"] != "row" or not titles or " · ".join(titles) != card["text"]:
+            return []
+        return [(f"tap {title}", title, "tile") for title in titles if not AVOID.search(title)]
+
+    def key(self, content=False):
+        """The page by its screen class and title, or the first texts it
+        shows when it has none (or when its content is asked for: a page a
+        card changed in place keeps its title)."""
+        # A clock in a title (a guide's local time) or a photo counter
+        # ("1 / 3") is no part of the page.
+        texts = [text for text in self.texts if not re.fullmatch(r"\d+ / \d+", text)]
+        shown = " | ".join(texts[:4])
+        return re.sub(r"\d{1,2}:\d{2}", "", self.name + " " + (self.title + " | " + shown if content else self.title or shown))
+
+    def place(self):
+        """The place a place's page or a place's list is of, if it is one."""
+        if "CountryCity" in self.name:
+            # "country · city · dates" on a city's page, which carries the
+            # traveller's calendar; "country · counts" on a country's.
+            pieces = self.rows.get("0.0", "").split(" · ")
+            city = any("#place.calendar" in line for line in self.lines)
+            return pieces[1] if city and len(pieces) > 1 else pieces[0] or None
+        if "OfferList" in self.name and " · " in self.title:
+            return self.title.split(" · ")[0]
         return None
 
-def check(what, card, text, tapped, shown):
-    """Whether the page opened names what the card names; a fault else."""
-    name = f"{what}: {card} \"{text}\""
-    if any(NOT_FOUND in line for line in tapped + shown):
-        faults.append(f"{name} opened the API's not found")
-        return True
-    if not shown:
-        return False
-    page = shown[0]
-    rows = {match.group(2): match.group(3) for match in map(CARD.match, shown) if match}
-    if page.startswith("KOZNewOfferDetailViewController"):
-        number = next((line.split("상품번호: ")[1].rstrip('"') for line in shown if "상품번호: " in line), None)
-        title = rows.get("1.0", "").split(" · ")[0]
-        if not title or title not in text:
-            faults.append(f"{name} opened the offer \"{title}\" (number {number})")
-        elif number is None or offer_title(number) != title:
-            faults.append(f"{name} opened \"{title}\" numbered {number}, which the API calls \"{offer_title(number)}\"")
-        return True
-    if page.startswith("KOZReservationDetailViewController"):
-        # "title · (the guide ·) 문의하기 · status · …"
-        pieces = rows.get("0.0", "").split(" · ")
-        after = pieces.index("문의하기") + 1 if "문의하기" in pieces else len(pieces)
-        title, status = pieces[0], (pieces[after] if after < len(pieces) else "")
-        if not title or title not in text or status not in text:
-            faults.append(f"{name} opened the reservation \"{title}\" ({status})")
-        return True
-    if page.startswith("KOZMessageDetailViewController"):
-        guide = page.split('"')[1].split(" 현지시간")[0] if '"' in page else ""
-        if not guide or guide not in text:
-            faults.append(f"{name} opened the chat with \"{guide}\"")
-        return True
-    return False
 
-for what, signed_in, opening in SCREENS:
-    printed = chunks(run(signed_in, opening + ["screen", "scroll", "screen"]))
-    screens = [lines for command, lines in printed if command == "screen"]
-    if len(screens) != 2:
-        faults.append(f"{what}: the list did not print")
-        continue
-    in_view, scrolled = cards(screens[0]), cards(screens[1])
-    # A card may open another list (a section's header) or a page elsewhere:
-    # the list is opened again before the next card, as a user would. The
-    # home is the first screen, opened by no link: each of its cards is
-    # tapped in a run of its own.
-    if not opening:
-        taps = []
-        for scrolls, found in (([], in_view), (["scroll"], scrolled)):
-            for index, _ in found:
-                printed = dict(chunks(run(signed_in, scrolls + [f"tap {index}", "screen"])))
-                taps.append((f"tap {index}", printed.get("screen", []), printed.get(f"tap {index}", [])))
-        checked = sum(check(what, index, text, tapped, shown)
-                      for (index, text), (_, shown, tapped) in zip(in_view + scrolled, taps))
-        print(f"{what}: {len(in_view)} cards in view, {len(scrolled)} after a scroll, {checked} pages checked")
-        if checked == 0:
-            faults.append(f"{what}: no card opened an offer, a reservation or a chat")
-        continue
-    commands = list(opening)
-    for index, _ in in_view:
-        commands += [f"tap {index}", "screen", "back"] + opening
-    commands.append("scroll")
-    for index, _ in scrolled:
-        commands += [f"tap {index}", "screen", "back"] + opening + ["scroll"]
-    printed = chunks(run(signed_in, commands))
-    taps = [(command, printed[at + 1][1] if at + 1 < len(printed) and printed[at + 1][0] == "screen" else [], lines)
-            for at, (command, lines) in enumerate(printed)
-            if command.startswith("tap ") and at + 1 < len(printed) and printed[at + 1][0] == "screen"]
-    checked = 0
-    for (index, text), (command, shown, tapped) in zip(in_view + scrolled, taps):
-        checked += check(what, index, text, tapped, shown)
-    print(f"{what}: {len(in_view)} cards in view, {len(scrolled)} after a scroll, {checked} pages checked")
-    if checked == 0:
-        faults.append(f"{what}: no card opened an offer, a reservation or a chat")
+def commands_of(path):
+    """A path of taps, (scrolls before it, the tap, what the card showed)
+    each, as console commands."""
+    return [command for scrolls, command, _ in path for command in ["scroll"] * scrolls + [command]]
 
-for fault in faults:
+
+def shown(entry, path):
+    """The scripts/run command that shows the page a path opens."""
+    _, signed_in, opening = entry
+    words = " ".join(shlex.quote(command) for command in opening + commands_of(path) + ["screen"])
+    return ("KOZ_RUN_SIGNED_IN=1 " if signed_in else "") + "scripts/run " + words
+
+
+class Node:
+    def __init__(self, entry, path, key, place):
+        self.entry, self.path, self.key, self.place, self.screen = entry, path, key, place, None
+        self.seen = []  # the page at each scroll of its walk
+        self.replays = 0
+        self.content = False  # known by its content: a page a card changed in place
+
+
+class Opened:
+    """A card tapped and what it opened."""
+
+    def __init__(self, node, path, text, kind, tapped, pages, bottom, parent):
+        self.node, self.path, self.text, self.kind, self.tapped = node, path, text, kind, tapped
+        self.pages, self.read_to_bottom = [Screen(lines) for lines in pages], bottom
+        self.parent, self.in_place = parent, False
+
+
+def walk(node, done):
+    """Every card of a node's page, from one run; (what was opened, faults,
+    whether the walk lost its place)."""
+    found, faults, run = [], [], None
+    try:
+        run = Run(node.entry[1])
+        for command in node.entry[2] + commands_of(node.path):
+            run.send(command)
+        page = Screen(run.send("screen"))
+        if node.path and page.key(node.content) != node.key:
+            # Once more from the start before it counts.
+            node.replays += 1
+            if node.replays == 1:
+                return found, faults, True
+            faults.append(f"the taps opened {page.key(node.content)}, once {node.key}\n    {shown(node.entry, node.path)}")
+            return found, faults, False
+        node.place, node.screen = node.place or page.place(), page
+        node.seen.append(page)
+        failure = next((line.strip() for line in page.lines if any(failure in line for failure in FAILURE_VIEWS)), None)
+        if not node.path and failure:
+            faults.append(f"{failure}\n    {shown(node.entry, node.path)}")
+        scrolls = 0
+        while True:
+            for command, text, kind in page.targets:
+                if (command, text) in done:
+                    continue
+                done.add((command, text))
+                tapped = run.send(command)
+                if any("did not react" in line or "nothing on screen matches" in line or " matches " in line
+                       for line in tapped if line.startswith("tap: ")):
+                    continue
+                pages, bottom = [run.send("screen")], False
+                if pages[0] == page.lines:
+                    continue
+                for _ in range(READ_SCROLLS):
+                    bottom = any(line.startswith("scroll: ") for line in run.send("scroll"))
+                    if bottom:
+                        break
+                    pages.append(run.send("screen"))
+                opened = Opened(node, node.path + [(scrolls, command, text)], text, kind, tapped, pages, bottom, page)
+                found.append(opened)
+                went_back = run.send("back")
+                back = Screen(run.send("screen"))
+                if (back.key() != page.key() or back.head != page.head or
+                        any("already at the first screen" in line for line in went_back)):
+                    # The card changed its own page, or opened more than one
+                    # screen: the walk starts again where it was.
+                    opened.in_place = True
+                    return found, faults, True
+                before, after = page.cards(), back.cards()
+                if before != after:
+                    # Back on a page whose cards read otherwise now (a
+                    # heart): a fault, and the walk goes on from a fresh start.
+                    changed = [line.strip() for line in after if line not in before]
+                    if changed:
+                        faults.append(f"back on {page.head} from \"{text}\", it reads {' / '.join(changed)}"
+                                      f" where it read {' / '.join(line.strip() for line in before if line not in after)}"
+                                      f"\n    {shown(node.entry, opened.path)} back screen")
+                    return found, faults, True
+                page = back
+            if scrolls == PAGE_SCROLLS or any(line.startswith("scroll: ") for line in run.send("scroll")):
+                return found, faults, False
+            scrolls += 1
+            page = Screen(run.send("screen"))
+            node.seen.append(page)
+    except (TimeoutError, OSError, ValueError, KeyError) as error:
+        faults.append(f"{error}\n    {shown(node.entry, node.path)}")
+        return found, faults, False
+    finally:
+        if run:
+            run.close()
+
+
+def walk_all(node):
+    """Every card of a node's page, in as many runs as its walk loses its
+    place (each run walks at least one card more)."""
+    done, found, faults, lost = set(), [], [], True
+    while lost:
+        more, problems, lost = walk(node, done)
+        found, faults = found + more, faults + problems
+    return found, faults
+
+
+lookup_context = ssl.create_default_context(cafile=os.environ["KOZ_EXTRA_CA_FILE"])
+offers = {}
+
+
+def offer(number):
+    """The API's detail of an offer, as text and as its title."""
+    if number not in offers:
+        try:
+            request = urllib.request.Request(f"https://{os.environ['KOZ_API_HOST']}/v2/offers/{number}")
+            with urllib.request.urlopen(request, context=lookup_context) as answer:
+                body = answer.read().decode()
+            offers[number] = (body, ((json.loads(body).get("data") or {}).get("offer") or {}).get("title"))
+        except urllib.error.HTTPError:
+            offers[number] = ("", None)
+    return offers[number]
+
+
+def review_counts(text):
+    """The review counts a card reads: "후기 1,204개", or a bare "1,204"
+    before its price (the older search's rows)."""
+    pieces = text.split(" · ")
+    return REVIEWS.findall(text) + [piece for piece, after in zip(pieces, pieces[1:])
+                                    if re.fullmatch(r"[\d,]+", piece) and PRICE.match(after)]
+
+
+def stay(page):
+    """The first and last day of the stay a page's head row reads, as
+    ((month, day), (month, day)), if it reads one."""
+    match = STAY.search(page.rows.get("0.0", "")) if page else None
+    if not match:
+        return None
+    days = [int(number) for number in match.groups() if number]
+    return (days[0], days[1]), (days[2], days[3])
+
+
+def is_list_row(text):
+    """An offer's row in a list: "kind · title · guide · 후기 N개 · price"."""
+    return bool(PRICE.search(text) and REVIEWS.search(text) and len(text.split(" · ")) > 3)
+
+
+def looks_like_offer(text):
+    return bool(PRICE.search(text) or REVIEWS.search(text) or DATE.search(text))
+
+
+class Seen:
+    """What a check reads of one card tapped: the page it opened (its first
+    screen, and the texts of every screen read), the card, and the world
+    the crawl has seen (every place a page was of, the country of each
+    city, the kinds of offer)."""
+
+    def __init__(self, opened, places, countries, kinds):
+        self.opened, self.places, self.countries, self.kinds = opened, places, countries, kinds
+        self.page, self.text, self.card = opened.pages[0], opened.text, f"\"{opened.text}\""
+        self.texts = [text for page in opened.pages for text in page.texts]
+        self.rows = [text for page in opened.pages for text in page.rows.values()]
+        # A notification tells of a trip or an offer in words of its own, on
+        # the day it was sent.
+        self.told = "Notification" in opened.parent.name
+        self.named = opened.kind in ("row", "item") and opened.text != "(image)"
+        self.number = next((text.split("상품번호: ")[1] for text in self.texts if "상품번호: " in text), None)
+
+
+def check_offer(seen):
+    """An offer's page: the card's title, prices, review count and kind."""
+    page, card, faults = seen.page, seen.card, []
+    title = page.rows.get("1.0", "").split(" · ")[0]
+    if seen.named and not seen.told and looks_like_offer(seen.text) and (not title or title not in seen.text):
+        faults.append(f"{card} opened the offer \"{title}\" (number {seen.number})")
+    elif offer(seen.number)[1] != title:
+        faults.append(f"{card} opened \"{title}\" numbered {seen.number}, which the API calls \"{offer(seen.number)[1]}\"")
+    if not seen.named:
+        return faults
+    prices = set(PRICE.findall(page.rows.get("1.0", "")))  # its own, not the offers it suggests
+    faults += [f"\"{title}\" shows {', '.join(sorted(prices)) or 'no price'} where its card shows {price}"
+               for price in PRICE.findall(seen.text) if price not in prices]
+    counts = REVIEWS.findall(" · ".join(seen.texts))
+    for count in review_counts(seen.text):
+        if count not in counts:
+            reads = list(dict.fromkeys([f"후기 {shown}개" for shown in counts] + [text for text in seen.texts if "첫 후기" in text]))
+            faults.append(f"\"{title}\" reads {' / '.join(reads) or 'no review count'} where its card reads 후기 {count}개")
+    if page.rows.get("1.2/0.0") in seen.kinds:
+        shows_kind = page.rows["1.2/0.0"]
+        # "가이드 투어 ・ 2시간": a tile's kind rides with what follows it.
+        told_kind = next((piece.split(" ・")[0] for piece in seen.text.split(" · ")[:2]
+                          if piece.split(" ・")[0] in seen.kinds), shows_kind)
+        if told_kind != shows_kind:
+            faults.append(f"\"{title}\" reads {shows_kind} where its card reads {told_kind}")
+    place = seen.opened.node.place
+    if place and place not in offer(seen.number)[0]:
+        faults.append(f"{card} in the list of {place} opened \"{title}\" (number {seen.number}), whose detail names no {place}")
+    return faults
+
+
+def check_place(seen):
+    """A place's page names the place of its card; a list of a place, the
+    place its card names, else the place of the page the card is on (a
+    card of one word names a place)."""
+    page, place, asked = seen.page, seen.page.place(), seen.opened.node.place
+    if "CountryCity" in page.name:
+        faults = [f"{seen.card} opened the page of {place} (\"{page.rows.get('0.0', '')}\")"] \
+            if seen.named and place not in seen.text else []
+        # The traveller's dates for the place, where the page the card is on
+        # reads them too.
+        asked_stay, shown_stay = stay(seen.opened.node.screen), stay(page)
+        if asked_stay and shown_stay and asked_stay != shown_stay:
+            faults.append(f"{page.head} \"{page.rows.get('0.0', '')}\" reads other dates than "
+                          f"\"{seen.opened.node.screen.rows.get('0.0', '')}\" it was opened from")
+        return faults
+    elsewhere = [other for other in seen.places if other in seen.text and other != place]
+    word = seen.named and " · " not in seen.text
+    if place not in seen.text and (elsewhere or (asked and place != asked) or (word and not asked)):
+        return [f"{seen.card} on the page of {asked or 'no place'} opened the list \"{page.title}\""]
+    return []
+
+
+def check_trip(seen):
+    """A trip's page: the card's title, status and dates."""
+    pieces = seen.page.rows.get("0.0", "").split(" · ")
+    title, status = pieces[0], seen.text.split(" · ")[0]
+    cancelled = "여행 취소" in pieces and "취소" in status
+    if not seen.named:
+        return []
+    if not title or title not in seen.text:
+        return [f"{seen.card} opened the trip \"{title}\" ({' · '.join(pieces[1:4])})"]
+    faults = []
+    if not seen.told and not DATE.search(status) and status not in pieces and not cancelled:
+        faults.append(f"{seen.card} opened the trip \"{title}\", which reads {' · '.join(pieces[1:4])}")
+    missing = sorted(set(DATE.findall(seen.text)) - set(DATE.findall(" · ".join(seen.texts))))
+    if not seen.told and missing:
+        faults.append(f"{seen.card} opened the trip \"{title}\", which does not read "
+                      f"{', '.join('-'.join(day) for day in missing)}")
+    return faults
+
+
+def check_chat(seen):
+    """A chat's page: the card's guide."""
+    guide = seen.page.title.split(" 현지시간")[0]
+    return [f"{seen.card} opened the chat with \"{guide}\""] if seen.named and (not guide or guide not in seen.text) else []
+
+
+def check_list(seen):
+    """A page that lists offers: of the place and kind asked, as many as
+    its card counts; a score summary adds up to its review count."""
+    page, faults = seen.page, []
+    # Each offer a list shows is of the place it was asked for (a city of
+    # a country asked): the list's own, or for a "더 보기" or a tile the
+    # place of the page it is on (a theme or a banner asks for no place).
+    expected = page.place() or (seen.opened.node.place if seen.opened.kind in ("more", "tile") else None)
+    if expected and "CountryCity" not in page.name:
+        for text in dict.fromkeys(text for text in seen.rows if PRICE.search(text)):
+            others = [other for other in seen.places
+                      if other in text and other != expected and seen.countries.get(other) != expected]
+            if others and expected not in text:
+                faults.append(f"{page.head}, a list of {expected}, lists \"{text}\" of {others[0]}")
+    # A kind chosen, or a list of one kind: each offer it lists is of it. A
+    # choice of a word the crawl knows as no kind ("투어") says no kind.
+    chosen = seen.named and " · " not in seen.text
+    kind = seen.text if seen.text in seen.kinds else None if chosen else next(
+        (told for told in (page.title.split(" · ")[-1], page.rows.get("0.0")) if told in seen.kinds), None)
+    faults += [f"{page.head}, a list of {kind}, lists \"{text}\"" for text in dict.fromkeys(seen.rows)
+               if kind and is_list_row(text) and kind not in text.split(" · ")]
+    # "12개의 상품", "0개": a card that counts what it opens.
+    told_count = next((int(match.group(1).replace(",", "")) for match in map(COUNT.match, seen.text.split(" · "))
+                       if match), None)
+    if told_count is not None:
+        listed = {index for shown in seen.opened.pages for index, text in shown.rows.items() if PRICE.search(text)}
+        bottom = seen.opened.read_to_bottom
+        if len(listed) > told_count or (bottom and len(listed) != told_count):
+            faults.append(f"{seen.card} opened {page.head}, which lists {len(listed)}{'' if bottom else ' or more'}")
+    # "5점 · 8 · 4점 · 3 · …"
+    stated = (REVIEWS.findall(page.title) or REVIEWS.findall(seen.text) or [None])[0]
+    for text in seen.texts:
+        scores = re.findall(r"(\d)점 · ([\d,]+)", text)
+        total = sum(int(count.replace(",", "")) for _, count in scores)
+        if len(scores) > 1 and stated and total != int(stated.replace(",", "")):
+            faults.append(f"{page.head} counts {total} reviews in \"{text}\"")
+    if seen.named and REVIEWS.findall(page.title) and REVIEWS.findall(seen.text)[:1] not in ([], REVIEWS.findall(page.title)):
+        faults.append(f"{seen.card} opened {page.head}")
+    return faults
+
+
+def check(opened, places, countries, kinds):
+    """The faults of one card tapped: a failure view, else what the page
+    opened shows against what its card showed."""
+    lines = opened.tapped + [line for page in opened.pages for line in page.lines]
+    failure = next((line.strip() for line in lines if any(failure in line for failure in FAILURE_VIEWS)), None)
+    if failure:
+        return [f"\"{opened.text}\" opened {opened.pages[0].head}, which shows {failure}"]
+    seen = Seen(opened, places, countries, kinds)
+    if seen.number is not None:
+        return check_offer(seen)
+    faults = check_place(seen) if seen.page.place() else []
+    if "ReservationDetail" in seen.page.name:
+        faults += check_trip(seen)
+    if "MessageDetail" in seen.page.name:
+        faults += check_chat(seen)
+    return faults + check_list(seen)
+
+
+faults, visited, everything_opened, walked, started = [], set(), [], [], time.monotonic()
+level = [Node(entry, [], None, None) for entry in ENTRIES]
+with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+    for depth in range(MAX_DEPTH):
+        following = []
+        walked += level
+        for node, (found, problems) in zip(level, pool.map(walk_all, level)):
+            faults += problems
+            everything_opened += found
+            if node.screen:
+                visited.add(node.screen.key(node.content))
+            for opened in found:
+                key = opened.pages[0].key(content=opened.in_place)
+                # A page a card changed in place is walked as it then is.
+                if key not in visited:
+                    visited.add(key)
+                    following.append(Node(node.entry, opened.path, key, opened.pages[0].place()))
+                    following[-1].content = opened.in_place
+        print(f"depth {depth + 1}: {len(level)} pages walked, {len(following)} new pages opened")
+        level = following
+first_screens = [opened.pages[0] for opened in everything_opened] + [node.screen for node in walked if node.screen]
+places = {page.place() for page in first_screens} - {None}
+countries = {page.place(): page.rows["0.0"].split(" · ")[0] for page in first_screens
+             if "CountryCity" in page.name and page.place() and page.place() != page.rows["0.0"].split(" · ")[0]}
+# The kinds of offer: what a list's filter offers ("가이드 투어", …), what
+# a list's row starts with ("티켓 · 유니버설 …"), what a tile names after
+# its title ("교토 에어텔 3일 · 에어텔 · ₩ 459,000").
+kinds = set()
+for page in [page for opened in everything_opened for page in opened.pages] + [page for node in walked for page in node.seen]:
+    for index, text in page.rows.items():
+        pieces = text.split(" · ")
+        if "OfferList" in page.name and re.fullmatch(r"0\.\d+", index) and len(pieces) == 1:
+            kinds.add(text)
+        elif is_list_row(text):
+            kinds.add(pieces[0])
+        elif "/" in index and len(pieces) == 3 and PRICE.fullmatch(pieces[2]):
+            kinds.add(pieces[1])
+kinds -= {"전체", ""}
+# A fault is printed once, with the shortest path of taps that shows it.
+paths = {}
+for opened in everything_opened:
+    for fault in check(opened, places, countries, kinds):
+        paths.setdefault(fault, []).append(shown(opened.node.entry, opened.path))
+faults += [f"{fault}\n    {found[0]}" + (f"\n    (and {len(found) - 1} more paths)" if len(found) > 1 else "")
+           for fault, found in paths.items()]
+print(f"{len(everything_opened)} cards tapped in {len(runs)} console runs, {len(visited)} pages seen, "
+      f"{time.monotonic() - started:.0f} s")
+for fault in dict.fromkeys(faults):
     print("FAULT:", fault)
 sys.exit(1 if faults else 0)
 PY

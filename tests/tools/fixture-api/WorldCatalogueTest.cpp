@@ -126,10 +126,15 @@ void walk(WorldCrawl& world, const Json& node, const std::string& member, const 
         if (count != node["offers_count"].get<long>() || total != count)
             world.fault("the landmark " + key + " " + where + " counts " + node["offers_count"].dump() + ", its list holds " + std::to_string(count));
     }
-    const Json& theme = member == "themes" && node.contains("theme") ? node["theme"] : node;
-    if (member == "themes" && theme.contains("id")) {
+    // A theme's card counts its list wherever it states a count; the themes'
+    // list and the tour-and-ticket home's carousel always do ("· 3개").
+    const bool themes = member == "themes" || member == "main_themes" || member == "experience_featured_themes";
+    const bool counted = member == "main_themes" || where.starts_with("/v2/themes");
+    const Json& theme = themes && node.contains("theme") ? node["theme"] : node;
+    if (themes && theme.contains("id")) {
         const auto [count, total] = world.listed("/v2/offers?theme_id=" + textOf(theme["id"]), "offers");
-        if ((theme.contains("offers_count") && count != theme["offers_count"].get<long>()) || count == 0 || total != count)
+        if ((counted && !theme.contains("offers_count")) ||
+            (theme.contains("offers_count") && count != theme["offers_count"].get<long>()) || count == 0 || total != count)
             world.fault("the theme " + textOf(theme["id"]) + " " + where + " counts " + theme.value("offers_count", Json()).dump() + ", its list holds " + std::to_string(count));
     }
     if (member == "guide" && node.contains("id")) {
@@ -224,6 +229,94 @@ TEST_F(WorldCatalogueTest, EveryCountEqualsTheListItCounts) {
         EXPECT_GT(summed, 0) << path;
     }
     for (const auto& fault : world.faults) ADD_FAILURE() << fault;
+}
+
+// The category codes of a catalogue kind as an offer card reads them.
+std::string categoryOf(const Json& card) { return card.value("category_info", Json::object()).value("code", std::string()); }
+
+TEST_F(WorldCatalogueTest, AListHoldsOnlyTheKindAndPlaceItIsAskedFor) {
+    // The lists a place's page, a tab and a chip ask for, as the
+    // application asks them: by group, by category, or both.
+    const std::map<std::string, std::set<std::string>> asked = {
+        {"group_category=experience", {"guide_tour", "ticket", "activity"}},
+        {"group_category=hot_deal", {"airtel"}},
+        {"categories[]=airtel&group_category=hot_deal", {"airtel"}},
+        {"categories[]=activity&group_category=experience", {"activity"}},
+        {"categories[]=lodging", {"lodging"}},
+    };
+    long lists = 0;
+    for (const auto& target : seeds()) {
+        if (!target.starts_with("/v2/offers?country=") || target.find("&city=") == std::string::npos) continue;
+        const std::string place = target.substr(target.find('?') + 1);
+        const std::string city = place.substr(place.find("&city=") + 6);
+        for (const auto& [query, kinds] : asked) {
+            const std::string list = "/v2/offers?" + query + "&" + place;
+            for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+                const Json answer = world.data(list + "&page=" + std::to_string(page), "a list");
+                pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+                for (const auto& card : answer.value("offers", Json::array())) {
+                    ++lists;
+                    EXPECT_TRUE(kinds.contains(categoryOf(card))) << list << " lists " << card["title"] << " of " << categoryOf(card);
+                    EXPECT_EQ(card.value("city", std::string()), city) << list << " lists " << card["title"];
+                }
+            }
+        }
+    }
+    EXPECT_GT(lists, 30) << "the lists of the world's cities hold too few offers";
+    // The hot deals, titled by their first kind (에어텔), list its deals when
+    // no kind is asked, and each kind its own, in every area.
+    const Json kinds = world.data("/v2/offers/hot-deal", "the hot deals").value("categories", Json::array());
+    ASSERT_GE(kinds.size(), 2U);
+    for (const std::string area : {"", "&area=japan", "&area=osaka", "&area=thailand"}) {
+        for (const std::string kind : {std::string(), textOf(kinds[0]["code"]), textOf(kinds[1]["code"])}) {
+            const std::string list = "/v2/offers/hot-deal?order=popular" + area + (kind.empty() ? "" : "&categories[]=" + kind);
+            const bool airtels = kind.empty() || kind == textOf(kinds[0]["code"]);
+            const Json offers = world.data(list, "a hot-deal list").value("offers", Json::array());
+            EXPECT_FALSE(offers.empty()) << list;
+            for (const auto& card : offers)
+                EXPECT_EQ(categoryOf(card) == "airtel", airtels) << list << " lists " << card["title"];
+        }
+    }
+}
+
+TEST_F(WorldCatalogueTest, AnOffersPageStatesTheKindItsCardShowsAndANameItsPlace) {
+    // What the offer's page says it is, by the category its card shows: the
+    // type the application reads its kind chip from, and a meeting for tours only.
+    struct Kind {
+        std::string type;
+        bool voucher;
+    };
+    const std::map<std::string, Kind> kinds = {{"guide_tour", {"tour", false}}, {"ticket", {"eticket", false}},
+                                               {"activity", {"eticket", true}}, {"lodging", {"lodging", false}},
+                                               {"airtel", {"hotdeal", false}}};
+    std::set<std::string> cities;
+    for (const auto& target : seeds())
+        if (target.starts_with("/v2/cities?key_name="))
+            cities.insert(world.data(target, "a city").value("city_info", Json::object()).value("name", std::string()));
+    cities.erase("");
+    ASSERT_GE(cities.size(), 5U);
+    std::set<std::string> seen;
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data("/v2/offers?page=" + std::to_string(page), "every offer");
+        pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+        for (const auto& card : answer.value("offers", Json::array())) {
+            const std::string id = textOf(card["id"]);
+            const Json offer = world.data("/v2/offers/" + id, "an offer's page").value("offer", Json::object());
+            const auto kind = kinds.find(categoryOf(card));
+            ASSERT_NE(kind, kinds.end()) << id << " is of " << categoryOf(card);
+            seen.insert(kind->first);
+            EXPECT_EQ(offer.value("type", std::string()), kind->second.type) << id;
+            EXPECT_EQ(offer.value("voucher", false), kind->second.voucher) << id;
+            EXPECT_EQ(offer.contains("meeting_time"), kind->second.type == "tour") << id;
+            // A title that names a city names the offer's own.
+            const std::string title = offer.value("title", std::string());
+            const Json places = offer.value("city_infos", Json::array());
+            const std::string own = places.empty() ? std::string() : places[0].value("name", std::string());
+            for (const auto& city : cities)
+                if (title.find(city) != std::string::npos) EXPECT_NE(title.find(own), std::string::npos) << id << " " << title << " lies in " << own;
+        }
+    }
+    EXPECT_EQ(seen.size(), kinds.size()) << "every kind of offer has one";
 }
 
 TEST_F(WorldCatalogueTest, AnIdOrPlaceTheWorldDoesNotHoldAnswersTheNotFoundEnvelope) {

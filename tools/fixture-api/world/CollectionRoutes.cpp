@@ -6,25 +6,36 @@
 
 namespace {
 
-WorldJson themeCard(const WorldJson& theme) {
+// A theme's card counts what its list (GET /v2/offers?theme_id=) holds.
+WorldJson themeCard(const FixtureWorld& world, const WorldJson& theme) {
+    OfferFilter inTheme;
+    inTheme.theme = worldText(theme["id"]);
     return {{"id", theme["id"]}, {"title", theme["title"]}, {"subtitle", theme.value("subtitle", std::string())},
+            {"offers_count", static_cast<long>(worldOffers(world, inTheme).size())},
             {"photo", {{"urls", {{"medium", "https://{{host}}/photos/offers/theme_" + worldText(theme["id"]) + "_m.png"}}}}}};
 }
 
 std::optional<WorldJson> themes(const WorldRequest& request, FixtureWorld& world) {
     std::vector<WorldJson> cards;
-    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) cards.push_back(themeCard(theme));
+    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) cards.push_back(themeCard(world, theme));
     const auto page = worldPageOf(cards, request, 3);
     return worldEnvelope({{"themes", page.items}, {"pagination", page.pagination}});
 }
 
-// The deals of an area (a country's or a city's key) and of the kinds asked.
+// The deals of an area (a country's or a city's key) and of the kinds asked;
+// none asked, every kind's when `everyKind`, else the first kind's (에어텔),
+// which the list is titled by.
 std::vector<const WorldJson*> deals(const FixtureWorld& world, const std::optional<std::string>& area,
-                                    const std::vector<std::string>& kinds) {
+                                    const std::vector<std::string>& kinds, bool everyKind = false) {
     std::vector<std::string> categories;
-    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array()))
-        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), worldText(kind["code"])) != kinds.end())
+    bool first = true;
+    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array())) {
+        const bool asked = kinds.empty() ? everyKind || first
+                                         : std::find(kinds.begin(), kinds.end(), worldText(kind["code"])) != kinds.end();
+        first = false;
+        if (asked)
             for (const auto& code : kind.value("categories", WorldJson::array())) categories.push_back(code.get<std::string>());
+    }
     return world.select("offers", [&](const WorldJson& offer) {
         const std::string city = offer.value("city", std::string());
         return offer.value("deal", false) &&
@@ -49,12 +60,12 @@ std::optional<WorldJson> hotDeals(const WorldRequest& request, FixtureWorld& wor
     const auto page = worldPageOf(renderOfferCards(world, ordered), request, 4);
     WorldJson roots = WorldJson::array();
     for (const auto& place : world.catalogue().value("countries", WorldJson::array()))
-        if (!deals(world, place.value("key_name", std::string()), {}).empty()) roots.push_back(areaOf(place));
+        if (!deals(world, place.value("key_name", std::string()), {}, true).empty()) roots.push_back(areaOf(place));
     WorldJson children = WorldJson::array();
     if (country)
         for (const auto& place : world.catalogue().value("cities", WorldJson::array()))
             if (place.value("country", std::string()) == country->value("key_name", std::string()) &&
-                !deals(world, place.value("key_name", std::string()), {}).empty())
+                !deals(world, place.value("key_name", std::string()), {}, true).empty())
                 children.push_back(areaOf(place));
     WorldJson kinds = WorldJson::array();
     for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array()))
@@ -81,12 +92,12 @@ std::optional<WorldJson> experiences(const WorldRequest&, FixtureWorld& world) {
     WorldJson featured = WorldJson::array();
     for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) {
         if (!theme.value("featured", false)) {
-            mainThemes.push_back(themeCard(theme));
+            mainThemes.push_back(themeCard(world, theme));
             continue;
         }
         OfferFilter inTheme;
         inTheme.theme = worldText(theme["id"]);
-        WorldJson card = themeCard(theme);
+        WorldJson card = themeCard(world, theme);
         card["offers"] = WorldJson::array();
         for (auto& offer : renderOfferCards(world, worldOffers(world, inTheme))) card["offers"].push_back(std::move(offer));
         featured.push_back(std::move(card));

@@ -167,7 +167,7 @@ WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
             inGroup.categories.push_back(category->value("code", std::string()));
         return !worldOffers(world, inGroup).empty();
     };
-    return {{"experience_tab_exposure", has("experience")}, {"hot_deal_tab_exposure", has("hotdeal")},
+    return {{"experience_tab_exposure", has("experience")}, {"hot_deal_tab_exposure", has("hot_deal")},
             {"hotels_tab_exposure", !worldHotels(world, filter).empty()}, {"accommodation_tab_exposure", has("lodging")}};
 }
 
@@ -221,6 +221,8 @@ WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
         photos.push_back({{"urls", photoURLs(n == 1 ? id : id + "-" + std::to_string(n))}, {"offer_id", offer["id"]}});
     card["photos"] = std::move(photos);
     card["category_info"] = categoryInfo(world, offer);
+    // A ticket's kind of paper: a voucher exchanged on the day (an activity's).
+    if (category && category->value("voucher", false)) card["voucher"] = true;
     if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson()))))
         card["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
     return card;

@@ -40,7 +40,7 @@ struct OfferFilter {
 // the categories of group_category), theme_id, landmarks[] (or
 // landmark_id), guide_id, tags[], ignore_wait_confirm.
 OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& request);
-// The categories of a group ("experience", "hotdeal", "lodging").
+// The categories of a group ("experience", "hot_deal", "lodging"), as group_category names them.
 std::vector<const WorldJson*> worldCategoriesOf(const FixtureWorld& world, const std::string& group);
 // The catalogue's offers the filter keeps, in the request's "order"
 // ("price" cheapest first, "popular" and "reviews" most reviewed first,
