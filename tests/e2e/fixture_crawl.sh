@@ -132,6 +132,11 @@ class Run:
         self.app.stdout.close()
 
 
+def unmarked(lines):
+    """Lines without the mark a tap leaves on the card it chose."""
+    return [line.replace(" (selected)", "") for line in lines]
+
+
 class Screen:
     """One screen as the console printed it: its class and title, texts,
     rows and items by index, and what the crawl taps on it."""
@@ -170,7 +175,8 @@ class Screen:
 
     def cards(self):
         """The lines of its rows and items and of what they hold, as the
-        page shows them at rest (a field's focus aside)."""
+        page shows them at rest (a field's focus and the mark a tap leaves on
+        the card it chose aside)."""
         lines, inside = [], None
         for line in self.lines:
             indent = len(line) - len(line.lstrip())
@@ -180,7 +186,7 @@ class Screen:
                 inside = None
                 continue
             lines.append(line.replace(" (editing)", ""))
-        return lines
+        return unmarked(lines)
 
     def beneath(self, at, card):
         """The buttons printed beneath a row or item."""
@@ -285,7 +291,8 @@ def walk(node, done):
                        for line in tapped if line.startswith("tap: ")):
                     continue
                 pages, bottom = [run.send("screen")], False
-                if pages[0] == page.lines:
+                # A tap that only marks its card chosen opened nothing.
+                if unmarked(pages[0]) == unmarked(page.lines):
                     continue
                 for _ in range(READ_SCROLLS):
                     bottom = any(line.startswith("scroll: ") for line in run.send("scroll"))
