@@ -178,7 +178,7 @@ class Screen:
         page shows them at rest (a field's focus and the mark a tap leaves on
         the card it chose aside)."""
         lines, inside = [], None
-        for line in self.lines:
+        for line in unmarked(self.lines):
             indent = len(line) - len(line.lstrip())
             if CARD.match(line):
                 inside = indent if inside is None or indent < inside else inside
@@ -186,7 +186,7 @@ class Screen:
                 inside = None
                 continue
             lines.append(line.replace(" (editing)", ""))
-        return unmarked(lines)
+        return lines
 
     def beneath(self, at, card):
         """The buttons printed beneath a row or item."""

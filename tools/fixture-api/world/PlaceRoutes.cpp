@@ -1,5 +1,6 @@
 // The places: countries, cities, regions and landmarks, each page listing
 // the catalogue's offers, themes and hotels of that place.
+#include "tools/fixture-api/world/Traveller.h"
 #include "tools/fixture-api/world/WorldCards.h"
 
 namespace {
@@ -69,6 +70,10 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
     data["lodging_offers"] = cardsOf(world, filter, {"lodging"});
     data["airtel_offers"] = cardsOf(world, filter, {"airtel"});
     data["themes"] = themesOf(world, filter);
+    // The traveller's page of a city on their wish list heads it with the
+    // dates they wished, as the wish list does.
+    if (request.signedIn)
+        if (auto plan = travellerPlanOf(world, *key)) data["traveler_plan"] = std::move(*plan);
     return worldEnvelope(std::move(data));
 }
 

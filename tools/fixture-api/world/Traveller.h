@@ -28,6 +28,11 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
 // "cancelled".
 std::string tripListOf(const WorldJson& reservation);
 
+// The travel dates the traveller wished for a city, as its page shows them
+// ({"start_date", "end_date"}); none when the city is not on the wish list
+// or has no dates.
+std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city);
+
 // An error envelope with the marketplace's reason.
 WorldJson travellerRefusal(int status, const std::string& message);
 

@@ -37,18 +37,21 @@ WorldJson wishedIDs(const FixtureWorld& world) {
     return ids;
 }
 
+// A wished day: an offset from today as the catalogue states it, or the day
+// a run set.
+WorldJson wishedDay(const WorldJson& wished, const char* member) {
+    const WorldJson& value = wished[member];
+    return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
+}
+
 // A wished city as the wish list and its page head it.
 WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     const WorldJson* city = worldCity(world, wished.value("city", std::string()));
     WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
                        {"wishlists_count", static_cast<long>(wishesIn(world, wished.value("city", std::string())).size())}};
-    if (wished.contains("begin") && wished.contains("end")) {
-        const auto day = [&](const char* member) {
-            const WorldJson& value = wished[member];
-            return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
-        };
-        group["wished_travel_date"] = {{"travel_begin_at", day("begin")}, {"travel_end_at", day("end")}};
-    }
+    if (wished.contains("begin") && wished.contains("end"))
+        group["wished_travel_date"] = {{"travel_begin_at", wishedDay(wished, "begin")},
+                                       {"travel_end_at", wishedDay(wished, "end")}};
     group["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/city_" + wished.value("city", std::string()) +
                                                "_m.png"}}}};
     return group;
@@ -174,4 +177,10 @@ void registerWishRoutes(WorldRoutes& routes) {
     routes.add("DELETE /v2/wished_travel_dates/*",
                [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); });
     routes.decorate("wishlists.json", wishedOfferIDs);
+}
+
+std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city) {
+    const WorldJson* wished = world.find("wishedCities", "city", city);
+    if (!wished || !wished->contains("begin") || !wished->contains("end")) return std::nullopt;
+    return WorldJson{{"start_date", wishedDay(*wished, "begin")}, {"end_date", wishedDay(*wished, "end")}};
 }
