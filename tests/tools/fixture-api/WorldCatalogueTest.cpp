@@ -268,7 +268,7 @@ TEST_F(WorldCatalogueTest, AListHoldsOnlyTheKindAndPlaceItIsAskedFor) {
     const Json kinds = world.data("/v2/offers/hot-deal", "the hot deals").value("categories", Json::array());
     ASSERT_GE(kinds.size(), 2U);
     for (const std::string area : {"", "&area=japan", "&area=osaka", "&area=thailand"}) {
-        for (const std::string kind : {std::string(), textOf(kinds[0]["code"]), textOf(kinds[1]["code"])}) {
+        for (const std::string& kind : {std::string(), textOf(kinds[0]["code"]), textOf(kinds[1]["code"])}) {
             const std::string list = "/v2/offers/hot-deal?order=popular" + area + (kind.empty() ? "" : "&categories[]=" + kind);
             const bool airtels = kind.empty() || kind == textOf(kinds[0]["code"]);
             const Json offers = world.data(list, "a hot-deal list").value("offers", Json::array());
@@ -312,8 +312,11 @@ TEST_F(WorldCatalogueTest, AnOffersPageStatesTheKindItsCardShowsAndANameItsPlace
             const std::string title = offer.value("title", std::string());
             const Json places = offer.value("city_infos", Json::array());
             const std::string own = places.empty() ? std::string() : places[0].value("name", std::string());
-            for (const auto& city : cities)
-                if (title.find(city) != std::string::npos) EXPECT_NE(title.find(own), std::string::npos) << id << " " << title << " lies in " << own;
+            for (const auto& city : cities) {
+                if (title.find(city) != std::string::npos) {
+                    EXPECT_NE(title.find(own), std::string::npos) << id << " " << title << " lies in " << own;
+                }
+            }
         }
     }
     EXPECT_EQ(seen.size(), kinds.size()) << "every kind of offer has one";
