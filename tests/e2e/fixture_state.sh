@@ -68,7 +68,7 @@ done
 # The traveller's own review without the guide's answer opens as "나의 후기" with modify and
 # delete; deleted, its trip waits for a review again on the past trips opened again.
 signed_in 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' screen \
-  'tap reviewDetail.delete' 'tap 확인' 'wait 1' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll scroll scroll screen \
+  'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll scroll scroll screen \
   >"$work/own"
 cat "$work/own"
 shown "$work/own" 1 | grep -qF 'button #reviewDetail.modify' || fail "the own review cannot be modified"

@@ -33,8 +33,8 @@ if grep -qF 'fixture-traveller-token' "$work/signed-in/traveler.log"; then echo 
 
 # A notification of a trip names the trip's offer and opens that trip; one asking for a review
 # opens the review form of the trip it names.
-KOZ_RUN_SIGNED_IN=1 run notified 'open koz://user' 'tap profile.bell' screen 'tap 1.0' 'wait 1' screen back \
-  'tap 1.2' 'wait 1' screen quit >"$work/notified.out" 2>&1
+KOZ_RUN_SIGNED_IN=1 run notified 'open koz://user' 'tap profile.bell' screen 'tap 1.0' screen back \
+  'tap 1.2' screen quit >"$work/notified.out" 2>&1
 cat "$work/notified.out"
 nth() { awk -v want="$1" '/^> screen$/ { n++; next } /^> / { if (n == want) exit } n == want' "$work/notified.out"; }
 nth 1 | grep -qF 'row 1.0 "예약 확정 · ' || { echo "the notification centre did not open"; exit 1; }
