@@ -11,7 +11,7 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://accommodations/hotel' 'scroll down' screen 'tap 도쿄' screen 'tap 1.3/0.0' screen back \
-  'scroll up' 'tap accommodation.tab.lodge' screen 'tap accommodation.region' 'tap 프랑스' 'tap 파리' 'wait 1' \
+  'scroll up' 'tap accommodation.tab.lodge' screen 'tap accommodation.region' 'tap 프랑스' 'tap 파리' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
 

@@ -43,7 +43,7 @@ shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
 shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
 shows 3 'KOZMainV2ViewController "홈"'
 
-# The empty state, then a typed query after the pause.
+# The empty state, then a typed query after the typing pause (wait 1.3).
 run 'dispatch koz://search' screen 'type "가고 싶은 여행지나 상품을 검색해보세요." 교토' screen 'wait 1.3' screen \
   'tap search.cancel'
 refuse 'tap:'
@@ -101,7 +101,7 @@ shows 4 '가이드님 설명이 재미있었고'
 # search is rated, after which the question leaves the list. The query
 # reaches the log only masked.
 run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.prev' \
-  scroll scroll scroll scroll 'tap satisfaction.5' 'wait 3' screen
+  scroll scroll scroll scroll 'tap satisfaction.5' screen
 refuse 'tap:'
 shows 1 'button #satisfaction.5'
 shows 1 'button #results.prev (disabled)'
