@@ -409,15 +409,15 @@ namespace {
 WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
     const WorldJson* trip = world.find("reservations", "id", worldText(own["reservation"]));
     const WorldJson* offer = reviewedOffer(world, own);
-    const std::string age = trip ? trip->value("age", std::string()) : std::string();
     WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
                         {"score", own.value("score", 0.0)}, {"message", own.value("message", std::string())},
-                        {"purpose", trip ? trip->value("purpose", std::string()) : std::string()},
-                        {"age_group", std::atoi(age.c_str())},
                         {"created", own.contains("at") ? own["at"]
                                                        : WorldJson("{{instant:" + std::to_string(own.value("day", 0L)) + " 20:00}}")},
                         {"user", {{"id", 5001}, {"username", "김여행"}}},
                         {"photo_name", "own_" + worldText(own["id"])}};
+    // A trip booked without them states no age group or purpose.
+    if (trip && trip->contains("age")) review["age_group"] = std::atoi(trip->value("age", std::string()).c_str());
+    if (trip && trip->contains("purpose")) review["purpose"] = (*trip)["purpose"];
     if (own.value("photo", false)) review["photo"] = true;
     if (own.contains("reply") && own["reply"].is_object()) {
         review["reply"] = own["reply"].value("message", std::string());
@@ -434,13 +434,15 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
     const std::string id = worldText(review["id"]);
     const std::string photo = review.value("photo_name", id);
     WorldJson card = {{"id", review["id"]}, {"offer_id", review["offer"]}, {"score", review.value("score", 0)},
-                      {"message", review.value("message", std::string())}, {"purpose", review.value("purpose", std::string())},
-                      {"age_group", review.value("age_group", 0)}, {"created_at", review.value("created", WorldJson())},
+                      {"message", review.value("message", std::string())}, {"created_at", review.value("created", WorldJson())},
                       {"user", review.value("user", WorldJson::object())}};
+    WorldJson travel = WorldJson::object();
+    for (const char* stated : {"age_group", "purpose"})
+        if (review.contains(stated)) card[stated] = travel[stated] = review[stated];
     const WorldJson* offer = world.find("offers", "id", worldText(review["offer"]));
     if (offer)
         card["offer"] = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
-                         {"preferred_travel_concept", {{"age_group", card["age_group"]}, {"purpose", card["purpose"]}}}};
+                         {"preferred_travel_concept", std::move(travel)}};
     if (review.value("photo", false))
         card["photo"] = {{"urls", {{"thumb", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
                                    {"small", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
