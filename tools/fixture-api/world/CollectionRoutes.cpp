@@ -173,7 +173,9 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
         }
         locations.push_back(std::move(location));
     }
-    return worldEnvelope({{"waiting_reviews_count", request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
+    // The traveller's past trips still waiting for a review; a visitor has none.
+    const long waiting = request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L;
+    return worldEnvelope({{"waiting_reviews_count", waiting}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
                           {"banners", renderBanners(world, "home_main")}, {"small_banners", renderBanners(world, "home_small")},
                           {"popup_banners", WorldJson::array()}, {"cf_vod", renderBanners(world, "home_video")},
                           {"theme_boxes", renderBanners(world, "home_theme_box")}, {"events", renderBanners(world, "home_event")},

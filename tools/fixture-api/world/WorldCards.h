@@ -59,8 +59,8 @@ const WorldJson* worldCity(const FixtureWorld& world, const std::string& key);
 const WorldJson* worldCountry(const FixtureWorld& world, const std::string& key);
 const WorldJson* worldCategory(const FixtureWorld& world, const std::string& code);
 std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer);
-// An offer's reviews: the marketplace's, and the traveller's of the trips
-// of it, newest first among them.
+// An offer's reviews: the marketplace's, with the traveller's own of its
+// trips standing among them by their days (one written now first).
 std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID);
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer);
