@@ -35,6 +35,13 @@ shows 5 'KOZMainV2ViewController "홈"'
 refuse '교토' "$work/traveler.log"
 refuse '%EA%B5%90' "$work/traveler.log"
 
+# A suggested query finds the offers that show every word of it.
+run 'open koz://search?q=오사카' 'tap item 0.0/0.1' 'wait 1' screen
+refuse 'tap:'
+shows 1 'field "오사카 야경" #search.query'
+shows 1 '"오사카 · 오사카 도톤보리 야경 워킹 투어'
+lacks 1 '유니버설 스튜디오 재팬 입장권'
+
 # A typed query with a destination: its accommodation prompt opens the
 # destination's hotel page in the in-app web view (wait 2: the typing pause).
 run 'open koz://search' 'type search.query 교토' 'wait 2' screen 'tap search.lodging' screen
