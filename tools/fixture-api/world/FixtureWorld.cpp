@@ -191,7 +191,11 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
         }
     }
     if (!changed.empty()) {
-        for (const auto& [domain, value] : before.items()) catalogue_[domain] = value;
+        // The catalogue as it was, but for what the route may change.
+        WorldJson restored = std::move(before);
+        for (const auto& domain : changes)
+            if (catalogue_.contains(domain)) restored[domain] = std::move(catalogue_[domain]);
+        catalogue_ = std::move(restored);
         answer.status = 500;
         answer.fault = key + " changed " + changed + ", which its registration does not state";
         answer.body = travellerRefusal(500, answer.fault).dump();
