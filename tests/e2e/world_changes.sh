@@ -100,6 +100,17 @@ review() {
     lacks 4 '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review"
 }
 
+# A review edited is the same route as one written: the own review and the offer's reviews read the new text
+# (the offer's count is one or two, as its own review is counted or not).
+review_edited() {
+  console 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' 'tap reviewDetail.modify' \
+    'clear review.text' 'type review.text 바나힐 케이블카가 최고였어요' 'tap 등록' screen 'open koz://offers/4101' \
+    'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen &&
+    printed 'toast "후기 수정이 완료되었습니다."' "the edit" &&
+    shows 1 ' · 바나힐 케이블카가 최고였어요 · 수정 · 삭제"' "the own review" &&
+    shows 2 '바나힐 케이블카가 최고였어요' "the offer's reviews"
+}
+
 review_deleted() {
   console 'open koz://offers/4101' screen 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll \
     'tap 내 후기' 'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen \
@@ -245,7 +256,7 @@ session_read() {
     shows 2 'switch #settings.facebook off' "the settings"
 }
 
-# Every route that changes the world, and its row.
+# Every route that changes the world, and its rows.
 declare -A rows=(
   ["POST /v2/wishlists"]=wish
   ["DELETE /v2/wishlists"]=unwish
@@ -254,7 +265,7 @@ declare -A rows=(
   ["DELETE /v2/wished_travel_dates/*"]=wished_dates_deleted
   ["PUT /v2/traveler/plans/*"]=plan
   ["DELETE /v2/traveler/plans/*"]=plan_deleted
-  ["POST /v2/traveler/reservations/*/review"]=review
+  ["POST /v2/traveler/reservations/*/review"]="review review_edited"
   ["DELETE /v2/traveler/reservations/*/review"]=review_deleted
   ["PUT /v2/traveler/reservations/*/cancel"]=cancel
   ["POST /v2/traveler/reservations/*/cancel-request"]=cancel_request
@@ -286,14 +297,15 @@ done <"$work/routes"
 
 declare -A ran=()
 for key in "${!rows[@]}"; do
-  row="${rows[$key]}"
-  [[ -n "${ran[$row]:-}" ]] && continue
-  ran[$row]=1
-  echo "== $row ($key)"
-  if ! "$row"; then
-    failed+=("$key ($row)")
-    sed 's/^/  | /' "$work/$row"
-  fi
+  for row in ${rows[$key]}; do
+    [[ -n "${ran[$row]:-}" ]] && continue
+    ran[$row]=1
+    echo "== $row ($key)"
+    if ! "$row"; then
+      failed+=("$key ($row)")
+      sed 's/^/  | /' "$work/$row"
+    fi
+  done
 done
 
 if ((${#failed[@]})); then
