@@ -138,11 +138,15 @@ cancel() {
 cancel_request() {
   console 'open koz://reservations/501' scroll scroll scroll scroll scroll scroll scroll scroll scroll 'tap 취소 요청하기' \
     'tap 건강상의 이유' 'tap 적용' screen 'tap cancelFinish.close' 'open koz://reservations/501' screen \
-    'open koz://reservations' screen &&
+    scroll scroll scroll scroll scroll scroll scroll scroll scroll screen 'open koz://reservations' screen \
+    'open koz://user' 'tap 취소된 여행' screen &&
     shows 1 '취소요청이 완료되었습니다.' "the finish screen" &&
     lacks 2 '여행이 취소되었습니다.' "the trip's page: a request is no cancellation" &&
-    shows 2 '취소' "the trip's page shows the pending request" &&
-    shows 3 '"예약내역 15"' "the trips tab keeps the trip"
+    shows 2 ' · 예약 확정 · ' "the trip's page keeps the trip confirmed" &&
+    shows 3 '"취소요청 완료' "the trip's cancel row holds the pending request" &&
+    lacks 3 '"취소 요청하기' "the trip's cancel row asks no second time" &&
+    shows 4 '"예약내역 15"' "the trips tab keeps the trip" &&
+    lacks 5 '오사카 도톤보리 야경 워킹 투어' "the cancelled trips"
 }
 
 invoice_mail() {
