@@ -1,7 +1,7 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N]
+//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N] [--routes]
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -38,10 +38,9 @@
 // pattern only (an offer not yet in the catalogue); it is answered as
 // written, "{{host}}" in it becoming the host the request was sent to.
 //
-//   fixture-api --routes
-//
-// prints every route of the world, one a line: "METHOD /path", "anyone" or
-// "traveller", and the domains it changes ("-" for none), tab-separated.
+// --routes prints every route of the world instead of serving, one a line:
+// "METHOD /path", "anyone" or "traveller", and the domains it changes ("-"
+// for none), tab-separated.
 //
 // The fixture traveller is the world's account (world/travellerAccount.json):
 // its token is the one API token this server treats as signed in. Any other
