@@ -1,7 +1,7 @@
 // The world's own mechanics on a small catalogue: its files merge into one
-// catalogue, dates render from the server's today, a fixture route of the
-// same pattern adds the traveller's held parts, and what the world does not
-// hold answers the 404 envelope.
+// catalogue, dates render from the server's today, a route adds what it
+// carries for the traveller, and what the world does not hold answers the
+// 404 envelope.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 
@@ -34,11 +34,10 @@ const std::map<std::string, std::string> kWorld = {
     {"world/reviews.json",
      R"({"reviews": [{"id": 1, "offer": 101, "score": 5, "created": "{{instant:-1 12:00}}"},
                      {"id": 2, "offer": 101, "score": 4, "created": "{{instant:-2 12:00}}"}]})"},
-    {"session.json", R"({"data":{"api_client":{"token":"traveller-token"}}})"},
+    {"world/travellerAccount.json", R"({"account": {"token": "traveller-token"}})"},
+    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
     {"wishes.json", R"({"data":{"ids":[102]}})"},
-    {"routes.json", R"({"GET /v2/offers/*": {"world": true, "insert": [{"at": "data", "member": "wished_offer_ids",
-                                                                          "from": "wishes.json", "of": "data.ids"}]},
-                        "GET /v2/offers/102": "wishes.json"})"},
+    {"routes.json", R"({"GET /v2/offers/102": "wishes.json"})"},
 };
 
 nlohmann::json answer(FixtureState& state, const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {},
@@ -87,7 +86,7 @@ TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExac
     EXPECT_EQ(page["data"]["offer"]["main_price"]["present"], "₩ 35,000");
     EXPECT_EQ(page["data"]["reviews"][0]["created_at"], 1797390000);  // the day before, at noon
     EXPECT_FALSE(page["data"].contains("wished_offer_ids"));
-    // The fixture route of the pattern adds the traveller's held wishes for the traveller.
+    // The route adds the traveller's wishes for the traveller.
     EXPECT_EQ(answer(state, "/v2/offers/101", {}, "traveller-token")["data"]["wished_offer_ids"], nlohmann::json::array({102}));
     // A fixture of that very path answers instead of the world.
     EXPECT_EQ(answer(state, "/v2/offers/102")["data"]["ids"], nlohmann::json::array({102}));
@@ -138,7 +137,7 @@ TEST(FixtureWorldTest, TheTravellersReviewOfATripStandsAmongItsOffersReviewsByIt
     EXPECT_EQ(answer(state, "/v2/offers/101")["data"]["offer"]["score"], 3.5);
 }
 
-TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAWorldRouteItDoesNotServeFailsToLoad) {
+TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAManifestThatAddsToAWorldRouteFailsToLoad) {
     auto twice = kWorld;
     twice["world/more.json"] = R"({"offers": []})";
     auto unserved = kWorld;

@@ -196,9 +196,9 @@ std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld&
 }  // namespace
 
 void registerCollectionRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/main/content", mainContent);
+    routes.add("GET /v2/main/content", mainContent, {.inserts = {travellerWishedOffers("wishlists")}});
     routes.add("GET /v2/offers/nearby", nearbyOffers);
     routes.add("GET /v2/themes", themes);
-    routes.add("GET /v2/offers/hot-deal", hotDeals);
-    routes.add("GET /v2/experiences", experiences);
+    routes.add("GET /v2/offers/hot-deal", hotDeals, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
+    routes.add("GET /v2/experiences", experiences, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
 }

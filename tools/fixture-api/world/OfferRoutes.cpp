@@ -107,8 +107,8 @@ std::optional<WorldJson> checkCategories(const WorldRequest& request, FixtureWor
 }  // namespace
 
 void registerOfferRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/offers", offerList);
-    routes.add("GET /v2/offers/*", offerPage);
+    routes.add("GET /v2/offers", offerList, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
+    routes.add("GET /v2/offers/*", offerPage, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/offers/*/reviews", offerReviews);
     routes.add("GET /v2/offers/*/occupied-dates", occupiedDates);
     routes.add("GET /v2/offers/check-categories", checkCategories);

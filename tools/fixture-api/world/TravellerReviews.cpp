@@ -105,8 +105,10 @@ std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world
 }
 
 void registerReviewWritingRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm);
-    routes.add("GET /v2/traveler/reservations/*/review", ownReview);
-    routes.add("POST /v2/traveler/reservations/*/review", writeReview);
-    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview);
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    const WorldRouteTerms writing{.guard = WorldGuard::traveller, .changes = {"travellerReviews"}};
+    routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm, traveller);
+    routes.add("GET /v2/traveler/reservations/*/review", ownReview, traveller);
+    routes.add("POST /v2/traveler/reservations/*/review", writeReview, writing);
+    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview, writing);
 }
