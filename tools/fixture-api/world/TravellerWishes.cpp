@@ -1,11 +1,13 @@
 // The traveller's wishes (world/travellerWishes.json): the offers wished,
-// and the cities the wish list groups them by, with the travel dates wished
-// for each. A city's group holds the wished offers of that city, so a wish
-// made or a city deleted changes the groups, the city's page, the counts and
-// every offer list's hearts at once.
+// the cities the wish list groups them by, and the traveller's travel dates
+// for a city (a plan). A city's group holds the wished offers of that city,
+// so a wish made or a city deleted changes the groups, the counts and every
+// offer list's hearts at once; a city's plan is what its page and its
+// wish-list group show, whichever of the two set it.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -37,11 +39,17 @@ WorldJson wishedIDs(const FixtureWorld& world) {
     return ids;
 }
 
-// A wished day: an offset from today as the catalogue states it, or the day
-// a run set.
-WorldJson wishedDay(const WorldJson& wished, const char* member) {
-    const WorldJson& value = wished[member];
+// A planned day: an offset from today as the catalogue states it, or the
+// day a run set.
+WorldJson plannedDay(const WorldJson& plan, const char* member) {
+    const WorldJson& value = plan[member];
     return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
+}
+
+// The traveller's plan for a city (by key); none when it has none.
+const WorldJson* planOf(const FixtureWorld& world, const std::string& city) {
+    const WorldJson* plan = world.find("plans", "city", city);
+    return plan && plan->contains("begin") && plan->contains("end") ? plan : nullptr;
 }
 
 // A wished city as the wish list and its page head it.
@@ -49,9 +57,9 @@ WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     const WorldJson* city = worldCity(world, wished.value("city", std::string()));
     WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
                        {"wishlists_count", static_cast<long>(wishesIn(world, wished.value("city", std::string())).size())}};
-    if (wished.contains("begin") && wished.contains("end"))
-        group["wished_travel_date"] = {{"travel_begin_at", wishedDay(wished, "begin")},
-                                       {"travel_end_at", wishedDay(wished, "end")}};
+    if (const WorldJson* plan = planOf(world, wished.value("city", std::string())))
+        group["wished_travel_date"] = {{"travel_begin_at", plannedDay(*plan, "begin")},
+                                       {"travel_end_at", plannedDay(*plan, "end")}};
     group["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/city_" + wished.value("city", std::string()) +
                                                "_m.png"}}}};
     return group;
@@ -134,23 +142,47 @@ std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWo
     return worldEnvelope(WorldJson::object());
 }
 
-// The dates wished for a city, as the traveller sets them (real days).
+// Sets (or, with no `begin`, drops) the traveller's plan for a city.
+void setPlan(FixtureWorld& world, const std::string& city, std::optional<std::string> begin, std::optional<std::string> end) {
+    auto& catalogue = world.mutableCatalogue();
+    WorldJson plans = WorldJson::array();
+    for (auto& plan : catalogue.value("plans", WorldJson::array()))
+        if (plan.value("city", std::string()) != city) plans.push_back(std::move(plan));
+    if (begin && end) plans.push_back({{"city", city}, {"begin", *begin}, {"end", *end}});
+    catalogue["plans"] = std::move(plans);
+}
+
+// A day a traveller chose, as the calendars send it ("2027-01-20").
+bool isDay(const std::optional<std::string>& text) {
+    static const std::regex day(R"(\d{4}-\d{2}-\d{2})");
+    return text && std::regex_match(*text, day);
+}
+
+// The travel dates of a wished city (its wish list's id), as the wish list
+// sets them.
 std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
-    const WorldJson* found = wishedCity(world, request.segments.at(0));
-    if (!found) return std::nullopt;
-    WorldJson* wished = nullptr;
-    for (auto& entry : world.mutableCatalogue()["wishedCities"])
-        if (entry.value("city", std::string()) == found->value("city", std::string())) wished = &entry;
+    const WorldJson* wished = wishedCity(world, request.segments.at(0));
     if (!wished) return std::nullopt;
     const auto begin = request.field("travel_begin_at"), end = request.field("travel_end_at");
-    if (set && (!begin || !end || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
-    wished->erase("begin");
-    wished->erase("end");
-    if (set) {
-        (*wished)["begin"] = *begin;
-        (*wished)["end"] = *end;
-    }
-    WorldJson data = {{"id", wished->value("id", 0L)}};
+    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
+    const long id = wished->value("id", 0L);
+    setPlan(world, wished->value("city", std::string()), set ? begin : std::nullopt, end);
+    WorldJson data = {{"id", id}};
+    if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
+    return worldEnvelope(std::move(data));
+}
+
+// The traveller's plan for a city (by the city's id), as the city's page
+// sets it; the page and the city's wish-list group show it from then on.
+std::optional<WorldJson> cityPlan(const WorldRequest& request, FixtureWorld& world, bool set) {
+    if (!request.signedIn) return travellerSignInRequired();
+    const WorldJson* city = world.find("cities", "id", request.segments.at(0));
+    if (!city) return std::nullopt;
+    const auto begin = request.field("start_date");
+    const auto end = request.field("end_date").has_value() ? request.field("end_date") : begin;
+    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
+    setPlan(world, city->value("key_name", std::string()), set ? begin : std::nullopt, end);
+    WorldJson data = {{"id", (*city)["id"]}};
     if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
     return worldEnvelope(std::move(data));
 }
@@ -176,11 +208,15 @@ void registerWishRoutes(WorldRoutes& routes) {
                [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, true); });
     routes.add("DELETE /v2/wished_travel_dates/*",
                [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); });
+    routes.add("PUT /v2/traveler/plans/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return cityPlan(request, world, true); });
+    routes.add("DELETE /v2/traveler/plans/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return cityPlan(request, world, false); });
     routes.decorate("wishlists.json", wishedOfferIDs);
 }
 
 std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city) {
-    const WorldJson* wished = world.find("wishedCities", "city", city);
-    if (!wished || !wished->contains("begin") || !wished->contains("end")) return std::nullopt;
-    return WorldJson{{"start_date", wishedDay(*wished, "begin")}, {"end_date", wishedDay(*wished, "end")}};
+    const WorldJson* plan = planOf(world, city);
+    if (!plan) return std::nullopt;
+    return WorldJson{{"start_date", plannedDay(*plan, "begin")}, {"end_date", plannedDay(*plan, "end")}};
 }
