@@ -18,7 +18,7 @@ std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) 
     return offer ? offer->value("title", std::string()) : std::string();
 }
 
-WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification, double now) {
+WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification, double anchor) {
     WorldJson card = {{"id", notification["id"]}, {"title", notification.value("title", std::string())}};
     std::string message = notification.value("message", std::string());
     if (notification.contains("reservation")) {
@@ -37,7 +37,7 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
         card["deep_link"] = "koz://coupons";
     }
     card["message"] = message;
-    card["created_at"] = travellerMoment(notification.value("at", WorldJson()), now).value_or(0);
+    card["created_at"] = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
     if (notification.contains("fresh")) card["fresh"] = notification["fresh"];
     card["unread"] = notification.value("unread", false);
     if (notification.contains("web_link")) card["web_link"] = notification["web_link"];
@@ -56,7 +56,7 @@ std::optional<WorldJson> notifications(const WorldRequest& request, FixtureWorld
     long left = 0;
     for (const WorldJson* notification : all) {
         if (before && notification->value("id", 0L) >= before) continue;
-        if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification, request.now));
+        if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification, travellerAnchor(world, request.now)));
         else ++left;
     }
     return worldEnvelope({{"last_page", left == 0}, {"notifications", std::move(listed)}});

@@ -26,40 +26,40 @@ std::string memberOf(const WorldJson& room, const WorldJson& message) {
 }
 
 // When a message was written; 0 for a moment the catalogue does not state.
-long writtenAt(const WorldJson& message, double now) { return travellerMoment(message.value("at", WorldJson()), now).value_or(0); }
+long writtenAt(const WorldJson& message, double anchor) { return travellerMoment(message.value("at", WorldJson()), anchor).value_or(0); }
 
 // The latest message of `from` ("guide", "traveller"); 0 when it wrote none.
-long lastWrittenBy(const WorldJson& room, const std::string& from, double now) {
+long lastWrittenBy(const WorldJson& room, const std::string& from, double anchor) {
     long last = 0;
     for (const auto& message : room.value("messages", WorldJson::array()))
-        if (message.value("from", std::string()) == from) last = std::max(last, writtenAt(message, now));
+        if (message.value("from", std::string()) == from) last = std::max(last, writtenAt(message, anchor));
     return last;
 }
 
 // Up to when the guide has read the room: what it states, and at least up
 // to the guide's own last message. The traveller's messages since then are
 // unread until the guide's read mark comes.
-long guideReadAt(const WorldJson& room, double now) {
-    const long stated = travellerMoment(room.value("guideRead", WorldJson()), now).value_or(0);
-    return std::max(stated, lastWrittenBy(room, "guide", now));
+long guideReadAt(const WorldJson& room, double anchor) {
+    const long stated = travellerMoment(room.value("guideRead", WorldJson()), anchor).value_or(0);
+    return std::max(stated, lastWrittenBy(room, "guide", anchor));
 }
 
 // Up to when the traveller has read the room: opening it or writing in it
 // reads it whole.
-long travellerReadAt(const WorldJson& room, double now) {
-    const long stated = travellerMoment(room.value("read", WorldJson()), now).value_or(0);
-    return std::max(stated, lastWrittenBy(room, "traveller", now));
+long travellerReadAt(const WorldJson& room, double anchor) {
+    const long stated = travellerMoment(room.value("read", WorldJson()), anchor).value_or(0);
+    return std::max(stated, lastWrittenBy(room, "traveller", anchor));
 }
 
-WorldJson renderMessage(const WorldJson& room, const WorldJson& message, double now) {
+WorldJson renderMessage(const WorldJson& room, const WorldJson& message, double anchor) {
     return {{"id", message.value("id", std::string())}, {"room_id", room.value("id", std::string())},
             {"member_id", memberOf(room, message)}, {"content_type", "talk"},
-            {"created_at", writtenAt(message, now)}, {"content", message.value("text", std::string())}};
+            {"created_at", writtenAt(message, anchor)}, {"content", message.value("text", std::string())}};
 }
 
 // A room as the list and the chat head it; `room` without messages is a
 // room not yet persisted (a guide asked about for the first time).
-WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double now) {
+WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double anchor) {
     const WorldJson* guide = world.find("guides", "id", worldText(room.value("guide", WorldJson())));
     const WorldJson messages = room.value("messages", WorldJson::array());
     const bool persisted = !messages.empty();
@@ -73,13 +73,13 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double no
     WorldJson card = {{"id", room.value("id", std::string())}, {"persisted", persisted}, {"guide_id", room.value("guide", WorldJson())}};
     if (persisted) {
         const WorldJson& last = messages.back();
-        card["current_chatted_at"] = writtenAt(last, now);
+        card["current_chatted_at"] = writtenAt(last, anchor);
         card["current_chatted_message"] = last.value("text", std::string());
-        const long read = travellerReadAt(room, now);
+        const long read = travellerReadAt(room, anchor);
         traveller["checked_at"] = read;
         // What the guide wrote since the traveller last read the room.
-        traveller["has_new_message"] = lastWrittenBy(room, "guide", now) > read;
-        other["checked_at"] = guideReadAt(room, now);
+        traveller["has_new_message"] = lastWrittenBy(room, "guide", anchor) > read;
+        other["checked_at"] = guideReadAt(room, anchor);
     }
     for (const auto& trip : room.value("trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip));
@@ -90,17 +90,17 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double no
 }
 
 // The room, its messages newest first and the trips booked with its guide.
-WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, double now) {
+WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, double anchor) {
     WorldJson messages = WorldJson::array(), trips = WorldJson::array();
     for (const auto& message : room.value("messages", WorldJson::array()))
-        messages.insert(messages.begin(), renderMessage(room, message, now));
+        messages.insert(messages.begin(), renderMessage(room, message, anchor));
     for (const auto& trip : room.value("trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip))) {
             const WorldJson card = renderTripCard(world, *reservation);
             trips.push_back({{"id", card["id"]}, {"user_id", 5001}, {"status", card["status"]},
                              {"traveler_status_helper", card["traveler_status_helper"]}});
         }
-    return {{"room", renderRoom(world, room, now)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
+    return {{"room", renderRoom(world, room, anchor)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
 }
 
 std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world) {
@@ -108,14 +108,14 @@ std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world)
     WorldJson cards = WorldJson::array();
     // The catalogue lists the rooms as their chats last moved, latest first; a
     // room written in moves to the front.
-    for (const WorldJson* room : listed) cards.push_back(renderRoom(world, *room, request.now));
+    for (const WorldJson* room : listed) cards.push_back(renderRoom(world, *room, travellerAnchor(world, request.now)));
     return worldEnvelope({{"rooms", std::move(cards)}});
 }
 
 std::optional<WorldJson> room(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* found = roomOf(world, request.segments.at(0));
     if (!found || found->value("messages", WorldJson::array()).empty()) return std::nullopt;
-    return worldEnvelope(renderRoomDetail(world, *found, request.now));
+    return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
 }
 
 // The room with a guide, or a room not yet persisted for a guide written to
@@ -124,8 +124,8 @@ std::optional<WorldJson> inspectRoom(const WorldRequest& request, FixtureWorld& 
     const std::string guide = request.field("guide_id").value_or("");
     if (!world.find("guides", "id", guide)) return std::nullopt;
     if (const WorldJson* found = world.find("rooms", "guide", guide))
-        return worldEnvelope(renderRoomDetail(world, *found, request.now));
-    return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}, request.now));
+        return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
+    return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}, travellerAnchor(world, request.now)));
 }
 
 WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double now) {
@@ -164,7 +164,7 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
         found = &world.mutableCatalogue()["rooms"].back();
     }
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope(renderRoomDetail(world, written, request.now));
+    return worldEnvelope(renderRoomDetail(world, written, travellerAnchor(world, request.now)));
 }
 
 std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& world) {
@@ -173,7 +173,7 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope({{"message", renderMessage(written, written["messages"].back(), request.now)}});
+    return worldEnvelope({{"message", renderMessage(written, written["messages"].back(), travellerAnchor(world, request.now))}});
 }
 
 // Older messages than the chat shows: the chat's load already holds them all.
