@@ -158,18 +158,24 @@ bool isDay(const std::optional<std::string>& text) {
     return text && std::regex_match(*text, day);
 }
 
+// Saves a city's plan from the days a screen sent (or, for a delete,
+// drops it) and answers with what it saved, as the travel-date answer.
+std::optional<WorldJson> savePlan(FixtureWorld& world, const std::string& city, WorldJson id, bool set,
+                                  const std::optional<std::string>& begin, const std::optional<std::string>& end) {
+    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
+    setPlan(world, city, set ? begin : std::nullopt, end);
+    WorldJson data = {{"id", id}};
+    if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
+    return worldEnvelope(std::move(data));
+}
+
 // The travel dates of a wished city (its wish list's id), as the wish list
 // sets them.
 std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
     const WorldJson* wished = wishedCity(world, request.segments.at(0));
     if (!wished) return std::nullopt;
-    const auto begin = request.field("travel_begin_at"), end = request.field("travel_end_at");
-    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
-    const long id = wished->value("id", 0L);
-    setPlan(world, wished->value("city", std::string()), set ? begin : std::nullopt, end);
-    WorldJson data = {{"id", id}};
-    if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
-    return worldEnvelope(std::move(data));
+    return savePlan(world, wished->value("city", std::string()), wished->value("id", WorldJson(0)), set,
+                    request.field("travel_begin_at"), request.field("travel_end_at"));
 }
 
 // The traveller's plan for a city (by the city's id), as the city's page
@@ -179,12 +185,8 @@ std::optional<WorldJson> cityPlan(const WorldRequest& request, FixtureWorld& wor
     const WorldJson* city = world.find("cities", "id", request.segments.at(0));
     if (!city) return std::nullopt;
     const auto begin = request.field("start_date");
-    const auto end = request.field("end_date").has_value() ? request.field("end_date") : begin;
-    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
-    setPlan(world, city->value("key_name", std::string()), set ? begin : std::nullopt, end);
-    WorldJson data = {{"id", (*city)["id"]}};
-    if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
-    return worldEnvelope(std::move(data));
+    return savePlan(world, city->value("key_name", std::string()), (*city)["id"], set, begin,
+                    request.field("end_date").has_value() ? request.field("end_date") : begin);
 }
 
 // What an offer list's hearts read: the wished offers' ids, over the held
