@@ -277,7 +277,7 @@ protected:
         navigation.reset();
         window.reset();
         settleRequestsForTesting();
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
@@ -302,7 +302,6 @@ protected:
         settleRequestsForTesting();
     }
 
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZNavigationController> navigation;
