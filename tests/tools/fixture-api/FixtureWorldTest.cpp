@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,37 @@ TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExac
              {"/v2/offers/999", {}}, {"/v2/cities", {{"key_name", "atlantis"}}}, {"/v2/offers", {{"country", "greece"}}}})
         EXPECT_EQ(answer(state, path, fields, "", 404).dump(), nlohmann::json::parse(FixtureState::notFoundBody()).dump())
             << path;
+}
+
+TEST(FixtureWorldTest, TheTravellersReviewOfATripStandsAmongItsOffersReviewsByItsDay) {
+    auto files = kWorld;
+    files["world/trips.json"] =
+        R"({"reservations": [{"id": 9, "offer": 101, "status": "finish", "begin": -5, "age": "40", "purpose": "혼자 여행"},
+                             {"id": 8, "offer": 101, "status": "finish", "begin": -9}],
+            "travellerReviews": [{"id": 77, "reservation": 9, "score": 3, "message": "괜찮았어요", "day": -2},
+                                 {"id": 78, "reservation": 8, "score": 2, "message": "아쉬웠어요", "day": -9, "photo": true,
+                                  "reply": {"message": "감사합니다", "day": -8}}]})";
+    FixtureFolder folder{files};
+    FixtureState state;
+    std::string error;
+    ASSERT_TRUE(state.load(folder.path(), error)) << error;
+
+    const auto reviews = answer(state, "/v2/offers/101/reviews")["data"];
+    std::vector<int> order;
+    for (const auto& review : reviews["reviews"]) order.push_back(review["id"].get<int>());
+    // The catalogue's at -1 and -2 noon; the traveller's at -2 20:00 and -9.
+    EXPECT_EQ(order, (std::vector<int>{1, 77, 2, 78}));
+    const auto& own = reviews["reviews"][1];
+    EXPECT_EQ(own["age_group"], 40);
+    EXPECT_EQ(own["purpose"], "혼자 여행");
+    EXPECT_EQ(own["created_at"], 1797332400);  // two days before, at 20:00
+    const auto& older = reviews["reviews"][3];
+    EXPECT_FALSE(older.contains("age_group"));  // its trip states none
+    EXPECT_EQ(older["reply"]["message"], "감사합니다");
+    EXPECT_NE(older["photo"]["urls"]["thumb"].get<std::string>().find("/own_78_"), std::string::npos);
+    EXPECT_EQ(reviews["pagination"]["total_count"], 4);
+    EXPECT_EQ(answer(state, "/v2/offers/101")["data"]["offer"]["reviews_count"], 4);
+    EXPECT_EQ(answer(state, "/v2/offers/101")["data"]["offer"]["score"], 3.5);
 }
 
 TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAWorldRouteItDoesNotServeFailsToLoad) {

@@ -94,6 +94,16 @@ std::optional<WorldJson> deleteReview(const WorldRequest& request, FixtureWorld&
 
 }  // namespace
 
+std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world, const std::optional<std::string>& offerID) {
+    auto trips = world.select("reservations", [&](const WorldJson& trip) {
+        return tripListOf(trip) == "finished" && !reservationReview(world, trip) &&
+               (!offerID || worldText(trip.value("offer", WorldJson())) == *offerID);
+    });
+    std::stable_sort(trips.begin(), trips.end(),
+                     [](const WorldJson* a, const WorldJson* b) { return a->value("begin", 0L) > b->value("begin", 0L); });
+    return trips;
+}
+
 void registerReviewWritingRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm);
     routes.add("GET /v2/traveler/reservations/*/review", ownReview);
