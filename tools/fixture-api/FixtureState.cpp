@@ -1,6 +1,7 @@
 #include "tools/fixture-api/FixtureState.h"
 
 #include "tools/fixture-api/world/FixtureWorld.h"
+#include "tools/fixture-api/world/Traveller.h"
 
 #include <nlohmann/json.hpp>
 
@@ -140,6 +141,11 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
 bool FixtureState::isTraveller(const std::string& token) const {
     std::lock_guard guard(impl_->lock);
     return impl_->travellerToken && token == *impl_->travellerToken;
+}
+
+bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
+    std::lock_guard guard(impl_->lock);
+    return travellerRoomGuideEvent(impl_->world, room, event, WorldJson::parse(data, nullptr, false));
 }
 
 std::vector<std::string> FixtureState::worldRoutes() const {

@@ -71,6 +71,11 @@ public:
     // 1970), with the changes it makes; none when nothing answers it.
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
 
+    // What the guide does on room `room`'s real-time channel (`event` with
+    // its JSON text `data`), kept by the world so the chat opened again
+    // shows it; false when the world keeps nothing of it.
+    bool guideEvent(const std::string& room, const std::string& event, const std::string& data);
+
     // The API's error envelope for an id or path it does not know.
     static std::string notFoundBody();
 

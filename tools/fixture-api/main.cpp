@@ -15,7 +15,9 @@
 //   KOZ_PUSHER_HOST=ws://127.0.0.1:<port>
 // A room's channel is authorised for the fixture traveller at
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
-// with {"room", "event", "data"} sends an event on a room's channel.
+// with {"room", "event", "data"} sends an event on a room's channel (the
+// guide's side of a chat: what the guide's member writes or reads there, the
+// room keeps).
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
 // An answer is found one way (FixtureState.h): DIR/world/*.json is the
@@ -211,6 +213,7 @@ int main(int argc, char** argv) {
             response.set_content(R"({"error":"room, event and data are texts"})", "application/json");
             return;
         }
+        fixtures.guideEvent(body["room"].get<std::string>(), body["event"].get<std::string>(), body["data"].get<std::string>());
         const int sent = pusher.trigger("private-" + body["room"].get<std::string>(), body["event"].get<std::string>(),
                                         body["data"].get<std::string>());
         response.set_content(nlohmann::json{{"sent", sent}}.dump(), "application/json");

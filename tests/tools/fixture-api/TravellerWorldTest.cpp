@@ -66,6 +66,9 @@ public:
                      const std::string& token = kToken) {
         return askFixture(state_, method, path, std::move(fields), token, now);
     }
+    bool guideEvent(const std::string& room, const std::string& event, const std::string& data) {
+        return state_.guideEvent(room, event, data);
+    }
     Json data(const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {}) {
         const FixtureReply reply = ask("GET", path, std::move(fields));
         EXPECT_EQ(reply.status, 200) << path;
@@ -209,6 +212,33 @@ TEST(TravellerWorldTest, OpeningARoomReadsTheGuidesMessagesAndTheTravellersWaitF
     std::tie(guide, traveller) = membersOf(world.ask("GET", "/v2/messenger/rooms/701", {}, later + 10).body["data"]["room"]);
     EXPECT_EQ(traveller["checked_at"], static_cast<long>(later + 5));
     EXPECT_EQ(guide["checked_at"], now - 20 * 60) << "the traveller's check or message moved the guide's read mark";
+}
+
+TEST(TravellerWorldTest, WhatTheGuideDoesOnTheChannelIsKeptByTheRoom) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": [{"id": "701", "guide": 7, "read": "-0:30", "messages": [
+        {"id": "1", "from": "guide", "at": "-0:40", "text": "안녕하세요"},
+        {"id": "2", "from": "traveller", "at": "-0:10", "text": "내일 뵙겠습니다"}]}]})"));
+    const long now = static_cast<long>(kNow);
+    const auto guideRead = [&] { return membersOf(world.data("/v2/messenger/rooms/701")["room"]).first["checked_at"]; };
+    ASSERT_EQ(guideRead(), now - 40 * 60);
+    // Another member, another room, a mark without its time and an unknown event change nothing.
+    EXPECT_FALSE(world.guideEvent("701", "check", R"({"checked_at": 1, "member_id": "5001"})"));
+    EXPECT_FALSE(world.guideEvent("799", "check", R"({"checked_at": 1, "member_id": "7"})"));
+    EXPECT_FALSE(world.guideEvent("701", "check", R"({"member_id": "7"})"));
+    EXPECT_FALSE(world.guideEvent("701", "typing", R"({"created_at": 1, "member_id": "7"})"));
+    EXPECT_FALSE(world.guideEvent("701", "check", "not json"));
+    EXPECT_EQ(guideRead(), now - 40 * 60);
+
+    EXPECT_TRUE(world.guideEvent("701", "check", R"({"checked_at": )" + std::to_string(now - 5) + R"(, "member_id": "7"})"));
+    EXPECT_EQ(guideRead(), now - 5);
+    EXPECT_TRUE(world.guideEvent("701", "message",
+                                 R"({"content": "네", "content_type": "talk", "created_at": )" + std::to_string(now - 2) +
+                                     R"(, "member_id": "7"})"));
+    const Json messages = world.data("/v2/messenger/rooms/701")["messages"];
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0]["content"], "네");
+    EXPECT_EQ(messages[0]["created_at"], now - 2);
+    EXPECT_EQ(membersOf(world.data("/v2/messenger/rooms")["rooms"][0]).second["has_new_message"], true);
 }
 
 TEST(TravellerWorldTest, AGuidesMessageSinceTheTravellersLastReadIsNew) {

@@ -50,6 +50,13 @@ std::optional<long> travellerMoment(const WorldJson& value, double anchor);
 // run's clock goes on, and before what the run writes after it.
 double travellerAnchor(FixtureWorld& world, double now);
 
+// What the guide does on a room's real-time channel, kept as the room's: a
+// "message" of the guide's member joins its messages, a "check" is the
+// guide's read mark, so the chat opened again shows both. False, changing
+// nothing, for another room, another member or an event the room does not keep.
+bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const std::string& event,
+                             const WorldJson& data);
+
 // The traveller's held data, each domain in its own file.
 void registerTripRoutes(WorldRoutes& routes);
 void registerReviewWritingRoutes(WorldRoutes& routes);

@@ -128,13 +128,14 @@ std::optional<WorldJson> inspectRoom(const WorldRequest& request, FixtureWorld& 
     return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}, travellerAnchor(world, request.now)));
 }
 
-WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double now) {
+WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double at,
+                         const char* from = "traveller") {
     long serial = 91000;
     for (const auto& other : world.catalogue().value("rooms", WorldJson::array()))
         for (const auto& message : other.value("messages", WorldJson::array()))
             serial = std::max(serial, std::strtol(message.value("id", std::string("0")).c_str(), nullptr, 10) + 1);
-    room["messages"].push_back({{"id", std::to_string(serial)}, {"from", "traveller"},
-                                {"at", static_cast<long>(std::floor(now))}, {"text", text}});
+    room["messages"].push_back({{"id", std::to_string(serial)}, {"from", from},
+                                {"at", static_cast<long>(std::floor(at))}, {"text", text}});
     // The room written in leads the list.
     auto& all = world.mutableCatalogue()["rooms"];
     const std::string id = room.value("id", std::string());
@@ -202,6 +203,24 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 }
 
 }  // namespace
+
+bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, const std::string& event,
+                             const WorldJson& data) {
+    WorldJson* room = roomOf(world, roomID);
+    if (!room || !data.is_object() || data.value("member_id", std::string()) != worldText(room->value("guide", WorldJson())))
+        return false;
+    const WorldJson at = data.value(event == "check" ? "checked_at" : "created_at", WorldJson());
+    if (!at.is_number()) return false;
+    if (event == "check") {
+        (*room)["guideRead"] = static_cast<long>(std::floor(at.get<double>()));
+        return true;
+    }
+    if (event == "message" && data.value("content", WorldJson()).is_string()) {
+        appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
+        return true;
+    }
+    return false;
+}
 
 void registerRoomRoutes(WorldRoutes& routes) {
     const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
