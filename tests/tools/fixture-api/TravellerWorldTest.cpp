@@ -234,10 +234,14 @@ TEST(TravellerWorldTest, WhatTheGuideDoesOnTheChannelIsKeptByTheRoom) {
     EXPECT_TRUE(world.guideEvent("701", "message",
                                  R"({"content": "네", "content_type": "talk", "created_at": )" + std::to_string(now - 2) +
                                      R"(, "member_id": "7"})"));
+    EXPECT_TRUE(world.guideEvent("701", "message",
+                                 R"({"message": {"content": "내일 봬요", "created_at": )" + std::to_string(now - 1) +
+                                     R"(, "member_id": "7"}})"));
     const Json messages = world.data("/v2/messenger/rooms/701")["messages"];
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0]["content"], "네");
-    EXPECT_EQ(messages[0]["created_at"], now - 2);
+    ASSERT_GE(messages.size(), 2U);
+    EXPECT_EQ(messages[0]["content"], "내일 봬요");
+    EXPECT_EQ(messages[1]["content"], "네");
+    EXPECT_EQ(messages[1]["created_at"], now - 2);
     EXPECT_EQ(membersOf(world.data("/v2/messenger/rooms")["rooms"][0]).second["has_new_message"], true);
 }
 

@@ -205,7 +205,11 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 }  // namespace
 
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, const std::string& event,
-                             const WorldJson& data) {
+                             const WorldJson& payload) {
+    // A message comes as the message itself or wrapped as {"message": …}.
+    const WorldJson& data = payload.is_object() && payload.contains("message") && payload["message"].is_object()
+                                ? payload["message"]
+                                : payload;
     WorldJson* room = roomOf(world, roomID);
     if (!room || !data.is_object() || data.value("member_id", std::string()) != worldText(room->value("guide", WorldJson())))
         return false;
