@@ -24,25 +24,6 @@
 
 using namespace console_input;
 
-namespace console_input {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::string echoed(std::string_view argument) {
-    constexpr std::size_t kLongest = 80;
-    if (argument.size() <= kLongest) return std::string(argument);
-    // Cut where a character ends, so no half of a letter is printed.
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(argument.substr(0, cut)) + "… (" + std::to_string(argument.size()) + " bytes)";
-}
-
-}  // namespace console_input
 
 std::span<const ConsoleCommand> AppConsole::commands() {
     static constexpr ConsoleCommand kCommands[] = {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class UICollectionView;
 class UIScrollView;
 class UIView;
 class UIViewController;
@@ -93,6 +94,18 @@ public:
 
     static std::string print(const std::shared_ptr<UIViewController>& screen);
     static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);
+
+    // Whether a collection is a strip of cards, laid out sideways (a date
+    // picker's months are a pager, no strip).
+    static bool isStrip(const UICollectionView& collection);
+    // The first strip of cards inside a row's or item's cell, if any.
+    static std::shared_ptr<UICollectionView> stripIn(const std::shared_ptr<UIView>& cell);
+    // The first strip of cards on screen outside every list's rows.
+    static std::shared_ptr<UICollectionView> stripOutsideRows(const std::shared_ptr<UIView>& view);
+    // The cards a strip shows, as the screen prints them beneath the row
+    // whose index and "/" is `prefix`, and the note on what it holds beyond.
+    static std::string printCards(const std::shared_ptr<UIViewController>& screen,
+                                  const std::shared_ptr<UICollectionView>& strip, const std::string& prefix);
 
     // The page a pager stands at, as one line: a date picker's month title
     // as the screen prints it ("month \"2027년 1월\""), else "page N of M".
