@@ -191,11 +191,22 @@ void AppConsole::tap(const std::string& argument) {
     if (matches.size() > 1) {
         out_ << "tap: \"" << echoed(argument) << "\" matches " << matches.size() << ":";
         for (const auto* match : matches) {
-            out_ << " " << match->kind << (match->index.empty() ? "" : " " + match->index) << " \"" << echoed(match->label)
-                 << "\";";
+            // What reaches that one alone: its index, else its identifier.
+            const std::string reach = !match->index.empty()        ? " " + match->index
+                                      : !match->identifier.empty() ? " #" + match->identifier
+                                                                   : "";
+            out_ << " " << match->kind << reach << " \"" << echoed(match->label) << "\";";
         }
-        const bool indexed = std::all_of(matches.begin(), matches.end(), [](const Tappable* m) { return !m->index.empty(); });
-        out_ << (indexed ? " tap one by its index\n" : " be more precise\n");
+        const auto indexed = [](const Tappable* m) { return !m->index.empty(); };
+        const auto told = [&](const Tappable* m) {
+            return indexed(m) || (!m->identifier.empty() && m->identifier != argument);
+        };
+        if (std::all_of(matches.begin(), matches.end(), indexed)) {
+            out_ << " tap one by its index\n";
+        } else {
+            out_ << (std::all_of(matches.begin(), matches.end(), told) ? " tap one by its index or identifier\n"
+                                                                       : " be more precise\n");
+        }
         return;
     }
     const Tappable& target = *matches.front();

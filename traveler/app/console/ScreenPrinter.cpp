@@ -381,8 +381,7 @@ struct Walker {
             // among such buttons of the screen (":2").
             std::string index;
             if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
-            if ((id.empty() && title.empty()) || isTwin(id) || isTwin(title))
-                index = ":" + std::to_string(++unnamedButtons);
+            if (id.empty() ? title.empty() || isTwin(title) : isTwin(id)) index = ":" + std::to_string(++unnamedButtons);
             line(depth, "button " + buttonShown(*button) + idNote + (index.empty() ? "" : " " + index) +
                             (button->isEnabled() ? "" : " (disabled)"));
             tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
@@ -456,8 +455,7 @@ struct Walker {
         // The index a control without a name prints and is tapped by.
         // One that reads as another does gets its index too.
         auto indexFor = [&](const std::string& id, const std::string& text = "") {
-            return (id.empty() && text.empty()) || isTwin(id) || isTwin(text) ? cellIndex + ":" + std::to_string(place)
-                                                                              : "";
+            return (id.empty() ? text.empty() || isTwin(text) : isTwin(id)) ? cellIndex + ":" + std::to_string(place) : "";
         };
         auto note = [](const std::string& id, const std::string& index) {
             return (id.empty() ? "" : " #" + id) + (index.empty() ? "" : " " + index);
@@ -629,13 +627,17 @@ struct Walker {
     // Beneath the last card of a strip that holds more than it shows: how
     // many it shows and the swipe that reaches the rest.
     void stripNote(UICollectionView& collection, int shown, int depth, const std::string& prefix) const {
-        if (!ScreenPrinter::isStrip(collection)) return;
+        // A pager outside rows (a gallery's photos) turns by `scroll left|right`
+        // and counts its own pages.
+        if (!ScreenPrinter::isStrip(collection) || (prefix.empty() && collection.isPagingEnabled)) return;
         const auto reach = stripReach(collection);
-        if (!reach.left && !reach.right) return;
+        // A last card cut off at the edge is shown all the same.
+        const int cards = cardCount(collection);
+        if ((!reach.left && !reach.right) || cards <= shown) return;
         const std::string row = prefix.empty() ? "" : " " + prefix.substr(0, prefix.size() - 1);
         std::string swipes = reach.left ? "scroll left" + row : "";
         if (reach.right) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
-        line(depth, "strip: " + std::to_string(shown) + " of " + std::to_string(std::max(shown, cardCount(collection))) +
+        line(depth, "strip: " + std::to_string(shown) + " of " + std::to_string(cards) +
                         " cards shown; " + swipes + " for the rest");
     }
 
@@ -826,13 +828,15 @@ std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
 namespace {
 
 // The texts and identifiers that more than one control answers to (rows
-// and items aside, which always print their index): each control they name
-// is printed with its index, which reaches it alone, also the one `tap`
-// would not choose by that name.
+// and items aside, which always print their index): each control that
+// such a name is the only name of (its identifier, else its text) is
+// printed with its index, which reaches it alone, also the one `tap` would
+// not choose by that name. A bar button does not count: the control inside
+// the screen named for its title does what it does, and `tap` takes that.
 std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& screen) {
     std::vector<Tappable> taps;
     Walker{nullptr, &taps}.screen(screen);
-    std::erase_if(taps, [](const Tappable& tap) { return tap.kind == "row" || tap.kind == "item"; });
+    std::erase_if(taps, [](const Tappable& tap) { return tap.kind == "row" || tap.kind == "item" || tap.kind == "bar button"; });
     std::vector<std::string> twins;
     const auto consider = [&](const std::string& name) {
         if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;
