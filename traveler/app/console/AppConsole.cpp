@@ -43,6 +43,9 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
+        {"scroll", "left|right <row>",
+         "swipe the strip of cards in that row by about its width and print the cards it shows, e.g. scroll right 1.0",
+         [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"swipe", "<row> [<button>]", "swipe a row: list the buttons it reveals, or press one, e.g. swipe 0.0 삭제",
          [](AppConsole& c, const std::string& a) { c.swipe(a); }},
         {"edit", "<row> delete|insert", "confirm the row's editing control with that style",
@@ -105,9 +108,12 @@ constexpr const char* kPrintoutNotes[] = {
     "row 1.6 / item 1.6/1.0   a row, an item of a list inside a row; tap either by its index",
     "label \"…\" 1.5:1         a label or view that takes taps (a link, an entry of a card's list), by its index",
     "button \"x\" 3.0:2         a control that reads as another, or names nothing, by its row's index and place",
+    "button #a.b 3.0:2        one of several controls a text or identifier names: by its index; tap a.b lists them",
+    "strip: 3 of 7 cards …    a strip of cards holds more than it shows: the scroll that reaches the rest",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
-    "did not react            nothing changed on screen, nothing appeared over it, nothing went outside",
+    "shared to kakao: \"…\" …  what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
+    "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
 };
 
 }  // namespace
