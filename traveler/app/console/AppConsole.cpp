@@ -112,7 +112,7 @@ constexpr const char* kPrintoutNotes[] = {
     "strip: 3 of 7 cards …    a strip of cards holds more than it shows: the scroll that reaches the rest",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
-    "shared to kakao: \"…\" …  what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
+    "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
     "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
 };
 
