@@ -40,14 +40,18 @@ std::pair<std::string, std::string> splitName(const std::string& argument) {
     return {name, rest};
 }
 
-// "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
-// control beneath a row that nothing else names, ":2" such a button outside
-// rows.
+// "2.0", "4.0/0.1": the index a row or item is printed with, "2/0.0" one
+// of a later list outside rows; "0.0:2" a control beneath a row that
+// nothing else names, ":2" such a button outside rows.
 bool isPrintedIndex(std::string_view text) {
     if (text.empty()) return false;
     if (text.front() == ':')
         return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
     std::size_t at = 0;
+    // A list's number before its row's or item's index.
+    if (const auto list = text.find_first_not_of("0123456789"); list != 0 && list != std::string_view::npos &&
+                                                                 text[list] == '/')
+        at = list + 1;
     for (;;) {
         for (int part = 0; part < 2; ++part) {
             const std::size_t start = at;

@@ -343,6 +343,24 @@ struct Walker {
     // "오사카 | " buttons): each such control is printed with its index.
     std::vector<std::string> twins{};
 
+    // The lists outside rows, counted in view order, and the indexes the
+    // tables and the collections among them printed: a later list that
+    // would print an index of the same kind again prints its indexes after
+    // its number ("item 2/0.0"), so each index reaches one row or item.
+    mutable int lists = 0;
+    mutable std::vector<std::string> rowIndexes{};
+    mutable std::vector<std::string> itemIndexes{};
+
+    std::string listPrefix(const std::vector<IndexPath>& paths, std::vector<std::string>& printed) const {
+        ++lists;
+        const bool again = std::any_of(paths.begin(), paths.end(), [&](const IndexPath& path) {
+            return std::find(printed.begin(), printed.end(), pathText(path)) != printed.end();
+        });
+        const std::string prefix = again ? std::to_string(lists) + "/" : "";
+        for (const auto& path : paths) printed.push_back(prefix + pathText(path));
+        return prefix;
+    }
+
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
 
     void line(int depth, const std::string& text) const {
@@ -361,8 +379,18 @@ struct Walker {
         // A header riding on a scroll view's content comes before the content.
         const auto header = parallaxHeaderView(node);
         if (header) view(header, depth);
-        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
-        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
+        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : table->visibleCells())
+                if (auto path = table->indexPath(*cell)) paths.push_back(*path);
+            return tableRows(table, depth, listPrefix(paths, rowIndexes));
+        }
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : collection->visibleCells())
+                if (auto path = collection->indexPath(*cell)) paths.push_back(*path);
+            return collectionItems(collection, depth, listPrefix(paths, itemIndexes));
+        }
         const std::string& id = node->accessibilityIdentifier();
         const std::string idNote = id.empty() ? "" : " #" + id;
         if (auto label = std::dynamic_pointer_cast<UILabel>(node)) {
@@ -629,12 +657,14 @@ struct Walker {
     void stripNote(UICollectionView& collection, int shown, int depth, const std::string& prefix) const {
         // A pager outside rows (a gallery's photos) turns by `scroll left|right`
         // and counts its own pages.
-        if (!ScreenPrinter::isStrip(collection) || (prefix.empty() && collection.isPagingEnabled)) return;
+        // A row's index holds a dot; a list's number ("2/") none.
+        const bool inRow = prefix.find('.') != std::string::npos;
+        if (!ScreenPrinter::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
         const auto reach = stripReach(collection);
         // A last card cut off at the edge is shown all the same.
         const int cards = cardCount(collection);
         if ((!reach.left && !reach.right) || cards <= shown) return;
-        const std::string row = prefix.empty() ? "" : " " + prefix.substr(0, prefix.size() - 1);
+        const std::string row = inRow ? " " + prefix.substr(0, prefix.size() - 1) : "";
         std::string swipes = reach.left ? "scroll left" + row : "";
         if (reach.right) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
         line(depth, "strip: " + std::to_string(shown) + " of " + std::to_string(cards) +

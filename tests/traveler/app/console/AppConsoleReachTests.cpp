@@ -143,7 +143,7 @@ struct ReachCase {
 
 // The strip of the case that loads more, and the heard taps, for `holds`.
 std::shared_ptr<SwipedStrip> pagedStrip;
-std::vector<std::string> tapped;
+std::vector<std::string> reachTaps;
 
 const ReachCase kReachCases[] = {
     {"AStripIsSwipedByItsRowAndSaysWhatItHoldsBeyondItsLastCard",
@@ -183,18 +183,18 @@ const ReachCase kReachCases[] = {
                  cell.contentView()->addSubview(label);
                  cell.contentView()->addSubview(reachButton("예약 보기", "trip.showReservation", [] {}, {150, 0, 80, 20}));
                  cell.contentView()->addSubview(reachButton("후기 쓰기", "trip.writeReview",
-                                                            [title] { tapped.push_back(title); }, {230, 0, 80, 20}));
+                                                            [title] { reachTaps.push_back(title); }, {230, 0, 80, 20}));
              };
          };
          reachTable(scene, {trip("오사카 야경"), trip("교토 버스")});
          // Outside rows: two buttons of one identifier, and two of one
          // title, one of them named otherwise.
-         scene.root->addSubview(reachButton("", "tile.heart", [] { tapped.emplace_back("heart 1"); }, {0, 120, 30, 30}));
-         scene.root->addSubview(reachButton("", "tile.heart", [] { tapped.emplace_back("heart 2"); }, {40, 120, 30, 30}));
-         scene.root->addSubview(reachButton("호텔 특가 이벤트", "", [] { tapped.emplace_back("banner"); }, {80, 120, 100, 30}));
+         scene.root->addSubview(reachButton("", "tile.heart", [] { reachTaps.emplace_back("heart 1"); }, {0, 120, 30, 30}));
+         scene.root->addSubview(reachButton("", "tile.heart", [] { reachTaps.emplace_back("heart 2"); }, {40, 120, 30, 30}));
+         scene.root->addSubview(reachButton("호텔 특가 이벤트", "", [] { reachTaps.emplace_back("banner"); }, {80, 120, 100, 30}));
          scene.root->addSubview(
-             reachButton("호텔 특가 이벤트", "event.second", [] { tapped.emplace_back("second"); }, {180, 120, 100, 30}));
-         tapped.clear();
+             reachButton("호텔 특가 이벤트", "event.second", [] { reachTaps.emplace_back("second"); }, {180, 120, 100, 30}));
+         reachTaps.clear();
      },
      {"screen", "tap trip.writeReview", "tap 0.1:2", "tap tile.heart", "tap :2", "tap 호텔 특가 이벤트", "tap :3",
       "tap event.second"},
@@ -206,7 +206,7 @@ const ReachCase kReachCases[] = {
       "tap: \"호텔 특가 이벤트\" matches 2: button :3 \"호텔 특가 이벤트\"; button #event.second \"호텔 특가 이벤트\"; tap "
       "one by its index or identifier"},
      {"nothing on screen matches"},
-     [] { return tapped == std::vector<std::string>{"교토 버스", "heart 2", "banner", "second"}; }},
+     [] { return reachTaps == std::vector<std::string>{"교토 버스", "heart 2", "banner", "second"}; }},
     {"WhatAShareHandsToAnotherApplicationIsPrintedAndAPostedEventIsAReaction",
      [](ReachScene& scene) {
          const auto kakao = [] {
