@@ -467,6 +467,8 @@ int runCase(const std::string& name) {
                 console.execute("scroll right " + tap.index);
                 said = out.str();
                 if (said.starts_with("scroll:")) break;
+                if (said.find("item " + prefix) == std::string::npos)
+                    std::cout << "after \"" << after << "\" on " << what << ": a swipe showed no card\n";
                 cardsPrinted(said, prefix, cards);
             }
             if (const auto left = missing(); !left.empty())

@@ -269,7 +269,10 @@ namespace {
 // on the neighbouring page; a strip of cards is dragged and let go. False
 // when it stands at that end already.
 bool swipeSideways(UIScrollView& list, bool forward) {
-    const auto inset = list.adjustedContentInset();
+    // The list's own inset: a phone held upright has no safe area at its
+    // sides (one reckoned from a superview that constraints have not sized
+    // would hide a strip's last cards behind its own width).
+    const auto inset = list.contentInset();
     const CGFloat width = list.bounds().size.width;
     const CGFloat lowest = -inset.left;
     const CGFloat highest = std::max(lowest, list.contentSize().width + inset.right - width);

@@ -318,7 +318,8 @@ struct StripReach {
 };
 
 StripReach stripReach(const UIScrollView& strip) {
-    const auto inset = strip.adjustedContentInset();
+    // Its own inset, as a swipe reckons it (AppConsole::scroll).
+    const auto inset = strip.contentInset();
     const CGFloat lowest = -inset.left;
     const CGFloat highest = std::max(lowest, strip.contentSize().width + inset.right - strip.bounds().size.width);
     const CGFloat at = strip.contentOffset().x;

@@ -98,9 +98,10 @@ std::shared_ptr<ReachRows> reachTable(ReachScene& scene, std::vector<std::functi
     return source;
 }
 
-// A row of a title over a strip of `strip`'s cards, the whole screen wide.
-std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip>& strip) {
-    return [strip](UITableViewCell& cell) {
+// A row of a title over a strip of `strip`'s cards, the whole screen wide;
+// `unsized`, inside a view that constraints would size and nothing has.
+std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip>& strip, bool unsized = false) {
+    return [strip, unsized](UITableViewCell& cell) {
         auto title = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
         title->setText(std::string("등록된 상품"));
         cell.contentView()->addSubview(title);
@@ -114,7 +115,9 @@ std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip
         cards->setDataSource(strip);
         cards->setDelegate(strip);
         strip->view = cards;
-        cell.contentView()->addSubview(cards);
+        auto holder = unsized ? std::make_shared<UIView>(CGRect{}) : cell.contentView();
+        if (unsized) cell.contentView()->addSubview(holder);
+        holder->addSubview(cards);
         cards->reloadData();
         cards->layoutIfNeeded();
     };
@@ -160,6 +163,12 @@ const ReachCase kReachCases[] = {
       "scroll: the strip in row 0.0 is already at its last card", "  item 0.0/0.1 \"카드 1\"",
       "scroll: no row or item on screen is 0.1", "scroll: no row or item on screen is 3.0"},
      {"0.0/0.8", "did not react"}},
+    {"AStripInAViewNothingHasSizedIsSwipedToItsLastCard",
+     [](ReachScene& scene) { reachTable(scene, {stripRow(std::make_shared<SwipedStrip>(), true)}); },
+     {"scroll right 0.0", "scroll right 0.0", "scroll right 0.0"},
+     {"  item 0.0/0.7 \"카드 7\"", "  strip: 4 of 8 cards shown; scroll left 0.0 for the rest",
+      "scroll: the strip in row 0.0 is already at its last card"},
+     {"0 of 8"}},
     {"AStripThatLoadsMoreAsksForItsNextCardsAsASwipeDoes",
      [](ReachScene& scene) {
          pagedStrip = std::make_shared<SwipedStrip>();
