@@ -379,15 +379,17 @@ int runCase(const std::string& name) {
     }
     std::ostringstream out;
     AppConsole console(out);
-    // Each control once, where it was first found.
-    std::vector<std::string> told;
-    const auto check = [&](const std::string& after) {
-        for (const auto& [control, line] : unreached(after)) {
-            if (std::find(told.begin(), told.end(), control) != told.end()) continue;
-            told.push_back(control);
+    // Each fault once, where it was first found: the lines of those not
+    // told yet.
+    const auto tellNew = [](std::vector<std::string>& told, const std::vector<std::pair<std::string, std::string>>& found) {
+        for (const auto& [what, line] : found) {
+            if (std::find(told.begin(), told.end(), what) != told.end()) continue;
+            told.push_back(what);
             std::cout << line << "\n";
         }
     };
+    std::vector<std::string> told;
+    const auto check = [&](const std::string& after) { tellNew(told, unreached(after)); };
     // Each view that takes taps, tapped once where it was first found: the
     // tap must change the screen or say where it went (a link handed to the
     // phone prints "opened outside:"); a screen it opened is left again.
@@ -483,13 +485,7 @@ int runCase(const std::string& name) {
         }
     };
     std::vector<std::string> toldTwins;
-    const auto checkTwins = [&](const std::string& after) {
-        for (const auto& [name, line] : twins(after)) {
-            if (std::find(toldTwins.begin(), toldTwins.end(), name) != toldTwins.end()) continue;
-            toldTwins.push_back(name);
-            std::cout << line << "\n";
-        }
-    };
+    const auto checkTwins = [&](const std::string& after) { tellNew(toldTwins, twins(after)); };
     const auto checkAll = [&](const std::string& after) {
         check(after);
         checkTwins(after);
