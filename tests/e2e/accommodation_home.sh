@@ -4,6 +4,8 @@
 # retitles the "more" row, a hotel opens its partner page titled with the
 # city, the guesthouse tab shows its own cities and guesthouses, and a region
 # chosen in the picker opens that city's guesthouse list half a second later.
+# Each tab's event banner opens its own tab: the hotel's the hotel search, the
+# guesthouses' the guesthouse region picker.
 #   accommodation_home.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -11,7 +13,7 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://accommodations/hotel' 'scroll down' screen 'tap 도쿄' screen 'tap 1.3/0.0' screen back \
-  'scroll up' 'tap accommodation.tab.lodge' screen 'tap accommodation.region' 'tap 프랑스' 'tap 파리' 'wait 1' \
+  'scroll up' 'tap accommodation.tab.lodge' screen 'tap accommodation.region' 'tap 프랑스' 'tap 파리' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
 
@@ -32,4 +34,14 @@ shown 4 | grep -qF '"인기 한인민박"' || { echo "the guesthouse block has n
 shown 5 | grep -qxF 'KOZKoreanLodgeViewController' || { echo "the region did not open the guesthouse list"; exit 1; }
 shown 5 | grep -qF '파리 몽마르뜨 한인민박' || { echo "the list is not the chosen city's"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a request had no fixture"; exit 1; fi
+
+KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'open koz://accommodations/hotel' 'scroll' 'tap 1.0:2' screen \
+  'open koz://accommodations/hotel' 'tap accommodation.tab.lodge' 'scroll' 'tap 1.0:2' screen quit >"$work/out" 2>&1
+cat "$work/out"
+if grep -qF 'tap:' "$work/out"; then echo "a banner tap missed"; exit 1; fi
+shown 1 | grep -qF '#accommodation.search' || { echo "the hotel banner did not open the hotel tab"; exit 1; }
+if shown 1 | grep -qF '#accommodation.region'; then echo "the hotel banner opened the guesthouse tab"; exit 1; fi
+shown 2 | grep -qF '#accommodation.region' || { echo "the guesthouse banner did not open the guesthouse tab"; exit 1; }
+if shown 2 | grep -qF '#accommodation.search'; then echo "the guesthouse banner opened the hotel tab"; exit 1; fi
 echo "end-to-end: ok"

@@ -9,8 +9,8 @@ set -euo pipefail
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://accommodations/hotel' scroll 'tap 도쿄' 'wait 1' scroll screen back \
-  'open koz://offers?country=japan&city=osaka&group=hotel' 'tap item 2.0' 'wait 1' screen back \
+  'open koz://accommodations/hotel' scroll 'tap 도쿄' scroll screen back \
+  'open koz://offers?country=japan&city=osaka&group=hotel' 'tap item 2.0' screen back \
   'open koz://offers?country=vietnam&group=hotel' screen quit >"$work/out" 2>&1
 cat "$work/out"
 

@@ -31,6 +31,7 @@ check() {
   grep -qxF -- "$2" <<<"$(after "$1")" || { echo "after '$1' missing: $2"; exit 1; }
 }
 
+# wait 3: the empty field's toast goes before the sent one is looked for.
 run 'open koz://signin' screen 'tap login.email' \
   'tap loginEmail.findPassword' 'tap 전송' 'wait 3' 'type searchPassword.email traveller@example.com' 'tap 전송' \
   'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' screen \
@@ -64,6 +65,7 @@ cat "$work/out2"
 grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out2" || { echo "the login was not kept"; exit 1; }
 
 home="$work/home-signup"
+# wait 3: the empty form's toast goes before the points' toast is looked for.
 run 'open koz://signup' scroll 'tap signUp.confirm' \
   'type signUp.name 김여행' 'type signUp.email traveller@example.com' 'type signUp.password secret12' \
   'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' scroll screen \
@@ -84,9 +86,11 @@ grep -qxF 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합�
 
 # Another sign-up, then the phone verification the application opens after it.
 home="$work/home-verify"
+# wait 1: the verification opens one second after the sign-up; wait 3: the sent
+# code's toast goes before the check's.
 run 'open koz://signup' 'type signUp.name 김여행' 'type signUp.email new@example.com' \
   'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
-  'tap signUp.confirm' 'wait 2' screen 'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' \
+  'tap signUp.confirm' 'wait 1' screen 'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' \
   'type verify.code 123456' 'tap verify.confirm' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
 check screen 'KOZVerifyMultiViewController "인증하기"'
@@ -99,8 +103,10 @@ for secret in new@example.com secret1 01012345678 123456; do
 done
 # The phone verification a link opens: a calling code, a number, a resent and a checked code.
 home="$work/home-phone"
+# wait 3, twice: the sent code's toast goes before the resend shows its own, and
+# that one before the check's.
 run 'open koz://verification' screen 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
-  'tap phone.send' 'wait 3' screen 'tap code.resend' 'wait 3' 'type code.field 123456' 'tap code.confirm' 'wait 1' \
+  'tap phone.send' 'wait 3' screen 'tap code.resend' 'wait 3' 'type code.field 123456' 'tap code.confirm' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZVerifyInputPhoneNumberViewController "휴대폰 인증하기"' "$work/out" || { echo "no phone entry"; exit 1; }
@@ -113,8 +119,9 @@ for secret in 01098765432 123456; do
 done
 # A code the server does not know is refused with its message, and the screen stays.
 home="$work/home-refused-code"
+# wait 3: the sent code's toast goes before the refusal's.
 run 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
-  'tap phone.send' 'wait 1' 'type code.field 654321' 'tap code.confirm' 'wait 3' screen quit >"$work/out" 2>&1
+  'tap phone.send' 'type code.field 654321' 'tap code.confirm' 'wait 3' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'toast "인증번호가 일치하지 않습니다."' "$work/out" || { echo "a wrong code was not refused"; exit 1; }
 if grep -qxF 'toast "휴대폰 번호 인증이 완료되었습니다."' "$work/out"; then echo "a wrong code verified"; exit 1; fi

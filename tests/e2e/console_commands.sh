@@ -85,7 +85,7 @@ expect 'no fixture for GET /v2/no-such-thing' "$work/api.err"
 # any other with the anonymous client.
 curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
   "https://$KOZ_API_HOST/v2/auth" >"$work/traveller"
-expect '"phone_verified": true' "$work/traveller"
+expect '"phone_verified":true' "$work/traveller"
 curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: someone-else' "https://$KOZ_API_HOST/v2/auth" >"$work/anonymous"
 expect '"user":null' "$work/anonymous"
 echo "end-to-end: ok"

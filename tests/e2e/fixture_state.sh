@@ -45,8 +45,8 @@ shown "$work/settings" 3 | grep -qF 'switch #notificationSettings.appPush off' |
 
 # An offer wished from its page joins its city's wishes and is wished when opened again;
 # another unwished leaves them.
-signed_in 'open koz://offers/106' 'tap offerDetail.wish' 'wait 1' back 'open koz://offers/106' screen \
-  'open koz://offers/101' 'tap offerDetail.wish' 'wait 1' back back 'tap 위시리스트' screen >"$work/wished"
+signed_in 'open koz://offers/106' 'tap offerDetail.wish' back 'open koz://offers/106' screen \
+  'open koz://offers/101' 'tap offerDetail.wish' back back 'tap 위시리스트' screen >"$work/wished"
 cat "$work/wished"
 shown "$work/wished" 1 | grep -qF 'button [img: btn_heart_on] #offerDetail.wish' || fail "the wished offer opens unwished"
 shown "$work/wished" 2 | grep -qF ' · 오사카성 기모노 체험 · ' || fail "the wished offer is not among its city's wishes"
@@ -78,7 +78,7 @@ shown "$work/own" 3 | grep -qF '다낭 바나힐 가이드 투어 · 예약 보�
 if shown "$work/own" 3 | grep -qF '"작성된 후기('; then fail "the past trips still list the deleted review"; fi
 
 # A new name, then a coupon registered: the profile and the coupon box show both when opened again.
-signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' 'wait 1' \
+signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' \
   'open koz://user' screen 'open koz://coupons?code=abcd1234efgh5678' 'tap 등록' 'tap 확인' back \
   'open koz://coupons' screen 'open koz://user' screen >"$work/profile"
 cat "$work/profile"
@@ -101,7 +101,7 @@ fi
 # A reservation cancelled opens cancelled when its link opens it again.
 signed_in 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
   'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
-  'type refund.number 110123456789' 'tap 적용' 'wait 2' 'tap cancelFinish.close' 'wait 1' \
+  'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
   'open koz://reservations/510' screen 'open koz://reservations' screen >"$work/cancel"
 cat "$work/cancel"
 shown "$work/cancel" 1 | grep -qF ' · 문의하기 · 여행 취소 · 여행이 취소되었습니다.' || fail "the cancelled reservation opens uncancelled"

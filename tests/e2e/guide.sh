@@ -11,9 +11,9 @@ api="$2"
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
-printf '%s\n' 'open koz://guides/7' 'wait 1' screen scroll 'tap reviewPhoto.1' 'wait 1' screen back \
-  scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' 'wait 1' screen back 'tap guide.close' screen \
-  'open koz://guides/8' 'wait 1' screen 'tap 확인' screen quit |
+printf '%s\n' 'open koz://guides/7' screen scroll 'tap reviewPhoto.1' screen back \
+  scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' screen back 'tap guide.close' screen \
+  'open koz://guides/8' screen 'tap 확인' screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'

@@ -9,12 +9,13 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
+# wait 2: the destination search goes out after a typing pause.
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://accommodations/hotel' 'tap accommodation.destination' 'wait 1' screen \
-  'type hotelSearch.query 도쿄' 'wait 2' screen 'tap 신주쿠 그랜드 호텔' 'wait 1' screen \
-  'tap accommodation.people' 'wait 1' 'tap peopleRoom.adult.plus' 'tap peopleRoom.room.plus' screen \
-  'tap peopleRoom.confirm' 'wait 1' screen 'tap accommodation.search' 'wait 2' screen back 'wait 1' \
-  'tap accommodation.destination' 'wait 1' screen 'tap hotelSearch.clear' 'tap 모두 지우기' 'wait 1' screen \
+  'open koz://accommodations/hotel' 'tap accommodation.destination' screen \
+  'type hotelSearch.query 도쿄' 'wait 2' screen 'tap 신주쿠 그랜드 호텔' screen \
+  'tap accommodation.people' 'tap peopleRoom.adult.plus' 'tap peopleRoom.room.plus' screen \
+  'tap peopleRoom.confirm' screen 'tap accommodation.search' screen back \
+  'tap accommodation.destination' screen 'tap hotelSearch.clear' 'tap 모두 지우기' screen \
   quit >"$work/out" 2>&1
 cat "$work/out"
 

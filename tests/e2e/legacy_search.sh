@@ -16,7 +16,8 @@ run() {
   printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 }
 
-# The walk: a link's search, a destination and back, a typed query.
+# The walk: a link's search, a destination and back, a typed query (wait 2:
+# it goes out after a typing pause).
 run 'open koz://search?q=오사카' screen 'tap item 1.2/0.0' screen back screen 'tap search.query' \
   'type search.query 교토' 'wait 2' screen 'tap search.back' screen
 refuse 'tap:'
@@ -34,8 +35,15 @@ shows 5 'KOZMainV2ViewController "홈"'
 refuse '교토' "$work/traveler.log"
 refuse '%EA%B5%90' "$work/traveler.log"
 
+# A suggested query finds the offers that show every word of it.
+run 'open koz://search?q=오사카' 'tap item 0.0/0.1' 'wait 1' screen
+refuse 'tap:'
+shows 1 'field "오사카 야경" #search.query'
+shows 1 '"오사카 · 오사카 도톤보리 야경 워킹 투어'
+lacks 1 '유니버설 스튜디오 재팬 입장권'
+
 # A typed query with a destination: its accommodation prompt opens the
-# destination's hotel page in the in-app web view.
+# destination's hotel page in the in-app web view (wait 2: the typing pause).
 run 'open koz://search' 'type search.query 교토' 'wait 2' screen 'tap search.lodging' screen
 refuse 'tap:'
 shows 1 'item 0.0/0.1 "교토 가족여행"'

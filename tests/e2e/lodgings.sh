@@ -10,7 +10,7 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://lodgings?country=japan' screen 'tap 인기순' screen 'tap 후기순' screen \
-  'tap lodge.region' screen 'tap 도쿄' 'wait 1' screen quit >"$work/out" 2>&1
+  'tap lodge.region' screen 'tap 도쿄' screen quit >"$work/out" 2>&1
 cat "$work/out"
 
 # What the screen printed after the n-th "> screen".

@@ -18,8 +18,8 @@ expect() {
 }
 
 run 'tap 메시지' screen 'tap 로그인' screen 'tap login.email' \
-  'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' 'tap loginEmail.login' 'wait 2' \
-  screen 'open koz://wakeup' screen 'tap 휴면 해제하기' 'wait 2' screen quit >"$work/out" 2>&1
+  'type loginEmail.email traveller@example.com' 'type loginEmail.password secret1' 'tap loginEmail.login' \
+  screen 'open koz://wakeup' screen 'tap 휴면 해제하기' screen quit >"$work/out" 2>&1
 cat "$work/out"
 expect 'KOZCommonForLogoutStateViewController "메시지"'
 expect '  label "로그인 후 이용해주세요."'
@@ -30,7 +30,7 @@ expect 'KOZManagingDormancyAccountViewController "휴면 해제 안내"'
 expect 'KOZMainV2ViewController "홈"'
 
 home="$work/home-share"
-run 'open koz://offers/101' 'wait 1' 'tap offerDetail.share' 'tap share.url' 'tap share.line' quit >"$work/out" 2>&1
+run 'open koz://offers/101' 'tap offerDetail.share' 'tap share.url' 'tap share.line' quit >"$work/out" 2>&1
 cat "$work/out"
 expect 'toast "URL이 클립보드에 복사되었습니다."'
 expect 'alert "알림" "라인 앱이 설치되지 않았습니다." [확인]'

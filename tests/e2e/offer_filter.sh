@@ -15,10 +15,10 @@ run() {
   printf '%s\n' "$@" quit | "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 }
 
-run 'open koz://offers?country=japan&city=osaka' 'tap filterBar.filter' 'wait 0.5' screen \
+run 'open koz://offers?country=japan&city=osaka' 'tap filterBar.filter' screen \
   'tap 야경' screen 'tap 초기화' screen \
-  'tap filter.instant' 'tap 가족여행' 'tap filter.apply' 'wait 1' screen \
-  'tap filterBar.filter' 'wait 0.5' screen
+  'tap filter.instant' 'tap 가족여행' 'tap filter.apply' screen \
+  'tap filterBar.filter' screen
 refuse 'tap:'
 shows 1 'KOZCountryCityFilterViewController "필터"'
 shows 1 'switch #filter.instant off'

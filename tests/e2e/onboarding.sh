@@ -9,7 +9,7 @@ api="$2"
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
-printf '%s\n' 'tap 다음' 'tap 다음' screen 'tap 시작하기' screen 'tap pushConsent.agree' screen 'tap 확인' 'wait 0.5' \
+printf '%s\n' 'tap 다음' 'tap 다음' screen 'tap 시작하기' screen 'tap pushConsent.agree' screen 'tap 확인' \
   screen quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"

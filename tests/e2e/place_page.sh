@@ -9,8 +9,8 @@ set -euo pipefail
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://cities/kyoto' screen 'tap 투어&티켓' screen back 'tap place.city' 'tap 도쿄' 'wait 1' screen \
-  'open koz://countries/japan' 'tap place.city' 'tap 오사카' 'wait 1' screen back screen quit >"$work/out" 2>&1
+  'open koz://cities/kyoto' screen 'tap 투어&티켓' screen back 'tap place.city' 'tap 도쿄' screen \
+  'open koz://countries/japan' 'tap place.city' 'tap 오사카' screen back screen quit >"$work/out" 2>&1
 cat "$work/out"
 
 # What the screen printed after the n-th "> screen".

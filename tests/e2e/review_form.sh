@@ -28,4 +28,42 @@ if grep -qF 'tap:' "$work/out"; then echo "a tap missed"; exit 1; fi
 [[ -s "$work/home/traveler.log" ]] || { echo "the run wrote no log"; exit 1; }
 grep -qF '/review' "$work/home/traveler.log" || { echo "the log has no review request"; exit 1; }
 if grep -qF '비밀-메시지-1234' "$work/home/traveler.log"; then echo "the secret message reached the log"; exit 1; fi
+# A review written, rewritten and deleted reaches every screen that holds its offer's reviews:
+# the offer's page, its review list, its card, its guide's page and the search's reviews. The
+# traveller's older review of another trip (9001, of offer 4101) is among that offer's reviews
+# until it is deleted first, which leaves the new review the one "내 후기" of the past trips.
+export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
+mine='open koz://user|tap 지난 여행 · 후기 · 후기쓰기|scroll|scroll|scroll|tap 내 후기'
+shows_offer=('open koz://offers/101' screen 'tap offerDetail.allReviews' screen 'open koz://offers?country=japan&city=osaka' screen
+  'open koz://guides/7' scroll screen 'dispatch koz://search?q=오사카 야경' 'tap 여행 후기' screen 'tap search.cancel')
+IFS='|' read -r -a own <<<"$mine"
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/reach" "$root/scripts/run" \
+  'open koz://offers/4101' 'tap offerDetail.allReviews' screen "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' \
+  'open koz://reservations/9101/reviews/create' 'tap review.star.1' 'tap 친절해요' 'tap 다음' \
+  'type review.text 야경이 정말 멋졌어요' 'tap 등록' "${shows_offer[@]}" \
+  "${own[@]}" 'tap reviewDetail.modify' 'tap review.star.5' 'tap 등록' "${shows_offer[@]}" \
+  "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' "${shows_offer[@]}" quit >"$work/reach.out" 2>&1
+cat "$work/reach.out"
+# nth N: what the Nth "screen" of the run printed.
+nth() { awk -v want="$1" '/^> screen$/ { n++; next } /^> / { if (n == want) exit } n == want' "$work/reach.out"; }
+holds() { nth "$1" | grep -qF -- "$2" || { echo "screen $1 lacks: $2"; exit 1; }; }
+misses() { if nth "$1" | grep -qF -- "$2"; then echo "screen $1 still shows: $2"; exit 1; fi; }
+if grep -qE '^(tap|type): ' "$work/reach.out"; then echo "a step of the review's run missed"; exit 1; fi
+holds 1 '· 친절한 가이드 덕분에 즐거웠어요."'
+# Screens 2-6 after one star, 7-11 after five, 12-16 after the delete.
+for stage in "2 1 4.1 8 11" "7 1 4.6 8 11" "12 0 4.6 7 10"; do
+  read -r at written score count guide <<<"$stage"
+  holds "$at" "row 1.4 \"$score · 후기 ${count}개\""
+  holds "$((at + 1))" "KOZReviewMenuViewController \"후기 ${count}개\""
+  holds "$((at + 2))" "오사카 도톤보리 야경 워킹 투어 · 김가이드 · 후기 ${count}개 · "
+  holds "$((at + 3))" "\"후기 ${guide}개\""
+  if [[ "$written" == 1 ]]; then
+    holds "$((at + 1))" 'row 2.0 "김** · '
+    holds "$((at + 1))" ' · 2026-12-17 · 야경이 정말 멋졌어요"'
+    holds "$((at + 4))" '"김** · 야경이 정말 멋졌어요 · '
+  else
+    misses "$((at + 1))" '야경이 정말 멋졌어요"'
+    misses "$((at + 4))" '김** · 야경이 정말 멋졌어요'
+  fi
+done
 echo "ok"

@@ -5,8 +5,9 @@
 # head, photo and reply rows; scrolling brings the second page. A photo of
 # the strip opens the review-photo viewer at that photo, a review's photo
 # the gallery; both close back onto the list, and back returns to the offer.
-# An offer with partner reviews shows two tabs, and one whose reservation
-# waits for its review the write button.
+# An offer with partner reviews shows two tabs; signed in, an offer with a
+# past trip waiting for its review shows the write button, which opens that
+# trip's review form, and one without such a trip shows none.
 #   reviews.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -44,15 +45,28 @@ run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' scre
 refuse 'tap:'
 shows 1 'GalleryViewController'
 shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2026-11-19 · 도톤보리 강 야경이 기억에 남아요."'
-# An offer with partner reviews and a reservation waiting for its review:
-# two tabs, tapped by their titles, and the write button opens the writer.
-run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 김가이드 후기' screen 'tap review.write' screen
+# An offer with partner reviews: two tabs, tapped by their titles.
+run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen
 refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기"'
+shows 1 'tabs: [후기 2개] | 최가이드 후기'
+shows 2 'tabs: 후기 2개 | [최가이드 후기]'
+lacks 1 '#review.write'
+
+# Signed in: offer 101, whose past trip 9101 waits for its review, offers the
+# writer of that trip; offer 130, of no trip of the traveller's, does not.
+session="$(cd "$(dirname "$0")/../.." && pwd)/traveler/resources/fixtures/session.json"
+printf '%s\n' 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap review.write' screen \
+  'open koz://offers/130' 'tap offerDetail.allReviews' screen quit |
+  "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$session" >"$work/out" 2>&1
+cat "$work/out"
+refuse 'tap:'
+shows 1 'KOZReviewMenuViewController "후기 7개"'
 shows 1 'bar button "후기작성" #review.write (right)'
-shows 1 'tabs: [후기 2개] | 김가이드 후기'
-shows 2 'tabs: 후기 2개 | [김가이드 후기]'
-shows 3 'KOZRegistReviewViewController'
+shows 2 'KOZRegistReviewViewController "후기등록 1/2"'
+shows 2 '"김가이드 · 오사카 도톤보리 야경 워킹 투어"'
+shows 3 'tabs: [후기 2개] | 최가이드 후기'
+lacks 3 '#review.write'
 
 # Every review page and photo was answered from the fixtures.
 refuse 'reviews' "$work/api.err"

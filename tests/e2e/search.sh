@@ -43,7 +43,7 @@ shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
 shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
 shows 3 'KOZMainV2ViewController "홈"'
 
-# The empty state, then a typed query after the pause.
+# The empty state, then a typed query after the typing pause (wait 1.3).
 run 'dispatch koz://search' screen 'type "가고 싶은 여행지나 상품을 검색해보세요." 교토' screen 'wait 1.3' screen \
   'tap search.cancel'
 refuse 'tap:'
@@ -97,11 +97,30 @@ shows 3 'label "상품번호: 101"'
 shows 4 'tabs: 전체 | 여행 상품 | [여행 후기]'
 shows 4 '가이드님 설명이 재미있었고'
 
+# Every word of a query is read against what an offer's card shows (title,
+# city, country, kind, tags, themes): each suggested query and recommended
+# keyword finds its offers, and only offers that show every word.
+# (A data folder of their own keeps these searches from the recent ones of the other runs.)
+mkdir -p "$work/words"
+KOZ_HOME="$work/words" run 'dispatch koz://search' 'tap 유니버설 스튜디오' 'tap 여행 상품' screen \
+  'dispatch koz://search?q=오사카 야경' 'tap 여행 상품' screen 'dispatch koz://search?q=오사카 가족여행' 'tap 여행 상품' screen \
+  'dispatch koz://search?q=방콕 한국어 가이드' 'tap 여행 상품' screen
+refuse 'tap:'
+shows 1 'field "유니버설 스튜디오"'
+shows 1 'row 0.0 "유니버설 스튜디오 재팬 입장권'
+shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
+lacks 2 '유니버설 스튜디오 재팬 입장권' # of 오사카, without a night view
+shows 3 '"오사카 출발 아라시야마 당일치기 버스 투어'
+shows 3 '"나라 사슴공원·도다이지 반나절 투어'
+lacks 3 '오사카 도톤보리 야경 워킹 투어'
+shows 4 'row 0.0 "방콕 왕궁·왓포 가이드 투어'
+lacks 4 '수상시장' # of 방콕, with no Korean-speaking guide
+
 # The end of the all-results list: the offers are paged there, and the
 # search is rated, after which the question leaves the list. The query
 # reaches the log only masked.
 run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.prev' \
-  scroll scroll scroll scroll 'tap satisfaction.5' 'wait 3' screen
+  scroll scroll scroll scroll 'tap satisfaction.5' screen
 refuse 'tap:'
 shows 1 'button #satisfaction.5'
 shows 1 'button #results.prev (disabled)'

@@ -15,9 +15,10 @@ has() {
   grep -qxF -- "$2" "$1" || { echo "missing: $2"; exit 1; }
 }
 
+# wait 2: the link's toast goes before the logout's shows.
 KOZ_RUN_SIGNED_IN=1 run signed-in 'open koz://user' 'tap profile.settings' screen 'tap 이름' screen \
-  'type settings.name.field 여행자' 'tap 확인' 'wait 1' screen 'tap settings.facebook' 'wait 1' \
-  'tap 로그아웃' 'wait 1' screen quit >"$work/out" 2>&1
+  'type settings.name.field 여행자' 'tap 확인' screen 'tap settings.facebook' 'wait 2' \
+  'tap 로그아웃' screen quit >"$work/out" 2>&1
 cat "$work/out"
 has "$work/out" 'KOZProfileSettingViewController "설정"'
 has "$work/out" '  row 0.0 "이름 · 김여행"'

@@ -8,6 +8,7 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
+# wait 7.2: the banner pager's timer turns to the next banner.
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://themes' screen 'tap 야경 투어' screen \
   'open koz://experiences' screen scroll screen \

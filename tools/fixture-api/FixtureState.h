@@ -22,21 +22,31 @@ struct FixtureAnswer {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    // Why the answer is a fault of the fixture API itself (a world route
+    // that changed what it does not state), for standard error; empty else.
+    std::string fault;
 };
 
-// The marketplace API of one fixture API process: the routes of
-// DIR/routes.json over the fixture documents of DIR, read once and then held
-// in memory, so what a request changes (a route's "effects") is what every
-// later answer reads, until the process ends. Nothing is written back: each
-// new process starts from the files. A route may answer per id from list
-// documents and a template ("detail"), and may be the signed-in traveller's
-// only ("traveller": 401 without the traveller's token). The grammar is in
-// main.cpp's head, where the fixture API is described.
+// The marketplace API of one fixture API process. An answer is found one
+// way: the world's route of the request (tools/fixture-api/world, its
+// catalogue DIR/world/*.json) renders it, asking the traveller's token where
+// the route is the traveller's (401 with the API's envelope without it),
+// inserting what it carries for the traveller (the wished offers' ids) and
+// changing the catalogue's domains it states, so every later answer reads
+// the change. A document of DIR/routes.json answers what no world route
+// serves, what a world route passes on (a login refused, the anonymous
+// client's envelope), and a path it names exactly where the world has only
+// a pattern for it (an offer not yet in the catalogue). A document states
+// no fact and changes nothing: it is answered as written. The catalogue is
+// read once and held for as long as the process runs; nothing is written
+// back, so each new process starts from the files. The grammar of
+// routes.json is in main.cpp's head.
 //
 // Thread-safe: the server answers on several threads, and every answer reads
-// and changes the documents under one lock. Bad input never throws: a
-// manifest or fixture that cannot be read fails load() with a message, and a
-// request that names a document element that is not there changes nothing.
+// and changes the world under one lock. Bad input never throws: a manifest,
+// document or catalogue file that cannot be read fails load() with a
+// message, and a request naming what the world does not hold is answered
+// with the 404 envelope.
 class FixtureState {
 public:
     FixtureState();
@@ -44,15 +54,21 @@ public:
     FixtureState(const FixtureState&) = delete;
     FixtureState& operator=(const FixtureState&) = delete;
 
-    // Reads DIR/routes.json and every fixture it names; false with `error`
-    // set when one cannot be read, is not JSON, or a route is malformed.
+    // Reads DIR/routes.json, every document it names and the world; false
+    // with `error` set when one cannot be read, is not JSON, or a route
+    // states more than its document and status.
     bool load(const std::filesystem::path& folder, std::string& error);
 
-    // Whether `token` is the fixture traveller's API token (DIR/session.json).
+    // Whether `token` is the fixture traveller's API token (the world's account).
     bool isTraveller(const std::string& token) const;
 
+    // Every route of the world, one line each: "METHOD /path", who it
+    // answers ("anyone" or "traveller") and the domains it changes ("-"
+    // for none), separated by tabs.
+    std::vector<std::string> worldRoutes() const;
+
     // The answer to `request` at the server's time `now` (seconds since
-    // 1970), applying the route's changes; none when no route matches.
+    // 1970), with the changes it makes; none when nothing answers it.
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
 
     // The API's error envelope for an id or path it does not know.

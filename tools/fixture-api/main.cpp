@@ -1,7 +1,7 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N]
+//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N] [--routes]
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -18,63 +18,35 @@
 // with {"room", "event", "data"} sends an event on a room's channel.
 // It serves until SIGINT or SIGTERM, then removes its CA.
 //
-// DIR/world/*.json is the catalogue of the marketplace's world, and the
-// routes of tools/fixture-api/world render their answers from it (how it is
-// laid out and how an answer is derived: tools/fixture-api/README.md); the
-// world answers every request it has a route for, but a fixture route of
-// that very path, and a routes.json entry {"world": true, ...} of the same
-// pattern adds its "traveller", "insert" and "effects" as below.
+// An answer is found one way (FixtureState.h): DIR/world/*.json is the
+// catalogue of the marketplace's world, and the routes of
+// tools/fixture-api/world render their answers from it, each route stating
+// at its registration whom it answers (the signed-in traveller alone: 401
+// with the API's envelope for anyone else), what it carries for the
+// traveller (the wished offers' ids) and which domains of the catalogue it
+// changes (tools/fixture-api/README.md). What a route changes stays for the
+// run, and every later answer reads it; nothing is written back, so each
+// server starts from the files (scripts/run starts one per run).
 //
 // DIR/routes.json maps "METHOD /path" (a segment "*" stands for any one
-// segment, "{{segment}}" below; an exact path wins, then a last "*", then one
-// nearer the end) to what answers it: a fixture file name (a
-// ".png" or ".jpg" one is served as that photo, as it is), or an object
-//   {"file": "offers.json",                       the answer by default
-//    "query": {"page=2": "offers_page2.json",     when the query holds all these pairs
-//              "city=atlantis": {"file": "not_found.json", "status": 404}},
-//    "signedIn": "session.json",                  when the fixture traveller's token comes
-//    "traveller": true,                           401 without the traveller's token
-//    "detail": {...},                             an answer per id, below
-//    "effects": [...],                            what the answer changes, below
-//    "status": 200}                               the HTTP status (default 200)
-// A query variant may carry a status of its own the same way; the first
-// variant (in the file's order) whose pairs all hold answers, before the
-// signed-in answer (a form body's fields count as query pairs). A pair's
-// value "*" holds for any value of that key, so a last "key_name=*" variant
-// answers every id the variants before it do not know, as the real API
-// answers an unknown id; a value "{{held:DOC:PATH}}" holds for the value held
-// there now (the password a run changed). A "traveller" route is the traveller's own data:
-// without the traveller's token it answers 401 with the API's envelope.
+// segment; an exact path wins, then a last "*", then one nearer the end) to
+// a document of DIR that states no fact: an envelope (a login refused, a
+// code sent, the anonymous client's session) or a photo (".png", ".jpg",
+// served as it is), as a file name or {"file": "login_refused.json",
+// "status": 409}. A document answers what no world route serves, what a
+// world route passes on, and a path it names exactly where the world has a
+// pattern only (an offer not yet in the catalogue); it is answered as
+// written, "{{host}}" in it becoming the host the request was sent to.
 //
-// What it keeps: every fixture is read once and held in memory for as long
-// as the server runs, and a route's effects change the held documents when
-// it answers with success (a route with a signed-in answer changes them for
-// the traveller only), so every later answer reads the change. Nothing is
-// written back: each server starts from the files (scripts/run starts one
-// per run). An effect names a document and a path in it ("data.rooms.*": "*"
-// is each element): {"set": doc, "at", "member", "value"}, {"remove": doc,
-// "at" (an array), "where" (a member of its entries), "equals"}, {"clear":
-// doc, "at"}, {"add": doc, "at", "value", "first"} and {"count": doc, "at",
-// "member", "of" (the arrays counted)}; "where"/"equals" choose the entries
-// of "at" for "set" and "count" too. A value is JSON in which a text
-// "{{segment}}" (the path's last segment), "{{field:NAME}}" (a form or query
-// field; "true"/"false" as flags; every value of a repeated field for
-// "equals"), "{{number:NAME}}", "{{now}}" (the server's time, from
-// KOZ_DEVICE_NOW when set, as the phone's), "{{serial}}" (an id new in this
-// run) or "{{answer:PATH}}" (that part of the answer) stands for that value;
-// an effect whose value names a field the request lacks is skipped. Answers
-// are templates the same way (a sent message answers with its own text and
-// time). A "detail" route {"template": doc, "into": "data.offer", "key":
-// "id", "from": {doc: path or [paths]}} answers the entry of the path's id
-// found in the lists (its members over the template's "into" object), and
-// the 404 envelope for an id no list holds, so a card opens its own page.
+// --routes prints every route of the world instead of serving, one a line:
+// "METHOD /path", "anyone" or "traveller", and the domains it changes ("-"
+// for none), tab-separated.
 //
-// The fixture traveller is DIR/session.json: its data.api_client.token is the
-// one API token this server treats as signed in. "{{host}}" in a fixture
-// becomes the host the request was sent to, for answers that carry whole
-// addresses of this server. Any other request answers 404 with an error
-// envelope the application shows, and is named on standard error, as is a
-// 401 for a request without the traveller's token.
+// The fixture traveller is the world's account (world/travellerAccount.json):
+// its token is the one API token this server treats as signed in. Any other
+// request answers 404 with an error envelope the application shows, and is
+// named on standard error, as is a 401 for a request without the
+// traveller's token and a route that changed what it does not state.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
@@ -142,6 +114,7 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
         response.set_content(FixtureState::notFoundBody(), "application/json");
         return;
     }
+    if (!reply->fault.empty()) std::cerr << "fixture-api: " << reply->fault << "\n";
     if (reply->status == 401)
         std::cerr << "fixture-api: 401 for " << request.method << " " << request.path << " without the traveller's token\n";
     response.status = reply->status;
@@ -164,6 +137,7 @@ bool writeInfo(const std::string& path, const std::string& info) {
 int main(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
+    bool listRoutes = false;
     const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
     std::string delayText = delaySetting ? delaySetting : "";
     for (int i = 1; i < argc; ++i) {
@@ -174,8 +148,10 @@ int main(int argc, char** argv) {
             infoFile = argv[++i];
         } else if (argument == "--delay-ms" && i + 1 < argc) {
             delayText = argv[++i];
+        } else if (argument == "--routes") {
+            listRoutes = true;
         } else {
-            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N]\n";
+            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N] [--routes]\n";
             return 2;
         }
     }
@@ -196,6 +172,10 @@ int main(int argc, char** argv) {
     if (std::string error; !fixtures.load(folder, error)) {
         std::cerr << "fixture-api: " << error << "\n";
         return 1;
+    }
+    if (listRoutes) {
+        for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
+        return 0;
     }
     const ServerClock clock;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);

@@ -3,6 +3,9 @@
 #include "tests/tools/fixture-api/FixtureFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -13,62 +16,34 @@ namespace {
 
 constexpr const char* kToken = "traveller-token";
 
+// A small world: the traveller's account, a wish, a room, and the documents
+// beside them that state no fact.
 const std::map<std::string, std::string> kFiles = {
-    {"session.json",
-     R"({"data":{"api_client":{"token":"traveller-token","push_settings":{"reservation":true,"event":true}},
-         "user":{"name":"김여행","oauth_providers":[]}}})"},
+    {"world/travellerAccount.json",
+     R"({"account": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
+         "device": {"platform": "ios"}, "push_settings": {"reservation": true, "event": true, "messenger": true},
+         "user": {"id": 5001, "username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
+         "subscriptions": {"push": true, "email": true, "sms": false}}})"},
+    {"world/offers.json",
+     R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"]}],
+         "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "price": 35000},
+                    {"id": 102, "title": "입장권", "category": "guide_tour", "city": "osaka", "price": 9000}]})"},
+    {"world/places.json",
+     R"({"countries": [{"id": 1, "key_name": "japan", "name": "일본"}],
+         "cities": [{"id": 5, "key_name": "osaka", "name": "오사카", "country": "japan"}]})"},
+    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
-    {"offers.json", R"({"data":{"offers":[{"id":101,"title":"야경 투어"},{"id":102,"title":"입장권"}],"wished":[]}})"},
-    {"home.json", R"({"data":{"sections":[{"offers":[{"id":"201","title":"민박","main_price":{"present":"₩ 1"}}]}]}})"},
-    {"offer_detail.json", R"({"result":{"status":200},"data":{"offer":{"id":0,"title":"","duration":"2시간"}}})"},
-    {"wishes.json", R"({"data":{"total_count":2,"groups":[{"city":{"id":5}},{"city":{"id":6}}]}})"},
-    {"room.json", R"({"data":{"messages":[{"id":"1","content":"예약해 주셔서 감사합니다!"}]}})"},
-    {"sent.json",
-     R"({"data":{"message":{"id":"{{serial}}","content":"{{field:content}}","content_type":"{{field:content_type}}",
-         "created_at":"{{now}}","score":"{{number:score}}"}}})"},
-    {"empty.json", R"({"data":{}})"},
-    {"credentials.json", R"({"password":"secret1"})"},
-    {"trips.json", R"({"data":{"unreviewed":[{"id":9101},{"id":9102}],"reviewed":[{"id":9001,"review":{"id":1}}]}})"},
-    {"review.json", R"({"data":{"id":"{{serial}}","message":"{{field:message}}","score":"{{number:score}}"}})"},
-    {"refused.json", R"({"result":{"status":422},"data":null})"},
+    {"refused.json", R"({"result":{"status":409,"message":"비밀번호가 일치하지 않습니다."},"data":null})"},
+    {"offer_130.json", R"({"data":{"offer":{"id":130,"photo":"https://{{host}}/photos/130.png"}}})"},
+    {"photo.png", "PNG"},
     {"routes.json", R"({
-      "GET /v2/auth": {"file": "auth.json", "signedIn": "session.json"},
-      "PUT /v2/auth": {"file": "auth.json", "signedIn": "session.json", "effects": [
-          {"set": "session.json", "at": "data.api_client.push_settings", "member": "reservation",
-           "value": "{{field:push_settings[reservation]}}"},
-          {"set": "session.json", "at": "data.api_client.push_settings", "member": "event",
-           "value": "{{field:push_settings[event]}}"}]},
-      "GET /v2/offers/*": {"detail": {"template": "offer_detail.json", "into": "data.offer",
-          "from": {"offers.json": "data.offers.*", "home.json": "data.sections.*.offers.*"}}},
-      "GET /v2/offers": {"file": "offers.json", "insert": [
-          {"at": "data", "member": "wished", "from": "wishes.json", "of": "data.groups"}]},
-      "GET /v2/wishes": {"file": "wishes.json", "traveller": true},
-      "PUT /v2/wishes/*/hide": {"file": "empty.json", "effects": [
-          {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{segment}}"}]},
-      "DELETE /v2/wishes/*": {"file": "empty.json", "traveller": true, "effects": [
-          {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{segment}}"},
-          {"count": "wishes.json", "at": "data", "member": "total_count", "of": "data.groups"}]},
-      "DELETE /v2/wishes": {"file": "empty.json", "effects": [
-          {"remove": "wishes.json", "at": "data.groups", "where": "city.id", "equals": "{{field:ids[]}}"}]},
-      "POST /v2/rooms/1/messages": {"file": "sent.json", "effects": [
-          {"add": "room.json", "at": "data.messages", "first": true, "value": "{{answer:data.message}}"}]},
-      "GET /v2/rooms/1": "room.json",
-      "POST /v2/login": {"file": "refused.json", "status": 422,
-          "query": {"password={{held:credentials.json:password}}": "session.json"}},
-      "PUT /v2/password": {"file": "empty.json", "traveller": true, "effects": [
-          {"set": "credentials.json", "at": "", "member": "password", "value": "{{field:password}}"}]},
-      "POST /v2/wished": {"file": "empty.json", "effects": [
-          {"add": "wishes.json", "at": "data.groups", "entryOf": "GET /v2/offers/*", "equals": "{{field:ids[]}}",
-           "where": "main_price.present", "is": "₩ 1"}]},
-      "GET /v2/trips": "trips.json",
-      "POST /v2/trips/*": {"file": "review.json", "effects": [
-          {"move": "trips.json", "at": "data.unreviewed", "where": "id", "equals": "{{segment}}", "to": "data.reviewed",
-           "first": true, "member": "review", "value": "{{answer:data}}"},
-          {"count": "session.json", "at": "data.user", "member": "waiting", "in": "trips.json", "of": "data.unreviewed"},
-          {"count": "session.json", "at": "data.user", "member": "trips", "in": ["trips.json", "wishes.json"],
-           "of": "data.*"}]},
-      "POST /v2/coupons": {"file": "empty.json", "query": {"code=USED": {"file": "refused.json", "status": 422}},
-          "effects": [{"clear": "wishes.json", "at": "data.groups"}]}
+      "GET /v2/auth": "auth.json",
+      "PUT /v2/auth": "auth.json",
+      "PUT /v2/users": "auth.json",
+      "POST /v2/users/session": {"file": "refused.json", "status": 409},
+      "GET /v2/offers/130": "offer_130.json",
+      "GET /photos/*": "photo.png",
+      "DELETE /v2/users/session": "auth.json"
     })"},
 };
 
@@ -76,6 +51,8 @@ FixtureRequest request(std::string method, std::string path,
                        std::vector<std::pair<std::string, std::string>> fields = {}, std::string token = kToken) {
     return {std::move(method), std::move(path), std::move(fields), std::move(token), "127.0.0.1:1"};
 }
+
+using Json = nlohmann::json;
 
 class FixtureStateTest : public ::testing::Test {
 protected:
@@ -92,150 +69,150 @@ protected:
             return "";
         }
         EXPECT_EQ(answer->status, status) << asked.method << " " << asked.path;
+        EXPECT_EQ(answer->fault, "") << asked.method << " " << asked.path;
         return answer->body;
     }
+    Json json(const FixtureRequest& asked, int status = 200) { return Json::parse(body(asked, status), nullptr, false); }
+    Json session() { return json(request("GET", "/v2/auth"))["data"]; }
 
     FixtureFolder folder{kFiles};
     FixtureState state;
 };
 
-TEST_F(FixtureStateTest, AnOfferOpensTheDetailOfItsOwnListEntryAndAnUnknownIdIsNotFound) {
+TEST_F(FixtureStateTest, TheTravellersRoutesAnswer401WithoutTheTravellersTokenAndChangeNothing) {
     struct Case {
+        const char* name;
+        const char* method;
         const char* path;
-        int status;
-        const char* holds;
+        std::vector<std::pair<std::string, std::string>> fields;
     };
     const Case cases[] = {
-        {"/v2/offers/101", 200, R"("offer":{"id":101,"title":"야경 투어","duration":"2시간"})"},
-        {"/v2/offers/102", 200, R"("id":102,"title":"입장권")"},
-        // Found in a list nested two levels deep, its text id kept as the list has it.
-        {"/v2/offers/201", 200, R"("id":"201","title":"민박","duration":"2시간","main_price":{"present":"₩ 1"})"},
-        {"/v2/offers/999999", 404, R"("status":404,"message":"요청하신 정보를 찾을 수 없습니다.")"},
+        {"a list", "GET", "/v2/wishlists", {}},
+        {"a change of the wishes", "POST", "/v2/wishlists", {{"offer_ids[]", "101"}}},
+        {"a linked account", "POST", "/v2/users/sync-sns/naver", {}},
+        {"the subscriptions", "PUT", "/v2/users/subscription", {{"push", "false"}}},
     };
-    for (const auto& item : cases) {
-        EXPECT_NE(body(request("GET", item.path), item.status).find(item.holds), std::string::npos) << item.path;
-    }
-    // Reading a detail leaves the template as it was.
-    EXPECT_EQ(body(request("GET", "/v2/offers/102")).find("야경"), std::string::npos);
+    for (const auto& item : cases)
+        for (const std::string token : {"", "someone-else"}) {
+            const Json answer = json(request(item.method, item.path, item.fields, token), 401);
+            EXPECT_EQ(answer["result"]["status"], 401) << item.name;
+            EXPECT_EQ(answer["data"], nullptr) << item.name;
+        }
+    EXPECT_EQ(json(request("GET", "/v2/wishlists"))["data"]["wished_offer_ids"], Json::array({102}));
+    EXPECT_EQ(session()["user"]["oauth_providers"], Json::array());
+    EXPECT_EQ(session()["user"]["subscription_settings"]["push"], true);
 }
 
-TEST_F(FixtureStateTest, TheTravellersOwnDataAnswers401WithoutTheTravellersToken) {
-    for (const std::string token : {"", "someone-else"}) {
-        const std::string answer = body(request("GET", "/v2/wishes", {}, token), 401);
-        EXPECT_NE(answer.find(R"("result":{"status":401)"), std::string::npos) << answer;
-        EXPECT_NE(answer.find(R"("data":null)"), std::string::npos) << answer;
-        // A refused change changes nothing.
-        body(request("DELETE", "/v2/wishes/5", {}, token), 401);
-    }
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":5}})"), std::string::npos);
-    // A route answering both ways still answers the guest.
-    EXPECT_NE(body(request("GET", "/v2/auth", {}, "")).find("guest"), std::string::npos);
-}
-
-TEST_F(FixtureStateTest, ASettingChangedStaysForEveryLaterReadAndOnlyWhatTheFormNames) {
-    const std::string changed = body(request("PUT", "/v2/auth", {{"push_settings[reservation]", "false"}}));
-    EXPECT_NE(changed.find(R"("push_settings":{"reservation":false,"event":true})"), std::string::npos) << changed;
+TEST_F(FixtureStateTest, ASettingChangedStaysForEveryLaterSessionAndOnlyWhatTheFormNames) {
+    EXPECT_EQ(json(request("PUT", "/v2/auth", {{"push_settings[reservation]", "false"}}))["data"]["api_client"]
+                  ["push_settings"],
+              Json({{"reservation", false}, {"event", true}, {"messenger", true}}));
     // A later change of another setting keeps the first.
     body(request("PUT", "/v2/auth", {{"push_settings[event]", "false"}}));
-    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("push_settings":{"reservation":false,"event":false})"),
-              std::string::npos);
-    // A guest's request changes none of the traveller's documents.
-    EXPECT_NE(body(request("PUT", "/v2/auth", {{"push_settings[event]", "true"}}, "")).find("guest"),
-              std::string::npos);
-    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("event":false)"), std::string::npos);
+    EXPECT_EQ(session()["api_client"]["push_settings"], Json({{"reservation", false}, {"event", false}, {"messenger", true}}));
+    // Anyone else is the anonymous client: the document answers, and the account is unchanged.
+    EXPECT_EQ(body(request("PUT", "/v2/auth", {{"push_settings[event]", "true"}}, "")), kFiles.at("auth.json"));
+    EXPECT_EQ(session()["api_client"]["push_settings"]["event"], false);
+    EXPECT_EQ(session()["api_client"]["token"], kToken);
 }
 
-TEST_F(FixtureStateTest, ARemovedEntryIsGoneFromItsListAndItsCountFollows) {
-    body(request("DELETE", "/v2/wishes/5"));
-    EXPECT_EQ(body(request("GET", "/v2/wishes")), R"({"data":{"total_count":1,"groups":[{"city":{"id":6}}]}})");
-    // Every value of a repeated form field chooses; an unknown one removes nothing.
-    body(request("DELETE", "/v2/wishes", {{"ids[]", "6"}, {"ids[]", "77"}}));
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"("groups":[])"), std::string::npos);
+TEST_F(FixtureStateTest, ANameAndAPasswordChangedAreTheSessionsAndTheLoginsFromThenOn) {
+    struct Login {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> fields;
+        int status;
+    };
+    const auto logIn = [&](const std::vector<Login>& logins) {
+        for (const auto& item : logins) {
+            const Json answer = json(request("POST", "/v2/users/session", item.fields, ""), item.status);
+            EXPECT_EQ(answer["data"].is_object(), item.status == 200) << item.name;
+        }
+    };
+    logIn({{"the password", {{"password", "secret1"}}, 200},
+           {"another password", {{"password", "other1"}}, 409},
+           {"a provider the account logs in with", {{"provider", "naver"}}, 200},
+           {"another provider", {{"provider", "kakao"}}, 409},
+           {"nothing", {}, 409}});
+    const Json changed = json(request("PUT", "/v2/users", {{"username", "여행자"}, {"password", "other1"}}));
+    EXPECT_EQ(changed["data"]["user"]["name"], "여행자");
+    EXPECT_EQ(changed["data"]["user"]["username"], "여행자");
+    EXPECT_EQ(session()["user"]["name"], "여행자");
+    logIn({{"the new password", {{"password", "other1"}}, 200}, {"the old password", {{"password", "secret1"}}, 409}});
+    // A form naming only the password keeps the name.
+    body(request("PUT", "/v2/users", {{"password", "third1"}}));
+    EXPECT_EQ(session()["user"]["name"], "여행자");
 }
 
-TEST_F(FixtureStateTest, ASentMessageAnswersWithItsOwnFieldsAndTimeAndJoinsTheHistory) {
-    const std::string sent = body(request("POST", "/v2/rooms/1/messages",
-                                          {{"content", "짧은 메시지"}, {"content_type", "talk"}, {"score", "5"}}));
-    EXPECT_NE(sent.find(R"("content":"짧은 메시지","content_type":"talk","created_at":1797483000.0,"score":5)"),
-              std::string::npos)
-        << sent;
-    const std::string second = body(request("POST", "/v2/rooms/1/messages",
-                                            {{"content", "두 번째"}, {"content_type", "talk"}, {"score", "1"}}));
-    const std::string history = body(request("GET", "/v2/rooms/1"));
-    const auto newest = history.find("두 번째");
-    const auto older = history.find("짧은 메시지");
-    const auto oldest = history.find("예약해 주셔서");
-    ASSERT_NE(newest, std::string::npos) << history;
-    EXPECT_LT(newest, older);
-    EXPECT_LT(older, oldest);
-    // Each message has an id of its own.
-    EXPECT_NE(sent.substr(sent.find("\"id\""), 16), second.substr(second.find("\"id\""), 16));
+TEST_F(FixtureStateTest, AnAccountIsLinkedOnceAndUnlinkedAndTheSubscriptionsKeepWhatTheFormDoesNotName) {
+    body(request("POST", "/v2/users/sync-sns/naver"));
+    body(request("POST", "/v2/users/sync-sns/naver"));
+    body(request("POST", "/v2/users/sync-sns/facebook"));
+    body(request("DELETE", "/v2/users/sync-sns/naver"));
+    EXPECT_EQ(session()["user"]["oauth_providers"],
+              Json::array({{{"provider", "facebook"}, {"provider_app_id", "fixture-facebook-app"}}}));
+    const Json saved = json(request("PUT", "/v2/users/subscription", {{"sms", "true"}, {"email", "false"}}));
+    EXPECT_EQ(saved["data"]["sms"], true);
+    EXPECT_EQ(saved["data"]["user"]["subscription_settings_updated_at"], 1797483000.0);
+    EXPECT_EQ(session()["user"]["subscription_settings"], Json({{"push", true}, {"email", false}, {"sms", true}}));
 }
 
-TEST_F(FixtureStateTest, AnAddedEntryIsTheListsOwnEntryOfItsIdWhereItsMemberHolds) {
-    // 201 costs "₩ 1"; 101 has no such price, 999 is in no list.
-    body(request("POST", "/v2/wished", {{"ids[]", "101"}, {"ids[]", "201"}, {"ids[]", "999"}}));
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":6}},{"id":"201","title":"민박")"),
-              std::string::npos);
-    EXPECT_EQ(body(request("GET", "/v2/wishes")).find("야경"), std::string::npos);
+TEST_F(FixtureStateTest, TheWishedOffersJoinTheAnswersForTheTravellerAlone) {
+    EXPECT_EQ(json(request("GET", "/v2/offers/101"))["data"]["wished_offer_ids"], Json::array({102}));
+    EXPECT_FALSE(json(request("GET", "/v2/offers/101", {}, ""))["data"].contains("wished_offer_ids"));
+    body(request("POST", "/v2/wishlists", {{"offer_ids[]", "101"}}));
+    EXPECT_EQ(json(request("GET", "/v2/offers"))["data"]["wished_offer_ids"], Json::array({101, 102}));
+    // A not-found answer carries nothing for the traveller.
+    EXPECT_EQ(body(request("GET", "/v2/offers/999"), 404), FixtureState::notFoundBody());
 }
 
-TEST_F(FixtureStateTest, TheTravellersHeldDataJoinsTheAnswersForTheTravellerAlone) {
-    body(request("DELETE", "/v2/wishes/5"));
-    EXPECT_NE(body(request("GET", "/v2/offers")).find(R"("wished":[{"city":{"id":6}}])"), std::string::npos);
-    EXPECT_EQ(body(request("GET", "/v2/offers", {}, "")), kFiles.at("offers.json"));
+TEST_F(FixtureStateTest, ADocumentAnswersAsWrittenWhatTheWorldLeavesAndAPathItNamesExactly) {
+    struct Case {
+        const char* name;
+        FixtureRequest asked;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a world route's pattern gives way to the document of the very path",
+         request("GET", "/v2/offers/130"), 200, R"({"data":{"offer":{"id":130,"photo":"https://127.0.0.1:1/photos/130.png"}}})"},
+        {"what the world passes on", request("GET", "/v2/auth", {}, ""), 200, kFiles.at("auth.json")},
+        {"a refused login, with its status", request("POST", "/v2/users/session", {{"password", "x"}}, ""), 409,
+         kFiles.at("refused.json")},
+        {"what no world route serves", request("DELETE", "/v2/users/session"), 200, kFiles.at("auth.json")},
+        {"a photo", request("GET", "/photos/anything"), 200, "PNG"},
+    };
+    for (const auto& item : cases) EXPECT_EQ(body(item.asked, item.status), item.body) << item.name;
+    EXPECT_EQ(state.answer(request("GET", "/photos/anything"), 0)->contentType, "image/png");
+    EXPECT_FALSE(state.answer(request("GET", "/v2/nothing"), 0));
+    // A world route of the very path answers the traveller before the document.
+    EXPECT_EQ(session()["user"]["username"], "김여행");
 }
 
-TEST_F(FixtureStateTest, AWrittenReviewMovesItsTripToTheReviewedAndAnotherDocumentCountsWhatIsLeft) {
-    body(request("POST", "/v2/trips/9102", {{"message", "좋았어요"}, {"score", "4"}}));
-    EXPECT_EQ(body(request("GET", "/v2/trips")),
-              R"({"data":{"unreviewed":[{"id":9101}],"reviewed":[{"id":9102,"review":{"id":"100001","message":"좋았어요",)"
-              R"("score":4}},{"id":9001,"review":{"id":1}}]}})");
-    // Counted in another document, and over several: 1 + 2 trips, 2 groups (a number is no array).
-    EXPECT_NE(body(request("GET", "/v2/auth")).find(R"("waiting":1,"trips":5)"), std::string::npos);
-    // A trip no list holds moves nothing.
-    body(request("POST", "/v2/trips/77", {{"message", "?"}, {"score", "1"}}));
-    EXPECT_NE(body(request("GET", "/v2/trips")).find(R"("unreviewed":[{"id":9101}])"), std::string::npos);
-}
-
-TEST_F(FixtureStateTest, AStarBeforeTheLastSegmentStandsForItsSegmentAndAnExactPathWins) {
-    body(request("PUT", "/v2/wishes/6/hide"));
-    EXPECT_EQ(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":6}})"), std::string::npos);
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":5}})"), std::string::npos);
-    // Only one segment: no route for two, none for another ending.
-    EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/7/hide"), 0));
-    EXPECT_FALSE(state.answer(request("PUT", "/v2/wishes/6/show"), 0));
-    EXPECT_NE(body(request("GET", "/v2/offers/101")).find("야경 투어"), std::string::npos);
-}
-
-TEST_F(FixtureStateTest, APairMayWantAHeldValueSoAChangedPasswordLogsInAndTheOldOneNoLonger) {
-    body(request("POST", "/v2/login", {{"password", "secret1"}}));
-    body(request("POST", "/v2/login", {{"password", "other"}}), 422);
-    body(request("PUT", "/v2/password", {{"password", "other"}}));
-    body(request("POST", "/v2/login", {{"password", "other"}}));
-    body(request("POST", "/v2/login", {{"password", "secret1"}}), 422);
-}
-
-TEST_F(FixtureStateTest, AFailedChangeChangesNothingAndASucceededOneDoes) {
-    body(request("POST", "/v2/coupons", {{"code", "USED"}}), 422);
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"({"city":{"id":6}})"), std::string::npos);
-    body(request("POST", "/v2/coupons", {{"code", "NEW"}}));
-    EXPECT_NE(body(request("GET", "/v2/wishes")).find(R"("groups":[])"), std::string::npos);
+TEST_F(FixtureStateTest, TheWorldListsItsRoutesWithTheirGuardsAndChanges) {
+    const auto lines = state.worldRoutes();
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("POST /v2/users/sync-sns/*\ttraveller\taccount"));
+    EXPECT_TRUE(has("GET /v2/offers/*\tanyone\t-"));
+    EXPECT_TRUE(has("POST /v2/wishlists\ttraveller\twishes,wishedCities"));
+    EXPECT_TRUE(state.isTraveller(kToken));
+    EXPECT_FALSE(state.isTraveller(""));
 }
 
 TEST_F(FixtureStateTest, ANewStateStartsFromTheFiles) {
-    body(request("DELETE", "/v2/wishes/5"));
+    body(request("PUT", "/v2/users", {{"username", "여행자"}}));
+    body(request("DELETE", "/v2/wishlists", {{"offer_ids[]", "102"}}));
     FixtureState fresh;
     std::string error;
     ASSERT_TRUE(fresh.load(folder.path(), error)) << error;
-    auto answer = fresh.answer(request("GET", "/v2/wishes"), 0);
-    ASSERT_TRUE(answer);
-    // An answer nothing changed is the file as written.
-    EXPECT_EQ(answer->body, kFiles.at("wishes.json"));
-    EXPECT_FALSE(fresh.answer(request("GET", "/v2/nothing"), 0));
+    const auto name = fresh.answer(request("GET", "/v2/auth"), 0);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(Json::parse(name->body)["data"]["user"]["name"], "김여행");
+    const auto wishes = fresh.answer(request("GET", "/v2/wishlists"), 0);
+    ASSERT_TRUE(wishes);
+    EXPECT_EQ(Json::parse(wishes->body)["data"]["wished_offer_ids"], Json::array({102}));
 }
 
-TEST(FixtureStateLoadTest, AManifestNamingWhatIsNotThereIsRefusedWithTheRoute) {
+TEST(FixtureStateLoadTest, AManifestNamingWhatIsNotThereOrStatingMoreThanADocumentIsRefusedWithTheRoute) {
     struct Case {
         const char* name;
         const char* routes;
@@ -244,13 +221,14 @@ TEST(FixtureStateLoadTest, AManifestNamingWhatIsNotThereIsRefusedWithTheRoute) {
     const Case cases[] = {
         {"not an object", "[]", "routes.json is not a JSON object"},
         {"missing file", R"({"GET /a": "gone.json"})", "route GET /a names no readable JSON fixture"},
-        {"missing template", R"({"GET /a/*": {"detail": {"template": "gone.json"}}})", "detail names no readable"},
-        {"missing effect document", R"({"PUT /a": {"file": "a.json", "effects": [{"set": "gone.json"}]}})",
-         "effect set names no readable"},
-        {"effect of no kind", R"({"PUT /a": {"file": "a.json", "effects": [{"at": "data"}]}})", "names no kind"},
+        {"missing photo", R"({"GET /a": "gone.png"})", "route GET /a names no readable photo"},
+        {"no file", R"({"GET /a": 3})", "route GET /a names no file"},
         {"status no number", R"({"GET /a": {"file": "a.json", "status": "ok"}})", "status is not a number"},
-        {"entry of no detail", R"({"PUT /a": {"file": "a.json", "effects": [{"add": "a.json", "entryOf": "GET /b"}]}})",
-         "entryOf names no detail route GET /b"},
+        {"a guard", R"({"GET /a": {"file": "a.json", "traveller": true}})", "route GET /a states traveller"},
+        {"effects", R"({"PUT /a": {"file": "a.json", "effects": []}})", "route PUT /a states effects"},
+        {"an answer per id", R"({"GET /a/*": {"detail": {"template": "a.json"}}})", "route GET /a/* states detail"},
+        {"a world entry", R"({"GET /v2/offers": {"world": true}})", "route GET /v2/offers states world"},
+        {"a variant", R"({"GET /a": {"file": "a.json", "query": {"b=1": "a.json"}}})", "route GET /a states query"},
     };
     for (const auto& item : cases) {
         FixtureFolder folder({{"routes.json", item.routes}, {"a.json", "{}"}});

@@ -1,7 +1,7 @@
 // The world's own mechanics on a small catalogue: its files merge into one
-// catalogue, dates render from the server's today, a fixture route of the
-// same pattern adds the traveller's held parts, and what the world does not
-// hold answers the 404 envelope.
+// catalogue, dates render from the server's today, a route adds what it
+// carries for the traveller, and what the world does not hold answers the
+// 404 envelope.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,11 +34,10 @@ const std::map<std::string, std::string> kWorld = {
     {"world/reviews.json",
      R"({"reviews": [{"id": 1, "offer": 101, "score": 5, "created": "{{instant:-1 12:00}}"},
                      {"id": 2, "offer": 101, "score": 4, "created": "{{instant:-2 12:00}}"}]})"},
-    {"session.json", R"({"data":{"api_client":{"token":"traveller-token"}}})"},
+    {"world/travellerAccount.json", R"({"account": {"token": "traveller-token"}})"},
+    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
     {"wishes.json", R"({"data":{"ids":[102]}})"},
-    {"routes.json", R"({"GET /v2/offers/*": {"world": true, "insert": [{"at": "data", "member": "wished_offer_ids",
-                                                                          "from": "wishes.json", "of": "data.ids"}]},
-                        "GET /v2/offers/102": "wishes.json"})"},
+    {"routes.json", R"({"GET /v2/offers/102": "wishes.json"})"},
 };
 
 nlohmann::json answer(FixtureState& state, const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {},
@@ -86,7 +86,7 @@ TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExac
     EXPECT_EQ(page["data"]["offer"]["main_price"]["present"], "₩ 35,000");
     EXPECT_EQ(page["data"]["reviews"][0]["created_at"], 1797390000);  // the day before, at noon
     EXPECT_FALSE(page["data"].contains("wished_offer_ids"));
-    // The fixture route of the pattern adds the traveller's held wishes for the traveller.
+    // The route adds the traveller's wishes for the traveller.
     EXPECT_EQ(answer(state, "/v2/offers/101", {}, "traveller-token")["data"]["wished_offer_ids"], nlohmann::json::array({102}));
     // A fixture of that very path answers instead of the world.
     EXPECT_EQ(answer(state, "/v2/offers/102")["data"]["ids"], nlohmann::json::array({102}));
@@ -106,7 +106,38 @@ TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExac
             << path;
 }
 
-TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAWorldRouteItDoesNotServeFailsToLoad) {
+TEST(FixtureWorldTest, TheTravellersReviewOfATripStandsAmongItsOffersReviewsByItsDay) {
+    auto files = kWorld;
+    files["world/trips.json"] =
+        R"({"reservations": [{"id": 9, "offer": 101, "status": "finish", "begin": -5, "age": "40", "purpose": "혼자 여행"},
+                             {"id": 8, "offer": 101, "status": "finish", "begin": -9}],
+            "travellerReviews": [{"id": 77, "reservation": 9, "score": 3, "message": "괜찮았어요", "day": -2},
+                                 {"id": 78, "reservation": 8, "score": 2, "message": "아쉬웠어요", "day": -9, "photo": true,
+                                  "reply": {"message": "감사합니다", "day": -8}}]})";
+    FixtureFolder folder{files};
+    FixtureState state;
+    std::string error;
+    ASSERT_TRUE(state.load(folder.path(), error)) << error;
+
+    const auto reviews = answer(state, "/v2/offers/101/reviews")["data"];
+    std::vector<int> order;
+    for (const auto& review : reviews["reviews"]) order.push_back(review["id"].get<int>());
+    // The catalogue's at -1 and -2 noon; the traveller's at -2 20:00 and -9.
+    EXPECT_EQ(order, (std::vector<int>{1, 77, 2, 78}));
+    const auto& own = reviews["reviews"][1];
+    EXPECT_EQ(own["age_group"], 40);
+    EXPECT_EQ(own["purpose"], "혼자 여행");
+    EXPECT_EQ(own["created_at"], 1797332400);  // two days before, at 20:00
+    const auto& older = reviews["reviews"][3];
+    EXPECT_FALSE(older.contains("age_group"));  // its trip states none
+    EXPECT_EQ(older["reply"]["message"], "감사합니다");
+    EXPECT_NE(older["photo"]["urls"]["thumb"].get<std::string>().find("/own_78_"), std::string::npos);
+    EXPECT_EQ(reviews["pagination"]["total_count"], 4);
+    EXPECT_EQ(answer(state, "/v2/offers/101")["data"]["offer"]["reviews_count"], 4);
+    EXPECT_EQ(answer(state, "/v2/offers/101")["data"]["offer"]["score"], 3.5);
+}
+
+TEST(FixtureWorldTest, AWorldThatStatesADomainTwiceOrAManifestThatAddsToAWorldRouteFailsToLoad) {
     auto twice = kWorld;
     twice["world/more.json"] = R"({"offers": []})";
     auto unserved = kWorld;

@@ -6,15 +6,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Json = nlohmann::json;
+
+// The phone's now every answer is made at: 2026-12-17T13:50:00+09:00.
+constexpr double kNow = 1797483000.0;
 
 // The world of the bundled fixtures, asked as the application asks, with
 // every answer kept by its path.
@@ -27,21 +35,20 @@ public:
     // The answer of GET `target` ("/v2/offers?city=osaka"): its status and body.
     std::pair<int, Json> get(const std::string& target) {
         if (auto kept = answers_.find(target); kept != answers_.end()) return kept->second;
-        FixtureRequest request{"GET", target.substr(0, target.find('?')), {}, "", "127.0.0.1:1"};
-        if (auto query = target.find('?'); query != std::string::npos) {
-            std::string rest = target.substr(query + 1);
-            for (std::size_t at = 0; at <= rest.size();) {
-                const auto end = std::min(rest.find('&', at), rest.size());
-                const std::string pair = rest.substr(at, end - at);
-                const auto equals = pair.find('=');
-                if (!pair.empty()) request.fields.emplace_back(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
-                at = end + 1;
-            }
-        }
-        auto answer = state_.answer(request, 1797483000.0);
-        std::pair<int, Json> result{404, Json()};
-        if (answer) result = {answer->status, Json::parse(answer->body, nullptr, false)};
-        return answers_[target] = result;
+        return answers_[target] = send("GET", target, signedIn_);
+    }
+
+    // Every later answer is the signed-in traveller's (or a visitor's).
+    void signIn(bool traveller) {
+        signedIn_ = traveller;
+        answers_.clear();
+    }
+
+    // A change the traveller asks (`target` carries its fields as a query);
+    // every answer is asked anew after it.
+    std::pair<int, Json> change(const std::string& method, const std::string& target) {
+        answers_.clear();
+        return send(method, target, true);
     }
 
     // The data of an answer that must succeed; a fault names it otherwise.
@@ -72,7 +79,27 @@ public:
     std::set<std::string> faults;
 
 private:
+    std::pair<int, Json> send(const std::string& method, const std::string& target, bool traveller) {
+        FixtureRequest request{method, target.substr(0, target.find('?')), {}, traveller ? "fixture-traveller-token" : "",
+                               "127.0.0.1:1"};
+        if (auto query = target.find('?'); query != std::string::npos) {
+            std::string rest = target.substr(query + 1);
+            for (std::size_t at = 0; at <= rest.size();) {
+                const auto end = std::min(rest.find('&', at), rest.size());
+                const std::string pair = rest.substr(at, end - at);
+                const auto equals = pair.find('=');
+                if (!pair.empty()) request.fields.emplace_back(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+                at = end + 1;
+            }
+        }
+        auto answer = state_.answer(request, kNow);
+        std::pair<int, Json> result{404, Json()};
+        if (answer) result = {answer->status, Json::parse(answer->body, nullptr, false)};
+        return result;
+    }
+
     FixtureState state_;
+    bool signedIn_ = false;
     bool loaded_ = false;
     std::string error_;
     std::map<std::string, std::pair<int, Json>> answers_;
@@ -331,6 +358,293 @@ TEST_F(WorldCatalogueTest, AnIdOrPlaceTheWorldDoesNotHoldAnswersTheNotFoundEnvel
         EXPECT_EQ(status, 404) << target;
         EXPECT_EQ(body.dump(), Json::parse(FixtureState::notFoundBody()).dump()) << target;
     }
+}
+
+// Every offer of the world, by id, as the catalogue's full list pages them.
+std::vector<std::string> everyOffer(WorldCrawl& world) {
+    std::vector<std::string> ids;
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data("/v2/offers?page=" + std::to_string(page), "every offer");
+        pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+        for (const auto& card : answer.value("offers", Json::array())) ids.push_back(textOf(card["id"]));
+    }
+    return ids;
+}
+
+// Every entry of `member` on every page of a paged list.
+std::vector<Json> entries(WorldCrawl& world, const std::string& target, const std::string& member) {
+    std::vector<Json> all;
+    const char* joint = target.find('?') == std::string::npos ? "?" : "&";
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data(target + joint + "page=" + std::to_string(page), "a page of a list");
+        pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+        for (const auto& entry : answer.value(member, Json::array())) all.push_back(entry);
+    }
+    return all;
+}
+
+TEST_F(WorldCatalogueTest, AnOffersPageOffersAReviewExactlyWhenAPastTripOfItAwaitsOne) {
+    world.signIn(true);
+    std::map<std::string, std::set<std::string>> waiting;  // offer: its trips waiting for a review
+    for (const auto& trip : world.data("/v2/traveler/reservations/finish", "the past trips").value("unreviewed_reservations", Json::array()))
+        waiting[textOf(trip["offer_id"])].insert(textOf(trip["id"]));
+    ASSERT_FALSE(waiting.empty()) << "no past trip waits for a review";
+    for (const auto& id : everyOffer(world)) {
+        const Json page = world.data("/v2/offers/" + id, "an offer's page");
+        const auto trips = waiting.find(id);
+        if (trips == waiting.end()) {
+            EXPECT_FALSE(page.contains("unreviewed_reservation_id")) << "offer " << id << " offers a review of " << page["unreviewed_reservation_id"];
+            continue;
+        }
+        ASSERT_TRUE(page.contains("unreviewed_reservation_id")) << "offer " << id << " offers no review of its past trip";
+        const std::string trip = textOf(page["unreviewed_reservation_id"]);
+        EXPECT_TRUE(trips->second.contains(trip)) << "offer " << id << " offers a review of " << trip;
+        // The form the page leads to is that trip's, of this offer.
+        const Json form = world.data("/v2/traveler/reservations/" + trip + "/review/new", "a review form");
+        EXPECT_EQ(textOf(form.value("offer", Json::object()).value("id", Json())), id) << trip;
+        EXPECT_EQ(form.value("reviewed_traverler", true), false) << trip;
+    }
+    // A trip ahead has no review form, and a visitor is offered no review.
+    EXPECT_EQ(world.get("/v2/traveler/reservations/501/review/new").first, 404);
+    world.signIn(false);
+    for (const auto& [id, trips] : waiting)
+        EXPECT_FALSE(world.data("/v2/offers/" + id, "an offer's page").contains("unreviewed_reservation_id")) << id;
+}
+
+// What every screen holding an offer's reviews reads of them: the count and
+// score of its page, card and guide, the review lists, and the search's reviews.
+struct ReviewReach {
+    long pageCount = 0, cardCount = 0, listCount = 0, summaryCount = 0, guideCount = 0, guideListCount = 0;
+    double pageScore = 0, guideScore = 0;
+    bool listed = false, searched = false, awaits = false;
+};
+
+ReviewReach reviewReach(WorldCrawl& world, const std::string& offer, const std::string& guide, const std::string& city,
+                        const std::string& message) {
+    ReviewReach reach;
+    const Json page = world.data("/v2/offers/" + offer, "the reviewed offer");
+    reach.pageCount = page["offer"].value("reviews_count", -1L);
+    reach.pageScore = page["offer"].value("score", -1.0);
+    reach.awaits = page.contains("unreviewed_reservation_id");
+    for (const auto& card : entries(world, "/v2/offers?city=" + city, "offers"))
+        if (textOf(card["id"]) == offer) reach.cardCount = card.value("reviews_count", -1L);
+    const auto reviews = entries(world, "/v2/offers/" + offer + "/reviews", "reviews");
+    reach.listCount = static_cast<long>(reviews.size());
+    for (const auto& review : reviews) reach.listed = reach.listed || review.value("message", std::string()) == message;
+    for (const auto& summary : world.data("/v2/offers/" + offer + "/reviews", "the reviews").value("review_score_summaries", Json::array()))
+        reach.summaryCount += summary.value("count", 0L);
+    const Json guidePage = world.data("/v2/guides/" + guide, "the offer's guide");
+    reach.guideCount = guidePage.value("reviews_count", -1L);
+    reach.guideScore = guidePage.value("score", -1.0);
+    reach.guideListCount = static_cast<long>(entries(world, "/v2/guides/" + guide + "/reviews", "reviews").size());
+    for (const auto& review : entries(world, "/v2/search/reviews?query=" + page["offer"].value("title", std::string()), "reviews"))
+        reach.searched = reach.searched || review.value("message", std::string()) == message;
+    return reach;
+}
+
+TEST_F(WorldCatalogueTest, AReviewWrittenEditedOrDeletedReachesEveryCountScoreAndList) {
+    world.signIn(true);
+    const std::string message = "다시 가고 싶은 밤이었어요";
+    const ReviewReach before = reviewReach(world, "101", "7", "osaka", message);
+    ASSERT_TRUE(before.awaits) << "offer 101's past trip does not wait for its review";
+    struct Step {
+        const char* name;
+        const char* method;
+        std::string target;
+        long added;  // reviews more than before
+        bool shown;  // the written review is listed and searched
+    };
+    const Step steps[] = {
+        {"written with one star", "POST", "/v2/traveler/reservations/9101/review?score=1&message=" + message, 1, true},
+        {"rewritten with five", "POST", "/v2/traveler/reservations/9101/review?score=5&message=" + message, 1, true},
+        {"deleted", "DELETE", "/v2/traveler/reservations/9101/review", 0, false},
+    };
+    double firstScore = 0;
+    for (const auto& step : steps) {
+        ASSERT_EQ(world.change(step.method, step.target).first, 200) << step.name;
+        const ReviewReach after = reviewReach(world, "101", "7", "osaka", message);
+        EXPECT_EQ(after.pageCount, before.pageCount + step.added) << step.name;
+        EXPECT_EQ(after.cardCount, after.pageCount) << step.name;
+        EXPECT_EQ(after.listCount, after.pageCount) << step.name;
+        EXPECT_EQ(after.summaryCount, after.pageCount) << step.name;
+        EXPECT_EQ(after.guideCount, before.guideCount + step.added) << step.name;
+        EXPECT_EQ(after.guideListCount, after.guideCount) << step.name;
+        EXPECT_EQ(after.listed, step.shown) << step.name;
+        EXPECT_EQ(after.searched, step.shown) << step.name;
+        EXPECT_EQ(after.awaits, !step.shown) << step.name;
+        if (step.added == 0) {
+            EXPECT_EQ(after.pageScore, before.pageScore) << step.name;
+            EXPECT_EQ(after.guideScore, before.guideScore) << step.name;
+        } else if (firstScore == 0) {
+            firstScore = after.pageScore;
+            EXPECT_LT(after.pageScore, before.pageScore) << step.name;  // one star lowers it
+            EXPECT_LT(after.guideScore, before.guideScore) << step.name;
+        } else {
+            EXPECT_GT(after.pageScore, firstScore) << step.name;  // five stars instead of one
+        }
+    }
+    // The traveller's review of another trip stands among its offer's reviews.
+    const auto own = world.data("/v2/traveler/reservations/9001/review", "an older review of the traveller's");
+    bool among = false;
+    for (const auto& review : entries(world, "/v2/offers/4101/reviews", "reviews"))
+        among = among || review.value("message", std::string()) == own.value("message", std::string("-"));
+    EXPECT_TRUE(among) << "the traveller's review of 4101 is not among its reviews";
+}
+
+TEST_F(WorldCatalogueTest, NoReviewLiesAheadOfThePhonesClock) {
+    world.signIn(true);
+    long seen = 0;
+    const auto check = [&](const Json& created, const std::string& where) {
+        ++seen;
+        const double at = created.is_string() ? std::atof(created.get<std::string>().c_str()) : created.get<double>();
+        if (!(created.is_number() || created.is_string()) || at <= 0 || at > kNow)
+            world.fault("a review of " + where + " is dated " + created.dump());
+    };
+    for (const auto& id : everyOffer(world)) {
+        const std::string list = "/v2/offers/" + id + "/reviews";
+        for (const auto& review : entries(world, list, "reviews")) check(review.value("created_at", Json()), list);
+        for (const auto& review : world.data(list, "its reviews").value("istanbul_reviews", Json::array()))
+            check(review.value("created_at", Json()), list + " (partner)");
+    }
+    for (const auto& trip : world.data("/v2/traveler/reservations/finish", "the past trips").value("reviewed_reservations", Json::array()))
+        check(trip["review"].value("created_at", Json()), "trip " + textOf(trip["id"]));
+    EXPECT_GT(seen, 10);
+    for (const auto& fault : world.faults) ADD_FAILURE() << fault;
+}
+
+// Where a fixture document names a fact of the catalogue: a member naming an
+// offer, reservation, guide or place that holds one, or a date.
+void statedFacts(const Json& node, const std::string& at, std::vector<std::string>& facts) {
+    static const char* const things[] = {"offer", "reservation", "guide", "city", "country", "key_name", "landmark"};
+    if (node.is_array()) {
+        for (std::size_t index = 0; index < node.size(); ++index) statedFacts(node[index], at + "[" + std::to_string(index) + "]", facts);
+        return;
+    }
+    if (!node.is_object()) return;
+    for (const auto& [name, value] : node.items()) {
+        const std::string where = at + "." + name;
+        const bool empty = value.is_null() || value.is_boolean() || (value.is_number() && value == 0) ||
+                           ((value.is_array() || value.is_object()) && value.empty()) ||
+                           (value.is_string() && value.get<std::string>().starts_with("https://"));
+        for (const char* thing : things)
+            if (name.find(thing) != std::string::npos && !empty) facts.push_back(where + " names " + value.dump());
+        if (name.ends_with("_date") || name.ends_with("_at")) facts.push_back(where + " is a date");
+        if (value.is_string()) {
+            const std::string text = value.get<std::string>();
+            for (std::size_t i = 0; i + 10 <= text.size(); ++i)
+                if (std::isdigit(static_cast<unsigned char>(text[i])) && text[i + 4] == '-' && text[i + 7] == '-' &&
+                    std::isdigit(static_cast<unsigned char>(text[i + 3])) && std::isdigit(static_cast<unsigned char>(text[i + 9]))) {
+                    facts.push_back(where + " dates " + text);
+                    break;
+                }
+        }
+        statedFacts(value, where, facts);
+    }
+}
+
+TEST(WorldFixtureDocumentsTest, NoDocumentStatesAFactTheCatalogueHolds) {
+    // The scan finds what it looks for.
+    std::vector<std::string> planted;
+    statedFacts(Json::parse(R"({"data": {"offer": {"id": 130}, "reservation_id": 501, "user": {"guide": null},
+                                         "day": "2026-12-06", "paths": {"offers": "https://x/offers"}}})"),
+                "", planted);
+    EXPECT_EQ(planted.size(), 3U) << ::testing::PrintToString(planted);
+    // A plan saved is answered with the dates of the plans' own document.
+    const std::set<std::string> datedByPlans = {"travel_plan.json"};
+    long documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KOZ_FIXTURES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || name == "routes.json" || datedByPlans.contains(name)) continue;
+        std::ifstream in(entry.path());
+        const Json document = Json::parse(in, nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << name;
+        ++documents;
+        std::vector<std::string> facts;
+        statedFacts(document, name, facts);
+        for (const auto& fact : facts) ADD_FAILURE() << fact;
+    }
+    EXPECT_GT(documents, 5);
+}
+
+// The texts an offer's card shows, which a search's words are read against:
+// its page's title, city, country and kind, and the tags and themes whose
+// lists hold it.
+std::vector<std::string> shownTexts(WorldCrawl& world, const std::string& id) {
+    const Json offer = world.data("/v2/offers/" + id, "a found offer").value("offer", Json::object());
+    std::vector<std::string> texts = {offer.value("title", std::string()), offer.value("city_name", std::string()),
+                                      offer.value("country_name", std::string()),
+                                      offer.value("category_info", Json::object()).value("name", std::string())};
+    const auto holds = [&](const std::string& list) {
+        for (const auto& card : entries(world, list, "offers"))
+            if (textOf(card["id"]) == id) return true;
+        return false;
+    };
+    for (const auto& tag : world.data("/v2/offers", "every offer").value("tags", Json::array()))
+        if (holds("/v2/offers?tags[]=" + tag.get<std::string>())) texts.push_back(tag.get<std::string>());
+    for (const auto& theme : entries(world, "/v2/themes", "themes"))
+        if (holds("/v2/offers?theme_id=" + textOf(theme["id"]))) texts.push_back(theme.value("title", std::string()));
+    return texts;
+}
+
+std::vector<std::string> wordsOf(const std::string& query) {
+    std::vector<std::string> words;
+    std::istringstream in(query);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+TEST_F(WorldCatalogueTest, EverySuggestionFindsOffersAndEachOfferFoundMatchesEveryWord) {
+    // What the world suggests: the search's recommended keywords, and the
+    // related queries of the empty search and of each city's.
+    std::set<std::string> suggested;
+    for (const auto& keyword : world.data("/search/paths", "the search's paths").value("recommended_keyword", Json::array()))
+        suggested.insert(keyword.get<std::string>());
+    std::vector<std::string> asked = {""};
+    for (const auto& target : seeds())
+        if (target.starts_with("/v2/search?query=")) asked.push_back(target.substr(std::string("/v2/search?query=").size()));
+    for (const auto& query : asked)
+        for (const auto& related : world.data("/v2/search?query=" + query, "a search").value("suggested_queries", Json::array()))
+            suggested.insert(related.get<std::string>());
+    for (const std::string named : {"오사카 야경", "오사카 가족여행", "방콕 한국어 가이드"})
+        EXPECT_TRUE(suggested.contains(named)) << named << " is not suggested";
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& query : suggested) {
+        const auto found = entries(world, "/v2/search/offers?query=" + query, "offers");
+        EXPECT_FALSE(found.empty()) << query << " finds nothing";
+        for (const auto& offer : found) {
+            const std::string id = textOf(offer["id"]);
+            if (!texts.contains(id)) texts[id] = shownTexts(world, id);
+            for (const auto& word : wordsOf(query)) {
+                bool shown = false;
+                for (const auto& text : texts[id]) shown = shown || text.find(word) != std::string::npos;
+                EXPECT_TRUE(shown) << query << " finds offer " << id << ", which shows no " << word;
+            }
+        }
+    }
+    // Words no one offer shows together find nothing, and an offer's words
+    // in any order find it.
+    struct Case {
+        const char* name;
+        const char* query;
+        const char* holds;  // an offer id, or none: nothing is found
+    };
+    const Case cases[] = {
+        {"title and theme", "오사카 야경", "101"},
+        {"words in another order", "야경 오사카", "101"},
+        {"country and kind", "일본 티켓", "102"},
+        {"two cities", "오사카 방콕", nullptr},
+        {"a word no card shows", "오사카 스키", nullptr},
+    };
+    for (const auto& item : cases) {
+        std::set<std::string> ids;
+        for (const auto& offer : entries(world, std::string("/v2/search/offers?query=") + item.query, "offers")) ids.insert(textOf(offer["id"]));
+        if (item.holds) {
+            EXPECT_TRUE(ids.contains(item.holds)) << item.name;
+        } else {
+            EXPECT_TRUE(ids.empty()) << item.name;
+        }
+    }
+    for (const auto& fault : world.faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

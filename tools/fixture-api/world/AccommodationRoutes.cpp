@@ -187,7 +187,7 @@ WorldJson renderBanners(const FixtureWorld& world, const std::string& place) {
 
 void registerAccommodationRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/accommodations", accommodationHome);
-    routes.add("GET /v2/accommodations/lodgings", lodgingList);
+    routes.add("GET /v2/accommodations/lodgings", lodgingList, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/accommodations/lodgings/offers", lodgingOffers);
     routes.add("GET /v2/accommodations/hotels/offers", hotelOffers);
     routes.add("GET /v2/accommodations/hotels/search", hotelSearch);

@@ -149,7 +149,7 @@ WorldJson homeCity(const FixtureWorld& world, const WorldJson& city) {
 
 // The home: its banners, the popular cities, the offers seen lately and
 // near the phone, the places and flights searched lately.
-std::optional<WorldJson> mainContent(const WorldRequest&, FixtureWorld& world) {
+std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson home = world.catalogue().value("home", WorldJson::object());
     WorldJson cities = WorldJson::array();
     for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
@@ -173,7 +173,9 @@ std::optional<WorldJson> mainContent(const WorldRequest&, FixtureWorld& world) {
         }
         locations.push_back(std::move(location));
     }
-    return worldEnvelope({{"waiting_reviews_count", 0}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
+    // The traveller's past trips still waiting for a review; a visitor has none.
+    const long waiting = request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L;
+    return worldEnvelope({{"waiting_reviews_count", waiting}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
                           {"banners", renderBanners(world, "home_main")}, {"small_banners", renderBanners(world, "home_small")},
                           {"popup_banners", WorldJson::array()}, {"cf_vod", renderBanners(world, "home_video")},
                           {"theme_boxes", renderBanners(world, "home_theme_box")}, {"events", renderBanners(world, "home_event")},
@@ -194,9 +196,9 @@ std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld&
 }  // namespace
 
 void registerCollectionRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/main/content", mainContent);
+    routes.add("GET /v2/main/content", mainContent, {.inserts = {travellerWishedOffers("wishlists")}});
     routes.add("GET /v2/offers/nearby", nearbyOffers);
     routes.add("GET /v2/themes", themes);
-    routes.add("GET /v2/offers/hot-deal", hotDeals);
-    routes.add("GET /v2/experiences", experiences);
+    routes.add("GET /v2/offers/hot-deal", hotDeals, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
+    routes.add("GET /v2/experiences", experiences, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
 }

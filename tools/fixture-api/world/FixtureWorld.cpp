@@ -1,6 +1,6 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 
-#include "tools/fixture-api/world/WorldCards.h"
+#include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,29 +71,38 @@ long WorldRequest::number(const std::string& name, long fallback) const {
     return end != text->c_str() && *end == '\0' ? value : fallback;
 }
 
-void WorldRoutes::add(const std::string& key, WorldRender render) { routes_[key] = std::move(render); }
+WorldJson worldPasses() { return WorldJson(nullptr); }
 
-void WorldRoutes::decorate(const std::string& document, WorldDecoration decoration) {
-    decorations_[document] = std::move(decoration);
+void WorldRoutes::add(const std::string& key, WorldRender render, WorldRouteTerms terms) {
+    routes_[key] = {std::move(render), std::move(terms)};
 }
 
-const WorldDecoration* WorldRoutes::decoration(const std::string& document) const {
-    auto found = decorations_.find(document);
+void WorldRoutes::decorate(const std::string& name, WorldDecoration decoration) {
+    decorations_[name] = std::move(decoration);
+}
+
+const WorldDecoration* WorldRoutes::decoration(const std::string& name) const {
+    auto found = decorations_.find(name);
     return found == decorations_.end() ? nullptr : &found->second;
 }
 
 std::vector<std::string> WorldRoutes::keys() const {
     std::vector<std::string> all;
-    for (const auto& [key, render] : routes_) all.push_back(key);
+    for (const auto& [key, route] : routes_) all.push_back(key);
     return all;
 }
 
-const WorldRender* WorldRoutes::find(const std::string& method, const std::string& path,
-                                     std::vector<std::string>& segments, std::string* matchedKey) const {
+const WorldRoutes::Route* WorldRoutes::route(const std::string& key) const {
+    auto found = routes_.find(key);
+    return found == routes_.end() ? nullptr : &found->second;
+}
+
+const WorldRoutes::Route* WorldRoutes::find(const std::string& method, const std::string& path,
+                                            std::vector<std::string>& segments, std::string* matchedKey) const {
     const auto asked = pathSegments(path);
-    const WorldRender* best = nullptr;
+    const Route* best = nullptr;
     long bestStars = -1;
-    for (const auto& [key, render] : routes_) {
+    for (const auto& [key, route] : routes_) {
         const auto space = key.find(' ');
         if (key.substr(0, space) != method) continue;
         const auto pattern = pathSegments(key.substr(space + 1));
@@ -106,7 +115,7 @@ const WorldRender* WorldRoutes::find(const std::string& method, const std::strin
         }
         const long stars = static_cast<long>(captured.size());
         if (matches && (!best || stars < bestStars)) {
-            best = &render;
+            best = &route;
             bestStars = stars;
             segments = std::move(captured);
             if (matchedKey) *matchedKey = key;
@@ -149,10 +158,50 @@ bool FixtureWorld::serves(const std::string& method, const std::string& path) co
 }
 
 std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
-    const WorldRender* render = routes_.find(request.method, request.path, request.segments);
-    if (!render) return std::nullopt;
+    std::string key;
+    const WorldRoutes::Route* route = routes_.find(request.method, request.path, request.segments, &key);
+    if (!route) return std::nullopt;
     Answer answer;
-    auto body = (*render)(request, *this);
+    if (route->terms.guard == WorldGuard::traveller && !request.signedIn) {
+        answer.status = 401;
+        answer.body = travellerRefusal(401, "로그인이 필요합니다.").dump();
+        return answer;
+    }
+    // What the route may not change, as it stood before, to hold the route to its terms.
+    const auto& changes = route->terms.changes;
+    const auto stated = [&](const std::string& domain) {
+        return std::find(changes.begin(), changes.end(), domain) != changes.end();
+    };
+    WorldJson before = WorldJson::object();
+    for (const auto& [domain, value] : catalogue_.items())
+        if (!stated(domain)) before[domain] = value;
+    auto body = route->render(request, *this);
+    std::string changed;
+    for (auto it = catalogue_.begin(); it != catalogue_.end();) {
+        const std::string domain = it.key();
+        const bool held = before.contains(domain);
+        if (stated(domain) || (held && *it == before[domain])) {
+            ++it;
+        } else if (!held && it->is_null()) {
+            // Asked for by name and not there: the route looked, and changed nothing.
+            it = catalogue_.erase(it);
+        } else {
+            if (changed.empty()) changed = domain;
+            ++it;
+        }
+    }
+    if (!changed.empty()) {
+        // The catalogue as it was, but for what the route may change.
+        WorldJson restored = std::move(before);
+        for (const auto& domain : changes)
+            if (catalogue_.contains(domain)) restored[domain] = std::move(catalogue_[domain]);
+        catalogue_ = std::move(restored);
+        answer.status = 500;
+        answer.fault = key + " changed " + changed + ", which its registration does not state";
+        answer.body = travellerRefusal(500, answer.fault).dump();
+        return answer;
+    }
+    if (body && body->is_null()) return std::nullopt;
     if (!body) {
         answer.status = 404;
         answer.body = notFoundEnvelope().dump();
@@ -160,6 +209,8 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
     }
     if (body->contains("result") && (*body)["result"].contains("status") && (*body)["result"]["status"].is_number())
         answer.status = (*body)["result"]["status"].get<int>();
+    if (request.signedIn && answer.status < 300 && body->contains("data") && (*body)["data"].is_object())
+        for (const WorldInsert& insert : route->terms.inserts) (*body)["data"][insert.member] = insert.value(*this);
     renderWorldDates(*body, request.now);
     answer.body = body->dump();
     return answer;

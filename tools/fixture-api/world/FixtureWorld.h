@@ -43,27 +43,60 @@ struct WorldRequest {
 class FixtureWorld;
 
 // A route's answer: the whole body (envelope included), or none for the
-// API's 404 envelope (an id or place the catalogue does not hold).
+// API's 404 envelope (an id or place the catalogue does not hold). A route
+// answers `worldPasses()` for a request it leaves to the folder's documents
+// (a login refused, the anonymous client's envelope).
 using WorldRender = std::function<std::optional<WorldJson>(const WorldRequest&, FixtureWorld&)>;
-// What the world adds to a fixture document still answered from its file
-// (the counts of the traveller's lists on the session), as it is answered.
+WorldJson worldPasses();
+// What the world adds to an answer it renders (the counts of the traveller's
+// lists on a session), as it is answered.
 using WorldDecoration = std::function<void(WorldJson&, const FixtureWorld&)>;
 
+// Who a route answers: anyone, or the signed-in traveller alone (anyone
+// else is answered 401 with the API's envelope, and changes nothing).
+enum class WorldGuard { anyone, traveller };
+
+// A part of the traveller's own data that an answer carries for the
+// signed-in traveller alone: `member` of the answer's "data".
+struct WorldInsert {
+    std::string member;
+    std::function<WorldJson(const FixtureWorld&)> value = {};
+};
+// The ids of the offers the traveller wished, as every offer list's hearts read them.
+WorldInsert travellerWishedOffers(std::string member);
+
+// What a route states beside its rendering: its guard, what it inserts for
+// the traveller, and the catalogue's domains it changes ("wishes",
+// "account"). A route changes no domain it does not state: an answer that
+// did is refused with a 500 naming the route and the domain.
+struct WorldRouteTerms {
+    WorldGuard guard = WorldGuard::anyone;
+    std::vector<WorldInsert> inserts = {};
+    std::vector<std::string> changes = {};
+};
+
 // "METHOD /path" (a segment "*" stands for any one segment) to the function
-// rendering its answer. A pattern with fewer "*" wins over one with more.
+// rendering its answer and its terms. A pattern with fewer "*" wins over one
+// with more.
 class WorldRoutes {
 public:
-    void add(const std::string& key, WorldRender render);
+    struct Route {
+        WorldRender render;
+        WorldRouteTerms terms;
+    };
+    void add(const std::string& key, WorldRender render, WorldRouteTerms terms = {});
     // The route of this request and what its "*" segments stood for.
-    const WorldRender* find(const std::string& method, const std::string& path, std::vector<std::string>& segments,
-                            std::string* key = nullptr) const;
+    const Route* find(const std::string& method, const std::string& path, std::vector<std::string>& segments,
+                      std::string* key = nullptr) const;
     bool contains(const std::string& key) const { return routes_.contains(key); }
     std::vector<std::string> keys() const;
-    void decorate(const std::string& document, WorldDecoration decoration);
-    const WorldDecoration* decoration(const std::string& document) const;
+    const Route* route(const std::string& key) const;
+    // A decoration by name ("session"), which the routes rendering that kind of answer apply.
+    void decorate(const std::string& name, WorldDecoration decoration);
+    const WorldDecoration* decoration(const std::string& name) const;
 
 private:
-    std::map<std::string, WorldRender> routes_;
+    std::map<std::string, Route> routes_;
     std::map<std::string, WorldDecoration> decorations_;
 };
 
@@ -76,15 +109,20 @@ public:
     bool load(const std::filesystem::path& folder, std::string& error);
 
     // The answer of a route of the world; none when no route of the world
-    // serves this method and path. `status` is 404 for what the catalogue
-    // does not hold.
+    // serves this method and path, or its route passes it to the folder's
+    // documents. `status` is 404 for what the catalogue does not hold, 401
+    // for a traveller's route asked without the traveller's token, 500 (and
+    // `fault` says why) for a route that changed a domain it does not state.
     struct Answer {
         int status = 200;
         std::string body;
+        std::string fault;
     };
     std::optional<Answer> answer(WorldRequest request);
     bool serves(const std::string& method, const std::string& path) const;
     const WorldRoutes& routes() const { return routes_; }
+    // The signed-in traveller's API token (world/travellerAccount.json); none without an account.
+    std::optional<std::string> travellerToken() const;
 
     // The catalogue as loaded (the run's changes included): its domains by
     // member name ("offers", "cities", ...).

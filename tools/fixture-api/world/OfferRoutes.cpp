@@ -48,7 +48,13 @@ std::optional<WorldJson> offerList(const WorldRequest& request, FixtureWorld& wo
 std::optional<WorldJson> offerPage(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* offer = world.find("offers", "id", request.segments.at(0));
     if (!offer) return std::nullopt;
-    return worldEnvelope(renderOfferDetail(world, *offer));
+    WorldJson detail = renderOfferDetail(world, *offer);
+    // The signed-in traveller may review the offer from its page while a
+    // past trip of it waits for that review.
+    if (request.signedIn)
+        if (const auto waiting = worldTripsAwaitingReview(world, request.segments.at(0)); !waiting.empty())
+            detail["unreviewed_reservation_id"] = (*waiting.front())["id"];
+    return worldEnvelope(std::move(detail));
 }
 
 std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld& world) {
@@ -101,8 +107,8 @@ std::optional<WorldJson> checkCategories(const WorldRequest& request, FixtureWor
 }  // namespace
 
 void registerOfferRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/offers", offerList);
-    routes.add("GET /v2/offers/*", offerPage);
+    routes.add("GET /v2/offers", offerList, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
+    routes.add("GET /v2/offers/*", offerPage, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/offers/*/reviews", offerReviews);
     routes.add("GET /v2/offers/*/occupied-dates", occupiedDates);
     routes.add("GET /v2/offers/check-categories", checkCategories);

@@ -198,9 +198,9 @@ std::optional<WorldJson> landmarks(const WorldRequest& request, FixtureWorld& wo
 }  // namespace
 
 void registerPlaceRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/cities", cityPage);
+    routes.add("GET /v2/cities", cityPage, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/cities/popular", popularCities);
-    routes.add("GET /v2/countries", countryPage);
+    routes.add("GET /v2/countries", countryPage, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/countries/*", countryTop);
     routes.add("GET /v2/countries/reviews", countryReviews);
     routes.add("GET /v2/countries/popular-cities", countryCities);

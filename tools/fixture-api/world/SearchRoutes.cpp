@@ -1,5 +1,6 @@
-// The unified search: the places, offers, guides and reviews whose names
-// hold the query, from the catalogue.
+// The unified search, from the catalogue: the offers of which every word of
+// the query stands in what their card shows, their guides and reviews, and
+// the places whose names hold the query.
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <algorithm>
@@ -8,22 +9,58 @@ namespace {
 
 bool holds(const std::string& text, const std::string& words) { return !words.empty() && text.find(words) != std::string::npos; }
 
-// The query marked where it stands in a text, as the search highlights it.
-std::string highlighted(std::string text, const std::string& words) {
-    if (words.empty()) return text;
-    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size() + 9)) {
-        text.replace(at, words.size(), "<em>" + words + "</em>");
+// The words of a query, as its spaces part them.
+std::vector<std::string> wordsOf(const std::string& query) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < query.size()) {
+        const std::size_t end = std::min(query.find(' ', at), query.size());
+        if (end > at) words.push_back(query.substr(at, end - at));
+        at = end + 1;
     }
-    return text;
+    return words;
 }
 
-// An offer the query finds: by its title, or the names of its city and country.
-bool found(const FixtureWorld& world, const WorldJson& offer, const std::string& words) {
+// Each word of the query marked where it stands in a text, as the search highlights it.
+std::string highlighted(const std::string& text, const std::string& query) {
+    std::vector<bool> marked(text.size(), false);
+    for (const std::string& word : wordsOf(query))
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            std::fill(marked.begin() + static_cast<long>(at), marked.begin() + static_cast<long>(at + word.size()), true);
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (marked[at] && (at == 0 || !marked[at - 1])) result += "<em>";
+        result += text[at];
+        if (marked[at] && (at + 1 == text.size() || !marked[at + 1])) result += "</em>";
+    }
+    return result;
+}
+
+// What a card shows of an offer, which the query's words are read against:
+// its title, city, country, kind, tags and themes.
+std::vector<std::string> searchedTexts(const FixtureWorld& world, const WorldJson& offer) {
+    std::vector<std::string> texts = {offer.value("title", std::string())};
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
+        texts.push_back(city->value("name", std::string()));
+        if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
+            texts.push_back(country->value("name", std::string()));
+    }
+    if (const WorldJson* category = worldCategory(world, offer.value("category", std::string())))
+        texts.push_back(category->value("name", std::string()));
+    for (const auto& tag : offer.value("tags", WorldJson::array())) texts.push_back(worldText(tag));
+    for (const auto& id : offer.value("themes", WorldJson::array()))
+        if (const WorldJson* theme = world.find("themes", "id", worldText(id))) texts.push_back(theme->value("title", std::string()));
+    return texts;
+}
+
+// An offer the query finds: every word of it stands in something its card shows.
+bool found(const FixtureWorld& world, const WorldJson& offer, const std::string& query) {
+    const auto words = wordsOf(query);
     if (words.empty()) return false;
-    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
-    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string())) : nullptr;
-    return holds(offer.value("title", std::string()), words) || (city && holds(city->value("name", std::string()), words)) ||
-           (country && holds(country->value("name", std::string()), words));
+    const auto texts = searchedTexts(world, offer);
+    return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return holds(text, word); });
+    });
 }
 
 // The tours, tickets and activities the query finds (lodgings have their own search).
@@ -128,6 +165,8 @@ WorldJson suggestions(const FixtureWorld& world, const std::vector<const WorldJs
     }
     for (const WorldJson* offer : offers)
         for (const auto& tag : offer->value("tags", WorldJson::array())) {
+            // A tag the query already asks for narrows nothing.
+            if (holds(words, tag.get<std::string>())) continue;
             WorldJson query = words + " " + tag.get<std::string>();
             if (queries.size() < 3 && std::find(queries.begin(), queries.end(), query) == queries.end()) queries.push_back(query);
         }

@@ -42,3 +42,4 @@ void registerReviewWritingRoutes(WorldRoutes& routes);
 void registerInboxRoutes(WorldRoutes& routes);
 void registerWishRoutes(WorldRoutes& routes);
 void registerRoomRoutes(WorldRoutes& routes);
+void registerAccountRoutes(WorldRoutes& routes);

@@ -174,12 +174,12 @@ void sessionCounts(WorldJson& body, const FixtureWorld& world) {
 }  // namespace
 
 void registerInboxRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/notifications", notifications);
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    routes.add("GET /v2/notifications", notifications, traveller);
     routes.add("GET /v2/notifications/new_exists", newNotifications);
-    routes.add("PUT /v2/notifications/*/read", readNotification);
-    routes.add("GET /v2/traveler/coupons", coupons);
-    routes.add("GET /v2/traveler/points", points);
-    routes.add("POST /v2/traveler/coupons", registerCoupon);
-    routes.decorate("session.json", sessionCounts);
-    routes.decorate("verification_verify.json", sessionCounts);
+    routes.add("PUT /v2/notifications/*/read", readNotification, {.guard = WorldGuard::traveller, .changes = {"notifications"}});
+    routes.add("GET /v2/traveler/coupons", coupons, traveller);
+    routes.add("GET /v2/traveler/points", points, traveller);
+    routes.add("POST /v2/traveler/coupons", registerCoupon, {.guard = WorldGuard::traveller, .changes = {"coupons"}});
+    routes.decorate("session", sessionCounts);
 }

@@ -94,9 +94,21 @@ std::optional<WorldJson> deleteReview(const WorldRequest& request, FixtureWorld&
 
 }  // namespace
 
+std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world, const std::optional<std::string>& offerID) {
+    auto trips = world.select("reservations", [&](const WorldJson& trip) {
+        return tripListOf(trip) == "finished" && !reservationReview(world, trip) &&
+               (!offerID || worldText(trip.value("offer", WorldJson())) == *offerID);
+    });
+    std::stable_sort(trips.begin(), trips.end(),
+                     [](const WorldJson* a, const WorldJson* b) { return a->value("begin", 0L) > b->value("begin", 0L); });
+    return trips;
+}
+
 void registerReviewWritingRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm);
-    routes.add("GET /v2/traveler/reservations/*/review", ownReview);
-    routes.add("POST /v2/traveler/reservations/*/review", writeReview);
-    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview);
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    const WorldRouteTerms writing{.guard = WorldGuard::traveller, .changes = {"travellerReviews"}};
+    routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm, traveller);
+    routes.add("GET /v2/traveler/reservations/*/review", ownReview, traveller);
+    routes.add("POST /v2/traveler/reservations/*/review", writeReview, writing);
+    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview, writing);
 }

@@ -173,12 +173,14 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 }  // namespace
 
 void registerRoomRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/messenger/rooms", rooms);
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    const WorldRouteTerms writing{.guard = WorldGuard::traveller, .changes = {"rooms"}};
+    routes.add("GET /v2/messenger/rooms", rooms, traveller);
     routes.add("GET /v2/messenger/rooms/inspect", inspectRoom);
-    routes.add("GET /v2/messenger/rooms/*", room);
-    routes.add("POST /v2/messenger/rooms", createRoom);
-    routes.add("DELETE /v2/messenger/rooms/*", deleteRoom);
-    routes.add("GET /v2/messenger/rooms/*/messages", olderMessages);
-    routes.add("POST /v2/messenger/rooms/*/messages", sendMessage);
-    routes.add("POST /v2/messenger/rooms/*/check", checkRoom);
+    routes.add("GET /v2/messenger/rooms/*", room, traveller);
+    routes.add("POST /v2/messenger/rooms", createRoom, writing);
+    routes.add("DELETE /v2/messenger/rooms/*", deleteRoom, writing);
+    routes.add("GET /v2/messenger/rooms/*/messages", olderMessages, traveller);
+    routes.add("POST /v2/messenger/rooms/*/messages", sendMessage, writing);
+    routes.add("POST /v2/messenger/rooms/*/check", checkRoom, writing);
 }

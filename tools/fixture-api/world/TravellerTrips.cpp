@@ -302,13 +302,15 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
 }
 
 void registerTripRoutes(WorldRoutes& routes) {
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    const WorldRouteTerms cancelling{.guard = WorldGuard::traveller, .changes = {"reservations"}};
     routes.add("GET /v2/traveler/reservations/ongoing", ongoingTrips);
-    routes.add("GET /v2/traveler/reservations/finish", finishedTrips);
-    routes.add("GET /v2/traveler/reservations", cancelledTrips);
-    routes.add("GET /v2/traveler/reservations/*", tripRoute);
-    routes.add("POST /v2/traveler/reservations/*/send-invoice-mail", tripRoute);
+    routes.add("GET /v2/traveler/reservations/finish", finishedTrips, traveller);
+    routes.add("GET /v2/traveler/reservations", cancelledTrips, traveller);
+    routes.add("GET /v2/traveler/reservations/*", tripRoute, traveller);
+    routes.add("POST /v2/traveler/reservations/*/send-invoice-mail", tripRoute, traveller);
     routes.add("PUT /v2/traveler/reservations/*/cancel",
-               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, false); });
+               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, false); }, cancelling);
     routes.add("POST /v2/traveler/reservations/*/cancel-request",
-               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, true); });
+               [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, true); }, cancelling);
 }

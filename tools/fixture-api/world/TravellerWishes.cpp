@@ -155,28 +155,28 @@ std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& 
     return worldEnvelope(std::move(data));
 }
 
-// What an offer list's hearts read: the wished offers' ids, over the held
-// wishlists.json every such route inserts from.
-void wishedOfferIDs(WorldJson& body, const FixtureWorld& world) {
-    if (body.contains("data") && body["data"].is_object()) body["data"]["wished_offer_ids"] = wishedIDs(world);
-}
-
 }  // namespace
 
 void registerWishRoutes(WorldRoutes& routes) {
-    routes.add("GET /v2/wishlists/cities", wishedCities);
-    routes.add("GET /v2/wishlists/cities/*", wishedCityPage);
-    routes.add("DELETE /v2/wishlists/cities/*", deleteWishedCity);
-    routes.add("GET /v2/wishlists", wishedOffers);
+    const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
+    const WorldRouteTerms wishing{.guard = WorldGuard::traveller, .changes = {"wishes", "wishedCities"}};
+    const WorldRouteTerms dating{.guard = WorldGuard::traveller, .changes = {"wishedCities"}};
+    routes.add("GET /v2/wishlists/cities", wishedCities, traveller);
+    routes.add("GET /v2/wishlists/cities/*", wishedCityPage, traveller);
+    routes.add("DELETE /v2/wishlists/cities/*", deleteWishedCity, wishing);
+    routes.add("GET /v2/wishlists", wishedOffers, traveller);
     routes.add("POST /v2/wishlists",
-               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, true); });
+               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, true); }, wishing);
     routes.add("DELETE /v2/wishlists",
-               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, false); });
+               [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, false); }, wishing);
     routes.add("PUT /v2/wished_travel_dates/*",
-               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, true); });
+               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, true); }, dating);
     routes.add("DELETE /v2/wished_travel_dates/*",
-               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); });
-    routes.decorate("wishlists.json", wishedOfferIDs);
+               [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); }, dating);
+}
+
+WorldInsert travellerWishedOffers(std::string member) {
+    return {std::move(member), [](const FixtureWorld& world) { return wishedIDs(world); }};
 }
 
 std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city) {

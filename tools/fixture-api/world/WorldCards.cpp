@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -192,8 +194,59 @@ std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer) {
     return city ? city->value("country", std::string()) : std::string();
 }
 
+namespace {
+
+// The offer a review is of: its own for the marketplace's reviews, its
+// trip's for one the traveller wrote of a reservation.
+const WorldJson* reviewedOffer(const FixtureWorld& world, const WorldJson& review) {
+    if (review.contains("reservation")) {
+        const WorldJson* trip = world.find("reservations", "id", worldText(review["reservation"]));
+        return trip ? world.find("offers", "id", worldText(trip->value("offer", WorldJson()))) : nullptr;
+    }
+    return world.find("offers", "id", worldText(review.value("offer", WorldJson())));
+}
+
+// When a review was written, in days from today (later is larger): a
+// "{{instant:N HH:MM}}" of the catalogue, a trip review's day at 20:00, or
+// one written during the run ("at"), the newest of all. A date the
+// catalogue does not write as an offset counts as the oldest.
+double reviewDay(const WorldJson& review) {
+    if (review.contains("at")) return 1e9;
+    if (review.contains("day")) return static_cast<double>(review.value("day", 0L)) + 20.0 / 24;
+    const std::string created = review.value("created", std::string());
+    long days = 0;
+    int hours = 0, minutes = 0;
+    if (std::sscanf(created.c_str(), "{{instant:%ld %d:%d}}", &days, &hours, &minutes) != 3) return -1e9;
+    return static_cast<double>(days) + (hours * 60 + minutes) / 1440.0;
+}
+
+// Every review `keep` holds for: the marketplace's in catalogue order, with
+// the traveller's own reviews of their trips each placed before the first
+// older one.
+std::vector<const WorldJson*> reviewsWhere(const FixtureWorld& world, const std::function<bool(const WorldJson&)>& keep) {
+    auto reviews = world.select("reviews", [&](const WorldJson& review) {
+        const WorldJson* offer = reviewedOffer(world, review);
+        return offer && keep(*offer);
+    });
+    auto own = world.select("travellerReviews", [&](const WorldJson& review) {
+        const WorldJson* offer = reviewedOffer(world, review);
+        return offer && keep(*offer);
+    });
+    std::stable_sort(own.begin(), own.end(), [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
+    for (const WorldJson* review : own) {
+        const double day = reviewDay(*review);
+        const auto older = std::find_if(reviews.begin(), reviews.end(), [&](const WorldJson* other) {
+            return !other->contains("reservation") && reviewDay(*other) < day;
+        });
+        reviews.insert(older, review);
+    }
+    return reviews;
+}
+
+}  // namespace
+
 std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID) {
-    return world.select("reviews", [&](const WorldJson& review) { return worldText(review.value("offer", WorldJson())) == offerID; });
+    return reviewsWhere(world, [&](const WorldJson& offer) { return worldText(offer["id"]) == offerID; });
 }
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
@@ -348,24 +401,56 @@ WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark) {
             {"landscape", landscapeOf("landmark_" + worldText(landmark["id"]))}};
 }
 
-WorldJson renderReview(const FixtureWorld& world, const WorldJson& review) {
+namespace {
+
+// The traveller's review of a trip as the marketplace lists it among its
+// offer's: by the traveller, of the trip's offer, its purpose and age
+// group the trip's, its photo and the guide's answer those the trip shows.
+WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
+    const WorldJson* trip = world.find("reservations", "id", worldText(own["reservation"]));
+    const WorldJson* offer = reviewedOffer(world, own);
+    WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
+                        {"score", own.value("score", 0.0)}, {"message", own.value("message", std::string())},
+                        {"created", own.contains("at") ? own["at"]
+                                                       : WorldJson("{{instant:" + std::to_string(own.value("day", 0L)) + " 20:00}}")},
+                        {"user", {{"id", 5001}, {"username", "김여행"}}},
+                        {"photo_name", "own_" + worldText(own["id"])}};
+    // A trip booked without them states no age group or purpose.
+    if (trip && trip->contains("age")) review["age_group"] = std::atoi(trip->value("age", std::string()).c_str());
+    if (trip && trip->contains("purpose")) review["purpose"] = (*trip)["purpose"];
+    if (own.value("photo", false)) review["photo"] = true;
+    if (own.contains("reply") && own["reply"].is_object()) {
+        review["reply"] = own["reply"].value("message", std::string());
+        review["reply_id"] = own.value("id", 0L) + 1;
+    }
+    return review;
+}
+
+}  // namespace
+
+WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
+    if (entry.contains("reservation")) return renderReview(world, asListedReview(world, entry));
+    const WorldJson& review = entry;
     const std::string id = worldText(review["id"]);
+    const std::string photo = review.value("photo_name", id);
     WorldJson card = {{"id", review["id"]}, {"offer_id", review["offer"]}, {"score", review.value("score", 0)},
-                      {"message", review.value("message", std::string())}, {"purpose", review.value("purpose", std::string())},
-                      {"age_group", review.value("age_group", 0)}, {"created_at", review.value("created", WorldJson())},
+                      {"message", review.value("message", std::string())}, {"created_at", review.value("created", WorldJson())},
                       {"user", review.value("user", WorldJson::object())}};
+    WorldJson travel = WorldJson::object();
+    for (const char* stated : {"age_group", "purpose"})
+        if (review.contains(stated)) card[stated] = travel[stated] = review[stated];
     const WorldJson* offer = world.find("offers", "id", worldText(review["offer"]));
     if (offer)
         card["offer"] = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
-                         {"preferred_travel_concept", {{"age_group", card["age_group"]}, {"purpose", card["purpose"]}}}};
+                         {"preferred_travel_concept", std::move(travel)}};
     if (review.value("photo", false))
-        card["photo"] = {{"urls", {{"thumb", "https://{{host}}/photos/reviews/" + id + "_t.png"},
-                                   {"small", "https://{{host}}/photos/reviews/" + id + "_t.png"},
-                                   {"medium", "https://{{host}}/photos/reviews/" + id + "_m.png"},
-                                   {"large", "https://{{host}}/photos/reviews/" + id + "_l.png"}}}};
+        card["photo"] = {{"urls", {{"thumb", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
+                                   {"small", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
+                                   {"medium", "https://{{host}}/photos/reviews/" + photo + "_m.png"},
+                                   {"large", "https://{{host}}/photos/reviews/" + photo + "_l.png"}}}};
     if (review.contains("reply") && offer) {
         const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson())));
-        card["reply"] = {{"id", review.value("id", 0L) + 4000}, {"message", review["reply"]},
+        card["reply"] = {{"id", review.value("reply_id", review.value("id", 0L) + 4000)}, {"message", review["reply"]},
                          {"user", {{"id", guide ? guide->value("user_id", 0) : 0},
                                    {"username", guide ? guide->value("name", std::string()) : std::string()}}}};
     }
@@ -393,10 +478,7 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    return world.select("reviews", [&](const WorldJson& review) {
-        const WorldJson* offer = world.find("offers", "id", worldText(review.value("offer", WorldJson())));
-        return offer && worldText(offer->value("guide", WorldJson())) == guideID;
-    });
+    return reviewsWhere(world, [&](const WorldJson& offer) { return worldText(offer.value("guide", WorldJson())) == guideID; });
 }
 
 WorldJson renderHotel(const WorldJson& hotel) {

@@ -59,6 +59,8 @@ const WorldJson* worldCity(const FixtureWorld& world, const std::string& key);
 const WorldJson* worldCountry(const FixtureWorld& world, const std::string& key);
 const WorldJson* worldCategory(const FixtureWorld& world, const std::string& code);
 std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer);
+// An offer's reviews: the marketplace's, with the traveller's own of its
+// trips standing among them by their days (one written now first).
 std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID);
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer);
@@ -80,6 +82,10 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
                            const std::vector<const WorldJson*>& reviews);
 // The reviews of every offer of a guide.
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID);
+// The traveller's past trips still waiting for their review, latest first,
+// each its reservation; those of one offer when `offerID` is given.
+std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world,
+                                                       const std::optional<std::string>& offerID = std::nullopt);
 WorldJson renderHotel(const WorldJson& hotel);
 WorldJson renderGuide(const WorldJson& guide);
 // A banner or cover: its photo, title and link.

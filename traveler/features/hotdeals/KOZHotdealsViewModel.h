@@ -48,7 +48,9 @@ public:
     std::string oldArea;
 
     std::function<void()> showCategoryViewHandler;
-    // Kept for the screen; the view model never calls these.
+    // For the screen to act on an offer or a city tapped, a wish toggled and
+    // a screen to present; the view model never calls them and the screen
+    // sets none.
     std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&)> touchedHandler;
     std::function<void(const std::shared_ptr<KOZCityProtocol>&)> cityTouchedHandler;
     std::function<void(const std::shared_ptr<UITableViewCell>&, bool)> wishActionHandler;

@@ -46,6 +46,7 @@
 #include "traveler/ui/cells/hotdeals/KOZTourTicketRows.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 
 namespace {
 
@@ -70,12 +71,8 @@ void KOZTourTicketViewController::buildInterface() {
     auto root = view();
     tableView = std::make_shared<UITableView>(root->bounds());
     tableView->setAccessibilityIdentifier("tourTicket.table");
-    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(tableView);
-    tableViewConstraintTop = pinConstraint(tableView, A::top, root, A::top, 0);
-    pinConstraint(tableView, A::left, root, A::left);
-    pinConstraint(root, A::right, tableView, A::right);
-    pinConstraint(root, A::bottom, tableView, A::bottom);
+    tableViewConstraintTop = ext::pinToEdges(*tableView, *root).front();
     registerCells();
 
     navigationView = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, kTourTicketNavigationBaseHeight});

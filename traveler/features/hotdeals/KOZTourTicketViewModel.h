@@ -57,10 +57,12 @@ public:
     std::shared_ptr<KOZExperienceProtocol> experience;
     std::function<void(const std::shared_ptr<KOZThemeProtocol>&)> themeSelectHandler;
     std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&)> pushOfferDetailHandler;
-    // Kept for the screen; no row calls it.
+    // Opens a city's page; the screen sets it, though no row of the home
+    // offers a city of its own (popular cities open their offer list).
     std::function<void(const std::shared_ptr<KOZCityProtocol>&)> pushCityHandler;
     std::function<void(const std::shared_ptr<KOZMainV2CityProtocol>&)> pushOfferlistHandler;
-    // Kept for the screen; no row calls it.
+    // Opens a theme by its id; neither a row nor the screen uses it (a theme
+    // tapped goes through themeSelectHandler).
     std::function<void(std::int64_t)> pushThemeHandler;
     std::function<void()> pushMoreThemeHandler;
 

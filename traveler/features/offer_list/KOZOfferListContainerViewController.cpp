@@ -12,6 +12,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -454,7 +455,7 @@ void KOZOfferListContainerViewController::showCategoryTabView() {
     }
     options.menuInsets = UIEdgeInsets{0, 16, 0, 16};
     options.borderColor = UIColor(224 / 255.0, 224 / 255.0, 224 / 255.0, 1);
-    options.indicatorColor = UIColor(43 / 255.0, 150 / 255.0, 237 / 255.0, 1);
+    options.indicatorColor = ColorName::blue500.color();
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     options.indicatorOptions = PagingIndicatorOptions::visible(2, largest, UIEdgeInsets{}, UIEdgeInsets{});
     options.borderOptions = PagingBorderOptions::visible(1, largest - 1, UIEdgeInsets{0, -180, 0, -180});

@@ -51,6 +51,7 @@
 #include "traveler/ui/cells/places/KOZSearchLodgeTableViewCell.h"
 #include "traveler/ui/cells/places/KOZVerticalButtonsTableViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
 #include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
@@ -151,12 +152,8 @@ void KOZCountryCityViewController::viewDidLoad() {
     using A = NSLayoutAttribute;
     const auto root = view();
     tableView = std::make_shared<UITableView>(root->bounds());
-    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(tableView);
-    tableViewConstraintTop = pinConstraint(tableView, A::top, root, A::top, 0);
-    pinConstraint(tableView, A::left, root, A::left);
-    pinConstraint(root, A::right, tableView, A::right);
-    pinConstraint(root, A::bottom, tableView, A::bottom);
+    tableViewConstraintTop = ext::pinToEdges(*tableView, *root).front();
     tableView->rowHeight = UITableViewAutomaticDimension;
     tableView->estimatedRowHeight = 200;
     registerRows(*tableView);

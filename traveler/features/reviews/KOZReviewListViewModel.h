@@ -111,7 +111,8 @@ public:
 private:
     // Takes a page in: `firstPage` replaces the rows, else it appends.
     void showPage(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage);
-    // Adds or removes the load-more row by the counters of `pagination`.
+    // Adds or removes the load-more row as the paging rule says more pages
+    // are due (KOZPaging::hasMore()).
     void updateMoreRow();
     // Empties the sections a first page replaces.
     void clearForFirstPage(bool summaryToo);

@@ -10,8 +10,9 @@
 
 class KOZReservationProtocol;
 
-// A trips screen holding three callbacks and nothing else; nothing makes
-// it or calls them. Kept for the screens that may come to use it.
+// A trips screen holding three callbacks and nothing else: for an empty
+// list's texts, a reservation's detail and a reservation's form. No screen
+// makes it, derives from it or calls them.
 class KOZTravelerViewController : public KOZViewController {
 public:
     std::function<void(const std::string&, const std::optional<std::string>&)> emptyListHandler;

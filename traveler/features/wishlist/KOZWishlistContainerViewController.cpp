@@ -8,6 +8,7 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -137,7 +138,7 @@ void KOZWishlistContainerViewController::showCategoryTabView() {
     options.borderColor = UIColor(224 / 255.0, 224 / 255.0, 224 / 255.0, 1);
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     options.borderOptions = PagingBorderOptions::visible(1, largest - 1, UIEdgeInsets{0, -180, 0, -180});
-    options.indicatorColor = UIColor(43 / 255.0, 150 / 255.0, 237 / 255.0, 1);
+    options.indicatorColor = ColorName::blue500.color();
     options.indicatorOptions = PagingIndicatorOptions::hidden();
     auto pagingView = pagingViewController->pagingView();
     pagingView->removeViewConstraints();

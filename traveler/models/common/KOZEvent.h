@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-// An event record. Nothing builds one today (the home feed reads its events
-// as banners); it is kept for answers that send this shape.
+// An event record, for an answer that sends events in this shape. No
+// request builds one: the home feed reads its events as banners.
 class KOZEventProtocol : public virtual UseID, public virtual UsePhoto, public virtual UseTitle {
 public:
     // "subtitle", text or none.

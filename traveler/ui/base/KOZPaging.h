@@ -7,7 +7,8 @@
 // The paging rule of every paged list: which page a list may ask for next,
 // and what it does with each answer. A list (view model or screen) keeps one
 // by value, asks it before every page request and hands it every answer; the
-// rule decides, the list builds its rows and its requests as before.
+// rule decides which page goes out and what an answer does, the list builds
+// its rows and its requests.
 //
 // Contract, for pages counted from 1:
 // - first() always goes out (a first load, a refresh, a new filter): it
@@ -59,7 +60,8 @@ public:
         dropped,  // for a replaced request: change nothing, not even the loading state
         failed,   // show the failure; the rows stay
         show,     // take it in: a first page replaces, a further page appends
-                  // (a first page without a model changes nothing, as ever)
+                  // (a first page without a model leaves the rows and
+                  // their paging as they stand)
         ended,    // take nothing in; paging is over, the load-more row goes
     };
 

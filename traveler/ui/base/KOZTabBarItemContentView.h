@@ -13,7 +13,8 @@ public:
     KOZTabBarItemContentView() : KOZTabBarItemContentView(CGRect{}) {}
     explicit KOZTabBarItemContentView(const CGRect& frame);
 
-    // Unused by the bar; kept for screens that want to know their tab.
+    // The tab the item stands for, for a screen that wants to know it;
+    // nothing sets or reads it, the bar included.
     TabBarMenu tabBarMenu = TabBarMenu::main;
 
     // Scales the icon 1.0 → 0.9 → 1.0 over duration(); a new bounce never

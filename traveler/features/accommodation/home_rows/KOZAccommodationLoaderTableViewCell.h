@@ -54,8 +54,9 @@ public:
 // The placeholder rows the accommodation home shows while its content loads:
 // the home's own first rows, a hotel-card carousel and an offer-card
 // carousel. A row carries no data and its cell is handed out as it comes,
-// never configured. The two carousel shapes are kept for the home's table
-// though nothing builds them today.
+// never configured. The two carousel shapes are the placeholders of a
+// hotel-card and an offer-card carousel; their nibs are registered with the
+// others, and no list builds them.
 template <class Cell>
 class KOZAccommodationLoaderRowModel : public TableViewCellModel {
 public:

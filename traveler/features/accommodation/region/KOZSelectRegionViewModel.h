@@ -58,7 +58,8 @@ public:
     std::shared_ptr<KOZCountryProtocol> selectedCountry;
     std::shared_ptr<KOZCityProtocol> selectedCity;
     std::vector<std::shared_ptr<KOZCountryProtocol>> countries;
-    // Kept for the screen; the view model never calls it.
+    // Takes a loaded city list, as the city selector's does; the screen
+    // passes its own on, and since nothing here loads it is never called.
     std::function<void(const std::optional<std::vector<std::shared_ptr<KOZCity>>>&)> updatedDataHandler;
 
     // Empties every row of both tables and reloads them.

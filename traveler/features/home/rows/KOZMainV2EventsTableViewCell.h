@@ -31,7 +31,8 @@ public:
                                       SelectHandler selectEventHandler = nullptr);
 
     std::vector<std::shared_ptr<KOZBannerProtocol>> events;
-    // Kept for the screen; a tap opens the banner's link itself.
+    // The home's handler for a tapped banner; the row opens the banner's
+    // link itself and never calls it.
     SelectHandler selectEventHandler;
 
     int eventsCount() const { return static_cast<int>(events.size()); }

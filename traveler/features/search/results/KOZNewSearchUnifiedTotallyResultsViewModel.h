@@ -104,7 +104,8 @@ public:
     SelectGuideHandler selectGuideHandler;
     SelectRecommendedHandler selectRecommendedHandler;
     CityTouchHandler cityTouchHandler;
-    // Kept for the screen; nothing here calls it.
+    // Shows (false) or hides (true) the screen's no-results view; the
+    // screen hands one over, and the list does not call it.
     ResultsResponseHandler resultsResponseHandler;
 
     virtual ~KOZNewSearchUnifiedTotallyResultsViewModel() = default;

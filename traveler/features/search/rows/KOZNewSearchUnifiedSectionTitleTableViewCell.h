@@ -44,7 +44,8 @@ public:
     explicit KOZNewSearchUnifiedSectionTitleTableViewCellModel(TitleType type);
 
     TitleType type;
-    // Kept for callers that carry one; the row never calls it.
+    // For a caller to hear of the lodging button's tap; the row opens the
+    // page itself and never calls it, and no caller sets it.
     std::function<void(const std::string&, const std::string&)> outlinkHandler;
 
     // What the row reads of its kind; a plain title has only its title and

@@ -14,8 +14,8 @@ class KOZReviewProtocol;
 // row across the screen, 1 apart, the row as tall as all its rows (each row
 // counting one spacing). A tap posts the review selection in both analytics
 // generations and opens the review-photo viewer at that review, presented
-// over the top-most screen. `selectHandler` is kept for the creator and
-// never called.
+// over the top-most screen. `selectHandler` is for the creator to hear of
+// a tapped review; the grid never calls it.
 class KOZCollectionViewPhotoReviewThumbImageCellViewModel : public KOZBaseCollectionViewTableViewCellProtocol {
 public:
     enum class Section { contents = 0 };

@@ -25,8 +25,9 @@ struct HorizontalLabelWithButtonLayer {
 };
 
 // The button of a label-and-button row: what it shows, its fixed size, its
-// border and corners, and the gap before it. `layoutPriority` is kept for
-// the screens; the row reads nothing from it.
+// border and corners, and the gap before it. `layoutPriority` names which
+// of the label and the button a screen wants to keep its size; every
+// screen leaves it at `text`, and the row reads nothing from it.
 struct HorizontalLabelWithButtonTableViewCellAttributes {
     using ButtonLayer = HorizontalLabelWithButtonLayer;
     struct text {

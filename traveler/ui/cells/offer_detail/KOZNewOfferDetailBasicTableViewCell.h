@@ -11,7 +11,7 @@ class KOZOfferProtocol;
 class UILabel;
 
 // A titled line of the offer page that opens a page of its own. Its one
-// kind today is the offer's cancellation and refund policy. Shared by its
+// kind is the offer's cancellation and refund policy. Shared by its
 // section and its cell.
 class KOZNewOfferDetailBasicModel : public TableViewCellModel {
 public:

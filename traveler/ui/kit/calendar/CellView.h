@@ -148,8 +148,8 @@ public:
     std::optional<MonthSize> calendarSizeForMonths(MonthCalendarView& calendar) override;
 };
 
-// Kept beside the cell for its three effects, which do nothing (the
-// completions are not called either). Nothing creates it.
+// A view for the day cell's three effects, declared beside the cell; each
+// does nothing (the completions are not called either). Nothing creates it.
 class AnimationView : public UIView {
 public:
     using UIView::UIView;
