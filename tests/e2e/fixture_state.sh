@@ -157,9 +157,10 @@ city = next(g for g in data["wishlists_groups"] if g["city_info"]["id"] == 5) if
 sys.exit(0 if city["wished_travel_date"] == {"travel_begin_at": "2027-02-01", "travel_end_at": "2027-02-03"} else 1)' ||
     fail "$path lost the new travel dates"
 done
-# Every reservation the trips tab lists is cancelled as its page offers (outright, or by the
-# request a confirmed trip sends), or refused with the marketplace's reason; a cancelled one then
-# reads cancelled on the cancelled list, its page and the trips tab's count.
+# Every reservation the trips tab lists is cancelled as its page offers, or refused with the
+# marketplace's reason. An outright cancel reads cancelled on the cancelled list, its page and the
+# trips tab's count; a confirmed trip's request stays on the tab with the request pending, and is
+# not asked twice.
 curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/ongoing" >"$work/trips.json"
 python3 - "$work/trips.json" <<'EOF2' >"$work/cancellable"
 import json, sys
@@ -168,6 +169,7 @@ for trip in data["ongoing_reservations"] + [r for t in data["upcoming_travels"] 
     print(trip["id"])
 EOF2
 [[ $(wc -l <"$work/cancellable") -gt 10 ]] || fail "the trips tab lists too few trips to cancel"
+touch "$work/cancelled" "$work/requested"
 while read -r id; do
   curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/$id" >"$work/trip.json"
   how="$(python3 -c '
@@ -175,33 +177,48 @@ import json, sys
 info = json.load(open(sys.argv[1]))["data"]["cancel_info"]
 print("cancel" if info["allow_traveler_cancel"] else "cancel-request" if info["allow_traveler_cancel_request"] else "none")' "$work/trip.json")"
   case "$how" in
-    cancel) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X PUT -d 'reason=일정 변경' "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel")" ;;
+    cancel) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X PUT -d 'reason=일정 변경' "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel")"
+            echo "$id" >>"$work/cancelled" ;;
     cancel-request) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X POST -d 'reason=일정 변경' \
-                       "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel-request")" ;;
+                       "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel-request")"
+                    again="$(curl "${traveller[@]}" -w ' %{http_code}' -X POST -d 'reason=일정 변경' \
+                       "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel-request")"
+                    [[ "$again" == *'"status":422,"message":"'?*'"'*' 422' ]] || fail "reservation $id was asked twice: $again"
+                    echo "$id" >>"$work/requested" ;;
     none) answer="$(curl "${traveller[@]}" -w ' %{http_code}' -X PUT -d 'reason=일정 변경' "https://$KOZ_API_HOST/v2/traveler/reservations/$id/cancel")"
           [[ "$answer" == *'"status":422,"message":"'?*'"'*' 422' ]] || fail "reservation $id was refused without a reason: $answer"
           continue ;;
   esac
   [[ "$answer" == *' 200' ]] || fail "reservation $id could not be cancelled ($how): $answer"
-  echo "$id" >>"$work/cancelled"
 done <"$work/cancellable"
+[[ -s "$work/cancelled" && -s "$work/requested" ]] || fail "the trips tab holds no trip of one of the two ways"
 for path in /v2/traveler/reservations/ongoing '/v2/traveler/reservations?status=cancel&per=50'; do
   curl "${traveller[@]}" "https://$KOZ_API_HOST$path"
   echo
 done >"$work/after.json"
-while read -r id; do curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/$id"; echo; done \
-  <"$work/cancelled" >"$work/pages.json"
-python3 - "$work/after.json" "$work/pages.json" "$work/cancelled" "$work/cancellable" <<'EOF2' || fail "a cancellation did not reach every list"
+cat "$work/cancelled" "$work/requested" | while read -r id; do
+  curl "${traveller[@]}" "https://$KOZ_API_HOST/v2/traveler/reservations/$id"; echo
+done >"$work/pages.json"
+python3 - "$work/after.json" "$work/pages.json" "$work/cancelled" "$work/requested" "$work/cancellable" <<'EOF2' || fail "a cancellation did not reach every list"
 import json, sys
 ongoing, cancelled = (json.loads(line)["data"] for line in open(sys.argv[1]))
-pages = [json.loads(line)["data"] for line in open(sys.argv[2])]
-gone = {int(line) for line in open(sys.argv[3])}
+pages = {p["id"]: p for p in (json.loads(line)["data"] for line in open(sys.argv[2]))}
+gone, asked = ({int(line) for line in open(name)} for name in sys.argv[3:5])
 listed = {r["id"] for r in ongoing["ongoing_reservations"]} | {r["id"] for t in ongoing["upcoming_travels"] for r in t["reservations"]}
+on_cancelled = {r["id"] for r in cancelled["reservations"]}
 faults = [f"{i} is still on the trips tab" for i in gone & listed]
-faults += [f"{i} is not on the cancelled list" for i in gone - {r["id"] for r in cancelled["reservations"]}]
-faults += [f"{p['id']} opens as {p['status']}" for p in pages if p["status"] != "cancel" or not p["cancel_info"]["canceled"]]
+faults += [f"{i} is not on the cancelled list" for i in gone - on_cancelled]
+faults += [f"{i} opens as {pages[i]['status']}" for i in gone if pages[i]["status"] != "cancel" or not pages[i]["cancel_info"]["canceled"]]
+faults += [f"the asked {i} left the trips tab" for i in asked - listed]
+faults += [f"the asked {i} is on the cancelled list" for i in asked & on_cancelled]
+for i in asked:
+    info = pages[i]["cancel_info"]
+    if pages[i]["status"] != "confirm" or not info["cancel_requested"] or not pages[i]["cancel_requested"] or info["canceled"]:
+        faults.append(f"the asked {i} opens as {pages[i]['status']} with {info}")
+    if info["allow_traveler_cancel"] or info["allow_traveler_cancel_request"]:
+        faults.append(f"the asked {i} may still be cancelled: {info}")
 count = len(ongoing["ongoing_reservations"]) + len(ongoing["upcoming_travels"])
-if count != sum(1 for _ in open(sys.argv[4])) - len(gone):
+if count != sum(1 for _ in open(sys.argv[5])) - len(gone):
     faults.append(f"the trips tab counts {count}")
 print("\n".join(faults))
 sys.exit(1 if faults else 0)

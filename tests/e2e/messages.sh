@@ -38,4 +38,31 @@ grep -qF '["style: 1"]' "$work/home/traveler.log" || { echo "the editing control
 if shown 7 | grep -qF '이가이드'; then echo "the swiped delete kept the room"; exit 1; fi
 shown 7 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the delete took the other room too"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a messenger request had no fixture"; exit 1; fi
+
+# Three messages sent, the chat left and opened again: none is read until the
+# guide's read mark (an hour after the clock's start) comes on the channel.
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+  KOZ_HOME="$work/home-read" "$root/scripts/run" \
+  'tap 메시지' 'tap 김가이드' 'type chat.composer 하나' 'tap chat.send' 'type chat.composer 둘' 'tap chat.send' \
+  'type chat.composer 셋' 'tap chat.send' back 'tap 김가이드' screen \
+  'realtime check {"checked_at":1797486600,"member_id":"7"}' screen \
+  'open koz://reservations/501' 'tap progress.ask' screen quit >"$work/out" 2>&1
+cat "$work/out"
+for sent in 하나 둘 셋; do
+  shown 1 | grep -qF "\"$sent · 오후 01:50\"" || { echo "opening the room read the traveller's own $sent"; exit 1; }
+  shown 2 | grep -qF "\"$sent · 오후 01:50 · 읽음\"" || { echo "the guide's read mark did not read $sent"; exit 1; }
+done
+shown 1 | grep -qF '"만나는 장소가 어디인가요? · 오후 01:30 · 읽음"' || { echo "the message the guide answered is unread"; exit 1; }
+shown 3 | grep -qF 'KOZMessageDetailViewController "김가이드 ' || { echo "the trip's 문의하기 did not open its guide's chat"; exit 1; }
+if grep -qF 'did not react' "$work/out"; then echo "a tap did not react"; exit 1; fi
+
+# At 10:00 a year on, today's messages are the ones written before 10:00.
+KOZ_DEVICE_NOW=2027-12-20T10:00:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+  KOZ_HOME="$work/home-morning" "$root/scripts/run" 'tap 메시지' screen 'tap 김가이드' screen quit >"$work/out" 2>&1
+cat "$work/out"
+shown 1 | grep -qF '  row 0.0 "김가이드 · 내일 19시에 난바역 14번 출구에서 뵙겠습니다. · 오전 09:50"' ||
+  { echo "the room list's last message is not ten minutes before the clock"; exit 1; }
+shown 2 | grep -qF '"만나는 장소가 어디인가요? · 오전 09:40 · 읽음"' || { echo "the traveller's message is not before the clock"; exit 1; }
+shown 2 | grep -qF '"내일 19시에 난바역 14번 출구에서 뵙겠습니다. · 오전 09:50"' || { echo "the guide's answer is not before the clock"; exit 1; }
+if shown 2 | grep -qF ' · 오후 '; then echo "a message lies ahead of the clock"; exit 1; fi
 echo "end-to-end: ok"

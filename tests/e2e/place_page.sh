@@ -2,7 +2,9 @@
 # End to end: a city page shows its title row and sections from the fixture
 # API; a things-to-do button opens that offer list and back returns; the
 # title opens the city selector and a chosen city replaces the page in place;
-# on the country page a chosen city is pushed over it.
+# on the country page a chosen city is pushed over it. Signed in, travel dates
+# saved for a city without any head its page, when it comes back and when its
+# link opens it again.
 #   place_page.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -24,4 +26,12 @@ shown 3 | grep -qF 'row 0.0 "일본 · 도쿄 · 여행일정 등록"' || { echo
 shown 4 | grep -qF 'row 0.0 "일본 · 오사카 · 여행일정 등록"' || { echo "the country page did not open the city"; exit 1; }
 shown 5 | grep -qF '"도시별 인기 여행"' || { echo "back did not return to the country page"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a request had no fixture"; exit 1; fi
+
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+  KOZ_HOME="$work/home-plan" "$root/scripts/run" 'open koz://cities/kyoto' screen 'tap place.calendar' 'tap 20' \
+  'tap 22' 'tap calendar.save' screen 'open koz://cities/kyoto' screen quit >"$work/out" 2>&1
+cat "$work/out"
+shown 1 | grep -qF 'row 0.0 "일본 · 교토 · 여행일정 등록"' || { echo "a city without dates shows dates"; exit 1; }
+shown 2 | grep -qF 'row 0.0 "일본 · 교토 · 12월20일 - 12월22일"' || { echo "the city's page did not take its saved dates"; exit 1; }
+shown 3 | grep -qF 'row 0.0 "일본 · 교토 · 12월20일 - 12월22일"' || { echo "the city's link opens it without its saved dates"; exit 1; }
 echo "end-to-end: ok"

@@ -2,7 +2,9 @@
 # End to end: signed in, a coupons link carrying a code opens the
 # registration with the code grouped; "등록" registers it and "확인" closes
 # it onto the coupon box, whose past tab lists the used and the expired
-# coupon; the points screen pages its history; the invitation copies the
+# coupon; the points screen pages its history, its balance what the history
+# leaves (an amount earned and not spent by its last day is gone) and its
+# warning what of it ends within the week; the invitation copies the
 # personal link. A code the server refuses shows its message and leaves the
 # registration open with the code.
 #   rewards.sh <KozunaTraveler> <fixture-api>
@@ -27,6 +29,11 @@ shown 2 | grep -qF '"가을 여행 쿠폰 · 5,000원 · 오사카 도톤보리 
 shown 2 | grep -qF '"연말 특가 쿠폰 · 10% · 미사용 · 기간만료"' || { echo "the expired coupon is not listed"; exit 1; }
 shown 3 | grep -qxF 'KOZProfilePointViewController "내 포인트"' || { echo "the points link did not open the points"; exit 1; }
 shown 3 | grep -qF '"7일 이내 소멸예정 포인트"' || { echo "the expiring points are not shown"; exit 1; }
+# +2,500 ending in five days, +500 gone unspent, −1,500 spent from the +2,500, +2,000.
+shown 3 | grep -A1 -xF '  label "사용 가능 포인트"' | grep -qxF '  label "3,000원"' ||
+  { echo "the balance is not what the history leaves"; exit 1; }
+shown 3 | grep -A1 -xF '  label "7일 이내 소멸예정 포인트"' | grep -qxF '  label "1,000원"' ||
+  { echo "the expiring points are not what is left of the ending amount"; exit 1; }
 shown 3 | grep -qF 'button #points.more' || { echo "the history offers no further page"; exit 1; }
 shown 4 | grep -qF '회원가입 적립 · ' || { echo "the second page did not load"; exit 1; }
 if shown 4 | grep -qF 'button #points.more'; then echo "the last page kept the more row"; exit 1; fi

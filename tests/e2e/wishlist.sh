@@ -4,6 +4,8 @@
 # shows the offers viewed with them; its date button opens the calendar on
 # the stored dates; deleting all asks twice, then toasts and reloads without
 # the city, whose offers are gone; the other city's tab opens its page.
+# Travel dates saved on the city's own page are the dates its page and its
+# wish-list page show, and deleted there they are gone from both.
 #   wishlist.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -38,4 +40,18 @@ grep -qxF 'alert "" "" [취소 | 전체 삭제하기]' "$work/out" || { echo "no
 grep -qxF 'alert "" "오사카 여행 (3개의 상품) 리스트를 모두 삭제 하시겠습니까?" [취소 | 확인]' "$work/out" ||
   { echo "no confirmation"; exit 1; }
 grep -qxF 'toast "리스트가 삭제되었습니다."' "$work/out" || { echo "the deletion was not toasted"; exit 1; }
+
+planned() {
+  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+    KOZ_HOME="$work/home-plan" "$root/scripts/run" 'open koz://cities/osaka' 'tap place.calendar' "$@" screen \
+    back 'tap 위시리스트' screen quit >"$work/out" 2>&1
+  cat "$work/out"
+}
+planned 'tap 20' 'tap 22' 'tap calendar.save'
+grep -qxF 'toast "여행일정을 등록하였습니다."' "$work/out" || { echo "the saved dates were not toasted"; exit 1; }
+shown 1 | grep -qF 'row 0.0 "일본 · 오사카 · 1월20일 - 1월22일"' || { echo "the city's page lost its saved dates"; exit 1; }
+shown 2 | grep -qF '  row 0.0 "여행 일정 · 27.01.20 ~ 27.01.22"' || { echo "the wish list lost the city's saved dates"; exit 1; }
+planned 'tap 일정 삭제' 'tap 삭제하기'
+shown 1 | grep -qF 'row 0.0 "일본 · 오사카 · 여행일정 등록"' || { echo "the city's page kept its deleted dates"; exit 1; }
+shown 2 | grep -qF '  row 0.0 "여행 일정 · 언제 떠나시나요?"' || { echo "the wish list kept the city's deleted dates"; exit 1; }
 echo "end-to-end: ok"

@@ -69,7 +69,7 @@ wished_dates_deleted() {
 
 plan() {
   console 'open koz://cities/osaka' 'tap place.calendar' 'tap 20' 'tap 22' 'tap calendar.save' 'open koz://user' \
-    'open koz://cities/osaka' screen 'tap 위시리스트' screen 'open koz://cities/kyoto' 'tap place.calendar' 'tap 20' \
+    'open koz://cities/osaka' screen 'open koz://user' 'tap 위시리스트' screen 'open koz://cities/kyoto' 'tap place.calendar' 'tap 20' \
     'tap 22' 'tap calendar.save' 'open koz://user' 'open koz://cities/kyoto' screen &&
     printed 'toast "여행일정을 등록하였습니다."' "the save" &&
     shows 1 '"일본 · 오사카 · 1월20일 - 1월22일"' "the city's page" &&
@@ -79,7 +79,7 @@ plan() {
 
 plan_deleted() {
   console 'open koz://cities/osaka' 'tap place.calendar' 'tap calendar.delete' 'tap 삭제하기' 'open koz://user' \
-    'open koz://cities/osaka' screen 'tap 위시리스트' screen &&
+    'open koz://cities/osaka' screen 'open koz://user' 'tap 위시리스트' screen &&
     shows 1 '"일본 · 오사카 · 여행일정 등록"' "the city's page" &&
     shows 2 '"여행 일정 · 언제 떠나시나요?"' "the wish list"
 }

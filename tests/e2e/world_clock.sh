@@ -4,7 +4,8 @@
 # answer with each day and instant moved by the same days (trips ahead still
 # ahead, coupons still usable, the trip waiting for its payment still ahead),
 # and the console shows the same trips tab and coupon box; rooms, points and
-# notifications move with it.
+# notifications move with it, a message and a notification by the clock's own
+# difference.
 #   world_clock.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -38,17 +39,21 @@ for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/finish '
         sed "s/$KOZ_API_HOST/HOST/g"
     ) >"$work/$name.json"
   done
-  python3 - "$work/today.json" "$work/later.json" "$shift_days" "$path" <<'EOF' || exit 1
+  python3 - "$work/today.json" "$work/later.json" "$shift_days" "$path" "$today" "$later" <<'EOF' || exit 1
 import datetime, json, re, sys
 today, later = (json.load(open(name)) for name in sys.argv[1:3])
 days, path = int(sys.argv[3]), sys.argv[4]
+# A message and a notification happened that long before the phone's now, so
+# they move with the clock itself; every other instant is a time of its day.
+clock = datetime.datetime.fromisoformat(sys.argv[6]) - datetime.datetime.fromisoformat(sys.argv[5])
+shift = int(clock.total_seconds()) if path.startswith(("/v2/messenger", "/v2/notifications")) else days * 86400
 day = re.compile(r"^\d{4}-\d{2}-\d{2}$")
 instants = ("created_at", "start_date", "end_date", "used_at", "current_chatted_at", "checked_at")
 def moved(a, key):
     if isinstance(a, str) and day.match(a):
         return (datetime.date.fromisoformat(a) + datetime.timedelta(days=days)).isoformat()
     if key in instants and isinstance(a, int):
-        return a + days * 86400
+        return a + shift
     return a
 def same(a, b, where, key=None):
     if isinstance(a, dict) and isinstance(b, dict) and a.keys() == b.keys():

@@ -4,10 +4,11 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "tests/support/FeatureScreens.h"
 
 // The application's process-wide state put back as a fresh process has it:
-// the sign-in records, the shared globals, the last screen's name and the
-// analytics senders.
+// the sign-in records, the shared globals, the last screen's name, the
+// analytics senders and every feature's screens struct.
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
     setApiClient(nullptr);
@@ -16,4 +17,5 @@ inline void resetApplicationStateForTesting() {
     resetGlobalsForTesting();
     setLastScreenName("");
     KOZStatisticsManager::resetForTesting();
+    resetFeatureScreensForTesting();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/FeatureScreens.h"
 #include "tests/support/RecordingStatistics.h"
 #include "tests/support/ScreenWindow.h"
 
@@ -16,9 +17,12 @@
 // When the test ends the window closes first, so the screen goes off screen
 // and, unless the test holds it, is released; then every request still under
 // way is answered and the main queue drained, and only then is the state put
-// back, so no late answer reaches the next test. A fixture that installs
-// hooks capturing its own members (routes, handlers) removes them in its
-// TearDown before it calls this one. `settle()` (RequestTest) is the wait
+// back, every feature's screens struct emptied with it
+// (resetFeatureScreensForTesting()), so no late answer and no slot a test
+// filled reaches the next test. A fixture whose hooks capture a test's
+// locals, which are gone by its TearDown, empties the structs there first;
+// one that installs other hooks capturing its own members (routes,
+// handlers) removes them in its TearDown before it calls this one. `settle()` (RequestTest) is the wait
 // before a check that something did not happen.
 class ScreenTest : public RequestTest {
 protected:

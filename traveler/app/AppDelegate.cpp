@@ -22,7 +22,6 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/app/KOZAccountScreens.h"
-#include "traveler/app/KOZOnboardingScreens.h"
 #include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/Util.h"
@@ -288,8 +287,6 @@ void AppDelegate::customSettings() {
     // The logout's observer (social logouts and the toast) comes with the
     // account screens the service opens.
     installAccountScreens();
-    // The tutorial and the push consent open their screens through these.
-    installOnboardingScreens();
 
     const bool staging = isStagingBundle();
     if (staging) {

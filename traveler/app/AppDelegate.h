@@ -86,8 +86,9 @@ public:
     bool isRegistRemoteNotification = false;
     std::optional<URL> deferredDeeplinkURL;
     // Home content fetched ahead of the home screen, kept in the one store
-    // the home screen takes it from; a link opened through a route's default
-    // handler drops it.
+    // the home screen takes it from (startupMainV2Protocol()); a link opened
+    // through a route's default handler drops it. It is data handed over at
+    // start, not a screen another area opens, so no screens struct holds it.
     static std::shared_ptr<KOZMainV2Protocol>& mainV2Protocol();
 
     // ---- Launch ------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/screens/KOZLoginViewController.h"
-#include "traveler/features/screens/KOZManagingDormancyAccountViewController.h"
 #include "traveler/app/AppDelegate.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/navigator/Navigator.h"
@@ -43,12 +42,6 @@ void installAccountScreens() {
         screen->viewParam = KOZVerifyMultiViewParam{KOZVerifyMultiViewModel::Mode::phoneNumberMulti, input.email,
                                                     input.password, input.userId, input.signUpType, input.token};
         return screen;
-    };
-    // The dormant-account notice returns to the main window only under the
-    // application's own delegate.
-    KOZManagingDormancyAccountViewController::changeApplicationWindowToMain() = [] {
-        if (auto app = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate()))
-            app->changeApplicationWindowToMain();
     };
     KOZAuthScreens::isSignUpScreen() = [](const UIViewController& screen) {
         return dynamic_cast<const KOZSignUpViewController*>(&screen) != nullptr;

@@ -7,15 +7,18 @@
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/features/guide/KOZPartnerDetailViewController.h"
+#include "traveler/features/reviews/KOZReviewsScreens.h"
+#include "traveler/features/guide/KOZGuideScreens.h"
+#include "traveler/features/messaging/KOZMessagingScreens.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
-#include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZCountryCityFilterViewController.h"
-#include "traveler/features/places/KOZCountryCityHandler.h"
-#include "traveler/features/places/KOZCountryTopViewController.h"
+#include "traveler/features/places/country/KOZCountryListForRegionViewController.h"
+#include "traveler/features/places/country/KOZCountryTopRows.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/app/routes/KOZNavigator.h"
-#include "traveler/ui/base/KOZDateSheet.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/app/routes/AccommodationRoutes.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -24,10 +27,10 @@
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZAccommodationScreens.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 #include "traveler/features/accommodation/people_room/KOZSelectAccommodationPeopleRoomCountViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
-#include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 #include "traveler/navigator/Navigator.h"
@@ -58,7 +61,10 @@
 #include "traveler/features/screens/KOZDebugChangeHostViewController.h"
 #include "traveler/features/screens/KOZCommonForLogoutStateViewController.h"
 #include "traveler/features/screens/KOZGoogleMapViewController.h"
+#include "traveler/features/screens/KOZLoginViewController.h"
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
+#include "traveler/features/screens/KOZScreensScreens.h"
+#include "traveler/features/onboarding/KOZOnboardingScreens.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
@@ -87,6 +93,7 @@
 #include "traveler/features/rewards/KOZInviteFriendViewController.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
@@ -106,53 +113,48 @@ namespace {
 
 // The offer list page's rows, and the screens it opens but may not name.
 void wireOfferList() {
-    KOZOfferListV3ViewController::setOffersRouteHandler(
-        [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); });
-    KOZOfferListV3ViewController::setLandmarksScreenFactory(
-        [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) {
-            auto screen = std::make_shared<KOZLandmarksViewController>();
-            screen->viewParam = KOZLandmarksViewParam{country, city, std::nullopt};
-            return screen;
-        });
-    KOZOfferListContainerViewController::setFilterScreenFactory(
-        [](const KOZCountryCityFilterViewParam& param, std::function<void(const KOZCountryCityFilterData&)> completed) {
-            auto screen = std::make_shared<KOZCountryCityFilterViewController>();
-            screen->viewParam = param;
-            screen->completedFilterHandler = std::move(completed);
-            return screen;
-        });
-    KOZOfferListContainerViewController::setAccommodationPageFactory(
-        [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
-           KOZOfferListContainerViewController::CountryCityHandler requestCompleteHandler) {
-            auto page = std::make_shared<KOZAccommodationListViewController>();
-            page->viewParam = KOZAccommodationListViewParam{country, city, std::nullopt};
-            page->requestCompleteHandler = std::move(requestCompleteHandler);
-            return page;
-        });
+    auto& screens = KOZOfferListScreens::shared();
+    screens.offersRoute = [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); };
+    screens.makeLandmarks = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) {
+        auto screen = std::make_shared<KOZLandmarksViewController>();
+        screen->viewParam = KOZLandmarksViewParam{country, city, std::nullopt};
+        return std::static_pointer_cast<UIViewController>(screen);
+    };
+    screens.makeFilterScreen = [](const KOZCountryCityFilterViewParam& param,
+                                  std::function<void(const KOZCountryCityFilterData&)> completed) {
+        auto screen = std::make_shared<KOZCountryCityFilterViewController>();
+        screen->viewParam = param;
+        screen->completedFilterHandler = std::move(completed);
+        return std::static_pointer_cast<UIViewController>(screen);
+    };
+    screens.makeAccommodationPage = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
+                                       KOZOfferListScreens::CountryCityHandler requestCompleteHandler) {
+        auto page = std::make_shared<KOZAccommodationListViewController>();
+        page->viewParam = KOZAccommodationListViewParam{country, city, std::nullopt};
+        page->requestCompleteHandler = std::move(requestCompleteHandler);
+        return std::static_pointer_cast<UIViewController>(page);
+    };
 }
 
 // Where a place page's router and the landmark list lead beyond their
 // feature (the older search it opens by name is registered with the search
 // scenes).
 void wirePlaces() {
-    auto offers = [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); };
-    auto& routes = KOZCountryCityHandler::routes();
-    routes.offers = offers;
+    auto& routes = KOZPlacesScreens::shared();
+    routes.offers = [](const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); };
     routes.lodgings = [](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
                          const std::optional<Variant::Map>& parameters) {
         (void)navigator().push(KOZNavigatorLodgings(country.get(), city.get(), parameters));
     };
-    KOZLandmarksViewController::offersRoute() = offers;
     registerCountryTopNibs();
     registerCountryListForRegionNibs();
-    auto& top = KOZCountryTopViewController::routes();
-    top.offerList = [](UIViewController& from, const Parameters::OfferList::ListType& type) {
+    routes.offerList = [](UIViewController& from, const Parameters::OfferList::ListType& type) {
         KOZNavigator(KOZNavigator::offerList{type}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
     };
-    top.offer = [](UIViewController& from, const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
+    routes.offer = [](UIViewController& from, const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
         KOZNavigator(KOZNavigator::offer{offer}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
     };
-    top.offerWithID = [](UIViewController& from, std::int64_t offerID) {
+    routes.offerWithID = [](UIViewController& from, std::int64_t offerID) {
         KOZNavigator(KOZNavigator::offerWithID{offerID}).push(std::dynamic_pointer_cast<UIViewController>(from.shared_from_this()));
     };
 }
@@ -267,7 +269,7 @@ void wireNotifications() {
 // reservation.
 void wireChat() {
     KOZMessageDetailViewController::registerStoryboard();
-    KOZMessageDetailViewController::reservationDetailFactory() = [](std::int64_t reservationID) {
+    KOZMessagingScreens::shared().makeReservationDetail = [](std::int64_t reservationID) {
         auto detail = std::dynamic_pointer_cast<KOZReservationDetailViewController>(
             UIStoryboard(std::string(Storyboard::reservation.filename()))
                 .instantiateViewController("KOZReservationDetailViewController"));
@@ -284,7 +286,8 @@ void wireWishlist() {
     };
 }
 
-// The profile tab, its rows and scene, and the invitation screen it opens.
+// The profile tab, its rows and scene, the invitation screen it opens, and
+// the social sign-up the sign-up screen opens through the router.
 void wireProfileTab() {
     registerProfileScreens();
     registerProfileSettingScreens();
@@ -292,8 +295,13 @@ void wireProfileTab() {
         return std::static_pointer_cast<UIViewController>(
             std::make_shared<KOZNavigationController>(std::make_shared<KOZProfileViewController>()));
     };
-    KOZProfileScreens::shared().makeInviteFriend = [] {
+    auto& account = KOZProfileScreens::shared();
+    account.makeInviteFriend = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZInviteFriendViewController>());
+    };
+    account.presentSignupSNS = [](SignUpType signupType, std::optional<std::string> name,
+                                  std::optional<std::string> email, std::string token) {
+        KOZNavigator::presentSignupSNS(signupType, std::move(name), std::move(email), std::move(token));
     };
 }
 
@@ -325,21 +333,52 @@ void wireMessagesTab() {
 
 // Every screen's travel dates (the offer lists', a hotel or guesthouse
 // stay's, a wished city's) open the offer lists' date sheet.
-void wireDateSheet() { dateSheetFactory() = KOZOffersListCalendarViewController::factory(); }
+void wireDateSheet() { KOZBaseScreens::shared().makeDateSheet = KOZOffersListCalendarViewController::factory(); }
 
 // The accommodation home opens the hotel destination search from "Main_v2"
-// and the people-and-room sheet through its factory.
+// and the people-and-room sheet through its screens struct.
 void wireHotelSearch() {
     KOZMainV3SearchForHotelViewController::registerStoryboard();
-    KOZAccommodationHomeViewController::peopleRoomSheetFactory() =
+    KOZAccommodationScreens::shared().makePeopleRoomSheet =
         [](std::int64_t adults, std::int64_t children, std::int64_t rooms,
-           KOZAccommodationHomeViewController::PeopleRoomHandler handler) -> std::shared_ptr<UIViewController> {
+           KOZAccommodationScreens::PeopleRoomHandler handler) -> std::shared_ptr<UIViewController> {
         auto sheet = std::make_shared<KOZSelectAccommodationPeopleRoomCountViewController>();
         sheet->initAdultCount = adults;
         sheet->initChildCount = children;
         sheet->initRoomCount = rooms;
         sheet->updateDataHandler = std::move(handler);
         return sheet;
+    };
+}
+
+// What the tutorial and the push consent open, and the application steps
+// they and the dormant-account notice take (the push registration, the
+// switch to the main window, only under the application's own delegate).
+void wireOnboarding() {
+    auto& onboarding = KOZOnboardingScreens::shared();
+    onboarding.makeLogin = [] { return std::static_pointer_cast<UIViewController>(std::make_shared<KOZLoginViewController>()); };
+    onboarding.makeSignUp = [](std::function<void()> didFinishSignUp) {
+        auto screen = std::make_shared<KOZSignUpViewController>();
+        screen->viewModel->type = SignUpType::email;
+        screen->viewModel->didFinishSignUpHandler = std::move(didFinishSignUp);
+        return std::static_pointer_cast<UIViewController>(screen);
+    };
+    onboarding.makeResultDialog = [](bool agreed, std::function<void()> completed) {
+        auto dialog = std::make_shared<KOZConfirmNotificationViewController>();
+        dialog->agreed = agreed;
+        if (auto delegate = AppDelegate::shared()) dialog->isRegistRemoteNotification = delegate->isRegistRemoteNotification;
+        dialog->completedHandler = std::move(completed);
+        return std::static_pointer_cast<UIViewController>(dialog);
+    };
+    onboarding.registRemoteNotification = [] {
+        if (auto delegate = AppDelegate::shared()) delegate->registRemoteNotification();
+    };
+    onboarding.changeApplicationWindowToMain = [] {
+        if (auto delegate = AppDelegate::shared()) delegate->changeApplicationWindowToMain();
+    };
+    KOZScreensScreens::shared().changeApplicationWindowToMain = [] {
+        if (auto app = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate()))
+            app->changeApplicationWindowToMain();
     };
 }
 
@@ -367,6 +406,7 @@ void wireApplication() {
     KOZRegistReviewViewController::registerStoryboard();
     KOZWriteReviewTextViewController::registerStoryboard();
     wireChat();
+    wireOnboarding();
     wireHomeScreen();
     wirePastTrips();
     wireReservationDetail();
@@ -384,7 +424,7 @@ void wireApplication() {
     KOZVerifyInputPhoneNumberViewController::registerStoryboard();
     registerOlderSignUpRowNibs();
 #ifdef KOZ_DEVELOPER_MENU
-    KOZViewController::debugChangeHostFactory() = [] {
+    KOZBaseScreens::shared().makeDebugChangeHost = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZDebugChangeHostViewController>());
     };
 #endif
@@ -427,14 +467,14 @@ void wireApplication() {
         return std::static_pointer_cast<UIViewController>(menu);
     };
     // A guide page's see-more row: the guide's full review list.
-    KOZPartnerDetailViewController::reviewListMaker() = [](std::int64_t guideID, std::int64_t reviewsCount) {
+    KOZGuideScreens::shared().makeReviewList = [](std::int64_t guideID, std::int64_t reviewsCount) {
         auto menu = std::make_shared<KOZReviewMenuViewController>();
         menu->guideID = guideID;
         menu->reviewsCount = reviewsCount;
         return std::static_pointer_cast<UIViewController>(menu);
     };
     // The menu's partner tab: the outside partner's reviews of the answer.
-    KOZReviewMenuViewController::partnerPageMaker() =
+    KOZReviewsScreens::shared().makePartnerPage =
         [](const std::shared_ptr<KOZReviewMenuViewController>& menu,
            const std::vector<std::shared_ptr<KOZIstanbulReviewProtocol>>& istanbulReviews) {
             auto page = std::make_shared<KOZReviewGYGListViewController>();

@@ -3,14 +3,18 @@
 // counts, and an offer reads the same in every answer that carries it.
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tests/tools/fixture-api/FixtureAsk.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -549,12 +553,10 @@ TEST(WorldFixtureDocumentsTest, NoDocumentStatesAFactTheCatalogueHolds) {
                                          "day": "2026-12-06", "paths": {"offers": "https://x/offers"}}})"),
                 "", planted);
     EXPECT_EQ(planted.size(), 3U) << ::testing::PrintToString(planted);
-    // A plan saved is answered with the dates of the plans' own document.
-    const std::set<std::string> datedByPlans = {"travel_plan.json"};
     long documents = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KOZ_FIXTURES_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".json" || name == "routes.json" || datedByPlans.contains(name)) continue;
+        if (entry.path().extension() != ".json" || name == "routes.json") continue;
         std::ifstream in(entry.path());
         const Json document = Json::parse(in, nullptr, false);
         ASSERT_FALSE(document.is_discarded()) << name;
@@ -645,6 +647,101 @@ TEST_F(WorldCatalogueTest, EverySuggestionFindsOffersAndEachOfferFoundMatchesEve
         }
     }
     for (const auto& fault : world.faults) ADD_FAILURE() << fault;
+}
+
+// The bundled world as the fixture traveller asks it, at the server's time `now`.
+class TravellerCatalogue {
+public:
+    explicit TravellerCatalogue(double now) : now_(now) { EXPECT_TRUE(state_.load(KOZ_FIXTURES_DIR, error_)) << error_; }
+    Json data(const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {}) {
+        const FixtureReply reply = askFixture(state_, "GET", path, std::move(fields), "fixture-traveller-token", now_);
+        EXPECT_EQ(reply.status, 200) << path;
+        return reply.body.is_object() ? reply.body.value("data", Json::object()) : Json::object();
+    }
+
+private:
+    double now_;
+    FixtureState state_;
+    std::string error_;
+};
+
+TEST(WorldCatalogueTravellerTest, ABalanceEqualsItsHistory) {
+    constexpr double kAt = 1797483000.0;  // 2026-12-17T13:50:00+09:00
+    TravellerCatalogue world(kAt);
+    // The history as its rows read: amounts earned are usable from their day
+    // to their last, a use spends what ends soonest first.
+    struct Row {
+        long day;
+        long point;
+        long until;
+    };
+    std::vector<Row> rows;
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}});
+        pages = answer["pagination"].value("total_pages", 1L);
+        for (const auto& row : answer["points"])
+            rows.push_back({row["created_at"].get<long>(), row["point"].get<long>(),
+                            row.contains("end_date") ? row["end_date"].get<long>() : std::numeric_limits<long>::max()});
+    }
+    ASSERT_GE(rows.size(), 3U);
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.day < b.day; });
+    std::vector<Row> lots;
+    long owed = 0;
+    for (const Row& row : rows) {
+        std::erase_if(lots, [&](const Row& lot) { return lot.until < row.day; });
+        if (row.point > 0) {
+            lots.push_back(row);
+            continue;
+        }
+        std::sort(lots.begin(), lots.end(), [](const Row& a, const Row& b) { return a.until < b.until; });
+        long spent = -row.point;
+        for (Row& lot : lots) {
+            const long taken = std::min(lot.point, spent);
+            lot.point -= taken;
+            spent -= taken;
+        }
+        owed += spent;
+    }
+    long balance = -owed;
+    for (const Row& lot : lots)
+        if (lot.until >= static_cast<long>(kAt)) balance += lot.point;
+    // Every answer that carries the traveller's account states that balance.
+    EXPECT_EQ(world.data("/v2/auth")["user"]["point"], balance);
+    nlohmann::json stored = Json::parse(std::ifstream(std::string(KOZ_FIXTURES_DIR) + "/session.json"), nullptr, false);
+    EXPECT_EQ(stored["data"]["user"]["point"], balance) << "the stored session states another balance";
+}
+
+TEST(WorldCatalogueTravellerTest, NoMessageOrNotificationLiesAheadOfThePhonesClock) {
+    // The docs' instant, a morning a year on, just after midnight, the last minute of a day.
+    for (const double now : {1797483000.0, 1829264400.0, 1803481500.0, 1798124340.0}) {
+        TravellerCatalogue world(now);
+        const long clock = static_cast<long>(now);
+        std::vector<std::pair<std::string, long>> moments;
+        const Json rooms = world.data("/v2/messenger/rooms")["rooms"];
+        for (const auto& room : rooms) {
+            const std::string id = room["id"];
+            const Json detail = world.data("/v2/messenger/rooms/" + id);
+            moments.emplace_back("room " + id + "'s last message", room["current_chatted_at"].get<long>());
+            for (const auto& message : detail["messages"])
+                moments.emplace_back("message " + textOf(message["id"]), message["created_at"].get<long>());
+            for (const auto& member : detail["room"]["members"])
+                moments.emplace_back("room " + id + "'s read mark of " + textOf(member["id"]), member.value("checked_at", 0L));
+        }
+        std::vector<std::pair<std::string, std::string>> page;
+        for (int pages = 0; pages < 20; ++pages) {
+            const Json answer = world.data("/v2/notifications", page);
+            for (const auto& notification : answer["notifications"]) {
+                moments.emplace_back("notification " + textOf(notification["id"]), notification["created_at"].get<long>());
+                page = {{"which", "before"}, {"flag_id", textOf(notification["id"])}};
+            }
+            if (answer.value("last_page", true)) break;
+        }
+        EXPECT_GT(moments.size(), 10U);
+        for (const auto& [what, at] : moments) {
+            EXPECT_LE(at, clock) << what << " lies ahead of the clock " << clock;
+            EXPECT_GT(at, 0) << what << " has no moment";
+        }
+    }
 }
 
 }  // namespace

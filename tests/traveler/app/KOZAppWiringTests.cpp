@@ -2,6 +2,8 @@
 
 #include "traveler/app/routes/WebRoutes.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/features/reviews/KOZReviewsScreens.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include "platform/json/JSON.h"
@@ -11,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/FeatureScreens.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailReplyTableViewCell.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
@@ -58,17 +61,31 @@ protected:
     void SetUp() override { wireApplication(); }
     // The launch tests count on the hooks as they were: no real home tab.
     void TearDown() override {
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
     }
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     ScopedTempHome home_;
 };
 
+// Start-up fills every slot of every feature's screens struct, so no tap
+// falls on an empty one; the host switcher is a development build's only.
+TEST_F(AppWiringTest, EverySlotOfEveryScreensStructIsFilled) {
+    for (const auto& screens : featureScreensEntries()) {
+        const auto [filled, all] = screens.filledSlots();
+#ifndef KOZ_DEVELOPER_MENU
+        if (screens.name == "KOZBaseScreens") {
+            EXPECT_EQ(filled + 1, all) << "all but the host switcher";
+            continue;
+        }
+#endif
+        EXPECT_EQ(filled, all) << screens.name;
+    }
+}
+
 // Only a development build can switch hosts.
 TEST_F(AppWiringTest, TheHostSwitcherIsRegisteredInDevelopmentBuildsOnly) {
-    const auto& factory = KOZViewController::debugChangeHostFactory();
+    const auto& factory = KOZBaseScreens::shared().makeDebugChangeHost;
 #ifdef KOZ_DEVELOPER_MENU
     ASSERT_TRUE(factory);
     auto switcher = factory();
@@ -184,7 +201,7 @@ public:
 // The review menu's partner tab is the partner review page of the answer's
 // partner reviews, holding the menu weakly.
 TEST_F(AppWiringTest, TheReviewMenusPartnerHookMakesThePartnerPage) {
-    const auto& make = KOZReviewMenuViewController::partnerPageMaker();
+    const auto& make = KOZReviewsScreens::shared().makePartnerPage;
     ASSERT_TRUE(make);
     auto menu = std::make_shared<KOZReviewMenuViewController>();
     auto reviews = makeModelList<KOZIstanbulReview, KOZIstanbulReviewProtocol>(
@@ -260,7 +277,7 @@ protected:
         navigation.reset();
         window.reset();
         settleRequestsForTesting();
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
@@ -285,7 +302,6 @@ protected:
         settleRequestsForTesting();
     }
 
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZNavigationController> navigation;

@@ -318,7 +318,7 @@ protected:
         ToastCenter::default_().cancelAll();
         KOZUserDefault::removeValue(KOZKeys::token);
         // The launch tests count on the hooks as they were: no real home tab.
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
@@ -387,7 +387,6 @@ protected:
     std::shared_ptr<UIWindow> window;
     std::unique_ptr<PagedListsServer> server;
     std::unique_ptr<PagedListDriver> list;
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 };
 

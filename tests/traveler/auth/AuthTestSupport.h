@@ -88,9 +88,9 @@ class AuthTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
+        resetApplicationStateForTesting();
         wireApplication();
         KOZAuthScreens::resetForTesting();
-        resetApplicationStateForTesting();
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         KOZWishManager::wishedOfferIDs().set({});

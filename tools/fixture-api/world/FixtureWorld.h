@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -139,7 +140,16 @@ public:
     // An offer's card as every list carries it; none for an unknown id.
     std::optional<WorldJson> offerCard(const std::string& id) const;
 
+    // The instant the run's "how long before now" moments count back from:
+    // the server's `now` at the first answer that asks, so a message keeps
+    // its time for the rest of the run. It is the run's, not a catalogue fact.
+    double momentsFrom(double now) {
+        if (!momentsFrom_) momentsFrom_ = std::floor(now);
+        return *momentsFrom_;
+    }
+
 private:
+    std::optional<double> momentsFrom_;
     WorldJson catalogue_ = WorldJson::object();
     WorldRoutes routes_;
 };

@@ -5,6 +5,9 @@
 // the account and its sessions (TravellerAccount.cpp).
 #include "tools/fixture-api/world/Traveller.h"
 
+#include <cmath>
+#include <regex>
+
 void registerTravellerRoutes(WorldRoutes& routes) {
     registerTripRoutes(routes);
     registerReviewWritingRoutes(routes);
@@ -13,3 +16,19 @@ void registerTravellerRoutes(WorldRoutes& routes) {
     registerRoomRoutes(routes);
     registerAccountRoutes(routes);
 }
+
+WorldJson travellerSignInRequired() { return travellerRefusal(401, "로그인이 필요합니다."); }
+
+std::optional<long> travellerMoment(const WorldJson& value, double anchor) {
+    if (value.is_number()) return static_cast<long>(std::floor(value.get<double>()));
+    if (!value.is_string()) return std::nullopt;
+    static const std::regex before(R"(-(?:(\d{1,5})d )?(\d{1,2}):([0-5]\d))");
+    std::smatch parts;
+    const std::string text = value.get<std::string>();
+    if (!std::regex_match(text, parts, before)) return std::nullopt;
+    const long days = parts[1].matched ? std::stol(parts[1].str()) : 0;
+    const long minutes = std::stol(parts[2].str()) * 60 + std::stol(parts[3].str());
+    return static_cast<long>(std::floor(anchor)) - days * 86400 - minutes * 60;
+}
+
+double travellerAnchor(FixtureWorld& world, double now) { return world.momentsFrom(now); }

@@ -35,6 +35,20 @@ std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::s
 
 // An error envelope with the marketplace's reason.
 WorldJson travellerRefusal(int status, const std::string& message);
+// The envelope of a route for the traveller alone, asked without the
+// traveller's token.
+WorldJson travellerSignInRequired();
+
+// When something of the traveller's inbox or rooms happened, in seconds
+// since 1970: a number is an instant a run set; a text "-H:MM" or
+// "-Nd H:MM" is that long before `anchor`, so nothing the catalogue states
+// lies ahead of the phone's clock on any day or at any hour. None for
+// anything else.
+std::optional<long> travellerMoment(const WorldJson& value, double anchor);
+// The instant the catalogue's moments count back from: the server's now when
+// the run first asked for one, so a message stays where it was while the
+// run's clock goes on, and before what the run writes after it.
+double travellerAnchor(FixtureWorld& world, double now);
 
 // The traveller's held data, each domain in its own file.
 void registerTripRoutes(WorldRoutes& routes);

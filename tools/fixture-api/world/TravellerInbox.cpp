@@ -5,6 +5,8 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -16,7 +18,7 @@ std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) 
     return offer ? offer->value("title", std::string()) : std::string();
 }
 
-WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification) {
+WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification, double anchor) {
     WorldJson card = {{"id", notification["id"]}, {"title", notification.value("title", std::string())}};
     std::string message = notification.value("message", std::string());
     if (notification.contains("reservation")) {
@@ -35,7 +37,7 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
         card["deep_link"] = "koz://coupons";
     }
     card["message"] = message;
-    card["created_at"] = notification.value("at", WorldJson());
+    card["created_at"] = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
     if (notification.contains("fresh")) card["fresh"] = notification["fresh"];
     card["unread"] = notification.value("unread", false);
     if (notification.contains("web_link")) card["web_link"] = notification["web_link"];
@@ -54,7 +56,7 @@ std::optional<WorldJson> notifications(const WorldRequest& request, FixtureWorld
     long left = 0;
     for (const WorldJson* notification : all) {
         if (before && notification->value("id", 0L) >= before) continue;
-        if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification));
+        if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification, travellerAnchor(world, request.now)));
         else ++left;
     }
     return worldEnvelope({{"last_page", left == 0}, {"notifications", std::move(listed)}});
@@ -130,36 +132,83 @@ std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorl
     return couponPage(world, {&all.front()});
 }
 
-// The points' history, newest first, three a page; what is earned and ends
-// within a week is what the screen warns of.
+constexpr long kPointsWarnedDays = 7;
+
+// What the points' history leaves: each amount earned is a lot usable to
+// its last day, a use spends the lots that end soonest first, and what a
+// lot still holds past its last day is gone. The balance is what the lots
+// hold today; what ends within the warned days is what the screen warns of.
+struct PointLedger {
+    long balance = 0;
+    long expiring = 0;
+};
+
+PointLedger pointLedger(const FixtureWorld& world) {
+    auto entries = world.select("points", [](const WorldJson&) { return true; });
+    std::stable_sort(entries.begin(), entries.end(), [](const WorldJson* a, const WorldJson* b) {
+        return a->value("day", 0L) < b->value("day", 0L);
+    });
+    struct Lot {
+        long left;
+        long until;
+    };
+    std::vector<Lot> lots;
+    long owed = 0;
+    const auto expireBefore = [&](long day) {
+        std::erase_if(lots, [&](const Lot& lot) { return lot.until < day; });
+    };
+    for (const WorldJson* entry : entries) {
+        expireBefore(entry->value("day", 0L));
+        const long amount = entry->value("point", 0L);
+        if (amount > 0) {
+            lots.push_back({amount, entry->contains("until") ? entry->value("until", 0L) : std::numeric_limits<long>::max()});
+            continue;
+        }
+        long spent = -amount;
+        std::stable_sort(lots.begin(), lots.end(), [](const Lot& a, const Lot& b) { return a.until < b.until; });
+        for (Lot& lot : lots) {
+            const long taken = std::min(lot.left, spent);
+            lot.left -= taken;
+            spent -= taken;
+        }
+        owed += spent;
+        std::erase_if(lots, [](const Lot& lot) { return lot.left == 0; });
+    }
+    expireBefore(0);
+    PointLedger ledger;
+    for (const Lot& lot : lots) {
+        ledger.balance += lot.left;
+        if (lot.until <= kPointsWarnedDays) ledger.expiring += lot.left;
+    }
+    ledger.balance -= owed;
+    return ledger;
+}
+
+// The points' history, newest first, three a page.
 std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world) {
-    constexpr long kWarnedDays = 7;
     auto all = world.select("points", [](const WorldJson&) { return true; });
     std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
         return a->value("day", 0L) > b->value("day", 0L);
     });
     std::vector<WorldJson> rows;
-    long expiring = 0;
     for (const WorldJson* entry : all) {
         const std::string day = std::to_string(entry->value("day", 0L));
         WorldJson row = {{"id", (*entry)["id"]}, {"user_id", 5001}, {"template_type", entry->value("kind", std::string())},
                          {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
                          {"created_at", "{{instant:" + day + " 12:00}}"}};
         if (entry->contains("until")) {
-            const long until = entry->value("until", 0L);
             row["start_date"] = row["created_at"];
-            row["end_date"] = "{{instant:" + std::to_string(until) + " 23:59}}";
-            if (until >= 0 && until <= kWarnedDays) expiring += entry->value("point", 0L);
+            row["end_date"] = "{{instant:" + std::to_string(entry->value("until", 0L)) + " 23:59}}";
         }
         rows.push_back(std::move(row));
     }
     WorldPage page = worldPageOf(rows, request, 3);
-    return worldEnvelope({{"expirable_point", expiring}, {"expiry_in_days", kWarnedDays},
+    return worldEnvelope({{"expirable_point", pointLedger(world).expiring}, {"expiry_in_days", kPointsWarnedDays},
                           {"points", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
 }
 
 // The profile's counts are the lists': coupons usable, trips waiting for
-// their review.
+// their review, and the points balance is the history's.
 void sessionCounts(WorldJson& body, const FixtureWorld& world) {
     if (!body.contains("data") || !body["data"].is_object() || !body["data"].contains("user") ||
         !body["data"]["user"].is_object())
@@ -169,6 +218,7 @@ void sessionCounts(WorldJson& body, const FixtureWorld& world) {
         waiting += reservationReview(world, *trip) == nullptr;
     body["data"]["user"]["active_coupon_code_count"] = static_cast<long>(couponsListed(world, true).size());
     body["data"]["user"]["waiting_reviews_count"] = waiting;
+    body["data"]["user"]["point"] = pointLedger(world).balance;
 }
 
 }  // namespace

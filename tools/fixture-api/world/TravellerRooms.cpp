@@ -5,6 +5,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -24,15 +25,41 @@ std::string memberOf(const WorldJson& room, const WorldJson& message) {
                                                                  : worldText(room.value("guide", WorldJson()));
 }
 
-WorldJson renderMessage(const WorldJson& room, const WorldJson& message) {
+// When a message was written; 0 for a moment the catalogue does not state.
+long writtenAt(const WorldJson& message, double anchor) { return travellerMoment(message.value("at", WorldJson()), anchor).value_or(0); }
+
+// The latest message of `from` ("guide", "traveller"); 0 when it wrote none.
+long lastWrittenBy(const WorldJson& room, const std::string& from, double anchor) {
+    long last = 0;
+    for (const auto& message : room.value("messages", WorldJson::array()))
+        if (message.value("from", std::string()) == from) last = std::max(last, writtenAt(message, anchor));
+    return last;
+}
+
+// Up to when the guide has read the room: what it states, and at least up
+// to the guide's own last message. The traveller's messages since then are
+// unread until the guide's read mark comes.
+long guideReadAt(const WorldJson& room, double anchor) {
+    const long stated = travellerMoment(room.value("guideRead", WorldJson()), anchor).value_or(0);
+    return std::max(stated, lastWrittenBy(room, "guide", anchor));
+}
+
+// Up to when the traveller has read the room: opening it or writing in it
+// reads it whole.
+long travellerReadAt(const WorldJson& room, double anchor) {
+    const long stated = travellerMoment(room.value("read", WorldJson()), anchor).value_or(0);
+    return std::max(stated, lastWrittenBy(room, "traveller", anchor));
+}
+
+WorldJson renderMessage(const WorldJson& room, const WorldJson& message, double anchor) {
     return {{"id", message.value("id", std::string())}, {"room_id", room.value("id", std::string())},
             {"member_id", memberOf(room, message)}, {"content_type", "talk"},
-            {"created_at", message.value("at", WorldJson())}, {"content", message.value("text", std::string())}};
+            {"created_at", writtenAt(message, anchor)}, {"content", message.value("text", std::string())}};
 }
 
 // A room as the list and the chat head it; `room` without messages is a
 // room not yet persisted (a guide asked about for the first time).
-WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room) {
+WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double anchor) {
     const WorldJson* guide = world.find("guides", "id", worldText(room.value("guide", WorldJson())));
     const WorldJson messages = room.value("messages", WorldJson::array());
     const bool persisted = !messages.empty();
@@ -46,13 +73,13 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room) {
     WorldJson card = {{"id", room.value("id", std::string())}, {"persisted", persisted}, {"guide_id", room.value("guide", WorldJson())}};
     if (persisted) {
         const WorldJson& last = messages.back();
-        card["current_chatted_at"] = last.value("at", WorldJson());
+        card["current_chatted_at"] = writtenAt(last, anchor);
         card["current_chatted_message"] = last.value("text", std::string());
-        traveller["checked_at"] = room.value("read", last.value("at", WorldJson()));
+        const long read = travellerReadAt(room, anchor);
+        traveller["checked_at"] = read;
         // What the guide wrote since the traveller last read the room.
-        traveller["has_new_message"] = last.value("from", std::string()) != "traveller" && room.value("unread", true) &&
-                                       room.value("read", WorldJson()) != last.value("at", WorldJson());
-        other["checked_at"] = last.value("at", WorldJson());
+        traveller["has_new_message"] = lastWrittenBy(room, "guide", anchor) > read;
+        other["checked_at"] = guideReadAt(room, anchor);
     }
     for (const auto& trip : room.value("trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip));
@@ -63,31 +90,32 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room) {
 }
 
 // The room, its messages newest first and the trips booked with its guide.
-WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room) {
+WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, double anchor) {
     WorldJson messages = WorldJson::array(), trips = WorldJson::array();
-    for (const auto& message : room.value("messages", WorldJson::array())) messages.insert(messages.begin(), renderMessage(room, message));
+    for (const auto& message : room.value("messages", WorldJson::array()))
+        messages.insert(messages.begin(), renderMessage(room, message, anchor));
     for (const auto& trip : room.value("trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip))) {
             const WorldJson card = renderTripCard(world, *reservation);
             trips.push_back({{"id", card["id"]}, {"user_id", 5001}, {"status", card["status"]},
                              {"traveler_status_helper", card["traveler_status_helper"]}});
         }
-    return {{"room", renderRoom(world, room)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
+    return {{"room", renderRoom(world, room, anchor)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
 }
 
-std::optional<WorldJson> rooms(const WorldRequest&, FixtureWorld& world) {
+std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world) {
     auto listed = world.select("rooms", [](const WorldJson& room) { return !room.value("messages", WorldJson::array()).empty(); });
     WorldJson cards = WorldJson::array();
     // The catalogue lists the rooms as their chats last moved, latest first; a
     // room written in moves to the front.
-    for (const WorldJson* room : listed) cards.push_back(renderRoom(world, *room));
+    for (const WorldJson* room : listed) cards.push_back(renderRoom(world, *room, travellerAnchor(world, request.now)));
     return worldEnvelope({{"rooms", std::move(cards)}});
 }
 
 std::optional<WorldJson> room(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* found = roomOf(world, request.segments.at(0));
     if (!found || found->value("messages", WorldJson::array()).empty()) return std::nullopt;
-    return worldEnvelope(renderRoomDetail(world, *found));
+    return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
 }
 
 // The room with a guide, or a room not yet persisted for a guide written to
@@ -95,8 +123,9 @@ std::optional<WorldJson> room(const WorldRequest& request, FixtureWorld& world) 
 std::optional<WorldJson> inspectRoom(const WorldRequest& request, FixtureWorld& world) {
     const std::string guide = request.field("guide_id").value_or("");
     if (!world.find("guides", "id", guide)) return std::nullopt;
-    if (const WorldJson* found = world.find("rooms", "guide", guide)) return worldEnvelope(renderRoomDetail(world, *found));
-    return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}));
+    if (const WorldJson* found = world.find("rooms", "guide", guide))
+        return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
+    return worldEnvelope(renderRoomDetail(world, {{"id", ""}, {"guide", std::stol(guide)}}, travellerAnchor(world, request.now)));
 }
 
 WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double now) {
@@ -104,8 +133,8 @@ WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string
     for (const auto& other : world.catalogue().value("rooms", WorldJson::array()))
         for (const auto& message : other.value("messages", WorldJson::array()))
             serial = std::max(serial, std::strtol(message.value("id", std::string("0")).c_str(), nullptr, 10) + 1);
-    room["messages"].push_back({{"id", std::to_string(serial)}, {"from", "traveller"}, {"at", now}, {"text", text}});
-    room["read"] = now;
+    room["messages"].push_back({{"id", std::to_string(serial)}, {"from", "traveller"},
+                                {"at", static_cast<long>(std::floor(now))}, {"text", text}});
     // The room written in leads the list.
     auto& all = world.mutableCatalogue()["rooms"];
     const std::string id = room.value("id", std::string());
@@ -135,7 +164,7 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
         found = &world.mutableCatalogue()["rooms"].back();
     }
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope(renderRoomDetail(world, written));
+    return worldEnvelope(renderRoomDetail(world, written, travellerAnchor(world, request.now)));
 }
 
 std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& world) {
@@ -144,7 +173,7 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope({{"message", renderMessage(written, written["messages"].back())}});
+    return worldEnvelope({{"message", renderMessage(written, written["messages"].back(), travellerAnchor(world, request.now))}});
 }
 
 // Older messages than the chat shows: the chat's load already holds them all.
@@ -153,10 +182,12 @@ std::optional<WorldJson> olderMessages(const WorldRequest& request, FixtureWorld
     return worldEnvelope({{"messages", WorldJson::array()}});
 }
 
+// The traveller opens the room: what the guide wrote is read. The
+// traveller's own messages wait for the guide's read mark.
 std::optional<WorldJson> checkRoom(const WorldRequest& request, FixtureWorld& world) {
     WorldJson* found = roomOf(world, request.segments.at(0));
     if (!found) return std::nullopt;
-    (*found)["unread"] = false;
+    (*found)["read"] = static_cast<long>(std::floor(request.now));
     return worldEnvelope(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -28,9 +29,9 @@ constexpr TripStatus kTripStatuses[] = {
     {"cancel", "취소 완료", "여행이 취소되었습니다", "", ""},
 };
 
-// A status the traveller may still cancel outright; a confirmed trip asks
-// its guide instead.
-bool cancelsOutright(const std::string& status) {
+// A status the guide has not confirmed yet: the traveller may still cancel
+// it outright.
+bool awaitsConfirmation(const std::string& status) {
     return status == "wait_payment" || status == "wait_confirm" || status == "wait_invoice" || status == "temp";
 }
 
@@ -76,14 +77,33 @@ WorldJson statusHelper(const WorldJson& reservation) {
     return {{"status_name", ""}};
 }
 
-WorldJson cancelInfo(const WorldJson& reservation) {
+// How many days before a trip its category's cancel policy refunds it in
+// full ("여행 3일 전까지 전액 환불" is 3); 0 for a policy that refunds up to
+// the day of use ("사용 전까지 전액 환불").
+long refundDaysOf(const FixtureWorld& world, const WorldJson* offer) {
+    const WorldJson* category = offer ? worldCategory(world, offer->value("category", std::string())) : nullptr;
+    const std::string policy = category ? category->value("cancel_policy", std::string()) : std::string();
+    const auto days = policy.find("일 전");
+    if (days == std::string::npos) return 0;
+    auto digits = days;
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(policy[digits - 1]))) --digits;
+    return digits == days ? 0 : std::stol(policy.substr(digits, days - digits));
+}
+
+// What the traveller may do about a trip ahead: cancel outright what the
+// guide has not confirmed, and ask the guide to cancel a confirmed trip
+// while its category's policy still refunds it. A trip already asked about,
+// under way, behind, or of a kind refused every cancellation allows
+// neither.
+WorldJson cancelInfo(const FixtureWorld& world, const WorldJson& reservation) {
     const std::string status = reservation.value("status", std::string());
-    const bool refusesAll = reservation.value("cancel", std::string()) == "never";
     const bool requested = reservation.value("cancel_requested", false);
+    const bool open = reservation.value("cancel", std::string()) != "never" && !requested && tripBegin(reservation) > 0;
+    const bool refunded = tripBegin(reservation) >= refundDaysOf(world, reservationOffer(world, reservation));
     return {{"canceled", status == "cancel"},
             {"cancel_requested", requested},
-            {"allow_traveler_cancel", !refusesAll && cancelsOutright(status)},
-            {"allow_traveler_cancel_request", !refusesAll && status == "confirm" && !requested}};
+            {"allow_traveler_cancel", open && awaitsConfirmation(status)},
+            {"allow_traveler_cancel_request", open && status == "confirm" && refunded}};
 }
 
 WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
@@ -174,25 +194,31 @@ std::optional<WorldJson> cancelledTrips(const WorldRequest& request, FixtureWorl
     return worldEnvelope({{"reservations", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
 }
 
-// A cancellation: outright for what still waits, by request (which the
-// marketplace grants at once) for a confirmed trip; anything else is refused
-// with the reason. Either way the trip is cancelled on every list.
+// A cancellation: outright for what the guide has not confirmed, which then
+// leaves every list of trips ahead for the cancelled; a request for a
+// confirmed trip, which keeps it where it is with the request pending until
+// the marketplace answers it. Anything else is refused with the reason.
 std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& world, bool asked) {
     WorldJson* reservation = travellerReservation(world, request.segments.at(0));
     if (!reservation) return std::nullopt;
-    const WorldJson info = cancelInfo(*reservation);
-    if (tripBegin(*reservation) <= 0 && reservation->value("status", std::string()) != "cancel")
-        return travellerRefusal(422, "이미 시작된 여행은 취소할 수 없습니다.");
-    if (asked ? !info["allow_traveler_cancel_request"].get<bool>() : !info["allow_traveler_cancel"].get<bool>()) {
-        if (info["canceled"].get<bool>()) return travellerRefusal(422, "이미 취소된 예약입니다.");
-        if (!asked && info["allow_traveler_cancel_request"].get<bool>())
-            return travellerRefusal(422, "확정된 예약은 가이드에게 취소를 요청해주세요.");
-        return travellerRefusal(422, "이 예약은 취소할 수 없습니다. 고객센터로 문의해주세요.");
+    const WorldJson info = cancelInfo(world, *reservation);
+    if (info["allow_traveler_cancel"].get<bool>() && !asked) {
+        (*reservation)["status"] = "cancel";
+        (*reservation)["reason"] = "여행자 요청으로 취소되었습니다.";
+        return worldEnvelope(renderTripDetail(world, *reservation));
     }
-    (*reservation)["status"] = "cancel";
-    (*reservation)["reason"] = asked ? "여행자의 요청으로 취소되었습니다." : "여행자 요청으로 취소되었습니다.";
-    if (asked) (*reservation)["cancel_requested"] = true;
-    return worldEnvelope(renderTripDetail(world, *reservation));
+    if (info["allow_traveler_cancel_request"].get<bool>() && asked) {
+        (*reservation)["cancel_requested"] = true;
+        return worldEnvelope(renderTripDetail(world, *reservation));
+    }
+    if (info["canceled"].get<bool>()) return travellerRefusal(422, "이미 취소된 예약입니다.");
+    if (info["cancel_requested"].get<bool>()) return travellerRefusal(422, "이미 취소를 요청한 예약입니다.");
+    if (tripBegin(*reservation) <= 0) return travellerRefusal(422, "이미 시작된 여행은 취소할 수 없습니다.");
+    if (info["allow_traveler_cancel_request"].get<bool>())
+        return travellerRefusal(422, "확정된 예약은 가이드에게 취소를 요청해주세요.");
+    if (info["allow_traveler_cancel"].get<bool>())
+        return travellerRefusal(422, "확정 전인 예약은 바로 취소할 수 있습니다.");
+    return travellerRefusal(422, "이 예약은 취소할 수 없습니다. 고객센터로 문의해주세요.");
 }
 
 }  // namespace
@@ -244,7 +270,11 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
         WorldJson brief = renderOfferCard(world, *offer);
         WorldJson shown = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
                            {"photos", brief["photos"]}};
-        if (auto guide = tripGuide(world, offer); !guide.is_null()) shown["guide"] = std::move(guide);
+        if (auto guide = tripGuide(world, offer); !guide.is_null()) {
+            // Whom the trip's 문의하기 writes to.
+            shown["guide_id"] = guide["id"];
+            shown["guide"] = std::move(guide);
+        }
         card["offer"] = std::move(shown);
     }
     card["traveler_status_helper"] = statusHelper(reservation);
@@ -297,7 +327,8 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
     if (reservation.contains("point"))
         page["user_point"] = {{"id", 81}, {"user_id", 5001}, {"reservation_id", reservation["id"]},
                               {"point", reservation.value("point", 0L)}, {"title", "적립금 사용"}};
-    page["cancel_info"] = cancelInfo(reservation);
+    page["cancel_requested"] = reservation.value("cancel_requested", false);
+    page["cancel_info"] = cancelInfo(world, reservation);
     return page;
 }
 

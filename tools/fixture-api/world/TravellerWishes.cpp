@@ -1,11 +1,13 @@
 // The traveller's wishes (world/travellerWishes.json): the offers wished,
-// and the cities the wish list groups them by, with the travel dates wished
-// for each. A city's group holds the wished offers of that city, so a wish
-// made or a city deleted changes the groups, the city's page, the counts and
-// every offer list's hearts at once.
+// the cities the wish list groups them by, and the traveller's travel dates
+// for a city (a plan). A city's group holds the wished offers of that city,
+// so a wish made or a city deleted changes the groups, the counts and every
+// offer list's hearts at once; a city's plan is what its page and its
+// wish-list group show, whichever of the two set it.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -37,11 +39,17 @@ WorldJson wishedIDs(const FixtureWorld& world) {
     return ids;
 }
 
-// A wished day: an offset from today as the catalogue states it, or the day
-// a run set.
-WorldJson wishedDay(const WorldJson& wished, const char* member) {
-    const WorldJson& value = wished[member];
+// A planned day: an offset from today as the catalogue states it, or the
+// day a run set.
+WorldJson plannedDay(const WorldJson& plan, const char* member) {
+    const WorldJson& value = plan[member];
     return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
+}
+
+// The traveller's plan for a city (by key); none when it has none.
+const WorldJson* planOf(const FixtureWorld& world, const std::string& city) {
+    const WorldJson* plan = world.find("plans", "city", city);
+    return plan && plan->contains("begin") && plan->contains("end") ? plan : nullptr;
 }
 
 // A wished city as the wish list and its page head it.
@@ -49,9 +57,9 @@ WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     const WorldJson* city = worldCity(world, wished.value("city", std::string()));
     WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
                        {"wishlists_count", static_cast<long>(wishesIn(world, wished.value("city", std::string())).size())}};
-    if (wished.contains("begin") && wished.contains("end"))
-        group["wished_travel_date"] = {{"travel_begin_at", wishedDay(wished, "begin")},
-                                       {"travel_end_at", wishedDay(wished, "end")}};
+    if (const WorldJson* plan = planOf(world, wished.value("city", std::string())))
+        group["wished_travel_date"] = {{"travel_begin_at", plannedDay(*plan, "begin")},
+                                       {"travel_end_at", plannedDay(*plan, "end")}};
     group["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/city_" + wished.value("city", std::string()) +
                                                "_m.png"}}}};
     return group;
@@ -118,6 +126,16 @@ std::optional<WorldJson> changeWishes(const WorldRequest& request, FixtureWorld&
                           {"paging", {{"current_page", 1}, {"total_pages", 1}}}});
 }
 
+// Sets (or, with no `begin`, drops) the traveller's plan for a city.
+void setPlan(FixtureWorld& world, const std::string& city, std::optional<std::string> begin, std::optional<std::string> end) {
+    auto& catalogue = world.mutableCatalogue();
+    WorldJson plans = WorldJson::array();
+    for (auto& plan : catalogue.value("plans", WorldJson::array()))
+        if (plan.value("city", std::string()) != city) plans.push_back(std::move(plan));
+    if (begin && end) plans.push_back({{"city", city}, {"begin", *begin}, {"end", *end}});
+    catalogue["plans"] = std::move(plans);
+}
+
 // A wished city deleted takes its wishes with it.
 std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* wished = wishedCity(world, request.segments.at(0));
@@ -131,28 +149,45 @@ std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWo
         if (entry.value("city", std::string()) != city) cities.push_back(std::move(entry));
     catalogue["wishes"] = std::move(wishes);
     catalogue["wishedCities"] = std::move(cities);
+    // The city's travel dates were the wish list's to show; they go with it.
+    setPlan(world, city, std::nullopt, std::nullopt);
     return worldEnvelope(WorldJson::object());
 }
 
-// The dates wished for a city, as the traveller sets them (real days).
-std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
-    const WorldJson* found = wishedCity(world, request.segments.at(0));
-    if (!found) return std::nullopt;
-    WorldJson* wished = nullptr;
-    for (auto& entry : world.mutableCatalogue()["wishedCities"])
-        if (entry.value("city", std::string()) == found->value("city", std::string())) wished = &entry;
-    if (!wished) return std::nullopt;
-    const auto begin = request.field("travel_begin_at"), end = request.field("travel_end_at");
-    if (set && (!begin || !end || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
-    wished->erase("begin");
-    wished->erase("end");
-    if (set) {
-        (*wished)["begin"] = *begin;
-        (*wished)["end"] = *end;
-    }
-    WorldJson data = {{"id", wished->value("id", 0L)}};
+// A day a traveller chose, as the calendars send it ("2027-01-20").
+bool isDay(const std::optional<std::string>& text) {
+    static const std::regex day(R"(\d{4}-\d{2}-\d{2})");
+    return text && std::regex_match(*text, day);
+}
+
+// Saves a city's plan from the days a screen sent (or, for a delete,
+// drops it) and answers with what it saved, as the travel-date answer.
+std::optional<WorldJson> savePlan(FixtureWorld& world, const std::string& city, WorldJson id, bool set,
+                                  const std::optional<std::string>& begin, const std::optional<std::string>& end) {
+    if (set && (!isDay(begin) || !isDay(end) || *end < *begin)) return travellerRefusal(422, "여행 일정을 다시 선택해주세요.");
+    setPlan(world, city, set ? begin : std::nullopt, end);
+    WorldJson data = {{"id", id}};
     if (set) data.update({{"travel_begin_at", *begin}, {"travel_end_at", *end}});
     return worldEnvelope(std::move(data));
+}
+
+// The travel dates of a wished city (its wish list's id), as the wish list
+// sets them.
+std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
+    const WorldJson* wished = wishedCity(world, request.segments.at(0));
+    if (!wished) return std::nullopt;
+    return savePlan(world, wished->value("city", std::string()), wished->value("id", WorldJson(0)), set,
+                    request.field("travel_begin_at"), request.field("travel_end_at"));
+}
+
+// The traveller's plan for a city (by the city's id), as the city's page
+// sets it; the page and the city's wish-list group show it from then on.
+std::optional<WorldJson> cityPlan(const WorldRequest& request, FixtureWorld& world, bool set) {
+    const WorldJson* city = world.find("cities", "id", request.segments.at(0));
+    if (!city) return std::nullopt;
+    const auto begin = request.field("start_date");
+    return savePlan(world, city->value("key_name", std::string()), (*city)["id"], set, begin,
+                    request.field("end_date").has_value() ? request.field("end_date") : begin);
 }
 
 }  // namespace
@@ -160,10 +195,11 @@ std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& 
 void registerWishRoutes(WorldRoutes& routes) {
     const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
     const WorldRouteTerms wishing{.guard = WorldGuard::traveller, .changes = {"wishes", "wishedCities"}};
-    const WorldRouteTerms dating{.guard = WorldGuard::traveller, .changes = {"wishedCities"}};
+    const WorldRouteTerms dating{.guard = WorldGuard::traveller, .changes = {"plans"}};
     routes.add("GET /v2/wishlists/cities", wishedCities, traveller);
     routes.add("GET /v2/wishlists/cities/*", wishedCityPage, traveller);
-    routes.add("DELETE /v2/wishlists/cities/*", deleteWishedCity, wishing);
+    routes.add("DELETE /v2/wishlists/cities/*", deleteWishedCity,
+               {.guard = WorldGuard::traveller, .changes = {"wishes", "wishedCities", "plans"}});
     routes.add("GET /v2/wishlists", wishedOffers, traveller);
     routes.add("POST /v2/wishlists",
                [](const WorldRequest& request, FixtureWorld& world) { return changeWishes(request, world, true); }, wishing);
@@ -173,6 +209,10 @@ void registerWishRoutes(WorldRoutes& routes) {
                [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, true); }, dating);
     routes.add("DELETE /v2/wished_travel_dates/*",
                [](const WorldRequest& request, FixtureWorld& world) { return wishedDates(request, world, false); }, dating);
+    routes.add("PUT /v2/traveler/plans/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return cityPlan(request, world, true); }, dating);
+    routes.add("DELETE /v2/traveler/plans/*",
+               [](const WorldRequest& request, FixtureWorld& world) { return cityPlan(request, world, false); }, dating);
 }
 
 WorldInsert travellerWishedOffers(std::string member) {
@@ -180,7 +220,7 @@ WorldInsert travellerWishedOffers(std::string member) {
 }
 
 std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city) {
-    const WorldJson* wished = world.find("wishedCities", "city", city);
-    if (!wished || !wished->contains("begin") || !wished->contains("end")) return std::nullopt;
-    return WorldJson{{"start_date", wishedDay(*wished, "begin")}, {"end_date", wishedDay(*wished, "end")}};
+    const WorldJson* plan = planOf(world, city);
+    if (!plan) return std::nullopt;
+    return WorldJson{{"start_date", plannedDay(*plan, "begin")}, {"end_date", plannedDay(*plan, "end")}};
 }

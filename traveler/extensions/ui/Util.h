@@ -39,7 +39,8 @@ public:
     // Paging containers live in a kit above this area, so start-up installs
     // how to tell one and read its page: none when `screen` is no container,
     // else its current page (null when it shows none). Unset, no screen is a
-    // container.
+    // container. It is a question the lookup asks of a kit, not a screen
+    // anything opens, so it is this helper's own slot, not a screens struct.
     using PagingContainerPage = std::function<std::optional<std::shared_ptr<UIViewController>>(
         const std::shared_ptr<UIViewController>& screen)>;
     static PagingContainerPage& pagingContainerPage();

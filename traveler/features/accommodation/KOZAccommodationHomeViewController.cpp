@@ -62,12 +62,6 @@ void presentPartnerPage(const std::string& address, std::string title) {
 
 }  // namespace
 
-KOZAccommodationHomeViewController::PeopleRoomSheetFactory&
-KOZAccommodationHomeViewController::peopleRoomSheetFactory() {
-    static PeopleRoomSheetFactory factory;
-    return factory;
-}
-
 KOZAccommodationHomeViewController::KOZAccommodationHomeViewController()
     : KOZCoverViewController(std::string("KOZAccommodationHomeViewController")) {}
 

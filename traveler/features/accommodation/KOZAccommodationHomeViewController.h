@@ -32,7 +32,7 @@ class UIButton;
 // search (from "Main_v2"), whose choice is kept among the three recent
 // destinations and becomes the header's; dates open the offer lists'
 // calendar sheet (the application's date sheet, KOZDateSheetPurpose::hotelStay);
-// people open the people-and-room sheet (peopleRoomSheetFactory()); the region button opens the
+// people open the people-and-room sheet (KOZAccommodationScreens::makePeopleRoomSheet); the region button opens the
 // region picker, whose choice opens that place's guesthouse list 0.5 s
 // later. Hotel rows and the header's search open the partner's pages in the
 // in-app web view, only for http and https addresses. Posts the tab's screen
@@ -46,13 +46,6 @@ class KOZAccommodationHomeViewController : public KOZCoverViewController,
 public:
     using DateRange = Parameters::OfferList::DateRange;
     using DateHandler = KOZDateSheetHandler;
-    // Makes the people-and-room sheet starting at the three counts; the
-    // sheet calls the handler with the confirmed adults, children and rooms.
-    using PeopleRoomHandler = std::function<void(std::int64_t, std::int64_t, std::int64_t)>;
-    using PeopleRoomSheetFactory = std::function<std::shared_ptr<UIViewController>(
-        std::int64_t adults, std::int64_t children, std::int64_t rooms, PeopleRoomHandler handler)>;
-    static PeopleRoomSheetFactory& peopleRoomSheetFactory();
-
     static constexpr CGFloat headerHeight = 388;
     static constexpr CGFloat navigationOffset = -399;
     static constexpr int recentlySearchQueriesLimit = 3;

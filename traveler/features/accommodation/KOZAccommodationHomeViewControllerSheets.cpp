@@ -13,6 +13,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
+#include "traveler/features/accommodation/KOZAccommodationScreens.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 #include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
@@ -80,7 +81,7 @@ void KOZAccommodationHomeViewController::showReservationLodgeCalendarView() {
 }
 
 void KOZAccommodationHomeViewController::showSelectAccommodationPeopleRoomCountView() {
-    const auto& factory = peopleRoomSheetFactory();
+    const auto& factory = KOZAccommodationScreens::shared().makePeopleRoomSheet;
     auto model = headerView ? headerView->viewModel : nullptr;
     if (!factory || !model) return;
     auto sheet = factory(model->adultReservationCount, model->childReservationCount, model->roomReservationCount,

@@ -10,6 +10,7 @@
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
 #include "traveler/features/account/signup/KOZSignUpConfirmCell.h"
 #include "traveler/features/account/signup/KOZSignUpInputCell.h"
 #include "traveler/features/account/signup/KOZSignUpTermsCell.h"
@@ -42,11 +43,6 @@ std::function<void()> presentTermsPage(TermType term) {
 }
 
 }  // namespace
-
-KOZSignUpViewModel::PresentSignupSNS& KOZSignUpViewModel::presentSignupSNS() {
-    static PresentSignupSNS present;
-    return present;
-}
 
 void KOZSignUpViewModel::setupTableViewSection(const std::shared_ptr<UITableView>& tableView) {
     if (!tableView) return;
@@ -292,7 +288,7 @@ void finishSignUpSocialLogin(const std::weak_ptr<KOZSignUpViewModel>& weak, Sign
         if (auto screen = self->delegate.lock()) screen->stopIndicator();
     }
     if (const auto* success = std::get_if<KOZSNSLoginSuccess>(&result)) {
-        if (auto present = KOZSignUpViewModel::presentSignupSNS()) {
+        if (const auto& present = KOZProfileScreens::shared().presentSignupSNS) {
             present(channel, success->name, success->email, success->accessToken);
         }
         return;

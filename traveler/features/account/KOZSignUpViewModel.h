@@ -143,12 +143,8 @@ public:
     virtual void requestSignUp();
     virtual KOZSignUpValidity isValid();
 
-    // Opens a new sign-up screen for an outside account that has just been
-    // authorised; the application installs the router's presentation. Empty:
-    // nothing opens.
-    using PresentSignupSNS = std::function<void(SignUpType signupType, std::optional<std::string> name,
-                                                std::optional<std::string> email, std::string token)>;
-    static PresentSignupSNS& presentSignupSNS();
+    // A social sign-up opens its own sign-up screen through
+    // KOZProfileScreens::presentSignupSNS.
 
 private:
     std::shared_ptr<KOZSignUpTermsModel> termsModel() const;

@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
+#include "traveler/features/guide/KOZGuideScreens.h"
 #include "traveler/features/guide/KOZPartnerDetailBackgroundView.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
@@ -41,11 +42,6 @@ KOZPartnerDetailViewController::KOZPartnerDetailViewController()
 
 KOZPartnerDetailViewController::~KOZPartnerDetailViewController() {
     if (popObserver_) NotificationCenter::defaultCenter().removeObserver(*popObserver_);
-}
-
-KOZPartnerDetailViewController::ReviewListMaker& KOZPartnerDetailViewController::reviewListMaker() {
-    static ReviewListMaker maker;
-    return maker;
 }
 
 std::weak_ptr<KOZPartnerDetailViewController> KOZPartnerDetailViewController::weakPage() {
@@ -213,7 +209,7 @@ void KOZPartnerDetailViewController::didSelectRowAt(UITableView& table, const In
     if (indexPath.section != static_cast<int>(KOZPartnerDetailViewModel::Section::more)) return;
     auto guide = viewModel->guide();
     auto navigation = navigationController();
-    const auto& make = reviewListMaker();
+    const auto& make = KOZGuideScreens::shared().makeReviewList;
     if (!guide || !navigation || !make) return;
     auto list = make(guide->ID(), guide->reviewsCount());
     if (!list) return;

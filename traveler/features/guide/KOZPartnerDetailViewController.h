@@ -39,11 +39,6 @@ public:
     bool isLayoutBackgroundView = false;
     const std::shared_ptr<KOZPartnerDetailViewModel> viewModel = std::make_shared<KOZPartnerDetailViewModel>();
 
-    // The full review list of a guide (its id and review count), which lives
-    // in another feature; the application sets the maker at start.
-    using ReviewListMaker = std::function<std::shared_ptr<UIViewController>(std::int64_t guideID, std::int64_t reviewsCount)>;
-    static ReviewListMaker& reviewListMaker();
-
     static constexpr CGFloat tableTopInset = 200;
     static constexpr CGFloat pullToCloseOffset = -280;
 

@@ -28,6 +28,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/messaging/KOZMessagingScreens.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoom.h"
@@ -73,12 +74,6 @@ void KOZMessageDetailViewController::registerStoryboard() {
                                     return std::static_pointer_cast<UIViewController>(
                                         std::make_shared<KOZMessageDetailViewController>());
                                 });
-}
-
-std::function<std::shared_ptr<UIViewController>(std::int64_t)>&
-KOZMessageDetailViewController::reservationDetailFactory() {
-    static std::function<std::shared_ptr<UIViewController>(std::int64_t)> factory;
-    return factory;
 }
 
 // --- inputs
@@ -458,7 +453,7 @@ void KOZMessageDetailViewController::resumeAfterCover() {
 void KOZMessageDetailViewController::informationButtonAction() {
     if (!reservations_) return;
     if (reservations_->size() == 1) {
-        auto& factory = reservationDetailFactory();
+        auto& factory = KOZMessagingScreens::shared().makeReservationDetail;
         auto detail = factory ? factory(reservations_->front()->ID()) : nullptr;
         if (!detail) return;
         present(std::make_shared<KOZNavigationController>(detail), true);

@@ -107,10 +107,6 @@ public:
     // Registers the scene "KOZMessageDetailViewController" of the storyboard
     // "Ask"; the application calls it at start.
     static void registerStoryboard();
-    // What the banner opens for one reservation: the reservation detail with
-    // its `reservationID` set. The application registers the real screen;
-    // the default makes none, and the tap then does nothing.
-    static std::function<std::shared_ptr<UIViewController>(std::int64_t reservationID)>& reservationDetailFactory();
 
     // --- outlets, bound when the view loads
     std::weak_ptr<UIView> reservationInformationView;

@@ -19,6 +19,7 @@
 #include "traveler/features/offer_list/KOZFloatingFilterView.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewModel.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
@@ -47,16 +48,6 @@ using ContainerGet = Parameters::OfferList::GetParameterType;
 using ContainerClear = Parameters::OfferList::ClearParameterType;
 using ContainerUpdate = Parameters::OfferList::UpdateParameterType;
 using ContainerDateRange = Parameters::OfferList::DateRange;
-
-KOZOfferListContainerViewController::FilterScreenFactory& containerFilterFactory() {
-    static KOZOfferListContainerViewController::FilterScreenFactory factory;
-    return factory;
-}
-
-KOZOfferListContainerViewController::AccommodationPageFactory& containerAccommodationFactory() {
-    static KOZOfferListContainerViewController::AccommodationPageFactory factory;
-    return factory;
-}
 
 std::optional<std::string> containerKeyName(const std::shared_ptr<KOZCountry>& country) {
     return country ? std::optional<std::string>(country->keyName()) : std::nullopt;
@@ -87,14 +78,6 @@ std::shared_ptr<KOZDialogTableView> containerDialog() {
 }
 
 }  // namespace
-
-void KOZOfferListContainerViewController::setFilterScreenFactory(FilterScreenFactory factory) {
-    containerFilterFactory() = std::move(factory);
-}
-
-void KOZOfferListContainerViewController::setAccommodationPageFactory(AccommodationPageFactory factory) {
-    containerAccommodationFactory() = std::move(factory);
-}
 
 KOZOfferListContainerViewController::KOZOfferListContainerViewController(KOZOfferListContainerViewParam viewParam,
                                                                          bool isShowIcon)
@@ -561,7 +544,7 @@ void KOZOfferListContainerViewController::showFilterView() {
             self->pagingViewController->reloadData();
         });
     };
-    auto& factory = containerFilterFactory();
+    auto& factory = KOZOfferListScreens::shared().makeFilterScreen;
     auto filter = factory ? factory(param, completed) : nullptr;
     if (!filter) return;
     filter->hidesBottomBarWhenPushed = true;
@@ -633,7 +616,7 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
     };
     auto& model = *viewModel;
     if (model.verticalIndex == ContainerVertical::hotel) {
-        auto& factory = containerAccommodationFactory();
+        auto& factory = KOZOfferListScreens::shared().makeAccommodationPage;
         std::shared_ptr<UIViewController> page;
         if (model.country && factory) page = factory(model.country, model.city, titleHandler);
         return page ? page : std::make_shared<UIViewController>();

@@ -33,21 +33,13 @@ struct KOZCountryCityFilterViewParam;
 // query (shared by every tab page, which copies it when made) and reload
 // the pages. Pages, sheets, the bar and the dialog hold the screen weakly.
 // The filter screen and the accommodation page belong to other features:
-// the application installs their factories; without them the filter flow
-// shows nothing and accommodation tabs are empty pages. Main thread only.
+// the screen reaches them through KOZOfferListScreens. Main thread only.
 class KOZOfferListContainerViewController : public KOZViewController,
                                             public PagingViewControllerDataSource,
                                             public PagingViewControllerDelegate {
 public:
     using CountryCityHandler =
         std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
-    using FilterScreenFactory = std::function<std::shared_ptr<UIViewController>(
-        const KOZCountryCityFilterViewParam& viewParam, std::function<void(const KOZCountryCityFilterData&)> completed)>;
-    using AccommodationPageFactory = std::function<std::shared_ptr<UIViewController>(
-        const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
-        CountryCityHandler requestCompleteHandler)>;
-    static void setFilterScreenFactory(FilterScreenFactory factory);
-    static void setAccommodationPageFactory(AccommodationPageFactory factory);
 
     KOZOfferListContainerViewController(KOZOfferListContainerViewParam viewParam, bool isShowIcon);
     ~KOZOfferListContainerViewController() override;

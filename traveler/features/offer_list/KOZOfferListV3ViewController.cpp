@@ -1,5 +1,6 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewControllerSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -72,30 +73,12 @@ constexpr std::string_view kOfferListPageSearchScene = "KOZSearchNavigationContr
 constexpr CGFloat kOfferListPageGuideTourEmptyTop = 48;
 constexpr int kOfferListPageLandmarkRowPosition = 4;
 
-KOZOfferListV3ViewController::LandmarksScreenFactory& offerListPageLandmarksFactory() {
-    static KOZOfferListV3ViewController::LandmarksScreenFactory factory;
-    return factory;
-}
-
-KOZOfferListV3ViewController::OffersRouteHandler& offerListPageOffersRoute() {
-    static KOZOfferListV3ViewController::OffersRouteHandler handler;
-    return handler;
-}
-
 std::string offerListPageCategoryCode(const KOZOfferLeastProtocol& offer) {
     auto info = offer.categoryInfo();
     return info ? info->code() : std::string();
 }
 
 }  // namespace
-
-void KOZOfferListV3ViewController::setLandmarksScreenFactory(LandmarksScreenFactory factory) {
-    offerListPageLandmarksFactory() = std::move(factory);
-}
-
-void KOZOfferListV3ViewController::setOffersRouteHandler(OffersRouteHandler handler) {
-    offerListPageOffersRoute() = std::move(handler);
-}
 
 KOZOfferListV3ViewController::KOZOfferListV3ViewController()
     : KOZViewController(std::string("KOZOfferListV3ViewController")),
@@ -397,7 +380,7 @@ void KOZOfferListV3ViewController::openLandmark(const std::shared_ptr<KOZLandmar
     if (tab->country) parameter["country"] = Variant(tab->country->keyName());
     if (tab->city) parameter["city"] = Variant(tab->city->keyName());
     parameter["landmark"] = Variant(std::dynamic_pointer_cast<Object>(landmark));
-    if (const auto& route = offerListPageOffersRoute()) route(parameter);
+    if (const auto& route = KOZOfferListScreens::shared().offersRoute) route(parameter);
 }
 
 // ---- content rows
@@ -519,7 +502,7 @@ std::shared_ptr<TableViewCellModel> KOZOfferListV3ViewController::landmarkRow(
         const auto* tab = self->viewModel->listType().as<OfferListType::offerListTab>();
         auto country = tab ? std::dynamic_pointer_cast<KOZCountry>(tab->country) : nullptr;
         auto navigation = self->navigationController();
-        const auto& factory = offerListPageLandmarksFactory();
+        const auto& factory = KOZOfferListScreens::shared().makeLandmarks;
         if (!country || !navigation || !factory) return;
         if (auto screen = factory(country, std::dynamic_pointer_cast<KOZCity>(tab->city)))
             navigation->pushViewController(screen, true);

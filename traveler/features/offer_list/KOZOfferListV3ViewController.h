@@ -70,16 +70,8 @@ public:
 
     using CountryCityHandler =
         std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
-    // Makes the landmark list of a country (and city); the application
-    // installs it at start. Unset, the landmark strip's right button only
-    // posts its analytics.
-    using LandmarksScreenFactory = std::function<std::shared_ptr<UIViewController>(
-        const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)>;
-    static void setLandmarksScreenFactory(LandmarksScreenFactory factory);
-    // Opens the offers route with these values (a landmark list); the
-    // application installs it at start. Unset, a landmark tap opens nothing.
-    using OffersRouteHandler = std::function<void(const Variant::Map&)>;
-    static void setOffersRouteHandler(OffersRouteHandler handler);
+    // The landmark list and the offers route of a landmark tap come through
+    // KOZOfferListScreens.
 
     KOZOfferListV3ViewController();
     ~KOZOfferListV3ViewController() override;

@@ -77,7 +77,7 @@ public:
                                                                      KOZDateSheetHandler handler);
     // The kind a purpose of the application's date sheet opens.
     static ViewType kindFor(KOZDateSheetPurpose purpose);
-    // make() of kindFor(purpose), as the application fills dateSheetFactory().
+    // make() of kindFor(purpose), as the application fills KOZBaseScreens::makeDateSheet.
     static KOZDateSheetFactory factory();
 
     KOZOffersListCalendarViewController();

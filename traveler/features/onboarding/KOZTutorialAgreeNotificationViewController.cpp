@@ -13,7 +13,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/KOZScreen.h"
-#include "traveler/features/onboarding/KOZOnboardingHooks.h"
+#include "traveler/features/onboarding/KOZOnboardingScreens.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void KOZTutorialAgreeNotificationViewController::viewDidLoad() {
         if (auto gesture = navigation->interactivePopGestureRecognizer()) gesture->setEnabled(false);
     }
     updateNavigationBar(std::string());
-    if (auto& regist = KOZOnboardingHooks::registRemoteNotification()) regist();
+    if (auto& regist = KOZOnboardingScreens::shared().registRemoteNotification) regist();
 }
 
 void KOZTutorialAgreeNotificationViewController::buttonAction(UIButton& sender) {
@@ -90,12 +90,12 @@ void KOZTutorialAgreeNotificationViewController::buttonAction(UIButton& sender) 
 std::shared_ptr<UIViewController> KOZTutorialAgreeNotificationViewController::showResultView() {
     std::weak_ptr<KOZTutorialAgreeNotificationViewController> weak =
         std::static_pointer_cast<KOZTutorialAgreeNotificationViewController>(sharedController());
-    auto& make = KOZOnboardingHooks::makeResultDialog();
+    auto& make = KOZOnboardingScreens::shared().makeResultDialog;
     auto dialog = make ? make(lastChoice_, [weak] {
         auto screen = weak.lock();
         if (!screen) return;
         screen->dismiss(false);
-        if (auto& toMain = KOZOnboardingHooks::changeApplicationWindowToMain()) toMain();
+        if (auto& toMain = KOZOnboardingScreens::shared().changeApplicationWindowToMain) toMain();
     })
                        : nullptr;
     if (!dialog) return nullptr;

@@ -21,7 +21,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
-#include "traveler/features/onboarding/KOZOnboardingHooks.h"
+#include "traveler/features/onboarding/KOZOnboardingScreens.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialOverayView.h"
 #include "traveler/features/onboarding/KOZTutorialPageView.h"
@@ -219,7 +219,7 @@ void KOZTutorialViewController::emailSignUpButtonAction() {
 }
 
 void KOZTutorialViewController::showSigninVC() {
-    auto login = KOZOnboardingHooks::makeLogin() ? KOZOnboardingHooks::makeLogin()() : nullptr;
+    auto login = KOZOnboardingScreens::shared().makeLogin ? KOZOnboardingScreens::shared().makeLogin() : nullptr;
     if (!login) return;
     present(std::make_shared<UINavigationController>(login), true);
 }
@@ -227,7 +227,7 @@ void KOZTutorialViewController::showSigninVC() {
 void KOZTutorialViewController::orderProcess() { showSigninVC(); }
 
 void KOZTutorialViewController::showSignupVC() {
-    auto& make = KOZOnboardingHooks::makeSignUp();
+    auto& make = KOZOnboardingScreens::shared().makeSignUp;
     auto signUp = make ? make([] {
         const auto& user = loginUser();
         if (user && !user->phoneVerified()) ::present(KOZNavigatorVerification());
@@ -247,6 +247,6 @@ void KOZTutorialViewController::hideSplashView() {
 void KOZTutorialViewController::loginSuccess(const Notification&) { loginProcess(); }
 
 void KOZTutorialViewController::loginProcess() {
-    if (auto& regist = KOZOnboardingHooks::registRemoteNotification()) regist();
-    if (auto& toMain = KOZOnboardingHooks::changeApplicationWindowToMain()) toMain();
+    if (auto& regist = KOZOnboardingScreens::shared().registRemoteNotification) regist();
+    if (auto& toMain = KOZOnboardingScreens::shared().changeApplicationWindowToMain) toMain();
 }

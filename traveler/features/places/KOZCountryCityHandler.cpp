@@ -12,6 +12,7 @@
 #include "traveler/features/places/KOZCountryCityPageProtocol.h"
 #include "traveler/features/places/KOZCountryCitySections.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/models/accommodation/KOZExternalHotelInfo.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/common/KOZLandmark.h"
@@ -50,7 +51,7 @@ void presentWebPage(const std::string& url, const std::string& title) {
 }
 
 void openOffers(const Variant::Map& query) {
-    if (auto& route = KOZCountryCityHandler::routes().offers) route(query);
+    if (auto& route = KOZPlacesScreens::shared().offers) route(query);
 }
 
 void setPlace(Variant::Map& query, const std::shared_ptr<KOZCountryBasicProtocol>& country,
@@ -68,11 +69,6 @@ void setPlace(Variant::Map& query, const std::shared_ptr<KOZCountryBasicProtocol
 }
 
 }  // namespace
-
-KOZCountryCityHandler::Routes& KOZCountryCityHandler::routes() {
-    static Routes shared;
-    return shared;
-}
 
 KOZCountryCityHandler::KOZCountryCityHandler(const std::shared_ptr<KOZCountryCityPageProtocol>& viewController)
     : viewController(viewController) {}
@@ -203,7 +199,7 @@ void KOZCountryCityHandler::push(KOZCountryCityPageProtocol& page, const Push& t
             } else if constexpr (std::is_same_v<T, Push::thingToDoItem>) {
                 this->action(page, action.kind, action.country, action.city, action.param);
             } else if constexpr (std::is_same_v<T, Push::lodgings>) {
-                if (auto& route = routes().lodgings) route(action.country, action.city, action.param);
+                if (auto& route = KOZPlacesScreens::shared().lodgings) route(action.country, action.city, action.param);
             }
         },
         type.value);

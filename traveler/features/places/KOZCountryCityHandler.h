@@ -117,18 +117,8 @@ public:
         template <class T> Update(T v) : value(std::move(v)) {}
     };
 
-    // The destinations that live in other features or in the application's
-    // route table, filled by the application at start-up. An unset one
-    // opens nothing.
-    struct Routes {
-        // The offer list for an offer-list query (values may be model objects).
-        std::function<void(const Variant::Map&)> offers;
-        // The Korean-run guesthouse list of a country or city.
-        std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&,
-                           const std::optional<Variant::Map>&)>
-            lodgings;
-    };
-    static Routes& routes();
+    // The offer lists and the guesthouse lists it opens come through
+    // KOZPlacesScreens.
 
     explicit KOZCountryCityHandler(const std::shared_ptr<KOZCountryCityPageProtocol>& viewController);
 

@@ -18,6 +18,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZReview.h"
@@ -83,11 +84,6 @@ std::shared_ptr<UIImageView> shownImage(const std::shared_ptr<UIView>& tapped) {
 }
 
 }  // namespace
-
-KOZCountryTopViewController::Routes& KOZCountryTopViewController::routes() {
-    static Routes shared;
-    return shared;
-}
 
 std::shared_ptr<KOZCountryCityCollectionTableViewCell>& KOZCountryTopViewController::Static::citySizingCell() {
     static std::shared_ptr<KOZCountryCityCollectionTableViewCell> cell;
@@ -381,7 +377,7 @@ void KOZCountryTopViewController::processViewControllerByCountry(const std::shar
         request();
         return;
     }
-    if (auto& route = routes().offerList)
+    if (auto& route = KOZPlacesScreens::shared().offerList)
         route(*this, Parameters::OfferList::ListType::offerListTab{chosen, city, std::nullopt});
 }
 
@@ -395,7 +391,7 @@ void KOZCountryTopViewController::selectItemAtIndex(int index) {
     }
     KOZLog("city = " + (city && city->name() ? *city->name() : std::string("null")));
     if (!country_) return;
-    if (auto& route = routes().offerList)
+    if (auto& route = KOZPlacesScreens::shared().offerList)
         route(*this, Parameters::OfferList::ListType::offerListTab{country_, city, std::nullopt});
 }
 
@@ -407,7 +403,7 @@ void KOZCountryTopViewController::openAllItem() {
 }
 
 void KOZCountryTopViewController::didSelectOffer(const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
-    if (auto& route = routes().offer; route && offer) route(*this, offer);
+    if (auto& route = KOZPlacesScreens::shared().offer; route && offer) route(*this, offer);
 }
 
 std::vector<std::string> KOZCountryTopViewController::galleryAddresses() const {
@@ -471,5 +467,5 @@ void KOZCountryTopViewController::moveOfferDetailwithID(std::int64_t offerID) {
 }
 
 void KOZCountryTopViewController::presentOfferDetail(std::int64_t offerID) {
-    if (auto& route = routes().offerWithID) route(*this, offerID);
+    if (auto& route = KOZPlacesScreens::shared().offerWithID) route(*this, offerID);
 }

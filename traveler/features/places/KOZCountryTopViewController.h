@@ -46,13 +46,7 @@ public:
         static std::shared_ptr<KOZCountryPhotoCollectionTableViewCell>& reviewSizingCell();
     };
 
-    // Where the page leads beyond its feature; filled by the application.
-    struct Routes {
-        std::function<void(UIViewController& from, const Parameters::OfferList::ListType&)> offerList;
-        std::function<void(UIViewController& from, const std::shared_ptr<KOZOfferLeastProtocol>&)> offer;
-        std::function<void(UIViewController& from, std::int64_t offerID)> offerWithID;
-    };
-    static Routes& routes();
+    // Where the page leads beyond its feature comes through KOZPlacesScreens.
 
     KOZCountryTopViewController();
 

@@ -19,6 +19,7 @@
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/places/KOZLandmarksViewModel.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -44,11 +45,6 @@ KOZLandmarksViewController::KOZLandmarksViewController()
     : KOZViewController(std::string("KOZLandmarksViewController")), refreshControl_(std::make_shared<UIRefreshControl>()) {}
 
 KOZLandmarksViewController::~KOZLandmarksViewController() = default;
-
-KOZLandmarksViewController::OffersRoute& KOZLandmarksViewController::offersRoute() {
-    static OffersRoute route;
-    return route;
-}
 
 void KOZLandmarksViewController::setState(RequestState state) {
     state_ = state;
@@ -167,5 +163,5 @@ void KOZLandmarksViewController::didSelectItemAt(UICollectionView&, const IndexP
     if (viewModel->country) parameter.insert_or_assign("country", Variant(viewModel->country->keyName()));
     if (viewModel->city) parameter.insert_or_assign("city", Variant(viewModel->city->keyName()));
     parameter.insert_or_assign("landmark", Variant(std::dynamic_pointer_cast<KOZLandmark>(landmark)));
-    if (const auto& route = offersRoute()) route(parameter);
+    if (const auto& route = KOZPlacesScreens::shared().offers) route(parameter);
 }

@@ -44,10 +44,8 @@ public:
     // Shows the loading indicator while loading, hides it otherwise.
     void setState(RequestState state);
 
-    // The offer list of a landmark, given its route parameters ("country",
-    // "city", "landmark"); filled by the application.
-    using OffersRoute = std::function<void(const Variant::Map&)>;
-    static OffersRoute& offersRoute();
+    // A landmark opens its offer list through KOZPlacesScreens::offers with
+    // its route parameters ("country", "city", "landmark").
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

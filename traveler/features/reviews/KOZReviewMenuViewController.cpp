@@ -18,6 +18,7 @@
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZReviewListViewController.h"
 #include "traveler/features/reviews/KOZReviewListViewModel.h"
+#include "traveler/features/reviews/KOZReviewsScreens.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/common/KOZPagination.h"
@@ -54,11 +55,6 @@ KOZReviewMenuViewController::KOZReviewMenuViewController() : LintraViewControlle
 
 KOZReviewMenuViewController::~KOZReviewMenuViewController() {
     if (reviewWrittenObserver_) NotificationCenter::defaultCenter().removeObserver(*reviewWrittenObserver_);
-}
-
-KOZReviewMenuViewController::PartnerPageMaker& KOZReviewMenuViewController::partnerPageMaker() {
-    static PartnerPageMaker maker;
-    return maker;
 }
 
 std::shared_ptr<KOZReviewMenuViewController> KOZReviewMenuViewController::menuSelf() {
@@ -229,8 +225,9 @@ void KOZReviewMenuViewController::setupTabViewControllers() {
     }
 
     const auto averageScore = offerDetail_ ? offerDetail_->istanbulReviewAverageScore() : std::nullopt;
-    if (averageScore && *averageScore > 0 && !istanbulReviews.empty() && partnerPageMaker()) {
-        if (auto page = partnerPageMaker()(self, istanbulReviews)) {
+    if (averageScore && *averageScore > 0 && !istanbulReviews.empty() &&
+        KOZReviewsScreens::shared().makePartnerPage) {
+        if (auto page = KOZReviewsScreens::shared().makePartnerPage(self, istanbulReviews)) {
             tabBarItems_.emplace_back((guide_ ? guide_->name() : std::string()) + " 후기");
             tabViewControllers_.push_back(page);
         }

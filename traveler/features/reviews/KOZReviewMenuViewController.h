@@ -77,13 +77,6 @@ public:
     // The reservation the write button writes a review for, if it shows.
     std::optional<std::int64_t> unreviewedReservationID() const;
 
-    // Makes the partner page of the given reviews, holding this screen
-    // weakly; none leaves the partner tab out.
-    using PartnerPageMaker = std::function<std::shared_ptr<UIViewController>(
-        const std::shared_ptr<KOZReviewMenuViewController>& menu,
-        const std::vector<std::shared_ptr<KOZIstanbulReviewProtocol>>& istanbulReviews)>;
-    static PartnerPageMaker& partnerPageMaker();
-
     virtual void didFinishRegistReview(const Notification& notification);
     virtual void updatePageView();
     virtual void addRightButton();

@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/screens/KOZScreensScreens.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 
@@ -24,15 +25,10 @@ TextStyle dormancyStyle(const UIFont& font, const ColorName& color) {
 }
 
 void returnToMainWindow() {
-    if (auto& toMain = KOZManagingDormancyAccountViewController::changeApplicationWindowToMain()) toMain();
+    if (auto& toMain = KOZScreensScreens::shared().changeApplicationWindowToMain) toMain();
 }
 
 }  // namespace
-
-std::function<void()>& KOZManagingDormancyAccountViewController::changeApplicationWindowToMain() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 void KOZManagingDormancyAccountViewController::loadView() {
     const CGFloat width = SCREEN_WIDTH();

@@ -35,10 +35,6 @@ public:
     std::weak_ptr<UILabel> messageLabel;
     std::optional<std::string> email;
 
-    // How the application returns to its main window (home tab, stacks at
-    // their roots); the application fills it at start. Empty: nothing.
-    static std::function<void()>& changeApplicationWindowToMain();
-
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -8,9 +8,10 @@
 
 class UIViewController;
 
-// The travel-date sheet as every screen reaches it: one factory, which the
-// application fills at start-up with the offer lists' sheet; while it is
-// unset a date button opens nothing.
+// The travel-date sheet as every screen reaches it: one factory,
+// KOZBaseScreens::makeDateSheet, which the application fills at start-up
+// with the offer lists' sheet; while it is unset a date button opens
+// nothing.
 
 // What the sheet is opened for, which decides its texts and its rules.
 enum class KOZDateSheetPurpose {
@@ -29,10 +30,7 @@ using KOZDateSheetFactory = std::function<std::shared_ptr<UIViewController>(
     KOZDateSheetPurpose purpose, const std::optional<Parameters::OfferList::DateRange>& range,
     KOZDateSheetHandler handler)>;
 
-// The one factory of the process, filled by the application.
-KOZDateSheetFactory& dateSheetFactory();
-
-// dateSheetFactory()'s sheet; none while the factory is unset.
+// KOZBaseScreens::makeDateSheet's sheet; none while it is unset.
 std::shared_ptr<UIViewController> makeDateSheet(KOZDateSheetPurpose purpose,
                                                 const std::optional<Parameters::OfferList::DateRange>& range,
                                                 KOZDateSheetHandler handler);

@@ -15,7 +15,9 @@ struct Notification;
 // The screens the root tab bar shows. The tab bar knows no feature screen:
 // the application registers these factories at start-up. The defaults make
 // empty screens under the real screens' class names, so the shell runs
-// before the features are wired.
+// before the features are wired; because its slots start filled, it is the
+// tab bar's own (KOZTabBarController::screens()) rather than a screens
+// struct that empties to nothing (KOZBaseScreens).
 struct KOZTabBarScreens {
     // Tab 0: a navigation stack holding the home screen.
     std::function<std::shared_ptr<KOZNavigationController>()> home;

@@ -19,6 +19,7 @@
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/Util.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -42,11 +43,6 @@ CGFloat widthOf(const std::shared_ptr<UIBarButtonItem>& item) {
 }  // namespace
 
 KOZViewController::~KOZViewController() { KOZLog("### " + logName_ + " deinit called"); }
-
-std::function<std::shared_ptr<UIViewController>()>& KOZViewController::debugChangeHostFactory() {
-    static std::function<std::shared_ptr<UIViewController>()> factory;
-    return factory;
-}
 
 std::optional<UIColor> KOZViewController::defaultRightTextColor() { return ColorName::gray800.color(); }
 
@@ -390,7 +386,7 @@ void KOZViewController::dismiss(bool animated, std::function<void()> completion)
 
 void KOZViewController::showDebugChangeHostVC() {
     auto top = Util::topViewController();
-    auto& factory = debugChangeHostFactory();
+    auto& factory = KOZBaseScreens::shared().makeDebugChangeHost;
     if (!top || !factory) return;
     if (auto screen = factory()) top->present(screen, false);
 }

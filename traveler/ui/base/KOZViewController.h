@@ -106,9 +106,8 @@ public:
     void tappedInCountry(const std::shared_ptr<Object>& sender) override;
     void tappedInCity(const std::shared_ptr<Object>& sender) override;
 
-    // What showDebugChangeHostVC presents; a development build registers the
-    // host switcher. Without one nothing is presented.
-    static std::function<std::shared_ptr<UIViewController>()>& debugChangeHostFactory();
+    // What showDebugChangeHostVC presents is KOZBaseScreens::makeDebugChangeHost;
+    // without one nothing is presented.
 
     // --- life cycle
     void viewDidLoad() override;

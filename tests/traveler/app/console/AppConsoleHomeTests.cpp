@@ -58,11 +58,10 @@ protected:
         })) << "the home outlived its test";
         startupMainV2Protocol() = nullptr;
         AppConsoleTest::TearDown();
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
     }
 
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     std::shared_ptr<KOZTabBarController> home;
 };

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/config/Storyboard.h"
+#include "tests/support/FeatureScreens.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/KOZSearchScenes.h"
@@ -41,7 +42,7 @@ protected:
         RouteTest::TearDown();
         settleRequestsForTesting();
         // The launch tests count on the hooks as they were: no real home tab.
-        KOZMainV2Screens::shared() = homeBefore_;
+        resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
     }
 
@@ -56,7 +57,6 @@ protected:
                                                                                   std::string(userJSON(login)) + "}"));
     }
 
-    KOZMainV2Screens homeBefore_ = KOZMainV2Screens::shared();
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 
     void dispatch(const std::string& link) {

@@ -18,6 +18,7 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
+#include "traveler/features/accommodation/KOZAccommodationScreens.h"
 #include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 #include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
@@ -29,6 +30,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/services/KOZHotelSearchState.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -65,8 +67,6 @@ protected:
         });
     }
     void TearDown() override {
-        dateSheetFactory() = nullptr;
-        KOZAccommodationHomeViewController::peopleRoomSheetFactory() = nullptr;
         navigator().register_("koz://web", nullptr);
         screen.reset();
         navigation.reset();
@@ -248,7 +248,7 @@ TEST_F(AccommodationHomeScreenTest, PartnerPagesOpenOnlyForWebAddressesWithTheCi
 TEST_F(AccommodationHomeScreenTest, TheSheetsStartFromTheHeadersConditionsAndHandThemBack) {
     std::optional<KOZAccommodationHomeViewController::DateRange> shownRange;
     KOZAccommodationHomeViewController::DateHandler dateHandler;
-    dateSheetFactory() = [&](KOZDateSheetPurpose purpose,
+    KOZBaseScreens::shared().makeDateSheet = [&](KOZDateSheetPurpose purpose,
                              const std::optional<KOZAccommodationHomeViewController::DateRange>& range,
                              KOZAccommodationHomeViewController::DateHandler handler) {
             EXPECT_EQ(purpose, KOZDateSheetPurpose::hotelStay);
@@ -257,10 +257,10 @@ TEST_F(AccommodationHomeScreenTest, TheSheetsStartFromTheHeadersConditionsAndHan
             return std::make_shared<UIViewController>();
         };
     std::string shownCounts;
-    KOZAccommodationHomeViewController::PeopleRoomHandler countsHandler;
-    KOZAccommodationHomeViewController::peopleRoomSheetFactory() =
+    KOZAccommodationScreens::PeopleRoomHandler countsHandler;
+    KOZAccommodationScreens::shared().makePeopleRoomSheet =
         [&](std::int64_t adults, std::int64_t children, std::int64_t rooms,
-            KOZAccommodationHomeViewController::PeopleRoomHandler handler) {
+            KOZAccommodationScreens::PeopleRoomHandler handler) {
             shownCounts = std::to_string(adults) + " " + std::to_string(children) + " " + std::to_string(rooms);
             countsHandler = std::move(handler);
             return std::make_shared<UIViewController>();

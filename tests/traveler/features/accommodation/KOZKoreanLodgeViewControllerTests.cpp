@@ -12,6 +12,7 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/accommodation/region/KOZSelectRegionViewController.h"
 #include "traveler/models/places/KOZCountry.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -42,7 +43,6 @@ protected:
         registerAccommodationNibs();
     }
     void TearDown() override {
-        dateSheetFactory() = nullptr;
         navigation.reset();
         screen.reset();
         window.close();
@@ -138,7 +138,7 @@ TEST_F(KoreanLodgeScreenTest, TheDateChipOpensTheSheetTheApplicationGivesAndItsR
     EXPECT_FALSE(screen->presentedViewController());
 
     KOZKoreanLodgeViewController::DateHandler handler;
-    dateSheetFactory() = [&](KOZDateSheetPurpose purpose,
+    KOZBaseScreens::shared().makeDateSheet = [&](KOZDateSheetPurpose purpose,
                              const std::optional<KOZKoreanLodgeViewController::DateRange>& range,
                              KOZKoreanLodgeViewController::DateHandler given) -> std::shared_ptr<UIViewController> {
         EXPECT_EQ(purpose, KOZDateSheetPurpose::offerList);

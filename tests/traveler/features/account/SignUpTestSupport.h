@@ -25,6 +25,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZSignUpViewModel.h"
+#include "traveler/features/account/profile/KOZProfileScreens.h"
 #include "traveler/features/account/signup/KOZSignUpConfirmCell.h"
 #include "traveler/features/account/signup/KOZSignUpInputCell.h"
 #include "traveler/features/account/signup/KOZSignUpTermsCell.h"
@@ -103,8 +104,8 @@ protected:
             opened.push_back(url.urlStringValue());
             return std::make_shared<UIViewController>();
         });
-        KOZSignUpViewModel::presentSignupSNS() = [this](SignUpType type, std::optional<std::string> name,
-                                                        std::optional<std::string> email, std::string token) {
+        KOZProfileScreens::shared().presentSignupSNS = [this](SignUpType type, std::optional<std::string> name,
+                                                             std::optional<std::string> email, std::string token) {
             opened.push_back("signUp " + std::string(type.rawValue()) + " " + name.value_or("-") + " " +
                              email.value_or("-") + " " + token);
         };
@@ -113,7 +114,6 @@ protected:
     }
     void TearDown() override {
         navigator().register_("koz://web", nullptr);
-        KOZSignUpViewModel::presentSignupSNS() = nullptr;
         // The outcome handlers a test installed capture its locals, which
         // are gone by now; a late answer must not reach them.
         if (screen) {

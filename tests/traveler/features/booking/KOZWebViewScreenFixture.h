@@ -78,8 +78,7 @@ protected:
         for (const char* pattern : {"koz://web", "koz://verification"}) navigator().register_(pattern, nullptr);
         for (const char* pattern : {"koz://reservations", "koz://offers/<int:id>", "koz://reservation/other"})
             navigator().handle(pattern, nullptr);
-        KOZAuthScreens::presentSignin() = nullptr;
-        KOZWebViewScreens::shared() = {};
+        resetFeatureScreensForTesting();
         finishSignUp = nullptr;
         RunLoop::main().advance(10);
         ScreenTest::TearDown();

@@ -26,6 +26,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/guide/KOZGuideScreens.h"
 #include "traveler/features/guide/KOZPartnerDetailBackgroundView.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -130,7 +131,6 @@ protected:
     void TearDown() override {
         for (const auto* pattern : {"koz://signin", "koz://rooms/guides/<int:id>", "koz://offers/<int:id>", "koz://web"})
             navigator().register_(pattern, nullptr);
-        KOZPartnerDetailViewController::reviewListMaker() = nullptr;
         screen.reset();
         navigation.reset();
         ScreenTest::TearDown();
@@ -466,7 +466,7 @@ TEST_F(PartnerDetailTest, TheMessageButtonAsksForSignInThenOpensTheChatWithTheGu
 
 TEST_F(PartnerDetailTest, OnlyTheSeeMoreRowOpensTheReviewListOnceTheGuideHasLoaded) {
     std::vector<std::pair<std::int64_t, std::int64_t>> made;
-    KOZPartnerDetailViewController::reviewListMaker() = [&](std::int64_t guideID, std::int64_t count) {
+    KOZGuideScreens::shared().makeReviewList = [&](std::int64_t guideID, std::int64_t count) {
         made.emplace_back(guideID, count);
         return std::make_shared<UIViewController>();
     };

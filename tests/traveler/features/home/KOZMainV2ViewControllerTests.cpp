@@ -74,7 +74,6 @@ protected:
         registerCarouselCellNibs();
         registerHomeRowNibs();
         startupMainV2Protocol() = nullptr;
-        KOZMainV2Screens::shared() = {};
         setShouldShowSplashImage(false);
         for (const char* pattern : {"koz://cities/<keyName>", "koz://countries/<keyName>", "koz://offers/<int:id>",
                                     "koz://offers", "koz://experiences", "koz://accommodations/<type>",
@@ -101,7 +100,7 @@ protected:
     void TearDown() override {
         // The stand-ins a test installed capture its locals, which are gone
         // by now: an answer that lands while draining must not reach them.
-        KOZMainV2Screens::shared() = {};
+        resetFeatureScreensForTesting();
         std::weak_ptr<KOZMainV2ViewController> gone = home;
         home.reset();
         navigation.reset();

@@ -1,6 +1,7 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 
 #include "platform/ui/views/UILabel.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "tests/traveler/features/hotdeals/HotdealTestSupport.h"
@@ -30,7 +31,6 @@ class HotdealsScreenTest : public HostedScreenTest {
 protected:
     HotdealsScreenTest() : HostedScreenTest({"koz://offers/<int:id>"}) {}
     void TearDown() override {
-        dateSheetFactory() = nullptr;
         screen.reset();
         HostedScreenTest::TearDown();
     }
@@ -217,7 +217,7 @@ TEST_F(HotdealsScreenTest, TheDateSheetSendsADayAsARangeAndClearingSendsNoDates)
 
     KOZHotdealsViewController::DateHandler handler;
     std::optional<DateRange> shown;
-    dateSheetFactory() = [&](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
+    KOZBaseScreens::shared().makeDateSheet = [&](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
                              KOZHotdealsViewController::DateHandler given) {
         EXPECT_EQ(purpose, KOZDateSheetPurpose::offerList);
         shown = range;

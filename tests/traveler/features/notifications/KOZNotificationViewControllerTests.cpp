@@ -117,7 +117,6 @@ protected:
         NotificationCenter::defaultCenter().removeObserver(badgeObserver);
         for (const auto& pattern : routes) navigator().handle(pattern, nullptr);
         navigator().register_("koz://web", nullptr);
-        KOZNotificationScreens::shared().makeResultDialog = nullptr;
         navigation.reset();
         screen.reset();
         ScreenTest::TearDown();

@@ -63,7 +63,6 @@ protected:
         };
     }
     void TearDown() override {
-        KOZNotificationScreens::shared().makeResultDialog = nullptr;
         screen.reset();
         ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);

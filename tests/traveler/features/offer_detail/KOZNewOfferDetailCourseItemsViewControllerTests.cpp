@@ -155,8 +155,8 @@ protected:
         UIPasteboard::general().resetForTesting();
     }
     void TearDown() override {
+        resetFeatureScreensForTesting();
         RunLoop::main().advance(10);
-        KOZOfferDetailScreens::shared() = {};
         ScreenTest::TearDown();
         UIStoryboardSegue::unregisterAll();
         MKMapItem::resetForTesting();

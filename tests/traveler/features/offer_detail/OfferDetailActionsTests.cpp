@@ -256,7 +256,9 @@ const std::vector<PurchaseCase> kPurchaseCases{
 TEST_F(OfferDetailActionsTest, PurchaseRoutesByLoginQuickReservationAndKind) {
     for (const auto& row : kPurchaseCases) {
         SCOPED_TRACE(row.name);
+        // Each row starts as the fixture does: the state put back, then wired.
         resetApplicationStateForTesting();
+        wireApplication();
         KOZStatisticsManager::shared().senders = {journal};
         if (row.loggedIn) logIn();
         open(row.offer);

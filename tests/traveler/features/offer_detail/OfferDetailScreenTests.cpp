@@ -71,10 +71,6 @@ protected:
         screen = std::make_shared<Screen>();
         screen->offerInformation = Screen::OfferWithID{101};
     }
-    void TearDown() override {
-        KOZOfferDetailScreens::shared().makeReviewMenu = nullptr;
-        ScreenTest::TearDown();
-    }
     void push() {
         navigation->pushViewController(screen, false);
         RunLoop::main().drain();

@@ -20,6 +20,7 @@
 #include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewModel.h"
 #include "traveler/features/offer_list/KOZOfferListNibs.h"
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/features/offer_list/dialog/KOZDialogTableView.h"
@@ -101,10 +102,9 @@ protected:
     }
     void TearDown() override {
         // The factories a test installed capture its locals, which are gone by
-        // now; then answers to the pages' own requests are let in before the
-        // process moves on.
-        KOZOfferListContainerViewController::setFilterScreenFactory(nullptr);
-        KOZOfferListContainerViewController::setAccommodationPageFactory(nullptr);
+        // now, so they go before the answers to the pages' own requests are
+        // let in.
+        resetFeatureScreensForTesting();
         ScreenTest::TearDown();
         TimeZone::setCurrent(std::nullopt);
     }
@@ -428,13 +428,12 @@ TEST_F(ContainerScreenTest, LandmarkAndNearbyPagesKeepTheirPlaceAndCategory) {
 
 TEST_F(ContainerScreenTest, AccommodationTabsShowTheCitysAccommodationPage) {
     std::vector<std::string> made;
-    KOZOfferListContainerViewController::setAccommodationPageFactory(
-        [&](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
-            KOZOfferListContainerViewController::CountryCityHandler done) {
+    KOZOfferListScreens::shared().makeAccommodationPage = [&](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city,
+            KOZOfferListScreens::CountryCityHandler done) {
             made.push_back(country->keyName() + "/" + (city ? city->keyName() : ""));
             done(KOZCountry::make("korea", std::string("한국")), nullptr);
             return std::make_shared<UIViewController>();
-        });
+        };
     open(ListType::offerListTab{japan(), osaka(), std::nullopt}, Variant::Map{{"group", Variant(std::string("hotel"))}},
          true, 1);
     ASSERT_FALSE(made.empty());
@@ -614,12 +613,11 @@ TEST_F(ContainerScreenTest, TheDateFlowChangesTheSharedQueryThePagesAndTheBar) {
 TEST_F(ContainerScreenTest, TheFilterFlowAppliesItsResultHalfASecondLater) {
     std::optional<KOZCountryCityFilterViewParam> given;
     std::function<void(const KOZCountryCityFilterData&)> report;
-    KOZOfferListContainerViewController::setFilterScreenFactory(
-        [&](const KOZCountryCityFilterViewParam& param, std::function<void(const KOZCountryCityFilterData&)> done) {
+    KOZOfferListScreens::shared().makeFilterScreen = [&](const KOZCountryCityFilterViewParam& param, std::function<void(const KOZCountryCityFilterData&)> done) {
             given = param;
             report = std::move(done);
             return std::make_shared<UIViewController>();
-        });
+        };
     open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
     Tallyra::resetForTesting();
     FIRAnalytics::resetForTesting();

@@ -151,9 +151,8 @@ protected:
     }
     void TearDown() override {
         // The hooks a test installed capture its locals, which are gone by now.
-        Page::setOffersRouteHandler(nullptr);
-        Page::setLandmarksScreenFactory(nullptr);
         if (page && page->viewModel) page->viewModel->dataUpdatedHandler = nullptr;
+        resetFeatureScreensForTesting();
         RunLoop::main().advance(1);
         ScreenTest::TearDown();
     }

@@ -1,6 +1,7 @@
 #include "tests/traveler/features/offer_list/KOZOfferListV3ViewControllerTestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 
 #include <algorithm>
@@ -257,16 +258,16 @@ TEST_F(OfferListPageTest, TabListRowsPlaceTheLandmarkStripOnceWithTheirLinesAndW
 TEST_F(OfferListPageTest, TheLandmarkStripIsTitledByThePlaceAndOpensThroughTheRoutes) {
     reply("/v2/offers", answer(1, 1, 1, 1, kLandmarks));
     std::vector<std::string> routed;
-    Page::setOffersRouteHandler([&](const Variant::Map& values) {
+    KOZOfferListScreens::shared().offersRoute = [&](const Variant::Map& values) {
         auto landmark = values.at("landmark").objectAs<KOZLandmarkProtocol>();
         routed.push_back(*values.at("country").text() + "/" + *values.at("city").text() + "/" +
                          (landmark ? landmark->keyName() : "none"));
-    });
+    };
     std::vector<std::string> listed;
-    Page::setLandmarksScreenFactory([&](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) {
+    KOZOfferListScreens::shared().makeLandmarks = [&](const std::shared_ptr<KOZCountry>& country, const std::shared_ptr<KOZCity>& city) {
         listed.push_back(country->keyName() + "/" + (city ? city->keyName() : "none"));
         return std::make_shared<UIViewController>();
-    });
+    };
     open(tabList());
     auto strip = items<KOZOfferListHorizontalCollectionTableViewCellModel>(Section::contents).at(0);
     EXPECT_EQ(strip->title, "도쿄의 관광 명소");
@@ -286,7 +287,7 @@ TEST_F(OfferListPageTest, TheLandmarkStripIsTitledByThePlaceAndOpensThroughTheRo
 TEST_F(OfferListPageTest, ALandmarkTappedAfterThePageWentAwayOnlyPostsItsAnalytics) {
     reply("/v2/offers", answer(1, 1, 1, 1, kLandmarks));
     int routed = 0;
-    Page::setOffersRouteHandler([&](const Variant::Map&) { ++routed; });
+    KOZOfferListScreens::shared().offersRoute = [&](const Variant::Map&) { ++routed; };
     open(tabList());
     auto strip = items<KOZOfferListHorizontalCollectionTableViewCellModel>(Section::contents).at(0);
     window.close();

@@ -7,7 +7,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
-#include "traveler/features/onboarding/KOZOnboardingHooks.h"
+#include "traveler/features/onboarding/KOZOnboardingScreens.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +38,19 @@ class OnboardingTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        KOZOnboardingHooks::resetForTesting();
-        KOZOnboardingHooks::makeLogin() = [] { return std::make_shared<onboarding_test::StubLogin>(); };
-        KOZOnboardingHooks::makeSignUp() = [this](std::function<void()> didFinish) {
+        auto& screens = KOZOnboardingScreens::shared();
+        screens.makeLogin = [] { return std::make_shared<onboarding_test::StubLogin>(); };
+        screens.makeSignUp = [this](std::function<void()> didFinish) {
             didFinishSignUp = std::move(didFinish);
             return std::make_shared<onboarding_test::StubSignUp>();
         };
-        KOZOnboardingHooks::makeResultDialog() = [this](bool agreed, std::function<void()> closed) {
+        screens.makeResultDialog = [this](bool agreed, std::function<void()> closed) {
             dialogAgreed = agreed;
             dialogClosed = std::move(closed);
             return std::make_shared<onboarding_test::StubDialog>();
         };
-        KOZOnboardingHooks::registRemoteNotification() = [this] { ++registrations; };
-        KOZOnboardingHooks::changeApplicationWindowToMain() = [this] { ++switchesToMain; };
+        screens.registRemoteNotification = [this] { ++registrations; };
+        screens.changeApplicationWindowToMain = [this] { ++switchesToMain; };
         window->makeKeyAndVisible();
     }
 
@@ -58,7 +58,6 @@ protected:
         // Answers still on their way belong to this test, not the next,
         // and reach its hooks.
         settle();
-        KOZOnboardingHooks::resetForTesting();
         ScreenTest::TearDown();
     }
 

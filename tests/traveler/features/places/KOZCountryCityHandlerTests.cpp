@@ -7,6 +7,7 @@
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZLandmark.h"
@@ -53,8 +54,8 @@ protected:
         page = std::make_shared<FakePage>([this](const std::string& step) { analytics->note(step); });
         page->navigation = navigation;
         handler = std::make_unique<Handler>(page);
-        Handler::routes().offers = [this](const Variant::Map& query) { analytics->note("offers " + describe(query)); };
-        Handler::routes().lodgings = [this](const std::shared_ptr<KOZCountry>& country,
+        KOZPlacesScreens::shared().offers = [this](const Variant::Map& query) { analytics->note("offers " + describe(query)); };
+        KOZPlacesScreens::shared().lodgings = [this](const std::shared_ptr<KOZCountry>& country,
                                             const std::shared_ptr<KOZCity>& city,
                                             const std::optional<Variant::Map>& param) {
             analytics->note("lodgings " + (country ? country->keyName() : "-") + " " + (city ? city->keyName() : "-") +
@@ -66,7 +67,6 @@ protected:
         recordRoute("koz://offers/<int:id>");
     }
     void TearDown() override {
-        Handler::routes() = Handler::Routes{};
         handler.reset();
         page.reset();
         PlacesTest::TearDown();
@@ -327,7 +327,7 @@ TEST_F(CountryCityHandlerTest, CoverUpdateClearsTheMarkAndAbsentActionsDoNothing
 
 TEST_F(CountryCityHandlerTest, ServerValuesHoldingSeparatorsStayOneValue) {
     // As the application wires it: the query becomes the offer-list route's link.
-    Handler::routes().offers = [](const Variant::Map& query) { (void)navigator().push(KOZNavigatorOffers(query)); };
+    KOZPlacesScreens::shared().offers = [](const Variant::Map& query) { (void)navigator().push(KOZNavigatorOffers(query)); };
     handler->pushHandler(Push(Push::offerListWithCity{"a&b=c#d/e", KOZCountry::make("x&group=hot_deal")}));
     EXPECT_EQ(analytics->steps(),
               (std::vector<std::string>{"clickOffersOfCity country a&b=c#d/e",

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZDateSheet.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
@@ -486,7 +487,7 @@ protected:
     using DateRange = Parameters::OfferList::DateRange;
     void SetUp() override {
         CountryCityPageTest::SetUp();
-        dateSheetFactory() = [this](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
+        KOZBaseScreens::shared().makeDateSheet = [this](KOZDateSheetPurpose purpose, const std::optional<DateRange>& range,
                                     KOZDateSheetHandler chosen) -> std::shared_ptr<UIViewController> {
             EXPECT_EQ(purpose, KOZDateSheetPurpose::lodgeStay);
             ++opened;
@@ -496,7 +497,6 @@ protected:
         };
     }
     void TearDown() override {
-        dateSheetFactory() = nullptr;
         CountryCityPageTest::TearDown();
     }
     std::shared_ptr<KOZExternalHotelInfo> shownInfo(const KOZCountryCityViewController& page) {

@@ -11,6 +11,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/config/Storyboard.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/ui/base/KOZPhotoDetailScreen.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -61,7 +62,7 @@ protected:
         PlacesTest::SetUp();
         registerCountryTopNibs();
         registerCountryListForRegionNibs();
-        auto& routes = KOZCountryTopViewController::routes();
+        auto& routes = KOZPlacesScreens::shared();
         routes.offerList = [this](UIViewController&, const Parameters::OfferList::ListType& type) {
             const auto* tab = type.as<Parameters::OfferList::ListType::offerListTab>();
             ASSERT_TRUE(tab);
@@ -73,7 +74,6 @@ protected:
         };
     }
     void TearDown() override {
-        KOZCountryTopViewController::routes() = {};
         page.reset();
         PlacesTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/places/KOZLandmarksViewModel.h"
+#include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
@@ -31,7 +32,7 @@ class LandmarksTest : public PlacesTest {
 protected:
     void SetUp() override {
         PlacesTest::SetUp();
-        KOZLandmarksViewController::offersRoute() = [this](const Variant::Map& parameter) {
+        KOZPlacesScreens::shared().offers = [this](const Variant::Map& parameter) {
             std::string keys;
             for (const auto& [key, value] : parameter)
                 keys += (keys.empty() ? "" : " ") + key + "=" +
@@ -41,7 +42,6 @@ protected:
         };
     }
     void TearDown() override {
-        KOZLandmarksViewController::offersRoute() = nullptr;
         screen.reset();
         PlacesTest::TearDown();
     }

@@ -3,10 +3,9 @@
 // API for the further photo reviews of that query.
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 
-#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/models/common/KOZReview.h"
@@ -81,18 +80,15 @@ std::string photoReviewsPage(int page, int count, int totalCount) {
            R"(, "total_count": )" + std::to_string(totalCount) + "}}";
 }
 
-class PhotoDetailSearchPagingTest : public RequestTest {
+class PhotoDetailSearchPagingTest : public ScreenTest {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
     }
     void TearDown() override {
         viewer.reset();
-        settleRequestsForTesting();
-        RunLoop::main().drain();
-        resetApplicationStateForTesting();
+        ScreenTest::TearDown();
     }
     void open(int handedOver, int totalCount, std::optional<std::string> query = "오사카") {
         KOZPhotoDetailSetup setup;

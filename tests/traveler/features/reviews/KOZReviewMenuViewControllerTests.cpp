@@ -21,6 +21,7 @@
 #include "traveler/features/reviews/KOZReviewListViewController.h"
 #include "traveler/features/reviews/KOZReviewListViewModel.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/reviews/KOZReviewsScreens.h"
 #include "traveler/models/catalogue/KOZOfferDetail.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/common/KOZReviews.h"
@@ -69,7 +70,7 @@ class ReviewMenuTest : public ReviewListTest {
 protected:
     void SetUp() override {
         ReviewListTest::SetUp();
-        KOZReviewMenuViewController::partnerPageMaker() =
+        KOZReviewsScreens::shared().makePartnerPage =
             [this](const std::shared_ptr<KOZReviewMenuViewController>&,
                    const std::vector<std::shared_ptr<KOZIstanbulReviewProtocol>>& reviews) {
                 partnerReviews = reviews.size();
@@ -77,7 +78,6 @@ protected:
             };
     }
     void TearDown() override {
-        KOZReviewMenuViewController::partnerPageMaker() = nullptr;
         menu.reset();
         ReviewListTest::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "traveler/features/screens/KOZManagingDormancyAccountViewController.h"
+#include "traveler/features/screens/KOZScreensScreens.h"
 
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -22,10 +23,9 @@ class DormancyNoticeTest : public auth_test::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        KOZManagingDormancyAccountViewController::changeApplicationWindowToMain() = [this] { ++returnsToMain; };
+        KOZScreensScreens::shared().changeApplicationWindowToMain = [this] { ++returnsToMain; };
     }
     void TearDown() override {
-        KOZManagingDormancyAccountViewController::changeApplicationWindowToMain() = nullptr;
         notice.reset();
         ScreensTest::TearDown();
     }

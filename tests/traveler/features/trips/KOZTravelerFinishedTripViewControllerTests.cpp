@@ -56,8 +56,6 @@ protected:
         };
     }
     void TearDown() override {
-        KOZTripsScreens::shared().makeRegistReview = nullptr;
-        KOZTripsScreens::shared().makeReviewDetail = nullptr;
         screen.reset();
         TripListScreenTest::TearDown();
     }

@@ -1,5 +1,6 @@
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZDateSheet.h"
 #include "tests/traveler/features/wishlist/WishlistTestSupport.h"
 
@@ -52,7 +53,7 @@ protected:
         registerCellNibs();
         registerCarouselCellNibs();
         registerWishlistNibs();
-        dateSheetFactory() = [this](KOZDateSheetPurpose purpose, const std::optional<Screen::DateRange>& range,
+        KOZBaseScreens::shared().makeDateSheet = [this](KOZDateSheetPurpose purpose, const std::optional<Screen::DateRange>& range,
                                     KOZDateSheetHandler done) {
             EXPECT_EQ(purpose, KOZDateSheetPurpose::wishlist);
             ++calendar.opened;
@@ -62,7 +63,6 @@ protected:
         };
     }
     void TearDown() override {
-        dateSheetFactory() = nullptr;
         KOZWishManager::wishedOfferIDs().set({});
         screen.reset();
         navigation.reset();
@@ -312,7 +312,7 @@ TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
 
 TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {
     open(cityPage({}, 1, 1));
-    dateSheetFactory() = nullptr;
+    KOZBaseScreens::shared() = {};
     screen->dateButtonAction();
     EXPECT_FALSE(screen->animator());
     EXPECT_FALSE(shownAlert());

@@ -2,17 +2,14 @@
 // own navigation controller, against a server under maintenance: the request
 // layer's alert stays on screen, and the screen leaves only once the
 // traveller has answered it (backOnceAlertAnswered).
-#include "tests/support/ApiTestEnvironment.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
-#include "platform/ui/views/UIWindow.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
@@ -56,12 +53,10 @@ const LeavingScreen kLeavingScreens[] = {
     {"OfferPagePresented", "GET /v2/offers/101", offerPage, true},
 };
 
-class ScreenLeavingOnAFailedLoad : public RequestTest, public ::testing::WithParamInterface<LeavingScreen> {
+class ScreenLeavingOnAFailedLoad : public ScreenTest, public ::testing::WithParamInterface<LeavingScreen> {
 protected:
     void SetUp() override {
-        RequestTest::SetUp();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
+        ScreenTest::SetUp();
         KOZNewOfferDetailViewController::registerStoryboard();
         registerCellNibs();
         registerCarouselCellNibs();
@@ -71,21 +66,14 @@ protected:
             return ImageLoader::Cancel{};
         });
         root = std::make_shared<UIViewController>();
-        navigation = std::make_shared<UINavigationController>(root);
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        navigation = window.showInNavigation(root);
     }
     void TearDown() override {
         screen.reset();
-        window.reset();
         navigation.reset();
-        settle();
+        ScreenTest::TearDown();
         ImageLoader::shared().setFetch(nullptr);
         UIImage::removeAllAssets();
-        UIApplication::shared().resetForTesting();
-        resetApplicationStateForTesting();
-        RequestTest::TearDown();
     }
 
     void open() {
@@ -96,10 +84,6 @@ protected:
             navigation->pushViewController(screen, false);
         }
         settle();
-    }
-    void settle() {
-        settleRequestsForTesting();
-        RunLoop::main().drain();
     }
     // Whether the screen is where it was opened.
     bool screenShown() const {
@@ -116,7 +100,6 @@ protected:
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> screen;
 };
 

@@ -12,10 +12,12 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/FeatureScreens.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZModalViewController.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -49,6 +51,7 @@ protected:
         RunLoop::main().drain();
         UIImage::removeAllAssets();
         UIApplication::shared().resetForTesting();
+        resetFeatureScreensForTesting();
     }
     void show(const std::shared_ptr<UIViewController>& root) {
         window->setRootViewController(root);
@@ -251,16 +254,14 @@ TEST_F(BaseScreenTest, DebugHostSwitcherGoesOnTheTopMostScreen) {
     show(root);
     auto presented = std::make_shared<KOZViewController>();
     root->present(presented, false);
-    auto& factory = KOZViewController::debugChangeHostFactory();
-    const auto before = factory;
-    factory = nullptr;
+    KOZBaseScreens::shared() = {};
+    auto& factory = KOZBaseScreens::shared().makeDebugChangeHost;
     root->showDebugChangeHostVC();
     EXPECT_FALSE(presented->presentedViewController()) << "no switcher registered: nothing";
 
     auto switcher = std::make_shared<KOZViewController>();
     factory = [switcher] { return switcher; };
     root->showDebugChangeHostVC();
-    factory = before;
     EXPECT_EQ(presented->presentedViewController(), switcher);
 }
 

@@ -52,10 +52,14 @@ inline UIEdgeInsets pinnedInsets(const std::shared_ptr<UIView>& view) {
 
 // A screen-wide table and collection view fed by the kit's data sources,
 // with every cell nib of the kit registered. A test registers the cells it
-// shows, adds models and reads back the configured cells.
-class CellTest : public ::testing::Test {
+// shows, adds models and reads back the configured cells. `Base` is the
+// fixture it stands on: a row test that presents screens stands on
+// ScreenTest, whose window it presents from.
+template <class Base = ::testing::Test>
+class CellTestOn : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         UINib::unregisterAll();
         registerNibs();
         table = std::make_shared<UITableView>(CGRect{0, 0, viewWidth(), 2000});
@@ -70,6 +74,7 @@ protected:
         });
     }
     void TearDown() override {
+        Base::TearDown();
         UINib::unregisterAll();
         UIImage::removeAllAssets();
         ImageLoader::shared().setFetch(nullptr);
@@ -118,6 +123,8 @@ protected:
     std::shared_ptr<CollectionViewDataSource> collectionData;
     std::vector<std::string> fetched;
 };
+
+using CellTest = CellTestOn<>;
 
 // Keeps every cell a row hands its delegate, in order.
 class CellSelections : public KOZCommonTableViewCellDelegate {

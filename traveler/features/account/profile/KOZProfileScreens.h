@@ -1,9 +1,12 @@
 #pragma once
 
 #include "traveler/config/KOZSceneNames.h"
+#include "traveler/config/vocabulary/SignUpType.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class UIViewController;
@@ -24,11 +27,17 @@ inline constexpr std::string_view kKOZInviteFriendViewController = "KOZInviteFri
 inline constexpr std::string_view kKOZGuideAppURL = "kozg://rooms";
 inline constexpr std::string_view kKOZGuideAppStoreURL = "https://apps.apple.com/kr/app/kozuna-guide";
 
-// What the profile tab opens of other features, filled by the application
-// at start. Main thread only.
+// What the account screens (the profile tab, the sign-up) open of other
+// features or of the application's routes, filled by the application at
+// start. One left empty opens nothing. Main thread only.
 struct KOZProfileScreens {
     // The invite-a-friend screen.
     std::function<std::shared_ptr<UIViewController>()> makeInviteFriend;
+    // Opens a new sign-up screen for an outside account that has just been
+    // authorised (the router's presentation).
+    std::function<void(SignUpType signupType, std::optional<std::string> name, std::optional<std::string> email,
+                       std::string token)>
+        presentSignupSNS;
 
     static KOZProfileScreens& shared();
 };

@@ -170,7 +170,6 @@ protected:
         navigation.reset();
         screen.reset();
         ScreenTest::TearDown();
-        KOZProfileScreens::shared().makeInviteFriend = nullptr;
     }
 
     void open() {

@@ -85,7 +85,6 @@ protected:
     }
     void TearDown() override {
         for (const char* pattern : kRoutes) navigator().register_(pattern, nullptr);
-        KOZTripsScreens::shared().prepareRegistReview = nullptr;
         screen.reset();
         TripListScreenTest::TearDown();
     }

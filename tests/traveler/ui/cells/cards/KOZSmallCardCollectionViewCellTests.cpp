@@ -152,7 +152,6 @@ TEST_F(SmallCardTest, HeartWhenLoggedOutOpensSignInAndStaysAsItWas) {
     EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(apiServer().requests().empty());
     EXPECT_EQ(signins, 1);
-    KOZAuthScreens::presentSignin() = nullptr;
 }
 
 TEST_F(SmallCardTest, HeartAddsAndRemovesWithToastAndCallback) {

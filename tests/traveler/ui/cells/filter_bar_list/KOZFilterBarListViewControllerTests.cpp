@@ -10,6 +10,7 @@
 #include "tests/support/RecordingStatistics.h"
 #include "tests/support/ScreenTest.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/filter_bar_list/KOZFilterBarListSection.h"
@@ -86,7 +87,6 @@ protected:
         registerCellNibs();
     }
     void TearDown() override {
-        dateSheetFactory() = nullptr;
         ScreenTest::TearDown();
         UINib::unregisterAll();
     }
@@ -157,7 +157,7 @@ TEST_F(FilterBarListTest, ChosenDatesBecomeTheQuerysAndReload) {
         SCOPED_TRACE(singleDayIsRange ? "a day as a range" : "a day as it is");
         open(false, singleDayIsRange);
         KOZDateSheetHandler handler;
-        dateSheetFactory() = [&handler](KOZDateSheetPurpose purpose, const std::optional<DateRange>&,
+        KOZBaseScreens::shared().makeDateSheet = [&handler](KOZDateSheetPurpose purpose, const std::optional<DateRange>&,
                                         KOZDateSheetHandler given) {
             EXPECT_EQ(purpose, KOZDateSheetPurpose::offerList);
             handler = std::move(given);

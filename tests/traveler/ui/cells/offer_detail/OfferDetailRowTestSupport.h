@@ -4,11 +4,10 @@
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/json/JSON.h"
-#include "platform/ui/app/UIApplication.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
-#include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/RecordingStatistics.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
@@ -93,21 +92,17 @@ struct ScopedKoreanLocale {
     ScopedKoreanLocale& operator=(const ScopedKoreanLocale&) = delete;
 };
 
-// CellTest with a window to present on, analytics and router journaled, and
-// the log captured. Routes a test registers are removed when it ends.
-class OfferDetailRowTest : public CellTest {
+// CellTest on the screen fixture, whose window shows `root` to present on,
+// with analytics and router journaled and the log captured. Routes a test
+// registers are removed when it ends.
+class OfferDetailRowTest : public CellTestOn<ScreenTest> {
 protected:
     void SetUp() override {
-        CellTest::SetUp();
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        FIRAnalytics::resetForTesting();
+        CellTestOn::SetUp();
         journal = makeTapJournal();
         KOZStatisticsManager::shared().senders = {journal};
-        window = std::make_shared<UIWindow>();
         root = std::make_shared<UIViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     // The rows' nibs and the cards' (the recommendations strip shows cards).
     void registerNibs() override {
@@ -117,9 +112,7 @@ protected:
     void TearDown() override {
         for (const auto& pattern : screens) navigator().register_(pattern, nullptr);
         for (const auto& pattern : handlers) navigator().handle(pattern, nullptr);
-        resetApplicationStateForTesting();
-        UIApplication::shared().resetForTesting();
-        CellTest::TearDown();
+        CellTestOn::TearDown();
     }
 
     void journalScreens(const std::string& pattern, const std::string& verb) {
@@ -139,7 +132,6 @@ protected:
     ScopedKoreanLocale korean;
     ScopedKOZLogCapture log;
     std::shared_ptr<RecordingStatistics> journal;
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> root;
     std::vector<std::string> screens, handlers;
 };

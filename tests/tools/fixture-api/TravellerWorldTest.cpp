@@ -1,0 +1,337 @@
+// The traveller's part of the world on small catalogues: what a trip's
+// status, days and cancel policy allow and what each way of cancelling
+// leaves; the chat's read marks; the travel dates a city's page and its
+// wish-list group share; the points balance a history leaves; and the
+// moments counted back from the phone's now.
+#include "tools/fixture-api/FixtureState.h"
+#include "tools/fixture-api/world/Traveller.h"
+
+#include "tests/tools/fixture-api/FixtureAsk.h"
+#include "tests/tools/fixture-api/FixtureFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace koz_traveller_world_tests {
+
+using Json = nlohmann::json;
+
+// 2026-12-17T13:50:00+09:00, the docs' instant.
+constexpr double kNow = 1797483000.0;
+constexpr const char* kToken = "traveller-token";
+
+// A world of Osaka (id 5) and Kyoto (id 6), a tour (full refund until three
+// days before) and a ticket (until the day of use) of guide 7, with the
+// traveller's files given.
+std::map<std::string, std::string> travellerWorld(const std::string& trips, const std::string& rooms = R"({"rooms": []})",
+                                                  const std::string& points = "[]") {
+    return {
+        {"world/places.json",
+         R"({"countries": [{"id": 1, "key_name": "japan", "name": "일본"}],
+             "cities": [{"id": 5, "key_name": "osaka", "name": "오사카", "country": "japan"},
+                        {"id": 6, "key_name": "kyoto", "name": "교토", "country": "japan"}]})"},
+        {"world/offers.json",
+         R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"],
+                             "cancel_policy": "여행 3일 전까지 전액 환불"},
+                            {"code": "ticket", "name": "티켓", "type": "eticket", "groups": ["experience"],
+                             "cancel_policy": "사용 전까지 전액 환불"}],
+             "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "guide": 7, "price": 35000},
+                        {"id": 102, "title": "입장권", "category": "ticket", "city": "osaka", "guide": 7, "price": 89000}]})"},
+        {"world/guides.json", R"({"guides": [{"id": 7, "name": "김가이드", "city": "osaka", "allow_message": true}]})"},
+        {"world/travellerTrips.json", trips},
+        {"world/travellerRooms.json", rooms},
+        {"world/travellerWishes.json",
+         R"({"wishedCities": [{"id": 41, "city": "osaka"}], "plans": [{"city": "osaka", "begin": 24, "end": 26}],
+             "wishes": [{"offer": 101}]})"},
+        {"world/travellerInbox.json", R"({"notifications": [], "coupons": [], "points": )" + points + "}"},
+        {"world/travellerAccount.json", R"({"account": {"token": "traveller-token", "user": {"id": 5001}}})"},
+        {"routes.json", "{}"},
+    };
+}
+
+class TravellerWorld {
+public:
+    explicit TravellerWorld(const std::map<std::string, std::string>& files) : folder_(files) {
+        std::string error;
+        loaded_ = state_.load(folder_.path(), error);
+        EXPECT_TRUE(loaded_) << error;
+    }
+    FixtureReply ask(const std::string& method, const std::string& path,
+                     std::vector<std::pair<std::string, std::string>> fields = {}, double now = kNow,
+                     const std::string& token = kToken) {
+        return askFixture(state_, method, path, std::move(fields), token, now);
+    }
+    Json data(const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {}) {
+        const FixtureReply reply = ask("GET", path, std::move(fields));
+        EXPECT_EQ(reply.status, 200) << path;
+        return reply.body.is_object() ? reply.body.value("data", Json()) : Json();
+    }
+
+private:
+    FixtureFolder folder_;
+    FixtureState state_;
+    bool loaded_ = false;
+};
+
+// Which trip list holds a reservation: "ongoing", "upcoming", "cancelled" or "".
+std::string listOf(TravellerWorld& world, long id) {
+    const Json trips = world.data("/v2/traveler/reservations/ongoing");
+    for (const auto& trip : trips.value("ongoing_reservations", Json::array()))
+        if (trip["id"] == id) return "ongoing";
+    for (const auto& travel : trips.value("upcoming_travels", Json::array()))
+        for (const auto& trip : travel["reservations"])
+            if (trip["id"] == id) return "upcoming";
+    for (const auto& trip : world.data("/v2/traveler/reservations", {{"per", "50"}}).value("reservations", Json::array()))
+        if (trip["id"] == id) return "cancelled";
+    return "";
+}
+
+struct CancelRuleCase {
+    const char* name;
+    const char* reservation;  // the members besides id and days
+    bool outright;
+    bool request;
+};
+
+const CancelRuleCase kCancelRuleCases[] = {
+    {"AwaitingPaymentAhead", R"("offer": 101, "status": "wait_payment", "begin": 10)", true, false},
+    {"ADraftAhead", R"("offer": 101, "status": "temp", "begin": 10)", true, false},
+    {"ConfirmedBeforeTheRefundDeadline", R"("offer": 101, "status": "confirm", "begin": 10)", false, true},
+    {"ConfirmedOnTheRefundDeadline", R"("offer": 101, "status": "confirm", "begin": 3)", false, true},
+    {"ConfirmedPastTheRefundDeadline", R"("offer": 101, "status": "confirm", "begin": 2)", false, false},
+    {"AConfirmedTicketTheDayBeforeUse", R"("offer": 102, "status": "confirm", "begin": 1)", false, true},
+    {"AwaitingConfirmationButUnderWay", R"("offer": 101, "status": "wait_confirm", "begin": 0)", false, false},
+    {"OfAKindRefusedEveryCancellation", R"("offer": 101, "status": "confirm", "begin": 10, "cancel": "never")", false, false},
+    {"AlreadyAsked", R"("offer": 101, "status": "confirm", "begin": 10, "cancel_requested": true)", false, false},
+    {"Finished", R"("offer": 101, "status": "finish", "begin": -3)", false, false},
+    {"Cancelled", R"("offer": 101, "status": "cancel", "begin": 5)", false, false},
+};
+
+class TripCancelRuleTest : public ::testing::TestWithParam<CancelRuleCase> {};
+
+TEST_P(TripCancelRuleTest, ATripsStatusDaysAndCancelPolicyDecideHowItMayBeCancelled) {
+    const CancelRuleCase& row = GetParam();
+    TravellerWorld world(travellerWorld(std::string(R"({"reservations": [{"id": 1, "days": 1, )") + row.reservation + "}]}"));
+    const Json page = world.data("/v2/traveler/reservations/1");
+    const Json info = page.value("cancel_info", Json::object());
+    EXPECT_EQ(info.value("allow_traveler_cancel", !row.outright), row.outright);
+    EXPECT_EQ(info.value("allow_traveler_cancel_request", !row.request), row.request);
+    EXPECT_EQ(info.value("canceled", false), page.value("status", std::string()) == "cancel");
+    EXPECT_EQ(info.value("cancel_requested", false), page.value("cancel_requested", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, TripCancelRuleTest, ::testing::ValuesIn(kCancelRuleCases),
+                         [](const ::testing::TestParamInfo<CancelRuleCase>& info) { return std::string(info.param.name); });
+
+struct CancelWayCase {
+    const char* name;
+    long trip;
+    const char* method;
+    const char* path;
+    int status;
+    const char* listAfter;
+    bool requestedAfter;
+};
+
+// 1 awaits payment, 2 is confirmed ten days ahead, 3 is confirmed past its refund deadline.
+constexpr const char* kCancelWayTrips = R"({"reservations": [
+    {"id": 1, "offer": 101, "status": "wait_payment", "begin": 10, "days": 1},
+    {"id": 2, "offer": 101, "status": "confirm", "begin": 10, "days": 1},
+    {"id": 3, "offer": 101, "status": "confirm", "begin": 2, "days": 1}]})";
+
+const CancelWayCase kCancelWayCases[] = {
+    {"AnOutrightCancelCancels", 1, "PUT", "/cancel", 200, "cancelled", false},
+    {"ARequestKeepsTheTripWithTheRequestPending", 2, "POST", "/cancel-request", 200, "upcoming", true},
+    {"AConfirmedTripIsNotCancelledOutright", 2, "PUT", "/cancel", 422, "upcoming", false},
+    {"AnUnconfirmedTripIsCancelledRatherThanAsked", 1, "POST", "/cancel-request", 422, "ongoing", false},
+    {"ARequestPastTheRefundDeadlineIsRefused", 3, "POST", "/cancel-request", 422, "upcoming", false},
+};
+
+class TripCancelWayTest : public ::testing::TestWithParam<CancelWayCase> {};
+
+TEST_P(TripCancelWayTest, WhatACancellationLeavesIsWhatEveryListAndThePageRead) {
+    const CancelWayCase& row = GetParam();
+    TravellerWorld world(travellerWorld(kCancelWayTrips));
+    const std::string trip = "/v2/traveler/reservations/" + std::to_string(row.trip);
+    const FixtureReply reply = world.ask(row.method, trip + row.path, {{"reason_item", "health_problem"}});
+    EXPECT_EQ(reply.status, row.status) << reply.body.dump();
+    if (row.status != 200) {
+        EXPECT_FALSE(reply.body["result"].value("message", std::string()).empty());
+    }
+    EXPECT_EQ(listOf(world, row.trip), row.listAfter);
+    const Json page = world.data(trip);
+    EXPECT_EQ(page["cancel_info"]["cancel_requested"], row.requestedAfter);
+    EXPECT_EQ(page["cancel_info"]["canceled"], std::string(row.listAfter) == "cancelled");
+    // The answer of a change is the page as it now reads, and asking again is refused.
+    if (row.status == 200) {
+        EXPECT_EQ(reply.body["data"]["cancel_info"], page["cancel_info"]);
+        EXPECT_EQ(world.ask(row.method, trip + row.path, {}).status, 422);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, TripCancelWayTest, ::testing::ValuesIn(kCancelWayCases),
+                         [](const ::testing::TestParamInfo<CancelWayCase>& info) { return std::string(info.param.name); });
+
+TEST(TravellerWorldTest, ATripsOfferNamesTheGuideItsInquiryWritesTo) {
+    TravellerWorld world(travellerWorld(kCancelWayTrips));
+    EXPECT_EQ(world.data("/v2/traveler/reservations/2")["offer"]["guide_id"], 7);
+    const Json card = world.data("/v2/traveler/reservations/ongoing")["upcoming_travels"][0]["reservations"][0];
+    EXPECT_EQ(card["offer"]["guide_id"], 7);
+}
+
+// The guide's member and the traveller's of a room as it renders.
+std::pair<Json, Json> membersOf(const Json& room) {
+    Json guide, traveller;
+    for (const auto& member : room["members"]) (member["id"] == "5001" ? traveller : guide) = member;
+    return {guide, traveller};
+}
+
+TEST(TravellerWorldTest, OpeningARoomReadsTheGuidesMessagesAndTheTravellersWaitForTheGuidesReadMark) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": [{"id": "701", "guide": 7, "read": "-0:30", "messages": [
+        {"id": "1", "from": "traveller", "at": "-0:40", "text": "안녕하세요"},
+        {"id": "2", "from": "guide", "at": "-0:20", "text": "네"},
+        {"id": "3", "from": "traveller", "at": "-0:10", "text": "내일 뵙겠습니다"}]}]})"));
+    const long now = static_cast<long>(kNow);
+    auto [guide, traveller] = membersOf(world.data("/v2/messenger/rooms/701")["room"]);
+    // The guide has read up to its own answer; the traveller wrote after reading it.
+    EXPECT_EQ(guide["checked_at"], now - 20 * 60);
+    EXPECT_EQ(traveller["checked_at"], now - 10 * 60);
+    EXPECT_EQ(traveller["has_new_message"], false);
+
+    const double later = kNow + 60;
+    EXPECT_EQ(world.ask("POST", "/v2/messenger/rooms/701/check", {}, later).status, 200);
+    EXPECT_EQ(world.ask("POST", "/v2/messenger/rooms/701/messages", {{"content", "하나 더"}}, later + 5).status, 200);
+    std::tie(guide, traveller) = membersOf(world.ask("GET", "/v2/messenger/rooms/701", {}, later + 10).body["data"]["room"]);
+    EXPECT_EQ(traveller["checked_at"], static_cast<long>(later + 5));
+    EXPECT_EQ(guide["checked_at"], now - 20 * 60) << "the traveller's check or message moved the guide's read mark";
+}
+
+TEST(TravellerWorldTest, AGuidesMessageSinceTheTravellersLastReadIsNew) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": [{"id": "701", "guide": 7, "read": "-1d 0:00", "messages": [
+        {"id": "1", "from": "guide", "at": "-0:20", "text": "네"}]}]})"));
+    const auto isNew = [&] { return membersOf(world.data("/v2/messenger/rooms")["rooms"][0]).second["has_new_message"]; };
+    EXPECT_EQ(isNew(), true);
+    EXPECT_EQ(world.ask("POST", "/v2/messenger/rooms/701/check", {}).status, 200);
+    EXPECT_EQ(isNew(), false);
+}
+
+struct MomentCase {
+    const char* name;
+    Json value;
+    std::optional<long> secondsBefore;
+};
+
+TEST(TravellerWorldTest, AMomentIsAnInstantOrHowLongBeforeThePhonesNow) {
+    const MomentCase cases[] = {
+        {"minutes", "-0:20", 20 * 60},
+        {"a day and minutes", "-1d 0:20", 86400 + 20 * 60},
+        {"a year and hours", "-364d 9:17", 364 * 86400L + 9 * 3600 + 17 * 60},
+        {"an instant a run set", kNow - 0.5, 1},
+        {"no sign", "0:20", std::nullopt},
+        {"days alone", "-1d", std::nullopt},
+        {"sixty minutes", "-0:60", std::nullopt},
+        {"ahead", "+0:20", std::nullopt},
+        {"a flag", true, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        const auto moment = travellerMoment(row.value, kNow);
+        if (!row.secondsBefore) {
+            EXPECT_FALSE(moment) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(moment) << row.name;
+        EXPECT_EQ(static_cast<long>(kNow) - *moment, *row.secondsBefore) << row.name;
+    }
+}
+
+TEST(TravellerWorldTest, ACitysTravelDatesAreWhatItsPageAndItsWishListGroupShowWhicheverSetThem) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})"));
+    const auto pagePlan = [&](const std::string& city) {
+        return world.data("/v2/cities", {{"key_name", city}}).value("traveler_plan", Json());
+    };
+    const auto wishedDates = [&] { return world.data("/v2/wishlists/cities")["wishlists_groups"][0].value("wished_travel_date", Json()); };
+    EXPECT_EQ(pagePlan("osaka"), (Json{{"start_date", "2027-01-10"}, {"end_date", "2027-01-12"}}));
+    EXPECT_EQ(wishedDates(), (Json{{"travel_begin_at", "2027-01-10"}, {"travel_end_at", "2027-01-12"}}));
+
+    // The city's page saves them for a city on the wish list, and for one off it.
+    EXPECT_EQ(world.ask("PUT", "/v2/traveler/plans/5", {{"start_date", "2027-01-20"}, {"end_date", "2027-01-22"}}).status, 200);
+    EXPECT_EQ(pagePlan("osaka"), (Json{{"start_date", "2027-01-20"}, {"end_date", "2027-01-22"}}));
+    EXPECT_EQ(wishedDates(), (Json{{"travel_begin_at", "2027-01-20"}, {"travel_end_at", "2027-01-22"}}));
+    EXPECT_EQ(world.ask("PUT", "/v2/traveler/plans/6", {{"start_date", "2027-02-01"}, {"end_date", "2027-02-01"}}).status, 200);
+    EXPECT_EQ(pagePlan("kyoto"), (Json{{"start_date", "2027-02-01"}, {"end_date", "2027-02-01"}}));
+    EXPECT_EQ(world.data("/v2/wishlists/cities")["wishlists_groups"].size(), 1U) << "a plan put its city on the wish list";
+
+    // The wish list sets the same dates; either deletes them for both.
+    EXPECT_EQ(world.ask("PUT", "/v2/wished_travel_dates/5", {{"travel_begin_at", "2027-03-01"}, {"travel_end_at", "2027-03-02"}}).status, 200);
+    EXPECT_EQ(pagePlan("osaka"), (Json{{"start_date", "2027-03-01"}, {"end_date", "2027-03-02"}}));
+    EXPECT_EQ(world.ask("DELETE", "/v2/traveler/plans/5").status, 200);
+    EXPECT_TRUE(pagePlan("osaka").is_null());
+    EXPECT_TRUE(wishedDates().is_null());
+
+    // Refused: dates that are no days or end before they begin, a city the world does not hold, no token.
+    struct Refused {
+        const char* name;
+        std::string path;
+        std::vector<std::pair<std::string, std::string>> fields;
+        std::string token;
+        int status;
+    };
+    const Refused refused[] = {
+        {"ends before it begins", "/v2/traveler/plans/6", {{"start_date", "2027-02-03"}, {"end_date", "2027-02-01"}}, kToken, 422},
+        {"no day", "/v2/traveler/plans/6", {{"start_date", "next week"}, {"end_date", "2027-02-01"}}, kToken, 422},
+        {"no start", "/v2/traveler/plans/6", {{"end_date", "2027-02-01"}}, kToken, 422},
+        {"unknown city", "/v2/traveler/plans/999", {{"start_date", "2027-02-01"}, {"end_date", "2027-02-01"}}, kToken, 404},
+        {"signed out", "/v2/traveler/plans/6", {{"start_date", "2027-02-05"}, {"end_date", "2027-02-06"}}, "", 401},
+    };
+    for (const auto& row : refused) EXPECT_EQ(world.ask("PUT", row.path, row.fields, kNow, row.token).status, row.status) << row.name;
+    EXPECT_EQ(world.ask("DELETE", "/v2/traveler/plans/6", {}, kNow, "").status, 401);
+    EXPECT_EQ(pagePlan("kyoto"), (Json{{"start_date", "2027-02-01"}, {"end_date", "2027-02-01"}})) << "a refused change changed the plan";
+}
+
+struct LedgerCase {
+    const char* name;
+    const char* history;
+    long balance;
+    long expiring;
+};
+
+const LedgerCase kLedgerCases[] = {
+    {"EarnedAndUnspent", R"([{"id": 1, "point": 1000, "day": -3, "until": 100}])", 1000, 0},
+    {"EarnedWithoutALastDay", R"([{"id": 1, "point": 1000, "day": -3}])", 1000, 0},
+    {"AnAmountEndedUnspentIsGone", R"([{"id": 1, "point": 500, "day": -10, "until": -1}])", 0, 0},
+    {"AUseSpendsWhatEndsSoonestFirst",
+     R"([{"id": 1, "point": 1000, "day": -20, "until": 300}, {"id": 2, "point": 1000, "day": -20, "until": 5},
+         {"id": 3, "point": -1500, "day": -5}])",
+     500, 0},
+    {"OnlyTheUnspentPartOfAnEndedAmountIsGone",
+     R"([{"id": 1, "point": 1000, "day": -20, "until": -1}, {"id": 2, "point": -600, "day": -10},
+         {"id": 3, "point": 700, "day": -2, "until": 30}])",
+     700, 0},
+    {"AnAmountEndedBeforeAUseIsNotSpent",
+     R"([{"id": 1, "point": 500, "day": -30, "until": -20}, {"id": 2, "point": 2500, "day": -40, "until": 5},
+         {"id": 3, "point": -1500, "day": -10}])",
+     1000, 1000},
+    {"WhatEndsWithinTheWeekIsWarnedOf",
+     R"([{"id": 1, "point": 700, "day": -1, "until": 7}, {"id": 2, "point": 300, "day": -1, "until": 8},
+         {"id": 3, "point": 200, "day": -1, "until": 0}])",
+     1200, 900},
+};
+
+class PointLedgerTest : public ::testing::TestWithParam<LedgerCase> {};
+
+TEST_P(PointLedgerTest, TheBalanceAndTheWarningAreWhatTheHistoryLeaves) {
+    const LedgerCase& row = GetParam();
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": []})", row.history));
+    EXPECT_EQ(world.data("/v2/auth")["user"]["point"], row.balance);
+    EXPECT_EQ(world.data("/v2/traveler/points")["expirable_point"], row.expiring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PointLedgerTest, ::testing::ValuesIn(kLedgerCases),
+                         [](const ::testing::TestParamInfo<LedgerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace koz_traveller_world_tests

@@ -1,0 +1,6 @@
+#include "traveler/features/offer_list/KOZOfferListScreens.h"
+
+KOZOfferListScreens& KOZOfferListScreens::shared() {
+    static KOZOfferListScreens screens;
+    return screens;
+}

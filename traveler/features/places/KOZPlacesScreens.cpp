@@ -1,0 +1,6 @@
+#include "traveler/features/places/KOZPlacesScreens.h"
+
+KOZPlacesScreens& KOZPlacesScreens::shared() {
+    static KOZPlacesScreens screens;
+    return screens;
+}
