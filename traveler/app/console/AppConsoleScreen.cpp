@@ -327,31 +327,44 @@ void AppConsole::page(bool forward) {
 
 void AppConsole::swipeStrip(bool forward, const std::string& row) {
     const auto top = ScreenPrinter::topScreen();
-    for (const auto& tap : ScreenPrinter::tappables(top)) {
+    // A row and an item may print one index (a table's row beside a pager's
+    // photo): the one that holds a strip is meant.
+    const Tappable* found = nullptr;
+    std::shared_ptr<UICollectionView> strip;
+    const auto taps = ScreenPrinter::tappables(top);
+    for (const auto& tap : taps) {
         if ((tap.kind != "row" && tap.kind != "item") || tap.index != row) continue;
-        auto strip = ScreenPrinter::stripIn(tap.view.lock());
-        if (!strip) {
-            out_ << "scroll: " << tap.kind << " " << row << " holds no strip of cards\n";
-            return;
+        if (!found) found = &tap;
+        if ((strip = ScreenPrinter::stripIn(tap.view.lock()))) {
+            found = &tap;
+            break;
         }
-        if (!swipeSideways(*strip, forward)) {
-            out_ << "scroll: the strip in " << tap.kind << " " << row << " is already at its "
-                 << (forward ? "last" : "first") << " card\n";
-            return;
-        }
-        settle();
-        // The row may have been laid out anew meanwhile (a strip that loaded
-        // its next cards): its strip is read again.
-        for (const auto& again : ScreenPrinter::tappables(ScreenPrinter::topScreen())) {
-            if (again.kind == tap.kind && again.index == row) {
-                out_ << ScreenPrinter::printCards(ScreenPrinter::topScreen(), ScreenPrinter::stripIn(again.view.lock()),
-                                                  row + "/");
-                return;
-            }
-        }
+    }
+    if (!found) {
+        out_ << "scroll: no row or item on screen is " << echoed(row) << "\n";
         return;
     }
-    out_ << "scroll: no row or item on screen is " << echoed(row) << "\n";
+    if (!strip) {
+        out_ << "scroll: " << found->kind << " " << row << " holds no strip of cards\n";
+        return;
+    }
+    if (!swipeSideways(*strip, forward)) {
+        out_ << "scroll: the strip in " << found->kind << " " << row << " is already at its "
+             << (forward ? "last" : "first") << " card\n";
+        return;
+    }
+    const std::string kind = found->kind;
+    settle();
+    // The row may have been laid out anew meanwhile (a strip that loaded its
+    // next cards): its strip is read again.
+    const auto now = ScreenPrinter::topScreen();
+    for (const auto& again : ScreenPrinter::tappables(now)) {
+        if (again.kind != kind || again.index != row) continue;
+        if (auto shown = ScreenPrinter::stripIn(again.view.lock())) {
+            out_ << ScreenPrinter::printCards(now, shown, row + "/");
+            return;
+        }
+    }
 }
 
 const Tappable* AppConsole::tableRow(const std::vector<Tappable>& candidates, const std::string& command,

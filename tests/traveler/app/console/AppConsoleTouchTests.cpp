@@ -350,6 +350,27 @@ const TouchCase kTouchCases[] = {
       "scroll: the strip in row 0.0 is already at its last card", "  item 0.0/0.1 \"카드 1\"",
       "scroll: no row or item on screen is 0.1", "scroll: no row or item on screen is 3.0"},
      {"0.0/0.8", "did not react"}},
+    {"AStripOutsideRowsIsSwipedWithoutOne",
+     [](TouchScene& scene) {
+         auto strip = std::make_shared<SwipedStrip>();
+         auto layout = std::make_shared<UICollectionViewFlowLayout>();
+         layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
+         layout->itemSize = {100, 40};
+         layout->minimumLineSpacing = 0;
+         auto cards = std::make_shared<UICollectionView>(CGRect{0, 200, 375, 40}, layout);
+         cards->registerClass<UICollectionViewCell>("card");
+         cards->setDataSource(strip);
+         cards->setDelegate(strip);
+         scene.root->addSubview(cards);
+         cards->reloadData();
+         cards->layoutIfNeeded();
+         scene.kept.push_back(strip);
+     },
+     {"screen", "scroll right", "scroll right", "scroll right"},
+     {"  strip: 4 of 8 cards shown; scroll right for the rest", "  item 0.6 \"카드 6\"",
+      "  strip: 4 of 8 cards shown; scroll left or scroll right for the rest", "  item 0.7 \"카드 7\"",
+      "scroll: the strip is already at its last card"},
+     {"nothing on screen pages sideways"}},
     {"AStripInAViewNothingHasSizedIsSwipedToItsLastCard",
      [](TouchScene& scene) { touchTable(scene, {stripRow(std::make_shared<SwipedStrip>(), true)}); },
      {"scroll right 0.0", "scroll right 0.0", "scroll right 0.0"},
