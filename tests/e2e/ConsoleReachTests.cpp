@@ -12,6 +12,12 @@
 // that changes nothing on screen must say where it went ("opened outside:")
 // or it is reported.
 //
+// Over the same runs and the screens the world's crawl starts from, no two
+// controls are reached by one `tap` argument: each is reached alone by its
+// index if it prints one, else by its identifier or text. And every strip
+// of cards that holds more than it shows is swiped by its row to its last
+// card and back, and each of its cards is printed on the way.
+//
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
 // and ends with "done".
@@ -25,6 +31,7 @@
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
@@ -34,6 +41,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -44,6 +52,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +141,15 @@ const std::vector<ReachCase>& reachCases() {
         {"CrawlMessages", true, {"tap 메시지", "scroll"}},
         {"CrawlHotelTab", false, {"open koz://accommodations/hotel", "scroll", "scroll", "scroll"}},
         {"CrawlTourTicketHome", false, {"open koz://experiences", "scroll", "scroll", "scroll"}},
+        // The rest of the crawl's entry points, and pages with strips and
+        // twins of their own.
+        {"CrawlEntriesSignedOut", false,
+         {"tap home.search", "back", "tap 위시리스트", "tap 예약내역", "tap 프로필", "open koz://search?q=오사카",
+          "open koz://search?q=교토", "dispatch koz://search?q=교토", "tap 여행 상품", "tap 여행 후기"}},
+        {"CrawlEntriesSignedIn", true,
+         {"tap home.search", "back", "tap 프로필", "tap profile.bell", "back", "tap 지난 여행 · 후기", "back",
+          "open koz://invitation/friends"}},
+        {"CrawlGuide", false, {"open koz://guides/7", "scroll", "scroll"}},
     };
     return cases;
 }
@@ -270,6 +289,69 @@ std::vector<std::pair<std::string, std::string>> unreached(const std::string& af
     return lines;
 }
 
+// The `tap` argument that names a tappable: its index ("row 1.0" for a row,
+// as an item may print the same), else its identifier, else its text.
+std::string tapArgument(const Tappable& tap) {
+    if (!tap.index.empty()) return (tap.kind == "row" || tap.kind == "item" ? tap.kind + " " : "") + tap.index;
+    return tap.identifier.empty() ? tap.label : tap.identifier;
+}
+
+// The tappables `tap <argument>` chooses among, as the console matches; a
+// field or text view is reached as `type` and `clear` reach it, among the
+// inputs.
+std::vector<const Tappable*> reachedBy(const std::vector<Tappable>& taps, const Tappable& tap) {
+    if (tap.index.empty() && tap.typeCharacter) {
+        std::vector<Tappable> inputs;
+        for (const auto& other : taps)
+            if (other.typeCharacter) inputs.push_back(other);
+        std::vector<const Tappable*> found;
+        for (const auto* input : console_input::matching(inputs, tapArgument(tap)))
+            for (const auto& other : taps)
+                if (other.typeCharacter && other.view.lock() == input->view.lock()) found.push_back(&other);
+        return found;
+    }
+    if (tap.index.empty()) return console_input::matching(taps, tapArgument(tap));
+    std::vector<const Tappable*> found;
+    const bool cell = tap.kind == "row" || tap.kind == "item";
+    for (const auto& other : taps)
+        if (other.index == tap.index && (!cell || other.kind == tap.kind)) found.push_back(&other);
+    return found;
+}
+
+// Each `tap` argument of the screen on top that reaches more than the one
+// control it names, or another: the screen, the argument and what it reaches.
+std::vector<std::pair<std::string, std::string>> twins(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto top = ScreenPrinter::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    const auto taps = ScreenPrinter::tappables(top);
+    for (const auto& tap : taps) {
+        const auto reached = reachedBy(taps, tap);
+        if (reached.size() == 1 && reached.front() == &tap) continue;
+        // A bar button gives way to the control named for its title, which
+        // does what it does (a form's bottom "다음" and its bar's).
+        if (tap.kind == "bar button" && reached.size() == 1) continue;
+        const std::string what = ext::runtimeClassName(*top) + ": tap " + tapArgument(tap);
+        std::string names;
+        for (const auto* other : reached) names += " " + other->kind + " " + printedName(*other) + ";";
+        lines.emplace_back(what, "after \"" + after + "\" on " + what + " reaches" + (names.empty() ? " nothing" : names) +
+                                     " not only " + tap.kind + " " + printedName(tap));
+    }
+    return lines;
+}
+
+// The card indexes a printout names ("item 1.0/0.3"), beneath `prefix`.
+void cardsPrinted(const std::string& printed, const std::string& prefix, std::set<std::string>& cards) {
+    static const std::regex item(R"(^ *item (\S+))");
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch found;
+        if (std::regex_search(line, found, item) && found[1].str().starts_with(prefix) &&
+            found[1].str().find('/', prefix.size()) == std::string::npos)
+            cards.insert(found[1].str());
+    }
+}
+
 // The child's part: one launch, the case's commands, a check after each.
 int runCase(const std::string& name) {
     const auto& cases = reachCases();
@@ -297,15 +379,17 @@ int runCase(const std::string& name) {
     }
     std::ostringstream out;
     AppConsole console(out);
-    // Each control once, where it was first found.
-    std::vector<std::string> told;
-    const auto check = [&](const std::string& after) {
-        for (const auto& [control, line] : unreached(after)) {
-            if (std::find(told.begin(), told.end(), control) != told.end()) continue;
-            told.push_back(control);
+    // Each fault once, where it was first found: the lines of those not
+    // told yet.
+    const auto tellNew = [](std::vector<std::string>& told, const std::vector<std::pair<std::string, std::string>>& found) {
+        for (const auto& [what, line] : found) {
+            if (std::find(told.begin(), told.end(), what) != told.end()) continue;
+            told.push_back(what);
             std::cout << line << "\n";
         }
     };
+    std::vector<std::string> told;
+    const auto check = [&](const std::string& after) { tellNew(told, unreached(after)); };
     // Each view that takes taps, tapped once where it was first found: the
     // tap must change the screen or say where it went (a link handed to the
     // phone prints "opened outside:"); a screen it opened is left again.
@@ -337,14 +421,83 @@ int runCase(const std::string& name) {
             if (ScreenPrinter::topScreen() != top) return;
         }
     };
+    // Each strip of cards, once where it was first found: swiped by its row
+    // to its last card, every card printed on the way, and back to its first.
+    std::vector<std::string> swiped;
+    const auto swipeEach = [&](const std::string& after) {
+        auto top = ScreenPrinter::topScreen();
+        if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
+        for (const auto& tap : ScreenPrinter::tappables(top)) {
+            if (tap.kind != "row" && tap.kind != "item") continue;
+            auto strip = ScreenPrinter::stripIn(tap.view.lock());
+            if (!strip || strip->contentSize().width <= strip->bounds().size.width + 0.5) continue;
+            const std::string what = ext::runtimeClassName(*top) + ": the strip in " + tap.kind + " " + tap.index;
+            if (std::find(swiped.begin(), swiped.end(), what) != swiped.end()) continue;
+            swiped.push_back(what);
+            const std::string prefix = tap.index + "/";
+            std::set<std::string> cards;
+            cardsPrinted(ScreenPrinter::print(top), prefix, cards);
+            // The cards it holds that no printout has named yet; of a pager
+            // that loops, whose first and last pages are copies of its last
+            // and first, the banners none of the pages printed showed.
+            const auto missing = [&] {
+                std::string names;
+                auto now = ScreenPrinter::stripIn(tap.view.lock());
+                if (auto loop = std::dynamic_pointer_cast<InfiniteCollectionView>(now)) {
+                    std::set<int> shown;
+                    for (const auto& card : cards)
+                        if (const auto dot = card.rfind('.'); dot != std::string::npos)
+                            shown.insert(loop->usableItem(std::stoi(card.substr(dot + 1))));
+                    for (int item = 0; item < loop->numberOfItems(0); ++item)
+                        if (!shown.contains(loop->usableItem(item)))
+                            names += " " + prefix + "0." + std::to_string(item);
+                    return names;
+                }
+                for (int section = 0; now && section < now->numberOfSections(); ++section)
+                    for (int card = 0; card < now->numberOfItems(section); ++card)
+                        if (!cards.contains(prefix + std::to_string(section) + "." + std::to_string(card)))
+                            names += " " + prefix + std::to_string(section) + "." + std::to_string(card);
+                return names;
+            };
+            // Swiped until its end, or, a strip that starts again after its
+            // last card, until every card was printed; back as many times.
+            constexpr int kMostSwipes = 30;
+            int swipes = 0;
+            std::string said;
+            for (; swipes < kMostSwipes && !missing().empty(); ++swipes) {
+                out.str("");
+                console.execute("scroll right " + tap.index);
+                said = out.str();
+                if (said.starts_with("scroll:")) break;
+                if (said.find("item " + prefix) == std::string::npos)
+                    std::cout << "after \"" << after << "\" on " << what << ": a swipe showed no card\n";
+                cardsPrinted(said, prefix, cards);
+            }
+            if (const auto left = missing(); !left.empty())
+                std::cout << "after \"" << after << "\" on " << what << ": " << swipes << " swipes printed no" << left
+                          << (said.starts_with("scroll:") ? " (" + said.substr(0, said.size() - 1) + ")" : "") << "\n";
+            // Back where it was, for the case's next command.
+            for (int back = 0; back < swipes; ++back) {
+                out.str("");
+                console.execute("scroll left " + tap.index);
+                if (out.str().starts_with("scroll:")) break;
+            }
+        }
+    };
+    std::vector<std::string> toldTwins;
+    const auto checkTwins = [&](const std::string& after) { tellNew(toldTwins, twins(after)); };
+    const auto checkAll = [&](const std::string& after) {
+        check(after);
+        checkTwins(after);
+        swipeEach(after);
+        tapEach(after);
+    };
     console.settle();
-    check("the launch");
-    tapEach("the launch");
+    checkAll("the launch");
     for (const auto& command : found->commands) {
         console.execute(command);
         console.settle();
-        check(command);
-        tapEach(command);
+        checkAll(command);
     }
     std::cout << "done\n";
     return 0;
@@ -354,7 +507,7 @@ std::string self;
 
 class ConsoleReachTest : public ::testing::TestWithParam<ReachCase> {};
 
-TEST_P(ConsoleReachTest, EveryUsableControlOnEachScreenIsPrintedAndTappable) {
+TEST_P(ConsoleReachTest, EveryUsableControlOnEachScreenIsPrintedTappableAloneAndSwipedTo) {
     const std::string output = koz_bench::outputOf(self.c_str(), std::string("--case ") + GetParam().name);
     EXPECT_EQ(output, "done\n");
 }

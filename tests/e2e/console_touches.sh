@@ -8,7 +8,10 @@
 # page dots are no controls, and its hearts and the home's show their
 # pictures; an offer's place opens its city; clearing the login address
 # leaves the notice a typed delete leaves; a chosen cancel reason shows its
-# mark (signed in).
+# mark (signed in). A guide's offers are swiped by their row to the last;
+# the finished trips' two review buttons are told apart by their indexes;
+# the invitation's and an offer's shares print what went to KakaoTalk and
+# Facebook (signed in).
 #   console_touches.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -75,4 +78,38 @@ cat "$work/out"
 refuse 'did not react'
 shows 1 '  row 0.0 [img: ic_radio_selected] "여행자 개인 사정"'
 shows 1 '  row 0.1 [img: ic_radiobt] "모객 마감"'
+# A guide's strip of offers, swiped to its last card and back.
+printf '%s\n' 'open koz://guides/7' screen 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' \
+  'scroll left 1.0' quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+shows 1 '    strip: 3 of 7 cards shown; scroll right 1.0 for the rest'
+after 'scroll right 1.0' | grep -qxF '  item 1.0/0.3 "오사카 주유패스 1일권 · ₩ 32,000"' ||
+  { echo "the first swipe showed no next offer"; exit 1; }
+after 'scroll right 1.0' | grep -qxF '  strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest' ||
+  { echo "the swiped strip said nothing of the rest"; exit 1; }
+grep -qxF 'scroll: the strip in row 1.0 is already at its last card' "$work/out" ||
+  { echo "the strip did not end at its last card"; exit 1; }
+grep -q '^  item 1.0/0.6 ' "$work/out" || { echo "the guide's last offer was not reached"; exit 1; }
+
+# Signed in: twins told apart, shares printed.
+printf '%s\n' 'tap 프로필' 'tap 지난 여행 · 후기' screen 'tap finishedTrip.writeReview' \
+  'open koz://invitation/friends' 'tap invite.share.kakao' 'tap invite.share.facebook' \
+  'open koz://offers/101' 'tap offerDetail.share' 'tap share.kakao' 'tap share.facebook' quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$root/traveler/resources/fixtures/session.json" \
+  <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+shows 1 '    button #finishedTrip.writeReview 1.0:2'
+shows 1 '    button #finishedTrip.writeReview 1.1:2'
+after 'tap finishedTrip.writeReview' |
+  grep -qxF 'tap: "finishedTrip.writeReview" matches 2: button 1.0:2 "후기 쓰기"; button 1.1:2 "후기 쓰기"; tap one by its index' ||
+  { echo "the twins were not listed by their indexes"; exit 1; }
+after 'tap invite.share.kakao' | grep -qE '^shared to kakao: ".+" https://' || { echo "the kakao invitation went nowhere"; exit 1; }
+after 'tap invite.share.facebook' | grep -qE '^shared to facebook: "#코주나" https://' ||
+  { echo "the facebook invitation went nowhere"; exit 1; }
+after 'tap share.kakao' | grep -qxF 'shared to kakao: "오사카 도톤보리 야경 워킹 투어" https://www.kozuna.com/offers/101' ||
+  { echo "the offer's kakao share went nowhere"; exit 1; }
+after 'tap share.facebook' | grep -qxF 'shared to facebook: "#코주나" https://www.kozuna.com/offers/101' ||
+  { echo "the offer's facebook share went nowhere"; exit 1; }
+refuse 'did not react'
 echo "end-to-end: ok"

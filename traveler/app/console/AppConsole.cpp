@@ -24,25 +24,6 @@
 
 using namespace console_input;
 
-namespace console_input {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::string echoed(std::string_view argument) {
-    constexpr std::size_t kLongest = 80;
-    if (argument.size() <= kLongest) return std::string(argument);
-    // Cut where a character ends, so no half of a letter is printed.
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(argument.substr(0, cut)) + "… (" + std::to_string(argument.size()) + " bytes)";
-}
-
-}  // namespace console_input
 
 std::span<const ConsoleCommand> AppConsole::commands() {
     static constexpr ConsoleCommand kCommands[] = {
@@ -61,6 +42,9 @@ std::span<const ConsoleCommand> AppConsole::commands() {
         {"scroll", "[down|up]", "drag the list on screen by about a screen",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
+         [](AppConsole& c, const std::string& a) { c.scroll(a); }},
+        {"scroll", "left|right <row>",
+         "swipe the strip of cards in that row by about its width and print the cards it shows, e.g. scroll right 1.0",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"swipe", "<row> [<button>]", "swipe a row: list the buttons it reveals, or press one, e.g. swipe 0.0 삭제",
          [](AppConsole& c, const std::string& a) { c.swipe(a); }},
@@ -124,9 +108,12 @@ constexpr const char* kPrintoutNotes[] = {
     "row 1.6 / item 1.6/1.0   a row, an item of a list inside a row; tap either by its index",
     "label \"…\" 1.5:1         a label or view that takes taps (a link, an entry of a card's list), by its index",
     "button \"x\" 3.0:2         a control that reads as another, or names nothing, by its row's index and place",
+    "button #a.b 3.0:2        one of several controls a text or identifier names: by its index; tap a.b lists them",
+    "strip: 3 of 7 cards …    a strip of cards holds more than it shows: the scroll that reaches the rest",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
-    "did not react            nothing changed on screen, nothing appeared over it, nothing went outside",
+    "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
+    "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
 };
 
 }  // namespace

@@ -80,8 +80,12 @@ private:
     const Tappable* focusInput(std::vector<Tappable>& candidates, const std::string& command,
                                const std::string& name);
     void scroll(const std::string& argument);
-    // Swipes the screen's pager by a page, as a finger flicks it.
+    // Swipes the screen's pager by a page, as a finger flicks it (else the
+    // one strip of cards outside rows) and prints where it rests.
     void page(bool forward);
+    // Swipes the strip of cards in the row or item of that printed index by
+    // about its width and prints the cards it shows then.
+    void swipeStrip(bool forward, const std::string& row);
     void swipe(const std::string& argument);
     void edit(const std::string& argument);
     // The one table row of that printed index or text, else a line naming

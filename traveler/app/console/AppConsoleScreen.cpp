@@ -119,78 +119,6 @@ std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& vie
 
 }  // namespace
 
-namespace console_input {
-
-// "2.0", "4.0/0.1": the index a row or item is printed with; "0.0:2" a
-// control beneath a row that nothing else names, ":2" such a button outside
-// rows.
-bool isPrintedIndex(std::string_view text) {
-    if (text.empty()) return false;
-    if (text.front() == ':')
-        return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    std::size_t at = 0;
-    for (;;) {
-        for (int part = 0; part < 2; ++part) {
-            const std::size_t start = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-            if (at == start) return false;
-            if (part == 0) {
-                if (at >= text.size() || text[at] != '.') return false;
-                ++at;
-            }
-        }
-        if (at == text.size()) return true;
-        if (text[at] == ':') {
-            const auto place = text.substr(at + 1);
-            return !place.empty() && place.find_first_not_of("0123456789") == std::string_view::npos;
-        }
-        if (text[at] != '/') return false;
-        ++at;
-    }
-}
-
-std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument) {
-    std::vector<const Tappable*> exact;
-    std::vector<const Tappable*> partial;
-    for (const auto& candidate : candidates) {
-        if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
-            exact.push_back(&candidate);
-        } else if (candidate.label.find(argument) != std::string::npos) {
-            partial.push_back(&candidate);
-        }
-    }
-    // A row's text holds the titles of the controls inside it: a text that
-    // names both a row (or item) and a control means the control, which is
-    // what a finger on that text presses.
-    const auto preferControls = [](std::vector<const Tappable*>& found) {
-        const auto isCell = [](const Tappable* t) { return t->kind == "row" || t->kind == "item"; };
-        if (std::any_of(found.begin(), found.end(), isCell) && !std::all_of(found.begin(), found.end(), isCell))
-            std::erase_if(found, isCell);
-    };
-    preferControls(exact);
-    preferControls(partial);
-    // A pager's tab and a row may share a title: the title names the tab.
-    if (exact.size() > 1 && std::any_of(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "tab"; }))
-        std::erase_if(exact, [](const Tappable* t) { return t->kind != "tab"; });
-    // A form may end with buttons titled as its bar's: the title names the
-    // one button inside the form, which is what a person sees beside the text.
-    if (exact.size() > 1 &&
-        std::all_of(exact.begin(), exact.end(),
-                    [](const Tappable* t) { return t->kind == "bar button" || t->kind == "button"; }) &&
-        std::count_if(exact.begin(), exact.end(), [](const Tappable* t) { return t->kind == "button"; }) == 1)
-        std::erase_if(exact, [](const Tappable* t) { return t->kind != "button"; });
-    // A bar button and a control named for its title may share the title (a
-    // form's bar and its bottom buttons): the one named so is meant.
-    if (exact.size() > 1) {
-        std::vector<const Tappable*> named;
-        for (const auto* candidate : exact)
-            if (candidate->identifier == argument) named.push_back(candidate);
-        if (named.size() == 1) return named;
-    }
-    return exact.empty() ? partial : exact;
-}
-
-}  // namespace console_input
 
 void AppConsole::screen() {
     settle();
@@ -263,15 +191,28 @@ void AppConsole::tap(const std::string& argument) {
     if (matches.size() > 1) {
         out_ << "tap: \"" << echoed(argument) << "\" matches " << matches.size() << ":";
         for (const auto* match : matches) {
-            out_ << " " << match->kind << (match->index.empty() ? "" : " " + match->index) << " \"" << echoed(match->label)
-                 << "\";";
+            // What reaches that one alone: its index, else its identifier.
+            const std::string reach = !match->index.empty()        ? " " + match->index
+                                      : !match->identifier.empty() ? " #" + match->identifier
+                                                                   : "";
+            out_ << " " << match->kind << reach << " \"" << echoed(match->label) << "\";";
         }
-        out_ << " be more precise\n";
+        const auto indexed = [](const Tappable* m) { return !m->index.empty(); };
+        const auto told = [&](const Tappable* m) {
+            return indexed(m) || (!m->identifier.empty() && m->identifier != argument);
+        };
+        if (std::all_of(matches.begin(), matches.end(), indexed)) {
+            out_ << " tap one by its index\n";
+        } else {
+            out_ << (std::all_of(matches.begin(), matches.end(), told) ? " tap one by its index or identifier\n"
+                                                                       : " be more precise\n");
+        }
         return;
     }
     const Tappable& target = *matches.front();
     const OpenedState before;
     const std::size_t reported = feedback_.reportedCount();
+    const std::size_t posted = ScreenFeedback::eventsPosted();
     if (!target.tap()) {
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
         settle();
@@ -279,15 +220,20 @@ void AppConsole::tap(const std::string& argument) {
     }
     settle();
     // A finger that lands where nothing listens changes nothing: no screen,
-    // no toast or alert, nothing opened outside. The verdict comes once the
-    // application is at rest, so a screen that answers a moment later (a
-    // list that closes itself half a second after the choice) has answered.
-    if (OpenedState() == before && feedback_.reportedCount() == reported)
+    // no toast or alert, nothing opened outside or shared, no event posted.
+    // The verdict comes once the application is at rest, so a screen that
+    // answers a moment later (a list that closes itself half a second after
+    // the choice) has answered.
+    if (OpenedState() == before && feedback_.reportedCount() == reported && ScreenFeedback::eventsPosted() == posted)
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
 }
 
 void AppConsole::scroll(const std::string& argument) {
-    if (argument == "left" || argument == "right") return page(argument == "right");
+    const auto [direction, row] = splitName(argument);
+    if (direction == "left" || direction == "right") {
+        if (!row.empty()) return swipeStrip(direction == "right", trimmed(row));
+        return page(direction == "right");
+    }
     if (!argument.empty() && argument != "down" && argument != "up") {
         out_ << "scroll: down, up, left or right\n";
         return;
@@ -316,29 +262,109 @@ void AppConsole::scroll(const std::string& argument) {
     settle();
 }
 
+namespace {
+
+// A finger moving a list sideways by about its width: a pager is flicked,
+// carried a third of the way and let go still moving, so it comes to rest
+// on the neighbouring page; a strip of cards is dragged and let go. False
+// when it stands at that end already.
+bool swipeSideways(UIScrollView& list, bool forward) {
+    // The list's own inset: a phone held upright has no safe area at its
+    // sides (one reckoned from a superview that constraints have not sized
+    // would hide a strip's last cards behind its own width).
+    const auto inset = list.contentInset();
+    const CGFloat width = list.bounds().size.width;
+    const CGFloat lowest = -inset.left;
+    const CGFloat highest = std::max(lowest, list.contentSize().width + inset.right - width);
+    const CGFloat from = list.contentOffset().x;
+    if (forward ? from >= highest - 0.5 : from <= lowest + 0.5) return false;
+    const CGFloat direction = forward ? 1 : -1;
+    list.simulateBeginDragging();
+    if (list.isPagingEnabled) {
+        list.simulateDragging(CGPoint{from + direction * width / 3, list.contentOffset().y});
+        list.simulateEndDragging(CGPoint{direction, 0});
+    } else {
+        const CGFloat to = std::clamp(from + direction * std::max<CGFloat>(1, width * 0.8), lowest, highest);
+        list.simulateDragging(CGPoint{to, list.contentOffset().y});
+        list.simulateEndDragging();
+    }
+    return true;
+}
+
+}  // namespace
+
 void AppConsole::page(bool forward) {
-    auto pager = pagerScrollView(ScreenPrinter::shownView(ScreenPrinter::topScreen()));
+    auto top = ScreenPrinter::topScreen();
+    const auto shown = ScreenPrinter::shownView(top);
+    auto pager = pagerScrollView(shown);
+    // Without a pager, the one strip of cards that stands in no row.
     if (!pager) {
-        out_ << "scroll: nothing on screen pages sideways\n";
+        if (auto strip = ScreenPrinter::stripOutsideRows(shown)) {
+            if (!swipeSideways(*strip, forward)) {
+                out_ << "scroll: the strip is already at its " << (forward ? "last" : "first") << " card\n";
+                return;
+            }
+            settle();
+            out_ << ScreenPrinter::printCards(ScreenPrinter::topScreen(), strip, "");
+            return;
+        }
+        out_ << "scroll: nothing on screen pages sideways";
+        std::vector<std::string> rows;
+        for (const auto& tap : ScreenPrinter::tappables(top))
+            if ((tap.kind == "row" || tap.kind == "item") && ScreenPrinter::stripIn(tap.view.lock())) rows.push_back(tap.index);
+        // A strip of cards inside a row moves by the row.
+        if (!rows.empty()) out_ << "; a strip of cards swipes by its row, e.g. scroll " << (forward ? "right " : "left ") << rows.front();
+        out_ << "\n";
         return;
     }
-    const auto inset = pager->adjustedContentInset();
-    const CGFloat width = pager->bounds().size.width;
-    const CGFloat lowest = -inset.left;
-    const CGFloat highest = std::max(lowest, pager->contentSize().width + inset.right - width);
-    const CGFloat from = pager->contentOffset().x;
-    if (forward ? from >= highest : from <= lowest) {
+    if (!swipeSideways(*pager, forward)) {
         out_ << "scroll: already at the " << (forward ? "last" : "first") << " page\n";
         return;
     }
-    // A flick: the finger carries the page a third of the way and lifts
-    // still moving, so the pager comes to rest on the neighbouring page.
-    const CGFloat direction = forward ? 1 : -1;
-    pager->simulateBeginDragging();
-    pager->simulateDragging(CGPoint{from + direction * width / 3, pager->contentOffset().y});
-    pager->simulateEndDragging(CGPoint{direction, 0});
     settle();
     out_ << ScreenPrinter::pageLine(*pager) << "\n";
+}
+
+void AppConsole::swipeStrip(bool forward, const std::string& row) {
+    const auto top = ScreenPrinter::topScreen();
+    // A row and an item may print one index (a table's row beside a pager's
+    // photo): the one that holds a strip is meant.
+    const Tappable* found = nullptr;
+    std::shared_ptr<UICollectionView> strip;
+    const auto taps = ScreenPrinter::tappables(top);
+    for (const auto& tap : taps) {
+        if ((tap.kind != "row" && tap.kind != "item") || tap.index != row) continue;
+        if (!found) found = &tap;
+        if ((strip = ScreenPrinter::stripIn(tap.view.lock()))) {
+            found = &tap;
+            break;
+        }
+    }
+    if (!found) {
+        out_ << "scroll: no row or item on screen is " << echoed(row) << "\n";
+        return;
+    }
+    if (!strip) {
+        out_ << "scroll: " << found->kind << " " << row << " holds no strip of cards\n";
+        return;
+    }
+    if (!swipeSideways(*strip, forward)) {
+        out_ << "scroll: the strip in " << found->kind << " " << row << " is already at its "
+             << (forward ? "last" : "first") << " card\n";
+        return;
+    }
+    const std::string kind = found->kind;
+    settle();
+    // The row may have been laid out anew meanwhile (a strip that loaded its
+    // next cards): its strip is read again.
+    const auto now = ScreenPrinter::topScreen();
+    for (const auto& again : ScreenPrinter::tappables(now)) {
+        if (again.kind != kind || again.index != row) continue;
+        if (auto shown = ScreenPrinter::stripIn(again.view.lock())) {
+            out_ << ScreenPrinter::printCards(now, shown, row + "/");
+            return;
+        }
+    }
 }
 
 const Tappable* AppConsole::tableRow(const std::vector<Tappable>& candidates, const std::string& command,

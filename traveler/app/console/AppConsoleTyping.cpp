@@ -10,27 +10,6 @@
 
 using namespace console_input;
 
-namespace console_input {
-
-std::pair<std::string, std::string> splitName(const std::string& argument) {
-    std::size_t end;
-    std::string name;
-    if (!argument.empty() && argument.front() == '"') {
-        end = argument.find('"', 1);
-        if (end == std::string::npos) return {"", ""};
-        name = argument.substr(1, end - 1);
-        ++end;
-    } else {
-        end = argument.find(' ');
-        name = argument.substr(0, end);
-    }
-    std::string rest = end == std::string::npos || end >= argument.size() ? "" : argument.substr(end + 1);
-    // Quotes keep spaces at either end of the text.
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-    return {name, rest};
-}
-
-}  // namespace console_input
 
 const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
                                       const std::string& name) {

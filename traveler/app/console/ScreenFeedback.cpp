@@ -1,6 +1,11 @@
 #include "traveler/app/console/ScreenFeedback.h"
 
 #include "platform/location/CLLocationManager.h"
+#include "platform/sdk/Answers.h"
+#include "platform/sdk/FBSDKShareDialog.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/sdk/KLKTalkLinkCenter.h"
+#include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/views/UILabel.h"
@@ -74,6 +79,11 @@ std::optional<std::string> locationPromptLine() {
     return "alert " + ScreenPrinter::quoted(kLocationPromptTitle) + " \"\" [" + buttons + "]";
 }
 
+// A link as a hand-off line shows it: masked as the log masks links.
+std::string sharedLink(const std::optional<URL>& link) {
+    return link ? koz_log::redactedLink(link->absoluteString()) : std::string("(no link)");
+}
+
 // Whether `object` is new to `seen`; remembers it. Forgets what is gone.
 template <class T>
 bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object) {
@@ -85,7 +95,15 @@ bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object
 
 }  // namespace
 
-ScreenFeedback::ScreenFeedback() : seenOpened_(UIApplication::shared().openedURLs().size()) {}
+ScreenFeedback::ScreenFeedback()
+    : seenOpened_(UIApplication::shared().openedURLs().size()),
+      seenKakao_(KLKTalkLinkCenter::sharedCenter().sentForTesting().size()),
+      seenFacebook_(FBSDKShareDialog::shownForTesting().size()) {}
+
+std::size_t ScreenFeedback::eventsPosted() {
+    return FIRAnalytics::loggedEventsForTesting().size() + Answers::callsForTesting().size() +
+           Tallyra::sentForTesting().size();
+}
 
 void ScreenFeedback::report(std::ostream& out) {
     const auto print = [&](const std::string& line) {
@@ -111,6 +129,22 @@ void ScreenFeedback::report(std::ostream& out) {
     if (seenOpened_ > opened.size()) seenOpened_ = 0;
     for (; seenOpened_ < opened.size(); ++seenOpened_)
         print("opened outside: " + koz_log::redactedLink(opened[seenOpened_].absoluteString()));
+    // What went to another application to share: the card or post as it
+    // goes out.
+    const auto& kakao = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    if (seenKakao_ > kakao.size()) seenKakao_ = 0;
+    for (; seenKakao_ < kakao.size(); ++seenKakao_) {
+        const auto& content = kakao[seenKakao_].templateObject.content;
+        print("shared to kakao: " + ScreenPrinter::quoted(content.title) + " " + sharedLink(content.link.mobileWebURL));
+    }
+    const auto& facebook = FBSDKShareDialog::shownForTesting();
+    if (seenFacebook_ > facebook.size()) seenFacebook_ = 0;
+    for (; seenFacebook_ < facebook.size(); ++seenFacebook_) {
+        const auto& content = facebook[seenFacebook_].content;
+        print("shared to facebook: " +
+              ScreenPrinter::quoted(content.hashtag ? content.hashtag->stringRepresentation : std::string()) + " " +
+              sharedLink(content.contentURL));
+    }
     out.flush();
 }
 

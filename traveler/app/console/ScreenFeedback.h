@@ -14,12 +14,15 @@ class UIView;
 // What the application shows over its screens and that a user notices
 // whatever they did last: toasts, alerts (the phone's location permission
 // prompt among them) and the in-app push banner, and what it handed to the
-// phone to open outside it (a call, a mail, a web page, the settings).
-// report() prints each once, when it first appears:
+// phone to open outside it (a call, a mail, a web page, the settings) or
+// handed to another application to share. report() prints each once, when
+// it first appears:
 //   toast "로그인이 필요합니다."
 //   alert "title" "message" [취소 | 확인]      ("" for a missing title or message)
 //   push banner "새 메시지가 도착했습니다." koz://rooms/12
 //   opened outside: tel://00-000-0000       (a token in it masked, as the log masks it)
+//   shared to kakao: "title" https://…      (KakaoTalk's card: its title and link, masked so)
+//   shared to facebook: "#코주나" https://…  (Facebook's dialog: its hashtag and link)
 // overlays() prints what of these is on screen now (for `screen`) and marks
 // it as seen; tappables() offers the push banner and the permission
 // prompt's buttons to `tap`. The console calls
@@ -35,6 +38,9 @@ public:
     std::vector<Tappable> tappables() const;
     // How many lines report() has printed so far: whether anything appeared.
     std::size_t reportedCount() const { return reported_; }
+    // How many analytics events the application has posted in all: a tap
+    // that posts one has done something, though nothing shows.
+    static std::size_t eventsPosted();
 
 private:
     std::vector<std::weak_ptr<UIView>> seenToasts_;
@@ -44,5 +50,8 @@ private:
     // How many of the addresses the application asked the phone to open
     // have been printed.
     std::size_t seenOpened_ = 0;
+    // How many KakaoTalk sends and Facebook dialogs have been printed.
+    std::size_t seenKakao_ = 0;
+    std::size_t seenFacebook_ = 0;
     std::size_t reported_ = 0;
 };

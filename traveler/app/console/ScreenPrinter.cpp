@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -310,6 +311,28 @@ std::string screenTitle(const UIViewController& screen) {
     return "";
 }
 
+// How far a strip of cards can move sideways from where it stands.
+struct StripReach {
+    bool left = false;
+    bool right = false;
+};
+
+StripReach stripReach(const UIScrollView& strip) {
+    // Its own inset, as a swipe reckons it (AppConsole::scroll).
+    const auto inset = strip.contentInset();
+    const CGFloat lowest = -inset.left;
+    const CGFloat highest = std::max(lowest, strip.contentSize().width + inset.right - strip.bounds().size.width);
+    const CGFloat at = strip.contentOffset().x;
+    // Half a point either way is rounding, not a card.
+    return {at > lowest + 0.5, at < highest - 0.5};
+}
+
+int cardCount(UICollectionView& collection) {
+    int count = 0;
+    for (int section = 0; section < collection.numberOfSections(); ++section) count += collection.numberOfItems(section);
+    return count;
+}
+
 // Walks the view tree once, for printing and for tapping alike.
 struct Walker {
     std::ostringstream* out = nullptr;
@@ -320,6 +343,24 @@ struct Walker {
     // The texts that more than one control without a name reads (a row's two
     // "오사카 | " buttons): each such control is printed with its index.
     std::vector<std::string> twins{};
+
+    // The lists outside rows, counted in view order, and the indexes the
+    // tables and the collections among them printed: a later list that
+    // would print an index of the same kind again prints its indexes after
+    // its number ("item 2/0.0"), so each index reaches one row or item.
+    mutable int lists = 0;
+    mutable std::vector<std::string> rowIndexes{};
+    mutable std::vector<std::string> itemIndexes{};
+
+    std::string listPrefix(const std::vector<IndexPath>& paths, std::vector<std::string>& printed) const {
+        ++lists;
+        const bool again = std::any_of(paths.begin(), paths.end(), [&](const IndexPath& path) {
+            return std::find(printed.begin(), printed.end(), pathText(path)) != printed.end();
+        });
+        const std::string prefix = again ? std::to_string(lists) + "/" : "";
+        for (const auto& path : paths) printed.push_back(prefix + pathText(path));
+        return prefix;
+    }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
 
@@ -339,8 +380,18 @@ struct Walker {
         // A header riding on a scroll view's content comes before the content.
         const auto header = parallaxHeaderView(node);
         if (header) view(header, depth);
-        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) return tableRows(table, depth);
-        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) return collectionItems(collection, depth);
+        if (auto table = std::dynamic_pointer_cast<UITableView>(node)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : table->visibleCells())
+                if (auto path = table->indexPath(*cell)) paths.push_back(*path);
+            return tableRows(table, depth, listPrefix(paths, rowIndexes));
+        }
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(node)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : collection->visibleCells())
+                if (auto path = collection->indexPath(*cell)) paths.push_back(*path);
+            return collectionItems(collection, depth, listPrefix(paths, itemIndexes));
+        }
         const std::string& id = node->accessibilityIdentifier();
         const std::string idNote = id.empty() ? "" : " #" + id;
         if (auto label = std::dynamic_pointer_cast<UILabel>(node)) {
@@ -359,7 +410,7 @@ struct Walker {
             // among such buttons of the screen (":2").
             std::string index;
             if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
-            if (id.empty() && (title.empty() || isTwin(title))) index = ":" + std::to_string(++unnamedButtons);
+            if (id.empty() ? title.empty() || isTwin(title) : isTwin(id)) index = ":" + std::to_string(++unnamedButtons);
             line(depth, "button " + buttonShown(*button) + idNote + (index.empty() ? "" : " " + index) +
                             (button->isEnabled() ? "" : " (disabled)"));
             tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
@@ -432,17 +483,17 @@ struct Walker {
         int place = 0;
         // The index a control without a name prints and is tapped by.
         // One that reads as another does gets its index too.
-        auto indexFor = [&](const std::string& name) {
-            return name.empty() || isTwin(name) ? cellIndex + ":" + std::to_string(place) : "";
+        auto indexFor = [&](const std::string& id, const std::string& text = "") {
+            return (id.empty() ? text.empty() || isTwin(text) : isTwin(id)) ? cellIndex + ":" + std::to_string(place) : "";
         };
         auto note = [](const std::string& id, const std::string& index) {
-            return !id.empty() ? " #" + id : index.empty() ? "" : " " + index;
+            return (id.empty() ? "" : " #" + id) + (index.empty() ? "" : " " + index);
         };
         for (const auto& button : content.buttons) {
             ++place;
             const std::string& id = button->accessibilityIdentifier();
             const std::string title = button->currentTitle().value_or("");
-            const std::string index = indexFor(id.empty() ? title : id);
+            const std::string index = indexFor(id, title);
             line(depth, "button" + cellButtonShown(*button) + (id.empty() ? "" : " #" + id) +
                             (index.empty() ? "" : " " + index) + (button->isEnabled() ? "" : " (disabled)"));
             tappable({"button", title.empty() ? id : title, id, index, fingerTap(button), nullptr}, button);
@@ -463,13 +514,13 @@ struct Walker {
             ++place;
             const std::string shown = fieldShown(*field);
             const std::string& id = field->accessibilityIdentifier();
-            textInput(field, "field", shown, id, indexFor(id.empty() ? shown : id), depth, field->isEnabled());
+            textInput(field, "field", shown, id, indexFor(id, shown), depth, field->isEnabled());
         }
         for (const auto& textView : content.textViews) {
             ++place;
             const std::string shown = textView->text();
             const std::string& id = textView->accessibilityIdentifier();
-            textInput(textView, "text view", shown, id, indexFor(id.empty() ? shown : id), depth, textView->isEditable);
+            textInput(textView, "text view", shown, id, indexFor(id, shown), depth, textView->isEditable);
         }
         // A view that takes taps is one entry of a list inside the card, or
         // a link in its text: each is told apart by its own index.
@@ -599,6 +650,26 @@ struct Walker {
             cellControls(content, index, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
         }
+        stripNote(*collection, static_cast<int>(items.size()), depth, prefix);
+    }
+
+    // Beneath the last card of a strip that holds more than it shows: how
+    // many it shows and the swipe that reaches the rest.
+    void stripNote(UICollectionView& collection, int shown, int depth, const std::string& prefix) const {
+        // A pager outside rows (a gallery's photos) turns by `scroll left|right`
+        // and counts its own pages.
+        // A row's index holds a dot; a list's number ("2/") none.
+        const bool inRow = prefix.find('.') != std::string::npos;
+        if (!ScreenPrinter::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
+        const auto reach = stripReach(collection);
+        // A last card cut off at the edge is shown all the same.
+        const int cards = cardCount(collection);
+        if ((!reach.left && !reach.right) || cards <= shown) return;
+        const std::string row = inRow ? " " + prefix.substr(0, prefix.size() - 1) : "";
+        std::string swipes = reach.left ? "scroll left" + row : "";
+        if (reach.right) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
+        line(depth, "strip: " + std::to_string(shown) + " of " + std::to_string(cards) +
+                        " cards shown; " + swipes + " for the rest");
     }
 
     void barItems(const std::shared_ptr<UIViewController>& screen, int depth) const {
@@ -736,6 +807,32 @@ std::string ScreenPrinter::pageLine(UIScrollView& pager) {
     return "page " + std::to_string(page + 1) + " of " + std::to_string(std::max(pages, 1));
 }
 
+bool ScreenPrinter::isStrip(const UICollectionView& collection) {
+    if (dynamic_cast<const MonthCalendarView*>(&collection) || !collection.isScrollEnabled) return false;
+    const auto flow = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collection.collectionViewLayout());
+    return flow ? flow->scrollDirection == UICollectionViewScrollDirection::horizontal
+                : collection.contentSize().width > collection.bounds().size.width;
+}
+
+std::shared_ptr<UICollectionView> ScreenPrinter::stripIn(const std::shared_ptr<UIView>& cell) {
+    if (!cell || !isShown(*cell)) return nullptr;
+    CellContent content;
+    for (const auto& child : cell->subviews()) content.collect(child);
+    for (const auto& collection : content.collections)
+        if (isStrip(*collection)) return collection;
+    return nullptr;
+}
+
+std::shared_ptr<UICollectionView> ScreenPrinter::stripOutsideRows(const std::shared_ptr<UIView>& view) {
+    if (!view || !isShown(*view) || !isOnScreen(*view)) return nullptr;
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) return isStrip(*collection) ? collection : nullptr;
+    // The strips inside a list's rows are swiped by their row.
+    if (std::dynamic_pointer_cast<UITableView>(view)) return nullptr;
+    for (const auto& child : view->subviews())
+        if (auto found = stripOutsideRows(child)) return found;
+    return nullptr;
+}
+
 std::shared_ptr<UIView> ScreenPrinter::shownView(const std::shared_ptr<UIViewController>& screen) {
     if (!screen || !screen->isViewLoaded()) return nullptr;
     if (auto results = Walker::shownSearchResults(screen)) return results;
@@ -761,18 +858,27 @@ std::shared_ptr<UIViewController> ScreenPrinter::topScreen() {
 
 namespace {
 
-// What more than one control without a name or index reads on the screen.
+// The texts and identifiers that more than one control answers to (rows
+// and items aside, which always print their index): each control that
+// such a name is the only name of (its identifier, else its text) is
+// printed with its index, which reaches it alone, also the one `tap` would
+// not choose by that name. A bar button does not count: the control inside
+// the screen named for its title does what it does, and `tap` takes that.
 std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& screen) {
     std::vector<Tappable> taps;
     Walker{nullptr, &taps}.screen(screen);
-    std::vector<std::string> seen, twins;
+    std::erase_if(taps, [](const Tappable& tap) { return tap.kind == "row" || tap.kind == "item" || tap.kind == "bar button"; });
+    std::vector<std::string> twins;
+    const auto consider = [&](const std::string& name) {
+        if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;
+        const auto holders = std::count_if(taps.begin(), taps.end(), [&](const Tappable& tap) {
+            return tap.label == name || tap.identifier == name;
+        });
+        if (holders > 1) twins.push_back(name);
+    };
     for (const auto& tap : taps) {
-        if (!tap.identifier.empty() || !tap.index.empty() || tap.label.empty() || tap.kind != "button") continue;
-        if (std::find(seen.begin(), seen.end(), tap.label) == seen.end()) {
-            seen.push_back(tap.label);
-        } else if (std::find(twins.begin(), twins.end(), tap.label) == twins.end()) {
-            twins.push_back(tap.label);
-        }
+        consider(tap.label);
+        consider(tap.identifier);
     }
     return twins;
 }
@@ -790,4 +896,11 @@ std::vector<Tappable> ScreenPrinter::tappables(const std::shared_ptr<UIViewContr
     std::vector<Tappable> taps;
     if (screen) Walker{nullptr, &taps, 0, twinTexts(screen)}.screen(screen);
     return taps;
+}
+
+std::string ScreenPrinter::printCards(const std::shared_ptr<UIViewController>& screen,
+                                      const std::shared_ptr<UICollectionView>& strip, const std::string& prefix) {
+    std::ostringstream out;
+    if (strip) Walker{&out, nullptr, 0, twinTexts(screen)}.collectionItems(strip, 1, prefix);
+    return out.str();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class UICollectionView;
 class UIScrollView;
 class UIView;
 class UIViewController;
@@ -74,9 +75,14 @@ struct Tappable {
 // beneath its row as "label \"…\" 1.5:1" or "view \"…\" 1.6/1.0:2", always
 // with that index; outside rows with its place among the unnamed buttons
 // (":3"), unless it holds controls or lists of its own (a form's background).
-// Nothing inside a view that takes no touches is a control. Controls
-// without a name that read alike (two "오사카 | " buttons) are printed with
-// their index too. A row shows the named picture its style puts before its
+// Nothing inside a view that takes no touches is a control. A control whose
+// only name (its identifier, else its text) another control answers to as
+// well (two "오사카 | " buttons, two rows' #finishedTrip.writeReview) is
+// printed with its index too, which reaches it alone. A later list outside
+// rows whose rows or items would print an index an earlier one printed
+// prints them after its number ("row 2/0.1"). Beneath the last card of a
+// strip of cards that holds more than it shows: "strip: 3 of 7 cards shown;
+// scroll right 1.0 for the rest". A row shows the named picture its style puts before its
 // text ("row 0.0 [img: ic_radio_selected] …"), "(checked)" for a check mark
 // and "(selected)" while selected where its style shows it; a selected item
 // shows "(selected)".
@@ -93,6 +99,18 @@ public:
 
     static std::string print(const std::shared_ptr<UIViewController>& screen);
     static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);
+
+    // Whether a collection is a strip of cards, laid out sideways (a date
+    // picker's months are a pager, no strip).
+    static bool isStrip(const UICollectionView& collection);
+    // The first strip of cards inside a row's or item's cell, if any.
+    static std::shared_ptr<UICollectionView> stripIn(const std::shared_ptr<UIView>& cell);
+    // The first strip of cards on screen outside every list's rows.
+    static std::shared_ptr<UICollectionView> stripOutsideRows(const std::shared_ptr<UIView>& view);
+    // The cards a strip shows, as the screen prints them beneath the row
+    // whose index and "/" is `prefix`, and the note on what it holds beyond.
+    static std::string printCards(const std::shared_ptr<UIViewController>& screen,
+                                  const std::shared_ptr<UICollectionView>& strip, const std::string& prefix);
 
     // The page a pager stands at, as one line: a date picker's month title
     // as the screen prints it ("month \"2027년 1월\""), else "page N of M".

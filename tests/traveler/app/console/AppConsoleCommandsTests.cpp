@@ -180,7 +180,9 @@ TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTappe
     EXPECT_EQ(bottomTaps, 1);
     EXPECT_EQ(barTaps, 0);
 
-    // Two named so: still ambiguous.
+    // Two named so: still ambiguous, and each is reached by its index.
     unnamed->setAccessibilityIdentifier("다음");
-    EXPECT_NE(run("tap 다음").find("be more precise"), std::string::npos);
+    EXPECT_EQ(run("tap 다음"), "tap: \"다음\" matches 2: button :1 \"다음\"; button :2 \"다음\"; tap one by its index\n");
+    run("tap :2");
+    EXPECT_EQ(barTaps, 1);
 }

@@ -3,15 +3,27 @@
 // label and a card's entries that take taps through a recogniser, what a tap
 // hands to the phone (a link, the location prompt), a view that takes no
 // touches, a chosen row, two controls that read alike, and a long argument
-// echoed back.
+// echoed back; a strip of cards shows only what fits and is swiped by its
+// row (also one that loads its next cards as it is swiped), controls one
+// identifier or text names, within a row, across rows and outside rows, are
+// told apart by their indexes, and a share handed to another application
+// prints what went out, while a tap that only posts an event is no tap that
+// did nothing.
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/location/CLLocationManager.h"
+#include "platform/sdk/FBSDKShareDialog.h"
+#include "platform/sdk/FIRAnalytics.h"
+#include "platform/sdk/KLKTalkLinkCenter.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIImageView.h"
@@ -94,6 +106,14 @@ std::shared_ptr<UIButton> touchButton(const std::string& title, std::function<vo
     return button;
 }
 
+// A button of that title (none when empty) and identifier.
+std::shared_ptr<UIButton> namedButton(const std::string& title, const std::string& id, std::function<void()> tapped,
+                                      CGRect frame) {
+    auto button = touchButton(title, std::move(tapped), frame);
+    if (!id.empty()) button->setAccessibilityIdentifier(id);
+    return button;
+}
+
 void touchOpen(const std::string& address) {
     if (auto url = URL::fromString(address)) UIApplication::shared().open(*url);
 }
@@ -111,6 +131,73 @@ std::shared_ptr<TouchRows> touchTable(TouchScene& scene, std::vector<std::functi
     scene.kept.push_back(source);
     return source;
 }
+
+// A strip of cards 100 points wide, "카드 0", "카드 1", …; one that loads
+// more asks for its next four cards, as a page from the API, once it is
+// swiped to within a card of its end, and has them a turn later.
+class SwipedStrip : public UICollectionViewDataSource, public UICollectionViewDelegate {
+public:
+    int cards = 8;
+    int pages = 0;  // next pages it may still load
+    int asked = 0;  // next pages asked for
+    bool loading = false;
+    std::weak_ptr<UICollectionView> view;
+
+    int numberOfItemsInSection(UICollectionView&, int) override { return cards; }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collection, const IndexPath& path) override {
+        auto cell = collection.dequeueReusableCell("card", path);
+        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 90, 20});
+        label->setText("카드 " + std::to_string(path.item()));
+        cell->contentView()->addSubview(label);
+        return cell;
+    }
+    void scrollViewDidScroll(UIScrollView& scroll) override {
+        const CGFloat end = scroll.contentSize().width - scroll.bounds().size.width;
+        if (loading || pages == 0 || scroll.contentOffset().x < end - 100) return;
+        loading = true;
+        ++asked;
+        DispatchQueue::main().async([this] {
+            cards += 4;
+            --pages;
+            loading = false;
+            if (auto collection = view.lock()) {
+                collection->reloadData();
+                collection->layoutIfNeeded();
+            }
+        });
+    }
+};
+
+// A row of a title over a strip of `strip`'s cards, the whole screen wide;
+// `unsized`, inside a view that constraints would size and nothing has.
+std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip>& strip, bool unsized = false) {
+    return [strip, unsized](UITableViewCell& cell) {
+        auto title = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+        title->setText(std::string("등록된 상품"));
+        cell.contentView()->addSubview(title);
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
+        layout->itemSize = {100, 40};
+        layout->minimumLineSpacing = 0;
+        layout->minimumInteritemSpacing = 0;
+        auto cards = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 40}, layout);
+        cards->registerClass<UICollectionViewCell>("card");
+        cards->setDataSource(strip);
+        cards->setDelegate(strip);
+        strip->view = cards;
+        auto holder = unsized ? std::make_shared<UIView>(CGRect{}) : cell.contentView();
+        if (unsized) cell.contentView()->addSubview(holder);
+        holder->addSubview(cards);
+        cards->reloadData();
+        cards->layoutIfNeeded();
+    };
+}
+
+
+// The strip of the case that loads more, and the heard taps, for `holds`.
+std::shared_ptr<SwipedStrip> pagedStrip;
+std::vector<std::string> reachTaps;
 
 struct TouchCase {
     const char* name;
@@ -249,6 +336,118 @@ const TouchCase kTouchCases[] = {
      {"tap: nothing on screen matches \"" + std::string(80, 'x') + "… (100000 bytes)\"",
       "type: no field or text view on screen is \"" + std::string(80, 'y') + "… (100000 bytes)\""},
      {std::string(81, 'x'), std::string(81, 'y')}},
+    {"AStripIsSwipedByItsRowAndSaysWhatItHoldsBeyondItsLastCard",
+     [](TouchScene& scene) { touchTable(scene, {stripRow(std::make_shared<SwipedStrip>())}); },
+     {"screen", "scroll right", "scroll right 0.0", "scroll right 0.0", "scroll right 0.0", "scroll left 0.0",
+      "scroll left 0.1", "scroll right 3.0"},
+     {"    item 0.0/0.3 \"카드 3\"", "    strip: 4 of 8 cards shown; scroll right 0.0 for the rest",
+      "scroll: nothing on screen pages sideways; a strip of cards swipes by its row, e.g. scroll right 0.0",
+      // By 300 points: the fourth card, cut off before, shows whole.
+      "  item 0.0/0.3 \"카드 3\"", "  item 0.0/0.6 \"카드 6\"",
+      "  strip: 4 of 8 cards shown; scroll left 0.0 or scroll right 0.0 for the rest",
+      // To the end, which is nearer than a swipe.
+      "  item 0.0/0.4 \"카드 4\"", "  item 0.0/0.7 \"카드 7\"", "  strip: 4 of 8 cards shown; scroll left 0.0 for the rest",
+      "scroll: the strip in row 0.0 is already at its last card", "  item 0.0/0.1 \"카드 1\"",
+      "scroll: no row or item on screen is 0.1", "scroll: no row or item on screen is 3.0"},
+     {"0.0/0.8", "did not react"}},
+    {"AStripOutsideRowsIsSwipedWithoutOne",
+     [](TouchScene& scene) {
+         auto strip = std::make_shared<SwipedStrip>();
+         auto layout = std::make_shared<UICollectionViewFlowLayout>();
+         layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
+         layout->itemSize = {100, 40};
+         layout->minimumLineSpacing = 0;
+         auto cards = std::make_shared<UICollectionView>(CGRect{0, 200, 375, 40}, layout);
+         cards->registerClass<UICollectionViewCell>("card");
+         cards->setDataSource(strip);
+         cards->setDelegate(strip);
+         scene.root->addSubview(cards);
+         cards->reloadData();
+         cards->layoutIfNeeded();
+         scene.kept.push_back(strip);
+     },
+     {"screen", "scroll right", "scroll right", "scroll right"},
+     {"  strip: 4 of 8 cards shown; scroll right for the rest", "  item 0.6 \"카드 6\"",
+      "  strip: 4 of 8 cards shown; scroll left or scroll right for the rest", "  item 0.7 \"카드 7\"",
+      "scroll: the strip is already at its last card"},
+     {"nothing on screen pages sideways"}},
+    {"AStripInAViewNothingHasSizedIsSwipedToItsLastCard",
+     [](TouchScene& scene) { touchTable(scene, {stripRow(std::make_shared<SwipedStrip>(), true)}); },
+     {"scroll right 0.0", "scroll right 0.0", "scroll right 0.0"},
+     {"  item 0.0/0.7 \"카드 7\"", "  strip: 4 of 8 cards shown; scroll left 0.0 for the rest",
+      "scroll: the strip in row 0.0 is already at its last card"},
+     {"0 of 8"}},
+    {"AStripThatLoadsMoreAsksForItsNextCardsAsASwipeDoes",
+     [](TouchScene& scene) {
+         pagedStrip = std::make_shared<SwipedStrip>();
+         pagedStrip->cards = 4;
+         pagedStrip->pages = 1;
+         touchTable(scene, {stripRow(pagedStrip)});
+     },
+     {"screen", "scroll right 0.0", "scroll right 0.0"},
+     {"    item 0.0/0.3 \"카드 3\"", "  item 0.0/0.1 \"카드 1\"", "  item 0.0/0.3 \"카드 3\"",
+      "  strip: 4 of 8 cards shown; scroll left 0.0 or scroll right 0.0 for the rest", "  item 0.0/0.4 \"카드 4\"",
+      "  item 0.0/0.6 \"카드 6\"", "  strip: 4 of 8 cards shown; scroll left 0.0 or scroll right 0.0 for the rest"},
+     // Four cards fit, all but the last whole: no note until there are more.
+     {"strip: 4 of 4", "already at its last card"},
+     [] { return pagedStrip->asked == 1 && pagedStrip->cards == 8; }},
+    {"ControlsOneIdentifierOrTextNamesAreToldApartByTheirIndexes",
+     [](TouchScene& scene) {
+         const auto trip = [](const char* title) {
+             return [title](UITableViewCell& cell) {
+                 auto label = std::make_shared<UILabel>(CGRect{0, 0, 150, 20});
+                 label->setText(std::string(title));
+                 cell.contentView()->addSubview(label);
+                 cell.contentView()->addSubview(namedButton("예약 보기", "trip.showReservation", [] {}, {150, 0, 80, 20}));
+                 cell.contentView()->addSubview(namedButton("후기 쓰기", "trip.writeReview",
+                                                            [title] { reachTaps.push_back(title); }, {230, 0, 80, 20}));
+             };
+         };
+         touchTable(scene, {trip("오사카 야경"), trip("교토 버스")});
+         // Outside rows: two buttons of one identifier, and two of one
+         // title, one of them named otherwise.
+         scene.root->addSubview(namedButton("", "tile.heart", [] { reachTaps.emplace_back("heart 1"); }, {0, 120, 30, 30}));
+         scene.root->addSubview(namedButton("", "tile.heart", [] { reachTaps.emplace_back("heart 2"); }, {40, 120, 30, 30}));
+         scene.root->addSubview(namedButton("호텔 특가 이벤트", "", [] { reachTaps.emplace_back("banner"); }, {80, 120, 100, 30}));
+         scene.root->addSubview(
+             namedButton("호텔 특가 이벤트", "event.second", [] { reachTaps.emplace_back("second"); }, {180, 120, 100, 30}));
+         reachTaps.clear();
+     },
+     {"screen", "tap trip.writeReview", "tap 0.1:2", "tap tile.heart", "tap :2", "tap 호텔 특가 이벤트", "tap :3",
+      "tap event.second"},
+     {"    button #trip.showReservation 0.0:1", "    button #trip.writeReview 0.0:2",
+      "    button #trip.showReservation 0.1:1", "    button #trip.writeReview 0.1:2",
+      "tap: \"trip.writeReview\" matches 2: button 0.0:2 \"후기 쓰기\"; button 0.1:2 \"후기 쓰기\"; tap one by its index",
+      "tap: \"tile.heart\" matches 2: button :1 \"tile.heart\"; button :2 \"tile.heart\"; tap one by its index",
+      // Named otherwise, the second is reached by its identifier.
+      "tap: \"호텔 특가 이벤트\" matches 2: button :3 \"호텔 특가 이벤트\"; button #event.second \"호텔 특가 이벤트\"; tap "
+      "one by its index or identifier"},
+     {"nothing on screen matches"},
+     [] { return reachTaps == std::vector<std::string>{"교토 버스", "heart 2", "banner", "second"}; }},
+    {"WhatAShareHandsToAnotherApplicationIsPrintedAndAPostedEventIsAReaction",
+     [](TouchScene& scene) {
+         const auto kakao = [] {
+             KLKFeedTemplate feed;
+             feed.content.title = "오사카 도톤보리 야경 워킹 투어";
+             feed.content.link.mobileWebURL = URL::fromString("https://www.kozuna.com/offers/101?token=abc123");
+             KLKTalkLinkCenter::sharedCenter().sendDefault(feed, nullptr, nullptr);
+         };
+         const auto facebook = [] {
+             FBSDKShareLinkContent content;
+             content.contentURL = URL::fromString("https://kozuna.example/i/KOZ5001");
+             content.hashtag = FBSDKHashtag{"#코주나"};
+             FBSDKShareDialog::showFromViewController(nullptr, content, {});
+         };
+         scene.root->addSubview(namedButton("카카오톡", "share.kakao", kakao, {0, 120, 80, 30}));
+         scene.root->addSubview(namedButton("페이스북", "share.facebook", facebook, {80, 120, 80, 30}));
+         scene.root->addSubview(namedButton("", "offer.click", [] { FIRAnalytics::logEvent("click_offer"); },
+                                            {160, 120, 80, 30}));
+         scene.root->addSubview(namedButton("", "idle", [] {}, {240, 120, 80, 30}));
+     },
+     {"tap share.kakao", "tap share.facebook", "tap offer.click", "tap idle"},
+     {"shared to kakao: \"오사카 도톤보리 야경 워킹 투어\" https://www.kozuna.com/offers/101?token=****",
+      "shared to facebook: \"#코주나\" https://kozuna.example/i/KOZ5001", "tap: button \"idle\" did not react"},
+     {"share.kakao\" did not react", "share.facebook\" did not react", "offer.click\" did not react", "abc123"}},
 };
 
 class AppConsoleTouchTest : public AppConsoleTest, public ::testing::WithParamInterface<TouchCase> {
