@@ -143,6 +143,11 @@ bool FixtureState::isTraveller(const std::string& token) const {
     return impl_->travellerToken && token == *impl_->travellerToken;
 }
 
+void FixtureState::startRun(double now) {
+    std::lock_guard guard(impl_->lock);
+    impl_->world.momentsFrom(now);
+}
+
 bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
     std::lock_guard guard(impl_->lock);
     return travellerRoomGuideEvent(impl_->world, room, event, WorldJson::parse(data, nullptr, false));

@@ -71,6 +71,11 @@ public:
     // 1970), with the changes it makes; none when nothing answers it.
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
 
+    // The run starts at the server's time `now`: the catalogue's "how long
+    // before now" moments count back from it for the whole run. Without it
+    // they count from the first answer that carries one.
+    void startRun(double now);
+
     // What the guide does on room `room`'s real-time channel (`event` with
     // its JSON text `data`), kept by the world so the chat opened again
     // shows it; false when the world keeps nothing of it.

@@ -83,17 +83,24 @@ constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
 // time) agrees with the phone that asked.
 class ServerClock {
 public:
-    ServerClock() {
+    ServerClock() : start_(machineNow()) {
         const char* pinned = std::getenv("KOZ_DEVICE_NOW");
         if (!pinned) return;
-        if (auto start = fixtureInstant(pinned)) offset_ = *start - machineNow();
+        if (auto start = fixtureInstant(pinned)) {
+            offset_ = *start - start_;
+            start_ = *start;
+        }
     }
     double now() const { return machineNow() + offset_; }
+    // The instant the clock started from: the pinned one exactly, so two
+    // servers pinned a year apart count the run's moments a year apart.
+    double start() const { return start_; }
 
 private:
     static double machineNow() {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
+    double start_ = 0;
     double offset_ = 0;
 };
 
@@ -180,6 +187,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const ServerClock clock;
+    fixtures.startRun(clock.start());
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;

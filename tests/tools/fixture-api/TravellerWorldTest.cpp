@@ -66,6 +66,7 @@ public:
                      const std::string& token = kToken) {
         return askFixture(state_, method, path, std::move(fields), token, now);
     }
+    void startRun(double now) { state_.startRun(now); }
     bool guideEvent(const std::string& room, const std::string& event, const std::string& data) {
         return state_.guideEvent(room, event, data);
     }
@@ -243,6 +244,18 @@ TEST(TravellerWorldTest, WhatTheGuideDoesOnTheChannelIsKeptByTheRoom) {
     EXPECT_EQ(messages[1]["content"], "네");
     EXPECT_EQ(messages[1]["created_at"], now - 2);
     EXPECT_EQ(membersOf(world.data("/v2/messenger/rooms")["rooms"][0]).second["has_new_message"], true);
+}
+
+TEST(TravellerWorldTest, TheRunsMomentsCountFromItsStartHoweverLateTheFirstAskComes) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": [{"id": "701", "guide": 7, "messages": [
+        {"id": "1", "from": "guide", "at": "-0:20", "text": "네"}]}]})"));
+    const long start = static_cast<long>(kNow);
+    world.startRun(kNow);
+    // A server pinned a year apart asks on a loaded machine seconds after its start.
+    for (const double late : {7.0, 95.5}) {
+        const Json room = world.ask("GET", "/v2/messenger/rooms/701", {}, kNow + late).body["data"];
+        EXPECT_EQ(room["messages"][0]["created_at"], start - 20 * 60) << late;
+    }
 }
 
 TEST(TravellerWorldTest, AGuidesMessageSinceTheTravellersLastReadIsNew) {

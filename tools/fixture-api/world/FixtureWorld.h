@@ -141,8 +141,9 @@ public:
     std::optional<WorldJson> offerCard(const std::string& id) const;
 
     // The instant the run's "how long before now" moments count back from:
-    // the server's `now` at the first answer that asks, so a message keeps
-    // its time for the rest of the run. It is the run's, not a catalogue fact.
+    // the `now` of the first call (the server's start, else the first answer
+    // that asks), so a message keeps its time for the rest of the run. It is
+    // the run's, not a catalogue fact.
     double momentsFrom(double now) {
         if (!momentsFrom_) momentsFrom_ = std::floor(now);
         return *momentsFrom_;

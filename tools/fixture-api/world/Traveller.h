@@ -45,8 +45,8 @@ WorldJson travellerSignInRequired();
 // lies ahead of the phone's clock on any day or at any hour. None for
 // anything else.
 std::optional<long> travellerMoment(const WorldJson& value, double anchor);
-// The instant the catalogue's moments count back from: the server's now when
-// the run first asked for one, so a message stays where it was while the
+// The instant the catalogue's moments count back from: the run's start
+// (FixtureWorld::momentsFrom), so a message stays where it was while the
 // run's clock goes on, and before what the run writes after it.
 double travellerAnchor(FixtureWorld& world, double now);
 
