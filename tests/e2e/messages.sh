@@ -10,7 +10,7 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
-live='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483100.0,"content":"네, 내일 뵙겠습니다!"}}'
+live='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483001.0,"content":"네, 내일 뵙겠습니다!"}}'
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'tap 메시지' screen 'tap 김가이드' screen 'type chat.composer 안녕하세요' 'tap chat.send' screen \
   "realtime message $live" screen back screen 'swipe 0.1' 'edit 0.1 delete' screen 'swipe 0.1 삭제' screen \
