@@ -711,6 +711,19 @@ TEST(WorldCatalogueTravellerTest, ABalanceEqualsItsHistory) {
     EXPECT_EQ(stored["data"]["user"]["point"], balance) << "the stored session states another balance";
 }
 
+TEST(WorldCatalogueTravellerTest, TheStoredLoginStatesTheCountsTheAccountAnswers) {
+    // The console stores session.json on the phone at start, and the profile
+    // shows its counts before any answer comes: they are the lists' as the
+    // account's session answers them.
+    TravellerCatalogue world(1797483000.0);
+    const Json answered = world.data("/v2/auth")["user"];
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "session.json");
+    const Json stored = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    for (const char* count : {"active_coupon_code_count", "waiting_reviews_count", "point"})
+        EXPECT_EQ(stored["data"]["user"].value(count, Json()), answered.value(count, Json())) << count;
+}
+
 TEST(WorldCatalogueTravellerTest, NoMessageOrNotificationLiesAheadOfThePhonesClock) {
     // The docs' instant, a morning a year on, just after midnight, the last minute of a day.
     for (const double now : {1797483000.0, 1829264400.0, 1803481500.0, 1798124340.0}) {
