@@ -49,6 +49,18 @@ std::int64_t click::OfferDetailType::id() const {
     return std::visit([](const auto& c) { return c.id; }, value);
 }
 
+event::event(const event& other) = default;
+event::event(event&& other) noexcept(std::is_nothrow_move_constructible_v<Value>) = default;
+event& event::operator=(const event& other) = default;
+event& event::operator=(event&& other) noexcept(std::is_nothrow_move_assignable_v<Value>) = default;
+event::~event() = default;
+
+click::click(const click& other) = default;
+click::click(click&& other) noexcept(std::is_nothrow_move_constructible_v<Value>) = default;
+click& click::operator=(const click& other) = default;
+click& click::operator=(click&& other) noexcept(std::is_nothrow_move_assignable_v<Value>) = default;
+click::~click() = default;
+
 void event::post() const { KOZStatisticsManager::post(*this); }
 
 void click::post() const { KOZStatisticsManager::post(*this); }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <concepts>
 #include <variant>
@@ -25,6 +26,14 @@ class KOZOfferProtocol;
 class KOZThemeProtocol;
 class KOZWishListCitiesProtocol;
 class KOZWishListOffersProtocol;
+
+// Whether T is one of the cases of the variant V. A value is made from its
+// case in place: the variant's own converting constructor would weigh every
+// case against T, which over dozens of cases is slow to compile.
+template <class T, class V>
+inline constexpr bool KOZIsCaseOf = false;
+template <class T, class... Cases>
+inline constexpr bool KOZIsCaseOf<T, std::variant<Cases...>> = (std::same_as<T, Cases> || ...);
 
 // A kind whose every case has a fixed text (its raw value). Tag supplies the
 // Case enumeration and the table of texts, as RawValueEnum reads it.
@@ -96,7 +105,9 @@ public:
         struct main { std::shared_ptr<KOZWishListCitiesProtocol> cities; };
         struct city { std::shared_ptr<KOZCityProtocol> city; std::shared_ptr<KOZWishListOffersProtocol> offers; };
         std::variant<main, city> value;
-        template <class T> WishListType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        WishListType(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
     };
 
@@ -107,7 +118,9 @@ public:
         struct themes {};
         struct nearby {};
         std::variant<landmarks, landmark, theme, themes, nearby> value;
-        template <class T> ListType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        ListType(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct SearchTypeQx {
@@ -116,7 +129,9 @@ public:
         struct showOffer { std::int64_t id = 0; std::string channel; };
         struct evaluateSearchResult { std::int64_t score = 0; std::string channel; };
         std::variant<search, showOffers, showOffer, evaluateSearchResult> value;
-        template <class T> SearchTypeQx(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        SearchTypeQx(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct OfferListType {
@@ -132,7 +147,9 @@ public:
         struct wishlist {};
         struct themes {};
         std::variant<offerList, nearBy, theme, filterOffers, wishlist, themes> value;
-        template <class T> OfferListType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        OfferListType(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
     };
 
@@ -221,11 +238,17 @@ public:
         terminateApp, tutorialCompletion, successLogout, leaveService, searchNearby, acceptNotificationAdSub,
         openedPushNotification, showTourTicket>;
 
-    // Any case converts; the value itself goes to the copy and move
-    // constructors (checking it against the cases would ask the question again).
+    // Any case converts, in place. The copies, moves and the destructor are
+    // made once, in KOZStatistics.cpp: over this many cases they cost more
+    // to compile than everything else a poster's file does.
     template <class T>
-        requires(!std::same_as<T, event> && std::constructible_from<Value, T>)
-    event(T value) : value(std::move(value)) {}
+        requires KOZIsCaseOf<T, Value>
+    event(T value) : value(std::in_place_type<T>, std::move(value)) {}
+    event(const event& other);
+    event(event&& other) noexcept(std::is_nothrow_move_constructible_v<Value>);
+    event& operator=(const event& other);
+    event& operator=(event&& other) noexcept(std::is_nothrow_move_assignable_v<Value>);
+    ~event() override;
 
     Value value;
 
@@ -297,7 +320,9 @@ public:
         std::variant<mainCover, bannerMain, recentViewed, hotelCity, hotelMain, bannerEvent, recommendationGuide,
                      theme, recommendationCity, recommendationCityOffer, myTripCity, myTripOffer, myTripHotel>
             value;
-        template <class T> MainType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        MainType(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
     };
 
@@ -316,7 +341,9 @@ public:
         std::variant<mainCover, bannerMain, recommendationCity, recentViewedCity, recentViewedHotelOfCity,
                      recentViewedOffer, recentViewedFlightSchedule, nearOffer, eventBanner, eventBannerKOZ, signInButton>
             value;
-        template <class T> MainTypeV2(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        MainTypeV2(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
     };
 
@@ -332,7 +359,9 @@ public:
         std::variant<cityGroup, cityGroupOffer, offer, hotelsOfCity, moreCitiesOfCitylist, cityGroupDelete,
                      wishlistCalendarView, wishlistCalendarSubmit>
             value;
-        template <class T> WishlistType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        WishlistType(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct OfferListViewType {
@@ -348,7 +377,9 @@ public:
         std::variant<bannerList, calendarFilterSubmit, listFilterSubmit, listOrdering, category, calendarFilter,
                      listFilter, categoryMore, instantBoxTop>
             value;
-        template <class T> OfferListViewType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        OfferListViewType(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
     };
 
@@ -359,7 +390,9 @@ public:
         struct reservation { std::int64_t id = 0; };
         struct clickOffer { std::int64_t id = 0; };
         std::variant<bannerOffer, guideProfileClick, messenger, reservation, clickOffer> value;
-        template <class T> OfferDetailType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        OfferDetailType(T v) : value(std::in_place_type<T>, std::move(v)) {}
         std::string_view description() const;
         std::int64_t id() const;
     };
@@ -369,7 +402,9 @@ public:
         struct offer { std::int64_t id = 0; std::string channel; };
         struct guide { std::int64_t id = 0; std::string channel; };
         std::variant<hotels, offer, guide> value;
-        template <class T> SearchTypeQx(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        SearchTypeQx(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct ReviewType {
@@ -377,7 +412,9 @@ public:
         struct showStoreReviewPopup {};
         struct clickStoreReviewPopup {};
         std::variant<write, showStoreReviewPopup, clickStoreReviewPopup> value;
-        template <class T> ReviewType(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        ReviewType(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     using ShareType = KOZTextKind<KOZQXShareTypeTag>;
@@ -385,7 +422,9 @@ public:
         struct clickInvitationLink { ShareType by; std::string result; };
         struct clickInviteFriendBanner {};
         std::variant<clickInvitationLink, clickInviteFriendBanner> value;
-        template <class T> InviteFriendTypeQx(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        InviteFriendTypeQx(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct Hotdeal {
@@ -395,7 +434,9 @@ public:
         struct sortOffers { std::string order; };
         struct clickOffersCalendarFilter {};
         std::variant<showOffers, clickHotdealBanner, clickHotdealCategory, sortOffers, clickOffersCalendarFilter> value;
-        template <class T> Hotdeal(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        Hotdeal(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct OfferlistV3 {
@@ -414,7 +455,9 @@ public:
         std::variant<showOffers, clickOffersFilter, clickOffersCalendarFilter, sortOffers, addToWishlist, filterOffers,
                      clickSearch, clickOffersGroup, clickHotel, clickHotelsOfCity, clickCitySelector, clickLandmark>
             value;
-        template <class T> OfferlistV3(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        OfferlistV3(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct CountryCity {
@@ -445,7 +488,9 @@ public:
                      clickOffersOfAirtel, clickHotel, clickHotelsOfCity, clickOffersGroup, showCountry,
                      clickCityOfHotels, clickCalendarOfHotels, searchHotels, clickGuide, clickReview>
             value;
-        template <class T> CountryCity(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        CountryCity(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     struct Accommodation {
@@ -469,7 +514,9 @@ public:
                      clickPopularCity, clickHotel2, clickHotelsOfCity, clickCity, clickCityOfLodging, clickOffer,
                      clickLodgingsOfCity, showAccommodation, clickHotelTab, clickLodgingTab>
             value;
-        template <class T> Accommodation(T v) : value(std::move(v)) {}
+        template <class T>
+            requires KOZIsCaseOf<T, decltype(value)>
+        Accommodation(T v) : value(std::in_place_type<T>, std::move(v)) {}
     };
 
     // ---- Cases ---------------------------------------------------------------
@@ -494,11 +541,17 @@ public:
                                notificationCenter, review, inviteFriendQx, hotdeal, offerlistV3, countryCity,
                                accommodation, search>;
 
-    // Any case converts; the value itself goes to the copy and move
-    // constructors (checking it against the cases would ask the question again).
+    // Any case converts, in place. The copies, moves and the destructor are
+    // made once, in KOZStatistics.cpp: over this many cases they cost more
+    // to compile than everything else a poster's file does.
     template <class T>
-        requires(!std::same_as<T, click> && std::constructible_from<Value, T>)
-    click(T value) : value(std::move(value)) {}
+        requires KOZIsCaseOf<T, Value>
+    click(T value) : value(std::in_place_type<T>, std::move(value)) {}
+    click(const click& other);
+    click(click&& other) noexcept(std::is_nothrow_move_constructible_v<Value>);
+    click& operator=(const click& other);
+    click& operator=(click&& other) noexcept(std::is_nothrow_move_assignable_v<Value>);
+    ~click() override;
 
     Value value;
 
