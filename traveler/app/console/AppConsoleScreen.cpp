@@ -269,22 +269,17 @@ namespace {
 // on the neighbouring page; a strip of cards is dragged and let go. False
 // when it stands at that end already.
 bool swipeSideways(UIScrollView& list, bool forward) {
-    // The list's own inset: a phone held upright has no safe area at its
-    // sides (one reckoned from a superview that constraints have not sized
-    // would hide a strip's last cards behind its own width).
-    const auto inset = list.contentInset();
+    const auto range = ScreenPrinter::sidewaysRange(list);
     const CGFloat width = list.bounds().size.width;
-    const CGFloat lowest = -inset.left;
-    const CGFloat highest = std::max(lowest, list.contentSize().width + inset.right - width);
     const CGFloat from = list.contentOffset().x;
-    if (forward ? from >= highest - 0.5 : from <= lowest + 0.5) return false;
+    if (!range.canMove(from, forward)) return false;
     const CGFloat direction = forward ? 1 : -1;
     list.simulateBeginDragging();
     if (list.isPagingEnabled) {
         list.simulateDragging(CGPoint{from + direction * width / 3, list.contentOffset().y});
         list.simulateEndDragging(CGPoint{direction, 0});
     } else {
-        const CGFloat to = std::clamp(from + direction * std::max<CGFloat>(1, width * 0.8), lowest, highest);
+        const CGFloat to = std::clamp(from + direction * std::max<CGFloat>(1, width * 0.8), range.lowest, range.highest);
         list.simulateDragging(CGPoint{to, list.contentOffset().y});
         list.simulateEndDragging();
     }

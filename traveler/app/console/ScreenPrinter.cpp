@@ -311,22 +311,6 @@ std::string screenTitle(const UIViewController& screen) {
     return "";
 }
 
-// How far a strip of cards can move sideways from where it stands.
-struct StripReach {
-    bool left = false;
-    bool right = false;
-};
-
-StripReach stripReach(const UIScrollView& strip) {
-    // Its own inset, as a swipe reckons it (AppConsole::scroll).
-    const auto inset = strip.contentInset();
-    const CGFloat lowest = -inset.left;
-    const CGFloat highest = std::max(lowest, strip.contentSize().width + inset.right - strip.bounds().size.width);
-    const CGFloat at = strip.contentOffset().x;
-    // Half a point either way is rounding, not a card.
-    return {at > lowest + 0.5, at < highest - 0.5};
-}
-
 int cardCount(UICollectionView& collection) {
     int count = 0;
     for (int section = 0; section < collection.numberOfSections(); ++section) count += collection.numberOfItems(section);
@@ -661,13 +645,15 @@ struct Walker {
         // A row's index holds a dot; a list's number ("2/") none.
         const bool inRow = prefix.find('.') != std::string::npos;
         if (!ScreenPrinter::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
-        const auto reach = stripReach(collection);
+        const auto range = ScreenPrinter::sidewaysRange(collection);
+        const CGFloat at = collection.contentOffset().x;
+        const bool left = range.canMove(at, false), right = range.canMove(at, true);
         // A last card cut off at the edge is shown all the same.
         const int cards = cardCount(collection);
-        if ((!reach.left && !reach.right) || cards <= shown) return;
+        if ((!left && !right) || cards <= shown) return;
         const std::string row = inRow ? " " + prefix.substr(0, prefix.size() - 1) : "";
-        std::string swipes = reach.left ? "scroll left" + row : "";
-        if (reach.right) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
+        std::string swipes = left ? "scroll left" + row : "";
+        if (right) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
         line(depth, "strip: " + std::to_string(shown) + " of " + std::to_string(cards) +
                         " cards shown; " + swipes + " for the rest");
     }
@@ -791,6 +777,12 @@ struct Walker {
 };
 
 }  // namespace
+
+ScreenPrinter::SidewaysRange ScreenPrinter::sidewaysRange(const UIScrollView& list) {
+    const auto inset = list.contentInset();
+    const CGFloat lowest = -inset.left;
+    return {lowest, std::max(lowest, list.contentSize().width + inset.right - list.bounds().size.width)};
+}
 
 std::string ScreenPrinter::quoted(const std::string& text) {
     std::string line;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/values/Geometry.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,6 +113,20 @@ public:
     // whose index and "/" is `prefix`, and the note on what it holds beyond.
     static std::string printCards(const std::shared_ptr<UIViewController>& screen,
                                   const std::shared_ptr<UICollectionView>& strip, const std::string& prefix);
+
+    // How far a list moving sideways can go: its lowest and highest offset,
+    // from its own inset (a phone held upright has no safe area at its
+    // sides; one reckoned from a superview that constraints have not sized
+    // would hide a strip's last cards behind its own width).
+    struct SidewaysRange {
+        CGFloat lowest = 0;
+        CGFloat highest = 0;
+        // Half a point either way is rounding, not a card.
+        bool canMove(CGFloat from, bool forward) const {
+            return forward ? from < highest - 0.5 : from > lowest + 0.5;
+        }
+    };
+    static SidewaysRange sidewaysRange(const UIScrollView& list);
 
     // The page a pager stands at, as one line: a date picker's month title
     // as the screen prints it ("month \"2027년 1월\""), else "page N of M".
