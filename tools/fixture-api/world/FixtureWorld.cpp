@@ -164,7 +164,7 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
     Answer answer;
     if (route->terms.guard == WorldGuard::traveller && !request.signedIn) {
         answer.status = 401;
-        answer.body = travellerRefusal(401, "로그인이 필요합니다.").dump();
+        answer.body = travellerSignInRequired().dump();
         return answer;
     }
     // What the route may not change, as it stood before, to hold the route to its terms.

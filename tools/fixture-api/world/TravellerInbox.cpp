@@ -213,9 +213,7 @@ void sessionCounts(WorldJson& body, const FixtureWorld& world) {
     if (!body.contains("data") || !body["data"].is_object() || !body["data"].contains("user") ||
         !body["data"]["user"].is_object())
         return;
-    long waiting = 0;
-    for (const WorldJson* trip : world.select("reservations", [](const WorldJson& t) { return tripListOf(t) == "finished"; }))
-        waiting += reservationReview(world, *trip) == nullptr;
+    const long waiting = static_cast<long>(worldTripsAwaitingReview(world).size());
     body["data"]["user"]["active_coupon_code_count"] = static_cast<long>(couponsListed(world, true).size());
     body["data"]["user"]["waiting_reviews_count"] = waiting;
     body["data"]["user"]["point"] = pointLedger(world).balance;

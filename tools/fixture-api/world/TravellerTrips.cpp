@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -87,7 +88,7 @@ long refundDaysOf(const FixtureWorld& world, const WorldJson* offer) {
     if (days == std::string::npos) return 0;
     auto digits = days;
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(policy[digits - 1]))) --digits;
-    return digits == days ? 0 : std::stol(policy.substr(digits, days - digits));
+    return digits == days ? 0 : std::strtol(policy.substr(digits, days - digits).c_str(), nullptr, 10);
 }
 
 // What the traveller may do about a trip ahead: cancel outright what the
