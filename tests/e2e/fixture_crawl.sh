@@ -124,10 +124,18 @@ class Run:
         return self.read()
 
     def close(self):
-        for process in (self.app, self.server):
-            if process.poll() is None:
-                process.kill()
-            process.wait()
+        # The application is stopped outright; the fixture API is asked to
+        # stop, so it removes the certificates it made.
+        if self.app.poll() is None:
+            self.app.kill()
+        self.app.wait()
+        if self.server.poll() is None:
+            self.server.terminate()
+        try:
+            self.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
         os.close(self.keyboard)
         self.app.stdout.close()
 

@@ -85,11 +85,20 @@ namespace api_test_detail {
 class ServerForTheProgram : public ::testing::Environment {
 public:
     void SetUp() override {
+        if (inDeathTestChild()) return;
         // Making it writes to the store: never to the user's own.
         ScopedTempHome home;
         (void)apiServer();
     }
-    void TearDown() override { apiServer().stop(); }
+    void TearDown() override {
+        if (!inDeathTestChild()) apiServer().stop();
+    }
+
+private:
+    // A death test's child (the program run again for that one case) ends
+    // by dying, before the exit-time removal of a server's certificates:
+    // it makes no stand-in that its case does not ask for.
+    static bool inDeathTestChild() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
 };
 inline const bool kServerForTheProgram = (::testing::AddGlobalTestEnvironment(new ServerForTheProgram), true);
 }  // namespace api_test_detail

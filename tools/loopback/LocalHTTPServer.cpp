@@ -5,9 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -26,30 +24,6 @@ struct ServerThread {
 namespace {
 // Threads that serve connections: more than a client keeps open at once.
 constexpr std::size_t kServerThreads = 64;
-
-std::string makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koz-tls-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
-void run(const std::string& command) {
-    if (std::system((command + " >/dev/null 2>&1").c_str()) != 0) {
-        throw std::runtime_error("command failed: " + command);
-    }
-}
-
-// A CA and a server certificate for 127.0.0.1 signed by it, made with the
-// openssl command so every test run trusts only a CA of its own.
-void makeCertificates(const std::string& dir) {
-    run("cd '" + dir + "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out ca.pem -days 2 "
-        "-subj '/CN=koz-test-ca'");
-    run("cd '" + dir + "' && openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
-        "-subj '/CN=127.0.0.1'");
-    run("cd '" + dir + "' && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > ext.cnf && "
-        "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 2 "
-        "-extfile ext.cnf");
-}
 
 // The sockets of this process on 127.0.0.1:port, the server's own side of
 // it: `act` gets a copy of each descriptor (so one closed and reused
@@ -104,12 +78,6 @@ void endServedConnections(int port) {
 }
 }  // namespace
 
-std::string makeLoopbackCertificateFolder() {
-    std::string folder = makeTempFolder();
-    makeCertificates(folder);
-    return folder;
-}
-
 LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::make_unique<ServerThread>()) {
     if (scheme_ == Scheme::https) {
         folder_ = makeLoopbackCertificateFolder();
@@ -122,10 +90,7 @@ LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::
 
 LocalHTTPServer::~LocalHTTPServer() {
     stop();
-    if (!folder_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    if (!folder_.empty()) removeLoopbackCertificateFolder(folder_);
 }
 
 bool LocalHTTPServer::start() {

@@ -11,8 +11,10 @@ class Server;
 // A fresh temporary folder holding a CA of its own ("ca.pem") and a server
 // certificate for 127.0.0.1 and localhost that it signed ("server.pem",
 // "server.key"). Throws std::runtime_error when they cannot be made. The
-// caller removes the folder.
+// caller removes the folder with removeLoopbackCertificateFolder; one still
+// there when the process exits is removed then.
 std::string makeLoopbackCertificateFolder();
+void removeLoopbackCertificateFolder(const std::string& folder);
 
 // A cpp-httplib server on 127.0.0.1 and an ephemeral port, running on its own
 // thread for the life of the object. Register handlers on server() before

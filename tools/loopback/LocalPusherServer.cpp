@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -180,10 +179,7 @@ LocalPusherServer::LocalPusherServer(std::string appKey, std::string secret, Sch
 
 LocalPusherServer::~LocalPusherServer() {
     stop();
-    if (!folder_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    if (!folder_.empty()) removeLoopbackCertificateFolder(folder_);
 }
 
 const std::string& LocalPusherServer::caFile() const { return caFile_; }

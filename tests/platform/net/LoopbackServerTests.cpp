@@ -13,11 +13,14 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -196,6 +199,48 @@ TEST(LoopbackServerListening, TakesABurstOfConnectionsWithoutDroppingOne) {
         ::close(socket.fd);
     }
     EXPECT_EQ(sentAgain, 0) << "connections whose first packet the server dropped";
+}
+
+// A TLS server's certificates are in a folder of its own, the key readable
+// by its owner only, and the folder goes with the server; one the process
+// never destroys (the tests' shared stand-in) goes when the process exits.
+TEST(LoopbackServerCertificates, AreTrustedByTheirCAAndLeaveNoFolderBehind) {
+    std::string folder;
+    {
+        RecordingServer server(LocalHTTPServer::Scheme::https);
+        ASSERT_TRUE(server.start());
+        folder = std::filesystem::path(server.caFile()).parent_path().string();
+        const auto keyMode = std::filesystem::status(folder + "/server.key").permissions();
+        EXPECT_EQ(keyMode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none);
+        SlowClient client(server.port(), server.caFile());
+        ASSERT_TRUE(client.connected()) << "the server's certificate is not trusted through its CA";
+        EXPECT_EQ(client.get("/"), okStatus());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        auto* kept = new LocalHTTPServer(LocalHTTPServer::Scheme::https);
+        const std::string path = kept->caFile();
+        const bool written = ::write(channel[1], path.data(), path.size()) == static_cast<ssize_t>(path.size());
+        ::close(channel[1]);
+        std::exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string caFile;
+    char buffer[512];
+    for (ssize_t read; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;) caFile.append(buffer, static_cast<std::size_t>(read));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(caFile.empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(caFile).parent_path())) << caFile;
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The certificates of the loopback servers: a CA of the run's own and a
+// server certificate it signed, made in process. Every loopback server of
+// every test and console run makes a pair, so they cost no processes.
+#include "tools/loopback/LocalHTTPServer.h"
+
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Valid for two days from now: longer than any run, too short to matter if
+// a folder outlives its process.
+constexpr long kValiditySeconds = 2L * 24 * 60 * 60;
+
+struct KeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertificateFree {
+    void operator()(X509* certificate) const { X509_free(certificate); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+using Certificate = std::unique_ptr<X509, CertificateFree>;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("cannot make the loopback certificates: " + what); }
+
+Key makeKey() {
+    Key key(EVP_EC_gen("P-256"));
+    if (!key) fail("no P-256 key");
+    return key;
+}
+
+void addExtension(X509* certificate, X509* issuer, int nid, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    if (!extension || X509_add_ext(certificate, extension, -1) != 1) {
+        X509_EXTENSION_free(extension);
+        fail(std::string("no extension ") + OBJ_nid2sn(nid));
+    }
+    X509_EXTENSION_free(extension);
+}
+
+// A version 3 certificate of `key` for `commonName`, valid from now, with a
+// random serial number; unsigned, its issuer not yet named.
+Certificate makeCertificate(EVP_PKEY* key, const char* commonName) {
+    Certificate certificate(X509_new());
+    if (!certificate || X509_set_version(certificate.get(), 2) != 1) fail("no certificate");
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> serial(BN_new(), &BN_free);
+    if (!serial || BN_rand(serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) != 1 ||
+        !BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(certificate.get())))
+        fail("no serial number");
+    if (!X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0) ||
+        !X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValiditySeconds))
+        fail("no validity");
+    if (X509_set_pubkey(certificate.get(), key) != 1) fail("no public key");
+    X509_NAME* subject = X509_get_subject_name(certificate.get());
+    if (X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
+                                   0) != 1)
+        fail("no subject");
+    return certificate;
+}
+
+void sign(X509* certificate, X509* issuer, EVP_PKEY* issuerKey) {
+    if (X509_set_issuer_name(certificate, X509_get_subject_name(issuer)) != 1 ||
+        X509_sign(certificate, issuerKey, EVP_sha256()) <= 0)
+        fail("not signed");
+}
+
+// Writes through `write` into a new file at `path` with the given mode (a
+// private key readable by its owner only).
+template <typename Write>
+void writePEM(const std::string& path, mode_t mode, Write write) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) fail("cannot write " + path);
+    FILE* file = ::fdopen(descriptor, "w");
+    if (!file) {
+        ::close(descriptor);
+        fail("cannot write " + path);
+    }
+    const bool written = write(file) == 1;
+    if (std::fclose(file) != 0 || !written) fail("cannot write " + path);
+}
+
+void makeCertificates(const std::string& folder) {
+    const Key caKey = makeKey();
+    const Certificate ca = makeCertificate(caKey.get(), "koz-test-ca");
+    addExtension(ca.get(), ca.get(), NID_basic_constraints, "critical,CA:TRUE");
+    addExtension(ca.get(), ca.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
+    addExtension(ca.get(), ca.get(), NID_subject_key_identifier, "hash");
+    addExtension(ca.get(), ca.get(), NID_authority_key_identifier, "keyid:always");
+    sign(ca.get(), ca.get(), caKey.get());
+
+    const Key serverKey = makeKey();
+    const Certificate server = makeCertificate(serverKey.get(), "127.0.0.1");
+    addExtension(server.get(), ca.get(), NID_basic_constraints, "CA:FALSE");
+    addExtension(server.get(), ca.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(server.get(), ca.get(), NID_subject_key_identifier, "hash");
+    addExtension(server.get(), ca.get(), NID_authority_key_identifier, "keyid:always");
+    sign(server.get(), ca.get(), caKey.get());
+
+    writePEM(folder + "/ca.pem", 0644, [&](FILE* file) { return PEM_write_X509(file, ca.get()); });
+    writePEM(folder + "/server.pem", 0644, [&](FILE* file) { return PEM_write_X509(file, server.get()); });
+    writePEM(folder + "/server.key", 0600, [&](FILE* file) {
+        return PEM_write_PrivateKey(file, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+}
+
+// The folders made by this process that are still there: removed when it
+// exits, so a server kept for a whole program (the tests' shared API
+// stand-in is never destroyed) leaves no key behind.
+struct MadeFolders {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+
+MadeFolders& madeFolders() {
+    static MadeFolders* const folders = [] {
+        auto* made = new MadeFolders();
+        std::atexit([] {
+            MadeFolders& all = madeFolders();
+            const std::lock_guard lock(all.mutex);
+            for (const std::string& path : all.paths) {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+            all.paths.clear();
+        });
+        return made;
+    }();
+    return *folders;
+}
+
+std::string makeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "koz-tls-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) fail("no temporary folder");
+    return pattern;
+}
+}  // namespace
+
+std::string makeLoopbackCertificateFolder() {
+    MadeFolders& folders = madeFolders();
+    std::string folder = makeTempFolder();
+    {
+        const std::lock_guard lock(folders.mutex);
+        folders.paths.push_back(folder);
+    }
+    makeCertificates(folder);
+    return folder;
+}
+
+void removeLoopbackCertificateFolder(const std::string& folder) {
+    MadeFolders& folders = madeFolders();
+    const std::lock_guard lock(folders.mutex);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::erase(folders.paths, folder);
+}
