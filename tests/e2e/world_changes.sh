@@ -127,7 +127,7 @@ review_deleted() {
 cancel() {
   console 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
     'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
-    'type refund.number 110123456789' 'tap 적용' 'wait 2' 'tap cancelFinish.close' 'wait 1' \
+    'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
     'open koz://reservations/510' screen 'open koz://reservations' screen 'open koz://user' 'tap 취소된 여행' screen &&
     shows 1 ' · 여행 취소 · 여행이 취소되었습니다.' "the trip's page" &&
     shows 2 '"예약내역 14"' "the trips tab's count" &&
@@ -212,9 +212,9 @@ marketing() {
 }
 
 name_and_password() {
-  console 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' 'wait 1' \
+  console 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' \
     'open koz://user' screen 'tap profile.settings' screen 'tap 비밀번호 변경' 'type settings.password.new newpass1' \
-    'type settings.password.confirm newpass1' 'tap settings.password.submit' 'wait 1' 'tap 로그아웃' 'wait 1' \
+    'type settings.password.confirm newpass1' 'tap settings.password.submit' 'tap 로그아웃' \
     'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
     'type loginEmail.password secret1' 'tap loginEmail.login' 'tap 확인' 'type loginEmail.password newpass1' \
     'tap loginEmail.login' 'open koz://user' screen &&
@@ -226,11 +226,13 @@ name_and_password() {
 
 linked() {
   KOZ_FACEBOOK_APP_ID=fixture-facebook-app console 'open koz://user' 'tap profile.settings' 'tap settings.facebook' \
-    'wait 1' back 'tap profile.settings' screen &&
+    back 'tap profile.settings' screen &&
     printed 'toast "연동되었습니다."' "the link" &&
     shows 1 'switch #settings.facebook on' "the settings opened again"
 }
 
+# wait 1, twice: the link's toast lives out its second before the unlink's
+# can show, and the unlink's shows before the run goes back.
 unlinked() {
   KOZ_FACEBOOK_APP_ID=fixture-facebook-app console 'open koz://user' 'tap profile.settings' 'tap settings.facebook' \
     'wait 1' 'tap settings.facebook' 'wait 1' back 'tap profile.settings' screen &&
@@ -245,6 +247,8 @@ login() {
     shows 2 '"이름 · 김여행"' "the settings"
 }
 
+# wait 3: the sent code's toast lives out its time before the next one;
+# wait 1: the verification's toast shows before the run moves on.
 phone_verified() {
   console 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' 'tap phone.send' \
     'wait 3' 'type code.field 123456' 'tap code.confirm' 'wait 1' 'open koz://user' 'tap profile.settings' screen &&
