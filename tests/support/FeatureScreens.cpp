@@ -37,12 +37,12 @@ const std::vector<FeatureScreensEntry>& featureScreensEntries() {
         entry<KOZScreensScreens>("KOZScreensScreens"),
         entry<KOZTripsScreens>("KOZTripsScreens"),
         entry<KOZBaseScreens>("KOZBaseScreens"),
+        // The account service's screens, which sit below the features.
+        entry<KOZAuthScreens>("KOZAuthScreens"),
     };
     return entries;
 }
 
 void resetFeatureScreensForTesting() {
     for (const auto& screens : featureScreensEntries()) screens.reset();
-    // The account service's screens, which sit below the features.
-    KOZAuthScreens::resetForTesting();
 }

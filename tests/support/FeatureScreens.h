@@ -9,9 +9,10 @@
 
 // What each feature opens but may not name sits in one struct of its own
 // (`KOZ<Feature>Screens::shared()`), filled by the application at start.
-// Tests fill the slots they need; this puts every struct back to empty, and
-// the account service's screens (KOZAuthScreens) with them, so no test's
-// wiring reaches the next one. resetApplicationStateForTesting() runs it.
+// The account service below the features states its own the same way
+// (KOZAuthScreens). Tests fill the slots they need; this puts every struct
+// back to empty, so no test's wiring reaches the next one.
+// resetApplicationStateForTesting() runs it.
 void resetFeatureScreensForTesting();
 
 // One feature's struct, as the reset walks it: its type's name, how many of

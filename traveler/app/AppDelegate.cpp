@@ -21,7 +21,6 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
-#include "traveler/app/KOZAccountScreens.h"
 #include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/Util.h"
@@ -284,9 +283,6 @@ void AppDelegate::customSettings() {
                                                     [weak](const Notification& note) {
                                                         if (auto delegate = weak.lock()) delegate->didSuccessLogin(note);
                                                     });
-    // The logout's observer (social logouts and the toast) comes with the
-    // account screens the service opens.
-    installAccountScreens();
 
     const bool staging = isStagingBundle();
     if (staging) {

@@ -118,7 +118,8 @@ public:
     // A sign-up login opens the phone verification (after the pop to the
     // root, 0.5 s then 1 s later); another login proposes it 1.5 s later
     // unless the caller or an invitation link said not to. The logout's
-    // observer is the account screens' (installAccountScreens).
+    // observer comes with the account screens (installAccountScreens, which
+    // the application's wiring runs).
     void didSuccessLogin(const Notification& notification);
 
     // ---- URLs ----------------------------------------------------------------------

@@ -18,17 +18,17 @@
 #include "traveler/app/routes/SignInRoutes.h"
 
 void installAccountScreens() {
-    KOZAuthScreens::topViewController() = [] { return Util::topViewController(); };
-    KOZAuthScreens::topViewControllerB() = [] { return Util::topViewControllerB(); };
-    KOZAuthScreens::presentWakeUp() = [] { navigator().present(KOZNavigatorWakeUp()); };
-    KOZAuthScreens::presentSignin() = [] { navigator().present(KOZNavigatorSignin()); };
-    KOZAuthScreens::makeLogin() = [] { return std::make_shared<KOZLoginViewController>(); };
-    KOZAuthScreens::makeLoginEmail() = [](const std::optional<std::string>& email) {
+    KOZAuthScreens::shared().topViewController = [] { return Util::topViewController(); };
+    KOZAuthScreens::shared().topViewControllerB = [] { return Util::topViewControllerB(); };
+    KOZAuthScreens::shared().presentWakeUp = [] { navigator().present(KOZNavigatorWakeUp()); };
+    KOZAuthScreens::shared().presentSignin = [] { navigator().present(KOZNavigatorSignin()); };
+    KOZAuthScreens::shared().makeLogin = [] { return std::make_shared<KOZLoginViewController>(); };
+    KOZAuthScreens::shared().makeLoginEmail = [](const std::optional<std::string>& email) {
         auto screen = std::make_shared<KOZLoginEmailViewController>();
         screen->emailString = email;
         return screen;
     };
-    KOZAuthScreens::makeSignUp() = [](SignUpType type, const std::optional<std::string>& name,
+    KOZAuthScreens::shared().makeSignUp = [](SignUpType type, const std::optional<std::string>& name,
                                       const std::optional<std::string>& email, const std::string& token) {
         auto screen = std::make_shared<KOZSignUpViewController>();
         screen->viewModel->type = type;
@@ -37,13 +37,13 @@ void installAccountScreens() {
         screen->viewModel->token = token;
         return screen;
     };
-    KOZAuthScreens::makeVerifyMulti() = [](const KOZVerificationInput& input) {
+    KOZAuthScreens::shared().makeVerifyMulti = [](const KOZVerificationInput& input) {
         auto screen = std::make_shared<KOZVerifyMultiViewController>();
         screen->viewParam = KOZVerifyMultiViewParam{KOZVerifyMultiViewModel::Mode::phoneNumberMulti, input.email,
                                                     input.password, input.userId, input.signUpType, input.token};
         return screen;
     };
-    KOZAuthScreens::isSignUpScreen() = [](const UIViewController& screen) {
+    KOZAuthScreens::shared().isSignUpScreen = [](const UIViewController& screen) {
         return dynamic_cast<const KOZSignUpViewController*>(&screen) != nullptr;
     };
 

@@ -1,6 +1,7 @@
 #include "traveler/app/KOZAppWiring.h"
 
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/KOZAccountScreens.h"
 #include "traveler/app/KOZSearchScenes.h"
 #include "traveler/app/KOZSignUpScenes.h"
 #include "traveler/app/routes/OfferRoutes.h"
@@ -385,6 +386,8 @@ void wireOnboarding() {
 }  // namespace
 
 void wireApplication() {
+    // The account service's screens, and the logout's observer with them.
+    installAccountScreens();
     // Every nib of the rows the screens show, once.
     registerCellNibs();
     registerCarouselCellNibs();

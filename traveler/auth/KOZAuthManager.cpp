@@ -35,7 +35,7 @@ using koz_auth::complete;
 void finishGetAuth(const Completion& completion) {
     const auto& user = loginUser();
     if (user && user->resting()) {
-        if (KOZAuthScreens::presentWakeUp()) KOZAuthScreens::presentWakeUp()();
+        if (KOZAuthScreens::shared().presentWakeUp) KOZAuthScreens::shared().presentWakeUp();
         complete(completion, false);
         return;
     }

@@ -45,7 +45,7 @@ void loggedIn(const std::shared_ptr<KOZAuthProtocol>& record, SignUpType type,
     KOZStatistics::event(KOZStatistics::event::successLogin{type}).post();
     const auto& user = loginUser();
     if (user && user->resting()) {
-        if (KOZAuthScreens::presentWakeUp()) KOZAuthScreens::presentWakeUp()();
+        if (KOZAuthScreens::shared().presentWakeUp) KOZAuthScreens::shared().presentWakeUp();
         complete(completion, true);
         return;
     }
@@ -110,8 +110,8 @@ void KOZAuthManager::loginErrorProcess(const KOZErrorData& error, const Paramete
     const auto code = error.code;
 
     if (status == 401 && code == 0) {
-        if (KOZAuthScreens::topViewControllerB()) {
-            koz_auth::presentWrapped(KOZAuthScreens::topViewControllerB()(),
+        if (KOZAuthScreens::shared().topViewControllerB) {
+            koz_auth::presentWrapped(KOZAuthScreens::shared().topViewControllerB(),
                                      koz_auth::verificationScreen(error, param, type));
         }
         koz_auth::toast(message);
@@ -150,8 +150,8 @@ void KOZAuthManager::loginErrorProcess(const KOZErrorData& error, const Paramete
 namespace {
 void startSignup(SignUpType type, const std::optional<std::string>& name, const std::optional<std::string>& email,
                  const std::string& token) {
-    if (!KOZAuthScreens::makeSignUp()) return;
-    koz_auth::pushOnTop(KOZAuthScreens::makeSignUp()(type, name, email, token));
+    if (!KOZAuthScreens::shared().makeSignUp) return;
+    koz_auth::pushOnTop(KOZAuthScreens::shared().makeSignUp(type, name, email, token));
 }
 }  // namespace
 

@@ -152,12 +152,12 @@ void KOZAuthManager::signupErrorProcess(const KOZErrorData& error, const Paramet
     if (status == 401 && code == 0) {
         auto screen = koz_auth::verificationScreen(error, param, type);
         auto presentFromTop = [screen] {
-            if (screen && KOZAuthScreens::topViewController()) {
-                koz_auth::presentWrapped(KOZAuthScreens::topViewController()(), screen);
+            if (screen && KOZAuthScreens::shared().topViewController) {
+                koz_auth::presentWrapped(KOZAuthScreens::shared().topViewController(), screen);
             }
         };
-        auto top = KOZAuthScreens::topViewControllerB() ? KOZAuthScreens::topViewControllerB()() : nullptr;
-        const bool modalSignUp = top && KOZAuthScreens::isSignUpScreen() && KOZAuthScreens::isSignUpScreen()(*top) &&
+        auto top = KOZAuthScreens::shared().topViewControllerB ? KOZAuthScreens::shared().topViewControllerB() : nullptr;
+        const bool modalSignUp = top && KOZAuthScreens::shared().isSignUpScreen && KOZAuthScreens::shared().isSignUpScreen(*top) &&
                                  koz_auth::isModal(*top);
         if (modalSignUp) {
             top->dismiss(false, presentFromTop);

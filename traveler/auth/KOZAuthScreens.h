@@ -25,37 +25,32 @@ struct KOZVerificationInput {
 // decides when to show them and where. An empty factory shows nothing (the
 // step it belongs to is skipped), so the service runs without any screens at
 // all, as its tests do. Main thread only.
-class KOZAuthScreens {
-public:
-    KOZAuthScreens() = delete;
-
+struct KOZAuthScreens {
     using ScreenFinder = std::function<std::shared_ptr<UIViewController>()>;
 
     // The top-most screen (presented chain, selected tab, visible screen of a
     // navigation stack); the B form also looks inside paging containers.
-    static ScreenFinder& topViewController();
-    static ScreenFinder& topViewControllerB();
+    ScreenFinder topViewController;
+    ScreenFinder topViewControllerB;
 
     // Presents the dormant-account wake-up route / the sign-in route through
     // the router, wrapped in a navigation controller, animated.
-    static std::function<void()>& presentWakeUp();
-    static std::function<void()>& presentSignin();
+    std::function<void()> presentWakeUp;
+    std::function<void()> presentSignin;
 
     // The login prompt (Facebook, Naver, e-mail, sign-up).
-    static std::function<std::shared_ptr<UIViewController>()>& makeLogin();
+    std::function<std::shared_ptr<UIViewController>()> makeLogin;
     // The e-mail login screen with its e-mail entry prefilled when given.
-    static std::function<std::shared_ptr<UIViewController>(const std::optional<std::string>& email)>& makeLoginEmail();
+    std::function<std::shared_ptr<UIViewController>(const std::optional<std::string>& email)> makeLoginEmail;
     // The sign-up screen with its view model set: kind, name and e-mail
     // (each only when given) and the social access token.
-    static std::function<std::shared_ptr<UIViewController>(SignUpType type, const std::optional<std::string>& name,
-                                                           const std::optional<std::string>& email,
-                                                           const std::string& token)>&
-    makeSignUp();
+    std::function<std::shared_ptr<UIViewController>(SignUpType type, const std::optional<std::string>& name,
+                                                    const std::optional<std::string>& email, const std::string& token)>
+        makeSignUp;
     // The phone and e-mail verification screen in its phone (multi) mode.
-    static std::function<std::shared_ptr<UIViewController>(const KOZVerificationInput&)>& makeVerifyMulti();
+    std::function<std::shared_ptr<UIViewController>(const KOZVerificationInput&)> makeVerifyMulti;
     // Whether a screen is the sign-up screen.
-    static std::function<bool(const UIViewController&)>& isSignUpScreen();
+    std::function<bool(const UIViewController&)> isSignUpScreen;
 
-    // Empties every factory.
-    static void resetForTesting();
+    static KOZAuthScreens& shared();
 };

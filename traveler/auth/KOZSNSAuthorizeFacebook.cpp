@@ -24,7 +24,7 @@ void KOZSNSAuthorizeFacebook::login(bool isSignup, LoginHandler handler) {
     loginHandler = handler;
     std::vector<std::string> permissions(Constants::Param::facebookPermissions.begin(),
                                          Constants::Param::facebookPermissions.end());
-    auto from = KOZAuthScreens::topViewController() ? KOZAuthScreens::topViewController()() : nullptr;
+    auto from = KOZAuthScreens::shared().topViewController ? KOZAuthScreens::shared().topViewController() : nullptr;
     std::weak_ptr<KOZSNSAuthorizeFacebook> weak = weak_from_this();
     FBSDKLoginManager().logIn(
         permissions, from,

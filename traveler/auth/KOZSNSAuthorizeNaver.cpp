@@ -66,7 +66,7 @@ void KOZSNSAuthorizeNaver::login(LoginHandler handler) {
 void KOZSNSAuthorizeNaver::oauth20ConnectionDidOpenInAppBrowser(const std::string& request) {
     auto browser = std::make_shared<NLoginThirdPartyOAuth20InAppBrowserViewController>(request);
     browser->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
-    auto top = KOZAuthScreens::topViewController() ? KOZAuthScreens::topViewController()() : nullptr;
+    auto top = KOZAuthScreens::shared().topViewController ? KOZAuthScreens::shared().topViewController() : nullptr;
     if (top) top->present(browser, true);
 }
 

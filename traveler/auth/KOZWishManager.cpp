@@ -36,7 +36,7 @@ void complete(const KOZWishManager::Completion& completion, bool success) {
 // Not logged in: the sign-in route instead, and the caller hears false.
 bool sentToSignIn(const KOZWishManager::Completion& completion) {
     if (isLogin()) return false;
-    if (KOZAuthScreens::presentSignin()) KOZAuthScreens::presentSignin()();
+    if (KOZAuthScreens::shared().presentSignin) KOZAuthScreens::shared().presentSignin();
     complete(completion, false);
     return true;
 }
@@ -133,7 +133,7 @@ void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion complete
     if (!isLogin()) {
         auto window = UIApplication::shared().keyWindow();
         auto root = window ? window->rootViewController() : nullptr;
-        if (root && KOZAuthScreens::makeLogin()) koz_auth::presentWrapped(root, KOZAuthScreens::makeLogin()());
+        if (root && KOZAuthScreens::shared().makeLogin) koz_auth::presentWrapped(root, KOZAuthScreens::shared().makeLogin());
         complete(completeHandler, false);
         return;
     }

@@ -16,27 +16,27 @@ namespace {
 class AccountScreensTest : public ::testing::Test {
 protected:
     void SetUp() override { installAccountScreens(); }
-    void TearDown() override { KOZAuthScreens::resetForTesting(); }
+    void TearDown() override { KOZAuthScreens::shared() = {}; }
     ScopedTempHome home_;
 };
 
 TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
     auto signUp = std::dynamic_pointer_cast<KOZSignUpViewController>(
-        KOZAuthScreens::makeSignUp()(SignUpType::naver, "Lee", std::nullopt, "tk"));
+        KOZAuthScreens::shared().makeSignUp(SignUpType::naver, "Lee", std::nullopt, "tk"));
     ASSERT_TRUE(signUp);
     EXPECT_EQ(signUp->viewModel->type, SignUpType::naver);
     EXPECT_EQ(signUp->viewModel->name, "Lee");
     EXPECT_EQ(signUp->viewModel->email, "");
     EXPECT_EQ(signUp->viewModel->token, "tk");
-    EXPECT_TRUE(KOZAuthScreens::isSignUpScreen()(*signUp));
+    EXPECT_TRUE(KOZAuthScreens::shared().isSignUpScreen(*signUp));
 
-    auto email = std::dynamic_pointer_cast<KOZLoginEmailViewController>(KOZAuthScreens::makeLoginEmail()("a@b.c"));
+    auto email = std::dynamic_pointer_cast<KOZLoginEmailViewController>(KOZAuthScreens::shared().makeLoginEmail("a@b.c"));
     ASSERT_TRUE(email);
     EXPECT_EQ(email->emailString, std::optional<std::string>("a@b.c"));
-    EXPECT_FALSE(KOZAuthScreens::isSignUpScreen()(*email));
+    EXPECT_FALSE(KOZAuthScreens::shared().isSignUpScreen(*email));
 
     auto verify = std::dynamic_pointer_cast<KOZVerifyMultiViewController>(
-        KOZAuthScreens::makeVerifyMulti()(KOZVerificationInput{"a@b.c", std::nullopt, 9, SignUpType::facebook, {}}));
+        KOZAuthScreens::shared().makeVerifyMulti(KOZVerificationInput{"a@b.c", std::nullopt, 9, SignUpType::facebook, {}}));
     ASSERT_TRUE(verify && verify->viewParam);
     EXPECT_EQ(verify->viewParam->mode, KOZVerifyMultiViewModel::Mode::phoneNumberMulti);
     EXPECT_EQ(verify->viewParam->userId, std::optional<std::int64_t>(9));

@@ -13,12 +13,12 @@
 namespace {
 
 // The screens structs the sources declare: every `static KOZ…Screens&
-// shared();` in a header of a feature or a UI kit.
+// shared();` in a header of the account service, a feature or a UI kit.
 std::set<std::string> declaredScreensStructs() {
     namespace fs = std::filesystem;
     static const std::regex declaration(R"(static\s+(KOZ\w*Screens)\s*&\s*shared\s*\(\s*\)\s*;)");
     std::set<std::string> names;
-    for (const char* area : {"traveler/features", "traveler/ui"}) {
+    for (const char* area : {"traveler/auth", "traveler/features", "traveler/ui"}) {
         const fs::path root = fs::path(KOZ_SOURCE_DIR) / area;
         for (const auto& file : fs::recursive_directory_iterator(root)) {
             if (!file.is_regular_file() || file.path().extension() != ".h") continue;

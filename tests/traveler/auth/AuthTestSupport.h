@@ -90,13 +90,13 @@ protected:
         RequestTest::SetUp();
         resetApplicationStateForTesting();
         wireApplication();
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         KOZWishManager::wishedOfferIDs().set({});
     }
     void TearDown() override {
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
         resetApplicationStateForTesting();
     }
 
@@ -159,26 +159,26 @@ protected:
         root_ = std::make_shared<NamedScreen>("root");
         navigation_ = std::make_shared<UINavigationController>(root_);
         window_.show(navigation_);
-        KOZAuthScreens::topViewController() = [this] { return top(); };
-        KOZAuthScreens::topViewControllerB() = [this] { return top(); };
-        KOZAuthScreens::presentWakeUp() = [this] { opened_.push_back("wakeup"); };
-        KOZAuthScreens::presentSignin() = [this] { opened_.push_back("signin"); };
-        KOZAuthScreens::makeLogin() = [] { return std::make_shared<NamedScreen>("login"); };
-        KOZAuthScreens::makeLoginEmail() = [](const std::optional<std::string>& email) {
+        KOZAuthScreens::shared().topViewController = [this] { return top(); };
+        KOZAuthScreens::shared().topViewControllerB = [this] { return top(); };
+        KOZAuthScreens::shared().presentWakeUp = [this] { opened_.push_back("wakeup"); };
+        KOZAuthScreens::shared().presentSignin = [this] { opened_.push_back("signin"); };
+        KOZAuthScreens::shared().makeLogin = [] { return std::make_shared<NamedScreen>("login"); };
+        KOZAuthScreens::shared().makeLoginEmail = [](const std::optional<std::string>& email) {
             return std::make_shared<NamedScreen>("loginEmail " + email.value_or("-"));
         };
-        KOZAuthScreens::makeSignUp() = [](SignUpType type, const std::optional<std::string>& name,
+        KOZAuthScreens::shared().makeSignUp = [](SignUpType type, const std::optional<std::string>& name,
                                           const std::optional<std::string>& email, const std::string& token) {
             return std::make_shared<NamedScreen>("signUp " + std::string(type.rawValue()) + " " + name.value_or("-") +
                                                  " " + email.value_or("-") + " " + token);
         };
-        KOZAuthScreens::makeVerifyMulti() = [](const KOZVerificationInput& input) {
+        KOZAuthScreens::shared().makeVerifyMulti = [](const KOZVerificationInput& input) {
             return std::make_shared<NamedScreen>(
                 "verify " + input.email + " " + input.password.value_or("-") + " " +
                 (input.userId ? std::to_string(*input.userId) : std::string("-")) + " " +
                 std::string(input.signUpType.rawValue()));
         };
-        KOZAuthScreens::isSignUpScreen() = [](const UIViewController& screen) {
+        KOZAuthScreens::shared().isSignUpScreen = [](const UIViewController& screen) {
             auto* named = dynamic_cast<const NamedScreen*>(&screen);
             return named && named->what.starts_with("signUp");
         };

@@ -250,7 +250,7 @@ TEST_F(LoginTest, SocialSignUpStartPushesThePrefilledScreen) {
 }
 
 TEST_F(LoginTest, SocialSignUpStartWithoutNavigationShowsNothing) {
-    KOZAuthScreens::topViewControllerB() = [] { return std::make_shared<NamedScreen>("loose"); };
+    KOZAuthScreens::shared().topViewControllerB = [] { return std::make_shared<NamedScreen>("loose"); };
     KOZAuthManager::startNaverSignup("Lee", "l@e.e", "tk2");
     EXPECT_EQ(shown(), "root");
 }

@@ -254,7 +254,7 @@ TEST_F(AuthRequestTest, GetAuthAfterAFailedRegistrationReportsItOnce) {
 
 TEST_F(AuthRequestTest, GetAuthOfADormantUserOpensTheWakeUpRoute) {
     int wakeUps = 0;
-    KOZAuthScreens::presentWakeUp() = [&] { ++wakeUps; };
+    KOZAuthScreens::shared().presentWakeUp = [&] { ++wakeUps; };
     KOZAuthManager::updateLocalAuth(makeRecord(record("tk", 3, true)));
     Result done;
     KOZAuthManager::getAuth(false, done.completion());

@@ -87,8 +87,8 @@ bool isModal(const UIViewController& screen) {
 }
 
 void pushOnTop(const std::shared_ptr<UIViewController>& screen) {
-    if (!screen || !KOZAuthScreens::topViewControllerB()) return;
-    auto top = KOZAuthScreens::topViewControllerB()();
+    if (!screen || !KOZAuthScreens::shared().topViewControllerB) return;
+    auto top = KOZAuthScreens::shared().topViewControllerB();
     auto navigation = top ? top->navigationController() : nullptr;
     if (!navigation) return;
     navigation->pushViewController(screen, true);
@@ -111,19 +111,19 @@ void showConfirmAlert(const std::string& message, std::function<void()> confirm)
 
 std::shared_ptr<UIViewController> verificationScreen(const KOZErrorData& error, const Variant::Map& param,
                                                      SignUpType type) {
-    if (!KOZAuthScreens::makeVerifyMulti()) return nullptr;
+    if (!KOZAuthScreens::shared().makeVerifyMulti) return nullptr;
     KOZVerificationInput input;
     input.email = text(param, "email").value_or("");
     input.password = text(param, "password");
     if (error.json) input.userId = (*error.json)["data"]["verification_user_id"].optInt();
     input.signUpType = type;
-    return KOZAuthScreens::makeVerifyMulti()(input);
+    return KOZAuthScreens::shared().makeVerifyMulti(input);
 }
 
 void offerEmailLogin(const std::string& message, const Variant::Map& param) {
     auto email = text(param, "email");
     showConfirmAlert(message, [email] {
-        if (KOZAuthScreens::makeLoginEmail()) pushOnTop(KOZAuthScreens::makeLoginEmail()(email));
+        if (KOZAuthScreens::shared().makeLoginEmail) pushOnTop(KOZAuthScreens::shared().makeLoginEmail(email));
     });
 }
 

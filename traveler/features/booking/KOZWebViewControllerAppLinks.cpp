@@ -72,7 +72,7 @@ void KOZWebViewController::openAppLink(const URL& url) {
         }
         case Kind::signin:
             needReload = true;
-            if (const auto& presentSignin = KOZAuthScreens::presentSignin()) presentSignin();
+            if (const auto& presentSignin = KOZAuthScreens::shared().presentSignin) presentSignin();
             return;
         case Kind::verification:
             needReload = true;

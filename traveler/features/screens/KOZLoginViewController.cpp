@@ -148,13 +148,13 @@ void KOZLoginViewController::loginNaverButtonAction() {
 
 void KOZLoginViewController::loginEmailButtonAction() {
     KOZStatistics2::Event::make.try_login(loginScreenName(), StatPropertyValue::email).post();
-    const auto& make = KOZAuthScreens::makeLoginEmail();
+    const auto& make = KOZAuthScreens::shared().makeLoginEmail;
     if (make) pushFromLoginPrompt(*this, make(std::nullopt));
 }
 
 void KOZLoginViewController::signupButtonAction() {
     KOZStatistics2::Event::make.click_signup(loginScreenName()).post();
-    const auto& make = KOZAuthScreens::makeSignUp();
+    const auto& make = KOZAuthScreens::shared().makeSignUp;
     if (make) pushFromLoginPrompt(*this, make(SignUpType::email, std::nullopt, std::nullopt, std::string()));
 }
 

@@ -56,13 +56,13 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         wireApplication();
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
         home = std::make_shared<KOZViewController>();
         rootNavigation = window.showInNavigation(home);
     }
     void TearDown() override {
         ScreenTest::TearDown();
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
     }
 
     // `screen` pushed on a presented stack whose root stands in for the

@@ -66,7 +66,7 @@ protected:
                 return true;
             });
         }
-        KOZAuthScreens::presentSignin() = [this] { routes.push_back("signin"); };
+        KOZAuthScreens::shared().presentSignin = [this] { routes.push_back("signin"); };
         KOZWebViewScreens::shared().makeEmailSignUp = [this](std::function<void()> didFinish) {
             routes.push_back("signup");
             finishSignUp = std::move(didFinish);

@@ -40,13 +40,13 @@ class LoginPromptTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
         window.show(home);
-        KOZAuthScreens::makeLoginEmail() = [this](const std::optional<std::string>& email) {
+        KOZAuthScreens::shared().makeLoginEmail = [this](const std::optional<std::string>& email) {
             made.push_back("loginEmail " + email.value_or("-") + " after " + std::to_string(recordsSent()));
             return std::make_shared<MadeScreen>("loginEmail");
         };
-        KOZAuthScreens::makeSignUp() = [this](SignUpType type, const std::optional<std::string>& name,
+        KOZAuthScreens::shared().makeSignUp = [this](SignUpType type, const std::optional<std::string>& name,
                                               const std::optional<std::string>& email, const std::string& token) {
             made.push_back("signUp " + std::string(type.rawValue()) + " " + name.value_or("-") + " " +
                            email.value_or("-") + " [" + token + "] after " + std::to_string(recordsSent()));
@@ -54,7 +54,7 @@ protected:
         };
     }
     void TearDown() override {
-        KOZAuthScreens::resetForTesting();
+        KOZAuthScreens::shared() = {};
         ScreenTest::TearDown();
     }
 
@@ -118,7 +118,7 @@ TEST_F(LoginPromptTest, WithoutAStackTheButtonsPostTheirEventsAndShowNothing) {
 }
 
 TEST_F(LoginPromptTest, WithoutScreenHooksTheButtonsOpenNothing) {
-    KOZAuthScreens::resetForTesting();
+    KOZAuthScreens::shared() = {};
     auto prompt = presentPrompt();
     ASSERT_TRUE(prompt->emailSigninButton.lock()->simulateTap());
     ASSERT_TRUE(prompt->signupButton.lock()->simulateTap());

@@ -67,7 +67,7 @@ void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, 
                 std::function<void()> afterToast) {
     if (!offer) return;
     if (!loginUser()) {
-        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
+        if (const auto& signin = KOZAuthScreens::shared().presentSignin) signin();
         return;
     }
     std::weak_ptr<UIButton> weak = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());

@@ -239,7 +239,7 @@ void KOZCountryCityOfferTableViewCell::wishAction(UIButton& button) {
     if (!model) return;
     ext::wishAction(button);
     if (!loginUser()) {
-        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
+        if (const auto& signin = KOZAuthScreens::shared().presentSignin) signin();
         return;
     }
     const auto& leastOffer = model->attributes.offer;

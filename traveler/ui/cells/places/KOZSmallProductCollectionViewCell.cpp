@@ -262,7 +262,7 @@ void KOZSmallProductCollectionViewCell::wishButtonAction(UIButton& sender) {
     const auto offer = tapped ? tapped->offer() : nullptr;
     if (!offer) return;
     if (!isLogin()) {
-        if (const auto& signin = KOZAuthScreens::presentSignin()) signin();
+        if (const auto& signin = KOZAuthScreens::shared().presentSignin) signin();
         return;
     }
     sender.setUserInteractionEnabled(false);

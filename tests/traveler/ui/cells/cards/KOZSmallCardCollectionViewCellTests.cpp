@@ -144,7 +144,7 @@ TEST_F(SmallCardTest, AnEmptyContentHidesEverythingAndNilChangesNothing) {
 
 TEST_F(SmallCardTest, HeartWhenLoggedOutOpensSignInAndStaysAsItWas) {
     int signins = 0;
-    KOZAuthScreens::presentSignin() = [&signins] { ++signins; };
+    KOZAuthScreens::shared().presentSignin = [&signins] { ++signins; };
     auto cell = show(std::make_shared<KOZSmallCardCollectionViewCellOfferModel>(offer(R"({"id": 5})"), record()));
     auto heart = cell->wishButton.lock();
     ASSERT_TRUE(heart->simulateTap());
