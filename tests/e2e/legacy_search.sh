@@ -36,7 +36,7 @@ refuse '교토' "$work/traveler.log"
 refuse '%EA%B5%90' "$work/traveler.log"
 
 # A suggested query finds the offers that show every word of it.
-run 'open koz://search?q=오사카' 'tap item 0.0/0.1' 'wait 1' screen
+run 'open koz://search?q=오사카' 'tap item 0.0/0.1' screen
 refuse 'tap:'
 shows 1 'field "오사카 야경" #search.query'
 shows 1 '"오사카 · 오사카 도톤보리 야경 워킹 투어'
