@@ -225,7 +225,8 @@ TEST(LoopbackServerCertificates, AreTrustedByTheirCAAndLeaveNoFolderBehind) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(channel[0]);
-        auto* kept = new LocalHTTPServer(LocalHTTPServer::Scheme::https);
+        // Kept for the life of the process, as the tests' shared stand-in is.
+        static LocalHTTPServer* const kept = new LocalHTTPServer(LocalHTTPServer::Scheme::https);
         const std::string path = kept->caFile();
         const bool written = ::write(channel[1], path.data(), path.size()) == static_cast<ssize_t>(path.size());
         ::close(channel[1]);
