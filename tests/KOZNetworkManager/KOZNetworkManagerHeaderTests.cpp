@@ -2,6 +2,7 @@
 #include "platform/foundation/system/Bundle.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@ struct HeaderCase {
     std::optional<std::string> appVersion;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
-
 const HeaderCase kHeaderCases[] = {
     {"NeverSet", {}, true, std::nullopt, std::nullopt},
     {"TokenSet", {{"tok-1", "traveler"}}, true, "tok-1", "ios/traveler;4.2.1;iPhone;12.1"},
@@ -34,7 +33,7 @@ const HeaderCase kHeaderCases[] = {
     {"NoBundleVersionLeavesAppVersionOut", {{"tok-1", "traveler"}}, false, "tok-1", std::nullopt},
 };
 
-class HeaderTest : public NetworkManagerTest, public ::testing::WithParamInterface<HeaderCase> {
+class HeaderTest : public NetworkManagerTest, public WithCase<HeaderCase> {
 protected:
     void TearDown() override {
         Bundle::main().setInfo("CFBundleShortVersionString", "4.2.1");
@@ -42,7 +41,7 @@ protected:
     }
 };
 
-TEST_P(HeaderTest, HeadersOnTheWire) {
+CASE_TEST(HeaderTest, HeadersOnTheWire) {
     const HeaderCase& c = GetParam();
     if (!c.bundleHasVersion) Bundle::main().removeInfo("CFBundleShortVersionString");
     for (const auto& [token, app] : c.setHeaderCalls) manager_->setHeader(token, app);
@@ -58,16 +57,14 @@ TEST_P(HeaderTest, HeadersOnTheWire) {
     EXPECT_EQ(requests[0].header(kOffset), "9");
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, HeaderTest, ::testing::ValuesIn(kHeaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Calls, HeaderTest, kHeaderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ZoneCase {
     const char* name;
     std::optional<std::string> abbreviation;
     std::optional<std::string> header;
 };
-
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
 
 const ZoneCase kZoneCases[] = {
     {"GmtPlus9", "GMT+9", "9"},
@@ -82,9 +79,9 @@ const ZoneCase kZoneCases[] = {
     {"NoAbbreviation", std::nullopt, std::nullopt},
 };
 
-class TimeZoneHeaderTest : public NetworkManagerTest, public ::testing::WithParamInterface<ZoneCase> {};
+class TimeZoneHeaderTest : public NetworkManagerTest, public WithCase<ZoneCase> {};
 
-TEST_P(TimeZoneHeaderTest, OffsetTakenAtCreation) {
+CASE_TEST(TimeZoneHeaderTest, OffsetTakenAtCreation) {
     const ZoneCase& c = GetParam();
     TimeZone::setCurrent(TimeZone::fixed("Test/Zone", 0, c.abbreviation));
     auto manager = std::make_shared<KOZNetworkManager>();
@@ -99,8 +96,8 @@ TEST_P(TimeZoneHeaderTest, OffsetTakenAtCreation) {
     EXPECT_EQ(manager->headers().size(), c.header ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Abbreviations, TimeZoneHeaderTest, ::testing::ValuesIn(kZoneCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Abbreviations, TimeZoneHeaderTest, kZoneCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, EmptyTokenGoesOutAsAnEmptyField) {
     RawRequestCapture capture;

@@ -2,6 +2,7 @@
 #include "platform/net/HTTPSession.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@ struct EnvelopeOutcomeCase {
     std::int64_t code = 0;
     std::optional<std::string> reason = std::nullopt;
 };
-
-void PrintTo(const EnvelopeOutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 const EnvelopeOutcomeCase kEnvelopeCases[] = {
     {"Status200", 200, "application/json", R"({"result":{"status":200},"data":[1]})", "ok", "[1]"},
@@ -52,9 +51,9 @@ const EnvelopeOutcomeCase kEnvelopeCases[] = {
     {"FragmentBodyIsResultError", 200, "application/json", "3", "resultError", "", 0, -1},
 };
 
-class EnvelopeOutcomeTest : public NetworkManagerTest, public ::testing::WithParamInterface<EnvelopeOutcomeCase> {};
+class EnvelopeOutcomeTest : public NetworkManagerTest, public WithCase<EnvelopeOutcomeCase> {};
 
-TEST_P(EnvelopeOutcomeTest, OutcomeOfOneAnswer) {
+CASE_TEST(EnvelopeOutcomeTest, OutcomeOfOneAnswer) {
     const EnvelopeOutcomeCase& c = GetParam();
     server_->setReply({c.httpStatus, c.contentType, c.body});
     const std::string url = server_->url("/v2/things?x=1");
@@ -76,8 +75,8 @@ TEST_P(EnvelopeOutcomeTest, OutcomeOfOneAnswer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, EnvelopeOutcomeTest, ::testing::ValuesIn(kEnvelopeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, EnvelopeOutcomeTest, kEnvelopeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Mapping of failures -----------------------------------------------------
 
@@ -86,8 +85,6 @@ struct ErrorCase {
     KOZAnyError error;
     const char* kind;
 };
-
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 const ErrorCase kErrorCases[] = {
     {"NotConnected", HTTPError::urlError(HTTPError::notConnectedToInternet, "offline"), "notReachable"},
@@ -106,9 +103,9 @@ const ErrorCase kErrorCases[] = {
     {"KOZResultError", KOZError::resultError(401, 2, "r", "u", JSON()), "resultError"},
 };
 
-class ProcessErrorTest : public NetworkManagerTest, public ::testing::WithParamInterface<ErrorCase> {};
+class ProcessErrorTest : public NetworkManagerTest, public WithCase<ErrorCase> {};
 
-TEST_P(ProcessErrorTest, MapsOnceAndSynchronously) {
+CASE_TEST(ProcessErrorTest, MapsOnceAndSynchronously) {
     const ErrorCase& c = GetParam();
     Outcomes outcomes;
     manager_->process(c.error, outcomes.handler());
@@ -127,8 +124,8 @@ TEST_P(ProcessErrorTest, MapsOnceAndSynchronously) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ProcessErrorTest, ::testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Errors, ProcessErrorTest, kErrorCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The invitation message ----------------------------------------------------
 
@@ -140,8 +137,6 @@ struct InviteCase {
     const char* body;
     const char* expected;  // message after the answer; starts as "before"
 };
-
-void PrintTo(const InviteCase& c, std::ostream* os) { *os << c.name; }
 
 const InviteCase kInviteCases[] = {
     {"PostWithMessage", true, false, "/v2/invite_friends", R"({"result":{"status":200,"message":"M"}})", "M"},
@@ -155,9 +150,9 @@ const InviteCase kInviteCases[] = {
      "before"},
 };
 
-class InviteMessageTest : public NetworkManagerTest, public ::testing::WithParamInterface<InviteCase> {};
+class InviteMessageTest : public NetworkManagerTest, public WithCase<InviteCase> {};
 
-TEST_P(InviteMessageTest, SetWhenTheHandlerRuns) {
+CASE_TEST(InviteMessageTest, SetWhenTheHandlerRuns) {
     const InviteCase& c = GetParam();
     server_->setReply({200, "application/json", c.body});
     manager_->setInviteFriendSuccessMessage("before");
@@ -179,8 +174,8 @@ TEST_P(InviteMessageTest, SetWhenTheHandlerRuns) {
     EXPECT_EQ(seenInHandler, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, InviteMessageTest, ::testing::ValuesIn(kInviteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, InviteMessageTest, kInviteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Time-outs and cancelling ------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ struct PostCase {
     const char* posted;
 };
 
-void PrintTo(const PostCase& c, std::ostream* os) { *os << c.name; }
-
 const PostCase kPostCases[] = {
     {"Unknown", Status::unknown, "kNotificationReachable"},
     {"NotReachable", Status::notReachable, "kNotificationNotReachable"},
@@ -29,9 +28,9 @@ const PostCase kPostCases[] = {
     {"Cellular", Status::reachableCellular, "kNotificationReachable"},
 };
 
-class ReachabilityPostTest : public NetworkManagerTest, public ::testing::WithParamInterface<PostCase> {};
+class ReachabilityPostTest : public NetworkManagerTest, public WithCase<PostCase> {};
 
-TEST_P(ReachabilityPostTest, PostsOneNotificationPerStatus) {
+CASE_TEST(ReachabilityPostTest, PostsOneNotificationPerStatus) {
     const PostCase& c = GetParam();
     ASSERT_TRUE(manager_->reachabilityManager());
     EXPECT_GE(reachability_->starts(), 1);
@@ -52,8 +51,8 @@ TEST_P(ReachabilityPostTest, PostsOneNotificationPerStatus) {
     center.removeObserver(notReachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, ReachabilityPostTest, ::testing::ValuesIn(kPostCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Statuses, ReachabilityPostTest, kPostCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Failing pending requests --------------------------------------------------
 
@@ -63,11 +62,9 @@ struct LossCase {
     bool fromWatcher;
 };
 
-void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
-
 const LossCase kLossCases[] = {{"WatcherReportsLoss", true}, {"PostedFromOutside", false}};
 
-class NetworkLossTest : public NetworkManagerTest, public ::testing::WithParamInterface<LossCase> {
+class NetworkLossTest : public NetworkManagerTest, public WithCase<LossCase> {
 protected:
     // Delivers the loss and returns once every observer has run.
     void loseNetwork(const std::function<void()>& afterClientObserver) {
@@ -87,7 +84,7 @@ protected:
     }
 };
 
-TEST_P(NetworkLossTest, PendingHandlersFailAtOnceThenGetTheirOwnOutcome) {
+CASE_TEST(NetworkLossTest, PendingHandlersFailAtOnceThenGetTheirOwnOutcome) {
     Outcomes a, b, c, upload;
     manager_->GET(server_->url("/hang"), std::nullopt, a.handler());
     manager_->DELETE(server_->url("/hang"), std::nullopt, b.handler());
@@ -121,7 +118,7 @@ TEST_P(NetworkLossTest, PendingHandlersFailAtOnceThenGetTheirOwnOutcome) {
     EXPECT_TRUE(manager_->requestQueue().empty());
 }
 
-TEST_P(NetworkLossTest, NothingPendingStillCancelsUploads) {
+CASE_TEST(NetworkLossTest, NothingPendingStillCancelsUploads) {
     Outcomes upload;
     manager_->POST(server_->url("/hang"), std::nullopt, KOZNetworkManager::ImageParameter{}, upload.handler());
     ASSERT_TRUE(runMainUntil([&] { return server_->hangingCount() == 1; }));
@@ -131,7 +128,7 @@ TEST_P(NetworkLossTest, NothingPendingStillCancelsUploads) {
     EXPECT_EQ(describe(upload[0]), "cancelled");
 }
 
-TEST_P(NetworkLossTest, RequestStartedByAFailedHandlerIsDroppedAndCancelled) {
+CASE_TEST(NetworkLossTest, RequestStartedByAFailedHandlerIsDroppedAndCancelled) {
     Outcomes first, second;
     // Handlers are copied into the tables, so the flag lives outside them.
     auto started = std::make_shared<bool>(false);
@@ -158,8 +155,8 @@ TEST_P(NetworkLossTest, RequestStartedByAFailedHandlerIsDroppedAndCancelled) {
     EXPECT_EQ(describe(first[1]), "cancelled");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, NetworkLossTest, ::testing::ValuesIn(kLossCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sources, NetworkLossTest, kLossCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, RemovingARequestWhoseHandlerWasClearedKeepsTheRest) {
     Outcomes outcomes;

@@ -1,6 +1,7 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/net/HTTPSession.h"
 #include "tests/KOZNetworkManager/NetworkTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,6 @@ struct EncodingCase {
     std::optional<std::string> contentType;
 };
 
-void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
-
 const Variant::Map kParams{{"b", 2}, {"a", "x y"}, {"flag", true}, {"ids", Variant::List{1, 2}}};
 constexpr const char* kEncoded = "a=x%20y&b=2&flag=1&ids%5B%5D=1&ids%5B%5D=2";
 
@@ -51,9 +50,9 @@ const EncodingCase kEncodingCases[] = {
     {"PutForm", Verb::PUT, "/p", kParams, "PUT", "/p", kEncoded, "application/x-www-form-urlencoded"},
 };
 
-class EncodingTest : public NetworkManagerTest, public ::testing::WithParamInterface<EncodingCase> {};
+class EncodingTest : public NetworkManagerTest, public WithCase<EncodingCase> {};
 
-TEST_P(EncodingTest, ParametersOnTheWire) {
+CASE_TEST(EncodingTest, ParametersOnTheWire) {
     const EncodingCase& c = GetParam();
     KOZResult result = sendAndWait(
         [&](KOZCompletionHandler h) { send(*manager_, c.verb, server_->url(c.pathAndQuery), c.parameters, std::nullopt, h); });
@@ -70,8 +69,8 @@ TEST_P(EncodingTest, ParametersOnTheWire) {
     EXPECT_TRUE(manager_->requestQueue().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Verbs, EncodingTest, ::testing::ValuesIn(kEncodingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Verbs, EncodingTest, kEncodingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Multipart bodies ----------------------------------------------------
 
@@ -82,8 +81,6 @@ struct MultipartCase {
     std::optional<Variant::Map> parameters;
     std::vector<RecordedPart> parts;
 };
-
-void PrintTo(const MultipartCase& c, std::ostream* os) { *os << c.name; }
 
 Data png(const char* text) { return dataFromString(text); }
 
@@ -120,9 +117,9 @@ const MultipartCase kMultipartCases[] = {
      {{"a", "a.png", "image/png", "A"}, {"b", "b.png", "image/png", "B"}}},
 };
 
-class MultipartTest : public NetworkManagerTest, public ::testing::WithParamInterface<MultipartCase> {};
+class MultipartTest : public NetworkManagerTest, public WithCase<MultipartCase> {};
 
-TEST_P(MultipartTest, PartsOnTheWireAndNeverPending) {
+CASE_TEST(MultipartTest, PartsOnTheWireAndNeverPending) {
     const MultipartCase& c = GetParam();
     Outcomes outcomes;
     send(*manager_, c.verb, server_->url("/upload"), c.parameters, c.images, outcomes.handler());
@@ -137,8 +134,8 @@ TEST_P(MultipartTest, PartsOnTheWireAndNeverPending) {
     EXPECT_EQ(requests[0].parts, c.parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, MultipartTest, ::testing::ValuesIn(kMultipartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bodies, MultipartTest, kMultipartCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- URLs that do not parse, or that the session cannot send ---------------
 
@@ -149,8 +146,6 @@ struct BadURLCase {
     bool withImages;
 };
 
-void PrintTo(const BadURLCase& c, std::ostream* os) { *os << c.name; }
-
 const BadURLCase kBadURLCases[] = {
     {"GetEmpty", Verb::GET, "", false},
     {"DeleteSpace", Verb::DELETE, "http://127.0.0.1/a b", false},
@@ -158,9 +153,9 @@ const BadURLCase kBadURLCases[] = {
     {"PutEmptyUpload", Verb::PUT, "", true},
 };
 
-class BadURLTest : public NetworkManagerTest, public ::testing::WithParamInterface<BadURLCase> {};
+class BadURLTest : public NetworkManagerTest, public WithCase<BadURLCase> {};
 
-TEST_P(BadURLTest, UrlIsNilBeforeTheCallReturns) {
+CASE_TEST(BadURLTest, UrlIsNilBeforeTheCallReturns) {
     const BadURLCase& c = GetParam();
     Outcomes outcomes;
     std::optional<KOZNetworkManager::ImageParameter> images;
@@ -173,8 +168,8 @@ TEST_P(BadURLTest, UrlIsNilBeforeTheCallReturns) {
     EXPECT_EQ(manager_->requestQueueIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(URLs, BadURLTest, ::testing::ValuesIn(kBadURLCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(URLs, BadURLTest, kBadURLCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, BareWordIsSentAndFailsUnknown) {
     Outcomes outcomes;

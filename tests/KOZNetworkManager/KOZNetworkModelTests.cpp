@@ -1,5 +1,6 @@
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "KOZNetworkManager/KOZNetworkModel.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@ struct EnvelopeCase {
     const char* data;  // compact JSON of `data` after folding
 };
 
-void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << c.name; }
-
 const EnvelopeCase kEnvelopeCases[] = {
     {"FullResult", R"({"result":{"status":200,"message":"m","code":7},"data":{"id":1}})", 200, "m", 7,
      R"({"id":1,"result":{"code":7,"message":"m","status":200}})"},
@@ -42,9 +41,9 @@ const EnvelopeCase kEnvelopeCases[] = {
     {"BodyIsFragment", R"(3)", 0, std::nullopt, -1, "null"},
 };
 
-class EnvelopeTest : public ::testing::TestWithParam<EnvelopeCase> {};
+class EnvelopeTest : public CaseTest<EnvelopeCase> {};
 
-TEST_P(EnvelopeTest, ReadsResultAndFoldsItIntoObjectData) {
+CASE_TEST(EnvelopeTest, ReadsResultAndFoldsItIntoObjectData) {
     const EnvelopeCase& c = GetParam();
     KOZResponseWrapper wrapper(parse(c.body));
     ASSERT_TRUE(wrapper.result());
@@ -55,8 +54,8 @@ TEST_P(EnvelopeTest, ReadsResultAndFoldsItIntoObjectData) {
     EXPECT_EQ(wrapper.data()->rawString(), c.data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, EnvelopeTest, ::testing::ValuesIn(kEnvelopeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bodies, EnvelopeTest, kEnvelopeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZErrorTest, BridgesWithModuleDomainAndDeclarationPosition) {
     const std::pair<KOZError, int> cases[] = {

@@ -40,6 +40,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
@@ -505,15 +506,15 @@ int runCase(const std::string& name) {
 
 std::string self;
 
-class ConsoleReachTest : public ::testing::TestWithParam<ReachCase> {};
+class ConsoleReachTest : public CaseTest<ReachCase> {};
 
-TEST_P(ConsoleReachTest, EveryUsableControlOnEachScreenIsPrintedTappableAloneAndSwipedTo) {
+CASE_TEST(ConsoleReachTest, EveryUsableControlOnEachScreenIsPrintedTappableAloneAndSwipedTo) {
     const std::string output = koz_bench::outputOf(self.c_str(), std::string("--case ") + GetParam().name);
     EXPECT_EQ(output, "done\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkthrough, ConsoleReachTest, ::testing::ValuesIn(reachCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Walkthrough, ConsoleReachTest, reachCases(),
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@
 // registers them in three lines:
 //
 //   using CatalogueWireTest = WireTest<>;
-//   TEST_P(CatalogueWireTest, ServerSeesTheRequest) { expectWire(GetParam()); }
-//   INSTANTIATE_TEST_SUITE_P(Endpoints, CatalogueWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+//   CASE_TEST(CatalogueWireTest, ServerSeesTheRequest) { expectWire(GetParam()); }
+//   INSTANTIATE_CASES(Endpoints, CatalogueWireTest, kWireCases, CaseName());
 
 // The test names of a case table whose rows carry a `name`.
 struct CaseName {
@@ -80,7 +81,7 @@ inline void expectWire(const WireCase& c) {
 // The parameterized fixture of a wire table, on the request fixture the
 // file's other tests use.
 template <class Fixture = RequestTest>
-class WireTest : public Fixture, public ::testing::WithParamInterface<WireCase> {};
+class WireTest : public Fixture, public WithCase<WireCase> {};
 
 // One call whose answer is set for its route. `summary` is what
 // summarizeInto() keeps: the row's reading of the delivered model, "none"
@@ -109,4 +110,4 @@ inline void expectAnswer(const AnswerCase& c) {
 }
 
 template <class Fixture = RequestTest>
-class AnswerTest : public Fixture, public ::testing::WithParamInterface<AnswerCase> {};
+class AnswerTest : public Fixture, public WithCase<AnswerCase> {};

@@ -3,6 +3,8 @@
 // under writes. nlohmann-json itself is the reference here.
 #include "platform/json/JSON.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,9 +37,9 @@ struct ReferenceCase {
     std::string text;
 };
 
-class JSONReaderAgainstReference : public testing::TestWithParam<ReferenceCase> {};
+class JSONReaderAgainstReference : public CaseTest<ReferenceCase> {};
 
-TEST_P(JSONReaderAgainstReference, AcceptsAndReadsAsNlohmannJSONDoes) { expectSameAsReference(GetParam().text); }
+CASE_TEST(JSONReaderAgainstReference, AcceptsAndReadsAsNlohmannJSONDoes) { expectSameAsReference(GetParam().text); }
 
 const ReferenceCase kReferenceCases[] = {
     {"duplicateKeysKeepTheLast", R"({"a":1,"b":2,"a":3})"},
@@ -90,8 +92,8 @@ const ReferenceCase kReferenceCases[] = {
     {"nullTopLevel", "null"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, JSONReaderAgainstReference, testing::ValuesIn(kReferenceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, JSONReaderAgainstReference, kReferenceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Texts near valid answers, changed a byte or a few at a time: whatever the
 // change, both readers agree.

@@ -1,5 +1,7 @@
 #include "platform/json/JSON.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +23,9 @@ struct ReadCase {
     std::size_t arrayCount;
 };
 
-class JSONReads : public testing::TestWithParam<ReadCase> {};
+class JSONReads : public CaseTest<ReadCase> {};
 
-TEST_P(JSONReads, NeverThrowAndConvertAsDocumented) {
+CASE_TEST(JSONReads, NeverThrowAndConvertAsDocumented) {
     const auto& c = GetParam();
     JSON v = parsed(c.json);
     EXPECT_EQ(v.optInt(), c.optInt);
@@ -51,8 +53,8 @@ const ReadCase kReadCases[] = {
     {"object", "{\"a\":1}", std::nullopt, 0, std::nullopt, "", false, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, JSONReads, testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, JSONReads, kReadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JSON, ParseAllowsFragmentsAndRejectsGarbage) {
     EXPECT_EQ(JSON::parse("\"x\"")->stringValue(), "x");

@@ -1,6 +1,7 @@
 #include "platform/json/KeyedArchiver.h"
 
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,9 @@ struct ForeignCase {
     friend void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class KeyedArchiverForeignBytes : public testing::TestWithParam<ForeignCase> {};
+class KeyedArchiverForeignBytes : public CaseTest<ForeignCase> {};
 
-TEST_P(KeyedArchiverForeignBytes, GiveNothing) {
+CASE_TEST(KeyedArchiverForeignBytes, GiveNothing) {
     EXPECT_EQ(KeyedArchiver::unarchive(dataFromString(GetParam().bytes)), std::nullopt);
 }
 
@@ -77,7 +78,7 @@ const ForeignCase kForeignCases[] = {
     {"envelopeInAList", R"([{"$archiver":"KOZKeyedArchiver","$root":{},"$version":1}])"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyedArchiverForeignBytes, testing::ValuesIn(kForeignCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, KeyedArchiverForeignBytes, kForeignCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/platform/net/HTTPSessionTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -96,7 +97,6 @@ struct ClosedKeptCase {
     const char* name;
     HTTPMethod method;
 };
-void PrintTo(const ClosedKeptCase& c, std::ostream* os) { *os << c.name; }
 
 const ClosedKeptCase kClosedKeptCases[] = {
     {"Get", HTTPMethod::GET},
@@ -106,11 +106,11 @@ const ClosedKeptCase kClosedKeptCases[] = {
 };
 
 class ClosedKeptConnectionsByMethod : public ClosedKeptConnections,
-                                      public testing::WithParamInterface<ClosedKeptCase> {};
+                                      public WithCase<ClosedKeptCase> {};
 
 // The restart closes every connection the session keeps; the next request
 // reaches the new server once and gets its answer, whatever its method.
-TEST_P(ClosedKeptConnectionsByMethod, TheNextRequestStillReachesARestartedServerOnce) {
+CASE_TEST(ClosedKeptConnectionsByMethod, TheNextRequestStillReachesARestartedServerOnce) {
     const ClosedKeptCase& c = GetParam();
     ASSERT_TRUE(keepBurstOfConnections());
     ASSERT_TRUE(server_.restart());
@@ -125,8 +125,8 @@ TEST_P(ClosedKeptConnectionsByMethod, TheNextRequestStillReachesARestartedServer
     EXPECT_EQ(reachedAfter(httpMethodName(c.method)), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, ClosedKeptConnectionsByMethod, testing::ValuesIn(kClosedKeptCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Methods, ClosedKeptConnectionsByMethod, kClosedKeptCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Accepts connections on 127.0.0.1 and closes each as soon as a request's
 // head has arrived, answering nothing.

@@ -1,4 +1,5 @@
 #include "tests/platform/net/HTTPSessionTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <string>
 #include <vector>
@@ -50,9 +51,9 @@ const PlacementCase kPlacementCases[] = {
      "/echo", "a=1&b=x%20y", "application/x-www-form-urlencoded"},
 };
 
-class ParameterPlacement : public HTTPSessionTest, public testing::WithParamInterface<PlacementCase> {};
+class ParameterPlacement : public HTTPSessionTest, public WithCase<PlacementCase> {};
 
-TEST_P(ParameterPlacement, ReachesTheServerWhereExpected) {
+CASE_TEST(ParameterPlacement, ReachesTheServerWhereExpected) {
     const PlacementCase& c = GetParam();
     auto session = makeSession();
     auto request = session->request(url(server_.url(c.path)), c.method, c.parameters, {}, c.placement);
@@ -71,8 +72,8 @@ TEST_P(ParameterPlacement, ReachesTheServerWhereExpected) {
     EXPECT_EQ(response.request->url.absoluteString(), server_.url(c.target));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParameterPlacement, testing::ValuesIn(kPlacementCases),
-                         [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ParameterPlacement, kPlacementCases,
+                  [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 // MARK: - Headers
 
@@ -155,9 +156,9 @@ const ReplyCase kReplyCases[] = {
      HTTPError::ClientReason::responseSerializationFailed, std::nullopt},
 };
 
-class Replies : public HTTPSessionTest, public testing::WithParamInterface<ReplyCase> {};
+class Replies : public HTTPSessionTest, public WithCase<ReplyCase> {};
 
-TEST_P(Replies, AreValidatedThenParsed) {
+CASE_TEST(Replies, AreValidatedThenParsed) {
     const ReplyCase& c = GetParam();
     Variant::Map query{{"status", c.status}, {"body", c.body}};
     if (c.contentType) query["type"] = *c.contentType;
@@ -187,8 +188,8 @@ TEST_P(Replies, AreValidatedThenParsed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Replies, testing::ValuesIn(kReplyCases),
-                         [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, Replies, kReplyCases,
+                  [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HTTPSessionTest, AnAnswerNestedTooDeeplyIsAnUnreadableAnswerThatSaysWhy) {
     auto session = makeSession();
@@ -326,9 +327,9 @@ const UnsupportedCase kUnsupportedCases[] = {
     {"HttpWithoutHost", "http:offers"},
 };
 
-class UnsupportedURLs : public HTTPSessionTest, public testing::WithParamInterface<UnsupportedCase> {};
+class UnsupportedURLs : public HTTPSessionTest, public WithCase<UnsupportedCase> {};
 
-TEST_P(UnsupportedURLs, FailWithATaskAndOneLateHandlerCall) {
+CASE_TEST(UnsupportedURLs, FailWithATaskAndOneLateHandlerCall) {
     auto session = makeSession();
     auto request = session->request(url(GetParam().url), HTTPMethod::GET, std::nullopt, {});
     ASSERT_TRUE(request->task());
@@ -341,8 +342,8 @@ TEST_P(UnsupportedURLs, FailWithATaskAndOneLateHandlerCall) {
     EXPECT_EQ(request->task()->state(), HTTPTask::State::completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnsupportedURLs, testing::ValuesIn(kUnsupportedCases),
-                         [](const testing::TestParamInfo<UnsupportedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UnsupportedURLs, kUnsupportedCases,
+                  [](const testing::TestParamInfo<UnsupportedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

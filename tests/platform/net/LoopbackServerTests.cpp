@@ -1,6 +1,7 @@
 // The loopback servers every HTTP test starts (tools/loopback), driven by a
 // raw client that can be as slow as a client on a loaded machine.
 #include "tests/support/ApiTestServer.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/RecordingServer.h"
 
@@ -121,14 +122,13 @@ struct SchemeCase {
     const char* name;
     LocalHTTPServer::Scheme scheme;
 };
-void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
 
 const SchemeCase kSchemeCases[] = {
     {"Plain", LocalHTTPServer::Scheme::http},
     {"TLS", LocalHTTPServer::Scheme::https},
 };
 
-class LoopbackServerStop : public testing::TestWithParam<SchemeCase> {
+class LoopbackServerStop : public CaseTest<SchemeCase> {
 protected:
     std::unique_ptr<SlowClient> connect(const RecordingServer& server) const {
         const bool tls = GetParam().scheme == LocalHTTPServer::Scheme::https;
@@ -139,7 +139,7 @@ protected:
 // The server keeps idle connections for its keep-alive time (5 s); a stop
 // ends them rather than waiting that out, whether they carried a request or
 // not yet.
-TEST_P(LoopbackServerStop, EndsIdleKeptConnectionsAtOnce) {
+CASE_TEST(LoopbackServerStop, EndsIdleKeptConnectionsAtOnce) {
     RecordingServer server(GetParam().scheme);
     ASSERT_TRUE(server.start());
     std::vector<std::unique_ptr<SlowClient>> clients;
@@ -156,8 +156,8 @@ TEST_P(LoopbackServerStop, EndsIdleKeptConnectionsAtOnce) {
     for (std::size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(clients[i]->get("/after"), "") << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, LoopbackServerStop, testing::ValuesIn(kSchemeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Schemes, LoopbackServerStop, kSchemeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Connections opened all at once (a screen's requests, a burst of a test)
 // are all taken: none has its first packet dropped for a full queue of

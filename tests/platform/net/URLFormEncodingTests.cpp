@@ -1,5 +1,7 @@
 #include "platform/net/HTTPSession.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,13 +33,13 @@ const Case kCases[] = {
     {"EmptyMap", {}, ""},
 };
 
-class URLFormEncoding : public testing::TestWithParam<Case> {};
+class URLFormEncoding : public CaseTest<Case> {};
 
-TEST_P(URLFormEncoding, EncodesAsDocumented) {
+CASE_TEST(URLFormEncoding, EncodesAsDocumented) {
     EXPECT_EQ(urlFormEncode(GetParam().parameters), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, URLFormEncoding, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, URLFormEncoding, kCases,
+                  [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ const AnswerCase kAnswerCases[] = {
     {"Failure", SDKError{"com.facebook.sdk.share", 2, "failed"}, "failure 2;"},
 };
 
-class FBSDKShareDialogAnswer : public ::testing::TestWithParam<AnswerCase> {
+class FBSDKShareDialogAnswer : public CaseTest<AnswerCase> {
 protected:
     void SetUp() override { FBSDKShareDialog::resetForTesting(); }
     void TearDown() override {
@@ -44,7 +45,7 @@ protected:
     ScopedManualClock clock;
 };
 
-TEST_P(FBSDKShareDialogAnswer, RecordsTheShowAndTellsTheDelegateLater) {
+CASE_TEST(FBSDKShareDialogAnswer, RecordsTheShowAndTellsTheDelegateLater) {
     FBSDKShareDialog::setAnswerForTesting(GetParam().answer);
     auto screen = std::make_shared<UIViewController>();
     auto delegate = std::make_shared<TracingDelegate>();
@@ -61,8 +62,8 @@ TEST_P(FBSDKShareDialogAnswer, RecordsTheShowAndTellsTheDelegateLater) {
     EXPECT_EQ(shown[0].fromViewController.lock(), screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(FBSDKShareDialog, FBSDKShareDialogAnswer, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(FBSDKShareDialog, FBSDKShareDialogAnswer, kAnswerCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST(FBSDKShareDialogTest, ReleasedDelegateIsNotCalled) {
     ScopedManualClock clock;

@@ -1,5 +1,6 @@
 #include "platform/security/Keychain.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +85,9 @@ struct QueryCase {
     friend void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class KeychainQueries : public KeychainTest, public testing::WithParamInterface<QueryCase> {};
+class KeychainQueries : public KeychainTest, public WithCase<QueryCase> {};
 
-TEST_P(KeychainQueries, MatchEveryGivenAttribute) {
+CASE_TEST(KeychainQueries, MatchEveryGivenAttribute) {
     ASSERT_EQ(keychain_.add({.service = "app", .account = "Token", .generic = "Token"}), KeychainStatus::success);
     ASSERT_EQ(keychain_.add({.service = "app", .account = "AuthJSON"}), KeychainStatus::success);
     ASSERT_EQ(keychain_.add({.service = "", .account = "device", .generic = "UUID"}), KeychainStatus::success);
@@ -106,8 +107,8 @@ const QueryCase kQueryCases[] = {
     {"unknownService", {.service = "elsewhere"}, "none"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeychainQueries, testing::ValuesIn(kQueryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, KeychainQueries, kQueryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeychainTest, KeptInAPrivateFileWhoseModeIsRepaired) {
     ASSERT_EQ(keychain_.setString("Token", "secret"), KeychainStatus::success);

@@ -1,5 +1,7 @@
 #include "platform/text/NumberText.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +15,9 @@ struct DescriptionCase {
     const char* expected;
 };
 
-class DoubleDescription : public testing::TestWithParam<DescriptionCase> {};
+class DoubleDescription : public CaseTest<DescriptionCase> {};
 
-TEST_P(DoubleDescription, PrintsTheShortestRoundTrip) {
+CASE_TEST(DoubleDescription, PrintsTheShortestRoundTrip) {
     const auto& c = GetParam();
     const auto printed = text::doubleDescription(c.value);
     EXPECT_EQ(printed, c.expected);
@@ -51,8 +53,8 @@ const DescriptionCase kDescriptionCases[] = {
     {"negativeInf", -kInf, "-inf"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoubleDescription, testing::ValuesIn(kDescriptionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DoubleDescription, kDescriptionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntDescription, PrintsPlainDecimal) {
     EXPECT_EQ(text::intDescription(0), "0");
@@ -66,9 +68,9 @@ struct ParseDoubleCase {
     std::optional<double> expected;
 };
 
-class DoubleParsing : public testing::TestWithParam<ParseDoubleCase> {};
+class DoubleParsing : public CaseTest<ParseDoubleCase> {};
 
-TEST_P(DoubleParsing, ReadsTheWholeTextOrNothing) {
+CASE_TEST(DoubleParsing, ReadsTheWholeTextOrNothing) {
     EXPECT_EQ(text::parseDouble(GetParam().text), GetParam().expected);
 }
 
@@ -95,8 +97,8 @@ const ParseDoubleCase kParseDoubleCases[] = {
     {"fullWidthDigit", "\uFF11", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DoubleParsing, testing::ValuesIn(kParseDoubleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DoubleParsing, kParseDoubleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DoubleParsingNaN, ReadsNaN) {
     const auto value = text::parseDouble("nan");
@@ -111,9 +113,9 @@ struct ParseIntCase {
     std::optional<std::int64_t> expected;
 };
 
-class IntParsing : public testing::TestWithParam<ParseIntCase> {};
+class IntParsing : public CaseTest<ParseIntCase> {};
 
-TEST_P(IntParsing, FollowsIntInit) { EXPECT_EQ(text::parseInt(GetParam().text), GetParam().expected); }
+CASE_TEST(IntParsing, FollowsIntInit) { EXPECT_EQ(text::parseInt(GetParam().text), GetParam().expected); }
 
 const ParseIntCase kParseIntCases[] = {
     {"plain", "12", 12},
@@ -136,8 +138,8 @@ const ParseIntCase kParseIntCases[] = {
     {"arabicIndicDigit", "\u0663", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntParsing, testing::ValuesIn(kParseIntCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, IntParsing, kParseIntCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct BoolCase {
     const char* name;
@@ -145,9 +147,9 @@ struct BoolCase {
     bool expected;
 };
 
-class NSStringBoolValue : public testing::TestWithParam<BoolCase> {};
+class NSStringBoolValue : public CaseTest<BoolCase> {};
 
-TEST_P(NSStringBoolValue, ReadsTheFirstSignificantCharacter) {
+CASE_TEST(NSStringBoolValue, ReadsTheFirstSignificantCharacter) {
     EXPECT_EQ(text::boolValue(GetParam().text), GetParam().expected);
 }
 
@@ -176,8 +178,8 @@ const BoolCase kBoolCases[] = {
     {"decimalFraction", "0.5", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NSStringBoolValue, testing::ValuesIn(kBoolCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, NSStringBoolValue, kBoolCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoolString, SpellsTrueAndFalse) {
     EXPECT_EQ(text::boolString(true), "true");

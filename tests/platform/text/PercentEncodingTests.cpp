@@ -1,5 +1,7 @@
 #include "platform/text/PercentEncoding.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,9 +18,9 @@ struct SetCase {
     const char* expected;
 };
 
-class PercentEncodingSets : public testing::TestWithParam<SetCase> {};
+class PercentEncodingSets : public CaseTest<SetCase> {};
 
-TEST_P(PercentEncodingSets, KeepExactlyTheAllowedASCII) {
+CASE_TEST(PercentEncodingSets, KeepExactlyTheAllowedASCII) {
     EXPECT_EQ(text::addingPercentEncoding(kDiffering, GetParam().set), GetParam().expected);
 }
 
@@ -32,10 +34,10 @@ const SetCase kSetCases[] = {
     {"alphanumerics", Set::alphanumerics, "%21%24%26%27%28%29%2A%2B%2C%2D%2E%2F%3A%3B%3D%3F%40%5B%5D%5F%7E%20"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PercentEncodingSets, testing::ValuesIn(kSetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PercentEncodingSets, kSetCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(PercentEncodingSets, AlwaysEncodeTheUnsafeAndNonASCII) {
+CASE_TEST(PercentEncodingSets, AlwaysEncodeTheUnsafeAndNonASCII) {
     for (char c : std::string("\"#%<>\\^`{|}\t\x7f\x01")) {
         EXPECT_FALSE(text::isAllowed(GetParam().set, c)) << "character " << int(c);
     }
@@ -63,9 +65,9 @@ struct DecodeCase {
     std::optional<std::string> expected;
 };
 
-class PercentDecoding : public testing::TestWithParam<DecodeCase> {};
+class PercentDecoding : public CaseTest<DecodeCase> {};
 
-TEST_P(PercentDecoding, DecodesThenValidates) {
+CASE_TEST(PercentDecoding, DecodesThenValidates) {
     EXPECT_EQ(text::removingPercentEncoding(GetParam().input), GetParam().expected);
 }
 
@@ -87,7 +89,7 @@ const DecodeCase kDecodeCases[] = {
     {"surrogate", "%ED%A0%80", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PercentDecoding, testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PercentDecoding, kDecodeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/text/RegularExpression.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +21,9 @@ struct ReplaceCase {
     const char* expected;
 };
 
-class RegexReplacing : public testing::TestWithParam<ReplaceCase> {};
+class RegexReplacing : public CaseTest<ReplaceCase> {};
 
-TEST_P(RegexReplacing, ExpandsTemplatesThePhonesWay) {
+CASE_TEST(RegexReplacing, ExpandsTemplatesThePhonesWay) {
     const auto& c = GetParam();
     EXPECT_EQ(compiled(c.pattern, c.options).stringByReplacingMatches(c.input, c.templ), c.expected);
 }
@@ -50,8 +52,8 @@ const ReplaceCase kReplaceCases[] = {
     {"dotMatchesLineSeparators", "a.b", {.dotMatchesLineSeparators = true}, "a\nb", "X", "X"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegexReplacing, testing::ValuesIn(kReplaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, RegexReplacing, kReplaceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegexErrors, BadPatternsAreErrorValues) {
     const auto unclosed = RegularExpression::make("(abc");

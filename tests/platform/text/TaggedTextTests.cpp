@@ -1,5 +1,7 @@
 #include "platform/text/TaggedText.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,14 +35,14 @@ const TaggedCase kTaggedCases[] = {
     {"InvalidBytesKept", "\xff<em>\xfe</em>", {{"\xff", {}}, {"\xfe", {"em"}}}},
 };
 
-class TaggedTextCases : public testing::TestWithParam<TaggedCase> {};
+class TaggedTextCases : public CaseTest<TaggedCase> {};
 
-TEST_P(TaggedTextCases, SplitsIntoRuns) {
+CASE_TEST(TaggedTextCases, SplitsIntoRuns) {
     EXPECT_EQ(text::taggedRuns(GetParam().marked, kEm), GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TaggedTextCases, testing::ValuesIn(kTaggedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TaggedTextCases, kTaggedCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaggedText, DeepMarkupStaysOneTagPerRun) {
     std::string marked;

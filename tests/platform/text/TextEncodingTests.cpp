@@ -1,5 +1,7 @@
 #include "platform/text/TextEncoding.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,14 +31,14 @@ const DecodeRow kDecodeRows[] = {
     {"Utf8", "결제", TextEncoding::utf8, "결제"},
 };
 
-class DecodeTest : public ::testing::TestWithParam<DecodeRow> {};
+class DecodeTest : public CaseTest<DecodeRow> {};
 
-TEST_P(DecodeTest, ReadsTheWholeTextOrNothing) {
+CASE_TEST(DecodeTest, ReadsTheWholeTextOrNothing) {
     const auto& row = GetParam();
     EXPECT_EQ(text::decoded(row.bytes, row.encoding), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextEncoding, DecodeTest, ::testing::ValuesIn(kDecodeRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(TextEncoding, DecodeTest, kDecodeRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/text/UTF16Buffer.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,10 @@ struct CountEditCase {
     std::int64_t change;
 };
 
-class CharacterCountChange : public testing::TestWithParam<CountEditCase> {};
+class CharacterCountChange : public CaseTest<CountEditCase> {};
 
 // The kept count must always be the full count of the edited text.
-TEST_P(CharacterCountChange, EqualsCountingTheEditedTextAgain) {
+CASE_TEST(CharacterCountChange, EqualsCountingTheEditedTextAgain) {
     const auto& c = GetParam();
     const auto edited = text::replacingCharacters(c.text, c.range, c.replacement);
     const std::int64_t recounted =
@@ -70,8 +71,8 @@ const CountEditCase kCountEditCases[] = {
     {"rangePastTheEndChangesNothing", "ab", {3, 0}, "x", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterCountChange, testing::ValuesIn(kCountEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CharacterCountChange, kCountEditCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- ranges that fit --------------------------------------------------------------------
 
@@ -81,10 +82,10 @@ struct FitCase {
     NSRange range;
 };
 
-class UTF16RangeFit : public testing::TestWithParam<FitCase> {};
+class UTF16RangeFit : public CaseTest<FitCase> {};
 
 // An edit is refused on the units exactly when it is refused on the text.
-TEST_P(UTF16RangeFit, AgreesWithTheByteRangeOfTheSameText) {
+CASE_TEST(UTF16RangeFit, AgreesWithTheByteRangeOfTheSameText) {
     const auto& c = GetParam();
     EXPECT_EQ(text::fitsUTF16(unitsOf(c.text), c.range), text::byteRange(c.text, c.range).has_value());
 }
@@ -105,8 +106,8 @@ const FitCase kFitCases[] = {
     {"invalidBytes", "a\xff" "b", {1, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, UTF16RangeFit, testing::ValuesIn(kFitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UTF16RangeFit, kFitCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- the character the delete key removes ---------------------------------------------
 
@@ -117,9 +118,9 @@ struct DeleteCase {
     std::optional<std::size_t> start;
 };
 
-class CharacterBeforeCaret : public testing::TestWithParam<DeleteCase> {};
+class CharacterBeforeCaret : public CaseTest<DeleteCase> {};
 
-TEST_P(CharacterBeforeCaret, StartsAtTheLastBoundaryBeforeTheCaret) {
+CASE_TEST(CharacterBeforeCaret, StartsAtTheLastBoundaryBeforeTheCaret) {
     const auto& c = GetParam();
     EXPECT_EQ(text::characterStartBefore(unitsOf(c.text), c.caret), c.start);
 }
@@ -135,8 +136,8 @@ const DeleteCase kDeleteCases[] = {
     {"insideAPair", kThumbsUp, 1, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterBeforeCaret, testing::ValuesIn(kDeleteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CharacterBeforeCaret, kDeleteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- byte ranges found from the nearer end ------------------------------------------
 
@@ -159,11 +160,11 @@ struct KnownLengthCase {
     std::string text;
 };
 
-class ByteRangeOfAKnownLength : public testing::TestWithParam<KnownLengthCase> {};
+class ByteRangeOfAKnownLength : public CaseTest<KnownLengthCase> {};
 
 // Every range of the text, read forward and read back from the end, gives
 // the bytes the unit map gives, and nothing where it gives nothing.
-TEST_P(ByteRangeOfAKnownLength, AgreesWithTheUnitMapForEveryRange) {
+CASE_TEST(ByteRangeOfAKnownLength, AgreesWithTheUnitMapForEveryRange) {
     const auto& c = GetParam();
     const std::size_t n = text::utf16Length(c.text);
     for (std::int64_t location = -1; location <= static_cast<std::int64_t>(n) + 1; ++location) {
@@ -192,8 +193,8 @@ const KnownLengthCase kKnownLengthCases[] = {
     {"invalidLeadBytes", "\xff\xfe" "a\xf5\x80"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ByteRangeOfAKnownLength, testing::ValuesIn(kKnownLengthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ByteRangeOfAKnownLength, kKnownLengthCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- a minimum count judged without counting everything -----------------------------
 

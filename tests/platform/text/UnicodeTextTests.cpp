@@ -1,5 +1,7 @@
 #include "platform/text/UnicodeText.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +21,9 @@ struct CountCase {
     std::size_t utf16;
 };
 
-class GraphemeCounting : public testing::TestWithParam<CountCase> {};
+class GraphemeCounting : public CaseTest<CountCase> {};
 
-TEST_P(GraphemeCounting, CountsCharactersAndUTF16Units) {
+CASE_TEST(GraphemeCounting, CountsCharactersAndUTF16Units) {
     const auto& c = GetParam();
     EXPECT_EQ(text::graphemeCount(c.text), c.characters);
     EXPECT_EQ(text::graphemes(c.text).size(), c.characters);
@@ -46,8 +48,8 @@ const CountCase kCountCases[] = {
     {"truncatedSequence", "\xE1\x84", 2, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GraphemeCounting, testing::ValuesIn(kCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, GraphemeCounting, kCountCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Graphemes, IteratesWholeClustersInOrder) {
     const std::string s = std::string("a") + kFamily + kEAcute + "\u1112\u1161\u11AB";
@@ -73,9 +75,9 @@ struct SliceCase {
     std::string expected;
 };
 
-class CharacterSlicing : public testing::TestWithParam<SliceCase> {};
+class CharacterSlicing : public CaseTest<SliceCase> {};
 
-TEST_P(CharacterSlicing, CutsOnCharactersAndClamps) { EXPECT_EQ(GetParam().slice(kSliceText), GetParam().expected); }
+CASE_TEST(CharacterSlicing, CutsOnCharactersAndClamps) { EXPECT_EQ(GetParam().slice(kSliceText), GetParam().expected); }
 
 const SliceCase kSliceCases[] = {
     {"prefix2", [](std::string_view s) { return text::prefix(s, 2); }, std::string("가") + kThumbsUpMedium},
@@ -100,8 +102,8 @@ const SliceCase kSliceCases[] = {
      std::string("가") + kThumbsUpMedium + "|" + kEAcute + "b"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterSlicing, testing::ValuesIn(kSliceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CharacterSlicing, kSliceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- UTF-16 ranges ------------------------------------------------------------------------
 
@@ -115,9 +117,9 @@ struct RangeCase {
     bool wholeCharacters;  // characterRange also answers
 };
 
-class UTF16Ranges : public testing::TestWithParam<RangeCase> {};
+class UTF16Ranges : public CaseTest<RangeCase> {};
 
-TEST_P(UTF16Ranges, ConvertOnlyWhereTheRangeFits) {
+CASE_TEST(UTF16Ranges, ConvertOnlyWhereTheRangeFits) {
     const auto& c = GetParam();
     EXPECT_EQ(text::byteRange(kRangeText, c.range), c.bytes);
     EXPECT_EQ(text::characterRange(kRangeText, c.range).has_value(), c.wholeCharacters);
@@ -145,8 +147,8 @@ const RangeCase kRangeCases[] = {
     {"hugeLength", {1, std::numeric_limits<std::int64_t>::max()}, std::nullopt, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, UTF16Ranges, testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UTF16Ranges, kRangeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UTF16Offsets, RefuseOffsetsInsideACodePoint) {
     EXPECT_EQ(text::byteOffset(kRangeText, 3), 5u);
@@ -199,9 +201,9 @@ struct TrimCase {
     const char* expected;
 };
 
-class CharacterSetTrimming : public testing::TestWithParam<TrimCase> {};
+class CharacterSetTrimming : public CaseTest<TrimCase> {};
 
-TEST_P(CharacterSetTrimming, RemovesTheSetAtBothEnds) {
+CASE_TEST(CharacterSetTrimming, RemovesTheSetAtBothEnds) {
     EXPECT_EQ(text::trimming(GetParam().input, GetParam().set), GetParam().expected);
 }
 
@@ -222,8 +224,8 @@ const TrimCase kTrimCases[] = {
     {"empty", CS::whitespacesAndNewlines, "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterSetTrimming, testing::ValuesIn(kTrimCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CharacterSetTrimming, kTrimCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- searching, splitting, replacing -----------------------------------------------------------
 

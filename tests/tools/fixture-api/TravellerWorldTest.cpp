@@ -6,6 +6,7 @@
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/Traveller.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
 #include "tests/tools/fixture-api/FixtureFolder.h"
 
@@ -116,9 +117,9 @@ const CancelRuleCase kCancelRuleCases[] = {
     {"Cancelled", R"("offer": 101, "status": "cancel", "begin": 5)", false, false},
 };
 
-class TripCancelRuleTest : public ::testing::TestWithParam<CancelRuleCase> {};
+class TripCancelRuleTest : public CaseTest<CancelRuleCase> {};
 
-TEST_P(TripCancelRuleTest, ATripsStatusDaysAndCancelPolicyDecideHowItMayBeCancelled) {
+CASE_TEST(TripCancelRuleTest, ATripsStatusDaysAndCancelPolicyDecideHowItMayBeCancelled) {
     const CancelRuleCase& row = GetParam();
     TravellerWorld world(travellerWorld(std::string(R"({"reservations": [{"id": 1, "days": 1, )") + row.reservation + "}]}"));
     const Json page = world.data("/v2/traveler/reservations/1");
@@ -129,8 +130,8 @@ TEST_P(TripCancelRuleTest, ATripsStatusDaysAndCancelPolicyDecideHowItMayBeCancel
     EXPECT_EQ(info.value("cancel_requested", false), page.value("cancel_requested", false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Trips, TripCancelRuleTest, ::testing::ValuesIn(kCancelRuleCases),
-                         [](const ::testing::TestParamInfo<CancelRuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Trips, TripCancelRuleTest, kCancelRuleCases,
+                  [](const ::testing::TestParamInfo<CancelRuleCase>& info) { return std::string(info.param.name); });
 
 struct CancelWayCase {
     const char* name;
@@ -156,9 +157,9 @@ const CancelWayCase kCancelWayCases[] = {
     {"ARequestPastTheRefundDeadlineIsRefused", 3, "POST", "/cancel-request", 422, "upcoming", false},
 };
 
-class TripCancelWayTest : public ::testing::TestWithParam<CancelWayCase> {};
+class TripCancelWayTest : public CaseTest<CancelWayCase> {};
 
-TEST_P(TripCancelWayTest, WhatACancellationLeavesIsWhatEveryListAndThePageRead) {
+CASE_TEST(TripCancelWayTest, WhatACancellationLeavesIsWhatEveryListAndThePageRead) {
     const CancelWayCase& row = GetParam();
     TravellerWorld world(travellerWorld(kCancelWayTrips));
     const std::string trip = "/v2/traveler/reservations/" + std::to_string(row.trip);
@@ -178,8 +179,8 @@ TEST_P(TripCancelWayTest, WhatACancellationLeavesIsWhatEveryListAndThePageRead) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Trips, TripCancelWayTest, ::testing::ValuesIn(kCancelWayCases),
-                         [](const ::testing::TestParamInfo<CancelWayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Trips, TripCancelWayTest, kCancelWayCases,
+                  [](const ::testing::TestParamInfo<CancelWayCase>& info) { return std::string(info.param.name); });
 
 TEST(TravellerWorldTest, ATripsOfferNamesTheGuideItsInquiryWritesTo) {
     TravellerWorld world(travellerWorld(kCancelWayTrips));
@@ -369,16 +370,16 @@ const LedgerCase kLedgerCases[] = {
      1200, 900},
 };
 
-class PointLedgerTest : public ::testing::TestWithParam<LedgerCase> {};
+class PointLedgerTest : public CaseTest<LedgerCase> {};
 
-TEST_P(PointLedgerTest, TheBalanceAndTheWarningAreWhatTheHistoryLeaves) {
+CASE_TEST(PointLedgerTest, TheBalanceAndTheWarningAreWhatTheHistoryLeaves) {
     const LedgerCase& row = GetParam();
     TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": []})", row.history));
     EXPECT_EQ(world.data("/v2/auth")["user"]["point"], row.balance);
     EXPECT_EQ(world.data("/v2/traveler/points")["expirable_point"], row.expiring);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PointLedgerTest, ::testing::ValuesIn(kLedgerCases),
-                         [](const ::testing::TestParamInfo<LedgerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Points, PointLedgerTest, kLedgerCases,
+                  [](const ::testing::TestParamInfo<LedgerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace koz_traveller_world_tests

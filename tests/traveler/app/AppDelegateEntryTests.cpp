@@ -1,6 +1,7 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/features/booking/KOZWebViewController.h"
@@ -61,9 +62,9 @@ struct OpenCase {
 
 void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
-class URLEntry : public EntryTest, public ::testing::WithParamInterface<OpenCase> {};
+class URLEntry : public EntryTest, public WithCase<OpenCase> {};
 
-TEST_P(URLEntry, EveryURLReachesItsOneHandler) {
+CASE_TEST(URLEntry, EveryURLReachesItsOneHandler) {
     const OpenCase& c = GetParam();
     if (c.tokenStored) KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("T")));
     auto url = URL::fromString(c.url);
@@ -77,16 +78,16 @@ TEST_P(URLEntry, EveryURLReachesItsOneHandler) {
     EXPECT_EQ(delegate->deferredDeeplinkURL.has_value(), c.deferred);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, URLEntry,
-    ::testing::Values(
-        OpenCase{"NaverReturnInAnyCase", "KozNaver://thirdPartyLoginResult?code=0", true, true, 0, "", false},
-        OpenCase{"FacebookClaimsItsOwn", "fb123456://authorize", true, false, 1, "", false},
-        OpenCase{"LinkWithTokenOpensAtOnce", "koz://offers/12", true, false, 1, "KOZNewOfferDetailViewController",
-                 false},
-        OpenCase{"LinkWithoutTokenWaits", "koz://offers/12", false, false, 1, "", true},
-        OpenCase{"UnknownLinkOpensNothing", "koz://nowhere/1", true, false, 1, "", false},
-        OpenCase{"PathValueCannotLeaveItsPlace", "koz://rooms/..%2F..", true, false, 1, "", false}),
+    {
+OpenCase{"NaverReturnInAnyCase", "KozNaver://thirdPartyLoginResult?code=0", true, true, 0, "", false},
+OpenCase{"FacebookClaimsItsOwn", "fb123456://authorize", true, false, 1, "", false},
+OpenCase{"LinkWithTokenOpensAtOnce", "koz://offers/12", true, false, 1, "KOZNewOfferDetailViewController",
+false},
+OpenCase{"LinkWithoutTokenWaits", "koz://offers/12", false, false, 1, "", true},
+OpenCase{"UnknownLinkOpensNothing", "koz://nowhere/1", true, false, 1, "", false},
+OpenCase{"PathValueCannotLeaveItsPlace", "koz://rooms/..%2F..", true, false, 1, "", false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // Receive codes that end the Naver login: a retry toast for 7, 10 and 11.
@@ -213,9 +214,9 @@ struct PushCase {
 
 void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
-class PushRouting : public EntryTest, public ::testing::WithParamInterface<PushCase> {};
+class PushRouting : public EntryTest, public WithCase<PushCase> {};
 
-TEST_P(PushRouting, ThePayloadIsOpenedOrBanneredByState) {
+CASE_TEST(PushRouting, ThePayloadIsOpenedOrBanneredByState) {
     const PushCase& c = GetParam();
     setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
     setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":1})")));
@@ -230,28 +231,28 @@ TEST_P(PushRouting, ThePayloadIsOpenedOrBanneredByState) {
 
 const Variant::Map kOfferPush{{"aps", Variant(Variant::Map{{"alert", Variant("특가!")}, {"path", Variant("koz://offers/12")}})}};
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, PushRouting,
-    ::testing::Values(
-        PushCase{"OpenedFromTheLockScreen", UIApplicationState::inactive, kOfferPush, UIBackgroundFetchResult::newData,
-                 "KOZNewOfferDetailViewController", false},
-        PushCase{"InTheBackground", UIApplicationState::background, kOfferPush, UIBackgroundFetchResult::newData,
-                 "KOZNewOfferDetailViewController", false},
-        PushCase{"InFrontShowsTheBanner", UIApplicationState::active, kOfferPush, UIBackgroundFetchResult::noData, "",
-                 true},
-        PushCase{"WithoutPath", UIApplicationState::inactive, Variant::Map{{"aps", Variant(Variant::Map{})}},
-                 UIBackgroundFetchResult::noData, "", false},
-        PushCase{"WithoutAps", UIApplicationState::inactive, Variant::Map{{"path", Variant("koz://offers/1")}},
-                 UIBackgroundFetchResult::noData, "", false},
-        PushCase{"OutsideLinkOpensNothing", UIApplicationState::inactive,
-                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("https://elsewhere.example/offers/1")}})}},
-                 UIBackgroundFetchResult::newData, "", false},
-        PushCase{"LinkWithoutHostOpensNothing", UIApplicationState::background,
-                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz:offers")}})}},
-                 UIBackgroundFetchResult::newData, "", false},
-        PushCase{"UnknownHostShowsNoBanner", UIApplicationState::active,
-                 Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz://elsewhere/1")}})}},
-                 UIBackgroundFetchResult::noData, "", false}),
+    {
+PushCase{"OpenedFromTheLockScreen", UIApplicationState::inactive, kOfferPush, UIBackgroundFetchResult::newData,
+"KOZNewOfferDetailViewController", false},
+PushCase{"InTheBackground", UIApplicationState::background, kOfferPush, UIBackgroundFetchResult::newData,
+"KOZNewOfferDetailViewController", false},
+PushCase{"InFrontShowsTheBanner", UIApplicationState::active, kOfferPush, UIBackgroundFetchResult::noData, "",
+true},
+PushCase{"WithoutPath", UIApplicationState::inactive, Variant::Map{{"aps", Variant(Variant::Map{})}},
+UIBackgroundFetchResult::noData, "", false},
+PushCase{"WithoutAps", UIApplicationState::inactive, Variant::Map{{"path", Variant("koz://offers/1")}},
+UIBackgroundFetchResult::noData, "", false},
+PushCase{"OutsideLinkOpensNothing", UIApplicationState::inactive,
+Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("https://elsewhere.example/offers/1")}})}},
+UIBackgroundFetchResult::newData, "", false},
+PushCase{"LinkWithoutHostOpensNothing", UIApplicationState::background,
+Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz:offers")}})}},
+UIBackgroundFetchResult::newData, "", false},
+PushCase{"UnknownHostShowsNoBanner", UIApplicationState::active,
+Variant::Map{{"aps", Variant(Variant::Map{{"path", Variant("koz://elsewhere/1")}})}},
+UIBackgroundFetchResult::noData, "", false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // The banner opens its link only when tapped.

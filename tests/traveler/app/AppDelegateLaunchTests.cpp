@@ -4,6 +4,7 @@
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
@@ -93,9 +94,9 @@ struct RestoreCase {
 
 void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 
-class LaunchRestore : public AppDelegateTest, public ::testing::WithParamInterface<RestoreCase> {};
+class LaunchRestore : public AppDelegateTest, public WithCase<RestoreCase> {};
 
-TEST_P(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
+CASE_TEST(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
     const RestoreCase& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
     if (c.token) KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("stored")));
@@ -111,16 +112,16 @@ TEST_P(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
     EXPECT_EQ(delegate->isRegistRemoteNotification, c.pushRegistration);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, LaunchRestore,
-    ::testing::Values(
-        RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
-                    {"POST /v2/auth", "GET /v2/main/content"}, false},
-        RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
-                    {"POST /v2/auth", "GET /v2/main/content"}, false},
-        RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
-        RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
-                    {"PUT /v2/launch"}, true}),
+    {
+RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
+   {"POST /v2/auth", "GET /v2/main/content"}, false},
+RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
+   {"POST /v2/auth", "GET /v2/main/content"}, false},
+RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
+RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
+   {"PUT /v2/launch"}, true}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed registration says so; the button clears the local authentication

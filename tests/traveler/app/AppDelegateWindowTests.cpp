@@ -1,6 +1,7 @@
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -112,9 +113,9 @@ struct LoginCase {
     bool proposed;
 };
 
-class LoginProposal : public WindowTest, public ::testing::WithParamInterface<LoginCase> {};
+class LoginProposal : public WindowTest, public WithCase<LoginCase> {};
 
-TEST_P(LoginProposal, OnlyAnUnverifiedUserIsAskedAndOnlyWhenNobodySaidNo) {
+CASE_TEST(LoginProposal, OnlyAnUnverifiedUserIsAskedAndOnlyWhenNobodySaidNo) {
     const LoginCase& c = GetParam();
     logInUser(c.phoneVerified);
     isDeeplinkFromInviteFriend() = c.inviteLink;
@@ -126,14 +127,14 @@ TEST_P(LoginProposal, OnlyAnUnverifiedUserIsAskedAndOnlyWhenNobodySaidNo) {
     EXPECT_EQ(shown, c.proposed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     AppDelegate, LoginProposal,
-    ::testing::Values(LoginCase{"Plain", {}, false, false, true},
-                      LoginCase{"NoVerifyFalse", {{"noVerifyPhoneNumber", Variant(false)}}, false, false, true},
-                      LoginCase{"NoVerifyAsText", {{"noVerifyPhoneNumber", Variant(std::string("true"))}}, false, false, true},
-                      LoginCase{"NoVerifyTrue", {{"noVerifyPhoneNumber", Variant(true)}}, false, false, false},
-                      LoginCase{"InvitationLink", {}, true, false, false},
-                      LoginCase{"AlreadyVerified", {}, false, true, false}),
+    {LoginCase{"Plain", {}, false, false, true},
+     LoginCase{"NoVerifyFalse", {{"noVerifyPhoneNumber", Variant(false)}}, false, false, true},
+     LoginCase{"NoVerifyAsText", {{"noVerifyPhoneNumber", Variant(std::string("true"))}}, false, false, true},
+     LoginCase{"NoVerifyTrue", {{"noVerifyPhoneNumber", Variant(true)}}, false, false, false},
+     LoginCase{"InvitationLink", {}, true, false, false},
+     LoginCase{"AlreadyVerified", {}, false, true, false}},
     [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 
 // ---- Life cycle --------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,7 @@ std::vector<PagedListsCase> pagedListsCases() {
     return out;
 }
 
-class PagedListTest : public RequestTest, public ::testing::WithParamInterface<PagedListsCase> {
+class PagedListTest : public RequestTest, public WithCase<PagedListsCase> {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
@@ -392,7 +393,7 @@ protected:
 
 using PagedListsPages = std::map<int, int>;
 
-TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
+CASE_TEST(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     if (GetParam().list->chained) {
         list->open(*window);
         const auto behaviour = GetParam().behaviour->behaviour;
@@ -516,9 +517,9 @@ TEST_P(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     EXPECT_FALSE(list->loading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PagedListTest, ::testing::ValuesIn(pagedListsCases()),
-                         [](const ::testing::TestParamInfo<PagedListsCase>& info) {
-                             return std::string(info.param.list->name) + "_" + info.param.behaviour->name;
-                         });
+INSTANTIATE_CASES(Lists, PagedListTest, pagedListsCases(),
+                  [](const ::testing::TestParamInfo<PagedListsCase>& info) {
+                      return std::string(info.param.list->name) + "_" + info.param.behaviour->name;
+                  });
 
 }  // namespace

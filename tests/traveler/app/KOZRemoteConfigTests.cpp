@@ -1,6 +1,7 @@
 #include "traveler/app/KOZRemoteConfig.h"
 
 #include "platform/sdk/LaunchServices.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/RecordingServer.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -82,9 +83,9 @@ struct SplashCase {
     const char* bytesAfter; // "" for none
 };
 
-class SplashCache : public RemoteConfigTest, public ::testing::WithParamInterface<SplashCase> {};
+class SplashCache : public RemoteConfigTest, public WithCase<SplashCase> {};
 
-TEST_P(SplashCache, TheCacheFollowsTheServersAddress) {
+CASE_TEST(SplashCache, TheCacheFollowsTheServersAddress) {
     const SplashCase& c = GetParam();
     const std::string remote = *c.remote ? image.url(c.remote) : std::string();
     const std::string stored = std::string(c.stored) == "SAME_UPPER" ? image.url("/SPLASH.PNG") : c.stored;
@@ -106,13 +107,13 @@ TEST_P(SplashCache, TheCacheFollowsTheServersAddress) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     RemoteConfig, SplashCache,
-    ::testing::Values(SplashCase{"NoAddressClears", "http://old/a.png", "", false, ""},
-                      SplashCase{"NoAddressNothingStored", "", "", false, ""},
-                      SplashCase{"SameAddressInAnotherCaseKeeps", "SAME_UPPER", "/splash.png", false, "old"},
-                      SplashCase{"NewAddressDownloads", "http://old/a.png", "/other.png", true, "OTHERBYTES"},
-                      SplashCase{"ErrorPageIsStoredAsIs", "", "/broken.png", true, "<html>down</html>"}),
+    {SplashCase{"NoAddressClears", "http://old/a.png", "", false, ""},
+     SplashCase{"NoAddressNothingStored", "", "", false, ""},
+     SplashCase{"SameAddressInAnotherCaseKeeps", "SAME_UPPER", "/splash.png", false, "old"},
+     SplashCase{"NewAddressDownloads", "http://old/a.png", "/other.png", true, "OTHERBYTES"},
+     SplashCase{"ErrorPageIsStoredAsIs", "", "/broken.png", true, "<html>down</html>"}},
     [](const ::testing::TestParamInfo<SplashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, TheProductAddressIsNeverRead) {

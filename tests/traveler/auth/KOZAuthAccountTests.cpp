@@ -1,6 +1,7 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,10 @@ struct SyncFailureCase {
     const char* shown;
     const char* toast;
 };
-void PrintTo(const SyncFailureCase& c, std::ostream* os) { *os << c.name; }
 
-class SyncFailureTest : public AccountTest, public ::testing::WithParamInterface<SyncFailureCase> {};
+class SyncFailureTest : public AccountTest, public WithCase<SyncFailureCase> {};
 
-TEST_P(SyncFailureTest, ShowsThenPostsThenReports) {
+CASE_TEST(SyncFailureTest, ShowsThenPostsThenReports) {
     const auto& c = GetParam();
     logIn();
     std::string path = std::string("/v2/users/sync-sns/") + std::string(c.provider.rawValue());
@@ -93,8 +93,8 @@ const SyncFailureCase kSyncFailures[] = {
     {"NaverLinkFailurePostsTheFacebookName", true, SNSProvider::naver, 409, 1, "alert 연동 실패", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, SyncFailureTest, ::testing::ValuesIn(kSyncFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, SyncFailureTest, kSyncFailures,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Profile, withdrawal, waking ---------------------------------------------------------
 

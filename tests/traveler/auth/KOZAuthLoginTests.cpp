@@ -1,5 +1,6 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
 
@@ -110,11 +111,10 @@ struct LoginFailureCase {
     const char* toast;       // the toast, "" for none
     const char* confirmed;   // the top after "확인", "" when there is no alert
 };
-void PrintTo(const LoginFailureCase& c, std::ostream* os) { *os << c.name; }
 
-class LoginFailureTest : public LoginTest, public ::testing::WithParamInterface<LoginFailureCase> {};
+class LoginFailureTest : public LoginTest, public WithCase<LoginFailureCase> {};
 
-TEST_P(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
+CASE_TEST(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
     const auto& c = GetParam();
     // Some alerts come half a second after the answer.
     ScopedManualClock clock;
@@ -159,8 +159,8 @@ const LoginFailureCase kLoginFailures[] = {
     {"OtherEmailGetsTheServersMessage", 401, 1, std::nullopt, "{}", "alert 서버 메시지", "서버 메시지", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, LoginFailureTest, ::testing::ValuesIn(kLoginFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, LoginFailureTest, kLoginFailures,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, NoMemberEmailConfirmationShowsItsOwnToast) {
     apiServer().setReply("POST /v2/users/session", reply(404, "{}", 2, "없음"));

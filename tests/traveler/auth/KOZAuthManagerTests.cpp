@@ -2,6 +2,7 @@
 
 #include "platform/foundation/system/Device.h"
 #include "platform/json/KeyedArchiver.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZPushSettings.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -161,11 +162,10 @@ struct AnswerCase {
     std::vector<std::string> posted;
     bool stored;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
-class RecordAnswerTest : public AuthTest, public ::testing::WithParamInterface<AnswerCase> {};
+class RecordAnswerTest : public AuthTest, public WithCase<AnswerCase> {};
 
-TEST_P(RecordAnswerTest, StoresPostsAndCompletesOnce) {
+CASE_TEST(RecordAnswerTest, StoresPostsAndCompletesOnce) {
     const auto& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::token, Variant("stored"));
     apiServer().setReply(c.methodAndPath, reply(c.status, c.data, 3, "no"));
@@ -180,29 +180,29 @@ TEST_P(RecordAnswerTest, StoresPostsAndCompletesOnce) {
 }
 
 const std::string kFresh = record("fresh");
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Operations, RecordAnswerTest,
-    ::testing::Values(
-        AnswerCase{"PostAuthSuccess", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, kFresh.c_str(),
-                   true, {"SuccessPostAuth"}, true},
-        AnswerCase{"PostAuthFailure", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 409, "{}", false,
-                   {"FailurePostAuth"}, false},
-        AnswerCase{"PostAuthWithoutRecord", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, "null",
-                   false, {}, false},
-        AnswerCase{"PutAuthSuccess", [](auto c) { KOZAuthManager::putAuth(std::nullopt, c); }, "PUT /v2/auth", 200,
-                   kFresh.c_str(), true, {"SuccessPutAuth"}, true},
-        AnswerCase{"PutAuthFailure", [](auto c) { KOZAuthManager::putAuth(std::nullopt, c); }, "PUT /v2/auth", 409,
-                   "{}", false, {"FailurePutAuth"}, false},
-        AnswerCase{"LaunchSuccess", [](auto c) { KOZAuthManager::launch(c); }, "PUT /v2/launch", 200, kFresh.c_str(),
-                   true, {"SuccessGetAuth"}, true},
-        AnswerCase{"LaunchFailurePostsTheFailure", [](auto c) { KOZAuthManager::launch(c); }, "PUT /v2/launch", 409,
-                   "{}", false, {"FailureGetAuth"}, false},
-        AnswerCase{"RefreshSuccess", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 200,
-                   kFresh.c_str(), true, {"SuccessGetAuth"}, true},
-        AnswerCase{"RefreshFailure", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 409, "{}",
-                   false, {"FailureGetAuth"}, false},
-        AnswerCase{"RefreshWithoutRecord", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 200,
-                   "null", false, {}, false}),
+    {
+AnswerCase{"PostAuthSuccess", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, kFresh.c_str(),
+  true, {"SuccessPostAuth"}, true},
+AnswerCase{"PostAuthFailure", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 409, "{}", false,
+  {"FailurePostAuth"}, false},
+AnswerCase{"PostAuthWithoutRecord", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, "null",
+  false, {}, false},
+AnswerCase{"PutAuthSuccess", [](auto c) { KOZAuthManager::putAuth(std::nullopt, c); }, "PUT /v2/auth", 200,
+  kFresh.c_str(), true, {"SuccessPutAuth"}, true},
+AnswerCase{"PutAuthFailure", [](auto c) { KOZAuthManager::putAuth(std::nullopt, c); }, "PUT /v2/auth", 409,
+  "{}", false, {"FailurePutAuth"}, false},
+AnswerCase{"LaunchSuccess", [](auto c) { KOZAuthManager::launch(c); }, "PUT /v2/launch", 200, kFresh.c_str(),
+  true, {"SuccessGetAuth"}, true},
+AnswerCase{"LaunchFailurePostsTheFailure", [](auto c) { KOZAuthManager::launch(c); }, "PUT /v2/launch", 409,
+  "{}", false, {"FailureGetAuth"}, false},
+AnswerCase{"RefreshSuccess", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 200,
+  kFresh.c_str(), true, {"SuccessGetAuth"}, true},
+AnswerCase{"RefreshFailure", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 409, "{}",
+  false, {"FailureGetAuth"}, false},
+AnswerCase{"RefreshWithoutRecord", [](auto c) { KOZAuthManager::getAuth(true, c); }, "GET /v2/auth", 200,
+  "null", false, {}, false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AuthRequestTest, GetAuthRestoresTheArchivedRecordWithoutARequest) {

@@ -1,3 +1,4 @@
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
 #include "traveler/auth/KOZLoginState.h"
 
@@ -153,11 +154,10 @@ struct SignUpFailureCase {
     const char* confirmed;  // the top after "확인", "" when there is no alert
     const char* collector;  // the first-generation events, by name
 };
-void PrintTo(const SignUpFailureCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpFailureTest : public SignUpTest, public ::testing::WithParamInterface<SignUpFailureCase> {};
+class SignUpFailureTest : public SignUpTest, public WithCase<SignUpFailureCase> {};
 
-TEST_P(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
+CASE_TEST(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
     const auto& c = GetParam();
     // Some alerts come half a second after the answer.
     ScopedManualClock clock;
@@ -214,8 +214,8 @@ const SignUpFailureCase kSignUpFailures[] = {
     {"CommonFailureShowsOneAlert", 500, 3, SNSProvider::facebook, "alert 가입 메시지", "", "", "fail_signup"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, SignUpFailureTest, ::testing::ValuesIn(kSignUpFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, SignUpFailureTest, kSignUpFailures,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, VerificationReplacesAModalSignUpScreen) {
     auto signUp = std::make_shared<NamedScreen>("signUp email");

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZSNSAuthorizeFacebook.h"
 #include "traveler/auth/KOZSNSAuthorizeNaver.h"
 #include "tests/support/RecordingServer.h"
@@ -55,11 +56,10 @@ struct FacebookCase {
     const char* reported;
     bool toast;
 };
-void PrintTo(const FacebookCase& c, std::ostream* os) { *os << c.name; }
 
-class FacebookOutcomeTest : public FacebookLoginTest, public ::testing::WithParamInterface<FacebookCase> {};
+class FacebookOutcomeTest : public FacebookLoginTest, public WithCase<FacebookCase> {};
 
-TEST_P(FacebookOutcomeTest, ReportsOnceWithTheToastWhereItBelongs) {
+CASE_TEST(FacebookOutcomeTest, ReportsOnceWithTheToastWhereItBelongs) {
     const auto& c = GetParam();
     FBSDKLoginManager::setAnswerForTesting(c.login);
     if (c.profile) FBSDKGraphRequest::setAnswerForTesting("GET me", *c.profile);
@@ -100,8 +100,8 @@ const FacebookCase kFacebookCases[] = {
      "failure", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, FacebookOutcomeTest, ::testing::ValuesIn(kFacebookCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, FacebookOutcomeTest, kFacebookCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FacebookLoginTest, LogoutEndsTheLoginEvenWhenTheRevocationFails) {
     FBSDKGraphRequest::setAnswerForTesting("DELETE /me/permissions",

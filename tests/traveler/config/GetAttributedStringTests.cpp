@@ -1,5 +1,6 @@
 #include "traveler/config/KOZCommonFunctions.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -18,9 +19,9 @@ struct StyleCase {
     UIColor expectedColor;
 };
 
-class GetAttributedString : public ::testing::TestWithParam<StyleCase> {};
+class GetAttributedString : public CaseTest<StyleCase> {};
 
-TEST_P(GetAttributedString, NamesTheStyleWithFontColourAndUnderline) {
+CASE_TEST(GetAttributedString, NamesTheStyleWithFontColourAndUnderline) {
     const auto& c = GetParam();
     TextStyle style = getAttributedString("terms", c.font, c.color, c.underline);
     EXPECT_EQ(style.name, "terms");
@@ -44,8 +45,8 @@ const StyleCase kCases[] = {
      UIColor(1, 0, 0, 1)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GetAttributedString, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, GetAttributedString, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GetAttributedStringApply, StylesTheWholeText) {
     auto text = getAttributedString("terms", std::nullopt, std::nullopt, true).apply("이용약관 동의");

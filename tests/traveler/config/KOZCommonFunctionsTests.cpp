@@ -1,6 +1,7 @@
 #include "traveler/config/KOZCommonFunctions.h"
 
 #include "platform/foundation/dates/TimeZone.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@ struct DayCase {
     const char* expected;
 };
 
-class FormattedDate : public ::testing::TestWithParam<DayCase> {
+class FormattedDate : public CaseTest<DayCase> {
 protected:
     void TearDown() override { TimeZone::setCurrent(std::nullopt); }
 };
 
-TEST_P(FormattedDate, IsTheDayInTheDevicesZoneOrEmptyForNoTime) {
+CASE_TEST(FormattedDate, IsTheDayInTheDevicesZoneOrEmptyForNoTime) {
     const auto& c = GetParam();
     TimeZone::setCurrent(TimeZone::named(c.zone));
     EXPECT_EQ(getFormattedDateString(c.time), c.expected);
@@ -32,7 +33,7 @@ const DayCase kDays[] = {
     {"JustBeforeMidnightUTCIsTheNextDayInSeoul", "Asia/Seoul", 86400 + 86399, "1970-01-03"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Times, FormattedDate, ::testing::ValuesIn(kDays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Times, FormattedDate, kDays,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "traveler/config/KOZCountryCode.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ struct ParseCase {
     std::vector<std::string> expected;
 };
 
-class CountryCodeParse : public ::testing::TestWithParam<ParseCase> {};
+class CountryCodeParse : public CaseTest<ParseCase> {};
 
-TEST_P(CountryCodeParse, KeepsWellFormedLinesAndSkipsTheRest) {
+CASE_TEST(CountryCodeParse, KeepsWellFormedLinesAndSkipsTheRest) {
     EXPECT_EQ(titles(KOZCountryCodes::parse(GetParam().text)), GetParam().expected);
 }
 
@@ -49,8 +50,8 @@ const ParseCase kParseCases[] = {
     {"OnlyLineFeeds", "\n\n\n", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(KOZCountryCodeTests, CountryCodeParse, ::testing::ValuesIn(kParseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(KOZCountryCodeTests, CountryCodeParse, kParseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZCountryCodeTests, TitlesOfTheButtonAndThePickerRow) {
     const KOZCountryCode korea{"대한민국", "82"};

@@ -1,5 +1,7 @@
 #include "traveler/config/KOZDataValidator.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -30,15 +32,15 @@ const NameCase kNameCases[] = {
     {"flagsAndFamilyAreOneEach", "\U0001F1F0\U0001F1F7\U0001F468\u200D\U0001F469\u200D\U0001F467", kTooShort},
 };
 
-class UserNameTest : public ::testing::TestWithParam<NameCase> {};
+class UserNameTest : public CaseTest<NameCase> {};
 
-TEST_P(UserNameTest, AnswersTheMessageToShow) {
+CASE_TEST(UserNameTest, AnswersTheMessageToShow) {
     const auto& c = GetParam();
     EXPECT_EQ(KOZDataValidator::userName(c.text), c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UserNameTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Names, UserNameTest, kNameCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 

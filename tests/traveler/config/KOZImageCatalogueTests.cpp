@@ -3,6 +3,7 @@
 #include "platform/foundation/system/Bundle.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -290,17 +291,17 @@ const PointSizeCase kPointSizeCases[] = {
     {"InstantBookingOnThePurchaseButton", "ic_instantbooking_white_medium", {16, 16}},
 };
 
-class ImageCataloguePointSizeTest : public ImageCatalogueTest, public ::testing::WithParamInterface<PointSizeCase> {};
+class ImageCataloguePointSizeTest : public ImageCatalogueTest, public WithCase<PointSizeCase> {};
 
-TEST_P(ImageCataloguePointSizeTest, IsTheSizeTheScreensUse) {
+CASE_TEST(ImageCataloguePointSizeTest, IsTheSizeTheScreensUse) {
     const auto image = UIImage::named(GetParam().image);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), GetParam().size);
     EXPECT_EQ(image->scale(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ImageCataloguePointSizeTest, ::testing::ValuesIn(kPointSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Images, ImageCataloguePointSizeTest, kPointSizeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageCatalogueTest, LiesAmongTheBundledResources) {
     EXPECT_EQ(fs::path(KOZImageCatalogue::folder()), fs::path(Bundle::main().resourcePath()) / "Images");

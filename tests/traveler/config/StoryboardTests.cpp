@@ -1,5 +1,7 @@
 #include "traveler/config/Storyboard.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 // Stand-ins named as the application's screens, kept out of the global
@@ -46,9 +48,9 @@ const StoryboardCase kStoryboardCases[] = {
     {"wishlist", Storyboard::wishlist, "wishlist", "Wishlist"},
 };
 
-class StoryboardNameTest : public ::testing::TestWithParam<StoryboardCase> {};
+class StoryboardNameTest : public CaseTest<StoryboardCase> {};
 
-TEST_P(StoryboardNameTest, RawValueAndFileName) {
+CASE_TEST(StoryboardNameTest, RawValueAndFileName) {
     const auto& c = GetParam();
     EXPECT_EQ(c.storyboard.rawValue(), c.raw);
     EXPECT_EQ(c.storyboard.filename(), c.file);
@@ -56,8 +58,8 @@ TEST_P(StoryboardNameTest, RawValueAndFileName) {
     EXPECT_EQ(ext::storyboard(c.storyboard).name(), c.file);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStoryboards, StoryboardNameTest, ::testing::ValuesIn(kStoryboardCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(AllStoryboards, StoryboardNameTest, kStoryboardCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StoryboardNameTest, OnlyCaseNamesParse) {
     for (std::string_view raw : {"Main_v2", "Main", "NewSearch", "MAIN", "", "main "}) {

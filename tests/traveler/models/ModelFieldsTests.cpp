@@ -1,6 +1,7 @@
 // Every getter of the shared mix-ins and the small shared records, read from
 // a full fixture, from one without the key, and from one where the key holds
 // a value of another kind. One row per getter.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/rewards/KOZCouponCode.h"
@@ -247,12 +248,12 @@ const FieldCase kCases[] = {
 };
 #undef MIXIN
 
-class ModelFields : public testing::TestWithParam<FieldCase> {};
+class ModelFields : public CaseTest<FieldCase> {};
 
-TEST_P(ModelFields, ReadsTheKeyOrItsDefault) { checkField(GetParam()); }
+CASE_TEST(ModelFields, ReadsTheKeyOrItsDefault) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, ModelFields, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Getters, ModelFields, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModelFields, EmptyValuesBuildNoModel) {
     for (const char* text : {"null", "{}", "[]"}) {

@@ -3,6 +3,7 @@
 // landmarks, themes and review pages to their neighbours. Each row reads one
 // getter from a full fixture, from one without the key, and from one where the
 // key holds a value of another kind.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
@@ -296,12 +297,12 @@ const FieldCase kCases[] = {
 
 #undef ROW
 
-class ProfileScheduleHotDeal : public testing::TestWithParam<FieldCase> {};
+class ProfileScheduleHotDeal : public CaseTest<FieldCase> {};
 
-TEST_P(ProfileScheduleHotDeal, ReadsTheKeyWithItsDefaults) { checkField(GetParam()); }
+CASE_TEST(ProfileScheduleHotDeal, ReadsTheKeyWithItsDefaults) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, ProfileScheduleHotDeal, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FieldCase>& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(Getters, ProfileScheduleHotDeal, kCases,
+                  [](const testing::TestParamInfo<FieldCase>& info) { return caseName(info.param.name); });
 
 // The consent answer read as an authentication record reaches the nested
 // user, which is what the account service stores after a consent change.

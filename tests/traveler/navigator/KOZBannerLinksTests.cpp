@@ -3,6 +3,7 @@
 
 #include "traveler/navigator/KOZBannerLinks.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/navigator/Navigator.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct BannerLinkCase {
     bool opens;
 };
 
-class BannerLinks : public ::testing::TestWithParam<BannerLinkCase> {
+class BannerLinks : public CaseTest<BannerLinkCase> {
 protected:
     static void SetUpTestSuite() {
         // Patterns no other test uses, so every accepted link has somewhere to go.
@@ -30,7 +31,7 @@ protected:
     static inline int opened = 0;
 };
 
-TEST_P(BannerLinks, OpenOnlyOwnAndWebAddresses) {
+CASE_TEST(BannerLinks, OpenOnlyOwnAndWebAddresses) {
     const auto& c = GetParam();
     EXPECT_EQ(openableBannerLink(c.link).has_value(), c.opens);
     const int before = opened;
@@ -38,15 +39,15 @@ TEST_P(BannerLinks, OpenOnlyOwnAndWebAddresses) {
     EXPECT_EQ(opened - before, c.opens ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, BannerLinks,
-                         ::testing::Values(BannerLinkCase{"Own", "koz://bannerlinktest", true},
-                                           BannerLinkCase{"Http", "http://bannerlinktest.example", true},
-                                           BannerLinkCase{"Https", "https://bannerlinktest.example", true},
-                                           BannerLinkCase{"Script", "javascript://bannerlinktest", false},
-                                           BannerLinkCase{"File", "file://bannerlinktest", false},
-                                           BannerLinkCase{"Empty", "", false},
-                                           BannerLinkCase{"Relative", "bannerlinktest", false},
-                                           BannerLinkCase{"Unparsable", "ht tp://bannerlinktest", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, BannerLinks,
+                  {BannerLinkCase{"Own", "koz://bannerlinktest", true},
+                   BannerLinkCase{"Http", "http://bannerlinktest.example", true},
+                   BannerLinkCase{"Https", "https://bannerlinktest.example", true},
+                   BannerLinkCase{"Script", "javascript://bannerlinktest", false},
+                   BannerLinkCase{"File", "file://bannerlinktest", false},
+                   BannerLinkCase{"Empty", "", false},
+                   BannerLinkCase{"Relative", "bannerlinktest", false},
+                   BannerLinkCase{"Unparsable", "ht tp://bannerlinktest", false}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

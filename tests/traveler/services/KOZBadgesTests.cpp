@@ -1,6 +1,7 @@
 #include "traveler/services/KOZBadges.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
@@ -78,7 +79,6 @@ struct RecheckCase {
     bool newMessage;
     bool newNotification;
 };
-void PrintTo(const RecheckCase& c, std::ostream* os) { *os << c.name; }
 
 const RecheckCase kRecheckCases[] = {
     {"OwnUnreadMemberAndNewNotice", 200,
@@ -91,9 +91,9 @@ const RecheckCase kRecheckCases[] = {
     {"FailuresTurnTheFlagsOff", 500, "{}", 503, "{}", false, false},
 };
 
-class RecheckTest : public GlobalsTest, public ::testing::WithParamInterface<RecheckCase> {};
+class RecheckTest : public GlobalsTest, public WithCase<RecheckCase> {};
 
-TEST_P(RecheckTest, ServerAnswersSetTheFlags) {
+CASE_TEST(RecheckTest, ServerAnswersSetTheFlags) {
     const RecheckCase& c = GetParam();
     signIn();
     setNewMessage(!c.newMessage);
@@ -108,8 +108,8 @@ TEST_P(RecheckTest, ServerAnswersSetTheFlags) {
     EXPECT_EQ(apiServer().requests().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RecheckTest, ::testing::ValuesIn(kRecheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, RecheckTest, kRecheckCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/system/UserDefaults.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -91,9 +92,9 @@ struct RestoreCase {
 };
 
 class KOZHotelSearchStateDatesTest : public KOZHotelSearchStateTest,
-                                     public ::testing::WithParamInterface<RestoreCase> {};
+                                     public WithCase<RestoreCase> {};
 
-TEST_P(KOZHotelSearchStateDatesTest, DatesAreRestoredOnlyForAStayAhead) {
+CASE_TEST(KOZHotelSearchStateDatesTest, DatesAreRestoredOnlyForAStayAhead) {
     const auto& c = GetParam();
     storeConditions({{"checkIn", Variant(dayAfterToday(c.checkInDays))},
                      {"checkOut", Variant(dayAfterToday(c.checkOutDays))},
@@ -111,12 +112,12 @@ TEST_P(KOZHotelSearchStateDatesTest, DatesAreRestoredOnlyForAStayAhead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Stays, KOZHotelSearchStateDatesTest,
-    ::testing::Values(RestoreCase{"tomorrow", 1, 3, true, 2}, RestoreCase{"today", 0, 2, false, 0},
-                      RestoreCase{"last_week", -7, -5, false, 0},
-                      RestoreCase{"reversed_range_ends_the_day_after", 4, 2, true, 1},
-                      RestoreCase{"same_day_range_ends_the_day_after", 4, 4, true, 1}),
+    {RestoreCase{"tomorrow", 1, 3, true, 2}, RestoreCase{"today", 0, 2, false, 0},
+     RestoreCase{"last_week", -7, -5, false, 0},
+     RestoreCase{"reversed_range_ends_the_day_after", 4, 2, true, 1},
+     RestoreCase{"same_day_range_ends_the_day_after", 4, 4, true, 1}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KOZHotelSearchStateTest, BadlyStoredConditions) {

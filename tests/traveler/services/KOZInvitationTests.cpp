@@ -2,6 +2,7 @@
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -34,7 +35,6 @@ struct InviteCase {
     bool codeKept;
     bool refreshes;  // coupon list and login record asked to reload
 };
-void PrintTo(const InviteCase& c, std::ostream* os) { *os << c.name; }
 
 const InviteCase kInviteCases[] = {
     {"SuccessShowsServerWelcome", 200, "환영!", false, "환영!", false, true},
@@ -46,7 +46,7 @@ const InviteCase kInviteCases[] = {
     {"PendingRejectionIsSilentAndKeepsCode", 422, "used", true, nullptr, true, false},
 };
 
-class InviteTest : public GlobalsTest, public ::testing::WithParamInterface<InviteCase> {
+class InviteTest : public GlobalsTest, public WithCase<InviteCase> {
 protected:
     // The services' toasts are drawn by what start-up installs.
     void SetUp() override {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_P(InviteTest, OutcomeDecidesCodeAndRefresh) {
+CASE_TEST(InviteTest, OutcomeDecidesCodeAndRefresh) {
     const InviteCase& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string("CODE1"));
     apiServer().setReply("POST /v2/invite_friends", ApiTestServer::envelope(c.status, c.message));
@@ -91,8 +91,8 @@ TEST_P(InviteTest, OutcomeDecidesCodeAndRefresh) {
     center.removeObserver(auth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, InviteTest, ::testing::ValuesIn(kInviteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, InviteTest, kInviteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/dates/Calendar.h"
 
 #include "tests/platform/foundation/PinnedDevice.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ struct FieldsCase {
     int year, month, day, hour, minute, second, weekday;
 };
 
-class CalendarFields : public PinnedKoreanDevice, public testing::WithParamInterface<FieldsCase> {};
+class CalendarFields : public PinnedKoreanDevice, public WithCase<FieldsCase> {};
 
-TEST_P(CalendarFields, ExtractsWallClockFields) {
+CASE_TEST(CalendarFields, ExtractsWallClockFields) {
     const auto& c = GetParam();
     const auto parts = calendarIn(c.zone).dateComponents(
         {C::year, C::month, C::day, C::hour, C::minute, C::second, C::weekday}, c.date);
@@ -53,8 +54,8 @@ const FieldsCase kFieldsCases[] = {
     {"newYorkSummerTime", "America/New_York", newYorkSummer(10, 3), 2019, 3, 10, 3, 0, 0, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CalendarFields, testing::ValuesIn(kFieldsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CalendarFields, kFieldsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct AddCase {
     const char* name;
@@ -65,9 +66,9 @@ struct AddCase {
     Date expected;
 };
 
-class CalendarAdding : public PinnedKoreanDevice, public testing::WithParamInterface<AddCase> {};
+class CalendarAdding : public PinnedKoreanDevice, public WithCase<AddCase> {};
 
-TEST_P(CalendarAdding, MovesByWallClockUnits) {
+CASE_TEST(CalendarAdding, MovesByWallClockUnits) {
     const auto& c = GetParam();
     auto result = calendarIn(c.zone).dateByAdding(c.unit, c.amount, c.start);
     ASSERT_TRUE(result);
@@ -89,8 +90,8 @@ const AddCase kAddCases[] = {
     {"hoursAcrossDST", "America/New_York", newYorkWinter(9, 12), C::hour, 24, newYorkSummer(10, 13)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CalendarAdding, testing::ValuesIn(kAddCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CalendarAdding, kAddCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct DifferenceCase {
     const char* name;
@@ -99,9 +100,9 @@ struct DifferenceCase {
     std::optional<int> years, months, days, hours = std::nullopt;
 };
 
-class CalendarDifferences : public PinnedKoreanDevice, public testing::WithParamInterface<DifferenceCase> {};
+class CalendarDifferences : public PinnedKoreanDevice, public WithCase<DifferenceCase> {};
 
-TEST_P(CalendarDifferences, CountsFromTheLargestUnitDown) {
+CASE_TEST(CalendarDifferences, CountsFromTheLargestUnitDown) {
     const auto& c = GetParam();
     const auto calendar = calendarIn(c.zone);
     const auto diff = c.hours ? calendar.dateComponents({C::year, C::month, C::day, C::hour}, c.from, c.to)
@@ -133,8 +134,8 @@ const DifferenceCase kDifferenceCases[] = {
     {"sameSpanInSeoul", "Asia/Seoul", newYorkWinter(9, 12), newYorkSummer(10, 12), 0, 0, 0, 23},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CalendarDifferences, testing::ValuesIn(kDifferenceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CalendarDifferences, kDifferenceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 using CalendarDevice = PinnedKoreanDevice;
 

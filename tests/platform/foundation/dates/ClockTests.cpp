@@ -1,6 +1,7 @@
 #include "platform/foundation/dates/Clock.h"
 
 #include "platform/foundation/dates/Date.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ const ShiftedStartCase kShiftedStartCases[] = {
     {"AfterTheMachinesDay", 4'102'444'800.0},   // 2100-01-01
 };
 
-class ShiftedSystemClockTest : public ::testing::TestWithParam<ShiftedStartCase> {
+class ShiftedSystemClockTest : public CaseTest<ShiftedStartCase> {
 protected:
     void TearDown() override { Clock::install(nullptr); }
 };
 
-TEST_P(ShiftedSystemClockTest, StartsAtItsInstantAndRunsOn) {
+CASE_TEST(ShiftedSystemClockTest, StartsAtItsInstantAndRunsOn) {
     const double start = GetParam().start;
     Clock::install(std::make_shared<ShiftedSystemClock>(start));
 
@@ -39,7 +40,7 @@ TEST_P(ShiftedSystemClockTest, StartsAtItsInstantAndRunsOn) {
     EXPECT_GE(second, first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ShiftedSystemClockTest, ::testing::ValuesIn(kShiftedStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Starts, ShiftedSystemClockTest, kShiftedStartCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_clock_tests

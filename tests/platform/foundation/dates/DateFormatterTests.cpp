@@ -1,6 +1,7 @@
 #include "platform/foundation/dates/DateFormatter.h"
 
 #include "tests/platform/foundation/PinnedDevice.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ struct FormatCase {
     const char* locale = "ko_KR";
 };
 
-class DateFormatting : public PinnedKoreanDevice, public testing::WithParamInterface<FormatCase> {};
+class DateFormatting : public PinnedKoreanDevice, public WithCase<FormatCase> {};
 
-TEST_P(DateFormatting, WritesThePattern) {
+CASE_TEST(DateFormatting, WritesThePattern) {
     const auto& c = GetParam();
     DateFormatter formatter;
     formatter.setDateFormat(c.pattern);
@@ -56,8 +57,8 @@ const FormatCase kFormatCases[] = {
      "UTC", "en_US_POSIX"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DateFormatting, testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DateFormatting, kFormatCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {
     const char* name;
@@ -66,9 +67,9 @@ struct ParseCase {
     std::optional<Date> expected;
 };
 
-class DateParsing : public PinnedKoreanDevice, public testing::WithParamInterface<ParseCase> {};
+class DateParsing : public PinnedKoreanDevice, public WithCase<ParseCase> {};
 
-TEST_P(DateParsing, ReadsOnlyWholeValidTexts) {
+CASE_TEST(DateParsing, ReadsOnlyWholeValidTexts) {
     const auto& c = GetParam();
     DateFormatter formatter;
     formatter.setDateFormat(c.pattern);
@@ -98,8 +99,8 @@ const ParseCase kParseCases[] = {
     {"hour25", "HH/mm", "25/00", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DateParsing, testing::ValuesIn(kParseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DateParsing, kParseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 using DateFormatterDevice = PinnedKoreanDevice;
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/dates/NumberFormatter.h"
 
 #include "tests/platform/foundation/PinnedDevice.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ struct FormatCase {
     int maxFraction = -1;
 };
 
-class NumberFormatting : public testing::TestWithParam<FormatCase> {};
+class NumberFormatting : public CaseTest<FormatCase> {};
 
-TEST_P(NumberFormatting, WritesTheNumber) {
+CASE_TEST(NumberFormatting, WritesTheNumber) {
     const auto& c = GetParam();
     NumberFormatter formatter;
     formatter.setNumberStyle(c.style);
@@ -66,8 +67,8 @@ const FormatCase kFormatCases[] = {
     {"floorMode", 1.99, "1", "ko_KR", Style::decimal, Mode::floor, -1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberFormatting, testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, NumberFormatting, kFormatCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {
     const char* name;
@@ -76,9 +77,9 @@ struct ParseCase {
     const char* locale = "ko_KR";
 };
 
-class NumberParsing : public testing::TestWithParam<ParseCase> {};
+class NumberParsing : public CaseTest<ParseCase> {};
 
-TEST_P(NumberParsing, ReadsOnlyWholeNumbers) {
+CASE_TEST(NumberParsing, ReadsOnlyWholeNumbers) {
     const auto& c = GetParam();
     NumberFormatter formatter;
     formatter.setNumberStyle(Style::decimal);
@@ -97,8 +98,8 @@ const ParseCase kParseCases[] = {
     {"empty", "", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberParsing, testing::ValuesIn(kParseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, NumberParsing, kParseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 using NumberFormatterDevice = PinnedKoreanDevice;
 

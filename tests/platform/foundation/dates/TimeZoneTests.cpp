@@ -1,5 +1,7 @@
 #include "platform/foundation/dates/TimeZone.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,11 +14,11 @@ struct AbbreviationCase {
     int offset;
 };
 
-class TimeZoneAbbreviation : public testing::TestWithParam<AbbreviationCase> {};
+class TimeZoneAbbreviation : public CaseTest<AbbreviationCase> {};
 
 // Short GMT forms matter: the network layer turns "GMT+9" into an offset
 // header, and a letters-only name (glibc's "KST") would silently drop it.
-TEST_P(TimeZoneAbbreviation, UsesThePhoneForms) {
+CASE_TEST(TimeZoneAbbreviation, UsesThePhoneForms) {
     const auto& c = GetParam();
     auto zone = TimeZone::named(c.zone);
     ASSERT_TRUE(zone) << c.zone;
@@ -36,8 +38,8 @@ const AbbreviationCase kCases[] = {
     {"GMT", "GMT", kJanuary2019, "GMT", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Zones, TimeZoneAbbreviation, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Zones, TimeZoneAbbreviation, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeZone, CurrentCanBePinnedAndUnknownNamesGiveNothing) {
     EXPECT_FALSE(TimeZone::named("Mars/Olympus"));

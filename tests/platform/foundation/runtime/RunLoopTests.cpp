@@ -1,5 +1,6 @@
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,9 @@ const ModeCase kModeCases[] = {
     {"CommonFiresInBoth", NSRunLoopCommonModes, 3, 3, 4},
 };
 
-class RunLoopModes : public ::testing::TestWithParam<ModeCase> {};
+class RunLoopModes : public CaseTest<ModeCase> {};
 
-TEST_P(RunLoopModes, TimerFiresOnlyInItsModesAndCatchesUpOnceBack) {
+CASE_TEST(RunLoopModes, TimerFiresOnlyInItsModesAndCatchesUpOnceBack) {
     const auto& c = GetParam();
     ScopedManualClock clock;
     int count = 0;
@@ -99,8 +100,8 @@ TEST_P(RunLoopModes, TimerFiresOnlyInItsModesAndCatchesUpOnceBack) {
     timer->invalidate();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunLoopModes, ::testing::ValuesIn(kModeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, RunLoopModes, kModeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunLoop, ModeTokensNestAndAddingInAnotherModeKeepsTheFiringTime) {
     ScopedManualClock clock;
@@ -188,9 +189,9 @@ const WorkWithinCase kWorkWithinCases[] = {
      false, true},
 };
 
-class RunLoopWorkWithin : public ::testing::TestWithParam<WorkWithinCase> {};
+class RunLoopWorkWithin : public CaseTest<WorkWithinCase> {};
 
-TEST_P(RunLoopWorkWithin, CountsWorkByTheDelayItAskedFor) {
+CASE_TEST(RunLoopWorkWithin, CountsWorkByTheDelayItAskedFor) {
     const auto& c = GetParam();
     std::optional<ScopedManualClock> clock;
     if (c.manualClock) clock.emplace();
@@ -205,8 +206,8 @@ TEST_P(RunLoopWorkWithin, CountsWorkByTheDelayItAskedFor) {
     EXPECT_FALSE(RunLoop::main().hasWorkWithin(0.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunLoopWorkWithin, ::testing::ValuesIn(kWorkWithinCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, RunLoopWorkWithin, kWorkWithinCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunLoop, RunUntilPicksUpWorkFromOtherThreadsAndGivesUpAtItsBound) {
     bool done = false;

@@ -1,5 +1,6 @@
 #include "platform/foundation/system/DataDirectory.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +62,9 @@ struct LocationCase {
     friend void PrintTo(const LocationCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DataDirectoryLocation : public testing::TestWithParam<LocationCase> {};
+class DataDirectoryLocation : public CaseTest<LocationCase> {};
 
-TEST_P(DataDirectoryLocation, FollowsTheEnvironment) {
+CASE_TEST(DataDirectoryLocation, FollowsTheEnvironment) {
     const auto& c = GetParam();
     ScopedEnv env;
     env.set("KOZ_HOME", c.kozHome);
@@ -81,8 +82,8 @@ const LocationCase kLocationCases[] = {
     {"homeOnly", nullptr, nullptr, "/home/u", "/home/u/.local/share/kozuna-traveler"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataDirectoryLocation, testing::ValuesIn(kLocationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DataDirectoryLocation, kLocationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataDirectory, CreatesMissingLevelsPrivatelyAndMakesAnExistingDataFolderPrivate) {
     ScopedTempHome temp;

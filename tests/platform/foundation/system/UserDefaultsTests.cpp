@@ -1,5 +1,6 @@
 #include "platform/foundation/system/UserDefaults.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,9 @@ struct RoundTripCase {
     friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UserDefaultsRoundTrip : public UserDefaultsTest, public testing::WithParamInterface<RoundTripCase> {};
+class UserDefaultsRoundTrip : public UserDefaultsTest, public WithCase<RoundTripCase> {};
 
-TEST_P(UserDefaultsRoundTrip, ReadsBackTheSameValueAndKindAfterReopening) {
+CASE_TEST(UserDefaultsRoundTrip, ReadsBackTheSameValueAndKindAfterReopening) {
     const auto& c = GetParam();
     {
         UserDefaults store(storePath());
@@ -77,8 +78,8 @@ const RoundTripCase kRoundTripCases[] = {
                                          Variant::Map{{"nested", Variant::List{Variant::Map{}}}}})},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultsRoundTrip, testing::ValuesIn(kRoundTripCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, UserDefaultsRoundTrip, kRoundTripCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Typed reads: which getters answer for which stored value.
 
@@ -129,9 +130,9 @@ struct TypedReadCase {
     friend void PrintTo(const TypedReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UserDefaultsTypedReads : public UserDefaultsTest, public testing::WithParamInterface<TypedReadCase> {};
+class UserDefaultsTypedReads : public UserDefaultsTest, public WithCase<TypedReadCase> {};
 
-TEST_P(UserDefaultsTypedReads, GiveNothingForOtherKindsAndBridgeOnlyNumbers) {
+CASE_TEST(UserDefaultsTypedReads, GiveNothingForOtherKindsAndBridgeOnlyNumbers) {
     const auto& c = GetParam();
     UserDefaults store(storePath());
     if (!c.stored.isNull()) {
@@ -158,8 +159,8 @@ const TypedReadCase kMismatchCases[] = {
     {"map", Variant(Variant::Map{{"a", 1}}), "text:- int:- real:- flag:- date:- data:- strings:- list:- map:1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Mismatch, UserDefaultsTypedReads, testing::ValuesIn(kMismatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Mismatch, UserDefaultsTypedReads, kMismatchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Integers, reals and flags read as one another when the value is exact in the
 // wanted type; a flag only from exactly 0 or 1.
@@ -190,8 +191,8 @@ const TypedReadCase kBridgingCases[] = {
     {"flagFalse", Variant(false), "text:- int:0 real:0 flag:false date:- data:- strings:- list:- map:-"},
 };
 
-INSTANTIATE_TEST_SUITE_P(NumberBridging, UserDefaultsTypedReads, testing::ValuesIn(kBridgingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(NumberBridging, UserDefaultsTypedReads, kBridgingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Writes.
 
@@ -274,9 +275,9 @@ struct BadFileCase {
     friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UserDefaultsBadFile : public UserDefaultsTest, public testing::WithParamInterface<BadFileCase> {};
+class UserDefaultsBadFile : public UserDefaultsTest, public WithCase<BadFileCase> {};
 
-TEST_P(UserDefaultsBadFile, StartsEmptyInMemoryWithOneLineAndLeavesTheFileAlone) {
+CASE_TEST(UserDefaultsBadFile, StartsEmptyInMemoryWithOneLineAndLeavesTheFileAlone) {
     const auto& c = GetParam();
     {
         std::ofstream out(storePath(), std::ios::binary);
@@ -308,8 +309,8 @@ const BadFileCase kBadFileCases[] = {
     {"brokenSQLiteHeader", bytes("SQLite format 3\0\xff\xff garbage after the magic bytes")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, UserDefaultsBadFile, testing::ValuesIn(kBadFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UserDefaultsBadFile, kBadFileCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsAnUnusableStoreNotACrash) {
     std::filesystem::create_directory(storePath());

@@ -1,6 +1,7 @@
 #include "platform/foundation/url/URLComponents.h"
 
 #include "platform/foundation/url/URL.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ struct QueryCase {
     const char* expected;
 };
 
-class QueryItemsReading : public testing::TestWithParam<QueryCase> {};
+class QueryItemsReading : public CaseTest<QueryCase> {};
 
-TEST_P(QueryItemsReading, SplitsAndDecodesOnce) {
+CASE_TEST(QueryItemsReading, SplitsAndDecodesOnce) {
     const auto& c = GetParam();
     auto url = URL::fromString(c.url);
     ASSERT_TRUE(url);
@@ -51,8 +52,8 @@ const QueryCase kQueryCases[] = {
     {"relativeWithQuery", "offers?page=2", "[page=2]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, QueryItemsReading, testing::ValuesIn(kQueryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, QueryItemsReading, kQueryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(URLComponents, ReadsEachComponentDecodedAndAsWritten) {
     auto parts = URLComponents::fromString("https://user:pw@API.kozuna.com:8443/v2/%EA%B2%80%EC%83%89%20x?q=%20a#top%20");

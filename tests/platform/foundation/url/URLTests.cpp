@@ -1,6 +1,7 @@
 #include "platform/foundation/url/URL.h"
 
 #include "platform/foundation/url/URLComponents.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ struct URLCase {
     const char* query = nullptr;
 };
 
-class URLParsing : public testing::TestWithParam<URLCase> {};
+class URLParsing : public CaseTest<URLCase> {};
 
-TEST_P(URLParsing, MatchesThePhoneParser) {
+CASE_TEST(URLParsing, MatchesThePhoneParser) {
     const auto& c = GetParam();
     auto url = URL::fromString(c.text);
     ASSERT_EQ(url.has_value(), c.parses);
@@ -61,8 +62,8 @@ const URLCase kURLCases[] = {
     {"emptyPortKept", "http://h:/x", true, "http", "h", "/x"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, URLParsing, testing::ValuesIn(kURLCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, URLParsing, kURLCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Each URL that parses, taken apart and put together again, gives a text
 // that parses to the same components.

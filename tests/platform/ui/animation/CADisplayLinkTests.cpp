@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/animation/CAAnimation.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,9 @@ const LinkModeCase kLinkModeCases[] = {
     {"CommonModesTickThroughTheDrag", NSRunLoopCommonModes, 6},
 };
 
-class DisplayLinkModes : public DisplayLinkTest, public ::testing::WithParamInterface<LinkModeCase> {};
+class DisplayLinkModes : public DisplayLinkTest, public WithCase<LinkModeCase> {};
 
-TEST_P(DisplayLinkModes, ADraggedScrollViewHoldsTheTrackingMode) {
+CASE_TEST(DisplayLinkModes, ADraggedScrollViewHoldsTheTrackingMode) {
     auto link = makeLink();
     link->add(RunLoop::main(), GetParam().mode);
     auto scroll = std::make_shared<UIScrollView>(CGRect{0, 0, 100, 100});
@@ -67,8 +68,8 @@ TEST_P(DisplayLinkModes, ADraggedScrollViewHoldsTheTrackingMode) {
     EXPECT_EQ(RunLoop::main().currentMode(), NSDefaultRunLoopMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DisplayLinkModes, ::testing::ValuesIn(kLinkModeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DisplayLinkModes, kLinkModeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
     // Other tests of the program may leave work of their own on the main

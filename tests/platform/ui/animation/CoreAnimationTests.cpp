@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/drawing/CAShapeLayer.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,12 @@ const TransactionCase kTransactionCases[] = {
     {"Autoreversing", {{0.25, 0, 0, true}}, 0.5},
 };
 
-class CATransactionTiming : public ::testing::TestWithParam<TransactionCase> {
+class CATransactionTiming : public CaseTest<TransactionCase> {
 protected:
     ScopedManualClock clock;
 };
 
-TEST_P(CATransactionTiming, CompletionWaitsForEveryAnimationOfTheTransaction) {
+CASE_TEST(CATransactionTiming, CompletionWaitsForEveryAnimationOfTheTransaction) {
     const auto& c = GetParam();
     auto layer = std::make_shared<CALayer>();
     bool fired = false;
@@ -79,8 +80,8 @@ TEST_P(CATransactionTiming, CompletionWaitsForEveryAnimationOfTheTransaction) {
     EXPECT_TRUE(layer->animationKeys().empty()) << "finished animations leave the layer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CATransactionTiming, ::testing::ValuesIn(kTransactionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CATransactionTiming, kTransactionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class Recorder : public CAAnimationDelegate {
 public:
@@ -253,12 +254,12 @@ const PresentationCase kPresentationCases[] = {
     {"AnUnsetFromIsTheLayersOwnPath", [](CABasicAnimation& a) { a.fromValue = {}; }, {{0.5, 53.5}}},
 };
 
-class ShapePresentation : public ::testing::TestWithParam<PresentationCase> {
+class ShapePresentation : public CaseTest<PresentationCase> {
 protected:
     ScopedManualClock clock;
 };
 
-TEST_P(ShapePresentation, ThePathShownFollowsTheClock) {
+CASE_TEST(ShapePresentation, ThePathShownFollowsTheClock) {
     auto shape = std::make_shared<CAShapeLayer>();
     shape->path = circle(7);
     auto grow = std::make_shared<CABasicAnimation>("path");
@@ -276,8 +277,8 @@ TEST_P(ShapePresentation, ThePathShownFollowsTheClock) {
     EXPECT_EQ(shape->path, circle(7)) << "animations never change the layer's own path";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShapePresentation, ::testing::ValuesIn(kPresentationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ShapePresentation, kPresentationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CALayerAnimationTest, KeyframesStepThroughTheirValuesAtTheirKeyTimes) {
     struct Case {

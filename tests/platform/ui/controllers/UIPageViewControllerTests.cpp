@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +121,9 @@ const SwipeCase kSwipeCases[] = {
     {"NothingAfterLast", 2, UIPageViewControllerNavigationDirection::forward, true, false, "", "C"},
 };
 
-class PageSwipe : public PageViewControllerTest, public ::testing::WithParamInterface<SwipeCase> {};
+class PageSwipe : public PageViewControllerTest, public WithCase<SwipeCase> {};
 
-TEST_P(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
+CASE_TEST(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
     const auto& c = GetParam();
     if (c.startPage != 0) {
         pager->setViewControllers({pages->pages[c.startPage]}, UIPageViewControllerNavigationDirection::forward, false);
@@ -152,8 +153,8 @@ TEST_P(PageSwipe, UserSwipeDrivesDelegateAppearanceAndContainment) {
     EXPECT_EQ(RunLoop::main().currentMode(), NSDefaultRunLoopMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageSwipe, ::testing::ValuesIn(kSwipeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PageSwipe, kSwipeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct SwipeSideCase {
     const char* name;
@@ -169,9 +170,9 @@ const SwipeSideCase kSwipeSideCases[] = {
     {"RightToLeftBackGoesRight", true, UIPageViewControllerNavigationDirection::reverse, 2, "A"},
 };
 
-class PageSwipeSide : public PageViewControllerTest, public ::testing::WithParamInterface<SwipeSideCase> {};
+class PageSwipeSide : public PageViewControllerTest, public WithCase<SwipeSideCase> {};
 
-TEST_P(PageSwipeSide, TheDelegateHearsTheLandingBeforeTheScrollViewRecentres) {
+CASE_TEST(PageSwipeSide, TheDelegateHearsTheLandingBeforeTheScrollViewRecentres) {
     const auto& c = GetParam();
     auto scroll = pager->pagingScrollView();
     if (c.rightToLeft) scroll->setSemanticContentAttribute(UISemanticContentAttribute::forceRightToLeft);
@@ -187,8 +188,8 @@ TEST_P(PageSwipeSide, TheDelegateHearsTheLandingBeforeTheScrollViewRecentres) {
     EXPECT_EQ(Pages::name(*pager->viewControllers().front()), c.pageAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageSwipeSide, ::testing::ValuesIn(kSwipeSideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PageSwipeSide, kSwipeSideCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageViewControllerTest, SetViewControllersSwapsAppearanceSilentlyAndCompletesLater) {
     std::vector<bool> completions;

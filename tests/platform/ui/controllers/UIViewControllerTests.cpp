@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -203,9 +204,9 @@ struct WalkCase {
         arrange;
 };
 
-class TopMostWalkTest : public ControllerTest, public ::testing::WithParamInterface<WalkCase> {};
+class TopMostWalkTest : public ControllerTest, public WithCase<WalkCase> {};
 
-TEST_P(TopMostWalkTest, FindsTheScreenOnTop) {
+CASE_TEST(TopMostWalkTest, FindsTheScreenOnTop) {
     auto firstRoot = screen("FirstRoot");
     auto secondRoot = screen("SecondRoot");
     auto first = std::make_shared<UINavigationController>(firstRoot);
@@ -252,8 +253,8 @@ const WalkCase kWalkCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Walks, TopMostWalkTest, ::testing::ValuesIn(kWalkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Walks, TopMostWalkTest, kWalkCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIViewControllerTest, TopMostIsNullWithoutKeyWindow) {
     UIApplication::shared().resetForTesting();

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,9 @@ const PresentCase kPresentCases[] = {
      "B.willDisappear B.didDisappear", false},
 };
 
-class CustomPresentationTest : public TransitionTest, public ::testing::WithParamInterface<PresentCase> {};
+class CustomPresentationTest : public TransitionTest, public WithCase<PresentCase> {};
 
-TEST_P(CustomPresentationTest, LandsOnlyWhenTheAnimatorCompletes) {
+CASE_TEST(CustomPresentationTest, LandsOnlyWhenTheAnimatorCompletes) {
     const auto& c = GetParam();
     b->modalPresentationStyle = c.style;
     transitions->presenting = std::make_shared<ScriptedAnimator>(ScriptedAnimator::Plan::hold);
@@ -144,8 +145,8 @@ TEST_P(CustomPresentationTest, LandsOnlyWhenTheAnimatorCompletes) {
     EXPECT_FALSE(a->isHostingTransition());
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, CustomPresentationTest, ::testing::ValuesIn(kPresentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Styles, CustomPresentationTest, kPresentCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransitionTest, ContextNamesBothEndsAndHidesTheViewOfAPresenterThatStays) {
     transitions->presenting = std::make_shared<ScriptedAnimator>(ScriptedAnimator::Plan::hold);
@@ -283,9 +284,9 @@ const DismissCase kDismissCases[] = {
      "B.willDisappear A.willAppear A.willDisappear A.didDisappear B.willAppear B.didAppear"},
 };
 
-class CustomDismissalTest : public TransitionTest, public ::testing::WithParamInterface<DismissCase> {};
+class CustomDismissalTest : public TransitionTest, public WithCase<DismissCase> {};
 
-TEST_P(CustomDismissalTest, FollowsTheAnimatorsAnswer) {
+CASE_TEST(CustomDismissalTest, FollowsTheAnimatorsAnswer) {
     const auto& c = GetParam();
     presentPlainly();
     transitions->dismissing = std::make_shared<ScriptedAnimator>(c.plan);
@@ -299,8 +300,8 @@ TEST_P(CustomDismissalTest, FollowsTheAnimatorsAnswer) {
     EXPECT_EQ(transitions->dismissing->ended, std::vector<bool>{c.dismissed});
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CustomDismissalTest, ::testing::ValuesIn(kDismissCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, CustomDismissalTest, kDismissCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct GestureCase {
     const char* name;
@@ -316,9 +317,9 @@ const GestureCase kGestureCases[] = {
     {"CancelledButAnimatorInsists", ScriptedAnimator::Plan::alwaysLand, false, false},
 };
 
-class InteractiveDismissalTest : public TransitionTest, public ::testing::WithParamInterface<GestureCase> {};
+class InteractiveDismissalTest : public TransitionTest, public WithCase<GestureCase> {};
 
-TEST_P(InteractiveDismissalTest, TheGestureDecides) {
+CASE_TEST(InteractiveDismissalTest, TheGestureDecides) {
     const auto& c = GetParam();
     presentPlainly();
     transitions->dismissing = std::make_shared<ScriptedAnimator>(c.plan);
@@ -344,8 +345,8 @@ TEST_P(InteractiveDismissalTest, TheGestureDecides) {
                                            : UIViewControllerAppearance::appeared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, InteractiveDismissalTest, ::testing::ValuesIn(kGestureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Gestures, InteractiveDismissalTest, kGestureCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PercentDrivenInteractiveTransitionTest, ClampsProgressAndIgnoresCallsWithoutATransition) {
     UIPercentDrivenInteractiveTransition gesture;
@@ -399,11 +400,9 @@ const SystemCase kSystemCases[] = {
     {"CoverVerticalDismissesAtOnce", UIModalTransitionStyle::coverVertical, true, false, false},
 };
 
-void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
+class SystemTransitionTest : public TransitionTest, public WithCase<SystemCase> {};
 
-class SystemTransitionTest : public TransitionTest, public ::testing::WithParamInterface<SystemCase> {};
-
-TEST_P(SystemTransitionTest, OnlyAnAnimatedCrossDissolveTakesItsDuration) {
+CASE_TEST(SystemTransitionTest, OnlyAnAnimatedCrossDissolveTakesItsDuration) {
     const auto& c = GetParam();
     b->transitioningDelegate.reset();
     if (!c.presenting) presentPlainly();
@@ -439,7 +438,7 @@ TEST_P(SystemTransitionTest, OnlyAnAnimatedCrossDissolveTakesItsDuration) {
     EXPECT_FALSE(a->isHostingTransition());
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, SystemTransitionTest, ::testing::ValuesIn(kSystemCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Styles, SystemTransitionTest, kSystemCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,9 @@ const StateCase kStateCases[] = {
     {"SelectedAndDisabled", true, false, false, "Follow", UIColor::black()},
 };
 
-class UIButtonStates : public ::testing::TestWithParam<StateCase> {};
+class UIButtonStates : public CaseTest<StateCase> {};
 
-TEST_P(UIButtonStates, CurrentValuesFallBackToNormal) {
+CASE_TEST(UIButtonStates, CurrentValuesFallBackToNormal) {
     const auto& c = GetParam();
     auto button = std::make_shared<UIButton>();
     button->setTitle("Follow", UIControlState::normal);
@@ -77,8 +78,8 @@ TEST_P(UIButtonStates, CurrentValuesFallBackToNormal) {
     EXPECT_EQ(button->titleLabel()->textColor(), c.color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIButtonStates, ::testing::ValuesIn(kStateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UIButtonStates, kStateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A control that notes its tracking cycle and stops following the finger
 // once it passes `stopAt` points to the right.
@@ -121,9 +122,9 @@ const TouchCase kTouchCases[] = {
     {"NoPoints", {}, 1000, true, false, "", ""},
 };
 
-class UIControlTouches : public ::testing::TestWithParam<TouchCase> {};
+class UIControlTouches : public CaseTest<TouchCase> {};
 
-TEST_P(UIControlTouches, TheTrackingCycleFollowsTheFingerAndTheEventsSayWhereItLifted) {
+CASE_TEST(UIControlTouches, TheTrackingCycleFollowsTheFingerAndTheEventsSayWhereItLifted) {
     const auto& c = GetParam();
     auto control = std::make_shared<TrackingControl>(CGRect{0, 0, 100, 20});
     control->stopAt = c.stopAt;
@@ -147,8 +148,8 @@ TEST_P(UIControlTouches, TheTrackingCycleFollowsTheFingerAndTheEventsSayWhereItL
     EXPECT_FALSE(control->isHighlighted());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIControlTouches, ::testing::ValuesIn(kTouchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UIControlTouches, kTouchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIButtonContent, AttributedTitleOutranksThePlainOneAndImagesFollowState) {
     UIImage::registerAsset("heart_off", {20, 20});

@@ -1,6 +1,7 @@
 #include "platform/ui/lists/UIPickerView.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,9 @@ const ProgressCase kProgressCases[] = {
     {"Infinite", std::numeric_limits<float>::infinity(), 1.0f},
 };
 
-class UIProgressViewTest : public ::testing::TestWithParam<ProgressCase> {};
+class UIProgressViewTest : public CaseTest<ProgressCase> {};
 
-TEST_P(UIProgressViewTest, KeepsProgressWithinZeroToOne) {
+CASE_TEST(UIProgressViewTest, KeepsProgressWithinZeroToOne) {
     UIProgressView bar;
     bar.setProgress(0.5f, false);
     bar.setProgress(GetParam().input, true);
@@ -106,8 +107,8 @@ TEST_P(UIProgressViewTest, KeepsProgressWithinZeroToOne) {
     EXPECT_TRUE(bar.lastSetAnimated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, UIProgressViewTest, ::testing::ValuesIn(kProgressCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, UIProgressViewTest, kProgressCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIRefreshControlTest, APullStartsOneRefreshUntilEnded) {
     UIRefreshControl control;

@@ -3,6 +3,7 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,9 @@ struct FieldEditCase {
     std::vector<std::pair<NSRange, std::string>> edits;
 };
 
-class UITextFieldEdits : public testing::TestWithParam<FieldEditCase> {};
+class UITextFieldEdits : public CaseTest<FieldEditCase> {};
 
-TEST_P(UITextFieldEdits, AgreeWithReplacingInACopyOfTheText) {
+CASE_TEST(UITextFieldEdits, AgreeWithReplacingInACopyOfTheText) {
     const auto& c = GetParam();
     auto field = std::make_shared<UITextField>();
     field->setText(c.initial);
@@ -161,8 +162,8 @@ const FieldEditCase kFieldEditCases[] = {
     {"badBytesTyped", "abc\xe3", {{{4, 0}, "\x81"}, {{5, 0}, "\x82"}, {{1, 0}, "가"}, {{6, 0}, "z"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, UITextFieldEdits, testing::ValuesIn(kFieldEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UITextFieldEdits, kFieldEditCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // The kern of every UTF-16 unit of the field's text, and whether each unit
 // carries `font`.

@@ -5,6 +5,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ const DeleteCase kDeleteCases[] = {
     {"EmptyText", "", {0, 0}, "", "", 0},
 };
 
-class UITextViewDeleteBackward : public ::testing::TestWithParam<DeleteCase> {};
+class UITextViewDeleteBackward : public CaseTest<DeleteCase> {};
 
-TEST_P(UITextViewDeleteBackward, RemovesOneWholeCharacterOrTheSelection) {
+CASE_TEST(UITextViewDeleteBackward, RemovesOneWholeCharacterOrTheSelection) {
     const auto& c = GetParam();
     auto view = std::make_shared<UITextView>(CGRect{0, 0, 200, 100});
     auto delegate = std::make_shared<AskedDelegate>();
@@ -60,8 +61,8 @@ TEST_P(UITextViewDeleteBackward, RemovesOneWholeCharacterOrTheSelection) {
     view->resignFirstResponder();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UITextViewDeleteBackward, ::testing::ValuesIn(kDeleteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UITextViewDeleteBackward, kDeleteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Clears a grey hint when the first letter comes, as a screen with a
 // placeholder drawn as the view's own text does.
@@ -112,11 +113,11 @@ const LengthCase kLengthCases[] = {
     {"NotFound", "abc", {NSNotFound, 0}, "x"},
 };
 
-class UITextViewLengthAfterReplacing : public ::testing::TestWithParam<LengthCase> {};
+class UITextViewLengthAfterReplacing : public CaseTest<LengthCase> {};
 
 // Delegates judge an edit by this instead of a copy of the whole text; it
 // must judge as the copy would.
-TEST_P(UITextViewLengthAfterReplacing, AgreesWithReplacingInACopyOfTheText) {
+CASE_TEST(UITextViewLengthAfterReplacing, AgreesWithReplacingInACopyOfTheText) {
     const auto& c = GetParam();
     UITextView view(CGRect{0, 0, 200, 100});
     view.setText(std::string(c.text));
@@ -128,8 +129,8 @@ TEST_P(UITextViewLengthAfterReplacing, AgreesWithReplacingInACopyOfTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UITextViewLengthAfterReplacing, ::testing::ValuesIn(kLengthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UITextViewLengthAfterReplacing, kLengthCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // What typing keeps from key to key (the fitting height's layout, the
 // character count) must be what a view given the same text at once has.

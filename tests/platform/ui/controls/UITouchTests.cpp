@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UIView.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TouchInjection.h"
 
@@ -151,9 +152,9 @@ const ArbitrationCase kArbitrationCases[] = {
     {"InnerMadeToWaitByRequire", true, false, false, true, "outer.began outer.ended"},
 };
 
-class TouchArbitrationTest : public TouchTest, public ::testing::WithParamInterface<ArbitrationCase> {};
+class TouchArbitrationTest : public TouchTest, public WithCase<ArbitrationCase> {};
 
-TEST_P(TouchArbitrationTest, RecognisersSeeingOneFingerAgreeWhoMovesIt) {
+CASE_TEST(TouchArbitrationTest, RecognisersSeeingOneFingerAgreeWhoMovesIt) {
     const auto& c = GetParam();
     auto innerPan = attach<UIPanGestureRecognizer>(inner, "inner");
     auto outerPan = attach<UIPanGestureRecognizer>(outer, "outer");
@@ -169,8 +170,8 @@ TEST_P(TouchArbitrationTest, RecognisersSeeingOneFingerAgreeWhoMovesIt) {
     EXPECT_EQ(take(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TouchArbitrationTest, ::testing::ValuesIn(kArbitrationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TouchArbitrationTest, kArbitrationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchTest, TapsCountAndASingleTapLosesToTheDoubleItWaitsFor) {
     auto single = attach<UITapGestureRecognizer>(inner, "single");

@@ -1,5 +1,7 @@
 #include "platform/ui/drawing/UIColor.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +18,9 @@ struct InterpolationCase {
     UIColor::RGBA expected;
 };
 
-class UIColorInterpolationTest : public testing::TestWithParam<InterpolationCase> {};
+class UIColorInterpolationTest : public CaseTest<InterpolationCase> {};
 
-TEST_P(UIColorInterpolationTest, EveryComponentMovesByTheFraction) {
+CASE_TEST(UIColorInterpolationTest, EveryComponentMovesByTheFraction) {
     const auto& row = GetParam();
     const auto mixed = UIColor::interpolate(row.from, row.to, row.percent);
     ASSERT_TRUE(mixed);
@@ -30,19 +32,19 @@ TEST_P(UIColorInterpolationTest, EveryComponentMovesByTheFraction) {
     EXPECT_NEAR(rgba->alpha, row.expected.alpha, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Fractions, UIColorInterpolationTest,
-    testing::Values(
-        InterpolationCase{"zeroGivesTheFirst", UIColor::white(), kOrange, 0, {1, 1, 1, 1}},
-        InterpolationCase{"oneGivesTheSecond", UIColor::white(), kOrange, 1, {1, 0.5, 0, 1}},
-        InterpolationCase{"halfway", UIColor::black(), kOrange, 0.5, {0.5, 0.25, 0, 1}},
-        InterpolationCase{"alphaMovesToo", UIColor::clear(), UIColor(0, 0, 1, 1), 0.25, {0, 0, 0.25, 0.25}},
-        // Not clamped: past the second colour each component keeps going
-        // until the colour's own 0...1 range stops it.
-        InterpolationCase{"pastTheSecond", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), 2,
-                          {0.6, 0, 0.2, 1}},
-        InterpolationCase{"beforeTheFirst", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), -0.5,
-                          {0.1, 0.25, 0.2, 1}}),
+    {
+InterpolationCase{"zeroGivesTheFirst", UIColor::white(), kOrange, 0, {1, 1, 1, 1}},
+InterpolationCase{"oneGivesTheSecond", UIColor::white(), kOrange, 1, {1, 0.5, 0, 1}},
+InterpolationCase{"halfway", UIColor::black(), kOrange, 0.5, {0.5, 0.25, 0, 1}},
+InterpolationCase{"alphaMovesToo", UIColor::clear(), UIColor(0, 0, 1, 1), 0.25, {0, 0, 0.25, 0.25}},
+// Not clamped: past the second colour each component keeps going
+// until the colour's own 0...1 range stops it.
+InterpolationCase{"pastTheSecond", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), 2,
+           {0.6, 0, 0.2, 1}},
+InterpolationCase{"beforeTheFirst", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), -0.5,
+           {0.1, 0.25, 0.2, 1}}},
     [](const auto& info) { return info.param.name; });
 
 TEST(UIColorInterpolation, TheResultIsAnRGBAColourEvenBetweenGreyLevels) {

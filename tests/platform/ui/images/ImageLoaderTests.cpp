@@ -4,6 +4,7 @@
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/LocalHTTPServer.h"
@@ -60,9 +61,9 @@ struct RefusedCase {
     bool withPlaceholder;
 };
 
-class ImageLoaderRefusal : public ImageLoaderTest, public ::testing::WithParamInterface<RefusedCase> {};
+class ImageLoaderRefusal : public ImageLoaderTest, public WithCase<RefusedCase> {};
 
-TEST_P(ImageLoaderRefusal, ShowsOnlyThePlaceholderSendsNothingAndReportsNothing) {
+CASE_TEST(ImageLoaderRefusal, ShowsOnlyThePlaceholderSendsNothingAndReportsNothing) {
     const auto& c = GetParam();
     view_->setImage(std::make_shared<UIImage>("previous", CGSize{1, 1}));
     CompletionLog log;
@@ -88,8 +89,8 @@ const RefusedCase kRefused[] = {
     {"AppScheme", "koz://offer/1", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Urls, ImageLoaderRefusal, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Urls, ImageLoaderRefusal, kRefused,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- the network path
 
@@ -312,9 +313,9 @@ struct DecodeCase {
     CGSize size;
 };
 
-class WebImageDecode : public ::testing::TestWithParam<DecodeCase> {};
+class WebImageDecode : public CaseTest<DecodeCase> {};
 
-TEST_P(WebImageDecode, ReadsTheHeaderSizeOrGivesZero) {
+CASE_TEST(WebImageDecode, ReadsTheHeaderSizeOrGivesZero) {
     const auto& c = GetParam();
     auto image = WebImage::decode(url("https://h/x"), c.bytes);
     EXPECT_EQ(image->size().width, c.size.width);
@@ -334,8 +335,8 @@ const DecodeCase kDecode[] = {
     {"JpegSegmentPastEnd", {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF, 0x00}, {0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bodies, WebImageDecode, ::testing::ValuesIn(kDecode),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bodies, WebImageDecode, kDecode,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- through the real HTTP client
 

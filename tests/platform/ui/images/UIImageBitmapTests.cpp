@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/JpegSamples.h"
 
@@ -67,9 +68,9 @@ struct JpegOrientationCase {
     CGPoint red, blue;
 };
 
-class UIImageJpegOrientation : public ::testing::TestWithParam<JpegOrientationCase> {};
+class UIImageJpegOrientation : public CaseTest<JpegOrientationCase> {};
 
-TEST_P(UIImageJpegOrientation, StandsUpright) {
+CASE_TEST(UIImageJpegOrientation, StandsUpright) {
     const auto& c = GetParam();
     auto image = UIImage::decodeBitmap(redBlueJpeg(c.exif));
     ASSERT_NE(image, nullptr);
@@ -88,8 +89,8 @@ const JpegOrientationCase kJpegOrientations[] = {
     {"UnknownValueIsAsStored", 9, {16, 8}, {3, 4}, {12, 4}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Exif, UIImageJpegOrientation, ::testing::ValuesIn(kJpegOrientations),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Exif, UIImageJpegOrientation, kJpegOrientations,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -97,9 +98,9 @@ struct RefusedCase {
     std::uint64_t maximumPixels;
 };
 
-class UIImageRefusedBytes : public ::testing::TestWithParam<RefusedCase> {};
+class UIImageRefusedBytes : public CaseTest<RefusedCase> {};
 
-TEST_P(UIImageRefusedBytes, GiveNoImage) {
+CASE_TEST(UIImageRefusedBytes, GiveNoImage) {
     const auto& c = GetParam();
     EXPECT_EQ(UIImage::decodeBitmap(c.bytes, 1.0, c.maximumPixels), nullptr);
 }
@@ -129,8 +130,8 @@ const RefusedCase kRefused[] = {
     {"JpegOfOneScanTooMany", greyProgressiveJpeg(20, 12, 501), UIImage::defaultMaximumPixels},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bytes, UIImageRefusedBytes, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bytes, UIImageRefusedBytes, kRefused,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIImageBitmap, ExactlyAtTheCapDecodes) {
     EXPECT_NE(UIImage::decodeBitmap(pngOf(100, 100), 1.0, 10'000), nullptr);
@@ -151,9 +152,9 @@ struct WidthCase {
     std::optional<CGSize> size;  // none: refused
 };
 
-class UIImageResizeToWidth : public ::testing::TestWithParam<WidthCase> {};
+class UIImageResizeToWidth : public CaseTest<WidthCase> {};
 
-TEST_P(UIImageResizeToWidth, KeepsTheAspectWithinTheCap) {
+CASE_TEST(UIImageResizeToWidth, KeepsTheAspectWithinTheCap) {
     const auto& c = GetParam();
     UIImage image(solidBitmap(c.width, c.height, kBlue), 2.0);
     auto scaled = image.resizedToWidth(c.toWidth);
@@ -177,8 +178,8 @@ const WidthCase kWidths[] = {
     {"ZeroWidth", 40, 30, 0, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UIImageResizeToWidth, ::testing::ValuesIn(kWidths),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sizes, UIImageResizeToWidth, kWidths,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIImageBitmap, ImagesWithoutPixelsCannotBeScaledOrEncoded) {
     UIImage asset("icon", {20, 20});

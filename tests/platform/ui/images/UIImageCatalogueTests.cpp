@@ -1,5 +1,6 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,9 @@ const ScaleCase kCatalogueScaleCases[] = {
     {"APlainFileIsScaleOne", {"mark.png"}, 1},
 };
 
-class UIImageCatalogueScaleTest : public UIImageCatalogueTest, public ::testing::WithParamInterface<ScaleCase> {};
+class UIImageCatalogueScaleTest : public UIImageCatalogueTest, public WithCase<ScaleCase> {};
 
-TEST_P(UIImageCatalogueScaleTest, ChoosesOneFileAName) {
+CASE_TEST(UIImageCatalogueScaleTest, ChoosesOneFileAName) {
     for (const auto& file : GetParam().files) write(file, catalogueSolidPng(12, 12, 1));
     UIImage::registerCatalogue(folder.string());
     auto image = UIImage::named("mark");
@@ -89,8 +90,8 @@ TEST_P(UIImageCatalogueScaleTest, ChoosesOneFileAName) {
     EXPECT_EQ(UIImage::catalogueNames(), std::vector<std::string>{"mark"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, UIImageCatalogueScaleTest, ::testing::ValuesIn(kCatalogueScaleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Scales, UIImageCatalogueScaleTest, kCatalogueScaleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIImageCatalogueTest, AFileIsDecodedWhenFirstAskedForAndKept) {
     write("badge@2x.png", catalogueSolidPng(4, 4, 10));

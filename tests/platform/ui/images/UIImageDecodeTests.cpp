@@ -1,5 +1,6 @@
 #include "platform/ui/images/UIImage.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ struct DecodeCase {
     std::optional<CGSize> size;  // none: not an image
 };
 
-class UIImageDecode : public ::testing::TestWithParam<DecodeCase> {};
+class UIImageDecode : public CaseTest<DecodeCase> {};
 
-TEST_P(UIImageDecode, GivesAnImageOnlyForAHeaderWithinTheCap) {
+CASE_TEST(UIImageDecode, GivesAnImageOnlyForAHeaderWithinTheCap) {
     const auto& c = GetParam();
     auto image = UIImage::decode(c.bytes, c.scale, c.maximumPixels);
     if (!c.size) {
@@ -51,7 +52,7 @@ const DecodeCase kDecodes[] = {
     {"Empty", Data{}, 1.0, 1'000'000, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bodies, UIImageDecode, ::testing::ValuesIn(kDecodes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bodies, UIImageDecode, kDecodes,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UIView.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,9 @@ struct InstallCase {
     const char* holder;  // "" when it cannot be installed
 };
 
-class InstallTest : public Tree, public ::testing::WithParamInterface<InstallCase> {};
+class InstallTest : public Tree, public WithCase<InstallCase> {};
 
-TEST_P(InstallTest, ActivationAddsToCommonAncestorAndDeactivationRemoves) {
+CASE_TEST(InstallTest, ActivationAddsToCommonAncestorAndDeactivationRemoves) {
     const auto& p = GetParam();
     auto first = named(p.first);
     std::shared_ptr<NSLayoutConstraint> c;
@@ -90,8 +91,8 @@ const InstallCase kInstallCases[] = {
     {"SameView", "b", "b", "b"},
     {"NoCommonAncestor", "a1", "loner", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Constraints, InstallTest, ::testing::ValuesIn(kInstallCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Constraints, InstallTest, kInstallCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tree, SafeAreaGuideInstallsOnItsOwnerAndReadsItsInsets) {
     root->setSafeAreaInsets(UIEdgeInsets{20, 0, 34, 0});
@@ -144,9 +145,9 @@ struct PriorityCase {
     float expected;
 };
 
-class PriorityTest : public ::testing::TestWithParam<PriorityCase> {};
+class PriorityTest : public CaseTest<PriorityCase> {};
 
-TEST_P(PriorityTest, IsKeptWithinOneToAThousand) {
+CASE_TEST(PriorityTest, IsKeptWithinOneToAThousand) {
     auto view = std::make_shared<UIView>();
     auto c = view->widthAnchor().constraintEqualToConstant(1);
     EXPECT_EQ(c->priority(), UILayoutPriority::required);
@@ -160,8 +161,8 @@ const PriorityCase kPriorityCases[] = {
     {"Arbitrary", 400, 400},                           {"AboveRequired", 5000, 1000},
     {"Zero", 0, 1},                                    {"NotANumber", std::numeric_limits<float>::quiet_NaN(), 1000},
 };
-INSTANTIATE_TEST_SUITE_P(Constraints, PriorityTest, ::testing::ValuesIn(kPriorityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Constraints, PriorityTest, kPriorityCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- the builder
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewLayout.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -131,9 +132,9 @@ const InvalidationCase kInvalidationCases[] = {
 };
 
 class CollectionInvalidation : public CollectionInvalidationTest,
-                               public ::testing::WithParamInterface<InvalidationCase> {};
+                               public WithCase<InvalidationCase> {};
 
-TEST_P(CollectionInvalidation, EveryInvalidationArrivesAsAContextAndPreparesAgain) {
+CASE_TEST(CollectionInvalidation, EveryInvalidationArrivesAsAContextAndPreparesAgain) {
     const auto& c = GetParam();
     const int prepares = layout->prepares;
     c.act(*view, *layout, *items);
@@ -142,8 +143,8 @@ TEST_P(CollectionInvalidation, EveryInvalidationArrivesAsAContextAndPreparesAgai
     EXPECT_EQ(layout->prepares, prepares + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CollectionInvalidation, ::testing::ValuesIn(kInvalidationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, CollectionInvalidation, kInvalidationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionInvalidationTest, DecorationViewIsMadeByKindAndFollowsItsAttributes) {
     auto decoration = std::dynamic_pointer_cast<UnderlineView>(view->decorationView("Underline", IndexPath(0, 0)));

@@ -7,6 +7,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -72,17 +73,17 @@ protected:
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 320, 480});
 };
 
-class TableRowActions : public RoomsTable, public ::testing::WithParamInterface<RowActionCase> {};
+class TableRowActions : public RoomsTable, public WithCase<RowActionCase> {};
 
-TEST_P(TableRowActions, PressingAnOfferedActionCallsItsHandlerWithTheRow) {
+CASE_TEST(TableRowActions, PressingAnOfferedActionCallsItsHandlerWithTheRow) {
     const auto& c = GetParam();
     EXPECT_EQ(table->userTriggerRowAction(IndexPath(c.row, 0), c.action), c.pressed);
     EXPECT_EQ(rooms->pressed.empty() ? std::string() : rooms->pressed.front(), c.record);
     EXPECT_LE(rooms->pressed.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableRowActions, ::testing::ValuesIn(kRowActionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TableRowActions, kRowActionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct CommitEditingCase {
     const char* name;
@@ -101,9 +102,9 @@ const CommitEditingCase kCommitEditingCases[] = {
     {"NegativeRow", -1, UITableViewCellEditingStyle::delete_, false, ""},
 };
 
-class TableCommitEditing : public RoomsTable, public ::testing::WithParamInterface<CommitEditingCase> {};
+class TableCommitEditing : public RoomsTable, public WithCase<CommitEditingCase> {};
 
-TEST_P(TableCommitEditing, TellsTheDataSourceTheStyleAndRowAndChangesNothingItself) {
+CASE_TEST(TableCommitEditing, TellsTheDataSourceTheStyleAndRowAndChangesNothingItself) {
     const auto& c = GetParam();
     EXPECT_EQ(table->userCommitEditing(IndexPath(c.row, 0), c.style), c.committed);
     EXPECT_EQ(rooms->committed.empty() ? std::string() : rooms->committed.front(), c.record);
@@ -112,8 +113,8 @@ TEST_P(TableCommitEditing, TellsTheDataSourceTheStyleAndRowAndChangesNothingItse
     EXPECT_EQ(table->numberOfRows(0), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableCommitEditing, ::testing::ValuesIn(kCommitEditingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TableCommitEditing, kCommitEditingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScrollViewRefreshControl, PullSendsValueChangedOncePerRefresh) {
     auto scroll = std::make_shared<UIScrollView>(CGRect{0, 0, 320, 480});
@@ -147,9 +148,9 @@ const GuideCase kGuideCases[] = {
     {"StatusBarHidden", true, false, true, 44},
 };
 
-class TopLayoutGuide : public ControllerTest, public ::testing::WithParamInterface<GuideCase> {};
+class TopLayoutGuide : public ControllerTest, public WithCase<GuideCase> {};
 
-TEST_P(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
+CASE_TEST(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
     const auto& c = GetParam();
     auto page = screen("page");
     if (c.inNavigation) {
@@ -165,7 +166,7 @@ TEST_P(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
     EXPECT_EQ(page->topLayoutGuide(), page->topLayoutGuide()) << "one guide per controller";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TopLayoutGuide, ::testing::ValuesIn(kGuideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TopLayoutGuide, kGuideCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,9 @@ struct GridCase {
     CGSize content;
 };
 
-class FlowLayoutGridTest : public ::testing::TestWithParam<GridCase> {};
+class FlowLayoutGridTest : public CaseTest<GridCase> {};
 
-TEST_P(FlowLayoutGridTest, ComputesFramesAndContentSize) {
+CASE_TEST(FlowLayoutGridTest, ComputesFramesAndContentSize) {
     const auto& c = GetParam();
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->scrollDirection = c.direction;
@@ -95,8 +96,8 @@ const GridCase kGridCases[] = {
      std::nullopt, std::nullopt, 3, {0, 0, 100, 100}, {0, 110, 100, 100}, {110, 0, 100, 100}, {210, 210}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Grids, FlowLayoutGridTest, ::testing::ValuesIn(kGridCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Grids, FlowLayoutGridTest, kGridCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UICollectionViewFlowLayoutTest, HeadersTakeTheirReferenceSizeAndInvalidationRecomputes) {
     auto layout = std::make_shared<UICollectionViewFlowLayout>();

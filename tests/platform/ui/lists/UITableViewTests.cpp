@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -246,9 +247,9 @@ struct UpdateCase {
     bool consistent;
 };
 
-class UITableViewUpdateTest : public UITableViewTest, public ::testing::WithParamInterface<UpdateCase> {};
+class UITableViewUpdateTest : public UITableViewTest, public WithCase<UpdateCase> {};
 
-TEST_P(UITableViewUpdateTest, BatchIsCheckedAgainstTheNewCounts) {
+CASE_TEST(UITableViewUpdateTest, BatchIsCheckedAgainstTheNewCounts) {
     const auto& c = GetParam();
     source->rows = c.before;
     table->reloadData();
@@ -290,8 +291,8 @@ const UpdateCase kUpdateCases[] = {
     {"InsertPastNewEnd", {3}, {4}, [](UITableView& t) { t.insertRows({IndexPath(9, 0)}, UITableViewRowAnimation::none); }, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Updates, UITableViewUpdateTest, ::testing::ValuesIn(kUpdateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Updates, UITableViewUpdateTest, kUpdateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UITableViewTest, BeginEndUpdatesApplyOnceAtTheOutermostEnd) {
     source->rows = {3};

@@ -5,6 +5,7 @@
 #include "platform/ui/text/TextMetrics.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,9 @@ struct CacheCase {
     NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping;
 };
 
-class TextLayoutCacheAfterEdits : public testing::TestWithParam<CacheCase> {};
+class TextLayoutCacheAfterEdits : public CaseTest<CacheCase> {};
 
-TEST_P(TextLayoutCacheAfterEdits, GivesWhatAFreshLayoutGivesAfterEveryEdit) {
+CASE_TEST(TextLayoutCacheAfterEdits, GivesWhatAFreshLayoutGivesAfterEveryEdit) {
     const auto& c = GetParam();
     const TextMeasurer::Defaults defaults{UIFont::systemFont(10), c.lineBreakMode};
     NSTextStorage storage(NSAttributedString(c.initial, {{std::string(NSAttributedStringKey::font), UIFont::systemFont(10)}}));
@@ -128,8 +129,8 @@ const CacheCase kCacheCases[] = {
      100, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutCacheAfterEdits, testing::ValuesIn(kCacheCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TextLayoutCacheAfterEdits, kCacheCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct WideMetric : TextMetrics {
     CGFloat advance(char32_t, const UIFont&) const override { return 25; }

@@ -3,6 +3,7 @@
 #include "platform/ui/text/TextMetrics.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,9 @@ const WrapCase kWrapCases[] = {
     {"EmptyText", "", 100, {}, {0, 0}},
 };
 
-class TextWrapping : public ::testing::TestWithParam<WrapCase> {};
+class TextWrapping : public CaseTest<WrapCase> {};
 
-TEST_P(TextWrapping, BreaksLinesAndMeasures) {
+CASE_TEST(TextWrapping, BreaksLinesAndMeasures) {
     const auto& c = GetParam();
     const auto text = text10(c.text);
     const auto layout = TextMeasurer::layout(text, c.width);
@@ -56,8 +57,8 @@ TEST_P(TextWrapping, BreaksLinesAndMeasures) {
     EXPECT_EQ(layout.size, c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextWrapping, ::testing::ValuesIn(kWrapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TextWrapping, kWrapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextMeasurement, ParagraphStyleAndKernChangeTheSize) {
     NSParagraphStyle style;

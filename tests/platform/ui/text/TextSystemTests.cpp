@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UITextView.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,9 @@ struct RangeCase {
     NSRange actual;
 };
 
-class GlyphCharacterRanges : public ::testing::TestWithParam<RangeCase> {};
+class GlyphCharacterRanges : public CaseTest<RangeCase> {};
 
-TEST_P(GlyphCharacterRanges, WidenToWholeCharactersAndClampToText) {
+CASE_TEST(GlyphCharacterRanges, WidenToWholeCharactersAndClampToText) {
     const auto& c = GetParam();
     TextSystem ts(c.text, {200, 200});
     NSRange actualCharacters, actualGlyphs;
@@ -51,16 +52,16 @@ TEST_P(GlyphCharacterRanges, WidenToWholeCharactersAndClampToText) {
     EXPECT_EQ(actualGlyphs, c.actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Texts, GlyphCharacterRanges,
-    ::testing::Values(RangeCase{"latin_inside", "hello", {1, 3}, {1, 3}},
-                      RangeCase{"korean_syllables_are_one_unit", "안녕하세요", {1, 2}, {1, 2}},
-                      RangeCase{"korean_past_end_is_clamped", "안녕", {1, 5}, {1, 1}},
-                      RangeCase{"starting_inside_a_pair_takes_the_pair", "a😀b", {2, 2}, {1, 3}},
-                      RangeCase{"ending_inside_a_pair_takes_the_pair", "a😀b", {0, 2}, {0, 3}},
-                      RangeCase{"whole_pair_stays", "a😀b", {1, 2}, {1, 2}},
-                      RangeCase{"empty_range_inside_a_pair_moves_to_its_start", "😀", {1, 0}, {0, 0}},
-                      RangeCase{"location_past_end", "ab", {5, 1}, {2, 0}}),
+    {RangeCase{"latin_inside", "hello", {1, 3}, {1, 3}},
+     RangeCase{"korean_syllables_are_one_unit", "안녕하세요", {1, 2}, {1, 2}},
+     RangeCase{"korean_past_end_is_clamped", "안녕", {1, 5}, {1, 1}},
+     RangeCase{"starting_inside_a_pair_takes_the_pair", "a😀b", {2, 2}, {1, 3}},
+     RangeCase{"ending_inside_a_pair_takes_the_pair", "a😀b", {0, 2}, {0, 3}},
+     RangeCase{"whole_pair_stays", "a😀b", {1, 2}, {1, 2}},
+     RangeCase{"empty_range_inside_a_pair_moves_to_its_start", "😀", {1, 0}, {0, 0}},
+     RangeCase{"location_past_end", "ab", {5, 1}, {2, 0}}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- exclusion paths
@@ -73,9 +74,9 @@ struct ExclusionCase {
     CGFloat usedHeight;
 };
 
-class ExclusionPaths : public ::testing::TestWithParam<ExclusionCase> {};
+class ExclusionPaths : public CaseTest<ExclusionCase> {};
 
-TEST_P(ExclusionPaths, LinesFlowAroundTheExcludedRectangles) {
+CASE_TEST(ExclusionPaths, LinesFlowAroundTheExcludedRectangles) {
     const auto& c = GetParam();
     // Four 25-point words fill a 100-point line; the fifth wraps.
     TextSystem ts("aaaa bbbb cccc dddd eeee", {100, 1000});
@@ -88,15 +89,15 @@ TEST_P(ExclusionPaths, LinesFlowAroundTheExcludedRectangles) {
     EXPECT_EQ(ts.manager->glyphRange(*ts.container), (NSRange{0, 24}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Shapes, ExclusionPaths,
-    ::testing::Values(
-        ExclusionCase{"none", {}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24},
-        ExclusionCase{"right_half_of_first_line", {{50, 0, 50, 12}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 24},
-        ExclusionCase{"left_part_moves_the_line_start", {{0, 0, 40, 12}}, {40, 0, 5, 12}, {0, 12, 5, 12}, 24},
-        ExclusionCase{"full_band_pushes_text_below", {{0, 0, 100, 12}}, {0, 12, 5, 12}, {50, 12, 5, 12}, 36},
-        ExclusionCase{"tall_image_narrows_three_lines", {{50, 0, 50, 30}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 36},
-        ExclusionCase{"rect_below_the_text_changes_nothing", {{0, 40, 100, 20}}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24}),
+    {
+ExclusionCase{"none", {}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24},
+ExclusionCase{"right_half_of_first_line", {{50, 0, 50, 12}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 24},
+ExclusionCase{"left_part_moves_the_line_start", {{0, 0, 40, 12}}, {40, 0, 5, 12}, {0, 12, 5, 12}, 24},
+ExclusionCase{"full_band_pushes_text_below", {{0, 0, 100, 12}}, {0, 12, 5, 12}, {50, 12, 5, 12}, 36},
+ExclusionCase{"tall_image_narrows_three_lines", {{50, 0, 50, 30}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 36},
+ExclusionCase{"rect_below_the_text_changes_nothing", {{0, 40, 100, 20}}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextContainerLimits, LineLimitAndHeightStopTheLayout) {
@@ -191,9 +192,9 @@ struct NearestCase {
     CGFloat fraction;
 };
 
-class NearestGlyph : public ::testing::TestWithParam<NearestCase> {};
+class NearestGlyph : public CaseTest<NearestCase> {};
 
-TEST_P(NearestGlyph, FindsTheGlyphOnTheNearestLine) {
+CASE_TEST(NearestGlyph, FindsTheGlyphOnTheNearestLine) {
     const auto& c = GetParam();
     TextSystem ts(c.text, {100, 1000});
     CGFloat fraction = -1;
@@ -201,17 +202,17 @@ TEST_P(NearestGlyph, FindsTheGlyphOnTheNearestLine) {
     EXPECT_DOUBLE_EQ(fraction, c.fraction);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Points, NearestGlyph,
-    ::testing::Values(NearestCase{"inside_a_glyph", "abc\ndef", {7, 5}, 1, 0.4},
-                      NearestCase{"origin", "abc\ndef", {0, 0}, 0, 0},
-                      NearestCase{"past_line_end_skips_the_break", "abc\ndef", {100, 5}, 2, 1},
-                      NearestCase{"left_of_second_line", "abc\ndef", {-10, 20}, 4, 0},
-                      NearestCase{"below_all_lines", "abc\ndef", {12, 100}, 6, 0.4},
-                      NearestCase{"hangul_is_ten_wide", "안녕", {14, 3}, 1, 0.4},
-                      NearestCase{"surrogate_pair_is_one_place", "a😀b", {8, 0}, 1, 0.3},
-                      NearestCase{"after_the_pair", "a😀b", {16, 0}, 3, 0.2},
-                      NearestCase{"empty_text", "", {10, 10}, 0, 0}),
+    {NearestCase{"inside_a_glyph", "abc\ndef", {7, 5}, 1, 0.4},
+     NearestCase{"origin", "abc\ndef", {0, 0}, 0, 0},
+     NearestCase{"past_line_end_skips_the_break", "abc\ndef", {100, 5}, 2, 1},
+     NearestCase{"left_of_second_line", "abc\ndef", {-10, 20}, 4, 0},
+     NearestCase{"below_all_lines", "abc\ndef", {12, 100}, 6, 0.4},
+     NearestCase{"hangul_is_ten_wide", "안녕", {14, 3}, 1, 0.4},
+     NearestCase{"surrogate_pair_is_one_place", "a😀b", {8, 0}, 1, 0.3},
+     NearestCase{"after_the_pair", "a😀b", {16, 0}, 3, 0.2},
+     NearestCase{"empty_text", "", {10, 10}, 0, 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the text view's own text system

@@ -3,6 +3,7 @@
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/text/TextMeasurer.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ struct CutCase {
     bool cut;
 };
 
-class ExpandableLabelCut : public ExpandableLabelTest, public ::testing::WithParamInterface<CutCase> {};
+class ExpandableLabelCut : public ExpandableLabelTest, public WithCase<CutCase> {};
 
 const CutCase kCutCases[] = {
     {"OneLineShowsWhole", words(2), false},
@@ -76,7 +77,7 @@ const CutCase kCutCases[] = {
 
 // A cut text is the longest beginning (whole characters, trailing blanks
 // dropped) that fits three lines with the link after it.
-TEST_P(ExpandableLabelCut, ShowsTheLongestBeginningThatFitsWithTheLink) {
+CASE_TEST(ExpandableLabelCut, ShowsTheLongestBeginningThatFitsWithTheLink) {
     const auto& c = GetParam();
     label->setAttributedText(NSAttributedString(c.text, kLook));
     ASSERT_TRUE(label->fullAttributedText());
@@ -106,8 +107,8 @@ TEST_P(ExpandableLabelCut, ShowsTheLongestBeginningThatFitsWithTheLink) {
     EXPECT_EQ(*attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor), UIColor::red());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExpandableLabelCut, ::testing::ValuesIn(kCutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ExpandableLabelCut, kCutCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExpandableLabelTest, ATapOpensACutTextAndClosesItOnlyWhenAllowed) {
     label->setText(words(16));

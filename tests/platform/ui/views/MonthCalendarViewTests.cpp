@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -123,9 +124,9 @@ const GridCase kGridCases[] = {
     {"MondayFirstMondayStart", 2023, 5, DaysOfWeek::monday, 0, 31, "1"},
 };
 
-class MonthCalendarGrid : public MonthCalendarFixture, public ::testing::WithParamInterface<GridCase> {};
+class MonthCalendarGrid : public MonthCalendarFixture, public WithCase<GridCase> {};
 
-TEST_P(MonthCalendarGrid, FirstMonthHasInDatesBeforeItsDaysAndNoOutDates) {
+CASE_TEST(MonthCalendarGrid, FirstMonthHasInDatesBeforeItsDaysAndNoOutDates) {
     const auto& c = GetParam();
     const Calendar utc = calendarIn("UTC");
     host->parameters.firstDayOfWeek = c.firstDayOfWeek;
@@ -142,8 +143,8 @@ TEST_P(MonthCalendarGrid, FirstMonthHasInDatesBeforeItsDaysAndNoOutDates) {
     EXPECT_FALSE(view->cellStatus(IndexPath(c.inDates + c.days, 0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonthCalendarGrid, ::testing::ValuesIn(kGridCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, MonthCalendarGrid, kGridCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthCalendarFixture, LaterMonthsOwnTheirInDatesWithinTheBoundary) {
     const Calendar utc = calendarIn("UTC");
@@ -179,9 +180,9 @@ const ZoneCase kZoneCases[] = {
     {"Utc", "UTC", 3, 3, 31, "31"},
 };
 
-class MonthCalendarZones : public MonthCalendarFixture, public ::testing::WithParamInterface<ZoneCase> {};
+class MonthCalendarZones : public MonthCalendarFixture, public WithCase<ZoneCase> {};
 
-TEST_P(MonthCalendarZones, TheCalendarsZoneDecidesMonthAndDay) {
+CASE_TEST(MonthCalendarZones, TheCalendarsZoneDecidesMonthAndDay) {
     const auto& c = GetParam();
     const Date instant(1680292800);  // 2023-03-31T20:00:00Z
     makeCalendar(calendarIn(c.zone), instant, instant);
@@ -198,8 +199,8 @@ TEST_P(MonthCalendarZones, TheCalendarsZoneDecidesMonthAndDay) {
     EXPECT_EQ(view->selectedDates().front(), host->parameters.calendar.startOfDay(instant));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonthCalendarZones, ::testing::ValuesIn(kZoneCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, MonthCalendarZones, kZoneCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- selection
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/UITableView.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,9 @@ const ScrollCase kScrollCases[] = {
     {"BottomScrolledUpSlidesUnder", ParallaxHeaderMode::bottom, 0, -100, {0, -220, kWidth, 220}, 100},
 };
 
-class ParallaxHeaderScrollTest : public ::testing::TestWithParam<ScrollCase> {};
+class ParallaxHeaderScrollTest : public CaseTest<ScrollCase> {};
 
-TEST_P(ParallaxHeaderScrollTest, TheViewFollowsTheTable) {
+CASE_TEST(ParallaxHeaderScrollTest, TheViewFollowsTheTable) {
     const auto& row = GetParam();
     AttachedHeader attached(row.mode, row.minimumHeight);
     attached.dragTo(row.y);
@@ -120,7 +121,7 @@ TEST_P(ParallaxHeaderScrollTest, TheViewFollowsTheTable) {
     EXPECT_EQ(attached.view->frame(), (CGRect{0, -220, kWidth, 220})) << "back at rest";
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, ParallaxHeaderScrollTest, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offsets, ParallaxHeaderScrollTest, kScrollCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

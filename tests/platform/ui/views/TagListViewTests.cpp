@@ -3,6 +3,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,9 @@ const WrapCase kWrapCases[] = {
     {"HangulIsWide", 100, {"#여행", "#맛집"}, {{0, 0, 45, 32}, {53, 0, 45, 32}}, {100, 32}},
 };
 
-class TagListWrap : public ::testing::TestWithParam<WrapCase> {};
+class TagListWrap : public CaseTest<WrapCase> {};
 
-TEST_P(TagListWrap, TagsWrapAtTheListWidth) {
+CASE_TEST(TagListWrap, TagsWrapAtTheListWidth) {
     const auto& c = GetParam();
     auto list = TagListView::make({0, 0, c.width, 44});
     list->setStyle(roomyStyle());
@@ -64,8 +65,8 @@ TEST_P(TagListWrap, TagsWrapAtTheListWidth) {
     EXPECT_EQ(list->intrinsicContentSize(), c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TagListWrap, ::testing::ValuesIn(kWrapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TagListWrap, kWrapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TagList, ANarrowerListWrapsAgainAndRemovingEmptiesIt) {
     auto list = TagListView::make({0, 0, 200, 44});

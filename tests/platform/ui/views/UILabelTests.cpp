@@ -2,6 +2,7 @@
 
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ const LabelCase kLabelCases[] = {
     {"MoreLinesThanTheText", 9, {30, 48}},
 };
 
-class LabelSizing : public ::testing::TestWithParam<LabelCase> {};
+class LabelSizing : public CaseTest<LabelCase> {};
 
-TEST_P(LabelSizing, SizeThatFitsHonoursNumberOfLines) {
+CASE_TEST(LabelSizing, SizeThatFitsHonoursNumberOfLines) {
     auto label = std::make_shared<UILabel>();
     label->setFont(kFont);
     label->setText("안녕하세요 반갑습니다");
@@ -37,8 +38,8 @@ TEST_P(LabelSizing, SizeThatFitsHonoursNumberOfLines) {
     EXPECT_EQ(label->sizeThatFits({30, 0}), GetParam().fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelSizing, ::testing::ValuesIn(kLabelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LabelSizing, kLabelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LabelSizingTest, IntrinsicSizeWrapsOnlyAtThePreferredWidthOfAMultiLineLabel) {
     auto label = std::make_shared<UILabel>();

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,9 @@ const PagingCase kPagingCases[] = {
     {"NeverBeforeTheFirst", -20, -1, 0},
 };
 
-class UIScrollViewPaging : public UIScrollViewTest, public ::testing::WithParamInterface<PagingCase> {};
+class UIScrollViewPaging : public UIScrollViewTest, public WithCase<PagingCase> {};
 
-TEST_P(UIScrollViewPaging, RestsOnAPageInTheDirectionOfTheFlick) {
+CASE_TEST(UIScrollViewPaging, RestsOnAPageInTheDirectionOfTheFlick) {
     scroll->isPagingEnabled = true;
     scroll->simulateBeginDragging();
     scroll->simulateDragging({GetParam().dragTo, 0});
@@ -121,8 +122,8 @@ TEST_P(UIScrollViewPaging, RestsOnAPageInTheDirectionOfTheFlick) {
     EXPECT_EQ(scroll->contentOffset().x, GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIScrollViewPaging, ::testing::ValuesIn(kPagingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UIScrollViewPaging, kPagingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A delegate that zooms one view and writes the zoom callbacks as text.
 struct ZoomRecorder : UIScrollViewDelegate {

@@ -1,6 +1,7 @@
 #include "platform/ui/views/UIStackView.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,9 @@ const StackCase kStackCases[] = {
      UIStackView::Alignment::leading, true, "0,0,20x10 0,20,30x20"},
 };
 
-class UIStackViewLayout : public ::testing::TestWithParam<StackCase> {};
+class UIStackViewLayout : public CaseTest<StackCase> {};
 
-TEST_P(UIStackViewLayout, LaysOutVisibleViewsAlongTheAxis) {
+CASE_TEST(UIStackViewLayout, LaysOutVisibleViewsAlongTheAxis) {
     const auto& c = GetParam();
     const bool vertical = c.axis == UILayoutConstraintAxis::vertical;
     auto stack = std::make_shared<UIStackView>(vertical ? CGRect{0, 0, 50, 40} : CGRect{0, 0, 200, 50});
@@ -70,8 +71,8 @@ TEST_P(UIStackViewLayout, LaysOutVisibleViewsAlongTheAxis) {
     EXPECT_EQ(frames(*stack), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIStackViewLayout, ::testing::ValuesIn(kStackCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, UIStackViewLayout, kStackCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIStackViewArranged, IntrinsicSizeSkipsHiddenViewsAndRemovalKeepsTheSubview) {
     auto stack = std::make_shared<UIStackView>();

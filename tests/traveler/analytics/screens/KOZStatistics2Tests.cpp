@@ -1,5 +1,6 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyKey.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
@@ -108,16 +109,16 @@ std::vector<BuildCase> buildCases() {
     };
 }
 
-class EventBuilderTest : public ::testing::TestWithParam<BuildCase> {};
+class EventBuilderTest : public CaseTest<BuildCase> {};
 
-TEST_P(EventBuilderTest, StoresEachArgumentUnderItsKey) {
+CASE_TEST(EventBuilderTest, StoresEachArgumentUnderItsKey) {
     const BuildCase& c = GetParam();
     EXPECT_EQ(c.record.param, c.param);
     EXPECT_EQ(eventOf(c.record).associatedValues(), c.values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, EventBuilderTest, ::testing::ValuesIn(buildCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Builders, EventBuilderTest, buildCases(),
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A flight link's query joins the parameters: repeated names are
 // concatenated with "^", and the link never replaces what the builder set.
@@ -139,17 +140,17 @@ const FlightCase kFlightCases[] = {
      {{"firebase_screen", Variant("home")}, {"section_name", Variant("recent_flight")}}},
 };
 
-class SelectFlightTest : public ::testing::TestWithParam<FlightCase> {};
+class SelectFlightTest : public CaseTest<FlightCase> {};
 
-TEST_P(SelectFlightTest, MergesTheLinksQuery) {
+CASE_TEST(SelectFlightTest, MergesTheLinksQuery) {
     const FlightCase& c = GetParam();
     auto record = Event::make.select_flight("home", StatPropertyValue::recent_flight, c.surl);
     EXPECT_EQ(record.param, c.param);
     EXPECT_EQ(eventOf(record).associatedValues()[1], (Event::Value{"surl", Variant(c.surl)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, SelectFlightTest, ::testing::ValuesIn(kFlightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, SelectFlightTest, kFlightCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EnterHotel, MergesArraysAndKeepsItsOwnKeys) {
     auto record = Event::make.enter_hotel("new_city", "popular_hotel", "more_hotel", "kr", "seoul", std::nullopt,

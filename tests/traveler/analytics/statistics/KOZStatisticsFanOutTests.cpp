@@ -3,6 +3,7 @@
 #include "platform/sdk/AppsFlyerTracker.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/models/places/KOZCity.h"
@@ -72,11 +73,10 @@ struct FanOutCase {
     const char* answers;
     const char* collector;
 };
-void PrintTo(const FanOutCase& c, std::ostream* os) { *os << c.name; }
 
-class FanOutTest : public ::testing::TestWithParam<FanOutCase> {};
+class FanOutTest : public CaseTest<FanOutCase> {};
 
-TEST_P(FanOutTest, ReachesTheThreeSendersWithTheirOwnNames) {
+CASE_TEST(FanOutTest, ReachesTheThreeSendersWithTheirOwnNames) {
     const auto& c = GetParam();
     auto received = post(c.posting);
     EXPECT_EQ(received.attribution, c.attribution);
@@ -173,8 +173,8 @@ const FanOutCase kCases[] = {
      R"(logCustomEvent {"name": "click_nearby"} none)", "click_nearby none"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, FanOutTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, FanOutTest, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The manager --------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/views/MonthCalendarView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
@@ -141,12 +142,12 @@ const CalendarPagingCase kCalendarPagingCases[] = {
 };
 
 class AppConsoleCalendarPagingTest : public AppConsoleCalendarTest,
-                                     public ::testing::WithParamInterface<CalendarPagingCase> {};
+                                     public WithCase<CalendarPagingCase> {};
 
 // A flick pages the grid as a finger does, through the scroll view's own
 // drag, so the grid tells its delegate the month it rests on; the month's
 // title is printed, and a day number then taps that month's day.
-TEST_P(AppConsoleCalendarPagingTest, ScrollSidewaysFlicksTheGridToTheNeighbouringMonth) {
+CASE_TEST(AppConsoleCalendarPagingTest, ScrollSidewaysFlicksTheGridToTheNeighbouringMonth) {
     const auto& c = GetParam();
     showCalendar(consoleCalendarDay(2026, 11, 1), consoleCalendarDay(2027, 1, 31),
                  consoleCalendarDay(c.shownYear, c.shownMonth, 1));
@@ -158,8 +159,8 @@ TEST_P(AppConsoleCalendarPagingTest, ScrollSidewaysFlicksTheGridToTheNeighbourin
     EXPECT_EQ(grid->tapped, std::vector<std::string>{c.fifteenth});
 }
 
-INSTANTIATE_TEST_SUITE_P(Flicks, AppConsoleCalendarPagingTest, ::testing::ValuesIn(kCalendarPagingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Flicks, AppConsoleCalendarPagingTest, kCalendarPagingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppConsoleTest, ScrollSidewaysNeedsAPagerOnScreen) {
     EXPECT_EQ(run("scroll right"), "scroll: nothing on screen pages sideways\n");

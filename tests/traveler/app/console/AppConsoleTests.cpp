@@ -19,6 +19,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -351,7 +352,7 @@ const SettleCase kSettleCases[] = {
      ""},
 };
 
-class AppConsoleSettleTest : public AppConsoleTest, public ::testing::WithParamInterface<SettleCase> {
+class AppConsoleSettleTest : public AppConsoleTest, public WithCase<SettleCase> {
 protected:
     void SetUp() override {
         AppConsoleTest::SetUp();
@@ -371,7 +372,7 @@ protected:
 
 }  // namespace
 
-TEST_P(AppConsoleSettleTest, WhatACommandSetsGoingIsPrintedBeforeTheNextCommand) {
+CASE_TEST(AppConsoleSettleTest, WhatACommandSetsGoingIsPrintedBeforeTheNextCommand) {
     const auto& c = GetParam();
     auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
     button->setTitle(std::string("저장"), UIControlState::normal);
@@ -389,8 +390,8 @@ TEST_P(AppConsoleSettleTest, WhatACommandSetsGoingIsPrintedBeforeTheNextCommand)
     EXPECT_EQ(run("help").find("toast"), std::string::npos) << "nothing of the tap's comes after it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppConsoleSettleTest, ::testing::ValuesIn(kSettleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, AppConsoleSettleTest, kSettleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // An answer that does not come holds the console for its bound only: one
 // line names what is still under way, and the next command runs.

@@ -28,6 +28,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -450,7 +451,7 @@ const TouchCase kTouchCases[] = {
      {"share.kakao\" did not react", "share.facebook\" did not react", "offer.click\" did not react", "abc123"}},
 };
 
-class AppConsoleTouchTest : public AppConsoleTest, public ::testing::WithParamInterface<TouchCase> {
+class AppConsoleTouchTest : public AppConsoleTest, public WithCase<TouchCase> {
 protected:
     void SetUp() override {
         CLLocationDevice::resetForTesting();
@@ -462,7 +463,7 @@ protected:
     }
 };
 
-TEST_P(AppConsoleTouchTest, PrintsWhatAFingerCanUseAndWhatTheTouchDid) {
+CASE_TEST(AppConsoleTouchTest, PrintsWhatAFingerCanUseAndWhatTheTouchDid) {
     const auto& c = GetParam();
     TouchScene scene{screen->view(), heard, {}};
     c.build(scene);
@@ -480,7 +481,7 @@ TEST_P(AppConsoleTouchTest, PrintsWhatAFingerCanUseAndWhatTheTouchDid) {
     EXPECT_TRUE(c.holds());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppConsoleTouchTest, ::testing::ValuesIn(kTouchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, AppConsoleTouchTest, kTouchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -38,7 +39,7 @@ const SessionCase kSessionCases[] = {
 
 // On the request fixture: the shared API stand-in is in place before a
 // stored session hands its token to the process's one network manager.
-class StoreSessionTest : public RequestTest, public ::testing::WithParamInterface<SessionCase> {
+class StoreSessionTest : public RequestTest, public WithCase<SessionCase> {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
@@ -50,7 +51,7 @@ protected:
     }
 };
 
-TEST_P(StoreSessionTest, StoresOnlyARecordWithAToken) {
+CASE_TEST(StoreSessionTest, StoresOnlyARecordWithAToken) {
     const SessionCase& row = GetParam();
     const std::string file = home_.path() + "/session.json";
     if (row.content) std::ofstream(file) << row.content;
@@ -73,8 +74,8 @@ TEST_P(StoreSessionTest, StoresOnlyARecordWithAToken) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoreSessionTest, ::testing::ValuesIn(kSessionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Files, StoreSessionTest, kSessionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationOptionsTest, ReadsTheSessionFileAndRefusesAMissingOne) {
     const char* withFile[] = {"KozunaTraveler", "--session", "session.json", "screen"};
@@ -106,7 +107,7 @@ const DeviceRegionCase kDeviceRegionCases[] = {
     {"UnknownZoneRefused", nullptr, "Mars/Olympus", "ko_KR", "Mars/Olympus", true},
 };
 
-class DeviceRegionTest : public ::testing::TestWithParam<DeviceRegionCase> {
+class DeviceRegionTest : public CaseTest<DeviceRegionCase> {
 protected:
     static void put(const char* name, const char* value) {
         if (value) {
@@ -121,7 +122,7 @@ protected:
     }
 };
 
-TEST_P(DeviceRegionTest, ReadsTheRegionSettings) {
+CASE_TEST(DeviceRegionTest, ReadsTheRegionSettings) {
     const auto& c = GetParam();
     put("KOZ_DEVICE_LOCALE", c.locale);
     put("KOZ_DEVICE_TIME_ZONE", c.zone);
@@ -132,8 +133,8 @@ TEST_P(DeviceRegionTest, ReadsTheRegionSettings) {
     EXPECT_EQ(options.error.find("unknown time zone Mars/Olympus") != std::string::npos, c.refused) << options.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, DeviceRegionTest, ::testing::ValuesIn(kDeviceRegionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Settings, DeviceRegionTest, kDeviceRegionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A run may start its device clock at a chosen instant, so what the screens
 // date relative to today reads the same on any day; a setting that names no
@@ -159,12 +160,12 @@ const DeviceNowCase kDeviceNowCases[] = {
     {"WordRefused", "tomorrow", std::nullopt, true},
 };
 
-class DeviceNowTest : public ::testing::TestWithParam<DeviceNowCase> {
+class DeviceNowTest : public CaseTest<DeviceNowCase> {
 protected:
     void TearDown() override { unsetenv("KOZ_DEVICE_NOW"); }
 };
 
-TEST_P(DeviceNowTest, ReadsTheClockSetting) {
+CASE_TEST(DeviceNowTest, ReadsTheClockSetting) {
     const auto& c = GetParam();
     if (c.setting) {
         setenv("KOZ_DEVICE_NOW", c.setting, 1);
@@ -177,7 +178,7 @@ TEST_P(DeviceNowTest, ReadsTheClockSetting) {
     EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: not an instant"), c.refused) << options.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, DeviceNowTest, ::testing::ValuesIn(kDeviceNowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Settings, DeviceNowTest, kDeviceNowCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

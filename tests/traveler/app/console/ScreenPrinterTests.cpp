@@ -17,6 +17,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/web/WKWebView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarItem.h"
@@ -243,7 +244,7 @@ std::vector<HiddenCase> hiddenCases() {
     return cases;
 }
 
-class ScreenPrinterHiddenTest : public AppConsoleTest, public ::testing::WithParamInterface<HiddenCase> {
+class ScreenPrinterHiddenTest : public AppConsoleTest, public WithCase<HiddenCase> {
 protected:
     bool tappable(const std::string& name) const {
         const auto taps = ScreenPrinter::tappables(ScreenPrinter::topScreen());
@@ -254,7 +255,7 @@ protected:
 
 // What a person cannot see is neither printed nor tapped, whatever kind of
 // view it is and however it is hidden.
-TEST_P(ScreenPrinterHiddenTest, AHiddenOrTransparentViewIsNeitherPrintedNorTapped) {
+CASE_TEST(ScreenPrinterHiddenTest, AHiddenOrTransparentViewIsNeitherPrintedNorTapped) {
     const auto& c = GetParam();
     HiddenStage stage{screen, tabs, {}};
     auto target = c.kind.build(stage);
@@ -277,7 +278,7 @@ TEST_P(ScreenPrinterHiddenTest, AHiddenOrTransparentViewIsNeitherPrintedNorTappe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ScreenPrinterHiddenTest, ::testing::ValuesIn(hiddenCases()), [](const auto& info) {
+INSTANTIATE_CASES(Kinds, ScreenPrinterHiddenTest, hiddenCases(), [](const auto& info) {
     return std::string(info.param.kind.name) + (info.param.hiding == Hiding::hidden ? "Hidden" : "Transparent");
 });
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "tests/support/FeatureScreens.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -84,7 +85,6 @@ struct DispatchCase {
     const char* state;
     const char* toast = nullptr;
 };
-void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
 const DispatchCase kDispatchCases[] = {
     {"UnknownHostDoesNothing", "koz://nowhere/5", Login::verified, "tab:3"},
@@ -155,9 +155,9 @@ const DispatchCase kDispatchCases[] = {
     {"Flights", "koz://flights", Login::out, "tab:3 pushed:KOZFlightWebViewController"},
 };
 
-class DispatchTable : public DispatchTest, public ::testing::WithParamInterface<DispatchCase> {};
+class DispatchTable : public DispatchTest, public WithCase<DispatchCase> {};
 
-TEST_P(DispatchTable, OpensTheRowOfTheHost) {
+CASE_TEST(DispatchTable, OpensTheRowOfTheHost) {
     const DispatchCase& c = GetParam();
     signIn(c.login);
     dispatch(c.link);
@@ -168,8 +168,8 @@ TEST_P(DispatchTable, OpensTheRowOfTheHost) {
     EXPECT_EQ(toastText(), c.toast ? std::optional<std::string>(c.toast) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, DispatchTable, ::testing::ValuesIn(kDispatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Hosts, DispatchTable, kDispatchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, ReservationEndsAreToldOnlyOverWhatTheTabPresents) {
     signIn(Login::verified);

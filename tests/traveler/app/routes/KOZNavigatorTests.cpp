@@ -1,5 +1,6 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
@@ -22,7 +23,6 @@ struct ScreenCase {
     // Who is signed in while the screen opens.
     Login login = Login::out;
 };
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 using ListType = Parameters::OfferList::ListType;
 
@@ -55,9 +55,9 @@ const ScreenCase kScreens[] = {
     {"Flights", [] { return KOZNavigator(KOZNavigator::flights{}); }, "KOZFlightWebViewController", true},
 };
 
-class LegacyScreens : public RouteTest, public ::testing::WithParamInterface<ScreenCase> {};
+class LegacyScreens : public RouteTest, public WithCase<ScreenCase> {};
 
-TEST_P(LegacyScreens, PushAndPresentTheirScreen) {
+CASE_TEST(LegacyScreens, PushAndPresentTheirScreen) {
     const ScreenCase& c = GetParam();
     signIn(c.login);
     auto stack = selectedStack();
@@ -70,8 +70,8 @@ TEST_P(LegacyScreens, PushAndPresentTheirScreen) {
     EXPECT_EQ(state(), "tab:3 pushed:" + std::string(c.screen) + " presented:nav(" + c.screen + ")");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegacyScreens, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LegacyScreens, kScreens,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RouteTest, LegacyCasesSetTheirInputs) {
     KOZNavigator(KOZNavigator::accommodations{"Lodgings"}).viewController(false);

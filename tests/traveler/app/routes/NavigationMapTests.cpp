@@ -1,6 +1,7 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/app/routes/AccommodationRoutes.h"
 #include "traveler/app/routes/AccountRoutes.h"
 #include "traveler/app/routes/HomeRoutes.h"
@@ -52,7 +53,6 @@ struct RouteCase {
     const char* toast = nullptr;
     std::function<void(const std::shared_ptr<UIViewController>&)> check = nullptr;
 };
-void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 std::shared_ptr<T> as(const std::shared_ptr<UIViewController>& screen) {
@@ -61,9 +61,9 @@ std::shared_ptr<T> as(const std::shared_ptr<UIViewController>& screen) {
     return typed;
 }
 
-class RouteTable : public RouteTest, public ::testing::WithParamInterface<RouteCase> {};
+class RouteTable : public RouteTest, public WithCase<RouteCase> {};
 
-TEST_P(RouteTable, LinkReachesItsScreenOrHandler) {
+CASE_TEST(RouteTable, LinkReachesItsScreenOrHandler) {
     const RouteCase& c = GetParam();
     signIn(c.login);
     bool result = false;
@@ -193,8 +193,8 @@ const RouteCase kRoutes[] = {
      [](const auto& screen) { EXPECT_EQ(as<KOZMessageDetailViewController>(screen)->guideID, 17); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routes, RouteTable, ::testing::ValuesIn(kRoutes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Routes, RouteTable, kRoutes,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Links that ask something of the user, or must not open anything.
 const RouteCase kGates[] = {
@@ -251,8 +251,8 @@ const RouteCase kGates[] = {
     {"OtherSchemeOpensNothing", "https://main", Verb::open, Login::out, false, "tab:3"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gates, RouteTable, ::testing::ValuesIn(kGates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Gates, RouteTable, kGates,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RouteTest, MapRegistersThirtyPatternsInBothTables) {
     Navigator fresh;

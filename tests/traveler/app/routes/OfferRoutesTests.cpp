@@ -1,6 +1,7 @@
 #include "tests/traveler/app/routes/RouteTestSupport.h"
 
 #include "platform/sdk/LaunchServices.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/app/KOZRemoteConfig.h"
 #include "traveler/app/routes/OfferRoutes.h"
@@ -52,7 +53,6 @@ struct ListCase {
     const char* link;
     const char* list;
 };
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 const ListCase kLists[] = {
     {"ThemeWins", "koz://offers?theme_id=12&country=japan", "theme country=japan theme_id=12"},
@@ -66,9 +66,9 @@ const ListCase kLists[] = {
     {"EmptyQueryNoList", "koz://offers?", "none"},
 };
 
-class OfferListLinks : public RouteTest, public ::testing::WithParamInterface<ListCase> {};
+class OfferListLinks : public RouteTest, public WithCase<ListCase> {};
 
-TEST_P(OfferListLinks, PickTheirList) {
+CASE_TEST(OfferListLinks, PickTheirList) {
     KOZNavigatorOffers registered;
     auto screen = registered.viewControllerFactory(URLConvertible(GetParam().link), {}, {});
     EXPECT_EQ(describeList(screen), GetParam().list);
@@ -77,8 +77,8 @@ TEST_P(OfferListLinks, PickTheirList) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, OfferListLinks, ::testing::ValuesIn(kLists),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offers, OfferListLinks, kLists,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // The category icons follow the remote switch as it stands when the list is made.
 TEST_F(RouteTest, TheOfferListTakesItsIconSwitchFromTheRemoteConfiguration) {

@@ -1,5 +1,6 @@
 #include "traveler/config/settings/KOZGlobals.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -25,7 +26,6 @@ struct HostCase {
     const char* stored;
     const char* expected;  // nullptr: the built-in host
 };
-void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
 const HostCase kHostCases[] = {
     {"Empty", "", nullptr},
@@ -47,9 +47,9 @@ const HostCase kHostCases[] = {
     {"UnclosedBracketRefused", "[::1:80", nullptr},
 };
 
-class HostOverrideTest : public GlobalsTest, public ::testing::WithParamInterface<HostCase> {};
+class HostOverrideTest : public GlobalsTest, public WithCase<HostCase> {};
 
-TEST_P(HostOverrideTest, OnlyAHostWithOptionalPortIsTaken) {
+CASE_TEST(HostOverrideTest, OnlyAHostWithOptionalPortIsTaken) {
     const HostCase& c = GetParam();
     struct Getter {
         KOZKeys key;
@@ -70,8 +70,8 @@ TEST_P(HostOverrideTest, OnlyAHostWithOptionalPortIsTaken) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, HostOverrideTest, ::testing::ValuesIn(kHostCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Stored, HostOverrideTest, kHostCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalsTest, BaseTextsAreComposedAtFirstReadAndThenFrozen) {
     const FirstReadBases& first = firstReadBases();

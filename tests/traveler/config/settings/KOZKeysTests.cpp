@@ -1,5 +1,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -54,9 +56,9 @@ const KeyCase kKeyCases[] = {
     {"currentSplashImageURL", KOZKeys::currentSplashImageURL, "currentSplashImageURL"},
 };
 
-class KOZKeysTextTest : public ::testing::TestWithParam<KeyCase> {};
+class KOZKeysTextTest : public CaseTest<KeyCase> {};
 
-TEST_P(KOZKeysTextTest, StoresUnderItsTextAndParsesBack) {
+CASE_TEST(KOZKeysTextTest, StoresUnderItsTextAndParsesBack) {
     const KeyCase& c = GetParam();
     EXPECT_EQ(c.key.rawValue(), c.stored);
     EXPECT_EQ(c.key.stringValue(), std::string(c.stored));
@@ -65,8 +67,8 @@ TEST_P(KOZKeysTextTest, StoresUnderItsTextAndParsesBack) {
     EXPECT_EQ(*parsed, c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKeys, KOZKeysTextTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(AllKeys, KOZKeysTextTest, kKeyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZKeysTest, EveryKeyIsDistinctInTextAndCase) {
     std::set<std::string_view> texts;

@@ -1,6 +1,7 @@
 #include "traveler/config/settings/KOZRecentSearches.h"
 
 #include "platform/foundation/system/UserDefaults.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,20 +24,20 @@ const QueryCase kQueryCases[] = {
     {"KoreanQueries", {"오사카", "도쿄", "오사카"}, {"오사카", "도쿄"}},
 };
 
-class RecentQueriesTest : public ::testing::TestWithParam<QueryCase> {
+class RecentQueriesTest : public CaseTest<QueryCase> {
 protected:
     ScopedTempHome home_;
 };
 
-TEST_P(RecentQueriesTest, NewestFirstUniqueAtMostThree) {
+CASE_TEST(RecentQueriesTest, NewestFirstUniqueAtMostThree) {
     for (const std::string& query : GetParam().added) KOZRecentSearches::addQuery(query);
     EXPECT_EQ(KOZRecentSearches::queries(), GetParam().expected);
     // The list is what the next version reads back from the store.
     EXPECT_EQ(UserDefaults::standard().stringArray("recentlySearches"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, RecentQueriesTest, ::testing::ValuesIn(kQueryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sequences, RecentQueriesTest, kQueryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class RecentSearchesStoreTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "platform/json/JSON.h"
 #include "platform/json/KeyedArchiver.h"
 #include "platform/security/Keychain.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
 
@@ -47,13 +48,13 @@ const ReadCase kReadCases[] = {
     {"Map", Variant(Variant::Map{{"a", Variant(1)}}), {}, {}, {}, {}, {}, {}, {}},
 };
 
-class KOZUserDefaultReadTest : public ::testing::TestWithParam<ReadCase> {
+class KOZUserDefaultReadTest : public CaseTest<ReadCase> {
 protected:
     ScopedTempHome home_;
 };
 
 // A value of another type reads as nothing, never as a made-up value or a crash.
-TEST_P(KOZUserDefaultReadTest, EachGetterGivesItsTypeOrNothing) {
+CASE_TEST(KOZUserDefaultReadTest, EachGetterGivesItsTypeOrNothing) {
     const ReadCase& c = GetParam();
     const KOZKeys key = KOZKeys::lastestHotelSearchConditions;
     if (c.stored) KOZUserDefault::setValue(key, *c.stored);
@@ -69,8 +70,8 @@ TEST_P(KOZUserDefaultReadTest, EachGetterGivesItsTypeOrNothing) {
     EXPECT_EQ(KOZUserDefault::value<Variant>(key), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredValues, KOZUserDefaultReadTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(StoredValues, KOZUserDefaultReadTest, kReadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class KOZUserDefaultTest : public ::testing::Test {
 protected:
@@ -226,9 +227,9 @@ const DeviceSecretCase kDeviceSecretCases[] = {
 };
 
 class KOZUserDefaultDeviceSecretTest : public KOZUserDefaultCredentialTest,
-                                       public ::testing::WithParamInterface<DeviceSecretCase> {};
+                                       public WithCase<DeviceSecretCase> {};
 
-TEST_P(KOZUserDefaultDeviceSecretTest, KeptInTheKeychainAndMovedOutOfThePlainStore) {
+CASE_TEST(KOZUserDefaultDeviceSecretTest, KeptInTheKeychainAndMovedOutOfThePlainStore) {
     const KOZKeys& key = GetParam().key;
     const std::string account = key.stringValue();
     EXPECT_TRUE(UserDefaults::standard().set(account, Variant("legacy")));
@@ -249,8 +250,8 @@ TEST_P(KOZUserDefaultDeviceSecretTest, KeptInTheKeychainAndMovedOutOfThePlainSto
     EXPECT_FALSE(KOZUserDefault::hasKey(key));
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceSecrets, KOZUserDefaultDeviceSecretTest, ::testing::ValuesIn(kDeviceSecretCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(DeviceSecrets, KOZUserDefaultDeviceSecretTest, kDeviceSecretCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,14 +38,14 @@ const ExperienceCase kExperienceCases[] = {
     {{"utilities", "utility", "여행편의", "ic_category_utility_gray_600", "ic_category_utility_blue_500"}, Constants::Experience::utilities},
 };
 
-class ExperienceTest : public ::testing::TestWithParam<ExperienceCase> {};
+class ExperienceTest : public CaseTest<ExperienceCase> {};
 
-TEST_P(ExperienceTest, RawValueLabelAndIcons) {
+CASE_TEST(ExperienceTest, RawValueLabelAndIcons) {
     expectCategory(GetParam().row, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllExperiences, ExperienceTest, ::testing::ValuesIn(kExperienceCases),
-                         [](const auto& info) { return std::string(info.param.row.name); });
+INSTANTIATE_CASES(AllExperiences, ExperienceTest, kExperienceCases,
+                  [](const auto& info) { return std::string(info.param.row.name); });
 
 struct PackageCase {
     CategoryCase row;
@@ -58,14 +60,14 @@ const PackageCase kPackageCases[] = {
     {{"accommodation", "accommodation", "숙박특가", "ic_category_accomodation_gray_600", "ic_category_accomodation_blue_500"}, Constants::Package::accommodation},
 };
 
-class PackageTest : public ::testing::TestWithParam<PackageCase> {};
+class PackageTest : public CaseTest<PackageCase> {};
 
-TEST_P(PackageTest, RawValueLabelAndIcons) {
+CASE_TEST(PackageTest, RawValueLabelAndIcons) {
     expectCategory(GetParam().row, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPackages, PackageTest, ::testing::ValuesIn(kPackageCases),
-                         [](const auto& info) { return std::string(info.param.row.name); });
+INSTANTIATE_CASES(AllPackages, PackageTest, kPackageCases,
+                  [](const auto& info) { return std::string(info.param.row.name); });
 
 TEST(CategoryParsingTest, OnlyTheExactRawValueParses) {
     // Icon spellings, case names and other letter cases are not category values.

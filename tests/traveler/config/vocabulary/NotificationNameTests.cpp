@@ -1,5 +1,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -57,14 +59,14 @@ const NameCase kNameCases[] = {
     {"naverErrorOccured", ext::NotificationName::naverErrorOccured, "NaverErrorOccured"},
 };
 
-class NotificationNameTextTest : public ::testing::TestWithParam<NameCase> {};
+class NotificationNameTextTest : public CaseTest<NameCase> {};
 
-TEST_P(NotificationNameTextTest, IsPostedUnderItsText) {
+CASE_TEST(NotificationNameTextTest, IsPostedUnderItsText) {
     EXPECT_EQ(GetParam().name, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNames, NotificationNameTextTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.member); });
+INSTANTIATE_CASES(AllNames, NotificationNameTextTest, kNameCases,
+                  [](const auto& info) { return std::string(info.param.member); });
 
 TEST(NotificationNameTest, NoTwoNamesShareATextIncludingTheFrameworkOnes) {
     std::set<std::string_view> texts{"kNotificationReachable", "kNotificationNotReachable"};

@@ -3,6 +3,7 @@
 #include "traveler/config/vocabulary/SignUpType.h"
 
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,17 @@ const RatingCase kRatingCases[] = {
     {"rating5", KOZRating::rating5, 4, "최고였어요!"},
 };
 
-class KOZRatingTest : public ::testing::TestWithParam<RatingCase> {};
+class KOZRatingTest : public CaseTest<RatingCase> {};
 
-TEST_P(KOZRatingTest, ScoreIndexAndLabel) {
+CASE_TEST(KOZRatingTest, ScoreIndexAndLabel) {
     const RatingCase& c = GetParam();
     EXPECT_EQ(c.rating.rawValue(), c.raw);
     EXPECT_EQ(c.rating.koreanTranslator(), c.label);
     EXPECT_EQ(KOZRating::fromRawValue(c.raw), c.rating);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRatings, KOZRatingTest, ::testing::ValuesIn(kRatingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(AllRatings, KOZRatingTest, kRatingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZRatingRangeTest, ScoresOutsideTheScaleParseToNothing) {
     for (int raw : {-2, 5, 100, -100}) {
@@ -57,9 +58,9 @@ const SignUpCase kSignUpCases[] = {
     {"email", SignUpType::email, "email", "이메일", "이메일로 회원가입", "ic_signup_email"},
 };
 
-class SignUpTypeTest : public ::testing::TestWithParam<SignUpCase> {};
+class SignUpTypeTest : public CaseTest<SignUpCase> {};
 
-TEST_P(SignUpTypeTest, TextsLogoAndRawValue) {
+CASE_TEST(SignUpTypeTest, TextsLogoAndRawValue) {
     const SignUpCase& c = GetParam();
     EXPECT_EQ(c.type.rawValue(), c.raw);
     EXPECT_EQ(c.type.title(), c.title);
@@ -68,8 +69,8 @@ TEST_P(SignUpTypeTest, TextsLogoAndRawValue) {
     EXPECT_EQ(SignUpType::fromRawValue(c.raw), c.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSignUpTypes, SignUpTypeTest, ::testing::ValuesIn(kSignUpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(AllSignUpTypes, SignUpTypeTest, kSignUpCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignUpTypeLogoTest, LogoIsTheBundleAssetOfThatName) {
     UIImage::registerAsset("naver_logo", CGSize{24, 24});

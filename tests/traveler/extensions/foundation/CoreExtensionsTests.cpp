@@ -5,6 +5,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,9 @@ const ArrayCase kArrayCases[] = {
     {"Empty", {}, 1, {}, {}},
 };
 
-class ArrayHelpers : public ::testing::TestWithParam<ArrayCase> {};
+class ArrayHelpers : public CaseTest<ArrayCase> {};
 
-TEST_P(ArrayHelpers, RemoveAndUnique) {
+CASE_TEST(ArrayHelpers, RemoveAndUnique) {
     const auto& c = GetParam();
     auto array = c.array;
     ext::removeObject(array, c.removed);
@@ -100,8 +101,8 @@ TEST_P(ArrayHelpers, RemoveAndUnique) {
     EXPECT_EQ(ext::unique(c.array), c.unique);
 }
 
-INSTANTIATE_TEST_SUITE_P(CoreExtensions, ArrayHelpers, ::testing::ValuesIn(kArrayCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(CoreExtensions, ArrayHelpers, kArrayCases,
+                  [](const auto& info) { return info.param.name; });
 
 struct SafeCase {
     std::string name;
@@ -117,9 +118,9 @@ const SafeCase kSafeCases[] = {
     {"FarPastTheEnd", std::int64_t{1} << 40, std::nullopt},
 };
 
-class SafeSubscript : public ::testing::TestWithParam<SafeCase> {};
+class SafeSubscript : public CaseTest<SafeCase> {};
 
-TEST_P(SafeSubscript, GivesNothingOutsideTheList) {
+CASE_TEST(SafeSubscript, GivesNothingOutsideTheList) {
     const std::vector<std::string> vector{"a", "b", "c"};
     const std::list<std::string> list{"a", "b", "c"};
     EXPECT_EQ(ext::safe(vector, GetParam().index), GetParam().expected);
@@ -127,8 +128,8 @@ TEST_P(SafeSubscript, GivesNothingOutsideTheList) {
     EXPECT_EQ(ext::safe(std::vector<std::string>{}, GetParam().index), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(CoreExtensions, SafeSubscript, ::testing::ValuesIn(kSafeCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(CoreExtensions, SafeSubscript, kSafeCases,
+                  [](const auto& info) { return info.param.name; });
 
 // ---- numbers, bytes, flags -------------------------------------------------------
 

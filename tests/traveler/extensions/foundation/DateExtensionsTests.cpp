@@ -4,6 +4,7 @@
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "tests/platform/foundation/PinnedDevice.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/foundation/DateComponentUnitFormatter.h"
 
@@ -39,15 +40,15 @@ const ClockCase kClockCases[] = {
     {"LastMinuteOfTheDay", 23, 59, "오후 11:59"},
 };
 
-class TimeStringWithNoon : public PinnedKoreanDevice, public ::testing::WithParamInterface<ClockCase> {};
+class TimeStringWithNoon : public PinnedKoreanDevice, public WithCase<ClockCase> {};
 
-TEST_P(TimeStringWithNoon, GivesKoreanTwelveHourClock) {
+CASE_TEST(TimeStringWithNoon, GivesKoreanTwelveHourClock) {
     const auto& c = GetParam();
     EXPECT_EQ(ext::timeStringWithNoonFromDate(seoul(2019, 5, 3, c.hour, c.minute, 59)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DateExtensions, TimeStringWithNoon, ::testing::ValuesIn(kClockCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(DateExtensions, TimeStringWithNoon, kClockCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 class DateExtensionsTest : public PinnedKoreanDevice {};
 
@@ -85,14 +86,14 @@ const KoreanDateCase kKoreanDateCases[] = {
     {"LastMinuteOfSunday", seoul(2019, 12, 1, 23, 59), "12월 1일 (일)"},
 };
 
-class StringKoreanFormat : public PinnedKoreanDevice, public ::testing::WithParamInterface<KoreanDateCase> {};
+class StringKoreanFormat : public PinnedKoreanDevice, public WithCase<KoreanDateCase> {};
 
-TEST_P(StringKoreanFormat, GivesMonthDayAndWeekday) {
+CASE_TEST(StringKoreanFormat, GivesMonthDayAndWeekday) {
     EXPECT_EQ(ext::stringKoreanFormat(GetParam().date), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DateExtensions, StringKoreanFormat, ::testing::ValuesIn(kKoreanDateCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(DateExtensions, StringKoreanFormat, kKoreanDateCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(DateExtensionsTest, KoreanFormatIsKoreanOnAnEnglishDevice) {
     Locale::setCurrent(Locale("en_US"));
@@ -131,17 +132,17 @@ const AgoCase kAgoCases[] = {
     {"ThreeYearsAgo", -3 * 366 * kDay, false, "3 years ago"},
 };
 
-class TimeAgoSinceNow : public PinnedKoreanDevice, public ::testing::WithParamInterface<AgoCase> {};
+class TimeAgoSinceNow : public PinnedKoreanDevice, public WithCase<AgoCase> {};
 
-TEST_P(TimeAgoSinceNow, NamesTheLargestUnit) {
+CASE_TEST(TimeAgoSinceNow, NamesTheLargestUnit) {
     const auto& c = GetParam();
     ScopedManualClock clock(seoul(2019, 5, 15, 12).timeIntervalSince1970());
     const Date date = Date::now().addingTimeInterval(c.secondsFromNow);
     EXPECT_EQ(ext::timeAgoSinceNow(date, c.numeric), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DateExtensions, TimeAgoSinceNow, ::testing::ValuesIn(kAgoCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(DateExtensions, TimeAgoSinceNow, kAgoCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 TEST(DateComponentUnitFormatterTest, FirstNonZeroUnitDecidesAndAbsentCountsAsZero) {
     DateComponentUnitFormatter formatter;

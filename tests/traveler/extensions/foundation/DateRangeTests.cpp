@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/DateRange.h"
 
 #include "platform/foundation/dates/TimeZone.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,9 @@ const RangeCase kRangeCases[] = {
      std::int64_t{1} << 62, {seoul(2019, 3, 5)}},
 };
 
-class DayRange : public ::testing::TestWithParam<RangeCase> {};
+class DayRange : public CaseTest<RangeCase> {};
 
-TEST_P(DayRange, WalksFromStartToEndInclusive) {
+CASE_TEST(DayRange, WalksFromStartToEndInclusive) {
     const auto& c = GetParam();
     const DateRange range = ext::dateRange(seoulCalendar(), c.start, c.end, c.unit, c.step);
     EXPECT_EQ(walk(range), c.expected);
@@ -75,8 +76,8 @@ TEST_P(DayRange, WalksFromStartToEndInclusive) {
     EXPECT_EQ(walk(range), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DateRange, DayRange, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(DateRange, DayRange, kRangeCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST(DateRangeTest, AnEndedWalkKeepsAnsweringNothing) {
     auto iterator = ext::dateRange(seoulCalendar(), seoul(2019, 3, 5), seoul(2019, 3, 6), Calendar::Component::day, 1)

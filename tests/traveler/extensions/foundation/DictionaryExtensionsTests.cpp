@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 
 #include "platform/ui/text/NSAttributedString.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,14 @@ const ParameterCase kParameterCases[] = {
     {"ListByDescription", {{"ids", Variant::List{1, 2}}}, "ids=[1, 2]"},
 };
 
-class ParameterString : public ::testing::TestWithParam<ParameterCase> {};
+class ParameterString : public CaseTest<ParameterCase> {};
 
-TEST_P(ParameterString, JoinsEntriesUnescaped) {
+CASE_TEST(ParameterString, JoinsEntriesUnescaped) {
     EXPECT_EQ(ext::parameterString(GetParam().parameters), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DictionaryExtensions, ParameterString, ::testing::ValuesIn(kParameterCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(DictionaryExtensions, ParameterString, kParameterCases,
+                  [](const auto& info) { return info.param.name; });
 
 struct NullsCase {
     std::string name;
@@ -59,14 +60,14 @@ const NullsCase kNullsCases[] = {
     {"AllEmpty", {{"a", ""}, {"b", nullptr}}, {}},
 };
 
-class NullsRemoved : public ::testing::TestWithParam<NullsCase> {};
+class NullsRemoved : public CaseTest<NullsCase> {};
 
-TEST_P(NullsRemoved, KeepsOnlyValuesWithContent) {
+CASE_TEST(NullsRemoved, KeepsOnlyValuesWithContent) {
     EXPECT_EQ(ext::nullsRemoved(GetParam().parameters), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DictionaryExtensions, NullsRemoved, ::testing::ValuesIn(kNullsCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(DictionaryExtensions, NullsRemoved, kNullsCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST(DictionaryExtensionsTest, AddLetsTheArgumentWinAndKeepsTheRest) {
     Variant::Map receiver{{"a", 1}, {"b", 1}};

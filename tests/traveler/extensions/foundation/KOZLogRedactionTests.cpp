@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +54,11 @@ const LineCase kLinkCases[] = {
     {"Empty", "", ""},
 };
 
-class RedactedLinkTest : public ::testing::TestWithParam<LineCase> {};
+class RedactedLinkTest : public CaseTest<LineCase> {};
 
-TEST_P(RedactedLinkTest, ShowsOnlyHarmlessValues) { EXPECT_EQ(koz_log::redactedLink(GetParam().input), GetParam().shown); }
+CASE_TEST(RedactedLinkTest, ShowsOnlyHarmlessValues) { EXPECT_EQ(koz_log::redactedLink(GetParam().input), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(Links, RedactedLinkTest, ::testing::ValuesIn(kLinkCases), caseName);
+INSTANTIATE_CASES(Links, RedactedLinkTest, kLinkCases, caseName);
 
 // ---- Request parameters and payloads ---------------------------------------------
 
@@ -130,9 +131,9 @@ const SecretKeyCase kSecretKeyCases[] = {
     {"Latitude", "lat"},
 };
 
-class SecretKeyTest : public ::testing::TestWithParam<SecretKeyCase> {};
+class SecretKeyTest : public CaseTest<SecretKeyCase> {};
 
-TEST_P(SecretKeyTest, ShowsThatASecretWasThereButNotItsLength) {
+CASE_TEST(SecretKeyTest, ShowsThatASecretWasThereButNotItsLength) {
     const std::string key = GetParam().key;
     EXPECT_EQ(koz_log::redactedForm(key + "=S3CRET-4711&page=2"), key + "=****&page=2");
     EXPECT_EQ(koz_log::redactedForm(key + "=https://web.example/p?page=2"), key + "=****");
@@ -148,8 +149,8 @@ TEST_P(SecretKeyTest, ShowsThatASecretWasThereButNotItsLength) {
     EXPECT_EQ(koz_log::redactedForm(key + "="), key + "=");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SecretKeyTest, ::testing::ValuesIn(kSecretKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, SecretKeyTest, kSecretKeyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A value that is no secret keeps its length: it tells nothing, and says how
 // much came.
@@ -178,16 +179,16 @@ const BodyCase kBodyCases[] = {
     {"TopLevelText", R"("a@b.example")", "****(11)"},
 };
 
-class RedactedBodyTest : public ::testing::TestWithParam<BodyCase> {};
+class RedactedBodyTest : public CaseTest<BodyCase> {};
 
-TEST_P(RedactedBodyTest, ShowsSizeAndTopLevelMembers) {
+CASE_TEST(RedactedBodyTest, ShowsSizeAndTopLevelMembers) {
     auto body = JSON::parse(GetParam().json);
     ASSERT_TRUE(body.has_value());
     EXPECT_EQ(koz_log::redactedBody(*body), std::to_string(body->rawString().size()) + " bytes " + GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RedactedBodyTest, ::testing::ValuesIn(kBodyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Bodies, RedactedBodyTest, kBodyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Whole lines through KOZLog ---------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include "platform/foundation/values/Variant.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <fcntl.h>
@@ -37,17 +38,17 @@ const FormatCase kFormatCases[] = {
     {"LargeReal", [] { KOZLog(1e16); }, "[1e+16]"},
 };
 
-class KOZLogFormatTest : public ::testing::TestWithParam<FormatCase> {};
+class KOZLogFormatTest : public CaseTest<FormatCase> {};
 
-TEST_P(KOZLogFormatTest, PrintsOneArrayLine) {
+CASE_TEST(KOZLogFormatTest, PrintsOneArrayLine) {
     ScopedKOZLogCapture capture;
     GetParam().log();
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0], GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(ValueKinds, KOZLogFormatTest, ::testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(ValueKinds, KOZLogFormatTest, kFormatCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct RedactCase {
     const char* name;
@@ -106,14 +107,14 @@ const RedactCase kRedactCases[] = {
     {"MaskBeforeMoreMembers", "{token: ****(3), page: 2}", "{token: ****, page: 2}"},
 };
 
-class KOZLogRedactTest : public ::testing::TestWithParam<RedactCase> {};
+class KOZLogRedactTest : public CaseTest<RedactCase> {};
 
-TEST_P(KOZLogRedactTest, MasksValuesOfSecretKeys) {
+CASE_TEST(KOZLogRedactTest, MasksValuesOfSecretKeys) {
     EXPECT_EQ(koz_log::redacted(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Secrets, KOZLogRedactTest, ::testing::ValuesIn(kRedactCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Secrets, KOZLogRedactTest, kRedactCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
     ScopedKOZLogCapture capture;

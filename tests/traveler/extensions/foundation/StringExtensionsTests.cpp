@@ -5,6 +5,7 @@
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/text/UIFont.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,17 @@ const QueryCase kQueryCases[] = {
     {"SingleBlankBetweenWordsStays", "a b", "a%20b", "a b", "a b"},
 };
 
-class QueryCleaning : public ::testing::TestWithParam<QueryCase> {};
+class QueryCleaning : public CaseTest<QueryCase> {};
 
-TEST_P(QueryCleaning, KeepsOnlyAllowedCharactersAndFoldsBlanks) {
+CASE_TEST(QueryCleaning, KeepsOnlyAllowedCharactersAndFoldsBlanks) {
     const auto& c = GetParam();
     EXPECT_EQ(ext::validSearchQuery(c.input), std::optional<std::string>(c.search));
     EXPECT_EQ(ext::validHotelSearchQuery(c.input), std::optional<std::string>(c.hotel));
     EXPECT_EQ(ext::validCouponQuery(c.input), std::optional<std::string>(c.coupon));
 }
 
-INSTANTIATE_TEST_SUITE_P(StringExtensions, QueryCleaning, ::testing::ValuesIn(kQueryCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(StringExtensions, QueryCleaning, kQueryCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 TEST(StringExtensionsTest, BytesThatAreNotUtf8AreDroppedBeforeEncoding) {
     // Such a byte matches no allowed character, so it never reaches the
@@ -85,14 +86,14 @@ const MaskCase kMaskCases[] = {
     {"BlanksAndLineBreaksOnly", " \t\n ", ""},
 };
 
-class NameMasking : public ::testing::TestWithParam<MaskCase> {};
+class NameMasking : public CaseTest<MaskCase> {};
 
-TEST_P(NameMasking, ShowsOnlyTheFirstCharacter) {
+CASE_TEST(NameMasking, ShowsOnlyTheFirstCharacter) {
     EXPECT_EQ(ext::nameMasking(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(StringExtensions, NameMasking, ::testing::ValuesIn(kMaskCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(StringExtensions, NameMasking, kMaskCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 // ---- URL host encoding ----------------------------------------------------
 
@@ -114,14 +115,14 @@ const EncodeCase kEncodeCases[] = {
     {"Empty", "", ""},
 };
 
-class URLEncoding : public ::testing::TestWithParam<EncodeCase> {};
+class URLEncoding : public CaseTest<EncodeCase> {};
 
-TEST_P(URLEncoding, EncodesWhatAHostCannotHold) {
+CASE_TEST(URLEncoding, EncodesWhatAHostCannotHold) {
     EXPECT_EQ(ext::urlEncodedString(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(StringExtensions, URLEncoding, ::testing::ValuesIn(kEncodeCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(StringExtensions, URLEncoding, kEncodeCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 // ---- the rest ----------------------------------------------------------------
 
@@ -220,7 +221,7 @@ const KoreanDateCase kKoreanDateCases[] = {
     {"Empty", "", false, std::nullopt},
 };
 
-class KoreanDate : public ::testing::TestWithParam<KoreanDateCase> {
+class KoreanDate : public CaseTest<KoreanDateCase> {
 protected:
     void SetUp() override {
         Locale::setCurrent(Locale("ko_KR"));
@@ -232,15 +233,15 @@ protected:
     }
 };
 
-TEST_P(KoreanDate, FormatsAnApiDate) {
+CASE_TEST(KoreanDate, FormatsAnApiDate) {
     const auto& c = GetParam();
     const auto type = c.withWeekday ? ext::DateKoreanFormatType::shortDateWithWeekday
                                     : ext::DateKoreanFormatType::shortDate;
     EXPECT_EQ(ext::stringDateKoreanFormat(c.input, type), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(StringExtensions, KoreanDate, ::testing::ValuesIn(kKoreanDateCases),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(StringExtensions, KoreanDate, kKoreanDateCases,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 // Outside dates are days that exist, written exactly: anything else is none
 // rather than a nearby day.

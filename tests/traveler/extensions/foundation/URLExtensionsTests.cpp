@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/URLExtensions.h"
 
 #include "platform/foundation/url/URL.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,9 @@ const QueryCase kQueryCases[] = {
      {{"a%25zz%", "1"}, {"b", "2"}}, {{"b", "2"}}},
 };
 
-class QueryItems : public ::testing::TestWithParam<QueryCase> {};
+class QueryItems : public CaseTest<QueryCase> {};
 
-TEST_P(QueryItems, ReadsTheLinkQuery) {
+CASE_TEST(QueryItems, ReadsTheLinkQuery) {
     const auto& c = GetParam();
     const URL link = url(c.link);
     EXPECT_EQ(ext::queryItems(link), c.items);
@@ -71,7 +72,7 @@ TEST_P(QueryItems, ReadsTheLinkQuery) {
     EXPECT_EQ(ext::queryItemsWithArray(link), c.withArray);
 }
 
-INSTANTIATE_TEST_SUITE_P(URLExtensions, QueryItems, ::testing::ValuesIn(kQueryCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(URLExtensions, QueryItems, kQueryCases,
+                  [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 
 #include "platform/ui/drawing/UIColor.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ const LookupCase kLookupCases[] = {
     {"prefixOnly", "gray", std::nullopt},
 };
 
-class ColorNameLookupTest : public ::testing::TestWithParam<LookupCase> {};
+class ColorNameLookupTest : public CaseTest<LookupCase> {};
 
-TEST_P(ColorNameLookupTest, FindsExactlyTheNamedEntry) {
+CASE_TEST(ColorNameLookupTest, FindsExactlyTheNamedEntry) {
     const auto& c = GetParam();
     auto entry = ColorName::named(c.name);
     ASSERT_EQ(entry.has_value(), c.rgba.has_value());
@@ -39,8 +40,8 @@ TEST_P(ColorNameLookupTest, FindsExactlyTheNamedEntry) {
     EXPECT_EQ(ColorName::nameOf(entry->color()), c.name) << "reverse lookup answers the same name";
 }
 
-INSTANTIATE_TEST_SUITE_P(Palette, ColorNameLookupTest, ::testing::ValuesIn(kLookupCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Palette, ColorNameLookupTest, kLookupCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ColorNameTest, PaletteHoldsSixtyFiveDistinctEntriesInTableOrder) {
     const auto entries = ColorName::entries();
@@ -101,15 +102,15 @@ const PackCase kPackCases[] = {
     {"topByteDropped", 0xAB2B96ED, 1.0, 0x2B96EDFF},
 };
 
-class ColorNamePackTest : public ::testing::TestWithParam<PackCase> {};
+class ColorNamePackTest : public CaseTest<PackCase> {};
 
-TEST_P(ColorNamePackTest, PacksRGBAndAlphaByte) {
+CASE_TEST(ColorNamePackTest, PacksRGBAndAlphaByte) {
     const auto& c = GetParam();
     EXPECT_EQ(ColorName::fromRGBValue(c.rgb, c.alpha).rgbaValue(), c.packed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packing, ColorNamePackTest, ::testing::ValuesIn(kPackCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Packing, ColorNamePackTest, kPackCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ColorNameTest, ConstantsAreSharedAndColoursFreshButEqual) {
     const ColorName* first = &ColorName::gray800;

@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +81,9 @@ struct AnsweredCase {
     enum Way { buttonTapped, dismissedByAnother } way;
 };
 
-class AfterAlertAnsweredTest : public KOZAlertTest, public ::testing::WithParamInterface<AnsweredCase> {};
+class AfterAlertAnsweredTest : public KOZAlertTest, public WithCase<AnsweredCase> {};
 
-TEST_P(AfterAlertAnsweredTest, WaitsForTheAlertOverTheScreenThenRunsAfterItsButton) {
+CASE_TEST(AfterAlertAnsweredTest, WaitsForTheAlertOverTheScreenThenRunsAfterItsButton) {
     std::vector<std::string> steps;
     showAlert(std::nullopt, "점검중입니다.",
               {std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_,
@@ -108,10 +109,10 @@ TEST_P(AfterAlertAnsweredTest, WaitsForTheAlertOverTheScreenThenRunsAfterItsButt
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "after"), 1) << "once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AfterAlertAnsweredTest,
-                         ::testing::Values(AnsweredCase{"ButtonTapped", AnsweredCase::buttonTapped},
-                                           AnsweredCase{"DismissedByAnother", AnsweredCase::dismissedByAnother}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Ways, AfterAlertAnsweredTest,
+                  {AnsweredCase{"ButtonTapped", AnsweredCase::buttonTapped},
+                   AnsweredCase{"DismissedByAnother", AnsweredCase::dismissedByAnother}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KOZAlertTest, AfterAlertAnsweredRunsAtOnceWithoutAnAlertOverTheScreen) {
     int ran = 0;

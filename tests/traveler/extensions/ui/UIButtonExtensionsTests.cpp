@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +110,9 @@ const ButtonTypefaceCase kButtonTypefaceCases[] = {
     {"capitalisedIsRegular", "Medium", UIFont::Weight::regular},
 };
 
-class ButtonTypefaceTest : public ::testing::TestWithParam<ButtonTypefaceCase> {};
+class ButtonTypefaceTest : public CaseTest<ButtonTypefaceCase> {};
 
-TEST_P(ButtonTypefaceTest, KeepsTheTitleSize) {
+CASE_TEST(ButtonTypefaceTest, KeepsTheTitleSize) {
     const auto& c = GetParam();
     UIButton button;
     button.setTitle("OK", UIControlState::normal);
@@ -132,8 +133,8 @@ TEST_P(ButtonTypefaceTest, KeepsTheTitleSize) {
     EXPECT_EQ(*attributeValue<UIColor>(attributes, NSAttributedStringKey::foregroundColor), UIColor::red());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, ButtonTypefaceTest, ::testing::ValuesIn(kButtonTypefaceCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Words, ButtonTypefaceTest, kButtonTypefaceCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "traveler/extensions/ui/UIColorExtensions.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +18,9 @@ struct RGBACase {
     UIColor::RGBA expected;
 };
 
-class ColorFromComponents : public ::testing::TestWithParam<RGBACase> {};
+class ColorFromComponents : public CaseTest<RGBACase> {};
 
-TEST_P(ColorFromComponents, DividesEachComponentBy255) {
+CASE_TEST(ColorFromComponents, DividesEachComponentBy255) {
     const auto& c = GetParam();
     auto rgba = ext::RGBA(c.r, c.g, c.b, c.a).rgba();
     ASSERT_TRUE(rgba);
@@ -36,8 +38,8 @@ const RGBACase kCases[] = {
     {"OutOfRangeIsKeptInRange", 300, -5, 255, 1.0, {1, 0, 1, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColorFromComponents, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ColorFromComponents, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorFromComponents, DefaultAlphaIsOpaque) { EXPECT_EQ(ext::RGBA(255, 0, 0), UIColor(1, 0, 0, 1)); }
 

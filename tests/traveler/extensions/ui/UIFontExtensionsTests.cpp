@@ -1,5 +1,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,9 +13,9 @@ struct FontCase {
     const char* fontName;
 };
 
-class FixedWeightFonts : public ::testing::TestWithParam<FontCase> {};
+class FixedWeightFonts : public CaseTest<FontCase> {};
 
-TEST_P(FixedWeightFonts, AreTheSystemFontInTheirWeightAtTheGivenSize) {
+CASE_TEST(FixedWeightFonts, AreTheSystemFontInTheirWeightAtTheGivenSize) {
     const auto& c = GetParam();
     for (CGFloat size : {9.0, 14.0, 17.5}) {
         UIFont font = c.make(size);
@@ -32,7 +34,7 @@ const FontCase kFonts[] = {
     {"Light", ext::font::light, UIFont::Weight::light, ".SFUI-Light"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Weights, FixedWeightFonts, ::testing::ValuesIn(kFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Weights, FixedWeightFonts, kFonts,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ struct ResizeCase {
     CGFloat expectedScale;
 };
 
-class ResizeImage : public ::testing::TestWithParam<ResizeCase> {};
+class ResizeImage : public CaseTest<ResizeCase> {};
 
-TEST_P(ResizeImage, GivesTheWidthWithAProportionalHeight) {
+CASE_TEST(ResizeImage, GivesTheWidthWithAProportionalHeight) {
     const auto& c = GetParam();
     UIImage source("photo", c.source, 3.0, UIImage::RenderingMode::alwaysTemplate);
     auto resized = ext::resizeImage(source, c.width);
@@ -42,8 +43,8 @@ const ResizeCase kResizeCases[] = {
     {"ImageWithoutWidth", {0, 300}, 100, {0, 300}, 3.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResizeImage, ::testing::ValuesIn(kResizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ResizeImage, kResizeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageAlpha, FadesACopyAtTheImagesOwnSizeAndScale) {
     UIImage source("badge", {20, 10}, 3.0);

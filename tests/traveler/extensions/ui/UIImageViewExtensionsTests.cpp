@@ -4,6 +4,7 @@
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -40,9 +41,9 @@ struct UnusableCase {
     std::optional<std::string> url;
 };
 
-class ImageViewLoadUnusable : public ImageViewLoad, public ::testing::WithParamInterface<UnusableCase> {};
+class ImageViewLoadUnusable : public ImageViewLoad, public WithCase<UnusableCase> {};
 
-TEST_P(ImageViewLoadUnusable, ShowsThePlaceholderAtTheViewsSizeOnGray100AndReportsNothing) {
+CASE_TEST(ImageViewLoadUnusable, ShowsThePlaceholderAtTheViewsSizeOnGray100AndReportsNothing) {
     ext::load(*view_, GetParam().url, placeholder_, true, counting());
     RunLoop::main().drain();
     EXPECT_EQ(fake_.count(), 0u);
@@ -63,8 +64,8 @@ const UnusableCase kUnusable[] = {
     {"JavaScript", "javascript:alert(1)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Urls, ImageViewLoadUnusable, ::testing::ValuesIn(kUnusable),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Urls, ImageViewLoadUnusable, kUnusable,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageViewLoad, WithoutAPlaceholderAnUnusableAddressClearsTheImage) {
     view_->setImage(placeholder_);

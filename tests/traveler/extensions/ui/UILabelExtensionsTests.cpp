@@ -2,6 +2,7 @@
 
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/KOZLabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -35,9 +36,9 @@ const TypefaceCase kTypefaceCases[] = {
     {"unknownIsRegular", "heavy", UIFont::Weight::regular},
 };
 
-class LabelTypefaceTest : public ::testing::TestWithParam<TypefaceCase> {};
+class LabelTypefaceTest : public CaseTest<TypefaceCase> {};
 
-TEST_P(LabelTypefaceTest, KeepsTheSizeAndNamesTheWeight) {
+CASE_TEST(LabelTypefaceTest, KeepsTheSizeAndNamesTheWeight) {
     const auto& c = GetParam();
     UILabel plain;
     plain.setFont(UIFont::systemFont(15, UIFont::Weight::light));
@@ -62,8 +63,8 @@ TEST_P(LabelTypefaceTest, KeepsTheSizeAndNamesTheWeight) {
               UIColor::red());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, LabelTypefaceTest, ::testing::ValuesIn(kTypefaceCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Words, LabelTypefaceTest, kTypefaceCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LabelTypefaceTest, ReadsTheFontNameNotTheWord) {
     UILabel label;

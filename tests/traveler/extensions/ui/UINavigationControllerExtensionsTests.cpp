@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,14 @@ struct PushCase {
     bool completesBeforeReturning;
 };
 
-class PushWithCompletion : public ::testing::TestWithParam<PushCase> {
+class PushWithCompletion : public CaseTest<PushCase> {
 protected:
     ScopedManualClock clock_;
     std::shared_ptr<UIViewController> root_ = std::make_shared<UIViewController>();
     std::shared_ptr<UINavigationController> nav_ = std::make_shared<UINavigationController>(root_);
 };
 
-TEST_P(PushWithCompletion, RunsTheCompletionOnceWhenThePushIsOver) {
+CASE_TEST(PushWithCompletion, RunsTheCompletionOnceWhenThePushIsOver) {
     const auto& c = GetParam();
     auto next = c.pushSomethingNew ? std::make_shared<UIViewController>() : root_;
     int completions = 0;
@@ -48,8 +49,8 @@ const PushCase kCases[] = {
     {"RefusedAnimated", true, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PushWithCompletion, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PushWithCompletion, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PushWithoutCompletion, StillPushes) {
     auto nav = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());

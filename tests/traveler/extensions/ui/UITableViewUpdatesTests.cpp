@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/IndexPath.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,9 @@ struct NothingCase {
     bool dataSource;
 };
 
-class ScrollToBottomDoesNothing : public TableScroll, public ::testing::WithParamInterface<NothingCase> {};
+class ScrollToBottomDoesNothing : public TableScroll, public WithCase<NothingCase> {};
 
-TEST_P(ScrollToBottomDoesNothing, OnTablesWithoutALastRow) {
+CASE_TEST(ScrollToBottomDoesNothing, OnTablesWithoutALastRow) {
     const auto& c = GetParam();
     if (c.dataSource) setRows(c.counts);
     ext::scrollToBottom(*table_, false);
@@ -70,8 +71,8 @@ const NothingCase kNothingCases[] = {
     {"EmptyLastSection", {8, 0}, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScrollToBottomDoesNothing, ::testing::ValuesIn(kNothingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ScrollToBottomDoesNothing, kNothingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // What happens to the table in the 10 ms before the scroll must not bring
 // the application down.

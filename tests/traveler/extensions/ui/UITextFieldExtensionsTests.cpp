@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +78,12 @@ const SubjectCase kSubjects[] = {
     {"textView", subjectOf<UITextView>()},
 };
 
-class TextStylingTest : public ::testing::TestWithParam<SubjectCase> {
+class TextStylingTest : public CaseTest<SubjectCase> {
 protected:
     const Subject& s() const { return GetParam().subject; }
 };
 
-TEST_P(TextStylingTest, ColourByNameWithAlpha) {
+CASE_TEST(TextStylingTest, ColourByNameWithAlpha) {
     auto view = s().make();
     s().setName(*view, "green500");
     EXPECT_EQ(s().color(*view), ColorName::green500.color());
@@ -97,7 +98,7 @@ TEST_P(TextStylingTest, ColourByNameWithAlpha) {
     EXPECT_EQ(s().color(*view), ColorName::green500.color().withAlphaComponent(0.25)) << "unknown names keep it";
 }
 
-TEST_P(TextStylingTest, MissingColourFallsBack) {
+CASE_TEST(TextStylingTest, MissingColourFallsBack) {
     auto view = s().make();
     s().color(*view).reset();
     EXPECT_EQ(s().name(*view), "");
@@ -107,7 +108,7 @@ TEST_P(TextStylingTest, MissingColourFallsBack) {
     EXPECT_EQ(s().alpha(*view), 1.0);
 }
 
-TEST_P(TextStylingTest, TypefaceWithoutAFontUsesTenPoints) {
+CASE_TEST(TextStylingTest, TypefaceWithoutAFontUsesTenPoints) {
     auto view = s().make();
     s().font(*view).reset();
     EXPECT_EQ(s().typeface(*view), "regular");
@@ -116,7 +117,7 @@ TEST_P(TextStylingTest, TypefaceWithoutAFontUsesTenPoints) {
     EXPECT_EQ(s().typeface(*view), ".SFUI-Bold");
 }
 
-TEST_P(TextStylingTest, TypefaceOnPlainTextSetsTheFontProperty) {
+CASE_TEST(TextStylingTest, TypefaceOnPlainTextSetsTheFontProperty) {
     auto view = s().make();
     s().font(*view) = UIFont::systemFont(16);
     s().setTypeface(*view, "medium");
@@ -135,7 +136,7 @@ TEST_P(TextStylingTest, TypefaceOnPlainTextSetsTheFontProperty) {
               ColorName::blue500.color());
 }
 
-TEST_P(TextStylingTest, TypefaceOnStyledTextRebuildsItInTheFirstCharactersLook) {
+CASE_TEST(TextStylingTest, TypefaceOnStyledTextRebuildsItInTheFirstCharactersLook) {
     auto view = s().make();
     s().font(*view) = UIFont::systemFont(14);
     s().setAttributed(*view, NSAttributedString("카드", {{Key(NSAttributedStringKey::font), UIFont::systemFont(20)},
@@ -150,7 +151,7 @@ TEST_P(TextStylingTest, TypefaceOnStyledTextRebuildsItInTheFirstCharactersLook) 
     EXPECT_EQ(attributeNumber(attributes, NSAttributedStringKey::kern), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TextStylingTest, ::testing::ValuesIn(kSubjects),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Kinds, TextStylingTest, kSubjects,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

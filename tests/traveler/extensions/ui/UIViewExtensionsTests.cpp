@@ -7,6 +7,7 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
@@ -47,9 +48,9 @@ const ColorNameCase kColorNameCases[] = {
     {"unknownClears", ColorName::gray100.color(), "purple", std::nullopt, ""},
 };
 
-class ViewColorNameTest : public ::testing::TestWithParam<ColorNameCase> {};
+class ViewColorNameTest : public CaseTest<ColorNameCase> {};
 
-TEST_P(ViewColorNameTest, WritesTheBackgroundAndReadsItsName) {
+CASE_TEST(ViewColorNameTest, WritesTheBackgroundAndReadsItsName) {
     const auto& c = GetParam();
     UIView view;
     view.setBackgroundColor(c.before);
@@ -58,8 +59,8 @@ TEST_P(ViewColorNameTest, WritesTheBackgroundAndReadsItsName) {
     EXPECT_EQ(ext::KOZColorName(view), c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palette, ViewColorNameTest, ::testing::ValuesIn(kColorNameCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Palette, ViewColorNameTest, kColorNameCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ViewColorAlphaTest, ReadsAndWritesTheBackgroundAlpha) {
     UIView view;
@@ -127,9 +128,9 @@ const ShadowCase kShadowCases[] = {
      ColorName::gray500.color(), 0.2F, {0, 1}, 6, 1},
 };
 
-class DropShadowTest : public ::testing::TestWithParam<ShadowCase> {};
+class DropShadowTest : public CaseTest<ShadowCase> {};
 
-TEST_P(DropShadowTest, SetsTheLayerShadow) {
+CASE_TEST(DropShadowTest, SetsTheLayerShadow) {
     const auto& c = GetParam();
     UIView view(CGRect{{10, 20}, {100, 50}});
     view.layer().masksToBounds = true;
@@ -145,8 +146,8 @@ TEST_P(DropShadowTest, SetsTheLayerShadow) {
     EXPECT_EQ(layer.rasterizationScale, c.rasterizationScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DropShadowTest, ::testing::ValuesIn(kShadowCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_CASES(Variants, DropShadowTest, kShadowCases,
+                  [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RoundCornersTest, MasksOnlyTheChosenCornersAndReplacesTheMask) {
     UIView view(CGRect{{0, 0}, {120, 80}});

@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ const TopCase kTopCases[] = {
      }},
 };
 
-class TopViewControllerBTest : public ::testing::TestWithParam<TopCase> {
+class TopViewControllerBTest : public CaseTest<TopCase> {
 protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
@@ -160,7 +161,7 @@ protected:
     ScopedManualClock clock;
 };
 
-TEST_P(TopViewControllerBTest, FindsTheScreenOnTop) {
+CASE_TEST(TopViewControllerBTest, FindsTheScreenOnTop) {
     auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
     window->makeKeyAndVisible();
     const VC expected = GetParam().build(window);
@@ -170,8 +171,8 @@ TEST_P(TopViewControllerBTest, FindsTheScreenOnTop) {
     EXPECT_EQ(found, expected) << "found " << found->title().value_or("(untitled)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Trees, TopViewControllerBTest, ::testing::ValuesIn(kTopCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Trees, TopViewControllerBTest, kTopCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TopViewControllerBEdgeTest, NoKeyWindowOrRootGivesNothing) {
     UIApplication::shared().resetForTesting();
@@ -222,14 +223,14 @@ const CaseCompare kCaseCompares[] = {
     {"HangulUnchanged", "한글", "한글", true},
 };
 
-class EqualsIgnoreCaseTest : public ::testing::TestWithParam<CaseCompare> {};
+class EqualsIgnoreCaseTest : public CaseTest<CaseCompare> {};
 
-TEST_P(EqualsIgnoreCaseTest, ComparesWithoutLetterCase) {
+CASE_TEST(EqualsIgnoreCaseTest, ComparesWithoutLetterCase) {
     EXPECT_EQ(Util::equalsIgnoreCase(GetParam().text, GetParam().compare), GetParam().equal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EqualsIgnoreCaseTest, ::testing::ValuesIn(kCaseCompares),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Texts, EqualsIgnoreCaseTest, kCaseCompares,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

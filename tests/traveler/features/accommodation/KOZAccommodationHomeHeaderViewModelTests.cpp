@@ -1,5 +1,7 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,9 +22,9 @@ std::string counts(const KOZAccommodationHomeHeaderViewModel& model) {
            std::to_string(model.roomReservationCount);
 }
 
-class HeaderPeopleRoomTest : public ::testing::TestWithParam<PeopleRoomCase> {};
+class HeaderPeopleRoomTest : public CaseTest<PeopleRoomCase> {};
 
-TEST_P(HeaderPeopleRoomTest, StoresTheGivenCountsAndRedrawsOnce) {
+CASE_TEST(HeaderPeopleRoomTest, StoresTheGivenCountsAndRedrawsOnce) {
     const auto& c = GetParam();
     KOZAccommodationHomeHeaderViewModel model;
     ASSERT_EQ(counts(model), "2 0 1");
@@ -44,8 +46,8 @@ const PeopleRoomCase kPeopleRoomCases[] = {
     {"BeyondThePickersLimits", 31, -1, 0, "31 -1 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Counts, HeaderPeopleRoomTest, ::testing::ValuesIn(kPeopleRoomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Counts, HeaderPeopleRoomTest, kPeopleRoomCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeaderCalendarTest, StoresBothDatesUncheckedAndRedrawsOnce) {
     KOZAccommodationHomeHeaderViewModel model;

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -101,9 +102,9 @@ struct StoredTabCase {
     const char* storedAfter;
 };
 
-class AccommodationHeaderTabTest : public AccommodationHeaderTest, public ::testing::WithParamInterface<StoredTabCase> {};
+class AccommodationHeaderTabTest : public AccommodationHeaderTest, public WithCase<StoredTabCase> {};
 
-TEST_P(AccommodationHeaderTabTest, TheStoredTabIsShownAndStoredBack) {
+CASE_TEST(AccommodationHeaderTabTest, TheStoredTabIsShownAndStoredBack) {
     const auto& c = GetParam();
     KOZHotelSearchState::storeLastShownTab(c.stored);
     auto header_ = makeHeader();
@@ -117,12 +118,12 @@ TEST_P(AccommodationHeaderTabTest, TheStoredTabIsShownAndStoredBack) {
               lodge ? header_->hotelSelectButton()->frame().size.width : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, AccommodationHeaderTabTest,
-                         ::testing::Values(StoredTabCase{"lodge", "lodge", Tab::lodge, "lodge"},
-                                           StoredTabCase{"accommodation", "accommodation", Tab::accommodation, "accommodation"},
-                                           StoredTabCase{"startup_default", "", Tab::accommodation, "accommodation"},
-                                           StoredTabCase{"unknown_text", "hotels", Tab::accommodation, "accommodation"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Tabs, AccommodationHeaderTabTest,
+                  {StoredTabCase{"lodge", "lodge", Tab::lodge, "lodge"},
+                   StoredTabCase{"accommodation", "accommodation", Tab::accommodation, "accommodation"},
+                   StoredTabCase{"startup_default", "", Tab::accommodation, "accommodation"},
+                   StoredTabCase{"unknown_text", "hotels", Tab::accommodation, "accommodation"}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccommodationHeaderTest, TabTapsPostStoreAndReportEvenForTheShownTab) {
     auto header = makeHeader();
@@ -150,9 +151,9 @@ struct DaysCase {
     const char* expected;
 };
 
-class AccommodationHeaderDaysTest : public AccommodationTest, public ::testing::WithParamInterface<DaysCase> {};
+class AccommodationHeaderDaysTest : public AccommodationTest, public WithCase<DaysCase> {};
 
-TEST_P(AccommodationHeaderDaysTest, DatesTitleDropsOnlyTheMonthsLeadingZero) {
+CASE_TEST(AccommodationHeaderDaysTest, DatesTitleDropsOnlyTheMonthsLeadingZero) {
     ScopedManualClock at(GetParam().now);
     ScopedTempHome home;
     auto header = Header::make(CGRect{0, 0, 375, 388});
@@ -169,11 +170,11 @@ TEST_F(AccommodationTest, DatesTitleStaysKoreanOnADeviceInAnotherLanguage) {
     UINib::unregisterAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, AccommodationHeaderDaysTest,
-                         ::testing::Values(DaysCase{"one_digit_month", kMarchFifthInSeoul, "3월 5일 (목) - 3월 6일 (금)"},
-                                           DaysCase{"two_digit_month", 1'791'136'800.0, "10월 5일 (월) - 10월 6일 (화)"},
-                                           DaysCase{"across_the_year", 1'798'696'800.0, "12월 31일 (목) - 1월 1일 (금)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Days, AccommodationHeaderDaysTest,
+                  {DaysCase{"one_digit_month", kMarchFifthInSeoul, "3월 5일 (목) - 3월 6일 (금)"},
+                   DaysCase{"two_digit_month", 1'791'136'800.0, "10월 5일 (월) - 10월 6일 (화)"},
+                   DaysCase{"across_the_year", 1'798'696'800.0, "12월 31일 (목) - 1월 1일 (금)"}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccommodationHeaderTest, PickedValuesComeBackThroughTheViewModel) {
     auto header = makeHeader();

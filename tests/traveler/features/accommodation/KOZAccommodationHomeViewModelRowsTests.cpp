@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -144,11 +145,11 @@ struct BlockCase {
     const char* rows;
 };
 
-class HomeBlockTest : public HomeRowsTest, public ::testing::WithParamInterface<BlockCase> {};
+class HomeBlockTest : public HomeRowsTest, public WithCase<BlockCase> {};
 
 // Each tab shows its block behind its banner, drawn by the table; building
 // it again changes the same three rows in place.
-TEST_P(HomeBlockTest, BuildsTheTabsBlockOnceAndUpdatesItInPlace) {
+CASE_TEST(HomeBlockTest, BuildsTheTabsBlockOnceAndUpdatesItInPlace) {
     const auto& c = GetParam();
     auto model = loaded(c.tab, c.document);
     EXPECT_EQ(rows(*model), c.rows);
@@ -173,8 +174,8 @@ const BlockCase kBlockCases[] = {
     {"GuesthouseTabWithoutGuesthouseCities", Tab::lodge, without(kHome, "lodging_city_infos"), "banner"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, HomeBlockTest, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Documents, HomeBlockTest, kBlockCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct CityCase {
     const char* name;
@@ -191,13 +192,13 @@ struct CityCase {
     const char* firstGeneration;
 };
 
-class HomeCityChoiceTest : public HomeRowsTest, public ::testing::WithParamInterface<CityCase> {};
+class HomeCityChoiceTest : public HomeRowsTest, public WithCase<CityCase> {};
 
 // A city chosen in the chooser shows its cached list at once (placeholders
 // without one), retitles the "more" row, asks for the city again, and
 // counts; the answer fills the same carousel. Choosing it again does it all
 // again.
-TEST_P(HomeCityChoiceTest, ShowsTheCitysCacheAsksAgainAndCounts) {
+CASE_TEST(HomeCityChoiceTest, ShowsTheCitysCacheAsksAgainAndCounts) {
     const auto& c = GetParam();
     auto model = loaded(c.tab);
     apiServer().setReply(std::string("GET ") + c.path, ApiTestServer::envelope(200, "", c.answer));
@@ -241,8 +242,8 @@ const CityCase kCityCases[] = {
      "accommodation_lodgemain", "popular_lodge", "italy", "rome", "event"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tabs, HomeCityChoiceTest, ::testing::ValuesIn(kCityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Tabs, HomeCityChoiceTest, kCityCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A card tap counts, opens the card's detail through the screen, and counts
 // again, in that order.

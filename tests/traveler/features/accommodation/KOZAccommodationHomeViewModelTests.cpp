@@ -3,6 +3,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/controllers/UINib.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
@@ -174,9 +175,9 @@ struct TabCase {
 };
 
 class AccommodationHomeTabTest : public AccommodationHomeViewModelTest,
-                                 public ::testing::WithParamInterface<TabCase> {};
+                                 public WithCase<TabCase> {};
 
-TEST_P(AccommodationHomeTabTest, BuildsTheTabsRowsAndSeedsItsCache) {
+CASE_TEST(AccommodationHomeTabTest, BuildsTheTabsRowsAndSeedsItsCache) {
     const auto& c = GetParam();
     auto model = loaded(c.tab, c.home);
     EXPECT_EQ(rows(*model), c.rows);
@@ -205,8 +206,8 @@ const TabCase kTabCases[] = {
     {"EmptyDocument", Tab::lodge, "{}", {}, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, AccommodationHomeTabTest, ::testing::ValuesIn(kTabCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Documents, AccommodationHomeTabTest, kTabCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccommodationHomeViewModelTest, TabSwitchesKeepEachTabsCityAndCacheAndSendNothing) {
     // A build before the document (the screen restoring the guesthouse tab)
@@ -290,9 +291,9 @@ struct CityRequestCase {
 };
 
 class AccommodationHomeCityRequestTest : public AccommodationHomeViewModelTest,
-                                         public ::testing::WithParamInterface<CityRequestCase> {};
+                                         public WithCase<CityRequestCase> {};
 
-TEST_P(AccommodationHomeCityRequestTest, AsksForTheSelectedCityAndCachesByTheAnsweredCity) {
+CASE_TEST(AccommodationHomeCityRequestTest, AsksForTheSelectedCityAndCachesByTheAnsweredCity) {
     const auto& c = GetParam();
     auto model = make();
     if (c.tab == Tab::accommodation) model->selectedPopularCityForHotel = city(c.city);
@@ -327,8 +328,8 @@ const CityRequestCase kCityRequestCases[] = {
      R"({"offers_parent": {"city_info": {"id": 21}}, "offers": [{"id": 1}, {"id": 2}]})", 21},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tabs, AccommodationHomeCityRequestTest, ::testing::ValuesIn(kCityRequestCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Tabs, AccommodationHomeCityRequestTest, kCityRequestCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccommodationHomeViewModelTest, WithoutASelectedCityNothingIsAsked) {
     auto model = make();

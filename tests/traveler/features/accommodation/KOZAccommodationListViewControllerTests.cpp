@@ -11,6 +11,7 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
@@ -176,11 +177,11 @@ struct TapCase {
 };
 
 class AccommodationListTapTest : public AccommodationListScreenTest,
-                                 public ::testing::WithParamInterface<TapCase> {};
+                                 public WithCase<TapCase> {};
 
 // What a tap posts and opens, in order; a hotel opens its partner page only
 // with an http or https address and a named city.
-TEST_P(AccommodationListTapTest, PostsAndOpensInOrder) {
+CASE_TEST(AccommodationListTapTest, PostsAndOpensInOrder) {
     const auto& c = GetParam();
     auto screen = showList(c.answer, "japan", c.city);
     recorder->forget();
@@ -201,8 +202,8 @@ const TapCase kTapCases[] = {
     {"outOfRangeDoesNothing", kOsaka, "osaka", IndexPath(9, 9), {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Items, AccommodationListTapTest, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Items, AccommodationListTapTest, kTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccommodationListScreenTest, TapsPostTheListsValues) {
     auto screen = showList(kOsaka, "japan", "osaka");

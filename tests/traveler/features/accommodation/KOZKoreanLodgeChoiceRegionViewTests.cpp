@@ -5,6 +5,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,9 @@ struct BarCase {
     const char* layout;
 };
 
-class ChoiceRegionBarLayoutTest : public ChoiceRegionBarTest, public testing::WithParamInterface<BarCase> {};
+class ChoiceRegionBarLayoutTest : public ChoiceRegionBarTest, public WithCase<BarCase> {};
 
-TEST_P(ChoiceRegionBarLayoutTest, WidthsFollowTheTextsNaturalWidths) {
+CASE_TEST(ChoiceRegionBarLayoutTest, WidthsFollowTheTextsNaturalWidths) {
     const auto& c = GetParam();
     bar->updateView(std::string("먼저 보인 아주 긴 나라"), std::string("먼저 보인 도시"));  // nothing of it stays
     bar->updateView(c.country, c.city);
@@ -62,8 +63,8 @@ const BarCase kBars[] = {
     {"aCityWithoutACountry", std::nullopt, std::string("도쿄"), "group hidden, arrow shown, offset 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ChoiceRegionBarLayoutTest, testing::ValuesIn(kBars),
-                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+INSTANTIATE_CASES(Texts, ChoiceRegionBarLayoutTest, kBars,
+                  [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
 
 TEST_F(ChoiceRegionBarTest, TheFreshBarShowsTheEmptyLayout) {
     EXPECT_EQ(layout(), "group hidden, arrow hidden, offset 0");
@@ -78,9 +79,9 @@ struct OverflowCase {
     bool countryShrinks;
 };
 
-class ChoiceRegionBarOverflowTest : public ChoiceRegionBarTest, public testing::WithParamInterface<OverflowCase> {};
+class ChoiceRegionBarOverflowTest : public ChoiceRegionBarTest, public WithCase<OverflowCase> {};
 
-TEST_P(ChoiceRegionBarOverflowTest, OnlyTheWiderLabelGivesUpExactlyTheOverflow) {
+CASE_TEST(ChoiceRegionBarOverflowTest, OnlyTheWiderLabelGivesUpExactlyTheOverflow) {
     const auto& c = GetParam();
     bar->updateView(c.country, c.city);
     const CGFloat country = naturalWidth(bar->countryLabel);
@@ -99,8 +100,8 @@ const OverflowCase kOverflows[] = {
     {"equalWidthsCutTheCity", std::string(40, 'W'), std::string(40, 'W'), false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, ChoiceRegionBarOverflowTest, testing::ValuesIn(kOverflows),
-                         [](const testing::TestParamInfo<OverflowCase>& info) { return info.param.name; });
+INSTANTIATE_CASES(Names, ChoiceRegionBarOverflowTest, kOverflows,
+                  [](const testing::TestParamInfo<OverflowCase>& info) { return info.param.name; });
 
 TEST_F(ChoiceRegionBarTest, TheButtonCallsTheHandlerWhenThereIsOne) {
     auto button = bar->choiceButton.lock();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UINib.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
@@ -172,9 +173,9 @@ struct FirstPageCase {
     std::string rows;  // title|banner|chips|contents|more
 };
 
-class KoreanLodgeFirstPage : public KoreanLodgeViewModelTest, public testing::WithParamInterface<FirstPageCase> {};
+class KoreanLodgeFirstPage : public KoreanLodgeViewModelTest, public WithCase<FirstPageCase> {};
 
-TEST_P(KoreanLodgeFirstPage, BuildsItsRows) {
+CASE_TEST(KoreanLodgeFirstPage, BuildsItsRows) {
     answerWith(GetParam().answer);
     auto model = make();
     model->requestPage();
@@ -197,8 +198,8 @@ const FirstPageCase kFirstPageCases[] = {
     {"main_banners_need_guesthouses", lodgingsAnswer(0, 1, 1), "T||C||"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, KoreanLodgeFirstPage, testing::ValuesIn(kFirstPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, KoreanLodgeFirstPage, kFirstPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KoreanLodgeViewModelTest, PagesOnOneAtATimeAndDropsTheLoadMoreRowOnTheLastPage) {
     answerWith(lodgingsAnswer(3, 1, 3));

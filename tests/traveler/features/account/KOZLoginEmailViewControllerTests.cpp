@@ -12,6 +12,7 @@
 #include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/account/AccountFieldBorders.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,9 @@ const TypingCase kTypingCases[] = {
      "password: 비밀번호는 6글자 이상입니다. red"},
 };
 
-class LoginEmailTypingTest : public LoginEmailTest, public ::testing::WithParamInterface<TypingCase> {};
+class LoginEmailTypingTest : public LoginEmailTest, public WithCase<TypingCase> {};
 
-TEST_P(LoginEmailTypingTest, JudgesTheTextAsItWillBe) {
+CASE_TEST(LoginEmailTypingTest, JudgesTheTextAsItWillBe) {
     const auto& c = GetParam();
     auto screen = open();
     type(c.email ? *screen->emailTextField : *screen->passwordTextField, c.typed);
@@ -108,8 +109,8 @@ TEST_P(LoginEmailTypingTest, JudgesTheTextAsItWillBe) {
     EXPECT_EQ(c.email ? whole.substr(0, bar) : whole.substr(bar + 3), c.state);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, LoginEmailTypingTest, ::testing::ValuesIn(kTypingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Fields, LoginEmailTypingTest, kTypingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A password long enough before the edit stays so; one cut short at its
 // start is judged by what is left.
@@ -165,9 +166,9 @@ const EmptyLoginCase kEmptyLoginCases[] = {
     {"PasswordEmpty", "kim@example.com", "", "email: - green | password: 비밀번호를 입력해주세요. red"},
 };
 
-class LoginEmailEmptyTest : public LoginEmailTest, public ::testing::WithParamInterface<EmptyLoginCase> {};
+class LoginEmailEmptyTest : public LoginEmailTest, public WithCase<EmptyLoginCase> {};
 
-TEST_P(LoginEmailEmptyTest, MarksTheEmptyFieldsAndSendsNothing) {
+CASE_TEST(LoginEmailEmptyTest, MarksTheEmptyFieldsAndSendsNothing) {
     const auto& c = GetParam();
     auto screen = open();
     type(*screen->emailTextField, c.email);
@@ -179,8 +180,8 @@ TEST_P(LoginEmailEmptyTest, MarksTheEmptyFieldsAndSendsNothing) {
     EXPECT_FALSE(screen->indicator && screen->indicator->isAnimating());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, LoginEmailEmptyTest, ::testing::ValuesIn(kEmptyLoginCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Fields, LoginEmailEmptyTest, kEmptyLoginCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginEmailTest, SendsWhatWasTypedLeavesOnTheLoginAndThenRunsItsHandler) {
     apiServer().setReply("POST /v2/users/session", reply(200, record("fresh-token", 7)));

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -25,11 +26,10 @@ struct ChannelCase {
     const char* title;
     const char* screenName;
 };
-void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpScreenChannelTest : public SignUpTest, public ::testing::WithParamInterface<ChannelCase> {};
+class SignUpScreenChannelTest : public SignUpTest, public WithCase<ChannelCase> {};
 
-TEST_P(SignUpScreenChannelTest, TitlesItselfAndReportsTheScreenOfItsChannel) {
+CASE_TEST(SignUpScreenChannelTest, TitlesItselfAndReportsTheScreenOfItsChannel) {
     const auto& c = GetParam();
     open(c.type, "김여행", "kim@example.com", "tok");
     auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
@@ -47,8 +47,8 @@ const ChannelCase kChannelCases[] = {
     {"Naver", SignUpType::naver, "네이버 회원가입", "signup_naver"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Channels, SignUpScreenChannelTest, ::testing::ValuesIn(kChannelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Channels, SignUpScreenChannelTest, kChannelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, TheProfileStoryboardMakesAnEmailSignUp) {
     const std::string profile(Storyboard::profile.filename());

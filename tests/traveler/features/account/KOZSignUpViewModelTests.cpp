@@ -1,6 +1,7 @@
 #include "tests/traveler/features/account/SignUpTestSupport.h"
 
 #include "platform/sdk/FBSDKLoginManager.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/dialogs/KOZAlertViewController.h"
@@ -28,11 +29,10 @@ struct FormCase {
     const char* shownEmail;
     CGFloat nameTop;
 };
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpFormTest : public SignUpTest, public ::testing::WithParamInterface<FormCase> {};
+class SignUpFormTest : public SignUpTest, public WithCase<FormCase> {};
 
-TEST_P(SignUpFormTest, BuildsTheRowsOfItsChannelWithWhatTheOutsideAccountGave) {
+CASE_TEST(SignUpFormTest, BuildsTheRowsOfItsChannelWithWhatTheOutsideAccountGave) {
     const auto& c = GetParam();
     open(c.type, c.givenName, c.givenEmail, "tok");
     EXPECT_EQ(describe(*model().tableViewDataSource), c.rows);
@@ -52,8 +52,8 @@ const FormCase kFormCases[] = {
      "", "n@example.com", 24},
 };
 
-INSTANTIATE_TEST_SUITE_P(Channels, SignUpFormTest, ::testing::ValuesIn(kFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Channels, SignUpFormTest, kFormCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, TheSocialButtonsKeepTheirMarginsAboveTheForm) {
     open();
@@ -76,11 +76,10 @@ struct CheckCase {
     const char* message;
     Component component;
 };
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpCheckTest : public SignUpTest, public ::testing::WithParamInterface<CheckCase> {};
+class SignUpCheckTest : public SignUpTest, public WithCase<CheckCase> {};
 
-TEST_P(SignUpCheckTest, AnswersTheFirstFailureAndTheElementToMark) {
+CASE_TEST(SignUpCheckTest, AnswersTheFirstFailureAndTheElementToMark) {
     const auto& c = GetParam();
     open(c.type);
     model().name = c.userName;
@@ -128,8 +127,8 @@ const CheckCase kCheckCases[] = {
     {"NaverWithoutTokenPasses", SignUpType::naver, kName, kMail, "", "", "", true, true, true, "", Component::none},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, SignUpCheckTest, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Forms, SignUpCheckTest, kCheckCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, ACheckWithoutDataSourceFailsSilently) {
     KOZSignUpViewModel alone;
@@ -181,11 +180,10 @@ struct PromptCase {
     bool agree;
     const char* consent;
 };
-void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpPromptTest : public SignUpTest, public ::testing::WithParamInterface<PromptCase> {};
+class SignUpPromptTest : public SignUpTest, public WithCase<PromptCase> {};
 
-TEST_P(SignUpPromptTest, WithoutMarketingConsentAsksAndThenSendsEitherWay) {
+CASE_TEST(SignUpPromptTest, WithoutMarketingConsentAsksAndThenSendsEitherWay) {
     const auto& c = GetParam();
     open();
     fillValidEmailForm();
@@ -218,8 +216,8 @@ const PromptCase kPromptCases[] = {
     {"Declined", false, "false"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, SignUpPromptTest, ::testing::ValuesIn(kPromptCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, SignUpPromptTest, kPromptCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, AnyMarketingConsentSendsAtOnceWithTrimmedNameAndAddress) {
     open();
@@ -245,11 +243,10 @@ struct SocialRequestCase {
     SignUpType type;
     std::map<std::string, std::string> tokens;
 };
-void PrintTo(const SocialRequestCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpSocialRequestTest : public SignUpTest, public ::testing::WithParamInterface<SocialRequestCase> {};
+class SignUpSocialRequestTest : public SignUpTest, public WithCase<SocialRequestCase> {};
 
-TEST_P(SignUpSocialRequestTest, SendsTheTokenTheProviderAndTheConsents) {
+CASE_TEST(SignUpSocialRequestTest, SendsTheTokenTheProviderAndTheConsents) {
     const auto& c = GetParam();
     open(c.type, "김여행", "kim@example.com", "tok");
     tapBox(&KOZSignUpTermsCell::signUpAgreeButton);
@@ -270,8 +267,8 @@ const SocialRequestCase kSocialRequestCases[] = {
     {"Naver", SignUpType::naver, {{"access_token", "tok"}, {"provider", "naver"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Channels, SignUpSocialRequestTest, ::testing::ValuesIn(kSocialRequestCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Channels, SignUpSocialRequestTest, kSocialRequestCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- how the request ended ----------------------------------------------------------
 
@@ -281,11 +278,10 @@ struct EndCase {
     int finished;
     int cancelled;
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-class SignUpEndTest : public SignUpTest, public ::testing::WithParamInterface<EndCase> {};
+class SignUpEndTest : public SignUpTest, public WithCase<EndCase> {};
 
-TEST_P(SignUpEndTest, HidesTheIndicatorAndCallsTheHandlerOfTheOutcomeOnce) {
+CASE_TEST(SignUpEndTest, HidesTheIndicatorAndCallsTheHandlerOfTheOutcomeOnce) {
     const auto& c = GetParam();
     open();
     int finished = 0, cancelled = 0;
@@ -322,8 +318,8 @@ const EndCase kEndCases[] = {
     {"OtherFailure", answer(409, 1, "이미 가입된 이메일입니다."), 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, SignUpEndTest, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Outcomes, SignUpEndTest, kEndCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the return key -----------------------------------------------------------------
 

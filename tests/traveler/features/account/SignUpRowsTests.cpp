@@ -7,6 +7,7 @@
 
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/text/NSAttributedString.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +55,10 @@ struct EntryLookCase {
     const char* border;
     const char* textColor;
 };
-void PrintTo(const EntryLookCase& c, std::ostream* os) { *os << c.name; }
 
-class EntryLookTest : public ::testing::TestWithParam<EntryLookCase> {};
+class EntryLookTest : public CaseTest<EntryLookCase> {};
 
-TEST_P(EntryLookTest, ShowsTheKindOfEntryItsModelNames) {
+CASE_TEST(EntryLookTest, ShowsTheKindOfEntryItsModelNames) {
     const auto& c = GetParam();
     auto cell = makeRow<KOZSignUpInputCell>();
     InputLog log;
@@ -88,8 +88,8 @@ const EntryLookCase kEntryLookCases[] = {
      UIKeyboardType::defaultType, "gray300", "gray800"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EntryLookTest, ::testing::ValuesIn(kEntryLookCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, EntryLookTest, kEntryLookCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignUpEntryRowTest, ALockedEntryShowsAGreyBackgroundAndTakesNoTyping) {
     auto cell = makeRow<KOZSignUpInputCell>();
@@ -184,11 +184,10 @@ struct TermsTapCase {
     std::vector<Box> taps;
     const char* after;
 };
-void PrintTo(const TermsTapCase& c, std::ostream* os) { *os << c.name; }
 
-class TermsTapTest : public ::testing::TestWithParam<TermsTapCase> {};
+class TermsTapTest : public CaseTest<TermsTapCase> {};
 
-TEST_P(TermsTapTest, KeepsTheGroupsConsistentAndReportsEveryTapOnce) {
+CASE_TEST(TermsTapTest, KeepsTheGroupsConsistentAndReportsEveryTapOnce) {
     const auto& c = GetParam();
     auto cell = makeRow<KOZSignUpTermsCell>();
     int reports = 0;
@@ -220,8 +219,8 @@ const TermsTapCase kTermsTapCases[] = {
     {"ASingleBoxTogglesAlone", {&C::privateInfoAgreeButton}, "0 0100 000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taps, TermsTapTest, ::testing::ValuesIn(kTermsTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Taps, TermsTapTest, kTermsTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignUpTermsRowTest, AConfigureShowsTheModelExactlyWithoutRulesOrReports) {
     auto cell = makeRow<KOZSignUpTermsCell>();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
@@ -113,9 +114,9 @@ const RuleRow kRuleRows[] = {
     {"PhoneLink", "tel:0212345678", F::mainFrame, kAllow, "항공권", {}, {}, {"tel:0212345678"}},
 };
 
-class FlightRuleTableTest : public FlightRulesTest, public ::testing::WithParamInterface<RuleRow> {};
+class FlightRuleTableTest : public FlightRulesTest, public WithCase<RuleRow> {};
 
-TEST_P(FlightRuleTableTest, DecidesEachNavigationOnce) {
+CASE_TEST(FlightRuleTableTest, DecidesEachNavigationOnce) {
     const auto& row = GetParam();
     EXPECT_EQ(ask(row.url, row.from), row.policy);
     page->finishPending();  // the bar follows at the commit
@@ -126,8 +127,8 @@ TEST_P(FlightRuleTableTest, DecidesEachNavigationOnce) {
     EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, FlightRuleTableTest, ::testing::ValuesIn(kRuleRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, FlightRuleTableTest, kRuleRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlightRulesTest, TheTokenRewriteCannotRepeat) {
     const std::string booking = "https://web.example/instants/offers/1/reservations/new";
@@ -208,9 +209,9 @@ const ConfirmRow kConfirmRows[] = {
     {"WhileSomethingIsPresented", nullptr, false},
 };
 
-class FlightConfirmTest : public FlightRulesTest, public ::testing::WithParamInterface<ConfirmRow> {};
+class FlightConfirmTest : public FlightRulesTest, public WithCase<ConfirmRow> {};
 
-TEST_P(FlightConfirmTest, AnswersByTheButton) {
+CASE_TEST(FlightConfirmTest, AnswersByTheButton) {
     const auto& row = GetParam();
     if (!row.tap) screen->present(std::make_shared<UIViewController>(), false);
     const auto before = shownAlert();
@@ -233,8 +234,8 @@ TEST_P(FlightConfirmTest, AnswersByTheButton) {
     EXPECT_EQ(got, row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FlightConfirmTest, ::testing::ValuesIn(kConfirmRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, FlightConfirmTest, kConfirmRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlightRulesTest, PromptsAnswerTheFieldsTextOrNothing) {
     auto& web = *screen->webView();

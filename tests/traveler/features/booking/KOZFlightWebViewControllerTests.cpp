@@ -10,6 +10,7 @@
 #include "platform/ui/views/ShimmeringView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -55,9 +56,9 @@ const ParameterRow kParameterRows[] = {
     {"OtherPort", "https://flight.kozuna.com:8443/x", "tok", "https://flight.kozuna.com:8443/x"},
 };
 
-class FlightParameterTest : public FlightScreenTest, public ::testing::WithParamInterface<ParameterRow> {};
+class FlightParameterTest : public FlightScreenTest, public WithCase<ParameterRow> {};
 
-TEST_P(FlightParameterTest, TokenAndSessionGoOnlyToFlightsPages) {
+CASE_TEST(FlightParameterTest, TokenAndSessionGoOnlyToFlightsPages) {
     const auto& row = GetParam();
     setApiClient(row.clientToken ? signin_fixture::model<KOZApiClient>(("{\"token\":\"" + *row.clientToken + "\"}").c_str())
                                  : nullptr);
@@ -72,8 +73,8 @@ TEST_P(FlightParameterTest, TokenAndSessionGoOnlyToFlightsPages) {
     EXPECT_EQ(page->requestedURLs(), (std::vector<std::string>{row.expected, row.expected}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, FlightParameterTest, ::testing::ValuesIn(kParameterRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Addresses, FlightParameterTest, kParameterRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlightScreenTest, ALoginReloadsTheCurrentPageWithTheNewToken) {
     auto screen = show(FlightWebViewPage::list{});

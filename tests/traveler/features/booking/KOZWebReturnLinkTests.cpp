@@ -1,4 +1,5 @@
 #include "platform/foundation/url/URL.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/booking/KOZWebReturnLink.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,9 @@ const ReturnRow kReturnRows[] = {
     {"OtherScheme", "other://reservation/complete", Kind::other, std::nullopt},
 };
 
-class ReturnLinkTest : public ::testing::TestWithParam<ReturnRow> {};
+class ReturnLinkTest : public CaseTest<ReturnRow> {};
 
-TEST_P(ReturnLinkTest, Classifies) {
+CASE_TEST(ReturnLinkTest, Classifies) {
     const auto& row = GetParam();
     auto url = URL::fromString(row.link);
     ASSERT_TRUE(url);
@@ -56,7 +57,7 @@ TEST_P(ReturnLinkTest, Classifies) {
     EXPECT_EQ(link.address, row.address);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ReturnLinkTest, ::testing::ValuesIn(kReturnRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, ReturnLinkTest, kReturnRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

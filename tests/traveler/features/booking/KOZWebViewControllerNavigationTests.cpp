@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controls/UIButton.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -105,9 +106,9 @@ const DecisionRow kDecisionRows[] = {
      .needReload = true},
 };
 
-class NavigationDecision : public WebViewScreenTest, public ::testing::WithParamInterface<DecisionRow> {};
+class NavigationDecision : public WebViewScreenTest, public WithCase<DecisionRow> {};
 
-TEST_P(NavigationDecision, AnswersOnceAndStartsItsEffects) {
+CASE_TEST(NavigationDecision, AnswersOnceAndStartsItsEffects) {
     const auto& row = GetParam();
     install(row.installed);
     show();
@@ -131,8 +132,8 @@ TEST_P(NavigationDecision, AnswersOnceAndStartsItsEffects) {
     EXPECT_TRUE(root->presentedViewController()) << "no link closes the screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, NavigationDecision, ::testing::ValuesIn(kDecisionRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, NavigationDecision, kDecisionRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Missing applications and the bank-transfer address ---------------------------------
 
@@ -183,9 +184,9 @@ const BankAddressRow kBankAddressRows[] = {
      "https://bank.example/r?account=1234567", "bankPayUrlString: https://bank.example/r?account=****"},
 };
 
-class BankPayAddress : public WebViewScreenTest, public ::testing::WithParamInterface<BankAddressRow> {};
+class BankPayAddress : public WebViewScreenTest, public WithCase<BankAddressRow> {};
 
-TEST_P(BankPayAddress, IsTakenFromTheBankTransferLink) {
+CASE_TEST(BankPayAddress, IsTakenFromTheBankTransferLink) {
     const auto& row = GetParam();
     install({"kftc-bankpay"});
     show();
@@ -197,8 +198,8 @@ TEST_P(BankPayAddress, IsTakenFromTheBankTransferLink) {
     EXPECT_EQ(logText().find("1234567"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, BankPayAddress, ::testing::ValuesIn(kBankAddressRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, BankPayAddress, kBankAddressRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Application links -----------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 
 #include <optional>
 #include <string>
@@ -50,9 +51,9 @@ struct ConfirmRow {
 
 const ConfirmRow kConfirmRows[] = {{"Confirmed", "확인", true}, {"Cancelled", "취소", false}};
 
-class ConfirmPanel : public WebViewScreenTest, public ::testing::WithParamInterface<ConfirmRow> {};
+class ConfirmPanel : public WebViewScreenTest, public WithCase<ConfirmRow> {};
 
-TEST_P(ConfirmPanel, AnswersWithTheButtonTapped) {
+CASE_TEST(ConfirmPanel, AnswersWithTheButtonTapped) {
     show();
     std::vector<bool> answers;
     screen->runJavaScriptConfirmPanel(*screen->wkWebView, "삭제할까요?", kPageFrame,
@@ -65,8 +66,8 @@ TEST_P(ConfirmPanel, AnswersWithTheButtonTapped) {
     EXPECT_EQ(answers, (std::vector<bool>{GetParam().answer}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmPanel, ::testing::ValuesIn(kConfirmRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Buttons, ConfirmPanel, kConfirmRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct PromptRow {
     const char* name;
@@ -85,9 +86,9 @@ const PromptRow kPromptRows[] = {
     {"Cancelled", "홍길동", "김코주", "Cancel", std::nullopt},
 };
 
-class PromptPanel : public WebViewScreenTest, public ::testing::WithParamInterface<PromptRow> {};
+class PromptPanel : public WebViewScreenTest, public WithCase<PromptRow> {};
 
-TEST_P(PromptPanel, AnswersWithTheFieldsText) {
+CASE_TEST(PromptPanel, AnswersWithTheFieldsText) {
     const auto& row = GetParam();
     show();
     std::vector<std::optional<std::string>> answers;
@@ -104,8 +105,8 @@ TEST_P(PromptPanel, AnswersWithTheFieldsText) {
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{row.answer}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, PromptPanel, ::testing::ValuesIn(kPromptRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Fields, PromptPanel, kPromptRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // While the screen presents anything, a panel shows nothing and answers at
 // once as the page's "no".
@@ -148,9 +149,9 @@ const UnansweredRow kUnansweredRows[] = {
     {"PromptTappedThenItsScreenCloses", UnansweredRow::prompt, UnansweredRow::tappedThenScreenClosed, {"text 홍"}},
 };
 
-class UnansweredPanel : public WebViewScreenTest, public ::testing::WithParamInterface<UnansweredRow> {};
+class UnansweredPanel : public WebViewScreenTest, public WithCase<UnansweredRow> {};
 
-TEST_P(UnansweredPanel, AnswersThePageAtMostOnce) {
+CASE_TEST(UnansweredPanel, AnswersThePageAtMostOnce) {
     const auto& row = GetParam();
     show();
     std::vector<std::string> answers;
@@ -188,8 +189,8 @@ TEST_P(UnansweredPanel, AnswersThePageAtMostOnce) {
     EXPECT_EQ(answers, row.answers) << "answered once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnansweredPanel, ::testing::ValuesIn(kUnansweredRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Ways, UnansweredPanel, kUnansweredRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- New windows ---------------------------------------------------------------------------------
 
@@ -225,9 +226,9 @@ const DragRow kDragRows[] = {
     {"FastDownOnABookingForm", true, 0.8, true},
 };
 
-class BarWhileScrolling : public WebViewScreenTest, public ::testing::WithParamInterface<DragRow> {};
+class BarWhileScrolling : public WebViewScreenTest, public WithCase<DragRow> {};
 
-TEST_P(BarWhileScrolling, FollowsTheDragsEnd) {
+CASE_TEST(BarWhileScrolling, FollowsTheDragsEnd) {
     const auto& row = GetParam();
     show(row.booking ? tourBooking() : WebViewType(WebViewType::customUrl{"https://web.example/p", {}}));
     auto navigation = screen->navigationController();
@@ -248,8 +249,8 @@ TEST_P(BarWhileScrolling, FollowsTheDragsEnd) {
     EXPECT_EQ(navigation->isNavigationBarHidden(), !row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, BarWhileScrolling, ::testing::ValuesIn(kDragRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Drags, BarWhileScrolling, kDragRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

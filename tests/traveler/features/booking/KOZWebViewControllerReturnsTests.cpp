@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/booking/KOZWebViewScreenFixture.h"
 
 #include <optional>
@@ -111,9 +112,9 @@ const BankFailureRow kBankFailureRows[] = {
     {"NotKoreanText", 200, "<p>\xb0\x20</p>"},
 };
 
-class BankResultFailure : public PaymentReturnTest, public ::testing::WithParamInterface<BankFailureRow> {};
+class BankResultFailure : public PaymentReturnTest, public WithCase<BankFailureRow> {};
 
-TEST_P(BankResultFailure, ShowsNothingStopsTheIndicatorAndKeepsTheAddressForALaterReturn) {
+CASE_TEST(BankResultFailure, ShowsNothingStopsTheIndicatorAndKeepsTheAddressForALaterReturn) {
     const auto& row = GetParam();
     handOverBankTransfer();
     apiServer().setReply("POST /bankpay/result", {row.status, row.body});
@@ -132,8 +133,8 @@ TEST_P(BankResultFailure, ShowsNothingStopsTheIndicatorAndKeepsTheAddressForALat
     EXPECT_EQ(screen->wkWebView->loads().back().html, kBankPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, BankResultFailure, ::testing::ValuesIn(kBankFailureRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, BankResultFailure, kBankFailureRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaymentReturnTest, AnUnreachableGatewayStopsTheIndicator) {
     handOverBankTransfer();

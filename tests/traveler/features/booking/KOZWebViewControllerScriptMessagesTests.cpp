@@ -12,6 +12,7 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/web/WKUserContentController.h"
 #include "platform/ui/web/WKWebView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WebPageHarness.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
@@ -155,9 +156,9 @@ const PurchaseCase kPurchaseCases[] = {
      kOfferPriceWithoutCurrency, "purchase", 10, std::nullopt, "tour", "KRW"},
 };
 
-class PurchaseReport : public ScriptMessageTest, public ::testing::WithParamInterface<PurchaseCase> {};
+class PurchaseReport : public ScriptMessageTest, public WithCase<PurchaseCase> {};
 
-TEST_P(PurchaseReport, GoesToFacebookThenBothAnalyticsThenRefreshesTheAccount) {
+CASE_TEST(PurchaseReport, GoesToFacebookThenBothAnalyticsThenRefreshesTheAccount) {
     const auto& c = GetParam();
     show(c.kind(offerFrom(c.offer)));
     ScopedKOZLogCapture log;
@@ -208,8 +209,8 @@ TEST_P(PurchaseReport, GoesToFacebookThenBothAnalyticsThenRefreshesTheAccount) {
     EXPECT_EQ(log.lines()[0].rfind(R"(["JavaScript is sending a message )", 0), 0u) << log.lines()[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptMessages, PurchaseReport, ::testing::ValuesIn(kPurchaseCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(ScriptMessages, PurchaseReport, kPurchaseCases,
+                  [](const auto& info) { return info.param.name; });
 
 // Whatever is wrong with the report, the message is logged and the account
 // is still refreshed; nothing reaches the analytics.
@@ -234,9 +235,9 @@ const SkippedPurchaseCase kSkippedPurchaseCases[] = {
     {"NoBody", true, Variant()},
 };
 
-class SkippedPurchase : public ScriptMessageTest, public ::testing::WithParamInterface<SkippedPurchaseCase> {};
+class SkippedPurchase : public ScriptMessageTest, public WithCase<SkippedPurchaseCase> {};
 
-TEST_P(SkippedPurchase, OnlyLogsAndRefreshesTheAccount) {
+CASE_TEST(SkippedPurchase, OnlyLogsAndRefreshesTheAccount) {
     const auto& c = GetParam();
     if (c.bookingKind) {
         show(WebViewType::reserveTicketByDovarevev{offerFrom(kOfferWon)});
@@ -253,8 +254,8 @@ TEST_P(SkippedPurchase, OnlyLogsAndRefreshesTheAccount) {
     EXPECT_EQ(log.lines()[0].rfind(R"(["JavaScript is sending a message )", 0), 0u) << log.lines()[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptMessages, SkippedPurchase, ::testing::ValuesIn(kSkippedPurchaseCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(ScriptMessages, SkippedPurchase, kSkippedPurchaseCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST_F(ScriptMessageTest, BookingWithoutAnOfferReportsNothing) {
     show(WebViewType::reserveTicketByDovarevev{nullptr});
@@ -293,9 +294,9 @@ const OriginCase kOriginCases[] = {
     {"FrameInsideTheWebHostsPage", kWebPage, false},
 };
 
-class OtherOrigin : public ScriptMessageTest, public ::testing::WithParamInterface<OriginCase> {};
+class OtherOrigin : public ScriptMessageTest, public WithCase<OriginCase> {};
 
-TEST_P(OtherOrigin, IsIgnoredAndLogged) {
+CASE_TEST(OtherOrigin, IsIgnoredAndLogged) {
     const auto& c = GetParam();
     show(WebViewType::reserveTourByDovarevev{offerFrom(kOfferWon), 1, 1, "2026-12-24"});
     ScopedKOZLogCapture log;
@@ -320,8 +321,8 @@ TEST_P(OtherOrigin, IsIgnoredAndLogged) {
     for (const auto& line : log.lines()) EXPECT_NE(line.find("ignored"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptMessages, OtherOrigin, ::testing::ValuesIn(kOriginCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(ScriptMessages, OtherOrigin, kOriginCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST_F(ScriptMessageTest, WebHostIsComparedWithoutCaseAndWithItsDefaultPortWritten) {
     show(WebViewType::faq{});
@@ -418,9 +419,9 @@ const KakaoRefusedCase kKakaoRefusedCases[] = {
     {"TextThatIsNoJSON", Variant("share me"), false},
 };
 
-class KakaoRefused : public ScriptMessageTest, public ::testing::WithParamInterface<KakaoRefusedCase> {};
+class KakaoRefused : public ScriptMessageTest, public WithCase<KakaoRefusedCase> {};
 
-TEST_P(KakaoRefused, NeverShowsTheIndicatorNorSends) {
+CASE_TEST(KakaoRefused, NeverShowsTheIndicatorNorSends) {
     const auto& c = GetParam();
     show(WebViewType::faq{});
     ASSERT_TRUE(post("shareKakao", c.body));
@@ -433,8 +434,8 @@ TEST_P(KakaoRefused, NeverShowsTheIndicatorNorSends) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptMessages, KakaoRefused, ::testing::ValuesIn(kKakaoRefusedCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(ScriptMessages, KakaoRefused, kKakaoRefusedCases,
+                  [](const auto& info) { return info.param.name; });
 
 // ---- "shareFacebook" and "shareLink" ------------------------------------------------
 
@@ -469,9 +470,9 @@ const NoLinkCase kNoLinkCases[] = {
     {"TextThatIsNoJSON", Variant("https://www.kozuna.com")},
 };
 
-class NoLink : public ScriptMessageTest, public ::testing::WithParamInterface<NoLinkCase> {};
+class NoLink : public ScriptMessageTest, public WithCase<NoLinkCase> {};
 
-TEST_P(NoLink, FacebookAndCopyDoNothing) {
+CASE_TEST(NoLink, FacebookAndCopyDoNothing) {
     show(WebViewType::faq{});
     ASSERT_TRUE(post("shareFacebook", GetParam().body));
     ASSERT_TRUE(post("shareLink", GetParam().body));
@@ -482,7 +483,7 @@ TEST_P(NoLink, FacebookAndCopyDoNothing) {
     EXPECT_FALSE(alert());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScriptMessages, NoLink, ::testing::ValuesIn(kNoLinkCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(ScriptMessages, NoLink, kNoLinkCases,
+                  [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/web/WKWebView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -93,9 +94,9 @@ const TokenRow kTokenRows[] = {
     {"OverrideHostOtherPort", "web.test:8443", "tok", "https://web.test/instants/x", "https://web.test/instants/x"},
 };
 
-class WebTokenTest : public WebScreenTest, public ::testing::WithParamInterface<TokenRow> {};
+class WebTokenTest : public WebScreenTest, public WithCase<TokenRow> {};
 
-TEST_P(WebTokenTest, LoadsAndReloadsWithTheTokenOnlyWhereItBelongs) {
+CASE_TEST(WebTokenTest, LoadsAndReloadsWithTheTokenOnlyWhereItBelongs) {
     const auto& row = GetParam();
     KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string(row.webHost));
     if (row.token) {
@@ -113,8 +114,8 @@ TEST_P(WebTokenTest, LoadsAndReloadsWithTheTokenOnlyWhereItBelongs) {
     EXPECT_EQ(page->requestedURLs(), (std::vector<std::string>{row.loaded, row.loaded}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, WebTokenTest, ::testing::ValuesIn(kTokenRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Addresses, WebTokenTest, kTokenRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebScreenTest, BookingAddressesCarryTheTokenAfterTheirChoices) {
     auto screen = std::make_shared<KOZWebViewController>();

@@ -21,6 +21,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -192,9 +193,9 @@ const SectionCase kSectionCases[] = {
     {"NoPhotoReviewsAddsABottomInset", guideJSON(1, 0, "[]", 0), "summary|offers|||", 30, 30},
 };
 
-class PartnerSectionTest : public PartnerDetailTest, public ::testing::WithParamInterface<SectionCase> {};
+class PartnerSectionTest : public PartnerDetailTest, public WithCase<SectionCase> {};
 
-TEST_P(PartnerSectionTest, AnAnswerBecomesItsRowsInOrder) {
+CASE_TEST(PartnerSectionTest, AnAnswerBecomesItsRowsInOrder) {
     const auto& c = GetParam();
     answer(c.guide);
     auto& page = open();
@@ -206,8 +207,8 @@ TEST_P(PartnerSectionTest, AnAnswerBecomesItsRowsInOrder) {
     EXPECT_EQ(page.tableView->contentInset().top, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PartnerSectionTest, ::testing::ValuesIn(kSectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, PartnerSectionTest, kSectionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartnerDetailTest, TheAnswerFillsTitleHeaderAndCountAndALoadAgainDoesNotDuplicate) {
     answer(guideJSON(1, 4, list(2, 11, false, false), 27));
@@ -361,9 +362,9 @@ const ScrollCase kScrollCases[] = {
     {"At64", 64, 2, 0.5, true},
 };
 
-class PartnerScrollTest : public PartnerDetailTest, public ::testing::WithParamInterface<ScrollCase> {};
+class PartnerScrollTest : public PartnerDetailTest, public WithCase<ScrollCase> {};
 
-TEST_P(PartnerScrollTest, TheBarsAndStatusTextFollowTheOffset) {
+CASE_TEST(PartnerScrollTest, TheBarsAndStatusTextFollowTheOffset) {
     const auto& c = GetParam();
     answer(guideJSON(1, 0, "[]", 0));
     auto& page = open();
@@ -375,8 +376,8 @@ TEST_P(PartnerScrollTest, TheBarsAndStatusTextFollowTheOffset) {
     EXPECT_DOUBLE_EQ(page.backgroundView->bottomSpacing(), SCREEN_HEIGHT() - 45 + c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, PartnerScrollTest, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offsets, PartnerScrollTest, kScrollCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartnerDetailTest, ScrollingWhileLeavingChangesNothingAndComingBackRestoresTheStyle) {
     answer(guideJSON(1, 0, "[]", 0));
@@ -547,16 +548,16 @@ const ContactCase kContactCases[] = {
     {"OnlyEntryWithoutNumberStillCounts", R"({"contact_infos": [{"city_name": "A"}]})", "\n"},
 };
 
-class SummaryContactTest : public ::testing::TestWithParam<ContactCase> {};
+class SummaryContactTest : public CaseTest<ContactCase> {};
 
-TEST_P(SummaryContactTest, TheContactTextIsWorkedOutOnce) {
+CASE_TEST(SummaryContactTest, TheContactTextIsWorkedOutOnce) {
     const auto& c = GetParam();
     KOZPartnerDetailSummaryModel summary(model<KOZGuide>(c.guide));
     EXPECT_EQ(summary.contact.value_or("<none>"), c.contact);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guides, SummaryContactTest, ::testing::ValuesIn(kContactCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Guides, SummaryContactTest, kContactCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class Buttons : public KOZPartnerDetailSummaryTableViewCellDelegate {
 public:
@@ -653,9 +654,9 @@ const FadeCase kFadeCases[] = {
     {"Gone", 140, 100, 0},
 };
 
-class HeaderFadeTest : public ::testing::TestWithParam<FadeCase> {};
+class HeaderFadeTest : public CaseTest<FadeCase> {};
 
-TEST_P(HeaderFadeTest, TheTextsFadeByThePhotosHeightBeforeTheMove) {
+CASE_TEST(HeaderFadeTest, TheTextsFadeByThePhotosHeightBeforeTheMove) {
     const auto& c = GetParam();
     auto header = KOZPartnerDetailBackgroundView::make(CGRect{0, 0, 375, 667});
     header->backgroundImageView->setBounds(CGRect{0, 0, 375, c.photo});
@@ -666,8 +667,8 @@ TEST_P(HeaderFadeTest, TheTextsFadeByThePhotosHeightBeforeTheMove) {
     EXPECT_EQ(header->bottomSpacing(), 123);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, HeaderFadeTest, ::testing::ValuesIn(kFadeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Heights, HeaderFadeTest, kFadeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PartnerHeaderTest, AGuideSetsNameAndFirstSpacingAndModalShowsTheCloseImage) {
     UIImage::registerAsset("btn_reviewpicture_close", CGSize{2, 2});

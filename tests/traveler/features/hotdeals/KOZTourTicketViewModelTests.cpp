@@ -4,6 +4,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/RecordingStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -206,7 +207,7 @@ struct HomeCase {
     std::string cover;
 };
 
-class TourTicketHomes : public TourTicketViewModelTest, public ::testing::WithParamInterface<HomeCase> {};
+class TourTicketHomes : public TourTicketViewModelTest, public WithCase<HomeCase> {};
 
 const HomeCase kHomes[] = {
     {"everything",
@@ -232,7 +233,7 @@ const HomeCase kHomes[] = {
     {"no keys at all", "{}", {}, "none"},
 };
 
-TEST_P(TourTicketHomes, AnAnswerBuildsTheHomesRowsInOrder) {
+CASE_TEST(TourTicketHomes, AnAnswerBuildsTheHomesRowsInOrder) {
     const auto& c = GetParam();
     answerWith(c.answer);
     ASSERT_TRUE(load());
@@ -248,8 +249,8 @@ TEST_P(TourTicketHomes, AnAnswerBuildsTheHomesRowsInOrder) {
         EXPECT_NE(table->cellForRow(IndexPath(index, static_cast<int>(Section::contents))), nullptr) << index;
 }
 
-INSTANTIATE_TEST_SUITE_P(Homes, TourTicketHomes, ::testing::ValuesIn(kHomes),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(Homes, TourTicketHomes, kHomes,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(TourTicketViewModelTest, NewAnswersReplaceTheRowsAndFailuresOrEmptyAnswersLeaveAnEmptyLoadedHome) {
     // A new view model has both sections, empty, and has not loaded.
@@ -325,7 +326,7 @@ struct TapCase {
     std::vector<std::string> steps;
 };
 
-class TourTicketTaps : public TourTicketViewModelTest, public ::testing::WithParamInterface<TapCase> {
+class TourTicketTaps : public TourTicketViewModelTest, public WithCase<TapCase> {
 public:
     template <class Model>
     std::shared_ptr<Model> at(int index) const { return row<Model>(index); }
@@ -391,7 +392,7 @@ const TapCase kTaps[] = {
 };
 
 // Every tap posts its analytics in order, then hands over.
-TEST_P(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
+CASE_TEST(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
     const auto& c = GetParam();
     answerWith(home({kCover, kCities, kBanners, kGroups, kFeatured, kMainThemes}));
     ASSERT_TRUE(load());
@@ -410,8 +411,8 @@ TEST_P(TourTicketTaps, ATapPostsItsAnalyticsThenHandsOver) {
     navigator().handle("koz://themes", nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, TourTicketTaps, ::testing::ValuesIn(kTaps),
-                         [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(Taps, TourTicketTaps, kTaps,
+                  [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(TourTicketViewModelTest, TapsAfterTheViewModelIsGonePostTheirAnalyticsAndHandOverNothing) {
     answerWith(home({kCities, kFeatured, kMainThemes}));

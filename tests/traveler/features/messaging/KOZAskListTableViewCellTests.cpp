@@ -16,6 +16,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -52,34 +53,34 @@ struct DateTextCase {
     const char* text;
 };
 
-class AskRowDateTextTest : public ::testing::TestWithParam<DateTextCase> {
+class AskRowDateTextTest : public CaseTest<DateTextCase> {
 protected:
     void SetUp() override { TimeZone::setCurrent(TimeZone::named("Asia/Seoul")); }
     void TearDown() override { TimeZone::setCurrent(std::nullopt); }
 };
 
-TEST_P(AskRowDateTextTest, WritesTheLastChatAsTheListShowsIt) {
+CASE_TEST(AskRowDateTextTest, WritesTheLastChatAsTheListShowsIt) {
     EXPECT_EQ(KOZAskListTableViewCell::dateText(GetParam().chat, GetParam().now), GetParam().text);
 }
 
 const Date kMorning = seoul(2027, 3, 9, 10, 0);
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Rules, AskRowDateTextTest,
-    ::testing::Values(DateTextCase{"AfternoonToday", seoul(2027, 3, 9, 15, 7), kMorning, "오후 03:07"},
-                      DateTextCase{"MorningToday", seoul(2027, 3, 9, 9, 5), kMorning, "오전 09:05"},
-                      DateTextCase{"NoonHourIsAfternoon", seoul(2027, 3, 9, 12, 30), kMorning, "오후 12:30"},
-                      DateTextCase{"MidnightHour", seoul(2027, 3, 9, 0, 10), kMorning, "오전 00:10"},
-                      DateTextCase{"LateYesterday", seoul(2027, 3, 8, 23, 50), kMorning, "어제"},
-                      DateTextCase{"YesterdayMoreThanADayAgo", seoul(2027, 3, 8, 8, 0), kMorning, "어제"},
-                      DateTextCase{"TwoDaysAgo", seoul(2027, 3, 7, 21, 0), kMorning, "3월 7일"},
-                      DateTextCase{"EarlierThisYear", seoul(2027, 1, 1, 0, 0), kMorning, "1월 1일"},
-                      DateTextCase{"EarlierYear", seoul(2017, 12, 24, 18, 0), kMorning, "2017-12-24"},
-                      DateTextCase{"DaysOldAcrossNewYear", seoul(2026, 12, 30, 12, 0), seoul(2027, 1, 1, 9, 0),
-                                   "2026-12-30"},
-                      DateTextCase{"YesterdayAcrossNewYear", seoul(2026, 12, 31, 12, 0), seoul(2027, 1, 1, 9, 0),
-                                   "어제"},
-                      DateTextCase{"TomorrowByItsDate", seoul(2027, 3, 10, 9, 0), kMorning, "3월 10일"}),
+    {DateTextCase{"AfternoonToday", seoul(2027, 3, 9, 15, 7), kMorning, "오후 03:07"},
+     DateTextCase{"MorningToday", seoul(2027, 3, 9, 9, 5), kMorning, "오전 09:05"},
+     DateTextCase{"NoonHourIsAfternoon", seoul(2027, 3, 9, 12, 30), kMorning, "오후 12:30"},
+     DateTextCase{"MidnightHour", seoul(2027, 3, 9, 0, 10), kMorning, "오전 00:10"},
+     DateTextCase{"LateYesterday", seoul(2027, 3, 8, 23, 50), kMorning, "어제"},
+     DateTextCase{"YesterdayMoreThanADayAgo", seoul(2027, 3, 8, 8, 0), kMorning, "어제"},
+     DateTextCase{"TwoDaysAgo", seoul(2027, 3, 7, 21, 0), kMorning, "3월 7일"},
+     DateTextCase{"EarlierThisYear", seoul(2027, 1, 1, 0, 0), kMorning, "1월 1일"},
+     DateTextCase{"EarlierYear", seoul(2017, 12, 24, 18, 0), kMorning, "2017-12-24"},
+     DateTextCase{"DaysOldAcrossNewYear", seoul(2026, 12, 30, 12, 0), seoul(2027, 1, 1, 9, 0),
+                  "2026-12-30"},
+     DateTextCase{"YesterdayAcrossNewYear", seoul(2026, 12, 31, 12, 0), seoul(2027, 1, 1, 9, 0),
+                  "어제"},
+     DateTextCase{"TomorrowByItsDate", seoul(2027, 3, 10, 9, 0), kMorning, "3월 10일"}},
     [](const ::testing::TestParamInfo<DateTextCase>& info) { return std::string(info.param.name); });
 
 class AskRowTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -184,23 +185,23 @@ struct UnreadCase {
     bool newMessage;
 };
 
-class AskListUnreadTest : public AskListScreenTest, public ::testing::WithParamInterface<UnreadCase> {};
+class AskListUnreadTest : public AskListScreenTest, public WithCase<UnreadCase> {};
 
-TEST_P(AskListUnreadTest, EveryLoadRecomputesTheBadgeFromTheTravellersOwnEntries) {
+CASE_TEST(AskListUnreadTest, EveryLoadRecomputesTheBadgeFromTheTravellersOwnEntries) {
     setNewMessage(!GetParam().newMessage);
     open(R"({"rooms": [)" + GetParam().rooms + "]}");
     EXPECT_EQ(newMessage(), GetParam().newMessage);
     EXPECT_GE(badgePosts, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Rooms, AskListUnreadTest,
-    ::testing::Values(UnreadCase{"NoRooms", "", false},
-                      UnreadCase{"OwnEntryUnread", room("r1", 1e9) + ", " + room("r2", 1e9, 101, true), true},
-                      UnreadCase{"OnlyTheGuideUnread", room("r1", 1e9, 100, false, true), false},
-                      UnreadCase{"MembersMissingOrWithoutUser",
-                                 R"({"id": "r1"}, {"id": "r2", "members": [{"id": "m7", "has_new_message": true}]})",
-                                 false}),
+    {UnreadCase{"NoRooms", "", false},
+     UnreadCase{"OwnEntryUnread", room("r1", 1e9) + ", " + room("r2", 1e9, 101, true), true},
+     UnreadCase{"OnlyTheGuideUnread", room("r1", 1e9, 100, false, true), false},
+     UnreadCase{"MembersMissingOrWithoutUser",
+                R"({"id": "r1"}, {"id": "r2", "members": [{"id": "m7", "has_new_message": true}]})",
+                false}},
     [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AskListScreenTest, ASwipeDeletesTheRoomOnlyOnceTheServerConfirms) {

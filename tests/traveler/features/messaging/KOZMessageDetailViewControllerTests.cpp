@@ -11,6 +11,7 @@
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -118,9 +119,9 @@ const GuideTitleCase kGuideTitleCases[] = {
     {"NoName", R"({"id":9,"timezone_offset":1})", "가이드\n현지시간 : 오전 07:30"},
 };
 
-class ChatGuideTitle : public ChatScreenTest, public ::testing::WithParamInterface<GuideTitleCase> {};
+class ChatGuideTitle : public ChatScreenTest, public WithCase<GuideTitleCase> {};
 
-TEST_P(ChatGuideTitle, NamesTheGuideOrSaysGuide) {
+CASE_TEST(ChatGuideTitle, NamesTheGuideOrSaysGuide) {
     ScopedManualClock clock(kAfternoon);
     const std::string room = std::string(R"({"room":{"id":"r1","persisted":true,"members":[)"
                                          R"({"id":"m-user","user":{"id":1,"username":"나"}},{"id":"m-guide","user":)") +
@@ -130,8 +131,8 @@ TEST_P(ChatGuideTitle, NamesTheGuideOrSaysGuide) {
     EXPECT_EQ(title(), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guides, ChatGuideTitle, ::testing::ValuesIn(kGuideTitleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Guides, ChatGuideTitle, kGuideTitleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChatScreen, FirstPageOfTwentyMayHaveOlderOnes) {
     for (int count : {19, 20}) {

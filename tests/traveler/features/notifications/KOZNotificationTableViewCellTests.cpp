@@ -6,6 +6,7 @@
 
 #include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -34,39 +35,39 @@ struct TimeTextCase {
     std::optional<std::string> text;
 };
 
-class NotificationRowTimeTextTest : public ::testing::TestWithParam<TimeTextCase> {
+class NotificationRowTimeTextTest : public CaseTest<TimeTextCase> {
 protected:
     void SetUp() override { TimeZone::setCurrent(TimeZone::named("Asia/Seoul")); }
     void TearDown() override { TimeZone::setCurrent(std::nullopt); }
 };
 
-TEST_P(NotificationRowTimeTextTest, WritesTheCreationTimeAsTheRowShowsIt) {
+CASE_TEST(NotificationRowTimeTextTest, WritesTheCreationTimeAsTheRowShowsIt) {
     EXPECT_EQ(KOZNotificationTableViewCell::timeText(GetParam().createdAt, GetParam().now), GetParam().text);
 }
 
 const Date kEvening = seoul(2026, 12, 18, 23, 50);
 const Date kNewYear = seoul(2027, 1, 1, 0, 30);
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, NotificationRowTimeTextTest,
-    ::testing::Values(
-        TimeTextCase{"EarlyToday", seconds(seoul(2026, 12, 18, 0, 5)), kEvening, "오전 00:05"},
-        TimeTextCase{"MorningToday", seconds(seoul(2026, 12, 18, 9, 30)), kEvening, "오전 09:30"},
-        TimeTextCase{"NoonToday", seconds(seoul(2026, 12, 18, 12, 5)), kEvening, "오후 12:05"},
-        TimeTextCase{"AfternoonToday", seconds(seoul(2026, 12, 18, 15, 7)), kEvening, "오후 03:07"},
-        TimeTextCase{"YesterdayJustAfterMidnight", seconds(seoul(2026, 12, 17, 0, 10)), kEvening, "어제"},
-        TimeTextCase{"WithinTheLastDayAcrossTheYearEnd", seconds(seoul(2026, 12, 31, 10, 0)), kNewYear, "어제"},
-        TimeTextCase{"TwoDaysBeforeNewYearIsAnotherYear", seconds(seoul(2026, 12, 30, 10, 0)), kNewYear,
-                     "2026-12-30"},
-        TimeTextCase{"EarlierThisYearWithoutLeadingZeros", seconds(seoul(2026, 3, 5, 8, 0)), kEvening, "3월 5일"},
-        TimeTextCase{"AnEarlierYear", seconds(seoul(2019, 7, 1, 8, 0)), kEvening, "2019-07-01"},
-        TimeTextCase{"TomorrowReadsAsItsDateNotYesterday", seconds(seoul(2026, 12, 19, 9, 0)), kEvening,
-                     "12월 19일"},
-        TimeTextCase{"NextYearReadsAsItsFullDate", seconds(seoul(2027, 1, 2, 9, 0)), kEvening, "2027-01-02"},
-        TimeTextCase{"SecondsWithAFraction", seconds(seoul(2026, 12, 18, 9, 30)) + ".75", kEvening, "오전 09:30"},
-        TimeTextCase{"ADateWrittenAsText", "2026-12-18", kEvening, std::nullopt},
-        TimeTextCase{"Empty", "", kEvening, std::nullopt},
-        TimeTextCase{"NotANumber", "nan", kEvening, std::nullopt}),
+    {
+TimeTextCase{"EarlyToday", seconds(seoul(2026, 12, 18, 0, 5)), kEvening, "오전 00:05"},
+TimeTextCase{"MorningToday", seconds(seoul(2026, 12, 18, 9, 30)), kEvening, "오전 09:30"},
+TimeTextCase{"NoonToday", seconds(seoul(2026, 12, 18, 12, 5)), kEvening, "오후 12:05"},
+TimeTextCase{"AfternoonToday", seconds(seoul(2026, 12, 18, 15, 7)), kEvening, "오후 03:07"},
+TimeTextCase{"YesterdayJustAfterMidnight", seconds(seoul(2026, 12, 17, 0, 10)), kEvening, "어제"},
+TimeTextCase{"WithinTheLastDayAcrossTheYearEnd", seconds(seoul(2026, 12, 31, 10, 0)), kNewYear, "어제"},
+TimeTextCase{"TwoDaysBeforeNewYearIsAnotherYear", seconds(seoul(2026, 12, 30, 10, 0)), kNewYear,
+    "2026-12-30"},
+TimeTextCase{"EarlierThisYearWithoutLeadingZeros", seconds(seoul(2026, 3, 5, 8, 0)), kEvening, "3월 5일"},
+TimeTextCase{"AnEarlierYear", seconds(seoul(2019, 7, 1, 8, 0)), kEvening, "2019-07-01"},
+TimeTextCase{"TomorrowReadsAsItsDateNotYesterday", seconds(seoul(2026, 12, 19, 9, 0)), kEvening,
+    "12월 19일"},
+TimeTextCase{"NextYearReadsAsItsFullDate", seconds(seoul(2027, 1, 2, 9, 0)), kEvening, "2027-01-02"},
+TimeTextCase{"SecondsWithAFraction", seconds(seoul(2026, 12, 18, 9, 30)) + ".75", kEvening, "오전 09:30"},
+TimeTextCase{"ADateWrittenAsText", "2026-12-18", kEvening, std::nullopt},
+TimeTextCase{"Empty", "", kEvening, std::nullopt},
+TimeTextCase{"NotANumber", "nan", kEvening, std::nullopt}},
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MarkupCase {
@@ -77,9 +78,9 @@ struct MarkupCase {
     std::optional<std::pair<int, int>> bold;
 };
 
-class NotificationRowMessageTest : public ::testing::TestWithParam<MarkupCase> {};
+class NotificationRowMessageTest : public CaseTest<MarkupCase> {};
 
-TEST_P(NotificationRowMessageTest, DrawsBoldSpansOverTheBaseStyle) {
+CASE_TEST(NotificationRowMessageTest, DrawsBoldSpansOverTheBaseStyle) {
     const auto text = KOZNotificationTableViewCell::messageText(GetParam().message);
     EXPECT_EQ(text.string(), GetParam().shown);
     for (std::int64_t at = 0; at < text.length(); ++at) {
@@ -94,13 +95,13 @@ TEST_P(NotificationRowMessageTest, DrawsBoldSpansOverTheBaseStyle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, NotificationRowMessageTest,
-    ::testing::Values(MarkupCase{"Plain", "예약이 확정되었습니다.", "예약이 확정되었습니다.", std::nullopt},
-                      MarkupCase{"OneBoldSpan", "<b>오사카 투어</b> 예약이 확정되었습니다.",
-                                 "오사카 투어 예약이 확정되었습니다.", std::make_pair(0, 6)},
-                      MarkupCase{"AnUnclosedSpanRunsToTheEnd", "쿠폰 <b>도착", "쿠폰 도착", std::make_pair(3, 5)},
-                      MarkupCase{"OtherTagsStayText", "<i>쿠폰</i>", "<i>쿠폰</i>", std::nullopt}),
+    {MarkupCase{"Plain", "예약이 확정되었습니다.", "예약이 확정되었습니다.", std::nullopt},
+     MarkupCase{"OneBoldSpan", "<b>오사카 투어</b> 예약이 확정되었습니다.",
+                "오사카 투어 예약이 확정되었습니다.", std::make_pair(0, 6)},
+     MarkupCase{"AnUnclosedSpanRunsToTheEnd", "쿠폰 <b>도착", "쿠폰 도착", std::make_pair(3, 5)},
+     MarkupCase{"OtherTagsStayText", "<i>쿠폰</i>", "<i>쿠폰</i>", std::nullopt}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // A row as its nib makes it, configured with one notification.

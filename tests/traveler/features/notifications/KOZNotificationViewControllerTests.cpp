@@ -2,6 +2,7 @@
 
 #include "tests/traveler/features/notifications/NotificationsTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -399,9 +400,9 @@ struct LinkCase {
     std::vector<std::string> opened;
 };
 
-class NotificationCentreLinkTest : public NotificationCentreTest, public ::testing::WithParamInterface<LinkCase> {};
+class NotificationCentreLinkTest : public NotificationCentreTest, public WithCase<LinkCase> {};
 
-TEST_P(NotificationCentreLinkTest, OpensOnlyWhatMayBeOpened) {
+CASE_TEST(NotificationCentreLinkTest, OpensOnlyWhatMayBeOpened) {
     route("koz://offers/<int:id>");
     routeWebPages();
     open(R"({"notifications": [)" + item("5", GetParam().links) + R"(], "last_page": true})");
@@ -411,9 +412,9 @@ TEST_P(NotificationCentreLinkTest, OpensOnlyWhatMayBeOpened) {
     EXPECT_EQ(opened, GetParam().opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, NotificationCentreLinkTest,
-    ::testing::Values(
+    {
         LinkCase{"EmptyDeepLinkFallsToTheDecodedWebLink",
                  R"(, "deep_link": "", "web_link": "https%3A%2F%2Fkozuna.com%2Fevent%20page")",
                  {"web https://kozuna.com/event page"}},
@@ -423,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"ADeepLinkThatIsNoURLOpensNothingNotEvenTheWebLink",
                  R"(, "deep_link": "not a link", "web_link": "https://kozuna.com/a")", {}},
         LinkCase{"ADeepLinkOfAnotherApplication", R"(, "deep_link": "tel://0200000000")", {}},
-        LinkCase{"NoLink", "", {}}),
+        LinkCase{"NoLink", "", {}}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationCentreTest, TappingTheConsentRowOrTheLoadMoreRowOnlyDeselectsIt) {
@@ -492,9 +493,9 @@ struct FailedConsentCase {
 };
 
 class NotificationCentreFailedConsentTest : public NotificationCentreTest,
-                                            public ::testing::WithParamInterface<FailedConsentCase> {};
+                                            public WithCase<FailedConsentCase> {};
 
-TEST_P(NotificationCentreFailedConsentTest, ShowsTheFailureToastAndKeepsTheRow) {
+CASE_TEST(NotificationCentreFailedConsentTest, ShowsTheFailureToastAndKeepsTheRow) {
     signIn(false);
     open();
     reply("PUT /v2/users/subscription", GetParam().data, GetParam().status);
@@ -509,10 +510,10 @@ TEST_P(NotificationCentreFailedConsentTest, ShowsTheFailureToastAndKeepsTheRow) 
     EXPECT_TRUE(dialogs.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NotificationCentreFailedConsentTest,
-                         ::testing::Values(FailedConsentCase{"Refused", 500, "{}"},
-                                           FailedConsentCase{"AcceptedWithoutTheAccountRecord", 200, "{}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, NotificationCentreFailedConsentTest,
+                  {FailedConsentCase{"Refused", 500, "{}"},
+                   FailedConsentCase{"AcceptedWithoutTheAccountRecord", 200, "{}"}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Frame -----------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -114,9 +115,9 @@ struct SeparatorCase {
     CGFloat height;
 };
 
-class CustomerServiceSeparatorTest : public CustomerServiceTest, public ::testing::WithParamInterface<SeparatorCase> {};
+class CustomerServiceSeparatorTest : public CustomerServiceTest, public WithCase<SeparatorCase> {};
 
-TEST_P(CustomerServiceSeparatorTest, DrawsEachRowsBottomLineWhereItsKindSays) {
+CASE_TEST(CustomerServiceSeparatorTest, DrawsEachRowsBottomLineWhereItsKindSays) {
     auto row = std::dynamic_pointer_cast<KOZSeparatorTableViewCell>(cell(GetParam().section, GetParam().row));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->isShowBottomLine(), GetParam().shown);
@@ -126,13 +127,13 @@ TEST_P(CustomerServiceSeparatorTest, DrawsEachRowsBottomLineWhereItsKindSays) {
     EXPECT_EQ(row->bottomSeparatorFrame.size.height, GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, CustomerServiceSeparatorTest,
-    ::testing::Values(SeparatorCase{"Greeting", 0, 0, true, 0, SCREEN_WIDTH(), 0.5},
-                      SeparatorCase{"Heading", 1, 0, true, 0, SCREEN_WIDTH(), 0.5},
-                      SeparatorCase{"TelephoneInset", 1, 1, true, 16, SCREEN_WIDTH() - 16, 0.5},
-                      SeparatorCase{"EmailFullWidth", 2, 2, true, 0, SCREEN_WIDTH(), 0.5},
-                      SeparatorCase{"OpeningHoursNone", 1, 3, false, 0, 0, 0}),
+    {SeparatorCase{"Greeting", 0, 0, true, 0, SCREEN_WIDTH(), 0.5},
+     SeparatorCase{"Heading", 1, 0, true, 0, SCREEN_WIDTH(), 0.5},
+     SeparatorCase{"TelephoneInset", 1, 1, true, 16, SCREEN_WIDTH() - 16, 0.5},
+     SeparatorCase{"EmailFullWidth", 2, 2, true, 0, SCREEN_WIDTH(), 0.5},
+     SeparatorCase{"OpeningHoursNone", 1, 3, false, 0, 0, 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomerServiceTest, ATelephoneRowAsksFirstAndCountsTheTapWhateverFollows) {
@@ -168,9 +169,9 @@ struct MailCase {
     const char* event;
 };
 
-class CustomerServiceMailTest : public CustomerServiceTest, public ::testing::WithParamInterface<MailCase> {};
+class CustomerServiceMailTest : public CustomerServiceTest, public WithCase<MailCase> {};
 
-TEST_P(CustomerServiceMailTest, OpensTheMailAddressAtOnceAndCountsIt) {
+CASE_TEST(CustomerServiceMailTest, OpensTheMailAddressAtOnceAndCountsIt) {
     UIApplication::shared().setInstalledSchemes({});  // no mail application: counted all the same
     table()->userSelectRow(IndexPath(2, GetParam().section));
     EXPECT_FALSE(alert());
@@ -178,10 +179,10 @@ TEST_P(CustomerServiceMailTest, OpensTheMailAddressAtOnceAndCountsIt) {
     EXPECT_EQ(events(), std::vector<std::string>{GetParam().event});
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, CustomerServiceMailTest,
-    ::testing::Values(MailCase{"General", 1, Constants::Company::csEmailAddress(), "click_nomalemail@cs_center"},
-                      MailCase{"Flight", 2, Constants::Company::csFlightEmailAddress(), "click_flightemail@cs_center"}),
+    {MailCase{"General", 1, Constants::Company::csEmailAddress(), "click_nomalemail@cs_center"},
+     MailCase{"Flight", 2, Constants::Company::csFlightEmailAddress(), "click_flightemail@cs_center"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomerServiceTest, TheGreetingHeadingsAndOpeningHoursOnlyDeselect) {
@@ -208,26 +209,26 @@ struct ContactCase {
     bool email;
 };
 
-class CompanyContactTest : public ::testing::TestWithParam<ContactCase> {};
+class CompanyContactTest : public CaseTest<ContactCase> {};
 
-TEST_P(CompanyContactTest, AcceptsOnlyWhatMakesAPlainAddress) {
+CASE_TEST(CompanyContactTest, AcceptsOnlyWhatMakesAPlainAddress) {
     EXPECT_EQ(Constants::Company::isPhoneNumber(GetParam().text), GetParam().phone);
     EXPECT_EQ(Constants::Company::isEmailAddress(GetParam().text), GetParam().email);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, CompanyContactTest,
-    ::testing::Values(ContactCase{"LocalNumber", "02-1234-5678", true, false},
-                      ContactCase{"International", "+82-2-1234-5678", true, false},
-                      ContactCase{"OnlyDashes", "--", false, false}, ContactCase{"Empty", "", false, false},
-                      ContactCase{"NumberWithQuery", "0212345678?x=1", false, false},
-                      ContactCase{"NumberWithSpace", "02 1234", false, false},
-                      ContactCase{"Address", "help@kozuna.com", false, true},
-                      ContactCase{"AddressWithPlus", "cs+flight@kozuna.co.kr", false, true},
-                      ContactCase{"AddressWithQuery", "help@kozuna.com?subject=x", false, false},
-                      ContactCase{"AddressWithoutDomainDot", "help@localhost", false, false},
-                      ContactCase{"AddressWithTwoAts", "a@b@kozuna.com", false, false},
-                      ContactCase{"AddressWithSlash", "help@kozuna.com/x", false, false}),
+    {ContactCase{"LocalNumber", "02-1234-5678", true, false},
+     ContactCase{"International", "+82-2-1234-5678", true, false},
+     ContactCase{"OnlyDashes", "--", false, false}, ContactCase{"Empty", "", false, false},
+     ContactCase{"NumberWithQuery", "0212345678?x=1", false, false},
+     ContactCase{"NumberWithSpace", "02 1234", false, false},
+     ContactCase{"Address", "help@kozuna.com", false, true},
+     ContactCase{"AddressWithPlus", "cs+flight@kozuna.co.kr", false, true},
+     ContactCase{"AddressWithQuery", "help@kozuna.com?subject=x", false, false},
+     ContactCase{"AddressWithoutDomainDot", "help@localhost", false, false},
+     ContactCase{"AddressWithTwoAts", "a@b@kozuna.com", false, false},
+     ContactCase{"AddressWithSlash", "help@kozuna.com/x", false, false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompanyContactDefaults, AreThemselvesValid) {

@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -134,9 +135,9 @@ struct RowsCase {
     CGFloat insetTop;
 };
 
-class NotificationSettingsRowsTest : public NotificationSettingsTest, public ::testing::WithParamInterface<RowsCase> {};
+class NotificationSettingsRowsTest : public NotificationSettingsTest, public WithCase<RowsCase> {};
 
-TEST_P(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
+CASE_TEST(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
     if (GetParam().signedIn) signIn(false, GetParam().token);
     // A device record with a token stores it: the token case decides it too.
     if (GetParam().client) device(true, true, GetParam().token);
@@ -146,19 +147,19 @@ TEST_P(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
     EXPECT_EQ(screen->heightForHeaderInSection(*table(), 0), std::optional<CGFloat>(0.01));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, NotificationSettingsRowsTest,
-    ::testing::Values(
-        RowsCase{"SignedOutWithoutDevice", false, false, false, {"앱푸쉬 off"}, 0},
-        RowsCase{"SignedOutWithDevice", false, false, true, {"date: 최근 수정일: 2025-12-06", "앱푸쉬 on"}, 0},
-        RowsCase{"SignedIn", true, true, true,
-                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
-        RowsCase{"SignedInWithoutDevice", true, true, false,
-                 {"예약 관련 알림 off", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
-        // A user record without the stored token: the signed-in rows, the
-        // device's event push as the consent, no inset.
-        RowsCase{"UserWithoutToken", true, false, true,
-                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 on"}, 0}),
+    {
+RowsCase{"SignedOutWithoutDevice", false, false, false, {"앱푸쉬 off"}, 0},
+RowsCase{"SignedOutWithDevice", false, false, true, {"date: 최근 수정일: 2025-12-06", "앱푸쉬 on"}, 0},
+RowsCase{"SignedIn", true, true, true,
+{"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+RowsCase{"SignedInWithoutDevice", true, true, false,
+{"예약 관련 알림 off", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+// A user record without the stored token: the signed-in rows, the
+// device's event push as the consent, no inset.
+RowsCase{"UserWithoutToken", true, false, true,
+{"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 on"}, 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Changes -------------------------------------------------------------------------
@@ -187,9 +188,9 @@ struct FailedChangeCase {
 };
 
 class NotificationSettingsFailedChangeTest : public NotificationSettingsTest,
-                                             public ::testing::WithParamInterface<FailedChangeCase> {};
+                                             public WithCase<FailedChangeCase> {};
 
-TEST_P(NotificationSettingsFailedChangeTest, TheSwitchReturnsToTheStoredValueWithTheToast) {
+CASE_TEST(NotificationSettingsFailedChangeTest, TheSwitchReturnsToTheStoredValueWithTheToast) {
     signIn(true);
     device(true, true);
     open();
@@ -205,11 +206,11 @@ TEST_P(NotificationSettingsFailedChangeTest, TheSwitchReturnsToTheStoredValueWit
     EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"}) << "the requested state, posted anyway";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NotificationSettingsFailedChangeTest,
-                         ::testing::Values(FailedChangeCase{"Refused", 500, false},
-                                           FailedChangeCase{"AcceptedWithoutRecord", 200, false},
-                                           FailedChangeCase{"AcceptedButStoredUnchanged", 200, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, NotificationSettingsFailedChangeTest,
+                  {FailedChangeCase{"Refused", 500, false},
+                   FailedChangeCase{"AcceptedWithoutRecord", 200, false},
+                   FailedChangeCase{"AcceptedButStoredUnchanged", 200, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationSettingsTest, AnAppPushChangeOffPresentsTheDialogStatingTheRefusalAndShowsTheBanner) {
     signIn(true);
@@ -304,13 +305,13 @@ struct HeadingCase {
     std::optional<std::string> line;
 };
 
-class NotificationSettingHeadingTest : public ::testing::TestWithParam<HeadingCase> {
+class NotificationSettingHeadingTest : public CaseTest<HeadingCase> {
 protected:
     void SetUp() override { TimeZone::setCurrent(TimeZone::named("Asia/Seoul")); }
     void TearDown() override { TimeZone::setCurrent(std::nullopt); }
 };
 
-TEST_P(NotificationSettingHeadingTest, ShowsTheLastChangeInTheDevicesZone) {
+CASE_TEST(NotificationSettingHeadingTest, ShowsTheLastChangeInTheDevicesZone) {
     auto cell = std::make_shared<KOZNotificationSettingSectionTableViewCell>();
     cell->buildInterface();
     cell->awakeFromNib();
@@ -321,12 +322,12 @@ TEST_P(NotificationSettingHeadingTest, ShowsTheLastChangeInTheDevicesZone) {
     EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyle::none);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, NotificationSettingHeadingTest,
-    ::testing::Values(HeadingCase{"None", 0, std::nullopt}, HeadingCase{"Negative", -5, std::nullopt},
-                      HeadingCase{"TheFirstSecond", 1, "최근 수정일: 1970-01-01"},
-                      // 2025-12-17 15:30 UTC is the 18th in Seoul.
-                      HeadingCase{"LateInTheUTCDay", 1765985400, "최근 수정일: 2025-12-18"}),
+    {HeadingCase{"None", 0, std::nullopt}, HeadingCase{"Negative", -5, std::nullopt},
+     HeadingCase{"TheFirstSecond", 1, "최근 수정일: 1970-01-01"},
+     // 2025-12-17 15:30 UTC is the 18th in Seoul.
+     HeadingCase{"LateInTheUTCDay", 1765985400, "최근 수정일: 2025-12-18"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

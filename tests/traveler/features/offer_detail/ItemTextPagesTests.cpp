@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
@@ -31,9 +32,9 @@ std::string markedLooks(const NSAttributedString& text) {
     return marked;
 }
 
-class HotDealHowToUseTextTest : public ::testing::TestWithParam<OfferTextCase> {};
+class HotDealHowToUseTextTest : public CaseTest<OfferTextCase> {};
 
-TEST_P(HotDealHowToUseTextTest, BuildsTheHeadingsAndTheOffersTextsInTheirLooks) {
+CASE_TEST(HotDealHowToUseTextTest, BuildsTheHeadingsAndTheOffersTextsInTheirLooks) {
     auto offer = offerDetailPagesModel<KOZOffer>(GetParam().offer);
     EXPECT_EQ(markedLooks(KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(*offer)), GetParam().text);
 }
@@ -55,8 +56,8 @@ const OfferTextCase kHowToUseCases[] = {
      "<H>사용방법\n\n가격포함 (포함사항)<B>\n없음<H>\n\n여행자 부담 (불포함사항)<B>\n없음"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offers, HotDealHowToUseTextTest, ::testing::ValuesIn(kHowToUseCases),
-                         offerTextCaseName);
+INSTANTIATE_CASES(Offers, HotDealHowToUseTextTest, kHowToUseCases,
+                  offerTextCaseName);
 
 TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAnOffer) {
     auto page = std::make_shared<KOZNewOfferDetailHotDealHowToUseViewController>();
@@ -84,9 +85,9 @@ TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAn
     EXPECT_EQ(bare->howToUseTextView.lock()->attributedText().string(), "");
 }
 
-class ExtraNoticePageTest : public ::testing::TestWithParam<OfferTextCase> {};
+class ExtraNoticePageTest : public CaseTest<OfferTextCase> {};
 
-TEST_P(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
+CASE_TEST(ExtraNoticePageTest, ShowsTheNoticeOfItsKindInTheNoticeLook) {
     auto page = std::make_shared<KOZNewOfferDetailExtraNoticeItemViewController>();
     if (*GetParam().offer) page->setOffer(offerDetailPagesModel<KOZOffer>(GetParam().offer));
     page->loadViewIfNeeded();
@@ -122,7 +123,7 @@ const OfferTextCase kNoticeCases[] = {
     {"NoOffer", "", "내용이 없습니다."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offers, ExtraNoticePageTest, ::testing::ValuesIn(kNoticeCases),
-                         offerTextCaseName);
+INSTANTIATE_CASES(Offers, ExtraNoticePageTest, kNoticeCases,
+                  offerTextCaseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/maps/MKMapItem.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailCourseContentTableViewCell.h"
@@ -113,17 +114,17 @@ const SectionsCase kSectionsCases[] = {
     {"NothingAtAll", offerJSON({R"("courses": "none")"}), ""},
 };
 
-class CourseSectionsTest : public ::testing::TestWithParam<SectionsCase> {};
+class CourseSectionsTest : public CaseTest<SectionsCase> {};
 
-TEST_P(CourseSectionsTest, RowsFollowTheOffersCourse) {
+CASE_TEST(CourseSectionsTest, RowsFollowTheOffersCourse) {
     auto table = courseTable();
     KOZNewOfferDetailCourseItemsViewModel viewModel(courseOffer(GetParam().offer), table);
     EXPECT_EQ(courseRows(*viewModel.tableViewDataSource), GetParam().rows);
     for (const auto& section : viewModel.tableViewDataSource->sections()) EXPECT_EQ(section->sortOrder, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, CourseSectionsTest, ::testing::ValuesIn(kSectionsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offers, CourseSectionsTest, kSectionsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CourseSectionsRowsTest, RowsCarryTheOffersValuesAsRead) {
     auto table = courseTable();

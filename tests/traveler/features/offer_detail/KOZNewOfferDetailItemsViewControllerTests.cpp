@@ -9,6 +9,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/SegmentedControl.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/offer_detail/KOZOfferDetailLayout.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "tests/support/ScreenTest.h"
@@ -59,9 +60,9 @@ const ItemsCase kItemsCases[] = {
      40},
 };
 
-class ItemPagesPerKindTest : public ::testing::TestWithParam<ItemsCase> {};
+class ItemPagesPerKindTest : public CaseTest<ItemsCase> {};
 
-TEST_P(ItemPagesPerKindTest, TabsFollowTheOffersKindAndContent) {
+CASE_TEST(ItemPagesPerKindTest, TabsFollowTheOffersKindAndContent) {
     const auto& row = GetParam();
     auto container = std::make_shared<KOZNewOfferDetailItemsViewController>();
     container->setOffer(itemsOffer(row.offer));
@@ -78,8 +79,8 @@ TEST_P(ItemPagesPerKindTest, TabsFollowTheOffersKindAndContent) {
     EXPECT_EQ(container->heightForSegmentedControl(), row.controlHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ItemPagesPerKindTest, ::testing::ValuesIn(kItemsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, ItemPagesPerKindTest, kItemsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemPagesTitleTest, TitlesReadBackOnlyFromTheFiveTabTitles) {
     using Title = KOZNewOfferDetailItemsTitle;

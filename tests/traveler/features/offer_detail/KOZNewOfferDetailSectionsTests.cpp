@@ -3,6 +3,7 @@
 
 #include "tests/platform/foundation/PinnedDevice.h"
 #include "platform/sdk/FIRAnalytics.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -72,7 +73,7 @@ const std::vector<SectionsCase> kSectionsCases{
      {"", "title sl", "sl howToUse", "block reviewEvent", "block cancelPolicy", "", "", "", "", ""}},
 };
 
-class OfferDetailSectionsTest : public ::testing::TestWithParam<SectionsCase> {};
+class OfferDetailSectionsTest : public CaseTest<SectionsCase> {};
 
 std::shared_ptr<KOZOfferDetail> sectionsDetail(const char* offer, const char* detail) {
     std::string json(detail);
@@ -81,7 +82,7 @@ std::shared_ptr<KOZOfferDetail> sectionsDetail(const char* offer, const char* de
     return offerDetailPagesModel<KOZOfferDetail>(json);
 }
 
-TEST_P(OfferDetailSectionsTest, RowsAndOrder) {
+CASE_TEST(OfferDetailSectionsTest, RowsAndOrder) {
     const auto& c = GetParam();
     auto model = std::make_shared<KOZNewOfferDetailViewModel>(offerDetailTable(),
                                                               KOZNewOfferDetailViewModel::Handlers{});
@@ -95,12 +96,12 @@ TEST_P(OfferDetailSectionsTest, RowsAndOrder) {
     EXPECT_EQ(model->offer()->ID(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, OfferDetailSectionsTest, ::testing::ValuesIn(kSectionsCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) name += std::isalnum(ch) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_CASES(Offers, OfferDetailSectionsTest, kSectionsCases,
+                  [](const auto& info) {
+                      std::string name;
+                      for (char ch : std::string(info.param.name)) name += std::isalnum(ch) ? ch : '_';
+                      return name;
+                  });
 
 // A detail whose rows carry every handler: an own review, a guide,
 // recommendations, hotels and the outside hotel page.

@@ -2,6 +2,7 @@
 
 #include "tests/platform/foundation/PinnedDevice.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailSimpleReview.h"
@@ -162,7 +163,7 @@ const std::vector<ReviewCase> kReviewCases{
 };
 
 // On a Korean phone: grouping by thousands, dates in Seoul.
-class SimpleReviewTest : public PinnedKoreanDevice, public ::testing::WithParamInterface<ReviewCase> {};
+class SimpleReviewTest : public PinnedKoreanDevice, public WithCase<ReviewCase> {};
 
 std::string reviewName(const SimpleReview::Review& review) {
     if (const auto* own = std::get_if<SimpleReview::kozuna>(&review)) {
@@ -175,7 +176,7 @@ std::string reviewName(const SimpleReview::Review& review) {
     return "disable";
 }
 
-TEST_P(SimpleReviewTest, DigestAndCaption) {
+CASE_TEST(SimpleReviewTest, DigestAndCaption) {
     const auto& c = GetParam();
     const SimpleReview digest(*offerDetailPagesModel<KOZOfferDetail>(c.detail));
     EXPECT_EQ(reviewName(digest.review), c.review);
@@ -186,7 +187,7 @@ TEST_P(SimpleReviewTest, DigestAndCaption) {
     EXPECT_EQ(digest.moreReviewString(), c.more);
 }
 
-INSTANTIATE_TEST_SUITE_P(Details, SimpleReviewTest, ::testing::ValuesIn(kReviewCases), [](const auto& info) {
+INSTANTIATE_CASES(Details, SimpleReviewTest, kReviewCases, [](const auto& info) {
     std::string name;
     for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return name;

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/booking/KOZReserveViewController.h"
@@ -171,9 +172,9 @@ const LookCase kLookCases[] = {
     {"TicketWithoutQuickReservationAsks", R"({"id": 1, "type": "eticket"})", "문의하기", false, false},
 };
 
-class PurchaseLookTest : public OfferDetailActionsTest, public ::testing::WithParamInterface<LookCase> {};
+class PurchaseLookTest : public OfferDetailActionsTest, public WithCase<LookCase> {};
 
-TEST_P(PurchaseLookTest, FollowsQuickReservationKindAndInstantBooking) {
+CASE_TEST(PurchaseLookTest, FollowsQuickReservationKindAndInstantBooking) {
     const auto& row = GetParam();
     open(kTourOffer);
     auto purchase = button(screen->purchaseButton);
@@ -199,8 +200,8 @@ TEST_P(PurchaseLookTest, FollowsQuickReservationKindAndInstantBooking) {
     EXPECT_EQ(purchase->titleEdgeInsets(), (row.instant ? UIEdgeInsets{2, 8, 0, 0} : UIEdgeInsets{}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseLookTest, ::testing::ValuesIn(kLookCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, PurchaseLookTest, kLookCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfferDetailActionsTest, AnInstantBookingWithoutItsIconKeepsTheTitleCentred) {
     open(kTourOffer);
@@ -449,9 +450,9 @@ const VideoCase kVideoCases[] = {
     {"Relative", R"({"embed_url": "/e/1"})", false},
 };
 
-class VideoTest : public OfferDetailActionsTest, public ::testing::WithParamInterface<VideoCase> {};
+class VideoTest : public OfferDetailActionsTest, public WithCase<VideoCase> {};
 
-TEST_P(VideoTest, CountsTheTapAndOpensOnlyWebAddresses) {
+CASE_TEST(VideoTest, CountsTheTapAndOpensOnlyWebAddresses) {
     const auto& row = GetParam();
     std::string offer = R"({"id": 101, "type": "tour")";
     if (row.video) offer += std::string(R"(, "video": )") + row.video;
@@ -465,8 +466,8 @@ TEST_P(VideoTest, CountsTheTapAndOpensOnlyWebAddresses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, VideoTest, ::testing::ValuesIn(kVideoCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Addresses, VideoTest, kVideoCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfferDetailActionsTest, VideoTheApplicationCannotOpenStaysClosed) {
     open(kTourOffer);

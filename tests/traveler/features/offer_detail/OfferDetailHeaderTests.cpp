@@ -12,6 +12,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/LocalHTTPServer.h"
@@ -210,9 +211,9 @@ const SwipeCase kSwipeCases[] = {
     {"TheLastPageIsTheTenth", 9, 10},
 };
 
-class OfferDetailHeaderSwipeTest : public ::testing::TestWithParam<SwipeCase> {};
+class OfferDetailHeaderSwipeTest : public CaseTest<SwipeCase> {};
 
-TEST_P(OfferDetailHeaderSwipeTest, ASwipeThatDeceleratesReportsThePageItSettlesOn) {
+CASE_TEST(OfferDetailHeaderSwipeTest, ASwipeThatDeceleratesReportsThePageItSettlesOn) {
     const auto& row = GetParam();
     Strip strip(photoModels(R"([{}, {}, {}, {}, {}, {}, {}, {}, {}, {}])"));
     // A deceleration rate of one half carries the content exactly as far as
@@ -231,8 +232,8 @@ TEST_P(OfferDetailHeaderSwipeTest, ASwipeThatDeceleratesReportsThePageItSettlesO
     EXPECT_EQ(strip.pages, std::vector<int>{row.page}) << "a drag that stops without decelerating reports nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, OfferDetailHeaderSwipeTest, ::testing::ValuesIn(kSwipeCases),
-                         rowName<SwipeCase>);
+INSTANTIATE_CASES(Offsets, OfferDetailHeaderSwipeTest, kSwipeCases,
+                  rowName<SwipeCase>);
 
 // --- the screen's photo header
 
@@ -357,9 +358,9 @@ const GalleryCase kGalleryCases[] = {
 };
 
 class OfferDetailHeaderGalleryTest : public OfferDetailHeaderTest,
-                                     public ::testing::WithParamInterface<GalleryCase> {};
+                                     public WithCase<GalleryCase> {};
 
-TEST_P(OfferDetailHeaderGalleryTest, TheGalleryCountsOnlyWhatItCanShowAndOpensAtTheTappedPhoto) {
+CASE_TEST(OfferDetailHeaderGalleryTest, TheGalleryCountsOnlyWhatItCanShowAndOpensAtTheTappedPhoto) {
     const auto& row = GetParam();
     const std::string json = photosJSON(*photos_, row.photos, row.withoutLarge);
     ASSERT_TRUE(open(json));
@@ -393,8 +394,8 @@ TEST_P(OfferDetailHeaderGalleryTest, TheGalleryCountsOnlyWhatItCanShowAndOpensAt
     EXPECT_EQ(startURL, offerPhotos[static_cast<std::size_t>(row.tapped)]->urls()->large());
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, OfferDetailHeaderGalleryTest, ::testing::ValuesIn(kGalleryCases),
-                         rowName<GalleryCase>);
+INSTANTIATE_CASES(Photos, OfferDetailHeaderGalleryTest, kGalleryCases,
+                  rowName<GalleryCase>);
 
 TEST_F(OfferDetailHeaderTest, NothingOpensPastThePhotosOrWithoutAnOffer) {
     auto thumbnail = std::make_shared<UIImageView>(CGRect{0, 0, 100, 100});
@@ -435,9 +436,9 @@ const CloseCase kCloseCases[] = {
     {"TableScrolledUpGivesTheDefaultBar", false, true},
 };
 
-class OfferDetailHeaderCloseTest : public OfferDetailHeaderTest, public ::testing::WithParamInterface<CloseCase> {};
+class OfferDetailHeaderCloseTest : public OfferDetailHeaderTest, public WithCase<CloseCase> {};
 
-TEST_P(OfferDetailHeaderCloseTest, ClosingTheGalleryPutsBackTheScreensStatusBar) {
+CASE_TEST(OfferDetailHeaderCloseTest, ClosingTheGalleryPutsBackTheScreensStatusBar) {
     const auto& row = GetParam();
     ASSERT_TRUE(open(photosJSON(*photos_, 2)));
     showPhoto(0);
@@ -456,8 +457,8 @@ TEST_P(OfferDetailHeaderCloseTest, ClosingTheGalleryPutsBackTheScreensStatusBar)
     EXPECT_EQ(screen->isStatusBarStyleDefault, row.statusBarStyleDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, OfferDetailHeaderCloseTest, ::testing::ValuesIn(kCloseCases),
-                         rowName<CloseCase>);
+INSTANTIATE_CASES(Bars, OfferDetailHeaderCloseTest, kCloseCases,
+                  rowName<CloseCase>);
 
 TEST_F(OfferDetailHeaderTest, ClosingTheGalleryAfterTheScreenIsGoneIsHarmless) {
     ASSERT_TRUE(open(photosJSON(*photos_, 2)));

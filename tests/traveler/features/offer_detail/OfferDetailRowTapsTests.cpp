@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIPopoverPresentationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/offer_detail/OfferDetailViewModelTestSupport.h"
 #include "tests/traveler/ui/cells/offer_detail/OfferDetailRowTestSupport.h"
@@ -169,9 +170,9 @@ const std::vector<TapCase> kTapCases{
      {"event click_pricedetail", "how to use of 101"}},
 };
 
-class OfferDetailRowTapCases : public OfferDetailRowTapsTest, public ::testing::WithParamInterface<TapCase> {};
+class OfferDetailRowTapCases : public OfferDetailRowTapsTest, public WithCase<TapCase> {};
 
-TEST_P(OfferDetailRowTapCases, AnalyticsGoOutBeforeTheNavigation) {
+CASE_TEST(OfferDetailRowTapCases, AnalyticsGoOutBeforeTheNavigation) {
     const auto& c = GetParam();
     open(c.offer);
     const auto path = rowNamed(c.row);
@@ -191,8 +192,8 @@ TEST_P(OfferDetailRowTapCases, AnalyticsGoOutBeforeTheNavigation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OfferDetailRowTapCases, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, OfferDetailRowTapCases, kTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // The item pages' tabs, as the detail rows name their items.
 std::string itemRowNameOfTab(const std::string& title) {

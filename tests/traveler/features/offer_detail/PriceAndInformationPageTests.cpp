@@ -1,5 +1,6 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailPriceAndInformationViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationContentTableViewCell.h"
 #include "traveler/features/offer_detail/rows/KOZNewOfferDetailPriceAndInformationPricesTableViewCell.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -39,9 +40,9 @@ std::vector<std::string> pageRows(const TableViewDataSource& dataSource) {
     return rows;
 }
 
-class PriceAndInformationPageTest : public ::testing::TestWithParam<PageCase> {};
+class PriceAndInformationPageTest : public CaseTest<PageCase> {};
 
-TEST_P(PriceAndInformationPageTest, BuildsOneSectionOfRowsForTheOffer) {
+CASE_TEST(PriceAndInformationPageTest, BuildsOneSectionOfRowsForTheOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();
     page->setOffer(offerDetailPagesModel<KOZOffer>(GetParam().offer));
     page->loadViewIfNeeded();
@@ -77,8 +78,8 @@ const PageCase kPageCases[] = {
      {"prices 0", "including «\n 점심 \n»"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offers, PriceAndInformationPageTest, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offers, PriceAndInformationPageTest, kPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PriceAndInformationPageSetupTest, SizesRowsItselfAndTakesNoTapsNorALaterOffer) {
     auto page = std::make_shared<KOZNewOfferDetailPriceAndInformationViewController>();

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -84,9 +85,9 @@ struct ChoiceCase {
     const char* button;
 };
 
-class PushConsentChoice : public PushConsentTest, public ::testing::WithParamInterface<ChoiceCase> {};
+class PushConsentChoice : public PushConsentTest, public WithCase<ChoiceCase> {};
 
-TEST_P(PushConsentChoice, TheChoiceIsSentFlaggedAndAnswered) {
+CASE_TEST(PushConsentChoice, TheChoiceIsSentFlaggedAndAnswered) {
     const ChoiceCase& c = GetParam();
     if (c.status != 200) apiServer().setReply("PUT /v2/auth", ApiTestServer::envelope(c.status, "refused"));
     giveClient();
@@ -108,12 +109,12 @@ TEST_P(PushConsentChoice, TheChoiceIsSentFlaggedAndAnswered) {
     EXPECT_EQ(switchesToMain, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Onboarding, PushConsentChoice,
-                         ::testing::Values(ChoiceCase{"Agree", 101, 200, "true", "get_benefits"},
-                                           ChoiceCase{"Disagree", 100, 200, "false", "later"},
-                                           ChoiceCase{"AnyOtherTagDisagrees", 7, 200, "false", "later"},
-                                           ChoiceCase{"AgreeRefusedByServer", 101, 404, "true", "get_benefits"}),
-                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Onboarding, PushConsentChoice,
+                  {ChoiceCase{"Agree", 101, 200, "true", "get_benefits"},
+                   ChoiceCase{"Disagree", 100, 200, "false", "later"},
+                   ChoiceCase{"AnyOtherTagDisagrees", 7, 200, "false", "later"},
+                   ChoiceCase{"AgreeRefusedByServer", 101, 404, "true", "get_benefits"}},
+                  [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 // Before the device has an API client the tap only fetches the
 // authentication and sends the choice after it; the next tap completes.

@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/IndexPath.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ struct ScaleCase {
     CGFloat width, firstLeading, firstTop, secondLeading, thirdLeading, thirdTop;
 };
 
-class TutorialContentScale : public ::testing::TestWithParam<ScaleCase> {};
+class TutorialContentScale : public CaseTest<ScaleCase> {};
 
-TEST_P(TutorialContentScale, ShrinksOnlyTheNarrowScreens) {
+CASE_TEST(TutorialContentScale, ShrinksOnlyTheNarrowScreens) {
     const ScaleCase& c = GetParam();
     auto cell = KOZTutorialContentCollectionViewCell::make(CGRect{0, 0, 375, 400});
     // Start from the interface's constants whatever the screen the test runs on.
@@ -37,11 +38,11 @@ TEST_P(TutorialContentScale, ShrinksOnlyTheNarrowScreens) {
     EXPECT_NEAR(cell->pointImageView3TopConstraint->constant(), c.thirdTop, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Onboarding, TutorialContentScale,
-                         ::testing::Values(ScaleCase{"Class6Keeps", 6.0, 120, 30, 60, 45, 60, 180},
-                                           ScaleCase{"Class5", 5.0, 100, 15, 50, 37.5, 40, 140},
-                                           ScaleCase{"Class4", 4.0, 80, 10, 40, 30, 20, 100}),
-                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Onboarding, TutorialContentScale,
+                  {ScaleCase{"Class6Keeps", 6.0, 120, 30, 60, 45, 60, 180},
+                   ScaleCase{"Class5", 5.0, 100, 15, 50, 37.5, 40, 140},
+                   ScaleCase{"Class4", 4.0, 80, 10, 40, 30, 20, 100}},
+                  [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST(TutorialContentCellTest, TheRowPicksTheScreenshotAndTheOnlyVisibleMarker) {
     UIImage::registerAsset("app_screen02", CGSize{100, 200});

@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -97,9 +98,9 @@ struct PositionCase {
     const char* right;
 };
 
-class TutorialPosition : public TutorialTest, public ::testing::WithParamInterface<PositionCase> {};
+class TutorialPosition : public TutorialTest, public WithCase<PositionCase> {};
 
-TEST_P(TutorialPosition, BarAndIndicatorFollowTheRoundedPage) {
+CASE_TEST(TutorialPosition, BarAndIndicatorFollowTheRoundedPage) {
     const PositionCase& c = GetParam();
     pager()->scrollTo(c.position);
     EXPECT_EQ(tutorial->currentPageIndex, c.page);
@@ -108,17 +109,17 @@ TEST_P(TutorialPosition, BarAndIndicatorFollowTheRoundedPage) {
     EXPECT_EQ(rightText(), c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Onboarding, TutorialPosition,
-                         ::testing::Values(PositionCase{"First", 0, 0, "", "다음"},
-                                           PositionCase{"JustBeforeHalfway", 0.49, 0, "", "다음"},
-                                           PositionCase{"Halfway", 0.5, 1, "이전", "다음"},
-                                           PositionCase{"Second", 1, 1, "이전", "다음"},
-                                           PositionCase{"PastSecondHalfway", 1.5, 2, "이전", "시작하기"},
-                                           PositionCase{"Last", 2, 2, "이전", "시작하기"},
-                                           PositionCase{"PastTheEnd", 7, 2, "이전", "시작하기"}),
-                         [](const ::testing::TestParamInfo<PositionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_CASES(Onboarding, TutorialPosition,
+                  {PositionCase{"First", 0, 0, "", "다음"},
+                   PositionCase{"JustBeforeHalfway", 0.49, 0, "", "다음"},
+                   PositionCase{"Halfway", 0.5, 1, "이전", "다음"},
+                   PositionCase{"Second", 1, 1, "이전", "다음"},
+                   PositionCase{"PastSecondHalfway", 1.5, 2, "이전", "시작하기"},
+                   PositionCase{"Last", 2, 2, "이전", "시작하기"},
+                   PositionCase{"PastTheEnd", 7, 2, "이전", "시작하기"}},
+                  [](const ::testing::TestParamInfo<PositionCase>& info) {
+                      return std::string(info.param.name);
+                  });
 
 TEST_F(TutorialTest, BarButtonsPageThroughAndStartOpensTheConsentOnce) {
     tutorial->completionHandler = [] {};
@@ -168,9 +169,9 @@ struct RegistrationCase {
     bool opens;
 };
 
-class TutorialRegistration : public TutorialTest, public ::testing::WithParamInterface<RegistrationCase> {};
+class TutorialRegistration : public TutorialTest, public WithCase<RegistrationCase> {};
 
-TEST_P(TutorialRegistration, OpensOnlyAfterASuccessfulRegistration) {
+CASE_TEST(TutorialRegistration, OpensOnlyAfterASuccessfulRegistration) {
     const RegistrationCase& c = GetParam();
     apiServer().setReply("POST /v2/auth", c.status == 200 ? onboarding_test::clientRecord("registered")
                                                           : ApiTestServer::envelope(c.status, "down"));
@@ -190,14 +191,14 @@ TEST_P(TutorialRegistration, OpensOnlyAfterASuccessfulRegistration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Onboarding, TutorialRegistration,
-                         ::testing::Values(RegistrationCase{"SignInRegistered", false, 200, true},
-                                           RegistrationCase{"SignInRefused", false, 500, false},
-                                           RegistrationCase{"SignUpRegistered", true, 200, true},
-                                           RegistrationCase{"SignUpRefused", true, 404, false}),
-                         [](const ::testing::TestParamInfo<RegistrationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_CASES(Onboarding, TutorialRegistration,
+                  {RegistrationCase{"SignInRegistered", false, 200, true},
+                   RegistrationCase{"SignInRefused", false, 500, false},
+                   RegistrationCase{"SignUpRegistered", true, 200, true},
+                   RegistrationCase{"SignUpRefused", true, 404, false}},
+                  [](const ::testing::TestParamInfo<RegistrationCase>& info) {
+                      return std::string(info.param.name);
+                  });
 
 TEST_F(TutorialTest, TheOlderSignUpActionsOpenTheLoginPromptEvenAfterAFailedRegistration) {
     apiServer().setReply("POST /v2/auth", ApiTestServer::envelope(404, "gone"));

@@ -15,6 +15,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/ToastCenter.h"
@@ -159,14 +160,12 @@ struct OpeningCase {
     bool hasDelete;
 };
 
-void PrintTo(const OpeningCase& one, std::ostream* os) { *os << one.name; }
-
 class TravelDateCalendarOpeningTest : public TravelDateCalendarTest,
-                                      public ::testing::WithParamInterface<OpeningCase> {};
+                                      public WithCase<OpeningCase> {};
 
 // Opened unchanged, a plan's save button stays off whatever form its texts
 // take; a plan that selects nothing leaves nothing to save.
-TEST_P(TravelDateCalendarOpeningTest, ShowsThePlanWithTheSaveButtonOff) {
+CASE_TEST(TravelDateCalendarOpeningTest, ShowsThePlanWithTheSaveButtonOff) {
     const auto& param = GetParam();
     open(param.plan);
     EXPECT_EQ(selection(), param.selection);
@@ -178,20 +177,20 @@ TEST_P(TravelDateCalendarOpeningTest, ShowsThePlanWithTheSaveButtonOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Plans, TravelDateCalendarOpeningTest,
-    ::testing::Values(
-        OpeningCase{"NoPlan", std::nullopt, "", "여행 시작일과 종료일을 선택해주세요.", false},
-        OpeningCase{"FiveDays", DateRange::date("2026-05-20", "2026-05-24"), "2026-05-20~2026-05-24",
-                    "2026.05.20 - 2026.05.24 저장하기", true},
-        OpeningCase{"OneDayWithItsEnd", DateRange::date("2026-05-20", "2026-05-20"), "2026-05-20~",
-                    "2026.05.20 저장하기", true},
-        OpeningCase{"OneDayWithoutEnd", DateRange::date("2026-05-20", std::nullopt), "2026-05-20~",
-                    "2026.05.20 저장하기", true},
-        OpeningCase{"EndBeforeStart", DateRange::date("2026-05-24", "2026-05-20"), "",
-                    "여행 시작일과 종료일을 선택해주세요.", true},
-        OpeningCase{"UnreadableStart", DateRange::date("2026/05/20", std::nullopt), "",
-                    "여행 시작일과 종료일을 선택해주세요.", true}),
+    {
+OpeningCase{"NoPlan", std::nullopt, "", "여행 시작일과 종료일을 선택해주세요.", false},
+OpeningCase{"FiveDays", DateRange::date("2026-05-20", "2026-05-24"), "2026-05-20~2026-05-24",
+   "2026.05.20 - 2026.05.24 저장하기", true},
+OpeningCase{"OneDayWithItsEnd", DateRange::date("2026-05-20", "2026-05-20"), "2026-05-20~",
+   "2026.05.20 저장하기", true},
+OpeningCase{"OneDayWithoutEnd", DateRange::date("2026-05-20", std::nullopt), "2026-05-20~",
+   "2026.05.20 저장하기", true},
+OpeningCase{"EndBeforeStart", DateRange::date("2026-05-24", "2026-05-20"), "",
+   "여행 시작일과 종료일을 선택해주세요.", true},
+OpeningCase{"UnreadableStart", DateRange::date("2026/05/20", std::nullopt), "",
+   "여행 시작일과 종료일을 선택해주세요.", true}},
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TravelDateCalendarTest, ChangingAnOpenedPlanTurnsTheSaveButtonOnAndDaysAnswerToTheirNames) {

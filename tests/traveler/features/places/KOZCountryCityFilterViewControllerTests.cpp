@@ -11,6 +11,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/places/filter/KOZCountryCityFilterRows.h"
 #include "traveler/features/places/filter/KOZCountryCityFilterViewModel.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -51,7 +52,6 @@ struct QueryCase {
     std::optional<std::vector<std::string>> tags;
     bool resetShown = false;
 };
-void PrintTo(const QueryCase& one, std::ostream* os) { *os << one.name; }
 
 std::shared_ptr<Query> queryOf(const QueryCase& one) {
     auto query = emptyQuery();
@@ -156,9 +156,9 @@ protected:
     std::vector<std::string> applied;
 };
 
-class FilterStartTest : public FilterScreenTest, public ::testing::WithParamInterface<QueryCase> {};
+class FilterStartTest : public FilterScreenTest, public WithCase<QueryCase> {};
 
-TEST_P(FilterStartTest, ChoicesStartFromTheListsQueryAndResetShowsWhenAnyIsSet) {
+CASE_TEST(FilterStartTest, ChoicesStartFromTheListsQueryAndResetShowsWhenAnyIsSet) {
     const auto& one = GetParam();
     open(queryOf(one));
     EXPECT_EQ(resetButton(), one.resetShown ? "초기화" : "");
@@ -171,14 +171,14 @@ TEST_P(FilterStartTest, ChoicesStartFromTheListsQueryAndResetShowsWhenAnyIsSet) 
                                    (one.tour ? one.tour->code() : "none") + " (indicator)");
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Queries, FilterStartTest,
-    ::testing::Values(QueryCase{"Nothing", false, nullptr, nullptr, std::nullopt, false},
-                      QueryCase{"Instant", true, nullptr, nullptr, std::nullopt, true},
-                      QueryCase{"Category", false, KOZClassification::make("티켓", "ticket"), nullptr, std::nullopt, true},
-                      QueryCase{"Tags", false, nullptr, nullptr, std::vector<std::string>{"야경"}, true},
-                      // Shown or not, the guide-tour kind counts and is passed on.
-                      QueryCase{"GuideTour", false, nullptr, KOZClassification::make("그룹", "group"), std::nullopt, true}),
+    {QueryCase{"Nothing", false, nullptr, nullptr, std::nullopt, false},
+     QueryCase{"Instant", true, nullptr, nullptr, std::nullopt, true},
+     QueryCase{"Category", false, KOZClassification::make("티켓", "ticket"), nullptr, std::nullopt, true},
+     QueryCase{"Tags", false, nullptr, nullptr, std::vector<std::string>{"야경"}, true},
+     // Shown or not, the guide-tour kind counts and is passed on.
+     QueryCase{"GuideTour", false, nullptr, KOZClassification::make("그룹", "group"), std::nullopt, true}},
     [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilterScreenTest, FourFixedSectionsHoldTheirRowsOnceHoweverOftenRefreshed) {

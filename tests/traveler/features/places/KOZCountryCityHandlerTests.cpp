@@ -4,6 +4,7 @@
 
 #include "platform/json/JSON.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
@@ -158,17 +159,17 @@ const PresentCase kPresentCases[] = {
      {"clickHotelsOfCity city osaka"}},
 };
 
-class PresentActionTest : public CountryCityHandlerTest, public ::testing::WithParamInterface<PresentCase> {};
+class PresentActionTest : public CountryCityHandlerTest, public WithCase<PresentCase> {};
 
-TEST_P(PresentActionTest, PostsItsClickThenOpensItsDestination) {
+CASE_TEST(PresentActionTest, PostsItsClickThenOpensItsDestination) {
     page->shouldReloadTableView = false;
     handler->presentHandler(GetParam().action());
     EXPECT_EQ(analytics->steps(), GetParam().steps);
     EXPECT_TRUE(page->shouldReloadTableView) << "a present always marks the page, opened or not";
 }
 
-INSTANTIATE_TEST_SUITE_P(Router, PresentActionTest, ::testing::ValuesIn(kPresentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Router, PresentActionTest, kPresentCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct PushCase {
     const char* name;
@@ -223,17 +224,17 @@ const PushCase kPushCases[] = {
      {"clickCalendar city"}},
 };
 
-class PushActionTest : public CountryCityHandlerTest, public ::testing::WithParamInterface<PushCase> {};
+class PushActionTest : public CountryCityHandlerTest, public WithCase<PushCase> {};
 
-TEST_P(PushActionTest, PostsItsClickThenOpensItsDestination) {
+CASE_TEST(PushActionTest, PostsItsClickThenOpensItsDestination) {
     page->shouldReloadTableView = false;
     handler->pushHandler(GetParam().action());
     EXPECT_EQ(analytics->steps(), GetParam().steps);
     EXPECT_TRUE(page->shouldReloadTableView);
 }
 
-INSTANTIATE_TEST_SUITE_P(Router, PushActionTest, ::testing::ValuesIn(kPushCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Router, PushActionTest, kPushCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryCityHandlerTest, LandmarksButtonPushesTheLandmarkListOfThePlace) {
     const Variant::Map param{{"from", Variant("main")}};

@@ -3,6 +3,7 @@
 #include "tests/traveler/features/places/PlacesTestSupport.h"
 
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZTheme.h"
 #include "traveler/models/places/KOZCityNew.h"
@@ -108,17 +109,17 @@ const Case kCases[] = {
     {"EmptyCountryHasNoRows", "", {}},
 };
 
-class CountrySectionsTest : public PlacesTest, public ::testing::WithParamInterface<Case> {};
+class CountrySectionsTest : public PlacesTest, public WithCase<Case> {};
 
-TEST_P(CountrySectionsTest, BuildsTheBlocksItsAnswerHolds) {
+CASE_TEST(CountrySectionsTest, BuildsTheBlocksItsAnswerHolds) {
     auto shown = country(GetParam().fields);
     EXPECT_EQ(describe(koz_places::contentItems(std::static_pointer_cast<KOZCountryProtocol>(shown), nullptr, nullptr)),
               GetParam().rows);
     EXPECT_EQ(koz_places::countryInfoItems(shown, nullptr).size(), 1u) << "always one info row";
 }
 
-INSTANTIATE_TEST_SUITE_P(Country, CountrySectionsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Country, CountrySectionsTest, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class CountrySectionTapsTest : public PlacesTest {
 protected:
@@ -263,9 +264,9 @@ const Case kCityCases[] = {
      cityJSON(kFeatured, R"(, "landmarks": [], "hotels": [], "lodging_offers": [], "airtel_offers": [], "themes": [])"), {}},
 };
 
-class CitySectionsTest : public PlacesTest, public ::testing::WithParamInterface<Case> {};
+class CitySectionsTest : public PlacesTest, public WithCase<Case> {};
 
-TEST_P(CitySectionsTest, BuildsTheBlocksItsAnswerHolds) {
+CASE_TEST(CitySectionsTest, BuildsTheBlocksItsAnswerHolds) {
     auto city = makeModel<KOZCityNew>(*JSON::parse(GetParam().fields));
     auto rows = koz_places::contentItems(std::static_pointer_cast<KOZCityNewProtocol>(city), nullptr, nullptr);
     auto lines = describeCity(rows);
@@ -275,8 +276,8 @@ TEST_P(CitySectionsTest, BuildsTheBlocksItsAnswerHolds) {
     EXPECT_EQ(lines, GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(City, CitySectionsTest, ::testing::ValuesIn(kCityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(City, CitySectionsTest, kCityCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CityTitleRow, NeedsBothTheCountryAndTheCity) {
     struct Row { const char* name; std::string json; std::size_t rows; };

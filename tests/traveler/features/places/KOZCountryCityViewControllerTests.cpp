@@ -6,6 +6,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/KOZDateSheet.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
@@ -107,9 +108,9 @@ const PageLayoutCase kPageLayoutCases[] = {
 };
 
 class CountryCityPageLayoutTest : public CountryCityPageTest,
-                                  public ::testing::WithParamInterface<PageLayoutCase> {};
+                                  public WithCase<PageLayoutCase> {};
 
-TEST_P(CountryCityPageLayoutTest, TheTableBarAndErrorViewFollowTheScreenAndItsSafeArea) {
+CASE_TEST(CountryCityPageLayoutTest, TheTableBarAndErrorViewFollowTheScreenAndItsSafeArea) {
     const auto& c = GetParam();
     auto page = open(nullptr, KOZCity::make("osaka"));
     ASSERT_TRUE(waitForLoaded(*page));
@@ -136,8 +137,8 @@ TEST_P(CountryCityPageLayoutTest, TheTableBarAndErrorViewFollowTheScreenAndItsSa
     EXPECT_EQ(page->tableViewConstraintTop.lock()->constant(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CountryCityPageLayoutTest, ::testing::ValuesIn(kPageLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Screens, CountryCityPageLayoutTest, kPageLayoutCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryCityPageTest, RefreshWithoutPlaceholderShowsTheIndicatorAndKeepsScrolling) {
     auto page = open(KOZCountry::make("japan"), nullptr);

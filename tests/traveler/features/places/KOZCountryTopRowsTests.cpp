@@ -8,6 +8,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/NSAttributedString.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZTheme.h"
@@ -70,9 +71,9 @@ struct GridCase {
     CGFloat closedRow, openRow;
 };
 
-class CityGridTest : public CountryTopRowsTest, public ::testing::WithParamInterface<GridCase> {};
+class CityGridTest : public CountryTopRowsTest, public WithCase<GridCase> {};
 
-TEST_P(CityGridTest, SplitsTilesShowsAtMostFourLinesAndMeasuresBothStates) {
+CASE_TEST(CityGridTest, SplitsTilesShowsAtMostFourLinesAndMeasuresBothStates) {
     const auto& c = GetParam();
     auto split = KOZCountryCityCollectionTableViewCell::itemsForCell(c.cities);
     EXPECT_EQ(split.large, c.large);
@@ -90,18 +91,18 @@ TEST_P(CityGridTest, SplitsTilesShowsAtMostFourLinesAndMeasuresBothStates) {
     EXPECT_DOUBLE_EQ(row->collectionViewHeightConstraint->constant(), c.openRow - 19);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CityGridTest,
-                         ::testing::Values(GridCase{"none", 0, 2, -2, 1, 0, 149, 159},
-                                           GridCase{"one", 1, 1, 0, 1, 1, 149, 159},
-                                           GridCase{"two", 2, 2, 0, 1, 2, 284, 294},
-                                           GridCase{"three", 3, 1, 2, 1, 3, 284, 294},
-                                           GridCase{"five", 5, 1, 4, 1, 5, 419, 429},
-                                           GridCase{"six", 6, 2, 4, 1, 6, 554, 564},
-                                           GridCase{"seven", 7, 3, 4, 2, 5, 609, 699},
-                                           GridCase{"eight", 8, 2, 6, 2, 6, 609, 699},
-                                           GridCase{"nine", 9, 3, 6, 2, 5, 609, 834},
-                                           GridCase{"ten", 10, 2, 8, 2, 6, 609, 834}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Counts, CityGridTest,
+                  {GridCase{"none", 0, 2, -2, 1, 0, 149, 159},
+                   GridCase{"one", 1, 1, 0, 1, 1, 149, 159},
+                   GridCase{"two", 2, 2, 0, 1, 2, 284, 294},
+                   GridCase{"three", 3, 1, 2, 1, 3, 284, 294},
+                   GridCase{"five", 5, 1, 4, 1, 5, 419, 429},
+                   GridCase{"six", 6, 2, 4, 1, 6, 554, 564},
+                   GridCase{"seven", 7, 3, 4, 2, 5, 609, 699},
+                   GridCase{"eight", 8, 2, 6, 2, 6, 609, 699},
+                   GridCase{"nine", 9, 3, 6, 2, 5, 609, 834},
+                   GridCase{"ten", 10, 2, 8, 2, 6, 609, 834}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryTopRowsTest, TheGridSizesLargeAndSmallTilesAndShowsNothingBeforeData) {
     auto row = fromNib<KOZCountryCityCollectionTableViewCell>();

@@ -10,6 +10,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/features/places/KOZPlacesScreens.h"
 #include "traveler/ui/base/KOZPhotoDetailScreen.h"
@@ -170,9 +171,9 @@ struct UnsafeKey {
     std::string key;
 };
 
-class CountryTopKeyTest : public CountryTopTest, public ::testing::WithParamInterface<UnsafeKey> {};
+class CountryTopKeyTest : public CountryTopTest, public WithCase<UnsafeKey> {};
 
-TEST_P(CountryTopKeyTest, AnUnsafeKeyIsRefusedBeforeAnyRequestAndLeavesThePageEmpty) {
+CASE_TEST(CountryTopKeyTest, AnUnsafeKeyIsRefusedBeforeAnyRequestAndLeavesThePageEmpty) {
     page = std::make_shared<KOZCountryTopViewController>();
     page->countryKeyName = GetParam().key;
     navigation->pushViewController(page, false);
@@ -182,10 +183,10 @@ TEST_P(CountryTopKeyTest, AnUnsafeKeyIsRefusedBeforeAnyRequestAndLeavesThePageEm
     EXPECT_EQ(rows(), (std::vector<int>{0, 0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CountryTopKeyTest,
-                         ::testing::Values(UnsafeKey{"Empty", ""}, UnsafeKey{"Dot", "."}, UnsafeKey{"DotDot", ".."},
-                                           UnsafeKey{"Slash", "jp/../users"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Keys, CountryTopKeyTest,
+                  {UnsafeKey{"Empty", ""}, UnsafeKey{"Dot", "."}, UnsafeKey{"DotDot", ".."},
+                   UnsafeKey{"Slash", "jp/../users"}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryTopTest, HeightsComeFromTheSizingRowsAndTheGridOpensOnlyForThisCountry) {
     open("jp");

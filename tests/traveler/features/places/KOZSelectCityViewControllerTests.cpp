@@ -14,6 +14,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -118,11 +119,10 @@ struct MarkingCase {
     std::vector<std::string> expected;
     int centred;
 };
-void PrintTo(const MarkingCase& one, std::ostream* os) { *os << one.name; }
 
-class SelectCityMarkingTest : public SelectCityTest, public ::testing::WithParamInterface<MarkingCase> {};
+class SelectCityMarkingTest : public SelectCityTest, public WithCase<MarkingCase> {};
 
-TEST_P(SelectCityMarkingTest, MarksTheCurrentCityAndCentresItsRow) {
+CASE_TEST(SelectCityMarkingTest, MarksTheCurrentCityAndCentresItsRow) {
     const auto& param = GetParam();
     // Hotel lists always load: their answer is the same list.
     const bool hotels = param.param.viewType == ViewType::bookingHotels;
@@ -155,13 +155,13 @@ std::vector<MarkingCase> markingCases() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SelectCityMarkingTest, ::testing::ValuesIn([] {
-                             auto cases = markingCases();
-                             // The hotel opener lists nothing itself; its list is the answer.
-                             cases.back().param.cities = twelve();
-                             return cases;
-                         }()),
-                         [](const ::testing::TestParamInfo<MarkingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Lists, SelectCityMarkingTest, [] {
+  auto cases = markingCases();
+  // The hotel opener lists nothing itself; its list is the answer.
+  cases.back().param.cities = twelve();
+  return cases;
+}(),
+                  [](const ::testing::TestParamInfo<MarkingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SelectCityTest, TextsFollowTheListKindAndNamesMayBeMissing) {
     open(KOZSelectCityViewParam::make(ViewType::popular, KOZCountry::make("japan"), nullptr, Cities{city("x")}));

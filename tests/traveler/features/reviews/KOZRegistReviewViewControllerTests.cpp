@@ -1,4 +1,5 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
@@ -467,9 +468,9 @@ struct PhotoFlagCase {
     const char* photoDestroy;
 };
 
-class RegistReviewEditPhoto : public RegistReviewTest, public ::testing::WithParamInterface<PhotoFlagCase> {};
+class RegistReviewEditPhoto : public RegistReviewTest, public WithCase<PhotoFlagCase> {};
 
-TEST_P(RegistReviewEditPhoto, DeletesTheStoredPhotoOnlyWhenTheTravellerRemovedIt) {
+CASE_TEST(RegistReviewEditPhoto, DeletesTheStoredPhotoOnlyWhenTheTravellerRemovedIt) {
     const auto& c = GetParam();
     auto edit = std::make_shared<KOZRegistReviewViewController>();
     edit->viewModel->registReviewStep = Step::edit;
@@ -497,8 +498,8 @@ const PhotoFlagCase kPhotoFlags[] = {
     {"NeverLoaded", false, false, "false"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewEditPhoto, ::testing::ValuesIn(kPhotoFlags),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Edits, RegistReviewEditPhoto, kPhotoFlags,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct LateStoredPhotoCase {
     const char* name;
@@ -507,9 +508,9 @@ struct LateStoredPhotoCase {
 };
 
 class RegistReviewLateStoredPhoto : public RegistReviewTest,
-                                    public ::testing::WithParamInterface<LateStoredPhotoCase> {};
+                                    public WithCase<LateStoredPhotoCase> {};
 
-TEST_P(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStoredPhoto) {
+CASE_TEST(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheStoredPhoto) {
     const auto& c = GetParam();
     ImageLoader::FetchCompletion arrive;
     ImageLoader::shared().setFetch([&](const URL&, std::size_t, ImageLoader::FetchCompletion done) {
@@ -557,8 +558,8 @@ const LateStoredPhotoCase kLateStoredPhotos[] = {
     {"ARemovedPhotoStaysRemoved", true, "true"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Edits, RegistReviewLateStoredPhoto, ::testing::ValuesIn(kLateStoredPhotos),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Edits, RegistReviewLateStoredPhoto, kLateStoredPhotos,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistReviewTest, AFailedSubmissionKeepsTheAnswersAndTheForm) {
     auto second = openStep2();

@@ -12,6 +12,7 @@
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
@@ -100,9 +101,9 @@ struct StarCase {
     const char* word;
 };
 
-class ScorePopupStarsTest : public ScorePopupTest, public ::testing::WithParamInterface<StarCase> {};
+class ScorePopupStarsTest : public ScorePopupTest, public WithCase<StarCase> {};
 
-TEST_P(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
+CASE_TEST(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
     const StarCase& c = GetParam();
     for (const auto& touch : c.touches) touchStars(touch);
     EXPECT_EQ(popup->selectedRating(), c.rating);
@@ -115,18 +116,18 @@ TEST_P(ScorePopupStarsTest, SaveHandsTheChosenScoreOverOnceWithOneClick) {
     EXPECT_EQ(parent->presentedViewController(), popup) << "the handler's owner closes it, not the pop-up";
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Stars, ScorePopupStarsTest,
-    ::testing::Values(StarCase{"TapOnOneStar", {{1.0}}, KOZRating::rating1, "별로였어요"},
-                      StarCase{"DraggedTo3point9", {{0.5, 2.2, 3.9}}, KOZRating::rating3, "괜찮았어요"},
-                      StarCase{"HalfwayIntoTheThirdStar", {{2.5}}, KOZRating::rating2, "그저그랬어요"},
-                      StarCase{"LiftedAtExactlyFive", {{4.5, 5.0}}, KOZRating::rating5, "최고였어요!"},
-                      StarCase{"PastTheLastStar", {{5.8}}, KOZRating::rating5, "최고였어요!"},
-                      StarCase{"TapBelowOneStarKeepsFour", {{4.2}, {0.6}}, KOZRating::rating4, "좋았어요"},
-                      StarCase{"DragEndingBelowOneStarKeepsTheLastWholeStars", {{4.2, 2.5, 0.4}},
-                               KOZRating::rating2, "그저그랬어요"},
-                      StarCase{"LeftOfTheStarsKeepsTheScore", {{3.1}, {-0.5}}, KOZRating::rating3, "괜찮았어요"},
-                      StarCase{"ChangedUp", {{1.0}, {4.0}}, KOZRating::rating4, "좋았어요"}),
+    {StarCase{"TapOnOneStar", {{1.0}}, KOZRating::rating1, "별로였어요"},
+     StarCase{"DraggedTo3point9", {{0.5, 2.2, 3.9}}, KOZRating::rating3, "괜찮았어요"},
+     StarCase{"HalfwayIntoTheThirdStar", {{2.5}}, KOZRating::rating2, "그저그랬어요"},
+     StarCase{"LiftedAtExactlyFive", {{4.5, 5.0}}, KOZRating::rating5, "최고였어요!"},
+     StarCase{"PastTheLastStar", {{5.8}}, KOZRating::rating5, "최고였어요!"},
+     StarCase{"TapBelowOneStarKeepsFour", {{4.2}, {0.6}}, KOZRating::rating4, "좋았어요"},
+     StarCase{"DragEndingBelowOneStarKeepsTheLastWholeStars", {{4.2, 2.5, 0.4}},
+              KOZRating::rating2, "그저그랬어요"},
+     StarCase{"LeftOfTheStarsKeepsTheScore", {{3.1}, {-0.5}}, KOZRating::rating3, "괜찮았어요"},
+     StarCase{"ChangedUp", {{1.0}, {4.0}}, KOZRating::rating4, "좋았어요"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScorePopupTest, EveryValueATouchSetsGoesToTheLog) {
@@ -195,9 +196,9 @@ struct InfoLineCase {
     const char* title;
 };
 
-class ScorePopupInfoTest : public ScorePopupTest, public ::testing::WithParamInterface<InfoLineCase> {};
+class ScorePopupInfoTest : public ScorePopupTest, public WithCase<InfoLineCase> {};
 
-TEST_P(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
+CASE_TEST(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
     const auto& c = GetParam();
     auto shown = std::make_shared<KOZRegistScorePopupViewController>();
     shown->reservationForReview = makeModel<KOZReviewPopupReservation>(*JSON::parse(c.json));
@@ -217,14 +218,14 @@ TEST_P(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
     EXPECT_EQ(shown->selectedRating(), KOZRating::rating3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Reservations, ScorePopupInfoTest,
-    ::testing::Values(
-        InfoLineCase{"Whole", R"({"reservation_id": 9, "begin_at": "2026-11-02", "guide": {"name": "사토"}, "offer": {"title": "야경 투어"}})",
-                     "사토 \u00B7 2026-11-02", "야경 투어"},
-        InfoLineCase{"NoGuide", R"({"reservation_id": 9, "begin_at": "2026-11-02", "offer": {"title": "야경 투어"}})",
-                     " \u00B7 2026-11-02", "야경 투어"},
-        InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}),
+    {
+InfoLineCase{"Whole", R"({"reservation_id": 9, "begin_at": "2026-11-02", "guide": {"name": "사토"}, "offer": {"title": "야경 투어"}})",
+    "사토 \u00B7 2026-11-02", "야경 투어"},
+InfoLineCase{"NoGuide", R"({"reservation_id": 9, "begin_at": "2026-11-02", "offer": {"title": "야경 투어"}})",
+    " \u00B7 2026-11-02", "야경 투어"},
+InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/config/Storyboard.h"
@@ -204,9 +205,9 @@ const RowsCase kRows[] = {
     {"noReservation", nullptr, "0/0/0"},
 };
 
-class ReviewDetailRowsTest : public ReviewDetailScreenTest, public ::testing::WithParamInterface<RowsCase> {};
+class ReviewDetailRowsTest : public ReviewDetailScreenTest, public WithCase<RowsCase> {};
 
-TEST_P(ReviewDetailRowsTest, ListsTheTripTheReviewAndTheAnswerWhenThereIsOne) {
+CASE_TEST(ReviewDetailRowsTest, ListsTheTripTheReviewAndTheAnswerWhenThereIsOne) {
     screen = std::make_shared<KOZReviewDetailViewController>();
     if (GetParam().reservation) screen->viewModel->setReservation(trip(GetParam().reservation));
     navigation = window.showInNavigation<KOZNavigationController>(screen);
@@ -219,8 +220,8 @@ TEST_P(ReviewDetailRowsTest, ListsTheTripTheReviewAndTheAnswerWhenThereIsOne) {
     EXPECT_TRUE(apiServer().requests().empty()) << "it loads nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, ReviewDetailRowsTest, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, ReviewDetailRowsTest, kRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewDetailScreenTest, IsTitledAndShowsTheRowsOfTheTrip) {
     open();
@@ -328,9 +329,9 @@ const WrittenCase kWritten[] = {
     {"reviewOfAnotherKind", [] { return Variant::Map{{"review", Variant(std::string("501"))}}; }, false, "1/1/0"},
 };
 
-class ReviewDetailRewriteTest : public ReviewDetailScreenTest, public ::testing::WithParamInterface<WrittenCase> {};
+class ReviewDetailRewriteTest : public ReviewDetailScreenTest, public WithCase<WrittenCase> {};
 
-TEST_P(ReviewDetailRewriteTest, ReplacesTheReviewOnlyForTheSameReview) {
+CASE_TEST(ReviewDetailRewriteTest, ReplacesTheReviewOnlyForTheSameReview) {
     open();
     NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview, nullptr,
                                              GetParam().userInfo());
@@ -352,8 +353,8 @@ TEST_P(ReviewDetailRewriteTest, ReplacesTheReviewOnlyForTheSameReview) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Notifications, ReviewDetailRewriteTest, ::testing::ValuesIn(kWritten),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Notifications, ReviewDetailRewriteTest, kWritten,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewDetailScreenTest, PhotosOpenFullScreenFromTheReviewShownNow) {
     open(kAnsweredTrip);

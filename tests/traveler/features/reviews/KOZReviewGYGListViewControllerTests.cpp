@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/reviews/KOZReviewGYGListViewModel.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailRowNibs.h"
@@ -146,9 +147,9 @@ const InsetCase kInsets[] = {
     {"onlyPageBeforeIos11", "10.3", "iPhone X", true, 70},
 };
 
-class PartnerReviewInsetTest : public PartnerReviewPageTest, public ::testing::WithParamInterface<InsetCase> {};
+class PartnerReviewInsetTest : public PartnerReviewPageTest, public WithCase<InsetCase> {};
 
-TEST_P(PartnerReviewInsetTest, StartsTheListBelowTheTabBar) {
+CASE_TEST(PartnerReviewInsetTest, StartsTheListBelowTheTabBar) {
     UIDevice::current().setSystemVersion(GetParam().version);
     UIDevice::current().setModelName(GetParam().model);
     open("[]", nullptr, GetParam().solo);
@@ -162,8 +163,8 @@ TEST_P(PartnerReviewInsetTest, StartsTheListBelowTheTabBar) {
     EXPECT_EQ(page->tableView.lock()->contentInset().top, GetParam().top) << "read once, while the view loads";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PartnerReviewInsetTest, ::testing::ValuesIn(kInsets),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Devices, PartnerReviewInsetTest, kInsets,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartnerReviewPageTest, EachAppearanceShowsAnOpaqueBarWithTheLineTheMenuAsks) {
     auto menu = std::make_shared<KOZReviewMenuViewController>();

@@ -7,6 +7,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/reviews/KOZReviewListViewController.h"
 #include "traveler/features/reviews/KOZReviewListViewModel.h"
@@ -96,7 +97,7 @@ const FirstPageCase kFirstPageCases[] = {
     {"ReviewsOfWrongTypeShowNothing", R"({"reviews": {"id": 1}, "photo_reviews": 3})", " |  |  | "},
 };
 
-class FirstPageTest : public ::testing::TestWithParam<FirstPageCase> {
+class FirstPageTest : public CaseTest<FirstPageCase> {
 protected:
     void SetUp() override { registerCellNibs(), registerReviewRowNibs(); }
 };
@@ -109,7 +110,7 @@ std::shared_ptr<UITableView> listTable(CGFloat height) {
     return table;
 }
 
-TEST_P(FirstPageTest, TheMenusFirstPageBecomesRowsWithoutARequest) {
+CASE_TEST(FirstPageTest, TheMenusFirstPageBecomesRowsWithoutARequest) {
     const auto& c = GetParam();
     auto viewModel = std::make_shared<KOZReviewListViewModel>();
     viewModel->reviewsList = reviewsOf(c.data);
@@ -120,8 +121,8 @@ TEST_P(FirstPageTest, TheMenusFirstPageBecomesRowsWithoutARequest) {
     EXPECT_FALSE(viewModel->isLoading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FirstPageTest, ::testing::ValuesIn(kFirstPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, FirstPageTest, kFirstPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Offer and guide lists and their paging, against the API.
 class ReviewListPagingTest : public ReviewListTest {
@@ -353,9 +354,9 @@ const InsetCase kInsetCases[] = {
     {"BeforeIos11OneOfTwo", "10.3", "iPhone X", false, 80},
 };
 
-class ReviewListInsetTest : public ReviewListTest, public ::testing::WithParamInterface<InsetCase> {};
+class ReviewListInsetTest : public ReviewListTest, public WithCase<InsetCase> {};
 
-TEST_P(ReviewListInsetTest, TheListStartsBelowWhatCoversIt) {
+CASE_TEST(ReviewListInsetTest, TheListStartsBelowWhatCoversIt) {
     const auto& c = GetParam();
     ScopedDevice device(c.version, c.model);
     auto page = std::make_shared<KOZReviewListViewController>();
@@ -369,8 +370,8 @@ TEST_P(ReviewListInsetTest, TheListStartsBelowWhatCoversIt) {
     EXPECT_EQ(page->tableView->contentInset().top, c.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ReviewListInsetTest, ::testing::ValuesIn(kInsetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Devices, ReviewListInsetTest, kInsetCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewListTest, ThePageShowsTheBarLineAsItsMenuAsksAndOnceTheMenuIsGone) {
     auto menu = std::make_shared<KOZReviewMenuViewController>();

@@ -15,6 +15,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -136,9 +137,9 @@ const TabCase kTabCases[] = {
     {"NothingAtAll", R"(, "reviews_count": 0)", "", page(1, 0, {}), "", "", "", 0.1, false},
 };
 
-class ReviewMenuTabsTest : public ReviewMenuTest, public ::testing::WithParamInterface<TabCase> {};
+class ReviewMenuTabsTest : public ReviewMenuTest, public WithCase<TabCase> {};
 
-TEST_P(ReviewMenuTabsTest, EachAnswerGivesItsTabsTitleAndBar) {
+CASE_TEST(ReviewMenuTabsTest, EachAnswerGivesItsTabsTitleAndBar) {
     const auto& c = GetParam();
     reply("/offers/42/reviews", c.answer);
     auto& shown = open(detailOf(c.offer, c.detail));
@@ -160,8 +161,8 @@ TEST_P(ReviewMenuTabsTest, EachAnswerGivesItsTabsTitleAndBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReviewMenuTabsTest, ::testing::ValuesIn(kTabCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, ReviewMenuTabsTest, kTabCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewMenuTest, TheOwnPageGetsTheAnswerOfferAndIdsAndTheMenuWeakly) {
     reply("/offers/42/reviews", page(1, 1, {review(1)}, kPartner + R"(, "guide": {"id": 8, "name": "이가이드"})"));

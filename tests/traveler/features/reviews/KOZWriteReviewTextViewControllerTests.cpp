@@ -1,5 +1,6 @@
 #include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
@@ -144,9 +145,9 @@ const CounterCase kCounters[] = {
     {"fiftyOne", "12345678901234567890123456789012345678901234567890한", "51 (50 자 이상)"},
 };
 
-class EditorCounter : public WriteReviewTextTest, public ::testing::WithParamInterface<CounterCase> {};
+class EditorCounter : public WriteReviewTextTest, public WithCase<CounterCase> {};
 
-TEST_P(EditorCounter, CountsGraphemeClustersAfterAPaste) {
+CASE_TEST(EditorCounter, CountsGraphemeClustersAfterAPaste) {
     open(WriteViewControllerType::review, std::nullopt);
     ASSERT_TRUE(input->becomeFirstResponder());
     ASSERT_TRUE(input->simulateTyping(GetParam().typed));
@@ -154,8 +155,8 @@ TEST_P(EditorCounter, CountsGraphemeClustersAfterAPaste) {
     EXPECT_EQ(counter(), GetParam().counter);
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteReviewText, EditorCounter, ::testing::ValuesIn(kCounters),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(WriteReviewText, EditorCounter, kCounters,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteReviewTextTest, ContentIsShownAndCountedAsWriting) {
     open(WriteViewControllerType::review, std::string("이미 쓴 글"));
@@ -176,9 +177,9 @@ const KindCase kKinds[] = {
     {"commentToGuide", WriteViewControllerType::commentToGuide, "비밀 메시지", false},
 };
 
-class EditorKind : public WriteReviewTextTest, public ::testing::WithParamInterface<KindCase> {};
+class EditorKind : public WriteReviewTextTest, public WithCase<KindCase> {};
 
-TEST_P(EditorKind, TheKindTitlesTheEditorAndShowsOrHidesTheHint) {
+CASE_TEST(EditorKind, TheKindTitlesTheEditorAndShowsOrHidesTheHint) {
     open(GetParam().type, std::string("글"));
     auto title = std::dynamic_pointer_cast<UILabel>(editor->navigationItem()->titleView);
     ASSERT_TRUE(title);
@@ -192,8 +193,8 @@ TEST_P(EditorKind, TheKindTitlesTheEditorAndShowsOrHidesTheHint) {
     EXPECT_EQ(counter(), "2 (50 자 이상)");
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteReviewText, EditorKind, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(WriteReviewText, EditorKind, kKinds,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteReviewTextTest, SaveHandsTheTextBackOnceTheEditorHasGone) {
     open(WriteViewControllerType::commentToGuide, std::string("감사합니다"));

@@ -6,6 +6,7 @@
 #include "platform/sdk/KLKTalkLinkCenter.h"
 #include "platform/sdk/SDKError.h"
 #include "platform/text/UnicodeText.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/kit/KOZShare.h"
 #include "platform/ui/controls/UIButton.h"
@@ -89,9 +90,9 @@ const NoLinkCase kNoLinkCases[] = {
     {"NoLinkPresented", R"({"id": 7, "phone_verified": true})", true},
 };
 
-class InviteWithoutLink : public InviteTest, public ::testing::WithParamInterface<NoLinkCase> {};
+class InviteWithoutLink : public InviteTest, public WithCase<NoLinkCase> {};
 
-TEST_P(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
+CASE_TEST(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     const auto& c = GetParam();
     setLoginUser(nullptr);
     if (c.user) signIn(c.user->c_str());
@@ -110,8 +111,8 @@ TEST_P(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Invite, InviteWithoutLink, ::testing::ValuesIn(kNoLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Invite, InviteWithoutLink, kNoLinkCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- rows ---------------------------------------------------------------------
 
@@ -194,9 +195,9 @@ const GateCase kGateCases[] = {
      "친구를 초대하고 포인트를 받으려면 휴대폰 번호 인증이 필요합니다. ||취소하기,인증하기", std::nullopt},
 };
 
-class InviteGate : public InviteTest, public ::testing::WithParamInterface<GateCase> {};
+class InviteGate : public InviteTest, public WithCase<GateCase> {};
 
-TEST_P(InviteGate, CopyLinkReportsThenPassesTheGate) {
+CASE_TEST(InviteGate, CopyLinkReportsThenPassesTheGate) {
     const auto& c = GetParam();
     open();
     setLoginUser(nullptr);
@@ -208,8 +209,8 @@ TEST_P(InviteGate, CopyLinkReportsThenPassesTheGate) {
     EXPECT_EQ(UIPasteboard::general().string(), c.pasteboard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Invite, InviteGate, ::testing::ValuesIn(kGateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Invite, InviteGate, kGateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InviteTest, KakaoSendsTheFeedWithTheLinkAndTheEventsPicture) {
     open(R"({"message_image": "https://img.test/message.png", "event_button_title": "초대 받기"})");

@@ -7,6 +7,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -99,9 +100,9 @@ const ListCase kListCases[] = {
     {"Past", Kind::disable, "disable", "사용한 쿠폰이 없습니다."},
 };
 
-class CouponListKinds : public CouponListTest, public ::testing::WithParamInterface<ListCase> {};
+class CouponListKinds : public CouponListTest, public WithCase<ListCase> {};
 
-TEST_P(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
+CASE_TEST(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
     const auto& c = GetParam();
     open(c.kind);
     EXPECT_EQ(list->tableView()->numberOfRows(0), 10);
@@ -115,7 +116,7 @@ TEST_P(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
-TEST_P(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPaging) {
+CASE_TEST(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPaging) {
     const auto& c = GetParam();
     open(c.kind);
     showMoreRow("{}", 500);
@@ -135,7 +136,7 @@ TEST_P(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPagin
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
-TEST_P(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
+CASE_TEST(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
     std::string last = page(10, 25);
     last.replace(last.find(R"("current_page": 1)"), 17, R"("current_page": 9223372036854775807)");
     open(GetParam().kind, last);
@@ -144,7 +145,7 @@ TEST_P(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0) << "no page after the last one countable";
 }
 
-TEST_P(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
+CASE_TEST(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
     const auto& c = GetParam();
     open(c.kind, page(0, 0));
     EXPECT_FALSE(list->backgroundView->isHidden());
@@ -152,7 +153,7 @@ TEST_P(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
     EXPECT_EQ(list->backgroundView->labelCenterYConstraint.lock()->constant(), -40);
 }
 
-TEST_P(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
+CASE_TEST(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
     const auto& c = GetParam();
     open(c.kind);
     reply(kCouponsLine, page(3, 3));
@@ -169,7 +170,7 @@ TEST_P(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
-TEST_P(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereTheListStands) {
+CASE_TEST(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereTheListStands) {
     const auto& c = GetParam();
     open(c.kind);
     reply(kCouponsLine, "{}", 500);
@@ -185,8 +186,8 @@ TEST_P(CouponListKinds, AFailedReloadThatReplacedAPageUnderWayLeavesPagingWhereT
     EXPECT_EQ(list->coupons.size(), 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coupons, CouponListKinds, ::testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Coupons, CouponListKinds, kListCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouponListTest, UsableRowsShowDescriptionAndEndDateInKoreanTime) {
     open(Kind::enable, page(1, 1));
@@ -212,9 +213,9 @@ const PastCase kPastCases[] = {
     {"UsedWithoutTitle", R"(, "used": true, "used_at": 1561939200)", "|", std::nullopt, std::nullopt},
 };
 
-class PastRows : public CouponListTest, public ::testing::WithParamInterface<PastCase> {};
+class PastRows : public CouponListTest, public WithCase<PastCase> {};
 
-TEST_P(PastRows, StateLinesAndColours) {
+CASE_TEST(PastRows, StateLinesAndColours) {
     const auto& c = GetParam();
     open(Kind::disable, page(1, 1, 1, 1, c.fields));
     EXPECT_EQ(row(0), "c1|3,000원|" + c.lines);
@@ -226,8 +227,8 @@ TEST_P(PastRows, StateLinesAndColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Coupons, PastRows, ::testing::ValuesIn(kPastCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Coupons, PastRows, kPastCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouponListTest, ACouponWithoutDefinitionOrPriceShowsNeither) {
     open(Kind::enable, R"({"coupon_codes": [{"id": 1, "end_date": 1561939200},

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/SegmentedControl.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
@@ -52,9 +53,9 @@ const CodeCase kCodeCases[] = {
     {"ACode", "abcd1234efgh5678", true},
 };
 
-class CouponBoxCode : public CouponBoxTest, public ::testing::WithParamInterface<CodeCase> {};
+class CouponBoxCode : public CouponBoxTest, public WithCase<CodeCase> {};
 
-TEST_P(CouponBoxCode, ALinkCodeOpensTheRegistrationOnceTheBoxHasAppeared) {
+CASE_TEST(CouponBoxCode, ALinkCodeOpensTheRegistrationOnceTheBoxHasAppeared) {
     const auto& c = GetParam();
     open(c.code);
     auto regist = registration();
@@ -68,8 +69,8 @@ TEST_P(CouponBoxCode, ALinkCodeOpensTheRegistrationOnceTheBoxHasAppeared) {
     EXPECT_FALSE(registration()) << "the code is honoured once";
 }
 
-INSTANTIATE_TEST_SUITE_P(CouponBox, CouponBoxCode, ::testing::ValuesIn(kCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(CouponBox, CouponBoxCode, kCodeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouponBoxTest, TheRegisterButtonReportsAndOpensAnEmptyRegistration) {
     open();
@@ -105,9 +106,9 @@ const ScrollCase kScrollCases[] = {
     {"ANumberIsNoFlag", Variant::Map{{"show", Variant(std::int64_t{1})}}, 40},
 };
 
-class CouponBoxScroll : public CouponBoxTest, public ::testing::WithParamInterface<ScrollCase> {};
+class CouponBoxScroll : public CouponBoxTest, public WithCase<ScrollCase> {};
 
-TEST_P(CouponBoxScroll, MovesTheRegisterAreaOnlyForAFlag) {
+CASE_TEST(CouponBoxScroll, MovesTheRegisterAreaOnlyForAFlag) {
     const auto& c = GetParam();
     ScopedManualClock clock;
     open();
@@ -120,8 +121,8 @@ TEST_P(CouponBoxScroll, MovesTheRegisterAreaOnlyForAFlag) {
     EXPECT_EQ(scroll->contentOffset().y, c.offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(CouponBox, CouponBoxScroll, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(CouponBox, CouponBoxScroll, kScrollCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouponBoxTest, TheTabsNameTheTwoListsInTheirOrder) {
     open();

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -41,9 +42,9 @@ const CodeCase kCodeCases[] = {
     {"NoLetterOrDigit", "--- !!", "", ""},
 };
 
-class CodeForms : public ::testing::TestWithParam<CodeCase> {};
+class CodeForms : public CaseTest<CodeCase> {};
 
-TEST_P(CodeForms, RefinesThenGroupsInFours) {
+CASE_TEST(CodeForms, RefinesThenGroupsInFours) {
     const auto& c = GetParam();
     if (std::string(c.name) != "AlreadyGroupedStaysTheSame") {
         EXPECT_EQ(Regist::refineCodeString(c.input), c.refined);
@@ -52,8 +53,8 @@ TEST_P(CodeForms, RefinesThenGroupsInFours) {
     EXPECT_EQ(Regist::addHyphenCode(Regist::addHyphenCode(c.input)), c.display) << "grouping is idempotent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Regist, CodeForms, ::testing::ValuesIn(kCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Regist, CodeForms, kCodeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegistCharacters, OnlyAsciiLettersAndDigitsPass) {
     EXPECT_TRUE(Regist::isAllowedCharacter(""));
@@ -145,9 +146,9 @@ const OfferCase kOfferCases[] = {
     {"ASentenceIsNeverShown", "내일 3시에 만나요", false, ""},
 };
 
-class PasteOffer : public RegistScreenTest, public ::testing::WithParamInterface<OfferCase> {};
+class PasteOffer : public RegistScreenTest, public WithCase<OfferCase> {};
 
-TEST_P(PasteOffer, OffersOnlyAWholeCode) {
+CASE_TEST(PasteOffer, OffersOnlyAWholeCode) {
     const auto& c = GetParam();
     open();
     UIPasteboard::general().setString(c.copied);
@@ -159,8 +160,8 @@ TEST_P(PasteOffer, OffersOnlyAWholeCode) {
     EXPECT_EQ(suggestionText(), "") << "and leaves nothing of it on screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Regist, PasteOffer, ::testing::ValuesIn(kOfferCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Regist, PasteOffer, kOfferCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistScreenTest, TheOfferFollowsTheForegroundAndItsButtonPastes) {
     open();

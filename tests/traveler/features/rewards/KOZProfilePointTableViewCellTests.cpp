@@ -8,6 +8,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/rewards/KOZPoint.h"
@@ -54,9 +55,9 @@ const AmountCase kAmountCases[] = {
     {"Large", 1234567, "+1,234,567원", true},
 };
 
-class PointAmount : public PointRowTest, public ::testing::WithParamInterface<AmountCase> {};
+class PointAmount : public PointRowTest, public WithCase<AmountCase> {};
 
-TEST_P(PointAmount, SignGroupingUnitAndColour) {
+CASE_TEST(PointAmount, SignGroupingUnitAndColour) {
     const auto& c = GetParam();
     auto cell = std::make_shared<KOZProfilePointTableViewCell>();
     cell->buildInterface();
@@ -65,8 +66,8 @@ TEST_P(PointAmount, SignGroupingUnitAndColour) {
     EXPECT_EQ(cell->pointLabel.lock()->textColor(), c.plus ? ColorName::green400.color() : ColorName::red300.color());
 }
 
-INSTANTIATE_TEST_SUITE_P(PointRow, PointAmount, ::testing::ValuesIn(kAmountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(PointRow, PointAmount, kAmountCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct DateCase {
     const char* name;
@@ -86,15 +87,15 @@ const DateCase kDateCases[] = {
     {"YearEndInKoreanTime", R"("point": -1, "created_at": 1577804399)", "2019.12.31"},
 };
 
-class PointDate : public PointRowTest, public ::testing::WithParamInterface<DateCase> {};
+class PointDate : public PointRowTest, public WithCase<DateCase> {};
 
-TEST_P(PointDate, DayOfADeductionOrThePeriod) {
+CASE_TEST(PointDate, DayOfADeductionOrThePeriod) {
     const auto& c = GetParam();
     EXPECT_EQ(KOZProfilePointTableViewCell::dateText(*entry("{\"id\": 1, " + c.fields + "}")), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(PointRow, PointDate, ::testing::ValuesIn(kDateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(PointRow, PointDate, kDateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ExpiryCase {
     const char* name;
@@ -112,15 +113,15 @@ const ExpiryCase kExpiryCases[] = {
     {"EndsTomorrow", kKoreanJuly1 + kDay + 60, kKoreanJuly1 + 60, false},
 };
 
-class PointExpiry : public PointRowTest, public ::testing::WithParamInterface<ExpiryCase> {};
+class PointExpiry : public PointRowTest, public WithCase<ExpiryCase> {};
 
-TEST_P(PointExpiry, MarkedFromTheDayAfterTheEnd) {
+CASE_TEST(PointExpiry, MarkedFromTheDayAfterTheEnd) {
     const auto& c = GetParam();
     EXPECT_EQ(KOZProfilePointTableViewCell::isExpired(c.end, Date(c.now)), c.marked);
 }
 
-INSTANTIATE_TEST_SUITE_P(PointRow, PointExpiry, ::testing::ValuesIn(kExpiryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(PointRow, PointExpiry, kExpiryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointRowTest, AReusedRowShowsNothingOfItsLastEntry) {
     auto cell = std::make_shared<KOZProfilePointTableViewCell>();

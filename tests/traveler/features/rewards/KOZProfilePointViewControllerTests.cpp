@@ -5,6 +5,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
@@ -112,9 +113,9 @@ TEST_F(PointsScreenTest, APageNumberAtTheLargestCountEndsPaging) {
     EXPECT_EQ(moreRows(), 0) << "no page after the last one countable";
 }
 
-class PointsFirstPage : public PointsScreenTest, public ::testing::WithParamInterface<int> {};
+class PointsFirstPage : public PointsScreenTest, public WithCase<int> {};
 
-TEST_P(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
+CASE_TEST(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
     const int status = GetParam();
     open(status == 200 ? page(0, 0) : std::string("{}"), status);
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
@@ -125,8 +126,8 @@ TEST_P(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
     EXPECT_FALSE(screen->isLoading());
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PointsFirstPage, ::testing::Values(200, 500),
-                         [](const auto& info) { return info.param == 200 ? "Empty" : "Failed"; });
+INSTANTIATE_CASES(Points, PointsFirstPage, {200, 500},
+                  [](const auto& info) { return info.param == 200 ? "Empty" : "Failed"; });
 
 TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPage) {
     open();

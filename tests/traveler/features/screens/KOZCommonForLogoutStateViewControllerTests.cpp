@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZCommonForLogoutStateViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -133,7 +134,6 @@ struct VariantCase {
     const char* icon;
     const char* screen;  // none: the notification centre posts nothing
 };
-void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
 const VariantCase kVariantCases[] = {
     {"Message", EmptyTabbarMenu::message, "메시지", "ic_message_empty", "message"},
@@ -143,9 +143,9 @@ const VariantCase kVariantCases[] = {
 };
 
 class LogoutPlaceholderVariantTest : public LogoutPlaceholderTest,
-                                     public ::testing::WithParamInterface<VariantCase> {};
+                                     public WithCase<VariantCase> {};
 
-TEST_P(LogoutPlaceholderVariantTest, ShowsItsTabAndNamesItsScreenOnEveryAppearanceAndLoginTap) {
+CASE_TEST(LogoutPlaceholderVariantTest, ShowsItsTabAndNamesItsScreenOnEveryAppearanceAndLoginTap) {
     const auto& c = GetParam();
     show(c.menu);
     auto title = std::dynamic_pointer_cast<UILabel>(placeholder->navigationItem()->titleView);
@@ -179,8 +179,8 @@ TEST_P(LogoutPlaceholderVariantTest, ShowsItsTabAndNamesItsScreenOnEveryAppearan
     EXPECT_EQ(prompt->link, "koz://signin");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, LogoutPlaceholderVariantTest, ::testing::ValuesIn(kVariantCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Tabs, LogoutPlaceholderVariantTest, kVariantCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The bottom banner's rule -------------------------------------------------------
 
@@ -191,7 +191,6 @@ struct BannerRuleCase {
     bool loggedIn;
     bool shown;
 };
-void PrintTo(const BannerRuleCase& c, std::ostream* os) { *os << c.name; }
 
 const BannerRuleCase kBannerRuleCases[] = {
     {"NeverClosed", false, std::nullopt, false, false},
@@ -202,9 +201,9 @@ const BannerRuleCase kBannerRuleCases[] = {
     {"SomebodyIsLoggedIn", false, 25.0, true, false},
 };
 
-class LogoutBannerRuleTest : public LogoutPlaceholderTest, public ::testing::WithParamInterface<BannerRuleCase> {};
+class LogoutBannerRuleTest : public LogoutPlaceholderTest, public WithCase<BannerRuleCase> {};
 
-TEST_P(LogoutBannerRuleTest, TheFirstPopupBannerFloatsAtTheBottomOnlyWhereTheRuleAllows) {
+CASE_TEST(LogoutBannerRuleTest, TheFirstPopupBannerFloatsAtTheBottomOnlyWhereTheRuleAllows) {
     const auto& c = GetParam();
     if (c.loginRecorded) KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
     if (c.closedHoursAgo) closedHoursAgo(*c.closedHoursAgo);
@@ -229,8 +228,8 @@ TEST_P(LogoutBannerRuleTest, TheFirstPopupBannerFloatsAtTheBottomOnlyWhereTheRul
     EXPECT_EQ(constants, (std::vector<std::string>{std::to_string(static_cast<int>(height * 10)), "80", "-80", "-80"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, LogoutBannerRuleTest, ::testing::ValuesIn(kBannerRuleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rule, LogoutBannerRuleTest, kBannerRuleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The banner's life --------------------------------------------------------------
 

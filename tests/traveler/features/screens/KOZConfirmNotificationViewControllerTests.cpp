@@ -11,6 +11,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <gtest/gtest.h>
@@ -58,18 +59,18 @@ struct SentenceCase {
     const char* sentence;
 };
 
-class ConsentDialogSentenceTest : public ConsentDialogTest, public ::testing::WithParamInterface<SentenceCase> {};
+class ConsentDialogSentenceTest : public ConsentDialogTest, public WithCase<SentenceCase> {};
 
-TEST_P(ConsentDialogSentenceTest, StatesTodayAndTheChoiceMade) {
+CASE_TEST(ConsentDialogSentenceTest, StatesTodayAndTheChoiceMade) {
     present(GetParam().agreed);
     EXPECT_EQ(dialog->dateLabel()->text(), std::optional<std::string>("2025년 12월 18일"));
     EXPECT_EQ(dialog->messageLabel()->text(), std::optional<std::string>(GetParam().sentence));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConsentDialogSentenceTest,
-                         ::testing::Values(SentenceCase{"Agreed", true, "코주나 마케팅 정보 수신에 동의하였습니다."},
-                                           SentenceCase{"Refused", false, "코주나 마케팅 정보 수신에 거부하였습니다."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ConsentDialogSentenceTest,
+                  {SentenceCase{"Agreed", true, "코주나 마케팅 정보 수신에 동의하였습니다."},
+                   SentenceCase{"Refused", false, "코주나 마케팅 정보 수신에 거부하였습니다."}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ButtonCase {
     const char* name;
@@ -79,9 +80,9 @@ struct ButtonCase {
     bool askedThisRun = true;
 };
 
-class ConsentDialogButtonTest : public ConsentDialogTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ConsentDialogButtonTest : public ConsentDialogTest, public WithCase<ButtonCase> {};
 
-TEST_P(ConsentDialogButtonTest, AsksForNotificationsOnlyAfterAnAgreementTheDeviceDoesNotAllow) {
+CASE_TEST(ConsentDialogButtonTest, AsksForNotificationsOnlyAfterAnAgreementTheDeviceDoesNotAllow) {
     UIApplication::shared().setCurrentUserNotificationTypes(GetParam().allowed);
     present(GetParam().agreed, GetParam().askedThisRun);
     dialog->closeButton()->simulateTap();
@@ -99,13 +100,13 @@ TEST_P(ConsentDialogButtonTest, AsksForNotificationsOnlyAfterAnAgreementTheDevic
     EXPECT_EQ(closed, 0) << "the dialog waits for the answer";
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, ConsentDialogButtonTest,
-    ::testing::Values(ButtonCase{"AgreedNothingAllowed", true, UIUserNotificationTypes{}, true},
-                      ButtonCase{"AgreedBadgesAllowed", true, UIUserNotificationTypes{true, false, false}, false},
-                      ButtonCase{"AgreedNeverAsked", true, std::nullopt, false},
-                      ButtonCase{"RefusedNothingAllowed", false, UIUserNotificationTypes{}, false},
-                      ButtonCase{"AgreedNothingAllowedNotAskedThisRun", true, UIUserNotificationTypes{}, false, false}),
+    {ButtonCase{"AgreedNothingAllowed", true, UIUserNotificationTypes{}, true},
+     ButtonCase{"AgreedBadgesAllowed", true, UIUserNotificationTypes{true, false, false}, false},
+     ButtonCase{"AgreedNeverAsked", true, std::nullopt, false},
+     ButtonCase{"RefusedNothingAllowed", false, UIUserNotificationTypes{}, false},
+     ButtonCase{"AgreedNothingAllowedNotAskedThisRun", true, UIUserNotificationTypes{}, false, false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerCase {
@@ -114,9 +115,9 @@ struct AnswerCase {
     std::vector<std::string> opened;
 };
 
-class ConsentDialogAnswerTest : public ConsentDialogTest, public ::testing::WithParamInterface<AnswerCase> {};
+class ConsentDialogAnswerTest : public ConsentDialogTest, public WithCase<AnswerCase> {};
 
-TEST_P(ConsentDialogAnswerTest, EitherAnswerClosesTheDialogOnce) {
+CASE_TEST(ConsentDialogAnswerTest, EitherAnswerClosesTheDialogOnce) {
     UIApplication::shared().setCurrentUserNotificationTypes(UIUserNotificationTypes{});
     present(true);
     dialog->closeButton()->simulateTap();
@@ -133,10 +134,10 @@ TEST_P(ConsentDialogAnswerTest, EitherAnswerClosesTheDialogOnce) {
     EXPECT_EQ(closed, 1) << "the handler runs once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConsentDialogAnswerTest,
-                         ::testing::Values(AnswerCase{"Cancel", "취소", {}},
-                                           AnswerCase{"Confirm", "확인", {"app-settings:"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ConsentDialogAnswerTest,
+                  {AnswerCase{"Cancel", "취소", {}},
+                   AnswerCase{"Confirm", "확인", {"app-settings:"}}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentDialogTest, ClosingFadesOverThreeHundredFiftyMillisecondsBeforeTheHandler) {
     present(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/ui/kit/Toast.h"
@@ -98,9 +99,9 @@ struct RefusedCase {
     const char* web;
 };
 
-class HostSwitcherRefusalTest : public HostSwitcherTest, public ::testing::WithParamInterface<RefusedCase> {};
+class HostSwitcherRefusalTest : public HostSwitcherTest, public WithCase<RefusedCase> {};
 
-TEST_P(HostSwitcherRefusalTest, StoresNothingButAHostAndPort) {
+CASE_TEST(HostSwitcherRefusalTest, StoresNothingButAHostAndPort) {
     type("staging-api.kozuna.com", "staging.kozuna.com");
     tap("적용");
     ToastCenter::default_().cancelAll();
@@ -111,13 +112,13 @@ TEST_P(HostSwitcherRefusalTest, StoresNothingButAHostAndPort) {
     EXPECT_EQ(toast(), "호스트 이름과 포트만 입력할 수 있습니다");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostSwitcherRefusalTest,
-                         ::testing::Values(RefusedCase{"Scheme", "https://evil.example", "www.kozuna.com"},
-                                           RefusedCase{"Path", "api.kozuna.com/v9", ""},
-                                           RefusedCase{"UserInfo", "", "me@evil.example"},
-                                           RefusedCase{"Blank", "api .kozuna.com", ""},
-                                           RefusedCase{"BadPort", "api.kozuna.com:99999", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, HostSwitcherRefusalTest,
+                  {RefusedCase{"Scheme", "https://evil.example", "www.kozuna.com"},
+                   RefusedCase{"Path", "api.kozuna.com/v9", ""},
+                   RefusedCase{"UserInfo", "", "me@evil.example"},
+                   RefusedCase{"Blank", "api .kozuna.com", ""},
+                   RefusedCase{"BadPort", "api.kozuna.com:99999", ""}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostSwitcherTest, CloseDismissesTheSwitcher) {
     tap("닫기");

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZLoginViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
@@ -187,7 +188,6 @@ struct SocialCase {
     void (*fail)();
     const char* failureLine;
 };
-void PrintTo(const SocialCase& c, std::ostream* os) { *os << c.name; }
 
 void facebookSucceeds() {
     FBSDKLoginManager::setAnswerForTesting({FBSDKLoginManagerLoginResult{false, FBSDKAccessToken{"fb-tk"}}, {}});
@@ -212,7 +212,7 @@ const SocialCase kSocialCases[] = {
      "loginNaverButtonAction failure"},
 };
 
-class LoginPromptSocialTest : public LoginPromptFlowTest, public ::testing::WithParamInterface<SocialCase> {
+class LoginPromptSocialTest : public LoginPromptFlowTest, public WithCase<SocialCase> {
 protected:
     // Taps the provider's button and plays its side; Facebook's answer is
     // scripted before the tap, Naver's after it.
@@ -233,7 +233,7 @@ protected:
     }
 };
 
-TEST_P(LoginPromptSocialTest, ASuccessPostsLoginOnceAndTheLoginNoticeClosesThePrompt) {
+CASE_TEST(LoginPromptSocialTest, ASuccessPostsLoginOnceAndTheLoginNoticeClosesThePrompt) {
     const auto& c = GetParam();
     apiServer().setReply("POST /v2/users/session", auth_test::reply(200, auth_test::record("user-tk", 3)));
     loginWith(c.succeed);
@@ -245,7 +245,7 @@ TEST_P(LoginPromptSocialTest, ASuccessPostsLoginOnceAndTheLoginNoticeClosesThePr
     EXPECT_FALSE(promptShown());
 }
 
-TEST_P(LoginPromptSocialTest, ADormantAccountLeavesThePromptOpenUnderTheWakeUpScreen) {
+CASE_TEST(LoginPromptSocialTest, ADormantAccountLeavesThePromptOpenUnderTheWakeUpScreen) {
     const auto& c = GetParam();
     apiServer().setReply("POST /v2/users/session", auth_test::reply(200, auth_test::record("user-tk", 3, true)));
     loginWith(c.succeed);
@@ -257,7 +257,7 @@ TEST_P(LoginPromptSocialTest, ADormantAccountLeavesThePromptOpenUnderTheWakeUpSc
     EXPECT_TRUE(promptShown());
 }
 
-TEST_P(LoginPromptSocialTest, ARefusedMarketplaceLoginStaysOpenWithoutAnEvent) {
+CASE_TEST(LoginPromptSocialTest, ARefusedMarketplaceLoginStaysOpenWithoutAnEvent) {
     const auto& c = GetParam();
     apiServer().setReply("POST /v2/users/session", auth_test::reply(409, "{}", 4, "잠김"));
     loginWith(c.succeed);
@@ -268,7 +268,7 @@ TEST_P(LoginPromptSocialTest, ARefusedMarketplaceLoginStaysOpenWithoutAnEvent) {
     EXPECT_TRUE(promptShown());
 }
 
-TEST_P(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsNothing) {
+CASE_TEST(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsNothing) {
     const auto& c = GetParam();
     loginWith(c.fail);
     ASSERT_TRUE(runMainUntil([&] { return !indicatorSpinning(); }));
@@ -280,8 +280,8 @@ TEST_P(LoginPromptSocialTest, AFailedProviderLoginHidesTheIndicatorLogsAndSendsN
                             [&](const std::string& line) { return line.find(c.failureLine) != std::string::npos; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Providers, LoginPromptSocialTest, ::testing::ValuesIn(kSocialCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Providers, LoginPromptSocialTest, kSocialCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginPromptFlowTest, ALoginNoticeFromAnyScreenClosesThePromptAndCallsTheHandlerOnce) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);

@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/screens/KOZLoginViewController.h"
@@ -119,7 +120,6 @@ struct GiveUpCase {
     bool closes;
     const char* shown;  // what the top shows afterwards
 };
-void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.name; }
 
 const GiveUpCase kGiveUpCases[] = {
     {"SignedInLogsOutAndGoesHome", true, 200, true, "root"},
@@ -129,9 +129,9 @@ const GiveUpCase kGiveUpCases[] = {
     {"AFailedLogoutKeepsTheNoticeUnderItsAlert", true, 409, false, "alert 실패"},
 };
 
-class DormancyGiveUpTest : public DormancyNoticeTest, public ::testing::WithParamInterface<GiveUpCase> {};
+class DormancyGiveUpTest : public DormancyNoticeTest, public WithCase<GiveUpCase> {};
 
-TEST_P(DormancyGiveUpTest, EndsAsTheLogoutAllows) {
+CASE_TEST(DormancyGiveUpTest, EndsAsTheLogoutAllows) {
     const auto& c = GetParam();
     if (c.signedIn) logIn();
     if (c.logoutStatus)
@@ -153,7 +153,7 @@ TEST_P(DormancyGiveUpTest, EndsAsTheLogoutAllows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, DormancyGiveUpTest, ::testing::ValuesIn(kGiveUpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Outcomes, DormancyGiveUpTest, kGiveUpCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

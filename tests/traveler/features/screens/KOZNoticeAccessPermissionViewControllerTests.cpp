@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 
@@ -39,9 +40,9 @@ struct SizeCase {
     CGFloat change;
 };
 
-class AccessNoticeSizeTest : public AccessNoticeTest, public ::testing::WithParamInterface<SizeCase> {};
+class AccessNoticeSizeTest : public AccessNoticeTest, public WithCase<SizeCase> {};
 
-TEST_P(AccessNoticeSizeTest, ScalesEveryLabelToTheDeviceButTheLeadSentence) {
+CASE_TEST(AccessNoticeSizeTest, ScalesEveryLabelToTheDeviceButTheLeadSentence) {
     auto reference = std::make_shared<KOZNoticeAccessPermissionViewController>();
     reference->deviceClass = 6.0;
     const auto unscaled = otherSizes(*reference);
@@ -65,10 +66,10 @@ TEST_P(AccessNoticeSizeTest, ScalesEveryLabelToTheDeviceButTheLeadSentence) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AccessNoticeSizeTest,
-                         ::testing::Values(SizeCase{"NarrowScreen", 5.0, -2}, SizeCase{"Class6", 6.0, 0},
-                                           SizeCase{"Class6Point4", 6.4, 0}, SizeCase{"Class6Point5", 6.5, 1.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, AccessNoticeSizeTest,
+                  {SizeCase{"NarrowScreen", 5.0, -2}, SizeCase{"Class6", 6.0, 0},
+                   SizeCase{"Class6Point4", 6.4, 0}, SizeCase{"Class6Point5", 6.5, 1.5}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessNoticeTest, FindsLabelsInContainersButNotInsideALabel) {
     auto root = std::make_shared<UIView>();

@@ -1,5 +1,6 @@
 #include "traveler/features/screens/KOZOfferDetailShareViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/system/Device.h"
@@ -171,7 +172,6 @@ struct TextChannelCase {
     const char* provider;
     std::shared_ptr<UIButton> KOZOfferDetailShareViewController::*button;
 };
-void PrintTo(const TextChannelCase& c, std::ostream* os) { *os << c.name; }
 
 const TextChannelCase kTextChannelCases[] = {
     {"LineLoggedIn", "kim", "line", &KOZOfferDetailShareViewController::lineButton},
@@ -182,7 +182,7 @@ const TextChannelCase kTextChannelCases[] = {
     {"SmsLoggedOut", nullptr, "sms", &KOZOfferDetailShareViewController::messageButton},
 };
 
-class OfferShareTextTest : public OfferShareSheetTest, public ::testing::WithParamInterface<TextChannelCase> {
+class OfferShareTextTest : public OfferShareSheetTest, public WithCase<TextChannelCase> {
 protected:
     // What the channel carried: LINE's decoded address text, the mail's
     // body, the message's body.
@@ -210,7 +210,7 @@ protected:
     }
 };
 
-TEST_P(OfferShareTextTest, CarriesTheRecommendationAndTheLinkThenPostsTheProvider) {
+CASE_TEST(OfferShareTextTest, CarriesTheRecommendationAndTheLinkThenPostsTheProvider) {
     const auto& c = GetParam();
     if (c.user) logInAs(c.user);
     UIApplication::shared().addInstalledScheme("line");
@@ -232,8 +232,8 @@ TEST_P(OfferShareTextTest, CarriesTheRecommendationAndTheLinkThenPostsTheProvide
     EXPECT_EQ(behind->presentedViewController(), sheet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, OfferShareTextTest, ::testing::ValuesIn(kTextChannelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Channels, OfferShareTextTest, kTextChannelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfferShareSheetTest, TheLineAddressEncodesForAHost) {
     logInAs("kim");
@@ -287,7 +287,6 @@ struct KakaoCase {
     bool fails;
     const char* desc;
 };
-void PrintTo(const KakaoCase& c, std::ostream* os) { *os << c.name; }
 
 const KakaoCase kKakaoCases[] = {
     {"LoggedInSucceeds", "kim", false, "kim님이 추천하는 진짜 여행!\n"},
@@ -295,9 +294,9 @@ const KakaoCase kKakaoCases[] = {
     {"FailureSaysWhy", "kim", true, "kim님이 추천하는 진짜 여행!\n"},
 };
 
-class OfferShareKakaoTest : public OfferShareSheetTest, public ::testing::WithParamInterface<KakaoCase> {};
+class OfferShareKakaoTest : public OfferShareSheetTest, public WithCase<KakaoCase> {};
 
-TEST_P(OfferShareKakaoTest, SendsTheFeedAndAnswersAsKakaoTalkDoes) {
+CASE_TEST(OfferShareKakaoTest, SendsTheFeedAndAnswersAsKakaoTalkDoes) {
     const auto& c = GetParam();
     if (c.user) logInAs(c.user);
     if (c.fails) KLKTalkLinkCenter::sharedCenter().setAnswerForTesting(SDKError{"kakao", 5, "앱이 없음"});
@@ -325,8 +324,8 @@ TEST_P(OfferShareKakaoTest, SendsTheFeedAndAnswersAsKakaoTalkDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OfferShareKakaoTest, ::testing::ValuesIn(kKakaoCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, OfferShareKakaoTest, kKakaoCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfferShareSheetTest, MailAndMessagesAreOffOnADeviceThatCannotSend) {
     MFMailComposeViewController::setCanSendMailForTesting(false);
@@ -344,7 +343,6 @@ struct ModelCase {
     CGFloat between;
     CGFloat top;
 };
-void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
 
 const ModelCase kModelCases[] = {
     {"iPhoneSE", "iPhone SE", 0, 20},
@@ -353,9 +351,9 @@ const ModelCase kModelCases[] = {
     {"iPhone8", "iPhone 8", 40, 20},
 };
 
-class OfferShareModelTest : public OfferShareSheetTest, public ::testing::WithParamInterface<ModelCase> {};
+class OfferShareModelTest : public OfferShareSheetTest, public WithCase<ModelCase> {};
 
-TEST_P(OfferShareModelTest, AdjustsTheSpacingsByPhone) {
+CASE_TEST(OfferShareModelTest, AdjustsTheSpacingsByPhone) {
     const auto& c = GetParam();
     UIDevice::current().setModelName(c.model);
     auto sheet = present(kOffer);
@@ -364,7 +362,7 @@ TEST_P(OfferShareModelTest, AdjustsTheSpacingsByPhone) {
     EXPECT_EQ(sheet->navigationViewTopSpaceConstraint.lock()->constant(), c.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, OfferShareModelTest, ::testing::ValuesIn(kModelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Phones, OfferShareModelTest, kModelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -101,11 +102,9 @@ struct HostCase {
     bool reservationBadge;
 };
 
-void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
+class PushBannerHostTest : public PushBannerTest, public WithCase<HostCase> {};
 
-class PushBannerHostTest : public PushBannerTest, public ::testing::WithParamInterface<HostCase> {};
-
-TEST_P(PushBannerHostTest, ShowsOnlyTheApplicationsOwnLinksAndOpensThemOnTap) {
+CASE_TEST(PushBannerHostTest, ShowsOnlyTheApplicationsOwnLinksAndOpensThemOnTap) {
     const HostCase& c = GetParam();
     setCurrentShowingRoomID(c.roomOnScreen);
     banner->updateView(aps(c.path));
@@ -121,22 +120,22 @@ TEST_P(PushBannerHostTest, ShowsOnlyTheApplicationsOwnLinksAndOpensThemOnTap) {
     EXPECT_FALSE(banner->isShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, PushBannerHostTest,
-    ::testing::Values(
-        HostCase{"OfferLink", Variant("koz://offers/101"), std::nullopt, true, {"koz://offers/101"}, 0, false},
-        HostCase{"HostInAnyCase", Variant("koz://Reservations/1"), std::nullopt, true, {"koz://Reservations/1"}, 0,
-                 true},
-        HostCase{"ChatOfAnotherRoom", Variant("koz://rooms/43"), "42", true, {"koz://rooms/43"}, 1, false},
-        HostCase{"ChatOfTheRoomOnScreen", Variant("koz://rooms/42"), "42", false, {}, 0, false},
-        HostCase{"RoomsWithoutIdAndNoChatOpen", Variant("koz://rooms"), std::nullopt, true, {"koz://rooms"}, 1, false},
-        HostCase{"UnknownHost", Variant("koz://elsewhere/1"), std::nullopt, false, {}, 0, false},
-        HostCase{"Wakeup", Variant("koz://wakeup"), std::nullopt, false, {}, 0, false},
-        HostCase{"OutsideSchemeWithADeepLinkHost", Variant("https://offers/101"), std::nullopt, false, {}, 0, false},
-        HostCase{"OutsideSchemeWithoutHost", Variant("javascript:alert(1)"), std::nullopt, false, {}, 0, false},
-        HostCase{"NoPath", std::nullopt, std::nullopt, true, {}, 0, false},
-        HostCase{"EmptyPath", Variant(""), std::nullopt, true, {}, 0, false},
-        HostCase{"PathNotText", Variant(7), std::nullopt, true, {}, 0, false}),
+    {
+HostCase{"OfferLink", Variant("koz://offers/101"), std::nullopt, true, {"koz://offers/101"}, 0, false},
+HostCase{"HostInAnyCase", Variant("koz://Reservations/1"), std::nullopt, true, {"koz://Reservations/1"}, 0,
+true},
+HostCase{"ChatOfAnotherRoom", Variant("koz://rooms/43"), "42", true, {"koz://rooms/43"}, 1, false},
+HostCase{"ChatOfTheRoomOnScreen", Variant("koz://rooms/42"), "42", false, {}, 0, false},
+HostCase{"RoomsWithoutIdAndNoChatOpen", Variant("koz://rooms"), std::nullopt, true, {"koz://rooms"}, 1, false},
+HostCase{"UnknownHost", Variant("koz://elsewhere/1"), std::nullopt, false, {}, 0, false},
+HostCase{"Wakeup", Variant("koz://wakeup"), std::nullopt, false, {}, 0, false},
+HostCase{"OutsideSchemeWithADeepLinkHost", Variant("https://offers/101"), std::nullopt, false, {}, 0, false},
+HostCase{"OutsideSchemeWithoutHost", Variant("javascript:alert(1)"), std::nullopt, false, {}, 0, false},
+HostCase{"NoPath", std::nullopt, std::nullopt, true, {}, 0, false},
+HostCase{"EmptyPath", Variant(""), std::nullopt, true, {}, 0, false},
+HostCase{"PathNotText", Variant(7), std::nullopt, true, {}, 0, false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Texts -------------------------------------------------------------------------------
@@ -147,25 +146,23 @@ struct AlertCase {
     const char* texts;  // sender|message|notice
 };
 
-void PrintTo(const AlertCase& c, std::ostream* os) { *os << c.name; }
+class PushBannerAlertTest : public PushBannerTest, public WithCase<AlertCase> {};
 
-class PushBannerAlertTest : public PushBannerTest, public ::testing::WithParamInterface<AlertCase> {};
-
-TEST_P(PushBannerAlertTest, SplitsASenderFromItsMessageOnlyAtOneSeparator) {
+CASE_TEST(PushBannerAlertTest, SplitsASenderFromItsMessageOnlyAtOneSeparator) {
     banner->updateView(aps(Variant("koz://offers/1"), GetParam().alert));
     EXPECT_TRUE(banner->isShowing());
     EXPECT_EQ(texts(), GetParam().texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Cases, PushBannerAlertTest,
-    ::testing::Values(AlertCase{"SenderAndMessage", Variant("코주나 : 새 상품"), "코주나 :|새 상품|(nil)"},
-                      AlertCase{"TwoSeparators", Variant("a : b : c"), "(nil)|(nil)|a : b : c"},
-                      AlertCase{"NoSeparator", Variant("특가 오픈"), "(nil)|(nil)|특가 오픈"},
-                      AlertCase{"ColonWithoutBlanks", Variant("a:b"), "(nil)|(nil)|a:b"},
-                      AlertCase{"BeginsWithTheSeparator", Variant(" : 메시지"), " :|메시지|(nil)"},
-                      AlertCase{"Absent", std::nullopt, "(nil)|(nil)|(nil)"},
-                      AlertCase{"Dictionary", Variant(Variant::Map{{"body", Variant("x")}}), "(nil)|(nil)|(nil)"}),
+    {AlertCase{"SenderAndMessage", Variant("코주나 : 새 상품"), "코주나 :|새 상품|(nil)"},
+     AlertCase{"TwoSeparators", Variant("a : b : c"), "(nil)|(nil)|a : b : c"},
+     AlertCase{"NoSeparator", Variant("특가 오픈"), "(nil)|(nil)|특가 오픈"},
+     AlertCase{"ColonWithoutBlanks", Variant("a:b"), "(nil)|(nil)|a:b"},
+     AlertCase{"BeginsWithTheSeparator", Variant(" : 메시지"), " :|메시지|(nil)"},
+     AlertCase{"Absent", std::nullopt, "(nil)|(nil)|(nil)"},
+     AlertCase{"Dictionary", Variant(Variant::Map{{"body", Variant("x")}}), "(nil)|(nil)|(nil)"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- On the clock ------------------------------------------------------------------------
@@ -252,18 +249,18 @@ struct InsetCase {
     CGFloat height;
 };
 
-class PushBannerInsetTest : public PushBannerTest, public ::testing::WithParamInterface<InsetCase> {};
+class PushBannerInsetTest : public PushBannerTest, public WithCase<InsetCase> {};
 
-TEST_P(PushBannerInsetTest, ThePanelCoversTheTopInset) {
+CASE_TEST(PushBannerInsetTest, ThePanelCoversTheTopInset) {
     window->setSafeAreaInsets(UIEdgeInsets{GetParam().inset, 0, 0, 0});
     banner->updateView(aps(Variant("koz://offers/1")));
     EXPECT_EQ(banner->notificationViewConstraintHeight()->constant(), GetParam().height);
     EXPECT_EQ(banner->view()->frame().size.height, 65);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PushBannerInsetTest,
-                         ::testing::Values(InsetCase{"StatusBar", 20, 85}, InsetCase{"Notch", 44, 109}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PushBannerInsetTest,
+                  {InsetCase{"StatusBar", 20, 85}, InsetCase{"Notch", 44, 109}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PushBannerTest, WithoutAKeyWindowNothingShows) {
     UIApplication::shared().resetForTesting();

@@ -4,6 +4,7 @@
 #include "tests/traveler/features/search/SearchScreenFixture.h"
 
 #include "platform/ui/lists/UITableView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -64,9 +65,9 @@ const NearbyCase kNearbyCases[] = {
     {"ServicesOff", false, CLAuthorizationStatus::authorizedWhenInUse, std::nullopt, 0, false, false},
 };
 
-class SearchNearbyTest : public SearchRowsTest, public ::testing::WithParamInterface<NearbyCase> {};
+class SearchNearbyTest : public SearchRowsTest, public WithCase<NearbyCase> {};
 
-TEST_P(SearchNearbyTest, OpensTheOffersNearTheFirstFixOrLeadsToTheSettings) {
+CASE_TEST(SearchNearbyTest, OpensTheOffersNearTheFirstFixOrLeadsToTheSettings) {
     const auto& c = GetParam();
     CLLocationDevice::setLocationServicesEnabled(c.servicesOn);
     CLLocationDevice::setAuthorizationStatus(c.status);
@@ -100,8 +101,8 @@ TEST_P(SearchNearbyTest, OpensTheOffersNearTheFirstFixOrLeadsToTheSettings) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("37.5"), std::string::npos) << "position logged: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Permission, SearchNearbyTest, ::testing::ValuesIn(kNearbyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Permission, SearchNearbyTest, kNearbyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchRowsTest, OneLookupOpensTheListOnceAndALaterPermissionChangeOpensNothing) {
     CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/system/Device.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -138,9 +139,9 @@ const StoreCase kStores[] = {
     {"CaseCounts", {"osaka"}, "Osaka", {"Osaka", "osaka"}},
 };
 
-class SearchScreenStoreTest : public SearchScreenTest, public ::testing::WithParamInterface<StoreCase> {};
+class SearchScreenStoreTest : public SearchScreenTest, public WithCase<StoreCase> {};
 
-TEST_P(SearchScreenStoreTest, KeepsAtMostThreeNewestFirstWithoutRepeats) {
+CASE_TEST(SearchScreenStoreTest, KeepsAtMostThreeNewestFirstWithoutRepeats) {
     open();
     for (auto it = GetParam().before.rbegin(); it != GetParam().before.rend(); ++it) KOZRecentSearches::addQuery(*it);
     ASSERT_EQ(KOZRecentSearches::queries(), GetParam().before);
@@ -148,8 +149,8 @@ TEST_P(SearchScreenStoreTest, KeepsAtMostThreeNewestFirstWithoutRepeats) {
     EXPECT_EQ(KOZRecentSearches::queries(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Searches, SearchScreenStoreTest, ::testing::ValuesIn(kStores),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Searches, SearchScreenStoreTest, kStores,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchScreenTest, AStoredValueOfAnotherShapeGivesWayToTheNewSearch) {
     open();

@@ -7,6 +7,7 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIStackView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -62,9 +63,9 @@ const EmptyStateCase kEmptyStates[] = {
      "nearby | title | recent:오사카  recent:교토 recent:교토 | deleteAll"},
 };
 
-class SearchViewModelEmptyStateTest : public SearchViewModelTest, public ::testing::WithParamInterface<EmptyStateCase> {};
+class SearchViewModelEmptyStateTest : public SearchViewModelTest, public WithCase<EmptyStateCase> {};
 
-TEST_P(SearchViewModelEmptyStateTest, ShowsTheNearMeRowThenTheStoredSearchesAsStoredOrTheKeywords) {
+CASE_TEST(SearchViewModelEmptyStateTest, ShowsTheNearMeRowThenTheStoredSearchesAsStoredOrTheKeywords) {
     if (GetParam().stored) KOZUserDefault::setValue(KOZKeys::recentlySearches, *GetParam().stored);
     makeModel();
     EXPECT_EQ(describe(*model->dataSource()), GetParam().rows);
@@ -73,8 +74,8 @@ TEST_P(SearchViewModelEmptyStateTest, ShowsTheNearMeRowThenTheStoredSearchesAsSt
     EXPECT_EQ(table->numberOfSections(), static_cast<int>(model->dataSource()->sections().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, SearchViewModelEmptyStateTest, ::testing::ValuesIn(kEmptyStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Stored, SearchViewModelEmptyStateTest, kEmptyStates,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchViewModelTest, SendsEachCleanedQueryOnceAndHandsTheAnswerToThePager) {
     reply(kOsaka, answer("오사카", true));

@@ -1,6 +1,7 @@
 #include "traveler/features/search/rows/KOZSearchReviewerName.h"
 
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/search/KOZSearch.h"
 
@@ -16,9 +17,9 @@ struct MaskCase {
     std::string shown;
 };
 
-class ReviewerNameMaskingTest : public testing::TestWithParam<MaskCase> {};
+class ReviewerNameMaskingTest : public CaseTest<MaskCase> {};
 
-TEST_P(ReviewerNameMaskingTest, KeepsTheFirstCharacterAndOneStarPerFurtherCharacter) {
+CASE_TEST(ReviewerNameMaskingTest, KeepsTheFirstCharacterAndOneStarPerFurtherCharacter) {
     EXPECT_EQ(maskedReviewerName(GetParam().username), GetParam().shown);
 }
 
@@ -38,8 +39,8 @@ const MaskCase kMaskCases[] = {
     {"invalidFirstByteKept", "\xffZ", "\xff*"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, ReviewerNameMaskingTest, testing::ValuesIn(kMaskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Names, ReviewerNameMaskingTest, kMaskCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReviewerNameOfAHit, ReadsTheUsersNameAndGivesNothingWithoutOne) {
     struct Case {

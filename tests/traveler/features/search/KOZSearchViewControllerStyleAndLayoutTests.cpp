@@ -2,6 +2,7 @@
 #include "traveler/features/search/KOZSearchViewController.h"
 
 #include "platform/ui/text/TextMeasurer.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,14 @@ const GridCase kGrids[] = {
     {"ThreeLines", 7, 160},
 };
 
-class LegacySearchGridTest : public ::testing::TestWithParam<GridCase> {};
+class LegacySearchGridTest : public CaseTest<GridCase> {};
 
-TEST_P(LegacySearchGridTest, ThePopularCitiesGridIsAsHighAsItsLinesOfThree) {
+CASE_TEST(LegacySearchGridTest, ThePopularCitiesGridIsAsHighAsItsLinesOfThree) {
     EXPECT_EQ(Screen::PopularLocations::CollectionView::height(GetParam().count), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, LegacySearchGridTest, ::testing::ValuesIn(kGrids),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Counts, LegacySearchGridTest, kGrids,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegacySearchLayoutTest, AChipIsAWholeThirdOfTheWidthBetweenTheMargins) {
     EXPECT_EQ(Screen::PopularLocations::CollectionViewCell::itemSize(320), (CGSize{90, 48}));

@@ -4,6 +4,7 @@
 
 #include "tests/traveler/features/search/legacy/LegacySearchScreenFixture.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -130,9 +131,9 @@ const InitialCase kInitial[] = {
     {"FourPopularCities", {}, 4, "nearby |  | - label(인기 여행지) strip[4]"},
 };
 
-class ScreenInitialTest : public ScreenTest, public ::testing::WithParamInterface<InitialCase> {};
+class ScreenInitialTest : public ScreenTest, public WithCase<InitialCase> {};
 
-TEST_P(ScreenInitialTest, ShowsTheNearbyRowTheRecentSearchesAndThePopularCities) {
+CASE_TEST(ScreenInitialTest, ShowsTheNearbyRowTheRecentSearchesAndThePopularCities) {
     for (auto it = GetParam().recent.rbegin(); it != GetParam().recent.rend(); ++it) KOZRecentSearches::addQuery(*it);
     std::vector<std::shared_ptr<KOZCityProtocol>> cities;
     for (int at = 0; at < GetParam().popularCities; ++at) cities.push_back(KOZCity::make("c" + std::to_string(at), "도시"));
@@ -152,8 +153,8 @@ TEST_P(ScreenInitialTest, ShowsTheNearbyRowTheRecentSearchesAndThePopularCities)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, ScreenInitialTest, ::testing::ValuesIn(kInitial),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Stored, ScreenInitialTest, kInitial,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, ThePopularCitiesAnswerRedrawsTheInitialContentOnly) {
     apiServer().setReply("GET /v2/cities/popular",
@@ -182,9 +183,9 @@ const ResultCase kResults[] = {
     {"NothingFound", R"({"priority": ["offers"], "offers": []})", ""},
 };
 
-class ScreenResultTest : public ScreenTest, public ::testing::WithParamInterface<ResultCase> {};
+class ScreenResultTest : public ScreenTest, public WithCase<ResultCase> {};
 
-TEST_P(ScreenResultTest, ShowsTheSectionsOfTheAnswer) {
+CASE_TEST(ScreenResultTest, ShowsTheSectionsOfTheAnswer) {
     reply(kOsaka, GetParam().answer);
     open(std::string(kOsaka));
     settle();
@@ -194,8 +195,8 @@ TEST_P(ScreenResultTest, ShowsTheSectionsOfTheAnswer) {
     EXPECT_EQ(table().isScrollEnabled, !empty);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ScreenResultTest, ::testing::ValuesIn(kResults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, ScreenResultTest, kResults,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, ShowingTheLoadMoreRowAsksForEachNextPageOnce) {
     reply(kOsaka, osakaAnswer(2, 3));
@@ -331,9 +332,9 @@ const NearbyCase kNearby[] = {
     {"ServicesOff", false, CLAuthorizationStatus::authorizedWhenInUse, false, false},
 };
 
-class ScreenNearbyTest : public ScreenTest, public ::testing::WithParamInterface<NearbyCase> {};
+class ScreenNearbyTest : public ScreenTest, public WithCase<NearbyCase> {};
 
-TEST_P(ScreenNearbyTest, OpensTheOffersNearTheFirstPositionOrLeadsToTheSettings) {
+CASE_TEST(ScreenNearbyTest, OpensTheOffersNearTheFirstPositionOrLeadsToTheSettings) {
     const auto& c = GetParam();
     CLLocationDevice::setLocationServicesEnabled(c.servicesOn);
     CLLocationDevice::setAuthorizationStatus(c.status);
@@ -360,8 +361,8 @@ TEST_P(ScreenNearbyTest, OpensTheOffersNearTheFirstPositionOrLeadsToTheSettings)
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("37.5"), std::string::npos) << "position logged: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Permission, ScreenNearbyTest, ::testing::ValuesIn(kNearby),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Permission, ScreenNearbyTest, kNearby,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, EachNearbyTapOpensOneListHoweverManyPositionsCome) {
     CLLocationDevice::setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);

@@ -6,6 +6,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -55,7 +56,7 @@ struct CardCase {
     CGFloat preview;
 };
 
-class OnGoingCardTextTest : public OnGoingCardTest, public ::testing::WithParamInterface<CardCase> {};
+class OnGoingCardTextTest : public OnGoingCardTest, public WithCase<CardCase> {};
 
 const CardCase kCardCases[] = {
     {"TourAwaitingPaymentShowsTheTotalInWonAndThePreview",
@@ -83,7 +84,7 @@ const CardCase kCardCases[] = {
      "여행일\n여행자\n결제금액", "\n김여행 포함 0명\n₩ 0", &ColorName::blue500, 0},
 };
 
-TEST_P(OnGoingCardTextTest, ShowsTheColumnsOfItsKindAndStatus) {
+CASE_TEST(OnGoingCardTextTest, ShowsTheColumnsOfItsKindAndStatus) {
     const auto& c = GetParam();
     show(c.json);
     EXPECT_EQ(lines(card->contentsTitleLabel), c.titles);
@@ -93,8 +94,8 @@ TEST_P(OnGoingCardTextTest, ShowsTheColumnsOfItsKindAndStatus) {
     EXPECT_EQ(card->previewView.lock()->isHidden(), c.preview == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OnGoingCardTextTest, ::testing::ValuesIn(kCardCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OnGoingCardTextTest, kCardCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnGoingCardTest, TheStatusAndTitleAreTheServersAndAbsentOnesAreEmpty) {
     show(reservation(1, "TourReservation", "confirm"));

@@ -3,6 +3,7 @@
 #include "tests/traveler/features/trips/PastTripsTestSupport.h"
 
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
@@ -124,17 +125,17 @@ const AnswerCase kAnswers[] = {
     {"withoutTheUnreviewedList", R"({"reviewed_reservations": [{"id": 21}]})", " |  | 작성된 후기(1) | 21", ""},
 };
 
-class FinishedTripsAnswerTest : public FinishedTripsScreenTest, public ::testing::WithParamInterface<AnswerCase> {};
+class FinishedTripsAnswerTest : public FinishedTripsScreenTest, public WithCase<AnswerCase> {};
 
-TEST_P(FinishedTripsAnswerTest, BuildsTheRowsAndTheBackgroundOfTheAnswer) {
+CASE_TEST(FinishedTripsAnswerTest, BuildsTheRowsAndTheBackgroundOfTheAnswer) {
     open(GetParam().data);
     EXPECT_EQ(rows(), GetParam().rows);
     EXPECT_EQ(background(*screen->backgroundView), GetParam().background);
     EXPECT_EQ(screen->tableView.lock()->isScrollEnabled, std::string(GetParam().background).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FinishedTripsAnswerTest, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, FinishedTripsAnswerTest, kAnswers,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FinishedTripsScreenTest, ClosingTheBannerRemovesItsRowForTheRestOfTheProcess) {
     open();

@@ -1,5 +1,6 @@
 #include "traveler/features/trips/KOZTravelerReadyViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -168,7 +169,7 @@ struct SectionsCase {
     std::string title;
 };
 
-class ReservationsTabSectionsTest : public ReservationsTabTest, public ::testing::WithParamInterface<SectionsCase> {};
+class ReservationsTabSectionsTest : public ReservationsTabTest, public WithCase<SectionsCase> {};
 
 const SectionsCase kSectionsCases[] = {
     {"BothListsEmptyShowTheEmptyCell", trips("[]", "[]"), "[0 0.005] empty", "예약내역"},
@@ -183,7 +184,7 @@ const SectionsCase kSectionsCases[] = {
      "[0 36.00 확정 전 여행] ongoing[1 0.005]", "예약내역 1"},
 };
 
-TEST_P(ReservationsTabSectionsTest, ShowsTheSectionsOfItsAnswer) {
+CASE_TEST(ReservationsTabSectionsTest, ShowsTheSectionsOfItsAnswer) {
     const auto& c = GetParam();
     load(c.data);
     EXPECT_EQ(layout(), c.layout);
@@ -191,8 +192,8 @@ TEST_P(ReservationsTabSectionsTest, ShowsTheSectionsOfItsAnswer) {
     EXPECT_FALSE(screen->isShowingFailure());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReservationsTabSectionsTest, ::testing::ValuesIn(kSectionsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, ReservationsTabSectionsTest, kSectionsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationsTabTest, TheTitleCountIsBlue) {
     load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));

@@ -10,6 +10,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
 
@@ -50,7 +51,7 @@ const RowCase kRowCases[] = {
     {"no_city", groupWith("", R"({"travel_begin_at": "2019-05-01"})"), " 여행 | 2019.05.01 | 3"},
 };
 
-class WishedCityRowTest : public ::testing::TestWithParam<RowCase> {
+class WishedCityRowTest : public CaseTest<RowCase> {
 protected:
     void SetUp() override {
         registerWishlistNibs();
@@ -73,7 +74,7 @@ protected:
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
 };
 
-TEST_P(WishedCityRowTest, TheRowReadsItsGroup) {
+CASE_TEST(WishedCityRowTest, TheRowReadsItsGroup) {
     auto cell = show(GetParam().group);
     ASSERT_TRUE(cell);
     EXPECT_EQ(texts(*cell), GetParam().texts);
@@ -81,8 +82,8 @@ TEST_P(WishedCityRowTest, TheRowReadsItsGroup) {
     EXPECT_FALSE(cell->isShowBottomLine());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, WishedCityRowTest, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Groups, WishedCityRowTest, kRowCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishedCityRowTest, AReusedRowTakesEverythingFromItsNewGroupPhotoIncluded) {
     auto cell = show(R"({"city_info": {"id": 9, "name": "부산"}, "wished_travel_date": {"travel_begin_at": "2019-05-01"},

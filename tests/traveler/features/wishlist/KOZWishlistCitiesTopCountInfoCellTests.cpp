@@ -3,6 +3,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -26,7 +27,7 @@ const CountCase kCountCases[] = {
     {"nothing", KOZWishlistCitiesTopCountInfoCellModel(0), "0개의 상품"},
 };
 
-class WishedCitiesCountRowTest : public ::testing::TestWithParam<CountCase> {
+class WishedCitiesCountRowTest : public CaseTest<CountCase> {
 protected:
     void SetUp() override {
         registerWishlistNibs();
@@ -39,7 +40,7 @@ protected:
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
 };
 
-TEST_P(WishedCitiesCountRowTest, TheLabelCountsCitiesOnlyAboveZero) {
+CASE_TEST(WishedCitiesCountRowTest, TheLabelCountsCitiesOnlyAboveZero) {
     auto model = GetParam().model;
     auto cell = show(model);
     ASSERT_TRUE(cell);
@@ -48,8 +49,8 @@ TEST_P(WishedCitiesCountRowTest, TheLabelCountsCitiesOnlyAboveZero) {
     EXPECT_EQ(model.reuseIdentifier, "KOZWishlistCitiesTopCountInfoCell");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, WishedCitiesCountRowTest, ::testing::ValuesIn(kCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Counts, WishedCitiesCountRowTest, kCountCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishedCitiesCountRowTest, TheButtonRunsTheHandlerOfTheModelLastShown) {
     int first = 0;

@@ -3,6 +3,7 @@
 #include "tests/traveler/features/wishlist/WishlistTestSupport.h"
 
 #include "platform/ui/lists/UITableView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/features/wishlist/KOZWishlistCitiesTableViewCell.h"
@@ -120,9 +121,9 @@ struct OrderingCase {
     const char* request;
 };
 
-class WishlistOrderingTest : public WishlistCitiesViewModelTest, public ::testing::WithParamInterface<OrderingCase> {};
+class WishlistOrderingTest : public WishlistCitiesViewModelTest, public WithCase<OrderingCase> {};
 
-TEST_P(WishlistOrderingTest, TheStoredOrderingChoosesTheFirstLoad) {
+CASE_TEST(WishlistOrderingTest, TheStoredOrderingChoosesTheFirstLoad) {
     if (GetParam().stored) KOZUserDefault::setValue(KOZKeys::wishlistOrderType, Variant(std::string(GetParam().stored)));
     reply(kCities, citiesAnswer(1, 1, {"osaka"}));
     reply(kOffers, offersAnswer(1, 1, {7}));
@@ -142,8 +143,8 @@ const OrderingCase kOrderingCases[] = {
     {"Garbage", "../x", "/v2/wishlists/cities?page=1&per=50"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stored, WishlistOrderingTest, ::testing::ValuesIn(kOrderingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Stored, WishlistOrderingTest, kOrderingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishlistCitiesViewModelTest, CityPagesAppendUnderOneCountRowAndOneLoadMoreRowUntilTheLast) {
     reply(kCities, citiesAnswer(1, 3, {"osaka", "tokyo"}));

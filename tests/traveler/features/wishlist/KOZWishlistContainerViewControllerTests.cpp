@@ -6,6 +6,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewModel.h"
@@ -189,9 +190,9 @@ struct EndCase {
     int status;
 };
 
-class WishlistTabEndTest : public WishlistTabTest, public ::testing::WithParamInterface<EndCase> {};
+class WishlistTabEndTest : public WishlistTabTest, public WithCase<EndCase> {};
 
-TEST_P(WishlistTabEndTest, AFirstLoadWithoutCitiesLeavesTheIndicatorForTheEmptyState) {
+CASE_TEST(WishlistTabEndTest, AFirstLoadWithoutCitiesLeavesTheIndicatorForTheEmptyState) {
     open(GetParam().answer, GetParam().status);
     ASSERT_TRUE(runMainUntil([&] { return !indicatorShown(); }));
     EXPECT_FALSE(tab->tableView()->isHidden());
@@ -204,8 +205,8 @@ const EndCase kEndCases[] = {
     {"NoGroups", R"({"pagination": {"current_page": 1, "total_pages": 1}})", 200},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, WishlistTabEndTest, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, WishlistTabEndTest, kEndCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishlistTabTest, EveryPageOfCityGroupsMakesTabsOnceTheLastIsIn) {
     open(citiesPage(1, 2, {"osaka"}));

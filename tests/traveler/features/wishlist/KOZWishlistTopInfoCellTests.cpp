@@ -4,6 +4,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
@@ -37,7 +38,7 @@ const DatesCase kDatesCases[] = {
     {"twenty_twenty", "2020-01-15", "2020-01-20", "20.01.15 ~ 20.01.20", true, 175},
 };
 
-class TravelDateRowTest : public ::testing::TestWithParam<DatesCase> {
+class TravelDateRowTest : public CaseTest<DatesCase> {
 protected:
     void SetUp() override {
         registerWishlistNibs();
@@ -53,7 +54,7 @@ protected:
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
 };
 
-TEST_P(TravelDateRowTest, TheDateButtonShowsTheDaysItWasGiven) {
+CASE_TEST(TravelDateRowTest, TheDateButtonShowsTheDaysItWasGiven) {
     const auto& c = GetParam();
     auto model = std::make_shared<KOZWishlistTopInfoCellModel>("오사카", c.start, c.end);
     auto cell = show(model);
@@ -69,8 +70,8 @@ TEST_P(TravelDateRowTest, TheDateButtonShowsTheDaysItWasGiven) {
     EXPECT_EQ(button->alpha(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, TravelDateRowTest, ::testing::ValuesIn(kDatesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Dates, TravelDateRowTest, kDatesCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TravelDateRowTest, ARowOfSeveralCitiesKeepsItsDateButtonOffWhateverTheDates) {
     int dateTaps = 0;

@@ -1,3 +1,4 @@
+#include "tests/support/CaseTable.h"
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/models/places/KOZGuide.h"
@@ -31,7 +32,6 @@ struct AuthCase {
     const char* json;
     const char* expected;  // describe(), or "no record"
 };
-void PrintTo(const AuthCase& c, std::ostream* os) { *os << c.name; }
 
 const AuthCase kAuthCases[] = {
     {"FullAnswer",
@@ -48,16 +48,16 @@ const AuthCase kAuthCases[] = {
     {"EmptyArrayAnswer", "[]", "no record"},
 };
 
-class KOZAuthGettersTest : public ::testing::TestWithParam<AuthCase> {};
+class KOZAuthGettersTest : public CaseTest<AuthCase> {};
 
-TEST_P(KOZAuthGettersTest, ReadsTheAnswer) {
+CASE_TEST(KOZAuthGettersTest, ReadsTheAnswer) {
     const AuthCase& c = GetParam();
     auto auth = makeModel<KOZAuth>(parse(c.json));
     EXPECT_EQ(auth ? describe(*auth) : std::string("no record"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, KOZAuthGettersTest, ::testing::ValuesIn(kAuthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, KOZAuthGettersTest, kAuthCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // What is stored on the device must restore the answer exactly: nulls,
 // lists, nested maps and unknown keys kept.

@@ -1,6 +1,7 @@
 // Offer kinds, the detail sections they show, prices, search section order,
 // the wished offer ids the answers hand to the wish service, and the deep
 // links of offers, themes, flights and search hits.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/models/trips/KOZFlight.h"
@@ -51,9 +52,9 @@ struct TypeCase {
     const char* kind;
 };
 
-class OfferTypeTest : public testing::TestWithParam<TypeCase> {};
+class OfferTypeTest : public CaseTest<TypeCase> {};
 
-TEST_P(OfferTypeTest, DecidesKindFromTypeAndVoucher) {
+CASE_TEST(OfferTypeTest, DecidesKindFromTypeAndVoucher) {
     auto offer = makeModel<KOZOffer>(parse(GetParam().json));
     ASSERT_TRUE(offer);
     EXPECT_EQ(kindName(offer->offerType()), GetParam().kind);
@@ -75,8 +76,8 @@ const TypeCase kTypeCases[] = {
     {"typeNotText", R"({"type": {"x": 1}, "voucher": true})", "tour"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferTypeTest, testing::ValuesIn(kTypeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferTypeTest, kTypeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- detail-section rules ----
 
@@ -95,9 +96,9 @@ std::string flags(std::initializer_list<bool> values) {
     return text;
 }
 
-class SectionRulesTest : public testing::TestWithParam<SectionCase> {};
+class SectionRulesTest : public CaseTest<SectionCase> {};
 
-TEST_P(SectionRulesTest, TourAndTicketRules) {
+CASE_TEST(SectionRulesTest, TourAndTicketRules) {
     auto offer = makeModel<KOZOffer>(parse(GetParam().json));
     ASSERT_TRUE(offer);
     const TourType tour = TourType::guideTour;
@@ -132,8 +133,8 @@ const SectionCase kSectionCases[] = {
     {"descriptiveImagesNoArray", R"({"descriptive_images": {"position": 1}})", "0000", "0000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SectionRulesTest, testing::ValuesIn(kSectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SectionRulesTest, kSectionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- search section positions ----
 
@@ -143,9 +144,9 @@ struct PositionCase {
     std::map<std::string, std::int64_t> positions;
 };
 
-class SearchPositionTest : public testing::TestWithParam<PositionCase> {};
+class SearchPositionTest : public CaseTest<PositionCase> {};
 
-TEST_P(SearchPositionTest, PositionsFollowPriority) {
+CASE_TEST(SearchPositionTest, PositionsFollowPriority) {
     auto search = makeModel<KOZSearch>(parse(GetParam().json));
     ASSERT_TRUE(search);
     EXPECT_EQ(search->position(), GetParam().positions);
@@ -167,8 +168,8 @@ const PositionCase kPositionCases[] = {
     {"priorityNotArray", R"({"priority": "offers"})", {{"satisfaction", 0}, {"paging", 1}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchPositionTest, testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SearchPositionTest, kPositionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchResultPriorityTest, MadeFromExactRawValuesOnly) {
     EXPECT_EQ(SearchResultPriority::fromRawValue("suggested_queries"), SearchResultPriority::suggested_queries);
@@ -186,9 +187,9 @@ struct PriceCase {
     std::int64_t krwAmount;
 };
 
-class PriceAmountTest : public testing::TestWithParam<PriceCase> {};
+class PriceAmountTest : public CaseTest<PriceCase> {};
 
-TEST_P(PriceAmountTest, AmountIsNoneOnlyWhenNotSent) {
+CASE_TEST(PriceAmountTest, AmountIsNoneOnlyWhenNotSent) {
     auto price = makeModel<KOZPrice>(parse(GetParam().json));
     ASSERT_TRUE(price);
     EXPECT_EQ(show(price->amount()), GetParam().amount);
@@ -203,8 +204,8 @@ const PriceCase kPriceCases[] = {
     {"negativeKept", R"({"amount": -5})", "-5", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PriceAmountTest, testing::ValuesIn(kPriceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, PriceAmountTest, kPriceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PriceTest, PresentTextAndMissingNestedPrices) {
     auto price = makeModel<KOZPrice>(parse(R"({"krw_amount": 900, "present": "₩ 0"})"));
@@ -232,9 +233,9 @@ std::function<bool(const JSON&)> building() {
     return [](const JSON& json) { return makeModel<Model>(json) != nullptr; };
 }
 
-class WishedIDsTest : public testing::TestWithParam<WishCase> {};
+class WishedIDsTest : public CaseTest<WishCase> {};
 
-TEST_P(WishedIDsTest, AnswerReplacesOrKeepsTheWishList) {
+CASE_TEST(WishedIDsTest, AnswerReplacesOrKeepsTheWishList) {
     auto& wished = KOZWishManager::wishedOfferIDs();
     wished.set({1});
     std::vector<std::vector<std::int64_t>> heard;
@@ -271,8 +272,8 @@ const WishCase kWishCases[] = {
     {"search_keeps", building<KOZSearch>(), R"({"wished_offer_ids": [9]})", {1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WishedIDsTest, testing::ValuesIn(kWishCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, WishedIDsTest, kWishCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- deep links ----
 
@@ -291,9 +292,9 @@ std::function<std::string(const JSON&)> linking() {
     };
 }
 
-class DeeplinkTest : public testing::TestWithParam<LinkCase> {};
+class DeeplinkTest : public CaseTest<LinkCase> {};
 
-TEST_P(DeeplinkTest, LinkText) { EXPECT_EQ(GetParam().link(parse(GetParam().json)), GetParam().deeplink); }
+CASE_TEST(DeeplinkTest, LinkText) { EXPECT_EQ(GetParam().link(parse(GetParam().json)), GetParam().deeplink); }
 
 const LinkCase kLinkCases[] = {
     {"offer", linking<KOZOffer>(), R"({"id": 42})", "koz://offers/42"},
@@ -310,8 +311,8 @@ const LinkCase kLinkCases[] = {
     {"searchGuideWithoutID", linking<KOZSearchGuide>(), R"({"username": "kim"})", "koz://guides/0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeeplinkTest, testing::ValuesIn(kLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DeeplinkTest, kLinkCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferMakeTest, ConvenienceMakersAndLeastToFull) {
     auto bare = KOZOffer::make(5);

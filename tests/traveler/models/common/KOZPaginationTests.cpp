@@ -1,5 +1,6 @@
 #include "traveler/models/common/KOZPagination.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ const MoreCase kMoreCases[] = {
     {"negative_current", R"({"current_page": -1, "total_pages": 0})", true},
 };
 
-class KOZPaginationHasMore : public testing::TestWithParam<MoreCase> {};
+class KOZPaginationHasMore : public CaseTest<MoreCase> {};
 
-TEST_P(KOZPaginationHasMore, ComparesCurrentWithTotalPages) {
+CASE_TEST(KOZPaginationHasMore, ComparesCurrentWithTotalPages) {
     auto pagination = makeModel<KOZPagination>(parse(GetParam().json));
     ASSERT_TRUE(pagination);
     EXPECT_EQ(pagination->hasMore(), GetParam().hasMore);
@@ -34,8 +35,8 @@ TEST_P(KOZPaginationHasMore, ComparesCurrentWithTotalPages) {
     EXPECT_EQ(held->hasMore(), GetParam().hasMore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, KOZPaginationHasMore, testing::ValuesIn(kMoreCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Pages, KOZPaginationHasMore, kMoreCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZPagination, MakeIsPageOneWithNothingKnown) {
     auto pagination = KOZPagination::make();

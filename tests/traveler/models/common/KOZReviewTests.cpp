@@ -1,5 +1,6 @@
 #include "traveler/models/common/KOZReview.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZReviewNew.h"
@@ -104,12 +105,12 @@ const FieldCase kCases[] = {
 };
 #undef READ
 
-class ReviewFields : public testing::TestWithParam<FieldCase> {};
+class ReviewFields : public CaseTest<FieldCase> {};
 
-TEST_P(ReviewFields, ReadsTheKeyOrItsDefault) { checkField(GetParam()); }
+CASE_TEST(ReviewFields, ReadsTheKeyOrItsDefault) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, ReviewFields, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Getters, ReviewFields, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct UnwrapCase {
     const char* name;
@@ -125,9 +126,9 @@ const UnwrapCase kUnwrapCases[] = {
     {"null", "null", nullptr},
 };
 
-class KOZReviewUnwrap : public testing::TestWithParam<UnwrapCase> {};
+class KOZReviewUnwrap : public CaseTest<UnwrapCase> {};
 
-TEST_P(KOZReviewUnwrap, ReadsWrappedAndBareAlike) {
+CASE_TEST(KOZReviewUnwrap, ReadsWrappedAndBareAlike) {
     const UnwrapCase& c = GetParam();
     auto review = makeModel<KOZReview>(parse(c.json));
     ASSERT_EQ(review != nullptr, c.kept != nullptr);
@@ -146,8 +147,8 @@ TEST_P(KOZReviewUnwrap, ReadsWrappedAndBareAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, KOZReviewUnwrap, testing::ValuesIn(kUnwrapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, KOZReviewUnwrap, kUnwrapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZReview, NoValueBuildsNoReview) { EXPECT_FALSE(makeModel<KOZReview>(std::optional<JSON>())); }
 

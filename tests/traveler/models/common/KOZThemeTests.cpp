@@ -1,5 +1,6 @@
 #include "traveler/models/common/KOZTheme.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/common/KOZBanner.h"
 #include "traveler/models/common/KOZLandmark.h"
@@ -30,9 +31,9 @@ const UnwrapCase kUnwrapCases[] = {
     {"null", "null", nullptr, 0},
 };
 
-class KOZThemeUnwrap : public testing::TestWithParam<UnwrapCase> {};
+class KOZThemeUnwrap : public CaseTest<UnwrapCase> {};
 
-TEST_P(KOZThemeUnwrap, TakesTheInnerThemeWhenItIsNotEmpty) {
+CASE_TEST(KOZThemeUnwrap, TakesTheInnerThemeWhenItIsNotEmpty) {
     const UnwrapCase& c = GetParam();
     // The generic factory, as the request layer builds an answer.
     std::shared_ptr<KOZResponse> built = makeModel<KOZTheme>(parse(c.json));
@@ -46,8 +47,8 @@ TEST_P(KOZThemeUnwrap, TakesTheInnerThemeWhenItIsNotEmpty) {
     EXPECT_EQ(theme->ID(), c.id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, KOZThemeUnwrap, testing::ValuesIn(kUnwrapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, KOZThemeUnwrap, kUnwrapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZTheme, NoValueBuildsNoTheme) { EXPECT_FALSE(makeModel<KOZTheme>(std::optional<JSON>())); }
 

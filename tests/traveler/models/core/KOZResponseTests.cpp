@@ -1,5 +1,6 @@
 #include "traveler/models/core/KOZResponse.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/trips/KOZReservation.h"
@@ -29,9 +30,9 @@ const BuildCase kBuildCases[] = {
     {"flag_false", "false", true},
 };
 
-class KOZResponseBuild : public testing::TestWithParam<BuildCase> {};
+class KOZResponseBuild : public CaseTest<BuildCase> {};
 
-TEST_P(KOZResponseBuild, FailsOnlyOnEmptyValuesAndKeepsTheValue) {
+CASE_TEST(KOZResponseBuild, FailsOnlyOnEmptyValuesAndKeepsTheValue) {
     const BuildCase& c = GetParam();
     JSON value = parse(c.json);
     auto model = makeModel<KOZResponse>(value);
@@ -41,8 +42,8 @@ TEST_P(KOZResponseBuild, FailsOnlyOnEmptyValuesAndKeepsTheValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, KOZResponseBuild, testing::ValuesIn(kBuildCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, KOZResponseBuild, kBuildCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A model that picks an inner member, as the unwrapping classes do; the
 // generic factory must run this override, not the base one.

@@ -1,5 +1,6 @@
 #include "traveler/models/core/Requestable.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/models/common/KOZPagination.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +42,14 @@ const PathCase kPathCases[] = {
     {"kept_as_is", "/a b?x=1", "/offers/a b?x=1"},
 };
 
-class RequestableGetPath : public testing::TestWithParam<PathCase> {};
+class RequestableGetPath : public CaseTest<PathCase> {};
 
-TEST_P(RequestableGetPath, AppendsTheSubPathUnchanged) {
+CASE_TEST(RequestableGetPath, AppendsTheSubPathUnchanged) {
     EXPECT_EQ(OffersEndpoint::getPath(GetParam().subPath), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RequestableGetPath, testing::ValuesIn(kPathCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Paths, RequestableGetPath, kPathCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Requestable, DefaultSubPathIsNone) { EXPECT_EQ(PathOnly::getPath(), "/landmarks"); }
 

@@ -1,3 +1,4 @@
+#include "tests/support/CaseTable.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZMessageKind.h"
 #include "traveler/models/messaging/KOZMessages.h"
@@ -54,7 +55,6 @@ struct MemberCase {
     bool hasNewMessage;
     std::optional<std::int64_t> userID;
 };
-void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.name; }
 
 const MemberCase kMemberCases[] = {
     {"FullMember",
@@ -67,9 +67,9 @@ const MemberCase kMemberCases[] = {
     {"EmptyUserObjectIsNoUser", R"({"id":"m","user":{}})", "m", false, 0.0, false, std::nullopt},
 };
 
-class RoomMemberTest : public ::testing::TestWithParam<MemberCase> {};
+class RoomMemberTest : public CaseTest<MemberCase> {};
 
-TEST_P(RoomMemberTest, GettersReadTheirKeys) {
+CASE_TEST(RoomMemberTest, GettersReadTheirKeys) {
     const MemberCase& c = GetParam();
     auto member = built<KOZRoomMember>(c.json);
     ASSERT_TRUE(member);
@@ -81,8 +81,8 @@ TEST_P(RoomMemberTest, GettersReadTheirKeys) {
     EXPECT_EQ(user ? std::optional<std::int64_t>(user->ID()) : std::nullopt, c.userID);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, RoomMemberTest, ::testing::ValuesIn(kMemberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Members, RoomMemberTest, kMemberCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoomMemberReadMark, ClearsOnlyThatMemberObject) {
     auto room = built<KOZRoom>(R"({"id":"r","members":[{"id":"me","has_new_message":true}]})");
@@ -117,7 +117,6 @@ struct RoomCase {
     std::string members;  // "none", or "[id]" per member built
     std::optional<std::int64_t> guideID;
 };
-void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
 
 const RoomCase kRoomCases[] = {
     {"FullRoom",
@@ -136,9 +135,9 @@ const RoomCase kRoomCases[] = {
      0},
 };
 
-class RoomTest : public ::testing::TestWithParam<RoomCase> {};
+class RoomTest : public CaseTest<RoomCase> {};
 
-TEST_P(RoomTest, GettersReadTheirKeys) {
+CASE_TEST(RoomTest, GettersReadTheirKeys) {
     const RoomCase& c = GetParam();
     auto room = built<KOZRoom>(c.json);
     ASSERT_TRUE(room);
@@ -151,8 +150,8 @@ TEST_P(RoomTest, GettersReadTheirKeys) {
     EXPECT_EQ(room->guideID(), c.guideID);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomTest, ::testing::ValuesIn(kRoomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rooms, RoomTest, kRoomCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Room lists and room details -----------------------------------------------
 
@@ -161,7 +160,6 @@ struct RoomsCase {
     const char* json;
     std::vector<std::string> roomIDs;
 };
-void PrintTo(const RoomsCase& c, std::ostream* os) { *os << c.name; }
 
 const RoomsCase kRoomsCases[] = {
     {"OrderKept", R"({"rooms":[{"id":"b"},{"id":"a"},{"id":"c"}]})", {"b", "a", "c"}},
@@ -171,9 +169,9 @@ const RoomsCase kRoomsCases[] = {
     {"UnbuiltRoomsAreLeftOut", R"({"rooms":[{},{"id":"x"},null,[],{"id":"y"}]})", {"x", "y"}},
 };
 
-class RoomsTest : public ::testing::TestWithParam<RoomsCase> {};
+class RoomsTest : public CaseTest<RoomsCase> {};
 
-TEST_P(RoomsTest, RoomsInAnswerOrder) {
+CASE_TEST(RoomsTest, RoomsInAnswerOrder) {
     const RoomsCase& c = GetParam();
     auto rooms = built<KOZRooms>(c.json);
     ASSERT_TRUE(rooms);
@@ -182,8 +180,8 @@ TEST_P(RoomsTest, RoomsInAnswerOrder) {
     EXPECT_EQ(ids, c.roomIDs);
 }
 
-INSTANTIATE_TEST_SUITE_P(RoomLists, RoomsTest, ::testing::ValuesIn(kRoomsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(RoomLists, RoomsTest, kRoomsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct DetailCase {
     const char* name;
@@ -192,7 +190,6 @@ struct DetailCase {
     std::string messages;               // "none", or "[content]" per message built
     std::size_t reservations;
 };
-void PrintTo(const DetailCase& c, std::ostream* os) { *os << c.name; }
 
 const DetailCase kDetailCases[] = {
     {"FullDetail",
@@ -213,9 +210,9 @@ const DetailCase kDetailCases[] = {
      "[in]", 0},
 };
 
-class RoomDetailTest : public ::testing::TestWithParam<DetailCase> {};
+class RoomDetailTest : public CaseTest<DetailCase> {};
 
-TEST_P(RoomDetailTest, RoomMessagesAndReservations) {
+CASE_TEST(RoomDetailTest, RoomMessagesAndReservations) {
     const DetailCase& c = GetParam();
     auto detail = built<KOZRoomDetail>(c.json);
     ASSERT_TRUE(detail);
@@ -225,8 +222,8 @@ TEST_P(RoomDetailTest, RoomMessagesAndReservations) {
     EXPECT_EQ(detail->reservations().size(), c.reservations);
 }
 
-INSTANTIATE_TEST_SUITE_P(RoomDetails, RoomDetailTest, ::testing::ValuesIn(kDetailCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(RoomDetails, RoomDetailTest, kDetailCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessengerModelBuild, EmptyValuesBuildNoModel) {
     for (const char* text : {"{}", "[]", "null"}) {
@@ -253,7 +250,6 @@ struct MessageCase {
     std::string roomID;
     bool isTemp;
 };
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 const MessageCase kMessageCases[] = {
     {"Bare",
@@ -275,9 +271,9 @@ const MessageCase kMessageCases[] = {
     {"EmptyWrapperAloneStillBuilds", R"({"message":{}})", true, std::nullopt, std::nullopt, 0.0, "", "", false},
 };
 
-class MessageTest : public ::testing::TestWithParam<MessageCase> {};
+class MessageTest : public CaseTest<MessageCase> {};
 
-TEST_P(MessageTest, ReadsTheChosenObject) {
+CASE_TEST(MessageTest, ReadsTheChosenObject) {
     const MessageCase& c = GetParam();
     auto message = built<KOZMessage>(c.json);
     ASSERT_EQ(message != nullptr, c.builds);
@@ -291,8 +287,8 @@ TEST_P(MessageTest, ReadsTheChosenObject) {
     EXPECT_FALSE(message->isFail());
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, MessageTest, ::testing::ValuesIn(kMessageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Messages, MessageTest, kMessageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Messages built on the device ------------------------------------------------
 
@@ -305,7 +301,6 @@ struct TempCase {
     std::string roomID;
     const char* expectedJSON;
 };
-void PrintTo(const TempCase& c, std::ostream* os) { *os << c.name; }
 
 const TempCase kTempCases[] = {
     {"Typed", "안녕", "talk", 1700000000.125, std::nullopt, "r1",
@@ -320,9 +315,9 @@ const TempCase kTempCases[] = {
      R"({"content":"{\"message\":1}","created_at":1.0,"room_id":"r"})"},
 };
 
-class TempMessageTest : public ::testing::TestWithParam<TempCase> {};
+class TempMessageTest : public CaseTest<TempCase> {};
 
-TEST_P(TempMessageTest, HoldsExactlyTheGivenKeys) {
+CASE_TEST(TempMessageTest, HoldsExactlyTheGivenKeys) {
     const TempCase& c = GetParam();
     auto message = KOZMessage::make(c.content, c.contentType, c.createdAt, c.memberID, c.roomID);
     ASSERT_TRUE(message);
@@ -335,8 +330,8 @@ TEST_P(TempMessageTest, HoldsExactlyTheGivenKeys) {
     EXPECT_FALSE(message->isFail());
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, TempMessageTest, ::testing::ValuesIn(kTempCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Built, TempMessageTest, kTempCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TempMessageFlags, TempWritesTheJSONAndFailStaysOnTheDevice) {
     auto message = KOZMessage::make("hi", "talk", 2.5, std::nullopt, "r1");
@@ -360,7 +355,6 @@ struct PageCase {
     const char* json;
     std::string messages;
 };
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 const PageCase kPageCases[] = {
     {"OrderKept", R"({"messages":[{"content":"1","room_id":"r"},{"content":"2","room_id":"r"}]})", "[1][2]"},
@@ -370,17 +364,17 @@ const PageCase kPageCases[] = {
     {"NullIsNone", R"({"messages":null})", "none"},
 };
 
-class MessagePageTest : public ::testing::TestWithParam<PageCase> {};
+class MessagePageTest : public CaseTest<PageCase> {};
 
-TEST_P(MessagePageTest, MessagesInOrder) {
+CASE_TEST(MessagePageTest, MessagesInOrder) {
     const PageCase& c = GetParam();
     auto page = built<KOZMessages>(c.json);
     ASSERT_TRUE(page);
     EXPECT_EQ(names(page->messages()), c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MessagePageTest, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Pages, MessagePageTest, kPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Message kinds ------------------------------------------------------------------
 
@@ -389,7 +383,6 @@ struct KindCase {
     std::optional<std::string> contentType;
     KOZMessageKind kind;
 };
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 const KindCase kKindCases[] = {
     {"Talk", "talk", KOZMessageKind::talk},
@@ -403,14 +396,14 @@ const KindCase kKindCases[] = {
     {"PaddedIsNotNotice", " system", KOZMessageKind::talk},
 };
 
-class MessageKindTest : public ::testing::TestWithParam<KindCase> {};
+class MessageKindTest : public CaseTest<KindCase> {};
 
-TEST_P(MessageKindTest, NoticeOnlyForSystemAndAdmin) {
+CASE_TEST(MessageKindTest, NoticeOnlyForSystemAndAdmin) {
     const KindCase& c = GetParam();
     EXPECT_EQ(messageKind(c.contentType), c.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MessageKindTest, ::testing::ValuesIn(kKindCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, MessageKindTest, kKindCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

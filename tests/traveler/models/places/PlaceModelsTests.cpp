@@ -1,6 +1,7 @@
 // The catalogue and place answers: how countries and guides unwrap, which
 // answers replace the wished offer ids and when, the partner-hotel links,
 // the deep links of places, guides and banners, and the home feed's writers.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/features/home/KOZMainV2NearbyOffersSection.h"
@@ -69,9 +70,9 @@ const UnwrapCase kUnwrapCases[] = {
     {"country_empty_array", build<KOZCountry>(), "[]", nullptr},
 };
 
-class PlaceUnwrap : public testing::TestWithParam<UnwrapCase> {};
+class PlaceUnwrap : public CaseTest<UnwrapCase> {};
 
-TEST_P(PlaceUnwrap, KeepsTheInnerRecordWhenItIsNotEmpty) {
+CASE_TEST(PlaceUnwrap, KeepsTheInnerRecordWhenItIsNotEmpty) {
     const UnwrapCase& c = GetParam();
     auto model = c.build(parse(c.json));
     if (!c.kept) {
@@ -82,8 +83,8 @@ TEST_P(PlaceUnwrap, KeepsTheInnerRecordWhenItIsNotEmpty) {
     EXPECT_EQ(model->json(), parse(c.kept));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PlaceUnwrap, testing::ValuesIn(kUnwrapCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Values, PlaceUnwrap, kUnwrapCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(KOZGuide, NestedGuidesAndCountriesUnwrapToo) {
     // Nested reads go through the classes' own init: an offer's "guide" and
@@ -177,26 +178,26 @@ const WishCase kWishCases[] = {
      std::nullopt},
 };
 
-class WishedOfferIDs : public testing::TestWithParam<WishCase> {
+class WishedOfferIDs : public CaseTest<WishCase> {
 protected:
     void SetUp() override { KOZWishManager::wishedOfferIDs().set(kSeed); }
     void TearDown() override { KOZWishManager::wishedOfferIDs().set({}); }
 };
 
-TEST_P(WishedOfferIDs, ReplacedAsTheAnswerSays) {
+CASE_TEST(WishedOfferIDs, ReplacedAsTheAnswerSays) {
     const WishCase& c = GetParam();
     EXPECT_EQ(static_cast<bool>(c.build(parse(c.json))), c.built);
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), c.ids.value_or(kSeed));
 }
 
-TEST_P(WishedOfferIDs, NoValueBuildsNothingAndTouchesNothing) {
+CASE_TEST(WishedOfferIDs, NoValueBuildsNothingAndTouchesNothing) {
     const WishCase& c = GetParam();
     EXPECT_FALSE(c.build(JSON()));
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), kSeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WishedOfferIDs, testing::ValuesIn(kWishCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Answers, WishedOfferIDs, kWishCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(WishedOfferIDsObservers, HearEveryBuildOnce) {
     std::vector<std::vector<std::int64_t>> heard;
@@ -242,9 +243,9 @@ const HotelLinkCase kHotelLinkCases[] = {
     {"nothing", R"({"city_name": "Osaka"})", "", nullptr},
 };
 
-class PartnerHotelLinks : public testing::TestWithParam<HotelLinkCase> {};
+class PartnerHotelLinks : public CaseTest<HotelLinkCase> {};
 
-TEST_P(PartnerHotelLinks, FillOrFallBack) {
+CASE_TEST(PartnerHotelLinks, FillOrFallBack) {
     const HotelLinkCase& c = GetParam();
     auto info = makeModel<KOZExternalHotelInfo>(parse(c.json));
     ASSERT_TRUE(info);
@@ -252,8 +253,8 @@ TEST_P(PartnerHotelLinks, FillOrFallBack) {
     EXPECT_EQ(info->searchHotelUrlString(), c.searchUrl ? std::optional<std::string>(c.searchUrl) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, PartnerHotelLinks, testing::ValuesIn(kHotelLinkCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Templates, PartnerHotelLinks, kHotelLinkCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(PartnerHotelLinks, WrittenDatesFillOnlyTheRecordWrittenTo) {
     auto country = makeModel<KOZCountry>(parse(
@@ -300,9 +301,9 @@ const SearchLinkCase kSearchLinkCases[] = {
     {"no_url", R"({"name": "Osaka"})", 2, 0, 1, "a", "b", nullptr},
 };
 
-class HotelSearchLink : public testing::TestWithParam<SearchLinkCase> {};
+class HotelSearchLink : public CaseTest<SearchLinkCase> {};
 
-TEST_P(HotelSearchLink, ValidHotelUrl) {
+CASE_TEST(HotelSearchLink, ValidHotelUrl) {
     const SearchLinkCase& c = GetParam();
     auto query = makeModel<KOZHotelsSearchQuery>(parse(c.json));
     ASSERT_TRUE(query);
@@ -310,8 +311,8 @@ TEST_P(HotelSearchLink, ValidHotelUrl) {
     EXPECT_EQ(link, c.link ? std::optional<std::string>(c.link) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, HotelSearchLink, testing::ValuesIn(kSearchLinkCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Templates, HotelSearchLink, kSearchLinkCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(KOZHotelsSearch, QueriesDropEmptyElementsInOrder) {
     auto search = makeModel<KOZHotelsSearch>(parse(R"({"hotel_queries": [{"name": "a"}, {}, {"name": "b"}]})"));
@@ -378,15 +379,15 @@ const DeeplinkCase kDeeplinkCases[] = {
     {"banner_without_link", linkOf<KOZBanner>(), R"({"id": 3})", ""},
 };
 
-class PlaceDeeplinks : public testing::TestWithParam<DeeplinkCase> {};
+class PlaceDeeplinks : public CaseTest<DeeplinkCase> {};
 
-TEST_P(PlaceDeeplinks, Link) {
+CASE_TEST(PlaceDeeplinks, Link) {
     const DeeplinkCase& c = GetParam();
     EXPECT_EQ(c.link(parse(c.json)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PlaceDeeplinks, testing::ValuesIn(kDeeplinkCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Values, PlaceDeeplinks, kDeeplinkCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(PlaceDeeplinks, MadeFromKeys) {
     EXPECT_EQ(KOZCity::make("osaka")->json(), parse(R"({"key_name": "osaka"})"));
@@ -480,9 +481,9 @@ const NearbyCase kNearbyCases[] = {
     {"kept_replace_without_history", R"({"nearby_offers": [{"id": 1}]})", false, false, 2, "", 2},
 };
 
-class NearbySection : public testing::TestWithParam<NearbyCase> {};
+class NearbySection : public CaseTest<NearbyCase> {};
 
-TEST_P(NearbySection, RowsFollowHistoryAbroadAndPermission) {
+CASE_TEST(NearbySection, RowsFollowHistoryAbroadAndPermission) {
     const NearbyCase& c = GetParam();
     auto feed = makeModel<KOZMainV2>(parse(c.feed));
     ASSERT_TRUE(feed);
@@ -505,8 +506,8 @@ TEST_P(NearbySection, RowsFollowHistoryAbroadAndPermission) {
     EXPECT_EQ(section.offers.size(), std::string(c.rows).starts_with("offers") ? c.feedNearbyAfter : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NearbySection, testing::ValuesIn(kNearbyCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Values, NearbySection, kNearbyCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 // --- city page and other answers ---------------------------------------------
 
@@ -525,9 +526,9 @@ const BestSellerCase kBestSellerCases[] = {
     {"last_kind_counts", R"({"utilities": [{"id": 2}], "popular": []})", false, true},
 };
 
-class BestSellers : public testing::TestWithParam<BestSellerCase> {};
+class BestSellers : public CaseTest<BestSellerCase> {};
 
-TEST_P(BestSellers, IsEmpty) {
+CASE_TEST(BestSellers, IsEmpty) {
     const BestSellerCase& c = GetParam();
     auto page = makeModel<KOZCityNew>(JSON::object({{"experience_offers", parse(c.json)}}));
     ASSERT_TRUE(page && page->experienceOffers());
@@ -535,8 +536,8 @@ TEST_P(BestSellers, IsEmpty) {
     EXPECT_EQ(page->experienceOffers()->isEmpty(false), c.emptyOtherwise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BestSellers, testing::ValuesIn(kBestSellerCases),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_CASES(Values, BestSellers, kBestSellerCases,
+                  [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(KOZAccommodationAnswers, PlaceIsReadWhereEachAnswerCarriesIt) {
     auto lodging = makeModel<KOZAccommodationLodgingsOffers>(

@@ -1,6 +1,7 @@
 // The coupon, point, notification and review-reminder models: every getter
 // read from a full fixture, from one without the key and from one where the
 // key holds another kind, then the list rules and the one write, read().
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/rewards/KOZCoupon.h"
 #include "traveler/models/rewards/KOZCouponCode.h"
@@ -196,12 +197,12 @@ const FieldCase kCases[] = {
 #undef PRICE
 #undef ROW
 
-class RewardModelFields : public testing::TestWithParam<FieldCase> {};
+class RewardModelFields : public CaseTest<FieldCase> {};
 
-TEST_P(RewardModelFields, ReadsTheKeyWithItsDefaults) { checkField(GetParam()); }
+CASE_TEST(RewardModelFields, ReadsTheKeyWithItsDefaults) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, RewardModelFields, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FieldCase>& info) { return caseName(info.param.name); });
+INSTANTIATE_CASES(Getters, RewardModelFields, kCases,
+                  [](const testing::TestParamInfo<FieldCase>& info) { return caseName(info.param.name); });
 
 // ---- Building ---------------------------------------------------------------------
 
@@ -210,7 +211,6 @@ struct BuildCase {
     const char* json;
     bool built;
 };
-void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
 const BuildCase kBuildCases[] = {
     {"EmptyObject", "{}", false},
@@ -219,9 +219,9 @@ const BuildCase kBuildCases[] = {
     {"ObjectWithNullMember", R"({"id": null})", true},
 };
 
-class RewardModelBuilding : public testing::TestWithParam<BuildCase> {};
+class RewardModelBuilding : public CaseTest<BuildCase> {};
 
-TEST_P(RewardModelBuilding, EveryModelBuildsOnlyFromANonEmptyValue) {
+CASE_TEST(RewardModelBuilding, EveryModelBuildsOnlyFromANonEmptyValue) {
     const BuildCase& c = GetParam();
     JSON value = parse(c.json);
     EXPECT_EQ(makeModel<KOZCoupon>(value) != nullptr, c.built);
@@ -236,8 +236,8 @@ TEST_P(RewardModelBuilding, EveryModelBuildsOnlyFromANonEmptyValue) {
     EXPECT_EQ(makeModel<KOZReviewPopupReservations>(value) != nullptr, c.built);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RewardModelBuilding, testing::ValuesIn(kBuildCases),
-                         [](const testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, RewardModelBuilding, kBuildCases,
+                  [](const testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
 // ---- Nested reads ----------------------------------------------------------------
 
@@ -273,7 +273,6 @@ struct ReadCase {
     const char* name;
     const char* json;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadCase kReadCases[] = {
     {"Unread", R"({"id": 7, "title": "t", "unread": true, "fresh": true, "deep_link": "koz://x"})"},
@@ -281,9 +280,9 @@ const ReadCase kReadCases[] = {
     {"WithoutTheKey", R"({"id": 7, "title": "t", "fresh": true, "deep_link": "koz://x"})"},
 };
 
-class NotificationRead : public testing::TestWithParam<ReadCase> {};
+class NotificationRead : public CaseTest<ReadCase> {};
 
-TEST_P(NotificationRead, ClearsUnreadAndNothingElse) {
+CASE_TEST(NotificationRead, ClearsUnreadAndNothingElse) {
     auto notification = makeModel<KOZServerNotification>(parse(GetParam().json));
     ASSERT_TRUE(notification);
     notification->read();
@@ -297,8 +296,8 @@ TEST_P(NotificationRead, ClearsUnreadAndNothingElse) {
     EXPECT_FALSE(notification->unread());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, NotificationRead, testing::ValuesIn(kReadCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(States, NotificationRead, kReadCases,
+                  [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(RewardModels, ReadChangesOnlyThatNotificationOfThePage) {
     auto page = makeModel<KOZServerNotifications>(parse(R"({"notifications": [{"id": 1, "unread": true}]})"));

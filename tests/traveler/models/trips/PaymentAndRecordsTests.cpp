@@ -1,6 +1,7 @@
 // The small records around a reservation: its payment and virtual account,
 // extra required items, the traveller status texts, and the buyer, delivery
 // and date/time/airport/flight records.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/trips/KOZPayment.h"
 #include "traveler/models/trips/KOZReservationExtraRequired.h"
@@ -161,12 +162,12 @@ const FieldCase kCases[] = {
 #undef DELIVERY
 #undef FLIGHT
 
-class TripRecordFields : public testing::TestWithParam<FieldCase> {};
+class TripRecordFields : public CaseTest<FieldCase> {};
 
-TEST_P(TripRecordFields, ReadTheKeyOrItsDefault) { checkField(GetParam()); }
+CASE_TEST(TripRecordFields, ReadTheKeyOrItsDefault) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, TripRecordFields, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Getters, TripRecordFields, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct GenderCase {
     const char* name;
@@ -183,16 +184,16 @@ const GenderCase kGenderCases[] = {
     {"one_point_zero", R"({"gender": "1.0"})", "여자"},
 };
 
-class BuyerGender : public testing::TestWithParam<GenderCase> {};
+class BuyerGender : public CaseTest<GenderCase> {};
 
-TEST_P(BuyerGender, OnlyTheCodeOneIsMale) {
+CASE_TEST(BuyerGender, OnlyTheCodeOneIsMale) {
     auto buyer = makeModel<KOZReservationBuyerInfo>(parse(GetParam().json));
     ASSERT_TRUE(buyer);
     EXPECT_EQ(buyer->gender(), GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BuyerGender, testing::ValuesIn(kGenderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, BuyerGender, kGenderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // The combinations read every field group from one flat object.
 TEST(ReservationSubRecords, CombinationsShareOneFlatObject) {

@@ -1,5 +1,6 @@
 // The my-trips pages: which entries they keep, in which order, and the
 // difference between a missing list (none) and an empty one.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/trips/KOZReservation.h"
@@ -81,17 +82,15 @@ const ListCase kListCases[] = {
 #undef PAGE
 #undef PAGING
 
-void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+class ReservationLists : public CaseTest<ListCase> {};
 
-class ReservationLists : public testing::TestWithParam<ListCase> {};
-
-TEST_P(ReservationLists, KeepTheBuiltEntriesInOrder) {
+CASE_TEST(ReservationLists, KeepTheBuiltEntriesInOrder) {
     const ListCase& c = GetParam();
     EXPECT_EQ(c.read(parse(c.json)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReservationLists, testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ReservationLists, kListCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReservationLists, EmptyAnswersBuildNoPage) {
     for (const char* text : {"null", "{}", "[]"}) {

@@ -1,5 +1,6 @@
 // The reservation record: how it is built (bare or wrapped), what each tier
 // reads, and how the kind, state and payment method come out of raw texts.
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/models/rewards/KOZCouponCode.h"
 #include "traveler/models/trips/KOZPayment.h"
@@ -43,9 +44,9 @@ const BuildCase kBuildCases[] = {
     {"noValue", nullptr, -1},
 };
 
-class ReservationBuild : public testing::TestWithParam<BuildCase> {};
+class ReservationBuild : public CaseTest<BuildCase> {};
 
-TEST_P(ReservationBuild, PicksTheRecordOrRefuses) {
+CASE_TEST(ReservationBuild, PicksTheRecordOrRefuses) {
     const BuildCase& c = GetParam();
     std::optional<JSON> value;
     if (c.json) value = parse(c.json);
@@ -58,8 +59,8 @@ TEST_P(ReservationBuild, PicksTheRecordOrRefuses) {
     EXPECT_EQ(record->ID(), c.id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReservationBuild, testing::ValuesIn(kBuildCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ReservationBuild, kBuildCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReservationBuild, WrappedAndBareAnswerAlike) {
     const char* record = R"({"id": 7, "type": "eticketreservation", "status": "confirm", "offer_id": 3,
@@ -115,9 +116,9 @@ const KindCase kKindCases[] = {
      ReservationType::tour, "temp", ReservationStatus::temp, ReservationPaymentMethod::default_},
 };
 
-class ReservationKinds : public testing::TestWithParam<KindCase> {};
+class ReservationKinds : public CaseTest<KindCase> {};
 
-TEST_P(ReservationKinds, ComeFromTheRawTexts) {
+CASE_TEST(ReservationKinds, ComeFromTheRawTexts) {
     const KindCase& c = GetParam();
     JSON value = parse(c.json);
     auto detail = makeModel<KOZReservation>(value);
@@ -134,8 +135,8 @@ TEST_P(ReservationKinds, ComeFromTheRawTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReservationKinds, testing::ValuesIn(kKindCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ReservationKinds, kKindCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReservationEnumerations, RawValuesRoundTripAndHashByCase) {
     const std::pair<ReservationType, const char*> types[] = {
@@ -268,12 +269,12 @@ const FieldCase kReservationCases[] = {
 };
 #undef DETAIL
 
-class ReservationFields : public testing::TestWithParam<FieldCase> {};
+class ReservationFields : public CaseTest<FieldCase> {};
 
-TEST_P(ReservationFields, ReadTheKeyOrItsDefault) { checkField(GetParam()); }
+CASE_TEST(ReservationFields, ReadTheKeyOrItsDefault) { checkField(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Getters, ReservationFields, testing::ValuesIn(kReservationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Getters, ReservationFields, kReservationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A list record reads every list-tier getter as a detail record over the same
 // object does.

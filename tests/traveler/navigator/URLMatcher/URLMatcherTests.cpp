@@ -1,5 +1,7 @@
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +21,6 @@ struct MatchCase {
     const char* expectedPattern;
     std::vector<std::string> expectedValues;
 };
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 std::string describe(const URLMatchValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "text:" + *text;
@@ -84,9 +85,9 @@ const MatchCase kMatchCases[] = {
     {"LiteralDotsAreNotValues", "koz://a/../b", {"koz://a/../b"}, "koz://a/../b", {}},
 };
 
-class URLMatcherTable : public ::testing::TestWithParam<MatchCase> {};
+class URLMatcherTable : public CaseTest<MatchCase> {};
 
-TEST_P(URLMatcherTable, FindsPatternAndValues) {
+CASE_TEST(URLMatcherTable, FindsPatternAndValues) {
     const MatchCase& c = GetParam();
     URLMatcher matcher;
     auto result = matcher.match(URLConvertible(c.url), c.patterns);
@@ -101,8 +102,8 @@ TEST_P(URLMatcherTable, FindsPatternAndValues) {
     EXPECT_EQ(values, c.expectedValues);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, URLMatcherTable, ::testing::ValuesIn(kMatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Links, URLMatcherTable, kMatchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(URLMatcherNormalize, RewritesSlashesAndCutsQuery) {
     URLMatcher matcher;

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/ui/controllers/UIViewController.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -58,9 +59,9 @@ protected:
     ScopedTempHome home;
 };
 
-class FlightPageKindTest : public FlightPageTest, public ::testing::WithParamInterface<PageRow> {};
+class FlightPageKindTest : public FlightPageTest, public WithCase<PageRow> {};
 
-TEST_P(FlightPageKindTest, AddressTitleAndLook) {
+CASE_TEST(FlightPageKindTest, AddressTitleAndLook) {
     const auto& row = GetParam();
     auto url = row.page.url();
     EXPECT_EQ(url ? std::optional(url->absoluteString()) : std::nullopt, row.url);
@@ -96,8 +97,8 @@ TEST_P(FlightPageKindTest, AddressTitleAndLook) {
               row.lightStatusBar ? UIStatusBarStyle::lightContent : UIStatusBarStyle::default_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FlightPageKindTest, ::testing::ValuesIn(kPageRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Pages, FlightPageKindTest, kPageRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct RuleRow {
     const char* name;
@@ -125,16 +126,16 @@ const RuleRow kRuleRows[] = {
     {"NoHost", "mailto:a@b.example", Page::custom{"mailto:a@b.example"}},
 };
 
-class FlightPageRuleTest : public FlightPageTest, public ::testing::WithParamInterface<RuleRow> {};
+class FlightPageRuleTest : public FlightPageTest, public WithCase<RuleRow> {};
 
-TEST_P(FlightPageRuleTest, PageOfAnAddress) {
+CASE_TEST(FlightPageRuleTest, PageOfAnAddress) {
     const auto& row = GetParam();
     const Page page = Page::page(*URL::fromString(row.url));
     EXPECT_EQ(page, row.expected) << page.title();
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, FlightPageRuleTest, ::testing::ValuesIn(kRuleRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Addresses, FlightPageRuleTest, kRuleRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlightPageTest, TheTokenGoesOnlyToTheFlightsHostOverHTTPS) {
     const auto over = [](const char* text) { return Page::isFlightHostOverHTTPS(*URL::fromString(text)); };

@@ -1,3 +1,4 @@
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -76,7 +77,7 @@ const WebKindRow kWebKindRows[] = {
     {"None", [] { return WebViewType(); }, "코주나", "https://web.example"},
 };
 
-class WebKindTest : public ::testing::TestWithParam<WebKindRow> {
+class WebKindTest : public CaseTest<WebKindRow> {
 protected:
     void SetUp() override {
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
@@ -86,7 +87,7 @@ protected:
     ScopedTempHome home_;
 };
 
-TEST_P(WebKindTest, TitleAddressAndLink) {
+CASE_TEST(WebKindTest, TitleAddressAndLink) {
     const auto& row = GetParam();
     const WebViewType kind = row.kind();
     EXPECT_EQ(kind.title(), row.title);
@@ -95,8 +96,8 @@ TEST_P(WebKindTest, TitleAddressAndLink) {
     EXPECT_EQ(KOZWebLink(kind).deeplink(), row.url ? "koz://web?url=" + *row.url : std::string("koz://web"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WebKindTest, ::testing::ValuesIn(kWebKindRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, WebKindTest, kWebKindRows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebKindTest, AWebHostWithAPortKeepsItInTheAddress) {
     ScopedTempHome home;

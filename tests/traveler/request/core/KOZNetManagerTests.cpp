@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
@@ -105,7 +106,6 @@ struct StatusCase {
     bool callerAlert;
     const char* callerMessage;
 };
-void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 const StatusCase kStatusCases[] = {
     {"ForcedLogoutShowsServerText", StatusCase::popular, 401, 3, "다시 로그인", true, std::nullopt, "다시 로그인",
@@ -146,9 +146,9 @@ const StatusCase kStatusCases[] = {
      UIAlertActionStyle::cancel, true, false, ""},
 };
 
-class StatusTest : public CommonFailureTest, public ::testing::WithParamInterface<StatusCase> {};
+class StatusTest : public CommonFailureTest, public WithCase<StatusCase> {};
 
-TEST_P(StatusTest, SharedHandlingThenCallerAlert) {
+CASE_TEST(StatusTest, SharedHandlingThenCallerAlert) {
     const StatusCase& c = GetParam();
     ApiTestServer::Reply reply{200, body(c.status, c.message, c.code)};
     Outcome outcome;
@@ -188,8 +188,8 @@ TEST_P(StatusTest, SharedHandlingThenCallerAlert) {
     EXPECT_TRUE(endedWith_.empty()) << "no button was pressed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, StatusTest, ::testing::ValuesIn(kStatusCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Statuses, StatusTest, kStatusCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommonFailureTest, ForcedLogoutButtonDropsTheRecordAndEndsTheSession) {
     logIn();
@@ -313,8 +313,8 @@ const WireCase kCityWireCases[] = {
 };
 
 using CityWireTest = WireTest<>;
-TEST_P(CityWireTest, ServerSeesMethodPathAndForm) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cities, CityWireTest, ::testing::ValuesIn(kCityWireCases), CaseName());
+CASE_TEST(CityWireTest, ServerSeesMethodPathAndForm) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Cities, CityWireTest, kCityWireCases, CaseName());
 
 TEST_F(RequestTest, PopularCitiesArriveThroughTheirProtocol) {
     apiServer().setReply("GET /v2/cities/popular",

@@ -1,4 +1,5 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/EndpointTables.h"
@@ -52,8 +53,8 @@ const WireCase kWireCases[] = {
 };
 
 using EndpointWireTest = WireTest<>;
-TEST_P(EndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(EndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, EndpointWireTest, kWireCases, CaseName());
 
 // ---- Answers and failures -----------------------------------------------------
 
@@ -88,7 +89,6 @@ struct FailureCase {
     std::int64_t statusCode;
     bool isCommon;
 };
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 const FailureCase kFailureCases[] = {
     {"ServerErrorKeepsStatusAndMessage", false, 500, "점검", 500, true},
@@ -96,9 +96,9 @@ const FailureCase kFailureCases[] = {
     {"InviteServerRefusalIsMarkedCommon", true, 422, "used", 422, true},
 };
 
-class FailureTest : public RequestTest, public ::testing::WithParamInterface<FailureCase> {};
+class FailureTest : public RequestTest, public WithCase<FailureCase> {};
 
-TEST_P(FailureTest, FailureArrivesAsErrorData) {
+CASE_TEST(FailureTest, FailureArrivesAsErrorData) {
     const FailureCase& c = GetParam();
     Outcome outcome;
     if (c.invite) {
@@ -114,8 +114,8 @@ TEST_P(FailureTest, FailureArrivesAsErrorData) {
     EXPECT_EQ(outcome.failure->isCommon, c.isCommon);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, FailureTest, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Statuses, FailureTest, kFailureCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZErrorDataTest, FrameworkFailuresMapToCodesAndTexts) {
     struct Row {

@@ -1,3 +1,4 @@
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -40,7 +41,6 @@ struct CreationCase {
     std::function<std::shared_ptr<OfferList>()> make;
     Map expected;
 };
-void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<OfferList> offerList(Map parameter) {
     return std::make_shared<OfferList>(ListType::offerList{std::move(parameter)});
@@ -182,15 +182,15 @@ const CreationCase kCreationCases[] = {
       {"start_date", "2024-01-01"}}},
 };
 
-class OfferListCreationTest : public ::testing::TestWithParam<CreationCase> {};
+class OfferListCreationTest : public CaseTest<CreationCase> {};
 
-TEST_P(OfferListCreationTest, DictionaryHoldsExactlyTheseKeys) {
+CASE_TEST(OfferListCreationTest, DictionaryHoldsExactlyTheseKeys) {
     const CreationCase& c = GetParam();
     expectMap(c.make()->dictionary(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferListCreationTest, ::testing::ValuesIn(kCreationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferListCreationTest, kCreationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Changes: update, clear, set, paging ---------------------------------------------
 
@@ -200,7 +200,6 @@ struct ChangeCase {
     std::function<void(OfferList&)> change;
     Map expected;
 };
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 ListType themeList() { return ListType::themeOfferList{KOZTheme::make(7), std::nullopt}; }
 ListType plainList() { return ListType::offerList{std::nullopt}; }
@@ -366,17 +365,17 @@ const ChangeCase kChangeCases[] = {
      {{"theme_id", 9}, {"page", 1}, {"order", "recommended"}}},
 };
 
-class OfferListChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+class OfferListChangeTest : public CaseTest<ChangeCase> {};
 
-TEST_P(OfferListChangeTest, DictionaryAfterTheChange) {
+CASE_TEST(OfferListChangeTest, DictionaryAfterTheChange) {
     const ChangeCase& c = GetParam();
     auto query = std::make_shared<OfferList>(c.listType());
     c.change(*query);
     expectMap(query->dictionary(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferListChangeTest, ::testing::ValuesIn(kChangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferListChangeTest, kChangeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferListTest, CityChangeOnTabForgetsTheOpeningDictionary) {
     OfferList query(ListType::offerListTab{japan(), nullptr, Map{{"category", "x"}}});
@@ -438,7 +437,6 @@ struct ClassificationCase {
     const char* expectedName;  // nullptr: any name
     const char* expectedCode;
 };
-void PrintTo(const ClassificationCase& c, std::ostream* os) { *os << c.name; }
 
 const ClassificationCase kClassificationCases[] = {
     {"ThemeCategoryNamedAfterItsCode",
@@ -453,9 +451,9 @@ const ClassificationCase kClassificationCases[] = {
     {"GroupTour", [] { return ListType::hotdeal{Map{{"private_tour", "no"}}}; }, Get::privateTour, nullptr, "group"},
 };
 
-class OfferListClassificationTest : public ::testing::TestWithParam<ClassificationCase> {};
+class OfferListClassificationTest : public CaseTest<ClassificationCase> {};
 
-TEST_P(OfferListClassificationTest, ReadFromTheOpeningDictionary) {
+CASE_TEST(OfferListClassificationTest, ReadFromTheOpeningDictionary) {
     const ClassificationCase& c = GetParam();
     OfferList query(c.listType());
     const auto value = query.get<std::shared_ptr<KOZClassification>>(c.field);
@@ -466,8 +464,8 @@ TEST_P(OfferListClassificationTest, ReadFromTheOpeningDictionary) {
     EXPECT_EQ((*value)->code(), c.expectedCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferListClassificationTest, ::testing::ValuesIn(kClassificationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferListClassificationTest, kClassificationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferListTest, OpeningServicesBecomeUnnamedClassificationsInOrder) {
     OfferList query(ListType::offerList{Map{{"services", List{"pickup", "guide"}}}});
@@ -499,7 +497,6 @@ struct OrderingCase {
     std::vector<OrderType> orderingTypes;
     OrderType initial;
 };
-void PrintTo(const OrderingCase& c, std::ostream* os) { *os << c.name; }
 
 const OrderingCase kOrderingCases[] = {
     {"Tab", [] { return ListType::offerListTab{}; },
@@ -515,9 +512,9 @@ const OrderingCase kOrderingCases[] = {
      {OrderType::popular, OrderType::reviews, OrderType::price, OrderType::recent}, OrderType::popular},
 };
 
-class OfferListOrderingTest : public ::testing::TestWithParam<OrderingCase> {};
+class OfferListOrderingTest : public CaseTest<OrderingCase> {};
 
-TEST_P(OfferListOrderingTest, ChoicesAndStartingOrder) {
+CASE_TEST(OfferListOrderingTest, ChoicesAndStartingOrder) {
     const OrderingCase& c = GetParam();
     OfferList query(c.listType());
     EXPECT_TRUE(query.orderingTypes() == c.orderingTypes);
@@ -525,8 +522,8 @@ TEST_P(OfferListOrderingTest, ChoicesAndStartingOrder) {
     EXPECT_TRUE(query.isRefreshing());
 }
 
-INSTANTIATE_TEST_SUITE_P(ListTypes, OfferListOrderingTest, ::testing::ValuesIn(kOrderingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(ListTypes, OfferListOrderingTest, kOrderingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferListTest, OrderTextsAndRawValues) {
     struct Row {
@@ -558,7 +555,6 @@ struct ParseCase {
     std::string text;
     Map expected;
 };
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 const ParseCase kParseCases[] = {
     {"PiecesWithoutOneEqualsAreSkipped", "a=1&b[]=x&B[]=y&c&d=2=3", {{"a", "1"}, {"b", List{"x", "y"}}}},
@@ -574,9 +570,9 @@ const ParseCase kParseCases[] = {
     {"EmptyNameAndValue", "=v&k=", {{"", "v"}, {"k", ""}}},
 };
 
-class OfferListParseTest : public ::testing::TestWithParam<ParseCase> {};
+class OfferListParseTest : public CaseTest<ParseCase> {};
 
-TEST_P(OfferListParseTest, QueryTextToDictionary) {
+CASE_TEST(OfferListParseTest, QueryTextToDictionary) {
     const ParseCase& c = GetParam();
     expectMap(OfferList::dictionary(c.text), c.expected);
 }
@@ -588,7 +584,7 @@ TEST(OfferListTest, UndecodableListNameDoesNotStopTheOtherPieces) {
     EXPECT_TRUE(parsed.at("tags") == Variant(List{"a"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferListParseTest, ::testing::ValuesIn(kParseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferListParseTest, kParseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

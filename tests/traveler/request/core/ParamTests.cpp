@@ -1,5 +1,7 @@
 #include "traveler/request/core/Param.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,7 +18,6 @@ struct KeyCase {
     std::string_view key;
     std::string_view text;
 };
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 #define KOZ_SAME_NAME(member) {#member, Param::member, #member}
 
@@ -83,11 +84,11 @@ const KeyCase kKeyCases[] = {
 
 #undef KOZ_SAME_NAME
 
-class ParamKeyTest : public ::testing::TestWithParam<KeyCase> {};
+class ParamKeyTest : public CaseTest<KeyCase> {};
 
-TEST_P(ParamKeyTest, KeyTextIsWhatTheServerReads) { EXPECT_EQ(GetParam().key, GetParam().text); }
+CASE_TEST(ParamKeyTest, KeyTextIsWhatTheServerReads) { EXPECT_EQ(GetParam().key, GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ParamKeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Keys, ParamKeyTest, kKeyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/account/KOZApiClient.h"
@@ -215,8 +216,8 @@ const WireCase kWireCases[] = {
 };
 
 using AccountWishListWireTest = WireTest<>;
-TEST_P(AccountWishListWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, AccountWishListWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(AccountWishListWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, AccountWishListWireTest, kWireCases, CaseName());
 
 // The profile photo is the one image upload of the account endpoints.
 TEST_F(RequestTest, ProfilePhotoGoesAsOnePngPart) {
@@ -307,8 +308,8 @@ const AnswerCase kAnswerCases[] = {
 };
 
 using AccountWishListAnswerTest = AnswerTest<>;
-TEST_P(AccountWishListAnswerTest, CallerReceivesTheModelOrTheFailure) { expectAnswer(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Answers, AccountWishListAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
+CASE_TEST(AccountWishListAnswerTest, CallerReceivesTheModelOrTheFailure) { expectAnswer(GetParam()); }
+INSTANTIATE_CASES(Answers, AccountWishListAnswerTest, kAnswerCases, CaseName());
 
 // ---- Secrets ----------------------------------------------------------------------
 
@@ -318,7 +319,6 @@ struct SecretCase {
     const char* name;
     std::function<void(Outcome&)> send;
 };
-void PrintTo(const SecretCase& c, std::ostream* os) { *os << c.name; }
 
 const SecretCase kSecretCases[] = {
     {"LoginPassword",
@@ -349,9 +349,9 @@ const SecretCase kSecretCases[] = {
      [](Outcome& o) { users::put(std::nullopt, params({{"password", "SECRET-new"}}), std::nullopt, authDone(o)); }},
 };
 
-class AccountSecretTest : public RequestTest, public ::testing::WithParamInterface<SecretCase> {};
+class AccountSecretTest : public RequestTest, public WithCase<SecretCase> {};
 
-TEST_P(AccountSecretTest, NoLogLineCarriesTheSecret) {
+CASE_TEST(AccountSecretTest, NoLogLineCarriesTheSecret) {
     ScopedKOZLogCapture log;
     // The answer echoes a client token too, as the real one does.
     apiServer().setReply("POST /v2/users/session",
@@ -363,7 +363,7 @@ TEST_P(AccountSecretTest, NoLogLineCarriesTheSecret) {
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Secrets, AccountSecretTest, ::testing::ValuesIn(kSecretCases),
-                         CaseName());
+INSTANTIATE_CASES(Secrets, AccountSecretTest, kSecretCases,
+                  CaseName());
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/accommodation/KOZAccommodationHome.h"
@@ -215,8 +216,8 @@ const WireCase kWireCases[] = {
 };
 
 using CatalogueWireTest = WireTest<>;
-TEST_P(CatalogueWireTest, ServerSeesGetPathAndQuery) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, CatalogueWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(CatalogueWireTest, ServerSeesGetPathAndQuery) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, CatalogueWireTest, kWireCases, CaseName());
 
 // ---- Key names that cannot stand in a path -------------------------------------
 
@@ -224,16 +225,15 @@ struct RefusedCase {
     const char* name;
     std::string keyName;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusedCase kRefusedCases[] = {
     {"Empty", ""},          {"Dot", "."},           {"DotDot", ".."},         {"Slash", "japan/../users"},
     {"Query", "japan?x=1"}, {"Fragment", "japan#a"}, {"LeadingSlash", "/japan"},
 };
 
-class CatalogueRefusedTest : public RequestTest, public ::testing::WithParamInterface<RefusedCase> {};
+class CatalogueRefusedTest : public RequestTest, public WithCase<RefusedCase> {};
 
-TEST_P(CatalogueRefusedTest, CountryKeyNameIsRefusedBeforeSending) {
+CASE_TEST(CatalogueRefusedTest, CountryKeyNameIsRefusedBeforeSending) {
     Outcome outcome;
     KOZRequest::country::keyName(GetParam().keyName, recordInto<KOZCountryProtocol>(outcome));
     expectRefusedInsideTheCall(outcome);
@@ -242,8 +242,8 @@ TEST_P(CatalogueRefusedTest, CountryKeyNameIsRefusedBeforeSending) {
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyNames, CatalogueRefusedTest, ::testing::ValuesIn(kRefusedCases),
-                         CaseName());
+INSTANTIATE_CASES(KeyNames, CatalogueRefusedTest, kRefusedCases,
+                  CaseName());
 
 // ---- Answers --------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/messaging/KOZMessage.h"
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_request_messenger_tests {
@@ -60,8 +62,8 @@ const WireCase kWireCases[] = {
 };
 
 using MessengerWireTest = WireTest<>;
-TEST_P(MessengerWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, MessengerWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(MessengerWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, MessengerWireTest, kWireCases, CaseName());
 
 // ---- What the caller receives ------------------------------------------------------
 
@@ -131,8 +133,8 @@ const AnswerCase kAnswerCases[] = {
 };
 
 using MessengerAnswerTest = AnswerTest<>;
-TEST_P(MessengerAnswerTest, AnswerReadAsTheEndpointsModel) { expectAnswer(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Answers, MessengerAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
+CASE_TEST(MessengerAnswerTest, AnswerReadAsTheEndpointsModel) { expectAnswer(GetParam()); }
+INSTANTIATE_CASES(Answers, MessengerAnswerTest, kAnswerCases, CaseName());
 
 TEST_F(RequestTest, MessengerFailureReachesTheCallerOnce) {
     apiServer().setReply("POST /v2/messenger/rooms/r1/messages", ApiTestServer::envelope(404, "없는 방입니다."));
@@ -148,7 +150,6 @@ struct RefusingCall {
     const char* name;
     std::function<void(Outcome&, const std::string& roomID)> send;
 };
-void PrintTo(const RefusingCall& c, std::ostream* os) { *os << c.name; }
 
 const RefusingCall kRefusingCalls[] = {
     {"ID", [](Outcome& o, const std::string& id) { rooms::ID(id, recordInto<KOZRoomDetailProtocol>(o)); }},
@@ -170,9 +171,9 @@ const UnsafeID kUnsafeIDs[] = {
 };
 
 class RefusedRoomIDTest : public RequestTest,
-                          public ::testing::WithParamInterface<std::tuple<RefusingCall, UnsafeID>> {};
+                          public WithCase<std::tuple<RefusingCall, UnsafeID>> {};
 
-TEST_P(RefusedRoomIDTest, FailsInsideTheCallAndSendsNothing) {
+CASE_TEST(RefusedRoomIDTest, FailsInsideTheCallAndSendsNothing) {
     const auto& [call, unsafe] = GetParam();
     Outcome refused;
     call.send(refused, unsafe.id);
@@ -187,11 +188,17 @@ TEST_P(RefusedRoomIDTest, FailsInsideTheCallAndSendsNothing) {
     EXPECT_EQ(requests[0].path, "/v2/messenger/rooms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, RefusedRoomIDTest,
-                         ::testing::Combine(::testing::ValuesIn(kRefusingCalls), ::testing::ValuesIn(kUnsafeIDs)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+// Every refusing call with every unsafe id.
+std::vector<std::tuple<RefusingCall, UnsafeID>> everyRefusedCall() {
+    std::vector<std::tuple<RefusingCall, UnsafeID>> rows;
+    for (const RefusingCall& call : kRefusingCalls)
+        for (const UnsafeID& unsafe : kUnsafeIDs) rows.emplace_back(call, unsafe);
+    return rows;
+}
+
+INSTANTIATE_CASES(Ids, RefusedRoomIDTest, everyRefusedCall(), [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+});
 
 }  // namespace
 

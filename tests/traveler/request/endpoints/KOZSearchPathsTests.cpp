@@ -1,4 +1,5 @@
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/search/KOZSearchForPath.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
 
@@ -36,7 +37,6 @@ struct TemplateCase {
     const char* searchTemplate;
     bool accepted;
 };
-void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
 
 const TemplateCase kTemplateCases[] = {
     {"HttpsOnTheAPIHost", kBase, "https://api.kozuna.test/s/offers/:query/:page", true},
@@ -58,11 +58,11 @@ const TemplateCase kTemplateCases[] = {
     {"Empty", kBase, "", false},
 };
 
-class TemplateAcceptanceTest : public ::testing::TestWithParam<TemplateCase> {};
+class TemplateAcceptanceTest : public CaseTest<TemplateCase> {};
 
 // A template is used while it is the answer's, and kept as the fallback
 // after a failure, only when it stays on the API origin.
-TEST_P(TemplateAcceptanceTest, ServerTemplateUsedOnlyOnTheAPIOrigin) {
+CASE_TEST(TemplateAcceptanceTest, ServerTemplateUsedOnlyOnTheAPIOrigin) {
     const TemplateCase& c = GetParam();
     KOZSearchPaths state(c.apiBase);
     const SearchPathSet defaults = builtIns(c.apiBase);
@@ -80,8 +80,8 @@ TEST_P(TemplateAcceptanceTest, ServerTemplateUsedOnlyOnTheAPIOrigin) {
     EXPECT_EQ(state.isOnAPIOrigin(c.searchTemplate), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, TemplateAcceptanceTest, ::testing::ValuesIn(kTemplateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Templates, TemplateAcceptanceTest, kTemplateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemplateAcceptance, ServerFallbackForAllFollowsTheSameRule) {
     KOZSearchPaths state(kBase);
@@ -99,7 +99,6 @@ struct FillCase {
     SearchType searchType;
     const char* address;     // after the base
 };
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 const FillCase kFillCases[] = {
     {"OffersFallbackGetsQueryAndPage", nullptr, SearchType::offers("abc", 2), "/search/v/any/offers/q/abc/p/2"},
@@ -118,17 +117,17 @@ const FillCase kFillCases[] = {
      SearchType::offers("k", 5), "/search/v/any/offers/q/k/p/5"},
 };
 
-class FillTest : public ::testing::TestWithParam<FillCase> {};
+class FillTest : public CaseTest<FillCase> {};
 
-TEST_P(FillTest, AddressIsTheTemplateOfTheKindFilled) {
+CASE_TEST(FillTest, AddressIsTheTemplateOfTheKindFilled) {
     const FillCase& c = GetParam();
     KOZSearchPaths state(kBase);
     if (c.answerJSON) state.setLastestSearchPaths(answer(c.answerJSON));
     EXPECT_EQ(state.address(c.searchType), std::string(kBase) + c.address);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, FillTest, ::testing::ValuesIn(kFillCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Addresses, FillTest, kFillCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- How answers update the state -----------------------------------------------
 
@@ -145,7 +144,6 @@ struct UpdateCase {
     SearchPathSet expected;
     std::vector<std::string> keywords;
 };
-void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<std::string> kBuiltInKeywords = {"가족과 가기 좋은 일본 온천", "그랜드캐년 캠핑카",
                                                    "홍콩 디즈니랜드 입장권", "프라하 가이드투어"};
@@ -176,9 +174,9 @@ const UpdateCase kUpdateCases[] = {
      {}},
 };
 
-class UpdateTest : public ::testing::TestWithParam<UpdateCase> {};
+class UpdateTest : public CaseTest<UpdateCase> {};
 
-TEST_P(UpdateTest, TemplatesAndKeywordsInForce) {
+CASE_TEST(UpdateTest, TemplatesAndKeywordsInForce) {
     const UpdateCase& c = GetParam();
     KOZSearchPaths state(kBase);
     for (const char* text : c.answers) state.setLastestSearchPaths(text ? answer(text) : nullptr);
@@ -194,7 +192,7 @@ TEST_P(UpdateTest, TemplatesAndKeywordsInForce) {
     EXPECT_EQ(state.recommendedKeywords(), c.keywords);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, UpdateTest, ::testing::ValuesIn(kUpdateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, UpdateTest, kUpdateCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

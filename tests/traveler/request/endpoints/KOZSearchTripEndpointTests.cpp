@@ -1,4 +1,5 @@
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -184,8 +185,8 @@ const WireCase kWireCases[] = {
 };
 
 using SearchEndpointWireTest = WireTest<SearchRequestTest>;
-TEST_P(SearchEndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, SearchEndpointWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(SearchEndpointWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, SearchEndpointWireTest, kWireCases, CaseName());
 
 TEST_F(SearchRequestTest, PhotoPartIsAPNGImage) {
     Outcome outcome;
@@ -210,7 +211,6 @@ struct RefusedCase {
     const char* name;
     std::function<std::optional<std::string>()> address;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusedCase kRefusedCases[] = {
     {"OtherHost", [] { return std::optional<std::string>("https://evil.test/search"); }},
@@ -222,9 +222,9 @@ const RefusedCase kRefusedCases[] = {
     {"NoAddress", [] { return std::optional<std::string>(); }},
 };
 
-class RefusedSearchTest : public SearchRequestTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedSearchTest : public SearchRequestTest, public WithCase<RefusedCase> {};
 
-TEST_P(RefusedSearchTest, RefusedInsideTheCallAndNothingSent) {
+CASE_TEST(RefusedSearchTest, RefusedInsideTheCallAndNothingSent) {
     netManager().set("tok-SECRET");
     Outcome outcome;
     Search::get(GetParam().address(), std::nullopt, recordInto<KOZSearch>(outcome));
@@ -233,8 +233,8 @@ TEST_P(RefusedSearchTest, RefusedInsideTheCallAndNothingSent) {
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, RefusedSearchTest, ::testing::ValuesIn(kRefusedCases),
-                         CaseName());
+INSTANTIATE_CASES(Addresses, RefusedSearchTest, kRefusedCases,
+                  CaseName());
 
 // ---- The template answer drives later searches ---------------------------------------
 
@@ -327,9 +327,9 @@ TEST_F(SearchRequestTest, AnswerWithoutDataDropsTheStoredAnswer) {
 
 // ---- Completions --------------------------------------------------------------------------
 
-class EvaluateTest : public SearchRequestTest, public ::testing::WithParamInterface<int> {};
+class EvaluateTest : public SearchRequestTest, public WithCase<int> {};
 
-TEST_P(EvaluateTest, CompletionRunsOnceWhateverTheAnswer) {
+CASE_TEST(EvaluateTest, CompletionRunsOnceWhateverTheAnswer) {
     apiServer().setReply("POST /v2/search/evaluate", ApiTestServer::envelope(GetParam(), "m"));
     int calls = 0;
     Search::evaluate("abc", 5, [&] { ++calls; });
@@ -338,8 +338,8 @@ TEST_P(EvaluateTest, CompletionRunsOnceWhateverTheAnswer) {
     EXPECT_EQ(calls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, EvaluateTest, ::testing::Values(200, 422, 500),
-                         [](const auto& info) { return "Status" + std::to_string(info.param); });
+INSTANTIATE_CASES(Statuses, EvaluateTest, {200, 422, 500},
+                  [](const auto& info) { return "Status" + std::to_string(info.param); });
 
 TEST_F(SearchRequestTest, AnswersReachTheCallerAsTheirModels) {
     apiServer().setReply("GET /v2/traveler/reservations",

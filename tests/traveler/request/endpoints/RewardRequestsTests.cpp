@@ -2,6 +2,7 @@
 // their answers read through the models, the refused notification ids and
 // the coupon-list filter.
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/rewards/KOZCouponCode.h"
@@ -85,8 +86,8 @@ const WireCase kWireCases[] = {
 // No endpoint here sends images: every row expects a plain form, never a
 // multipart body.
 using RewardWireTest = WireTest<>;
-TEST_P(RewardWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Endpoints, RewardWireTest, ::testing::ValuesIn(kWireCases), CaseName());
+CASE_TEST(RewardWireTest, ServerSeesMethodPathAndParameters) { expectWire(GetParam()); }
+INSTANTIATE_CASES(Endpoints, RewardWireTest, kWireCases, CaseName());
 
 // ---- Refused notification ids ---------------------------------------------------
 
@@ -94,7 +95,6 @@ struct RefusedCase {
     const char* name;
     const char* id;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusedCase kRefusedCases[] = {
     {"Empty", ""},
@@ -105,9 +105,9 @@ const RefusedCase kRefusedCases[] = {
     {"CarriesAFragment", "7#x"},
 };
 
-class RefusedNotificationID : public RequestTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedNotificationID : public RequestTest, public WithCase<RefusedCase> {};
 
-TEST_P(RefusedNotificationID, FailsAtOnceAndSendsNothing) {
+CASE_TEST(RefusedNotificationID, FailsAtOnceAndSendsNothing) {
     Outcome outcome;
     KOZRequest::readNotification::read(GetParam().id, recordInto<KOZServerNotificationProtocol>(outcome));
     expectRefusedInsideTheCall(outcome);
@@ -120,8 +120,8 @@ TEST_P(RefusedNotificationID, FailsAtOnceAndSendsNothing) {
     EXPECT_EQ(requests[0].path, "/v2/notifications/new_exists");
 }
 
-INSTANTIATE_TEST_SUITE_P(IDs, RefusedNotificationID, ::testing::ValuesIn(kRefusedCases),
-                         CaseName());
+INSTANTIATE_CASES(IDs, RefusedNotificationID, kRefusedCases,
+                  CaseName());
 
 // ---- Answers read through the models ------------------------------------------
 
@@ -191,8 +191,8 @@ const AnswerCase kAnswerCases[] = {
 };
 
 using RewardAnswerTest = AnswerTest<>;
-TEST_P(RewardAnswerTest, DataReachesTheCallerAsTheModel) { expectAnswer(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Answers, RewardAnswerTest, ::testing::ValuesIn(kAnswerCases), CaseName());
+CASE_TEST(RewardAnswerTest, DataReachesTheCallerAsTheModel) { expectAnswer(GetParam()); }
+INSTANTIATE_CASES(Answers, RewardAnswerTest, kAnswerCases, CaseName());
 
 TEST_F(RequestTest, NullCouponPageIsASuccessWithoutModel) {
     apiServer().setReply("GET /v2/traveler/coupons", ApiTestServer::envelope(200, "", "null"));
@@ -219,7 +219,6 @@ struct StatusTextCase {
     const char* text;
     std::optional<Status> status;
 };
-void PrintTo(const StatusTextCase& c, std::ostream* os) { *os << c.name; }
 
 const StatusTextCase kStatusTextCases[] = {
     {"Enable", "enable", Status::enable},
@@ -231,9 +230,9 @@ const StatusTextCase kStatusTextCases[] = {
     {"TrailingSpace", "enable ", std::nullopt},
 };
 
-class CouponStatusText : public ::testing::TestWithParam<StatusTextCase> {};
+class CouponStatusText : public CaseTest<StatusTextCase> {};
 
-TEST_P(CouponStatusText, FromRawValueTakesExactlyTheTwoTexts) {
+CASE_TEST(CouponStatusText, FromRawValueTakesExactlyTheTwoTexts) {
     const StatusTextCase& c = GetParam();
     auto status = Status::fromRawValue(c.text);
     EXPECT_EQ(status, c.status);
@@ -244,8 +243,8 @@ TEST_P(CouponStatusText, FromRawValueTakesExactlyTheTwoTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CouponStatusText, ::testing::ValuesIn(kStatusTextCases),
-                         CaseName());
+INSTANTIATE_CASES(Texts, CouponStatusText, kStatusTextCases,
+                  CaseName());
 
 TEST(CouponStatus, ComparesAndHashesByCase) {
     EXPECT_NE(Status::enable, Status::disable);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/controllers/UINavigationBar.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -112,9 +113,9 @@ const OpaqueBarCase kOpaqueBarCases[] = {
      true, ColorName::gray60.color(), ColorName::gray60.color()},
 };
 
-class KOZOpaqueNavigationBar : public ::testing::TestWithParam<OpaqueBarCase> {};
+class KOZOpaqueNavigationBar : public CaseTest<OpaqueBarCase> {};
 
-TEST_P(KOZOpaqueNavigationBar, ShowsTheBarOpaqueWithWhatTheLookNames) {
+CASE_TEST(KOZOpaqueNavigationBar, ShowsTheBarOpaqueWithWhatTheLookNames) {
     const auto& c = GetParam();
     auto screen = std::make_shared<UIViewController>();
     auto navigation = std::make_shared<KOZNavigationController>(screen);
@@ -132,13 +133,13 @@ TEST_P(KOZOpaqueNavigationBar, ShowsTheBarOpaqueWithWhatTheLookNames) {
     EXPECT_EQ(bar->barTintColor, c.barTint);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, KOZOpaqueNavigationBar, ::testing::ValuesIn(kOpaqueBarCases),
-                         [](const ::testing::TestParamInfo<OpaqueBarCase>& info) {
-                             std::string name = info.param.name;
-                             for (auto& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_CASES(Looks, KOZOpaqueNavigationBar, kOpaqueBarCases,
+                  [](const ::testing::TestParamInfo<OpaqueBarCase>& info) {
+                      std::string name = info.param.name;
+                      for (auto& ch : name)
+                          if (ch == ' ') ch = '_';
+                      return name;
+                  });
 
 TEST(KOZOpaqueNavigationBarAlone, OutsideAStackNothingHappens) {
     auto screen = std::make_shared<UIViewController>();

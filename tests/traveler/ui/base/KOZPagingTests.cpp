@@ -1,5 +1,7 @@
 #include "traveler/ui/base/KOZPaging.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -112,14 +114,14 @@ const PagingCase kPagingCases[] = {
     {"aPageBeyondTheTotalIsNotAsked", "first ok 1 1 2 2 next ok 2 2 1 2 more next", "p1 show p2 show end none"},
 };
 
-class PagingRuleTest : public ::testing::TestWithParam<PagingCase> {};
+class PagingRuleTest : public CaseTest<PagingCase> {};
 
-TEST_P(PagingRuleTest, AnswersAsItsContractSays) {
+CASE_TEST(PagingRuleTest, AnswersAsItsContractSays) {
     EXPECT_EQ(run(GetParam().script), GetParam().expected) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PagingRuleTest, ::testing::ValuesIn(kPagingCases),
-                         [](const ::testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Scripts, PagingRuleTest, kPagingCases,
+                  [](const ::testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
 
 TEST(PagingRule, AskTakesAFurtherPageOnlyWhenTheRuleAllowsIt) {
     KOZPaging paging;

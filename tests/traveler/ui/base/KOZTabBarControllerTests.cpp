@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -217,11 +218,11 @@ struct SlideCase {
     CGFloat toStartX;
 };
 
-class TabSlideTest : public TabBarTest, public ::testing::WithParamInterface<SlideCase> {};
+class TabSlideTest : public TabBarTest, public WithCase<SlideCase> {};
 
 // Moving to a higher index brings the new screen in from the right; lower,
 // from the left.
-TEST_P(TabSlideTest, SlidesBySideOfTheIndex) {
+CASE_TEST(TabSlideTest, SlidesBySideOfTheIndex) {
     const SlideCase& c = GetParam();
     auto container = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
     auto fromView = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
@@ -244,9 +245,9 @@ TEST_P(TabSlideTest, SlidesBySideOfTheIndex) {
     EXPECT_TRUE(completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, TabSlideTest,
-                         ::testing::Values(SlideCase{"ThreeToOneFromTheLeft", 3, 1, -375},
-                                           SlideCase{"ZeroToFourFromTheRight", 0, 4, 375}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Moves, TabSlideTest,
+                  {SlideCase{"ThreeToOneFromTheLeft", 3, 1, -375},
+                   SlideCase{"ZeroToFourFromTheRight", 0, 4, 375}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

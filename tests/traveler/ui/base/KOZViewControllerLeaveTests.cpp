@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/offer_detail/rows/KOZOfferDetailRowNibs.h"
@@ -32,8 +33,6 @@ struct LeavingScreen {
     bool presented;  // in its own navigation controller, else pushed
 };
 
-void PrintTo(const LeavingScreen& screen, std::ostream* os) { *os << screen.name; }
-
 std::shared_ptr<UIViewController> guidePage() {
     auto page = std::make_shared<KOZPartnerDetailViewController>();
     page->viewModel->guideID = 7;
@@ -53,7 +52,7 @@ const LeavingScreen kLeavingScreens[] = {
     {"OfferPagePresented", "GET /v2/offers/101", offerPage, true},
 };
 
-class ScreenLeavingOnAFailedLoad : public ScreenTest, public ::testing::WithParamInterface<LeavingScreen> {
+class ScreenLeavingOnAFailedLoad : public ScreenTest, public WithCase<LeavingScreen> {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
@@ -103,7 +102,7 @@ protected:
     std::shared_ptr<UIViewController> screen;
 };
 
-TEST_P(ScreenLeavingOnAFailedLoad, UnderMaintenanceItLeavesOnlyOnceTheAlertIsAnswered) {
+CASE_TEST(ScreenLeavingOnAFailedLoad, UnderMaintenanceItLeavesOnlyOnceTheAlertIsAnswered) {
     apiServer().setReply(GetParam().request, ApiTestServer::envelope(503, "서버 점검 중입니다."));
     open();
     RunLoop::main().advance(5);
@@ -121,7 +120,7 @@ TEST_P(ScreenLeavingOnAFailedLoad, UnderMaintenanceItLeavesOnlyOnceTheAlertIsAns
     EXPECT_FALSE(navigation->presentedViewController());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLeavingOnAFailedLoad, ::testing::ValuesIn(kLeavingScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Screens, ScreenLeavingOnAFailedLoad, kLeavingScreens,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

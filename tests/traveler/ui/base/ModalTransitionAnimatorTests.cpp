@@ -10,6 +10,7 @@
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TouchInjection.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
@@ -134,9 +135,9 @@ const DismissCase kDismissCases[] = {
     {"Right", ModalTransitionDirection::right, {375, 0}},
 };
 
-class SheetSelfDismissalTest : public SheetTest, public ::testing::WithParamInterface<DismissCase> {};
+class SheetSelfDismissalTest : public SheetTest, public WithCase<DismissCase> {};
 
-TEST_P(SheetSelfDismissalTest, SlidesOutToItsEdgeFadesTheBackdropAndLeaves) {
+CASE_TEST(SheetSelfDismissalTest, SlidesOutToItsEdgeFadesTheBackdropAndLeaves) {
     open();
     animator->setDirection(GetParam().direction);
     int completions = 0;
@@ -154,8 +155,8 @@ TEST_P(SheetSelfDismissalTest, SlidesOutToItsEdgeFadesTheBackdropAndLeaves) {
     EXPECT_FALSE(animator->isInteractiveForTesting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, SheetSelfDismissalTest, ::testing::ValuesIn(kDismissCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Directions, SheetSelfDismissalTest, kDismissCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ReleaseCase {
     const char* name;
@@ -177,9 +178,9 @@ const ReleaseCase kReleaseCases[] = {
     {"RightAtExactlyTheThresholdSpringsBack", ModalTransitionDirection::right, {10, 10}, {100, 10}, {100, 0}, false},
 };
 
-class SheetReleaseTest : public SheetTest, public ::testing::WithParamInterface<ReleaseCase> {};
+class SheetReleaseTest : public SheetTest, public WithCase<ReleaseCase> {};
 
-TEST_P(SheetReleaseTest, TheReleaseSpeedAloneDecides) {
+CASE_TEST(SheetReleaseTest, TheReleaseSpeedAloneDecides) {
     const auto& c = GetParam();
     open();
     animator->setDirection(c.direction);
@@ -216,8 +217,8 @@ TEST_P(SheetReleaseTest, TheReleaseSpeedAloneDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, SheetReleaseTest, ::testing::ValuesIn(kReleaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Releases, SheetReleaseTest, kReleaseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetTest, ADragTheSystemTakesAwaySpringsBackAndTheNextOneStartsClean) {
     open();
@@ -285,9 +286,9 @@ const ScrollCase kScrollCases[] = {
     {"PulledBelowTopUpwardDragsTheSheet", -20, {100, 40}, {0, -600}, true},
 };
 
-class SheetScrollEndTest : public SheetTest, public ::testing::WithParamInterface<ScrollCase> {};
+class SheetScrollEndTest : public SheetTest, public WithCase<ScrollCase> {};
 
-TEST_P(SheetScrollEndTest, TheFirstMovementDecidesForTheWholeTouch) {
+CASE_TEST(SheetScrollEndTest, TheFirstMovementDecidesForTheWholeTouch) {
     const auto& c = GetParam();
     open();
     content->setContentOffset({0, c.offset});
@@ -302,8 +303,8 @@ TEST_P(SheetScrollEndTest, TheFirstMovementDecidesForTheWholeTouch) {
     EXPECT_EQ(shown(), !c.sheetMoves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, SheetScrollEndTest, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Content, SheetScrollEndTest, kScrollCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetTest, ContentBackAtItsTopLetsTheNextDownwardDragMoveTheSheet) {
     open();
@@ -416,9 +417,9 @@ const VersionCase kVersionCases[] = {
     {"Twelve", "12.1", true},
 };
 
-class SheetVersionTest : public ::testing::TestWithParam<VersionCase> {};
+class SheetVersionTest : public CaseTest<VersionCase> {};
 
-TEST_P(SheetVersionTest, ComparesNumericallyWithEight) {
+CASE_TEST(SheetVersionTest, ComparesNumericallyWithEight) {
     auto sheet = std::make_shared<UIViewController>();
     ModalTransitionAnimator animator(sheet);
     UIDevice::current().setSystemVersion(GetParam().version);
@@ -426,8 +427,8 @@ TEST_P(SheetVersionTest, ComparesNumericallyWithEight) {
     UIDevice::current().setSystemVersion("12.1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, SheetVersionTest, ::testing::ValuesIn(kVersionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Versions, SheetVersionTest, kVersionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModalTransitionDirectionTest, RawValuesRoundTripAndOthersGiveNone) {
     EXPECT_EQ(ModalTransitionDirection::fromRawValue(0), ModalTransitionDirection::bottom);

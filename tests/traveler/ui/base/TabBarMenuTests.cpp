@@ -5,6 +5,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/base/KOZTabBarItemContentView.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -114,9 +115,9 @@ struct BadgeCase {
     bool shown;
 };
 
-class KOZTabBarItemBadgeViewTest : public ::testing::TestWithParam<BadgeCase> {};
+class KOZTabBarItemBadgeViewTest : public CaseTest<BadgeCase> {};
 
-TEST_P(KOZTabBarItemBadgeViewTest, SizeAndLayoutFollowTheValue) {
+CASE_TEST(KOZTabBarItemBadgeViewTest, SizeAndLayoutFollowTheValue) {
     const BadgeCase& c = GetParam();
     auto badge = std::make_shared<KOZTabBarItemBadgeView>(c.bounds);
     badge->badgeValue = c.value;
@@ -141,10 +142,10 @@ TEST_P(KOZTabBarItemBadgeViewTest, SizeAndLayoutFollowTheValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, KOZTabBarItemBadgeViewTest,
-                         ::testing::Values(BadgeCase{"None", std::nullopt, {0, 0, 20, 20}, false},
-                                           BadgeCase{"Dot", "", {0, 0, 20, 14}, true},
-                                           BadgeCase{"Text", "12", {0, 0, 24, 6}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, KOZTabBarItemBadgeViewTest,
+                  {BadgeCase{"None", std::nullopt, {0, 0, 20, 20}, false},
+                   BadgeCase{"Dot", "", {0, 0, 20, 14}, true},
+                   BadgeCase{"Text", "12", {0, 0, 24, 6}, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ struct SizePairCase {
     CGFloat maximumZoom;
 };
 
-class GallerySizeFunctions : public ::testing::TestWithParam<SizePairCase> {};
+class GallerySizeFunctions : public CaseTest<SizePairCase> {};
 
-TEST_P(GallerySizeFunctions, FitFillCentreAndMaximumZoom) {
+CASE_TEST(GallerySizeFunctions, FitFillCentreAndMaximumZoom) {
     const auto& c = GetParam();
     const CGSize fit = aspectFitContentSize(c.bounding, c.content);
     EXPECT_NEAR(fit.width, c.fit.width, 1e-9);
@@ -51,8 +52,8 @@ const SizePairCase kSizePairs[] = {
     {"ZeroBounds", {0, 0}, {400, 200}, {0, 0}, 0, {200, 100}, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GallerySizeFunctions, ::testing::ValuesIn(kSizePairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sizes, GallerySizeFunctions, kSizePairs,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GalleryZoomRect, PutsTheCentreInTheMiddleAtTheScale) {
     UIScrollView scrollView(CGRect{0, 0, 375, 667});
@@ -119,9 +120,9 @@ constexpr unsigned kPortrait = UIInterfaceOrientationMask::portrait;
 constexpr unsigned kAllButUpsideDown = UIInterfaceOrientationMask::allButUpsideDown;
 constexpr unsigned kBothPortraits = UIInterfaceOrientationMask::portrait | UIInterfaceOrientationMask::portraitUpsideDown;
 
-class GalleryRotationTable : public GalleryRotation, public ::testing::WithParamInterface<RotationCase> {};
+class GalleryRotationTable : public GalleryRotation, public WithCase<RotationCase> {};
 
-TEST_P(GalleryRotationTable, TransformBoundsAndCentreFollowTheDevice) {
+CASE_TEST(GalleryRotationTable, TransformBoundsAndCentreFollowTheDevice) {
     const auto& c = GetParam();
     hold(c.device, c.supported);
     const CGAffineTransform expected = CGAffineTransform::makeRotation(c.degrees * std::numbers::pi / 180);
@@ -153,8 +154,8 @@ const RotationCase kRotations[] = {
     {"UpsideDownAllowed", UIDeviceOrientation::landscapeLeft, kBothPortraits, 90, kUpright, {10, 20}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Orientations, GalleryRotationTable, ::testing::ValuesIn(kRotations),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Orientations, GalleryRotationTable, kRotations,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRotation, WithoutAnApplicationWindowTheBoundsAreTheScreens) {
     hold(UIDeviceOrientation::landscapeLeft, kPortrait);

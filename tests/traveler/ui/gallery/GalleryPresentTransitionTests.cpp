@@ -8,6 +8,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -103,9 +104,9 @@ struct FlightCase {
     CGPoint end;
 };
 
-class GalleryPresentFlight : public GalleryPresent, public ::testing::WithParamInterface<FlightCase> {};
+class GalleryPresentFlight : public GalleryPresent, public WithCase<FlightCase> {};
 
-TEST_P(GalleryPresentFlight, GrowsTheThumbnailIntoTheFittedPhotoThenHandsOver) {
+CASE_TEST(GalleryPresentFlight, GrowsTheThumbnailIntoTheFittedPhotoThenHandsOver) {
     const auto& c = GetParam();
     thumbnail_->setImage(std::make_shared<UIImage>("photo", CGSize{400, 200}));
     auto transition = makeTransition();
@@ -148,8 +149,8 @@ const FlightCase kFlights[] = {
     {"WithFooter", true, {187.5, 256.5}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Flights, GalleryPresentFlight, ::testing::ValuesIn(kFlights),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Flights, GalleryPresentFlight, kFlights,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryPresent, HiddenDecorationsStayHidden) {
     thumbnail_->setImage(std::make_shared<UIImage>("photo", CGSize{400, 200}));
@@ -165,10 +166,10 @@ struct NothingToFlyCase {
     bool imageView;
 };
 
-class GalleryPresentWithoutImage : public GalleryPresent, public ::testing::WithParamInterface<NothingToFlyCase> {};
+class GalleryPresentWithoutImage : public GalleryPresent, public WithCase<NothingToFlyCase> {};
 
 // Nothing to fly: the gallery still fades in and the transition still ends.
-TEST_P(GalleryPresentWithoutImage, FadesTheGalleryInAndStillCompletes) {
+CASE_TEST(GalleryPresentWithoutImage, FadesTheGalleryInAndStillCompletes) {
     std::shared_ptr<UIView> displaced = thumbnail_;
     if (!GetParam().imageView) {
         displaced = std::make_shared<UIView>(CGRect{20, 300, 100, 100});
@@ -192,8 +193,8 @@ TEST_P(GalleryPresentWithoutImage, FadesTheGalleryInAndStillCompletes) {
 
 const NothingToFlyCase kNothingToFly[] = {{"ImageViewWithoutImage", true}, {"NotAnImageView", false}};
 
-INSTANTIATE_TEST_SUITE_P(NothingToFly, GalleryPresentWithoutImage, ::testing::ValuesIn(kNothingToFly),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(NothingToFly, GalleryPresentWithoutImage, kNothingToFly,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryPresent, AnInterruptedFlightDoesNotLaunchTheGallery) {
     thumbnail_->setImage(std::make_shared<UIImage>("photo", CGSize{400, 200}));

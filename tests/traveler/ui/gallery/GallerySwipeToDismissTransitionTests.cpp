@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,9 @@ struct ThrowCase {
     CGPoint end;
 };
 
-class GallerySwipeThrow : public GallerySwipe, public ::testing::WithParamInterface<ThrowCase> {};
+class GallerySwipeThrow : public GallerySwipe, public WithCase<ThrowCase> {};
 
-TEST_P(GallerySwipeThrow, ThrowsThePhotoOnASpringTimedByTheReleaseSpeed) {
+CASE_TEST(GallerySwipeThrow, ThrowsThePhotoOnASpringTimedByTheReleaseSpeed) {
     const auto& c = GetParam();
     transition_.finishInteractiveTransition(c.direction, c.touchPoint, c.targetOffset, c.escapeVelocity, count_);
     const auto record = UIView::lastAnimation();
@@ -71,8 +72,8 @@ const ThrowCase kThrows[] = {
     {"NoDistance", SwipeToDismiss::horizontal, 120, 120, 800, 0, 0, {120, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Throws, GallerySwipeThrow, ::testing::ValuesIn(kThrows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Throws, GallerySwipeThrow, kThrows,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GallerySwipe, ACancelReturnsToRestInAFifthOfASecondThenCompletes) {
     scrollView_->setContentOffset({0, -120});

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/gallery/GalleryPresentTransition.h"
 #include "traveler/ui/gallery/GalleryViewControllerDatasource.h"
@@ -38,9 +39,9 @@ const NeighbourCase kNeighbourCases[] = {
     {"onePhotoNeverPagesInCarousel", 1, GalleryPagingMode::carousel, 0, -1, -1},
 };
 
-class GalleryNeighbours : public GalleryTest, public ::testing::WithParamInterface<NeighbourCase> {};
+class GalleryNeighbours : public GalleryTest, public WithCase<NeighbourCase> {};
 
-TEST_P(GalleryNeighbours, AreNewPagesOfTheNeighbouringPhotos) {
+CASE_TEST(GalleryNeighbours, AreNewPagesOfTheNeighbouringPhotos) {
     const auto& c = GetParam();
     auto gallery = makeGallery(c.count, c.index, {GalleryConfigurationItem::pagingMode(c.mode)});
     ASSERT_TRUE(gallery);
@@ -61,8 +62,8 @@ TEST_P(GalleryNeighbours, AreNewPagesOfTheNeighbouringPhotos) {
     EXPECT_EQ(source->viewControllerAfter(*gallery, stranger), nullptr) << "only image pages have neighbours";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GalleryNeighbours, ::testing::ValuesIn(kNeighbourCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, GalleryNeighbours, kNeighbourCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryTest, AnEmptyConfigurationGivesTheGalleryItsOwnDefaults) {
     auto gallery = makeGallery(3, 1, {});
@@ -103,9 +104,9 @@ struct RefusedCase {
     int count, start, listed;
 };
 
-class GalleryRefuses : public GalleryTest, public ::testing::WithParamInterface<RefusedCase> {};
+class GalleryRefuses : public GalleryTest, public WithCase<RefusedCase> {};
 
-TEST_P(GalleryRefuses, BadCountsAndStartIndicesSoNothingIsPresented) {
+CASE_TEST(GalleryRefuses, BadCountsAndStartIndicesSoNothingIsPresented) {
     const auto& c = GetParam();
     std::vector<std::string> urls;
     for (int i = 0; i < c.listed; ++i) urls.push_back("http://127.0.0.1:1/" + std::to_string(i) + ".jpg");
@@ -120,8 +121,8 @@ const RefusedCase kRefusedCases[] = {
     {"startAfterTheLast", 3, 3, 3}, {"countBeyondTheList", 4, 0, 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GalleryRefuses, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, GalleryRefuses, kRefusedCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryTest, TheStartPageShowsOnlyWhenThePresentTransitionEndsAndThenItLaunches) {
     auto gallery = makeGallery(3, 0);
@@ -164,9 +165,9 @@ struct LayoutCase {
     UIViewAutoresizing mask;
 };
 
-class GalleryDecorationLayout : public GalleryTest, public ::testing::WithParamInterface<LayoutCase> {};
+class GalleryDecorationLayout : public GalleryTest, public WithCase<LayoutCase> {};
 
-TEST_P(GalleryDecorationLayout, PlacesEachDecorationByItsLayout) {
+CASE_TEST(GalleryDecorationLayout, PlacesEachDecorationByItsLayout) {
     const auto& c = GetParam();
     auto button = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
     auto gallery = makeGallery(3, 0, {GalleryConfigurationItem::closeButton(button), c.item}, decoration(200, 60),
@@ -203,8 +204,8 @@ const LayoutCase kLayoutCases[] = {
      {37.5, 542, 300, 100}, 13},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GalleryDecorationLayout, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, GalleryDecorationLayout, kLayoutCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryTest, WithoutDecorationsEverythingStillWorksAndThereIsNoFooter) {
     auto gallery = makeGallery(3, 0, {});
@@ -321,11 +322,9 @@ const DissolveCase kDissolveCases[] = {
     {"FromAnotherPage", 1, 0.1, true},
 };
 
-void PrintTo(const DissolveCase& c, std::ostream* os) { *os << c.name; }
+class GalleryDissolve : public GalleryTest, public WithCase<DissolveCase> {};
 
-class GalleryDissolve : public GalleryTest, public ::testing::WithParamInterface<DissolveCase> {};
-
-TEST_P(GalleryDissolve, ReportsTheCloseBeforeTheDismissalEndsThenPutsTheChromeBack) {
+CASE_TEST(GalleryDissolve, ReportsTheCloseBeforeTheDismissalEndsThenPutsTheChromeBack) {
     const auto& c = GetParam();
     auto gallery = makeGallery(3, 0, {GalleryConfigurationItem::statusBarHidden(true)});
     present(gallery);
@@ -357,8 +356,8 @@ TEST_P(GalleryDissolve, ReportsTheCloseBeforeTheDismissalEndsThenPutsTheChromeBa
     EXPECT_EQ(UIApplication::shared().statusBarStyle(), UIStatusBarStyle::default_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Closes, GalleryDissolve, ::testing::ValuesIn(kDissolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Closes, GalleryDissolve, kDissolveCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryTest, ACloseDuringARotationWaitsForItAndThenCloses) {
     UIOrientationState::current().supportedInterfaceOrientations = UIInterfaceOrientationMask::portrait;

@@ -3,6 +3,7 @@
 #include "platform/ui/controls/UIPanGestureRecognizer.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/gallery/ImageFadeInHandler.h"
 #include "traveler/ui/gallery/ImageViewControllerDelegate.h"
 #include "tests/platform/ui/GeometryPrinters.h"
@@ -147,9 +148,9 @@ const BeginCase kBeginCases[] = {
     {"verticalInACarousel", 5, 0, GalleryPagingMode::carousel, {0, -400}, true},
 };
 
-class ImagePageBegins : public ImagePageTest, public ::testing::WithParamInterface<BeginCase> {};
+class ImagePageBegins : public ImagePageTest, public WithCase<BeginCase> {};
 
-TEST_P(ImagePageBegins, OnlyWhereThePagerHasNothingToDo) {
+CASE_TEST(ImagePageBegins, OnlyWhereThePagerHasNothingToDo) {
     const auto& c = GetParam();
     auto page = makePage(c.count, c.index, c.mode);
     auto pan = ImageViewControllerTestAccess::pan(*page);
@@ -159,8 +160,8 @@ TEST_P(ImagePageBegins, OnlyWhereThePagerHasNothingToDo) {
         << "another recogniser never";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImagePageBegins, ::testing::ValuesIn(kBeginCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ImagePageBegins, kBeginCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- swipe to dismiss
 
@@ -202,9 +203,9 @@ const ReleaseCase kReleaseCases[] = {
     {"onlyPageLeftFlies", 1, 0, {-120, 0}, {-800, 0}, {375, 0}},
 };
 
-class ImagePageRelease : public ImagePageTest, public ::testing::WithParamInterface<ReleaseCase> {};
+class ImagePageRelease : public ImagePageTest, public WithCase<ReleaseCase> {};
 
-TEST_P(ImagePageRelease, FliesOutAboveTheThresholdElseSpringsBack) {
+CASE_TEST(ImagePageRelease, FliesOutAboveTheThresholdElseSpringsBack) {
     const auto& c = GetParam();
     auto page = makePage(c.count, c.index);
     drag(*page, c.by, c.velocity);
@@ -213,8 +214,8 @@ TEST_P(ImagePageRelease, FliesOutAboveTheThresholdElseSpringsBack) {
     EXPECT_FALSE(ImageViewControllerTestAccess::swipingToDismiss(*page)) << "the direction is cleared at the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImagePageRelease, ::testing::ValuesIn(kReleaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, ImagePageRelease, kReleaseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImagePageTest, AFlickSidewaysAfterAVerticalStartOnAMiddlePageSpringsBack) {
     auto page = makePage(5, 2);

@@ -11,6 +11,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/TestSupport.h"
@@ -251,11 +252,11 @@ struct FailureCase {
     std::size_t logLines;
 };
 
-class GalleryPageFailure : public GalleryPage, public ::testing::WithParamInterface<FailureCase> {};
+class GalleryPageFailure : public GalleryPage, public WithCase<FailureCase> {};
 
 // Nothing more can come, so the spinner stops; only the client's own errors
 // are logged, and the page never shows anything.
-TEST_P(GalleryPageFailure, LeavesThePageEmptyAndStopsTheSpinner) {
+CASE_TEST(GalleryPageFailure, LeavesThePageEmptyAndStopsTheSpinner) {
     const auto& c = GetParam();
     const std::string address = c.url[0] == '/' ? photos_.url(c.url) : c.url;
     ScopedKOZLogCapture log;
@@ -281,8 +282,8 @@ const FailureCase kFailures[] = {
     {"NobodyListening", "http://127.0.0.1:1/wide.png", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Failures, GalleryPageFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Failures, GalleryPageFailure, kFailures,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryPage, AStartPageShowsTheThumbnailAtOnceThenThePhotoInTheSameFrame) {
     auto thumbnail = std::make_shared<UIImageView>(CGRect{20, 300, 100, 100});
@@ -340,9 +341,9 @@ struct FooterCase {
     CGFloat margin;
 };
 
-class GalleryPageFooter : public GalleryPage, public ::testing::WithParamInterface<FooterCase> {};
+class GalleryPageFooter : public GalleryPage, public WithCase<FooterCase> {};
 
-TEST_P(GalleryPageFooter, LeavesRoomForAFooterAndLiftsThePhotoForIt) {
+CASE_TEST(GalleryPageFooter, LeavesRoomForAFooterAndLiftsThePhotoForIt) {
     const auto& c = GetParam();
     std::shared_ptr<FakeGallery> gallery;
     if (c.footer) gallery = std::make_shared<FakeGallery>(*c.footer);
@@ -360,8 +361,8 @@ const FooterCase kFooters[] = {
     {"WithoutDelegate", std::nullopt, {333.5, 667}, 333.5 - 77, -77},
 };
 
-INSTANTIATE_TEST_SUITE_P(Footers, GalleryPageFooter, ::testing::ValuesIn(kFooters),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Footers, GalleryPageFooter, kFooters,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryPage, TellsTheGalleryItAppearedAndComesBackUnzoomed) {
     auto gallery = std::make_shared<FakeGallery>(false);

@@ -9,6 +9,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TouchInjection.h"
 #include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
@@ -143,9 +144,9 @@ const ReleaseCase kReleaseCases[] = {
     {"NotANumberGoesBack", std::numeric_limits<double>::quiet_NaN(), false},
 };
 
-class LumoraReleaseTest : public LumoraTest, public ::testing::WithParamInterface<ReleaseCase> {};
+class LumoraReleaseTest : public LumoraTest, public WithCase<ReleaseCase> {};
 
-TEST_P(LumoraReleaseTest, OnlyTheSpeedDecides) {
+CASE_TEST(LumoraReleaseTest, OnlyTheSpeedDecides) {
     const auto& c = GetParam();
     showViewer();
     finger.begin(viewer->view(), {187, 300});
@@ -189,8 +190,8 @@ TEST_P(LumoraReleaseTest, OnlyTheSpeedDecides) {
     EXPECT_EQ(take(), "swipeCompletion dismissCompletion");
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, LumoraReleaseTest, ::testing::ValuesIn(kReleaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Speeds, LumoraReleaseTest, kReleaseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LumoraTest, ADownwardThrowOfTheSpecifiedSizeLastsAsLongAsItsAnimatorSays) {
     showViewer();

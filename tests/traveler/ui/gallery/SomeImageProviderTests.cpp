@@ -1,6 +1,7 @@
 #include "traveler/ui/gallery/SomeImageProvider.h"
 
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ struct IndexCase {
     std::optional<std::string> expected;
 };
 
-class SomeImageProviderIndex : public ::testing::TestWithParam<IndexCase> {};
+class SomeImageProviderIndex : public CaseTest<IndexCase> {};
 
-TEST_P(SomeImageProviderIndex, AnswersTheURLAtTheIndexOrNothingOutsideTheList) {
+CASE_TEST(SomeImageProviderIndex, AnswersTheURLAtTheIndexOrNothingOutsideTheList) {
     const auto& c = GetParam();
     SomeImageProvider provider(c.urls);
     int calls = 0;
@@ -39,8 +40,8 @@ const IndexCase kIndices[] = {
     {"NoList", std::nullopt, 0, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Indices, SomeImageProviderIndex, ::testing::ValuesIn(kIndices),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Indices, SomeImageProviderIndex, kIndices,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SomeImageProviderPlaceholder, IsTheBigImageAssetOrNothingWhenItIsMissing) {
     UIImage::removeAllAssets();

@@ -10,6 +10,7 @@
 #include "platform/ui/app/UIPasteboard.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -112,9 +113,9 @@ const KakaoCase kKakaoCases[] = {
      std::nullopt, std::nullopt, "웹으로 보기", std::nullopt},
 };
 
-class KakaoPayload : public ShareTest, public ::testing::WithParamInterface<KakaoCase> {};
+class KakaoPayload : public ShareTest, public WithCase<KakaoCase> {};
 
-TEST_P(KakaoPayload, SendsOneCardWithOneButtonToTheSameLink) {
+CASE_TEST(KakaoPayload, SendsOneCardWithOneButtonToTheSameLink) {
     const auto& c = GetParam();
     KOZShareManager::item(std::make_shared<KOZShareKakao>(c.content, nullptr, nullptr)).share();
 
@@ -133,8 +134,8 @@ TEST_P(KakaoPayload, SendsOneCardWithOneButtonToTheSameLink) {
     EXPECT_EQ(feed.buttons[0].link, feed.content.link);
 }
 
-INSTANTIATE_TEST_SUITE_P(KOZShare, KakaoPayload, ::testing::ValuesIn(kKakaoCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(KOZShare, KakaoPayload, kKakaoCases,
+                  [](const auto& info) { return info.param.name; });
 
 TEST_F(ShareTest, KakaoDefaultsNameTheAppAndItsWebHost) {
     KOZShareKakao channel({}, nullptr, nullptr);
@@ -174,9 +175,9 @@ const KakaoAnswerCase kKakaoAnswerCases[] = {
      {R"(["*** KOZShareKakao deinit"])", R"(["warning message: [:]"])", R"(["argument message: [:]"])"}},
 };
 
-class KakaoAnswer : public ShareTest, public ::testing::WithParamInterface<KakaoAnswerCase> {};
+class KakaoAnswer : public ShareTest, public WithCase<KakaoAnswerCase> {};
 
-TEST_P(KakaoAnswer, CallsExactlyOneHandlerOnceWhileTheChannelLives) {
+CASE_TEST(KakaoAnswer, CallsExactlyOneHandlerOnceWhileTheChannelLives) {
     const auto& c = GetParam();
     KLKTalkLinkCenter::sharedCenter().setAnswerForTesting(c.answer);
     auto handlers = std::make_shared<std::string>();
@@ -194,8 +195,8 @@ TEST_P(KakaoAnswer, CallsExactlyOneHandlerOnceWhileTheChannelLives) {
     EXPECT_EQ(log.lines(), c.log);
 }
 
-INSTANTIATE_TEST_SUITE_P(KOZShare, KakaoAnswer, ::testing::ValuesIn(kKakaoAnswerCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(KOZShare, KakaoAnswer, kKakaoAnswerCases,
+                  [](const auto& info) { return info.param.name; });
 
 // ---- Facebook -----------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "traveler/ui/kit/KOZToast.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/kit/ToastTestSupport.h"
 #include "traveler/app/AppDelegate.h"
 
@@ -31,9 +32,9 @@ const OffsetCase kOffsetCases[] = {
     {"ExplicitZero", OffsetCase::Delegate::app, 0, 0, 0},
 };
 
-class KOZToastOffsetTest : public ToastFixture, public ::testing::WithParamInterface<OffsetCase> {};
+class KOZToastOffsetTest : public ToastFixture, public WithCase<OffsetCase> {};
 
-TEST_P(KOZToastOffsetTest, SetsTheBottomOffsetForToastsShownAfterIt) {
+CASE_TEST(KOZToastOffsetTest, SetsTheBottomOffsetForToastsShownAfterIt) {
     const OffsetCase& c = GetParam();
     auto app = std::make_shared<AppDelegate>();
     app->keyboardFrameHeight = c.keyboardHeight;
@@ -49,8 +50,8 @@ TEST_P(KOZToastOffsetTest, SetsTheBottomOffsetForToastsShownAfterIt) {
     EXPECT_DOUBLE_EQ(toast->view()->frame().maxY(), ToastWindow::shared()->frame().size.height - c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, KOZToastOffsetTest, ::testing::ValuesIn(kOffsetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Offsets, KOZToastOffsetTest, kOffsetCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 using KOZToastTest = ToastFixture;
 
@@ -83,9 +84,9 @@ const CompletionCase kCompletionCases[] = {
     {"CancelledWhileQueued", 0, 0},
 };
 
-class KOZToastCompletionTest : public ToastFixture, public ::testing::WithParamInterface<CompletionCase> {};
+class KOZToastCompletionTest : public ToastFixture, public WithCase<CompletionCase> {};
 
-TEST_P(KOZToastCompletionTest, RunsExactlyOnce) {
+CASE_TEST(KOZToastCompletionTest, RunsExactlyOnce) {
     const CompletionCase& c = GetParam();
     const double start = now();
     int calls = 0;
@@ -112,7 +113,7 @@ TEST_P(KOZToastCompletionTest, RunsExactlyOnce) {
     EXPECT_TRUE(weak.expired()) << "released once done";
 }
 
-INSTANTIATE_TEST_SUITE_P(Completion, KOZToastCompletionTest, ::testing::ValuesIn(kCompletionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Completion, KOZToastCompletionTest, kCompletionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

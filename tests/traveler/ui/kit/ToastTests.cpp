@@ -4,6 +4,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ const TimingCase kTimingCases[] = {
     {"LongDuration", 0, Delay::long_, 4.0, 4.5},
 };
 
-class ToastTimingTest : public ToastFixture, public ::testing::WithParamInterface<TimingCase> {};
+class ToastTimingTest : public ToastFixture, public WithCase<TimingCase> {};
 
-TEST_P(ToastTimingTest, ExecutesHoldsFinishesThenLeavesTheWindow) {
+CASE_TEST(ToastTimingTest, ExecutesHoldsFinishesThenLeavesTheWindow) {
     const TimingCase& c = GetParam();
     auto toast = Toast::makeText("hello", c.delay, c.duration);
     toast->show();
@@ -58,8 +59,8 @@ TEST_P(ToastTimingTest, ExecutesHoldsFinishesThenLeavesTheWindow) {
     EXPECT_FALSE(inToastWindow(toast));
 }
 
-INSTANTIATE_TEST_SUITE_P(DelayAndDuration, ToastTimingTest, ::testing::ValuesIn(kTimingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(DelayAndDuration, ToastTimingTest, kTimingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- one at a time
 

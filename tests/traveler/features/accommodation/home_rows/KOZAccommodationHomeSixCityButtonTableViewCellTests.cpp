@@ -6,6 +6,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/models/core/KOZResponse.h"
@@ -88,11 +89,11 @@ const MarkCase kMarkCases[] = {
     {"aCityWithoutNameShowsNothing", "1: 2:도쿄", R"({"id": 1})", "*+|도쿄||||"},
 };
 
-class SixCityMarkTest : public SixCityRowTest, public ::testing::WithParamInterface<MarkCase> {};
+class SixCityMarkTest : public SixCityRowTest, public WithCase<MarkCase> {};
 
 // Configuring marks the chosen city's button and shows only its title label,
 // and never calls the handler.
-TEST_P(SixCityMarkTest, MarksTheChosenCityOnly) {
+CASE_TEST(SixCityMarkTest, MarksTheChosenCityOnly) {
     const auto& c = GetParam();
     auto row = std::make_shared<Row>(cities(c.cities), c.selected ? city(c.selected) : nullptr, handler());
     EXPECT_EQ(row->reuseIdentifier, "KOZAccommodationHomeSixCityButtonTableViewCell");
@@ -102,8 +103,8 @@ TEST_P(SixCityMarkTest, MarksTheChosenCityOnly) {
     EXPECT_TRUE(taps.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cities, SixCityMarkTest, ::testing::ValuesIn(kMarkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cities, SixCityMarkTest, kMarkCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SixCityRowTest, TitleLabelsAreSixteenPointsWiderThanTheButtonsText) {
     auto cell = show(std::make_shared<Row>(cities("1:오사카 2:"), nullptr, handler()));

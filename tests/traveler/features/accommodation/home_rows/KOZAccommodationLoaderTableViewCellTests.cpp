@@ -3,6 +3,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/lists/UITableView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -20,7 +21,7 @@ struct LoaderCase {
     std::string cellClass;
 };
 
-class AccommodationLoaderRowTest : public ::testing::TestWithParam<LoaderCase> {
+class AccommodationLoaderRowTest : public CaseTest<LoaderCase> {
 protected:
     void SetUp() override {
         registerAccommodationNibs();
@@ -44,7 +45,7 @@ std::size_t gradientsIn(const UIView& view) {
 // Each loader row hands out its own cell, shimmering from the moment it
 // woke, with no data and no highlight; the same cell reused keeps its one
 // shimmer.
-TEST_P(AccommodationLoaderRowTest, ShowsItsShimmeringBlocksWithoutDataAndKeepsOneShimmerWhenReused) {
+CASE_TEST(AccommodationLoaderRowTest, ShowsItsShimmeringBlocksWithoutDataAndKeepsOneShimmerWhenReused) {
     const auto& c = GetParam();
     auto model = c.make();
     EXPECT_EQ(model->reuseIdentifier, c.cellClass);
@@ -83,7 +84,7 @@ const LoaderCase kLoaderCases[] = {
      "KOZOfferCollectionViewCellLoaderTableViewCell"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, AccommodationLoaderRowTest, ::testing::ValuesIn(kLoaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, AccommodationLoaderRowTest, kLoaderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIAppearance.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
@@ -321,9 +322,9 @@ struct RowTapCase {
 };
 
 class DestinationSearchRowTapTest : public DestinationSearchScreenTest,
-                                    public testing::WithParamInterface<RowTapCase> {};
+                                    public WithCase<RowTapCase> {};
 
-TEST_P(DestinationSearchRowTapTest, ARowPostsItsListsClickThenClosesAndHandsItsDestinationOn) {
+CASE_TEST(DestinationSearchRowTapTest, ARowPostsItsListsClickThenClosesAndHandsItsDestinationOn) {
     KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries, Variant(Variant::List{storedDestination("삿포로")}));
     open({"후쿠오카"});
     screen->tableView()->selectRow(GetParam().tapped, false, UITableViewScrollPosition::none);
@@ -345,8 +346,8 @@ const RowTapCase kRowTaps[] = {
     {"pastTheRows", IndexPath(9, 1), {}, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, DestinationSearchRowTapTest, testing::ValuesIn(kRowTaps),
-                         [](const testing::TestParamInfo<RowTapCase>& info) { return info.param.name; });
+INSTANTIATE_CASES(Rows, DestinationSearchRowTapTest, kRowTaps,
+                  [](const testing::TestParamInfo<RowTapCase>& info) { return info.param.name; });
 
 TEST_F(DestinationSearchScreenTest, AHitTapPostsTheSearchClickAndHandsTheHitOn) {
     open();

@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -66,9 +67,9 @@ struct OpeningCase {
     const char* shown;
 };
 
-class PeopleRoomOpeningTest : public PeopleRoomSheetTest, public testing::WithParamInterface<OpeningCase> {};
+class PeopleRoomOpeningTest : public PeopleRoomSheetTest, public WithCase<OpeningCase> {};
 
-TEST_P(PeopleRoomOpeningTest, InitialCountsShowClampedWithTheButtonsAtALimitDisabled) {
+CASE_TEST(PeopleRoomOpeningTest, InitialCountsShowClampedWithTheButtonsAtALimitDisabled) {
     const auto& c = GetParam();
     open(c.adults, c.children, c.rooms);
     EXPECT_EQ(shown(), c.shown);
@@ -88,8 +89,8 @@ const OpeningCase kOpenings[] = {
     {"negativeCounts", -4, -1, -9, "1+ 0+ 1+"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Counts, PeopleRoomOpeningTest, testing::ValuesIn(kOpenings),
-                         [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+INSTANTIATE_CASES(Counts, PeopleRoomOpeningTest, kOpenings,
+                  [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
 TEST_F(PeopleRoomSheetTest, StepsStopAtEachCountsLimitsAndReEnableTheirButton) {
     open(2, 9, 29);

@@ -9,6 +9,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/models/ModelTestSupport.h"
@@ -110,9 +111,9 @@ struct OpeningCase {
     const char* cityRows;
 };
 
-class SelectRegionOpeningTest : public SelectRegionScreenTest, public testing::WithParamInterface<OpeningCase> {};
+class SelectRegionOpeningTest : public SelectRegionScreenTest, public WithCase<OpeningCase> {};
 
-TEST_P(SelectRegionOpeningTest, TheChosenCountrysRowIsSelectedAndItsCitiesMarked) {
+CASE_TEST(SelectRegionOpeningTest, TheChosenCountrysRowIsSelectedAndItsCitiesMarked) {
     const auto& c = GetParam();
     open(c.countries, c.chosenCountry, c.chosenCity);
     EXPECT_EQ(countries(), c.countryRows);
@@ -130,8 +131,8 @@ const OpeningCase kOpenings[] = {
     {"noCountries", {}, std::nullopt, std::nullopt, "", "전체 지역*"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SelectRegionOpeningTest, testing::ValuesIn(kOpenings),
-                         [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+INSTANTIATE_CASES(Inputs, SelectRegionOpeningTest, kOpenings,
+                  [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
 TEST_F(SelectRegionScreenTest, CountryTapsOnlyBrowseAndACityTapHandsTheBrowsedCountryBackOnceAndCloses) {
     open({kJapan, kVietnam}, kJapan, R"({"id": 12, "key_name": "osaka"})");

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/traveler/models/ModelTestSupport.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -64,9 +65,9 @@ struct RegionCase {
     std::string cityRows;
 };
 
-class SelectRegionMarks : public SelectRegionViewModelTest, public testing::WithParamInterface<RegionCase> {};
+class SelectRegionMarks : public SelectRegionViewModelTest, public WithCase<RegionCase> {};
 
-TEST_P(SelectRegionMarks, TitlesAndMarksOfTheFirstLists) {
+CASE_TEST(SelectRegionMarks, TitlesAndMarksOfTheFirstLists) {
     const auto& c = GetParam();
     KOZSelectRegionViewParam param;
     for (const auto& json : c.countries) param.countries.push_back(country(json));
@@ -99,8 +100,8 @@ const RegionCase kRegionCases[] = {
     {"a_nameless_country", {kNameless}, std::nullopt, std::nullopt, "", " 전체*"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SelectRegionMarks, testing::ValuesIn(kRegionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Inputs, SelectRegionMarks, kRegionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectRegionViewModelTest, BrowsingKeepsTheChosenCityAndTheOriginsAllRegionsRow) {
     KOZSelectRegionViewParam param;

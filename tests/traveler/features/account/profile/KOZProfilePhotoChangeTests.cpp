@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_profile_photo_change_tests {
@@ -89,9 +90,9 @@ const SourceCase kSourceCases[] = {
      UIImagePickerControllerSourceType::photoLibrary},
 };
 
-class ProfilePhotoSourceTest : public ProfilePhotoTest, public ::testing::WithParamInterface<SourceCase> {};
+class ProfilePhotoSourceTest : public ProfilePhotoTest, public WithCase<SourceCase> {};
 
-TEST_P(ProfilePhotoSourceTest, TheChosenSourceOpensTheCroppingPickerWhenAllowed) {
+CASE_TEST(ProfilePhotoSourceTest, TheChosenSourceOpensTheCroppingPickerWhenAllowed) {
     const auto& c = GetParam();
     AVCaptureDevice::setAuthorizationStatusForTesting(c.camera);
     UIImagePickerController::setSourceTypeAvailableForTesting(UIImagePickerControllerSourceType::photoLibrary,
@@ -112,8 +113,8 @@ TEST_P(ProfilePhotoSourceTest, TheChosenSourceOpensTheCroppingPickerWhenAllowed)
     EXPECT_FALSE(AVCaptureDevice::isAskingForTesting()) << "asking for access is the picker's business";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, ProfilePhotoSourceTest, ::testing::ValuesIn(kSourceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sources, ProfilePhotoSourceTest, kSourceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the upload ---------------------------------------------------------------------
 
@@ -128,9 +129,9 @@ const UploadCase kUploadCases[] = {
     {"SmallerPhotoIsEnlarged", 200, 100, 400, 200},
 };
 
-class ProfilePhotoUploadTest : public ProfilePhotoTest, public ::testing::WithParamInterface<UploadCase> {};
+class ProfilePhotoUploadTest : public ProfilePhotoTest, public WithCase<UploadCase> {};
 
-TEST_P(ProfilePhotoUploadTest, TheConfirmedPhotoIsSentAloneAsA400WidePng) {
+CASE_TEST(ProfilePhotoUploadTest, TheConfirmedPhotoIsSentAloneAsA400WidePng) {
     const auto& c = GetParam();
     signIn();
     open();
@@ -156,8 +157,8 @@ TEST_P(ProfilePhotoUploadTest, TheConfirmedPhotoIsSentAloneAsA400WidePng) {
     EXPECT_EQ(toastText(), std::optional<std::string>("프로필 사진이 변경되었습니다."));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ProfilePhotoUploadTest, ::testing::ValuesIn(kUploadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sizes, ProfilePhotoUploadTest, kUploadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfilePhotoTest, AFailedUploadSaysSoAndKeepsTheAccount) {
     ProfileUser user;

@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIVisualEffectView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -221,9 +222,9 @@ const CustomCase kCustomCases[] = {
      ColorName::blue500},
 };
 
-class ProfileCustomRowTest : public ::testing::TestWithParam<CustomCase> {};
+class ProfileCustomRowTest : public CaseTest<CustomCase> {};
 
-TEST_P(ProfileCustomRowTest, WritingTheDataLaysTheRowOutFromItAlone) {
+CASE_TEST(ProfileCustomRowTest, WritingTheDataLaysTheRowOutFromItAlone) {
     const auto& c = GetParam();
     for (const char* icon : {"ic_point", "ic_coupon", "ic_FB_color"}) UIImage::registerAsset(icon, CGSize{24, 24});
     auto cell = std::make_shared<KOZProfileCustomTableViewCell>();
@@ -244,8 +245,8 @@ TEST_P(ProfileCustomRowTest, WritingTheDataLaysTheRowOutFromItAlone) {
     EXPECT_EQ(cell->data(), c.data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ProfileCustomRowTest, ::testing::ValuesIn(kCustomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, ProfileCustomRowTest, kCustomCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the social pages row -----------------------------------------------------------------
 

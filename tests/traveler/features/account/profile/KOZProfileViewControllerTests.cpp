@@ -14,6 +14,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/navigator/Navigator.h"
@@ -66,9 +67,9 @@ const RouteCase kRouteCases[] = {
     {"RowPastTheEndDoesNothing", true, true, false, 3, 7, "", "", false},
 };
 
-class ProfileRouteTest : public ProfileTabTest, public ::testing::WithParamInterface<RouteCase> {};
+class ProfileRouteTest : public ProfileTabTest, public WithCase<RouteCase> {};
 
-TEST_P(ProfileRouteTest, ATapOpensWhatItsRowNames) {
+CASE_TEST(ProfileRouteTest, ATapOpensWhatItsRowNames) {
     const auto& c = GetParam();
     if (c.signedIn) {
         ProfileUser user;
@@ -91,8 +92,8 @@ TEST_P(ProfileRouteTest, ATapOpensWhatItsRowNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ProfileRouteTest, ::testing::ValuesIn(kRouteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, ProfileRouteTest, kRouteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTabTest, TheVerificationGateAsksForAPhoneAndClosesItselfOnBack) {
     ProfileUser user;

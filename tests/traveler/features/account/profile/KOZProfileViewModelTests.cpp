@@ -4,6 +4,7 @@
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -52,9 +53,9 @@ const RowsCase kRowsCases[] = {
      "guide"},
 };
 
-class ProfileRowsTest : public ProfileTabTest, public ::testing::WithParamInterface<RowsCase> {};
+class ProfileRowsTest : public ProfileTabTest, public WithCase<RowsCase> {};
 
-TEST_P(ProfileRowsTest, TheTabShowsTheRowsOfTheSignInState) {
+CASE_TEST(ProfileRowsTest, TheTabShowsTheRowsOfTheSignInState) {
     // Points group in the device's locale.
     Locale::setCurrent(Locale("ko_KR"));
     struct RestoreLocale {
@@ -68,8 +69,8 @@ TEST_P(ProfileRowsTest, TheTabShowsTheRowsOfTheSignInState) {
     EXPECT_EQ(rows(), GetParam().rows) << "a second rebuild gives the same rows, none twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ProfileRowsTest, ::testing::ValuesIn(kRowsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(States, ProfileRowsTest, kRowsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTabTest, ALogoutLeavesOnlyTheSignedOutRows) {
     signIn(userWith(10, 1, 1, "https://kozuna.com/i/x"), true);

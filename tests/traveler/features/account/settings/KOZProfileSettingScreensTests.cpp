@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
@@ -80,9 +81,9 @@ const RouteCase kRouteCases[] = {
      "pushed KOZProfileSettingNotificationViewController"},
 };
 
-class SettingsRouteTest : public SettingsScreenTest, public ::testing::WithParamInterface<RouteCase> {};
+class SettingsRouteTest : public SettingsScreenTest, public WithCase<RouteCase> {};
 
-TEST_P(SettingsRouteTest, ATapPostsItsEventAndOpensWhatIsBehindIt) {
+CASE_TEST(SettingsRouteTest, ATapPostsItsEventAndOpensWhatIsBehindIt) {
     const auto& param = GetParam();
     openSettings(param.user);
     tapSetting(param.section, param.row);
@@ -95,8 +96,8 @@ TEST_P(SettingsRouteTest, ATapPostsItsEventAndOpensWhatIsBehindIt) {
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SettingsRouteTest, ::testing::ValuesIn(kRouteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, SettingsRouteTest, kRouteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsScreenTest, WithNobodySignedInATapOnlyDeselects) {
     openSettings();
@@ -161,9 +162,9 @@ struct LogoutCase {
     bool backOnTheTab;
 };
 
-class LogoutOutcomeTest : public LogoutTest, public ::testing::WithParamInterface<LogoutCase> {};
+class LogoutOutcomeTest : public LogoutTest, public WithCase<LogoutCase> {};
 
-TEST_P(LogoutOutcomeTest, EveryOutcomeRestoresTheTabsAndTheScreen) {
+CASE_TEST(LogoutOutcomeTest, EveryOutcomeRestoresTheTabsAndTheScreen) {
     const auto& param = GetParam();
     openInTabs();
     apiServer().setReply("DELETE /v2/users/session", param.status == 200
@@ -186,10 +187,10 @@ TEST_P(LogoutOutcomeTest, EveryOutcomeRestoresTheTabsAndTheScreen) {
     if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, LogoutOutcomeTest,
-                         ::testing::Values(LogoutCase{"Success", 200, true, "", true},
-                                           LogoutCase{"Refused", 409, false, "로그아웃을 실패했습니다.", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, LogoutOutcomeTest,
+                  {LogoutCase{"Success", 200, true, "", true},
+                   LogoutCase{"Refused", 409, false, "로그아웃을 실패했습니다.", false}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogoutTest, TheBandAboveLogoutLogsOutTooAndNothingStoredStillRestoresEverything) {
     openInTabs();
@@ -250,9 +251,9 @@ struct NameCase {
     const char* sent;   // "" when nothing is sent
 };
 
-class NameCheckTest : public NameScreenTest, public ::testing::WithParamInterface<NameCase> {};
+class NameCheckTest : public NameScreenTest, public WithCase<NameCase> {};
 
-TEST_P(NameCheckTest, TheNameIsSentAsTypedUnlessBlank) {
+CASE_TEST(NameCheckTest, TheNameIsSentAsTypedUnlessBlank) {
     const auto& param = GetParam();
     openName();
     apiServer().setReply("PUT /v2/users", accountReply(SettingsUser{}));
@@ -273,11 +274,11 @@ TEST_P(NameCheckTest, TheNameIsSentAsTypedUnlessBlank) {
     EXPECT_EQ(apiServer().requests().front().form.at("username"), param.sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameCheckTest,
-                         ::testing::Values(NameCase{"SpacesAroundAreKept", "  여행자 ", "  여행자 "},
-                                           NameCase{"Empty", "", ""}, NameCase{"OnlySpaces", "   ", ""},
-                                           NameCase{"OnlyLineBreaks", "\n\n", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Names, NameCheckTest,
+                  {NameCase{"SpacesAroundAreKept", "  여행자 ", "  여행자 "},
+                   NameCase{"Empty", "", ""}, NameCase{"OnlySpaces", "   ", ""},
+                   NameCase{"OnlyLineBreaks", "\n\n", ""}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NameScreenTest, ASecondConfirmWhileSendingSendsNothingAndAFailureKeepsTheScreen) {
     openName();
@@ -351,9 +352,9 @@ const PasswordCase kPasswordCases[] = {
     {"EmptySecondDiffers", "abcdef", "", "비밀번호를 정확히 입력해주세요."},
 };
 
-class PasswordCheckTest : public PasswordTest, public ::testing::WithParamInterface<PasswordCase> {};
+class PasswordCheckTest : public PasswordTest, public WithCase<PasswordCase> {};
 
-TEST_P(PasswordCheckTest, ARefusedPairSendsNothingAndKeepsTheFields) {
+CASE_TEST(PasswordCheckTest, ARefusedPairSendsNothingAndKeepsTheFields) {
     const auto& param = GetParam();
     openPassword();
     fill(param.password, param.repeated);
@@ -367,8 +368,8 @@ TEST_P(PasswordCheckTest, ARefusedPairSendsNothingAndKeepsTheFields) {
     EXPECT_EQ(settings->presentedViewController(), sheet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, PasswordCheckTest, ::testing::ValuesIn(kPasswordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Pairs, PasswordCheckTest, kPasswordCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PasswordTest, SixKoreanSyllablesWithSpacesAreSentAsTypedOnceAndTheAlertCloses) {
     openPassword();

@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/account/settings/KOZProfileSettingEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPhoneNumberViewController.h"
 
@@ -52,9 +53,9 @@ struct PhoneStartCase {
     const char* button;
 };
 
-class PhoneStartTest : public PhoneNumberTest, public ::testing::WithParamInterface<PhoneStartCase> {};
+class PhoneStartTest : public PhoneNumberTest, public WithCase<PhoneStartCase> {};
 
-TEST_P(PhoneStartTest, TheButtonShowsTheCodeThatWillBeSent) {
+CASE_TEST(PhoneStartTest, TheButtonShowsTheCodeThatWillBeSent) {
     const auto& param = GetParam();
     SettingsUser user;
     user.phone = param.phone;
@@ -66,11 +67,11 @@ TEST_P(PhoneStartTest, TheButtonShowsTheCodeThatWillBeSent) {
     EXPECT_TRUE(phone->phoneNumberTextField->isFirstResponder());
 }
 
-INSTANTIATE_TEST_SUITE_P(Users, PhoneStartTest,
-                         ::testing::Values(PhoneStartCase{"StoredJapaneseNumber", R"({"icc": 81, "number": "9012"})",
-                                                          "9012", "+81"},
-                                           PhoneStartCase{"NoPhoneStartsOnTheThirdEntry", std::nullopt, "", "+82"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Users, PhoneStartTest,
+                  {PhoneStartCase{"StoredJapaneseNumber", R"({"icc": 81, "number": "9012"})",
+                                  "9012", "+81"},
+                   PhoneStartCase{"NoPhoneStartsOnTheThirdEntry", std::nullopt, "", "+82"}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhoneNumberTest, APickedCodeIsShownAndSentAndAFailureKeepsTheEntries) {
     openPhone(SettingsUser{});

@@ -1,6 +1,7 @@
 #include "tests/traveler/features/account/settings/SettingsTestSupport.h"
 
 #include "platform/ui/controllers/UIAlertController.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -72,9 +73,9 @@ const RowsCase kRowsCases[] = {
      false, false},
 };
 
-class SettingsRowsTest : public SettingsTest, public ::testing::WithParamInterface<RowsCase> {};
+class SettingsRowsTest : public SettingsTest, public WithCase<RowsCase> {};
 
-TEST_P(SettingsRowsTest, RowsFollowTheSignedInRecord) {
+CASE_TEST(SettingsRowsTest, RowsFollowTheSignedInRecord) {
     const auto& param = GetParam();
     openSettings(param.user);
     const auto& sections = settings->viewModel->dataSource->sections();
@@ -94,8 +95,8 @@ TEST_P(SettingsRowsTest, RowsFollowTheSignedInRecord) {
     EXPECT_EQ(linkSwitch(1)->isOn(), param.naverOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, SettingsRowsTest, ::testing::ValuesIn(kRowsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Records, SettingsRowsTest, kRowsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, RebuildingGivesTheSameRowsNotTwiceAsManyAndTheBandsAndLogoutSitBetween) {
     openSettings();
@@ -257,9 +258,9 @@ const RefusalCase kRefusalCases[] = {
     {"NaverUnlink", false, false, "DELETE /v2/users/sync-sns/naver", "네이버 연동해제에 실패했습니다."},
 };
 
-class RefusalTest : public LinkingTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusalTest : public LinkingTest, public WithCase<RefusalCase> {};
 
-TEST_P(RefusalTest, ARefusedChangeToastsAndLeavesTheStoredState) {
+CASE_TEST(RefusalTest, ARefusedChangeToastsAndLeavesTheStoredState) {
     const auto& param = GetParam();
     SettingsUser user;
     if (!param.link) user.providers = param.facebook ? kFacebookLinked : kNaverLinked;
@@ -283,8 +284,8 @@ TEST_P(RefusalTest, ARefusedChangeToastsAndLeavesTheStoredState) {
     if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Providers, RefusalTest, ::testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Providers, RefusalTest, kRefusalCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct UnlinkCase {
     const char* name;
@@ -292,9 +293,9 @@ struct UnlinkCase {
     int naverResets;
 };
 
-class UnlinkTest : public LinkingTest, public ::testing::WithParamInterface<UnlinkCase> {};
+class UnlinkTest : public LinkingTest, public WithCase<UnlinkCase> {};
 
-TEST_P(UnlinkTest, AnUnlinkToastsPostsBothGenerationsAndOnlyNaverForgetsItsToken) {
+CASE_TEST(UnlinkTest, AnUnlinkToastsPostsBothGenerationsAndOnlyNaverForgetsItsToken) {
     const auto& param = GetParam();
     SettingsUser user;
     user.providers = param.facebook ? kFacebookLinked : kNaverLinked;
@@ -316,9 +317,9 @@ TEST_P(UnlinkTest, AnUnlinkToastsPostsBothGenerationsAndOnlyNaverForgetsItsToken
     EXPECT_FALSE(linkSwitch(index)->isOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Providers, UnlinkTest,
-                         ::testing::Values(UnlinkCase{"Facebook", true, 0}, UnlinkCase{"Naver", false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Providers, UnlinkTest,
+                  {UnlinkCase{"Facebook", true, 0}, UnlinkCase{"Naver", false, 1}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkingTest, AnAnswerAfterTheScreenLeftStillToastsAndTouchesNothing) {
     openSettings();

@@ -8,6 +8,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/extensions/ui/ColorName.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/account/AccountFieldBorders.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +83,9 @@ const OlderFormCase kOlderFormCases[] = {
      "request 김여행|kim@example.com|secret1|yes", "request 김여행|kim@example.com|yes"},
 };
 
-class OlderFormTest : public ::testing::TestWithParam<OlderFormCase> {};
+class OlderFormTest : public CaseTest<OlderFormCase> {};
 
-TEST_P(OlderFormTest, TheSignUpButtonReportsOneComplaintOrTheRequest) {
+CASE_TEST(OlderFormTest, TheSignUpButtonReportsOneComplaintOrTheRequest) {
     const auto& c = GetParam();
     auto owner = std::make_shared<OlderRowOwner>();
 
@@ -115,8 +116,8 @@ TEST_P(OlderFormTest, TheSignUpButtonReportsOneComplaintOrTheRequest) {
     EXPECT_EQ(owner->heard, std::vector<std::string>{c.facebookRowHears});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, OlderFormTest, ::testing::ValuesIn(kOlderFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rules, OlderFormTest, kOlderFormCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OlderEmailRowTest, FieldsAreJudgedWhenLeftAndThePasswordWhileTyped) {
     auto row = loadRow<KOZSignUpByEmailTableViewCell>(kKOZSignUpByEmailTableViewCell);

@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
@@ -73,9 +74,9 @@ const ContentCase kContentCases[] = {
      "CourseType_place"},
 };
 
-class CourseContentValuesTest : public ::testing::TestWithParam<ContentCase> {};
+class CourseContentValuesTest : public CaseTest<ContentCase> {};
 
-TEST_P(CourseContentValuesTest, TitleContentAndIconFollowTheKind) {
+CASE_TEST(CourseContentValuesTest, TitleContentAndIconFollowTheKind) {
     const auto& row = GetParam();
     ContentModel model(row.type(), ContentModel::Position::middle);
     EXPECT_EQ(shown(model.title()), row.title);
@@ -85,8 +86,8 @@ TEST_P(CourseContentValuesTest, TitleContentAndIconFollowTheKind) {
     EXPECT_FALSE(model.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CourseContentValuesTest, ::testing::ValuesIn(kContentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, CourseContentValuesTest, kContentCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CourseContentPositionTest, OnlyTheFirstBecomesMiddle) {
     auto position = KOZNewOfferDetailCourseContentPosition::first;

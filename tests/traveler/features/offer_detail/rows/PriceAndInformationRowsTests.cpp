@@ -6,6 +6,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPrice.h"
 #include "tests/traveler/features/offer_detail/OfferDetailPagesTestSupport.h"
@@ -56,9 +57,9 @@ struct RangeCase {
     const char* text;
 };
 
-class PriceRangeTextTest : public ::testing::TestWithParam<RangeCase> {};
+class PriceRangeTextTest : public CaseTest<RangeCase> {};
 
-TEST_P(PriceRangeTextTest, ReadsThePeopleRangeOfOnePrice) {
+CASE_TEST(PriceRangeTextTest, ReadsThePeopleRangeOfOnePrice) {
     auto price = offerDetailPagesModel<KOZPrice>(GetParam().price);
     EXPECT_EQ(KOZNewOfferDetailPriceAndInformationPricesTableViewCell::rangeString(*price), GetParam().text);
 }
@@ -75,8 +76,8 @@ const RangeCase kRangeCases[] = {
     {"NoNumbersAtAll", R"({"present": "₩10,000"})", "0명"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Prices, PriceRangeTextTest, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Prices, PriceRangeTextTest, kRangeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PriceRowsTest, PricesRowListsEveryPriceBelowItsHeadingAndSizesItsNestedTable) {
     auto prices = makeModelList<KOZPrice, KOZPriceProtocol>(*JSON::parse(R"([

@@ -5,6 +5,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "tests/traveler/features/reviews/rows/ReviewPhotoBytes.h"
@@ -46,12 +47,12 @@ const LookCase kLooks[] = {
     {"aDecompressionBomb", [] { return wholePngBytes(8000, 6000); }, "empty photo + delete"},
 };
 
-class PhotoRowLooks : public ::testing::TestWithParam<LookCase> {
+class PhotoRowLooks : public CaseTest<LookCase> {
 protected:
     RegistReviewRowsTable rows;
 };
 
-TEST_P(PhotoRowLooks, ThePhotoBytesChooseTheLookAndNothingOfTheEarlierRowStays) {
+CASE_TEST(PhotoRowLooks, ThePhotoBytesChooseTheLookAndNothingOfTheEarlierRowStays) {
     const auto& c = GetParam();
     // The cell showed a photo for another row first.
     auto cell = rows.cell<KOZRegistReviewPhotoCell>(std::make_shared<KOZRegistReviewPhotoModel>(wholePngBytes(8, 8)));
@@ -60,8 +61,8 @@ TEST_P(PhotoRowLooks, ThePhotoBytesChooseTheLookAndNothingOfTheEarlierRowStays) 
     EXPECT_EQ(looks(*cell), c.looks);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhotoRow, PhotoRowLooks, ::testing::ValuesIn(kLooks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(PhotoRow, PhotoRowLooks, kLooks,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhotoRow, BytesSetAfterCreationShowOnTheNextConfiguration) {
     RegistReviewRowsTable rows;
@@ -128,9 +129,9 @@ const SizeCase kSizes[] = {
     {"square", 500, 500, CGSize{335, 335}},
 };
 
-class InsertedPhotoSize : public InsertedPhotoTest, public ::testing::WithParamInterface<SizeCase> {};
+class InsertedPhotoSize : public InsertedPhotoTest, public WithCase<SizeCase> {};
 
-TEST_P(InsertedPhotoSize, TheLongerSideSpansTheScreenLessFortyPoints) {
+CASE_TEST(InsertedPhotoSize, TheLongerSideSpansTheScreenLessFortyPoints) {
     const auto& c = GetParam();
     cell->setImageData(wholePngBytes(c.width, c.height));
     EXPECT_TRUE(cell->reviewPhotoImageView.lock()->image());
@@ -138,8 +139,8 @@ TEST_P(InsertedPhotoSize, TheLongerSideSpansTheScreenLessFortyPoints) {
     EXPECT_DOUBLE_EQ(photoSize().height, c.shown.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(InsertedPhoto, InsertedPhotoSize, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(InsertedPhoto, InsertedPhotoSize, kSizes,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InsertedPhotoTest, ClearingOrBytesThatAreNoImageKeepTheLastSize) {
     cell->setImageData(wholePngBytes(4000, 3000));

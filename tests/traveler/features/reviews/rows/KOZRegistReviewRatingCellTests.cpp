@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
@@ -67,9 +68,9 @@ const StarsCase kStars[] = {
     {"pastTheLastStar", 5.6, 4, "최고였어요!"},
 };
 
-class StarsToScore : public RatingRowTest, public ::testing::WithParamInterface<StarsCase> {};
+class StarsToScore : public RatingRowTest, public WithCase<StarsCase> {};
 
-TEST_P(StarsToScore, ATouchLiftedOnAStarValueStoresAndReportsItsWholeStars) {
+CASE_TEST(StarsToScore, ATouchLiftedOnAStarValueStoresAndReportsItsWholeStars) {
     const auto& c = GetParam();
     auto cell = show(std::nullopt);
     auto stars = fractionalStars(*cell);
@@ -88,8 +89,8 @@ TEST_P(StarsToScore, ATouchLiftedOnAStarValueStoresAndReportsItsWholeStars) {
     EXPECT_EQ(word(*cell), c.word);
 }
 
-INSTANTIATE_TEST_SUITE_P(RatingRow, StarsToScore, ::testing::ValuesIn(kStars),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(RatingRow, StarsToScore, kStars,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZRatingFromStarValue, RefusesWhatIsNoNumberOfStars) {
     EXPECT_FALSE(KOZRating::fromStarValue(std::numeric_limits<double>::quiet_NaN()));
@@ -136,9 +137,9 @@ const ShownCase kShown[] = {
     {"rating5", KOZRating::rating5, 5.0, "최고였어요!"},
 };
 
-class RatingShown : public RatingRowTest, public ::testing::WithParamInterface<ShownCase> {};
+class RatingShown : public RatingRowTest, public WithCase<ShownCase> {};
 
-TEST_P(RatingShown, AConfigurationShowsTheModelsScoreWithoutReportingIt) {
+CASE_TEST(RatingShown, AConfigurationShowsTheModelsScoreWithoutReportingIt) {
     const auto& c = GetParam();
     // The same cell showed four stars for another row before.
     auto cell = show(KOZRating::rating4);
@@ -151,8 +152,8 @@ TEST_P(RatingShown, AConfigurationShowsTheModelsScoreWithoutReportingIt) {
     EXPECT_TRUE(reports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(RatingRow, RatingShown, ::testing::ValuesIn(kShown),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(RatingRow, RatingShown, kShown,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatingRowTest, OnlyTheModelLastConfiguredHearsTheStars) {
     auto cell = show(std::nullopt);

@@ -4,6 +4,7 @@
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -43,7 +44,7 @@ const SummaryCase kSummaries[] = {
     {"noFormData", nullptr, "", "", ""},
 };
 
-class ReservationSummary : public ::testing::TestWithParam<SummaryCase> {
+class ReservationSummary : public CaseTest<SummaryCase> {
 protected:
     void SetUp() override {
         ImageLoader::shared().cache().clearMemory();
@@ -53,7 +54,7 @@ protected:
     RegistReviewRowsTable rows;
 };
 
-TEST_P(ReservationSummary, ShowsTheGuideAndTheOfferAndNothingOfTheRowBefore) {
+CASE_TEST(ReservationSummary, ShowsTheGuideAndTheOfferAndNothingOfTheRowBefore) {
     const auto& c = GetParam();
     // The cell showed another trip first.
     auto cell = rows.cell<KOZRegistReviewReservationInfoCell>(std::make_shared<KOZRegistReviewReservationInfoModel>(
@@ -69,8 +70,8 @@ TEST_P(ReservationSummary, ShowsTheGuideAndTheOfferAndNothingOfTheRowBefore) {
     EXPECT_EQ(images.urls(), url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
 }
 
-INSTANTIATE_TEST_SUITE_P(ReservationInfoRow, ReservationSummary, ::testing::ValuesIn(kSummaries),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(ReservationInfoRow, ReservationSummary, kSummaries,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReservationInfoRow, CannotBeSelectedVisiblyAndEndsWithAHairlineAcrossTheScreen) {
     RegistReviewRowsTable rows;

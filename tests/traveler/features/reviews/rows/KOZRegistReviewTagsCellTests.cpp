@@ -1,6 +1,7 @@
 #include "traveler/features/reviews/rows/KOZRegistReviewTagsCell.h"
 
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -92,15 +93,15 @@ const QuestionCase kQuestions[] = {
     {"noOfferType", R"({"words": []})", "상품의 어떤 점이 특히 기억에 남나요?"},
 };
 
-class TagsQuestion : public TagsRowTest, public ::testing::WithParamInterface<QuestionCase> {};
+class TagsQuestion : public TagsRowTest, public WithCase<QuestionCase> {};
 
-TEST_P(TagsQuestion, TheListsOfferTypeChoosesTheQuestion) {
+CASE_TEST(TagsQuestion, TheListsOfferTypeChoosesTheQuestion) {
     auto cell = show(GetParam().json);
     EXPECT_EQ(cell->titleLabel.lock()->text().value_or(""), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(TagsRow, TagsQuestion, ::testing::ValuesIn(kQuestions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(TagsRow, TagsQuestion, kQuestions,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TagsRowTest, ChipsAreNamedByTheirWordsAndLookAsTheFormWants) {
     auto cell = show(kGuideWords);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/reviews/rows/RegistReviewRowsSupport.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewBottomMenuCell.h"
 #include "traveler/features/reviews/rows/PlaceholderTextView.h"
@@ -33,12 +34,12 @@ const TitleCase kTitles[] = {
      "가이드님에게만 보내는 비밀 메시지", false},
 };
 
-class WriteTextTitle : public ::testing::TestWithParam<TitleCase> {
+class WriteTextTitle : public CaseTest<TitleCase> {
 protected:
     RegistReviewRowsTable rows;
 };
 
-TEST_P(WriteTextTitle, TheKindAndTheGuidesNameTitleTheRow) {
+CASE_TEST(WriteTextTitle, TheKindAndTheGuidesNameTitleTheRow) {
     const auto& c = GetParam();
     // The cell first showed a row of the other kind, so nothing of it may stay.
     const auto otherType = c.type == WriteViewControllerType::review ? WriteViewControllerType::commentToGuide
@@ -55,8 +56,8 @@ TEST_P(WriteTextTitle, TheKindAndTheGuidesNameTitleTheRow) {
               c.type == WriteViewControllerType::review ? "review.text" : "review.secret");
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteTextRow, WriteTextTitle, ::testing::ValuesIn(kTitles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(WriteTextRow, WriteTextTitle, kTitles,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteTextRow, EveryChangeTheUserMakesReachesTheHandlerOnceWithTheRowsTextView) {
     RegistReviewRowsTable rows;

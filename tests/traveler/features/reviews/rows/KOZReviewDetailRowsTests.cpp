@@ -12,6 +12,7 @@
 #include "platform/ui/text/NSAttributedString.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -100,9 +101,9 @@ const SummaryCase kSummaries[] = {
     {"offerWithoutGuide", R"({"id": 1, "begin_at": "내일", "offer": {"title": "T"}})", "내일", "T", "", ""},
 };
 
-class TripSummaryRowTest : public OwnReviewRowsTest, public ::testing::WithParamInterface<SummaryCase> {};
+class TripSummaryRowTest : public OwnReviewRowsTest, public WithCase<SummaryCase> {};
 
-TEST_P(TripSummaryRowTest, ShowsTheDayAsSentTheTitleAndTheGuide) {
+CASE_TEST(TripSummaryRowTest, ShowsTheDayAsSentTheTitleAndTheGuide) {
     const auto& c = GetParam();
     auto model = std::make_shared<KOZReviewDetailTopInfoModel>(trip(c.reservation));
     EXPECT_EQ(model->guideProfileImageURLString.value_or("?"), c.picture);
@@ -115,8 +116,8 @@ TEST_P(TripSummaryRowTest, ShowsTheDayAsSentTheTitleAndTheGuide) {
     EXPECT_EQ(picture->image(), PLACEHOLDER_PROFILE_SMALL()) << "the placeholder until, or instead of, the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Trips, TripSummaryRowTest, ::testing::ValuesIn(kSummaries),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Trips, TripSummaryRowTest, kSummaries,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OwnReviewRowsTest, TheSummaryIsARoundPictureAndAFullWidthLineWithoutHighlight) {
     auto cell = cellFor<KOZReviewDetailTopInfoTableViewCell>(
@@ -170,9 +171,9 @@ const FootCase kFeet[] = {
     {"emptyAnswerIsNoAnswer", R"({"id": 5, "reply": {}})", true, 58, false},
 };
 
-class OwnReviewFootTest : public OwnReviewRowsTest, public ::testing::WithParamInterface<FootCase> {};
+class OwnReviewFootTest : public OwnReviewRowsTest, public WithCase<FootCase> {};
 
-TEST_P(OwnReviewFootTest, OffersModifyAndDeleteOnlyUntilTheGuideAnswers) {
+CASE_TEST(OwnReviewFootTest, OffersModifyAndDeleteOnlyUntilTheGuideAnswers) {
     const auto& c = GetParam();
     // The cell first shows the opposite case, so every part must be set again.
     auto cell = cellFor<KOZReviewDetailReplyTableViewCell>(
@@ -189,8 +190,8 @@ TEST_P(OwnReviewFootTest, OffersModifyAndDeleteOnlyUntilTheGuideAnswers) {
     EXPECT_EQ(cell->bottomBorder->backgroundColor(), ColorName::gray100.color());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OwnReviewFootTest, ::testing::ValuesIn(kFeet),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, OwnReviewFootTest, kFeet,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OwnReviewRowsTest, OwnReviewShowsDayStarsTextAndPhotoAndCollapsesThePhotoOnReuse) {
     // 23:30 UTC on 30 April 2026: already 1 May in Seoul.
@@ -255,9 +256,9 @@ const BadReviewCase kBadReviews[] = {
     {"messageAsNumber", R"({"id": 5, "message": 12})"},
 };
 
-class OwnReviewBadInputTest : public OwnReviewRowsTest, public ::testing::WithParamInterface<BadReviewCase> {};
+class OwnReviewBadInputTest : public OwnReviewRowsTest, public WithCase<BadReviewCase> {};
 
-TEST_P(OwnReviewBadInputTest, ShowsAnEmptyRowRatherThanFailing) {
+CASE_TEST(OwnReviewBadInputTest, ShowsAnEmptyRowRatherThanFailing) {
     auto model = ownRow(GetParam().review, nullptr);
     auto cell = cellFor<KOZReviewDetailReplyTableViewCell>(model);
     ASSERT_TRUE(cell);
@@ -269,8 +270,8 @@ TEST_P(OwnReviewBadInputTest, ShowsAnEmptyRowRatherThanFailing) {
     EXPECT_FALSE(cell->deleteButton.lock()->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OwnReviewBadInputTest, ::testing::ValuesIn(kBadReviews),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Values, OwnReviewBadInputTest, kBadReviews,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the guide's answer
 
@@ -301,9 +302,9 @@ const AnswerCase kAnswers[] = {
     {"reviewNotAnswered", R"({"id": 1, "offer": {"guide": {"name": "사토"}}, "review": {"id": 5}})", "", "", "", 0, 0},
 };
 
-class GuideAnswerRowTest : public OwnReviewRowsTest, public ::testing::WithParamInterface<AnswerCase> {};
+class GuideAnswerRowTest : public OwnReviewRowsTest, public WithCase<AnswerCase> {};
 
-TEST_P(GuideAnswerRowTest, HeadsTheAnswerWithTheGuidesNameAndCollapsesAMissingPhoto) {
+CASE_TEST(GuideAnswerRowTest, HeadsTheAnswerWithTheGuidesNameAndCollapsesAMissingPhoto) {
     const auto& c = GetParam();
     auto cell = cellFor<KOZReviewDetailGuideReplyTableViewCell>(std::make_shared<KOZReviewDetailGuideReplyModel>(
         trip(kAnswers[0].reservation), nullptr));
@@ -318,8 +319,8 @@ TEST_P(GuideAnswerRowTest, HeadsTheAnswerWithTheGuidesNameAndCollapsesAMissingPh
     EXPECT_FALSE(cell->isShowBottomLine());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, GuideAnswerRowTest, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, GuideAnswerRowTest, kAnswers,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OwnReviewRowsTest, AnswerPhotoTapHandsItsViewToTheHandler) {
     std::shared_ptr<UIImageView> tapped;

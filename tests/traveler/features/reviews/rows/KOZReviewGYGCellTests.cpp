@@ -6,6 +6,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -88,9 +89,9 @@ const CleaningCase kCleaning[] = {
     {"titleOfAnotherKind", R"({"title": 12, "message": "ok"})", "12", "ok"},
 };
 
-class PartnerRowCleaningTest : public PartnerRowTest, public ::testing::WithParamInterface<CleaningCase> {};
+class PartnerRowCleaningTest : public PartnerRowTest, public WithCase<CleaningCase> {};
 
-TEST_P(PartnerRowCleaningTest, ShowsTheTitleAndTextTrimmedThenWithoutBreakTags) {
+CASE_TEST(PartnerRowCleaningTest, ShowsTheTitleAndTextTrimmedThenWithoutBreakTags) {
     // The cell first shows another review, so nothing of it may stay.
     auto cell = std::dynamic_pointer_cast<KOZReviewGYGCell>(
         cellFor(row(R"({"title": "Old", "message": "Old text", "username": "Kim", "created_at": "1"})")));
@@ -100,8 +101,8 @@ TEST_P(PartnerRowCleaningTest, ShowsTheTitleAndTextTrimmedThenWithoutBreakTags) 
     EXPECT_EQ(shown(cell->contentLabel), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PartnerRowCleaningTest, ::testing::ValuesIn(kCleaning),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Texts, PartnerRowCleaningTest, kCleaning,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct InfoCase {
     const char* name;
@@ -127,17 +128,17 @@ const InfoCase kInfo[] = {
     {"nameKeptAsGiven", "UTC", R"({"username": "Anna B.", "created_at": "0"})", "Anna B. ∙ 1970-01-01"},
 };
 
-class PartnerRowInfoTest : public PartnerRowTest, public ::testing::WithParamInterface<InfoCase> {};
+class PartnerRowInfoTest : public PartnerRowTest, public WithCase<InfoCase> {};
 
-TEST_P(PartnerRowInfoTest, JoinsTheNameAndTheDayInTheDevicesZone) {
+CASE_TEST(PartnerRowInfoTest, JoinsTheNameAndTheDayInTheDevicesZone) {
     TimeZone::setCurrent(TimeZone::named(GetParam().zone));
     auto cell = std::dynamic_pointer_cast<KOZReviewGYGCell>(cellFor(row(GetParam().json)));
     ASSERT_TRUE(cell);
     EXPECT_EQ(shown(cell->infoLabel), GetParam().info);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PartnerRowInfoTest, ::testing::ValuesIn(kInfo),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Lines, PartnerRowInfoTest, kInfo,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartnerRowTest, StylesEachPartOfTheRowInItsOwnLook) {
     auto model = row(R"({"title": "Tour", "message": "Good", "username": "Anna", "created_at": "1777647600"})");

@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/reviews/rows/KOZReviewPicturesCell.h"
 #include "traveler/models/common/KOZReview.h"
@@ -92,9 +93,9 @@ struct TapCase {
     std::optional<std::int64_t> offerID;
 };
 
-class ReviewPicturesTapTest : public ReviewPicturesTest, public ::testing::WithParamInterface<TapCase> {};
+class ReviewPicturesTapTest : public ReviewPicturesTest, public WithCase<TapCase> {};
 
-TEST_P(ReviewPicturesTapTest, ATappedThumbnailOpensTheViewerAtItWithTheWholeList) {
+CASE_TEST(ReviewPicturesTapTest, ATappedThumbnailOpensTheViewerAtItWithTheWholeList) {
     const auto& c = GetParam();
     auto cell = show(photoReviews({1, 2, 3, 4, 5}, c.withOffer));
     auto strip = cell->collectionView.lock();
@@ -121,8 +122,8 @@ const TapCase kTapCases[] = {
     {"ReviewWithoutOffer", false, 0, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taps, ReviewPicturesTapTest, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Taps, ReviewPicturesTapTest, kTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewPicturesTest, ATapOnNoThumbnailOpensNothing) {
     auto cell = show(photoReviews({1, 2}));

@@ -7,6 +7,7 @@
 #include "platform/ui/drawing/CAShapeLayer.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -54,7 +55,7 @@ const CountCase kCountCases[] = {
     {"NoList", nullptr, "0 0 0 0 0", 0, "0 0 0 0 0"},
 };
 
-class ScoreSummaryTest : public ::testing::TestWithParam<CountCase> {
+class ScoreSummaryTest : public CaseTest<CountCase> {
 protected:
     void SetUp() override { registerReviewRowNibs(); }
 
@@ -74,7 +75,7 @@ protected:
     std::shared_ptr<TableViewDataSource> data;
 };
 
-TEST_P(ScoreSummaryTest, CountsTotalAndBars) {
+CASE_TEST(ScoreSummaryTest, CountsTotalAndBars) {
     const auto& c = GetParam();
     auto model = std::make_shared<KOZReviewScoreSummariesModel>(std::string(), nullptr, summariesOf(c.summaries));
     EXPECT_EQ(model->totalCount, c.total);
@@ -93,8 +94,8 @@ TEST_P(ScoreSummaryTest, CountsTotalAndBars) {
     EXPECT_EQ(percents, c.percents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Summaries, ScoreSummaryTest, ::testing::ValuesIn(kCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Summaries, ScoreSummaryTest, kCountCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScoreSummaryTest, ACountOfOneInAThousandStillDrawsOnePoint) {
     auto model = std::make_shared<KOZReviewScoreSummariesModel>(

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/search/legacy/LegacySearchTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -61,16 +62,16 @@ const RecordsCase kRecords[] = {
      "queries:0 locations: prompt:off offers:0 empty"},
 };
 
-class SearchStructureRecordsTest : public ::testing::TestWithParam<RecordsCase> {};
+class SearchStructureRecordsTest : public CaseTest<RecordsCase> {};
 
-TEST_P(SearchStructureRecordsTest, AnAnswerGivesItsFourRecords) {
+CASE_TEST(SearchStructureRecordsTest, AnAnswerGivesItsFourRecords) {
     auto search = answer(GetParam().json);
     ASSERT_TRUE(search);
     EXPECT_EQ(describe(*search), GetParam().records);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SearchStructureRecordsTest, ::testing::ValuesIn(kRecords),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, SearchStructureRecordsTest, kRecords,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchStructureTest, WithoutAnAnswerTheRecordsKeepTheirTextsAndAreDisabled) {
     const S::SuggestQueries queries;

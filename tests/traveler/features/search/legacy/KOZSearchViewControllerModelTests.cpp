@@ -3,6 +3,7 @@
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "tests/traveler/features/search/legacy/LegacySearchTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/search/KOZSearchForPath.h"
@@ -101,9 +102,9 @@ const TransitionCase kTransitions[] = {
 };
 
 class SearchViewControllerModelTransitionTest : public SearchViewControllerModelTest,
-                                                public ::testing::WithParamInterface<TransitionCase> {};
+                                                public WithCase<TransitionCase> {};
 
-TEST_P(SearchViewControllerModelTransitionTest, RedrawsAndEmptiesTheRecordsAsTheStatesChange) {
+CASE_TEST(SearchViewControllerModelTransitionTest, RedrawsAndEmptiesTheRecordsAsTheStatesChange) {
     auto answer = legacy_search_test::answer(page(1, 2, 1, 1));
     ASSERT_TRUE(answer);
     model->setSearchState(GetParam().from());
@@ -119,8 +120,8 @@ TEST_P(SearchViewControllerModelTransitionTest, RedrawsAndEmptiesTheRecordsAsThe
     EXPECT_EQ(emptied, GetParam().emptiesRecords);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SearchViewControllerModelTransitionTest, ::testing::ValuesIn(kTransitions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rules, SearchViewControllerModelTransitionTest, kTransitions,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchViewControllerModelTest, AStoredStateKeepsItsOwnRecordsWhenTheModelEmptiesItsOwn) {
     model->typing();
@@ -223,9 +224,9 @@ const NextPageCase kNextPages[] = {
 };
 
 class SearchViewControllerModelNextPageTest : public SearchViewControllerModelTest,
-                                              public ::testing::WithParamInterface<NextPageCase> {};
+                                              public WithCase<NextPageCase> {};
 
-TEST_P(SearchViewControllerModelNextPageTest, KeepsTheResultsShown) {
+CASE_TEST(SearchViewControllerModelNextPageTest, KeepsTheResultsShown) {
     showInWindow(std::make_shared<UIViewController>());
     showOsaka();
     replyOffersPage(kOsaka, 2, GetParam().data, GetParam().status);
@@ -237,8 +238,8 @@ TEST_P(SearchViewControllerModelNextPageTest, KeepsTheResultsShown) {
     EXPECT_EQ(shownAlert() != nullptr, GetParam().alert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SearchViewControllerModelNextPageTest, ::testing::ValuesIn(kNextPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, SearchViewControllerModelNextPageTest, kNextPages,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchViewControllerModelTest, AnAnswerToAnOlderRequestIsDropped) {
     reply(kOsaka, page(1, 2, 1, 1));

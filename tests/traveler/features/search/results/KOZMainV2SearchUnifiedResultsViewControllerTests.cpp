@@ -14,6 +14,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
@@ -186,9 +187,9 @@ struct OffersCase {
     std::int64_t page;
 };
 
-class UnifiedResultsOffersTest : public UnifiedResultsPagerTest, public ::testing::WithParamInterface<OffersCase> {};
+class UnifiedResultsOffersTest : public UnifiedResultsPagerTest, public WithCase<OffersCase> {};
 
-TEST_P(UnifiedResultsOffersTest, TheOffersPageGetsTheAnswersOffersOrAnEmptyList) {
+CASE_TEST(UnifiedResultsOffersTest, TheOffersPageGetsTheAnswersOffersOrAnEmptyList) {
     const auto& c = GetParam();
     show(pager);
     pager->result = osakaAnswer();
@@ -208,8 +209,8 @@ const OffersCase kOffersCases[] = {
     {"NoAnswer", std::nullopt, 0, "", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, UnifiedResultsOffersTest, ::testing::ValuesIn(kOffersCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, UnifiedResultsOffersTest, kOffersCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnifiedResultsPagerTest, TheTabsReachEveryPageInTurn) {
     show(pager);

@@ -2,6 +2,7 @@
 // the pages it asks for as its indicator row shows, and the answers it drops.
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewModel.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
@@ -147,9 +148,9 @@ const FirstPageCase kFirstPageCases[] = {
     {"PastTheLastPage", 1, 4, 3, " 1 |"},
 };
 
-class OfferResultsFirstPage : public OfferResultsViewModelTest, public testing::WithParamInterface<FirstPageCase> {};
+class OfferResultsFirstPage : public OfferResultsViewModelTest, public WithCase<FirstPageCase> {};
 
-TEST_P(OfferResultsFirstPage, ShowsItsOffersAndTheIndicatorWhileMorePagesExist) {
+CASE_TEST(OfferResultsFirstPage, ShowsItsOffersAndTheIndicatorWhileMorePagesExist) {
     const auto& c = GetParam();
     table->visibleRowLimit = 1;  // the indicator stays out of view
     ViewModel::Offers first = offers({1, 2, 3});
@@ -160,8 +161,8 @@ TEST_P(OfferResultsFirstPage, ShowsItsOffersAndTheIndicatorWhileMorePagesExist) 
     EXPECT_EQ(viewModel->pagination->currentPage(), c.current);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OfferResultsFirstPage, testing::ValuesIn(kFirstPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, OfferResultsFirstPage, kFirstPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfferResultsViewModelTest, TheIndicatorAsksPageAfterPageUntilTheLast) {
     replyOffers(kOsaka, 2, offersAnswer(kOsaka, {3, 4}, 2, 3));

@@ -1,6 +1,7 @@
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
 
 #include "platform/ui/views/UIStackView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/search/SearchRowsTestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/places/KOZCity.h"
@@ -120,16 +121,16 @@ const PriceCase kPriceCases[] = {
     {"NothingToShow", R"("ignore_wait_confirm": false)", ""},
 };
 
-class SearchOfferPriceLine : public SearchOfferRowTest, public testing::WithParamInterface<PriceCase> {};
+class SearchOfferPriceLine : public SearchOfferRowTest, public WithCase<PriceCase> {};
 
-TEST_P(SearchOfferPriceLine, ShowsThePricesAsSentThenTheBadge) {
+CASE_TEST(SearchOfferPriceLine, ShowsThePricesAsSentThenTheBadge) {
     auto row = show(std::string(R"({"id": 1, )") + GetParam().fields + "}");
     ASSERT_TRUE(row);
     EXPECT_EQ(priceLine(row->stackView.lock()), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchOfferPriceLine, testing::ValuesIn(kPriceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SearchOfferPriceLine, kPriceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchOfferRowTest, CityButtonShowsTheFirstCityAndHandsItToTheHandler) {
     std::vector<std::string> tapped;

@@ -1,5 +1,6 @@
 #include "traveler/features/trips/cancel/KOZReservationCancelEtcTableViewCell.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/drawing/CALayer.h"
@@ -106,9 +107,9 @@ const EtcCase kEtcCases[] = {
      "일정 변경! (gray800)", false, -1},
 };
 
-class CancelEtcEditTest : public CancelEtcCellTest, public ::testing::WithParamInterface<EtcCase> {};
+class CancelEtcEditTest : public CancelEtcCellTest, public WithCase<EtcCase> {};
 
-TEST_P(CancelEtcEditTest, ThePlaceholderGivesWayAndComesBack) {
+CASE_TEST(CancelEtcEditTest, ThePlaceholderGivesWayAndComesBack) {
     const auto& c = GetParam();
     c.edit(*text);
     EXPECT_EQ(shown(), c.shown);
@@ -119,8 +120,8 @@ TEST_P(CancelEtcEditTest, ThePlaceholderGivesWayAndComesBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, CancelEtcEditTest, ::testing::ValuesIn(kEtcCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Edits, CancelEtcEditTest, kEtcCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CancelEtcCellTest, TheDelegateIsToldEveryTimeEditingBeginsAndIsNotKept) {
     auto delegate = std::make_shared<CountingEtcDelegate>();

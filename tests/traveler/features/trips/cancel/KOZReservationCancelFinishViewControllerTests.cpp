@@ -3,6 +3,7 @@
 #include "tests/traveler/features/trips/cancel/CancelTestSupport.h"
 
 #include "platform/ui/controls/UIGestureRecognizer.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,9 @@ const FinishCase kFinishCases[] = {
      {}},
 };
 
-class CancelFinishCaseTest : public CancelFinishTest, public ::testing::WithParamInterface<FinishCase> {};
+class CancelFinishCaseTest : public CancelFinishTest, public WithCase<FinishCase> {};
 
-TEST_P(CancelFinishCaseTest, ShowsItsEndingAndClosingTheWholeStackTellsTheDetailOnlyAfterACancellation) {
+CASE_TEST(CancelFinishCaseTest, ShowsItsEndingAndClosingTheWholeStackTellsTheDetailOnlyAfterACancellation) {
     const auto& c = GetParam();
     open(c.type);
     EXPECT_EQ(shown(), c.shown);
@@ -81,8 +82,8 @@ TEST_P(CancelFinishCaseTest, ShowsItsEndingAndClosingTheWholeStackTellsTheDetail
     EXPECT_EQ(notified, c.notified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, CancelFinishCaseTest, ::testing::ValuesIn(kFinishCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Endings, CancelFinishCaseTest, kFinishCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Signed out here, so the account service registers the device on its way.
 TEST_F(CancelFinishTest, LoadingAsksTheAccountServiceForTheAccountAgain) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -97,17 +98,17 @@ const BankTapCase kBankTapCases[] = {
     {"FarmersCooperativeIsAnotherRow", 5, "농업협동조합 12"},
 };
 
-class BankTapTest : public BankPickerTest, public ::testing::WithParamInterface<BankTapCase> {};
+class BankTapTest : public BankPickerTest, public WithCase<BankTapCase> {};
 
-TEST_P(BankTapTest, ATapMarksTheRowReportsNameThenCodeOnceAndGoesBack) {
+CASE_TEST(BankTapTest, ATapMarksTheRowReportsNameThenCodeOnceAndGoesBack) {
     openPicker();
     EXPECT_TRUE(tap(GetParam().row));
     EXPECT_EQ(delegate->chosen, (std::vector<std::string>{GetParam().reported}));
     EXPECT_EQ(top(), "First");
 }
 
-INSTANTIATE_TEST_SUITE_P(Banks, BankTapTest, ::testing::ValuesIn(kBankTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Banks, BankTapTest, kBankTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BankPickerTest, ANewOpeningShowsNoMarkAndATapWithoutDelegateStillGoesBack) {
     openPicker(false);

@@ -7,6 +7,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
@@ -131,9 +132,9 @@ const ModeCase kModeCases[] = {
      "취소요청 완료"},
 };
 
-class CancelModeTest : public CancelRequestScreenTest, public ::testing::WithParamInterface<ModeCase> {};
+class CancelModeTest : public CancelRequestScreenTest, public WithCase<ModeCase> {};
 
-TEST_P(CancelModeTest, TheStatusFixesTitleHeaderEndpointAndEnding) {
+CASE_TEST(CancelModeTest, TheStatusFixesTitleHeaderEndpointAndEnding) {
     const auto& c = GetParam();
     std::string json = cancelReservation(c.status);
     if (std::string(c.status).empty()) json.replace(json.find(R"("status": "", )"), 14, "");
@@ -157,8 +158,8 @@ TEST_P(CancelModeTest, TheStatusFixesTitleHeaderEndpointAndEnding) {
     EXPECT_EQ(finish->finishType.title(), c.finishTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, CancelModeTest, ::testing::ValuesIn(kModeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Statuses, CancelModeTest, kModeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- refund form by payment -------------------------------------------------------------
 
@@ -179,9 +180,9 @@ const RefundFormCase kRefundFormCases[] = {
     {"NoPaymentRecord", "", false},
 };
 
-class RefundFormTest : public CancelRequestScreenTest, public ::testing::WithParamInterface<RefundFormCase> {};
+class RefundFormTest : public CancelRequestScreenTest, public WithCase<RefundFormCase> {};
 
-TEST_P(RefundFormTest, OnlyABankTransferPaidAsksForAnAccountAndSendsIt) {
+CASE_TEST(RefundFormTest, OnlyABankTransferPaidAsksForAnAccountAndSendsIt) {
     const auto& c = GetParam();
     open(cancelReservation("wait_confirm", c.payment));
     EXPECT_EQ(table()->numberOfSections(), c.shown ? 3 : 2);
@@ -199,8 +200,8 @@ TEST_P(RefundFormTest, OnlyABankTransferPaidAsksForAnAccountAndSendsIt) {
                                          : "reason_item=traveler_personal_reason");
 }
 
-INSTANTIATE_TEST_SUITE_P(Payments, RefundFormTest, ::testing::ValuesIn(kRefundFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Payments, RefundFormTest, kRefundFormCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the form's rows --------------------------------------------------------------------
 
@@ -360,9 +361,9 @@ const AnswerCase kAnswerCases[] = {
     {"ServerRefusal", 422, "{}", "취소할 수 없습니다."},
 };
 
-class CancelAnswerTest : public CancelRequestScreenTest, public ::testing::WithParamInterface<AnswerCase> {};
+class CancelAnswerTest : public CancelRequestScreenTest, public WithCase<AnswerCase> {};
 
-TEST_P(CancelAnswerTest, AnUnconfirmedCancellationIsToldAndTheFormStaysWhole) {
+CASE_TEST(CancelAnswerTest, AnUnconfirmedCancellationIsToldAndTheFormStaysWhole) {
     const auto& c = GetParam();
     open(cancelReservation("wait_confirm", kPaidByVirtualAccount));
     answer("PUT /v2/traveler/reservations/510/cancel", c.status, c.data);
@@ -390,8 +391,8 @@ TEST_P(CancelAnswerTest, AnUnconfirmedCancellationIsToldAndTheFormStaysWhole) {
     EXPECT_EQ(top(), kFinish);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CancelAnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, CancelAnswerTest, kAnswerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
     open(cancelReservation("wait_confirm"));

@@ -4,6 +4,7 @@
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UITextView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +82,9 @@ const ReasonCase kReasonCases[] = {
     {"EmojiWithModifiersCountOneEach", "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽", false},
 };
 
-class FreeTextReasonTest : public FreeTextCancelTest, public ::testing::WithParamInterface<ReasonCase> {};
+class FreeTextReasonTest : public FreeTextCancelTest, public WithCase<ReasonCase> {};
 
-TEST_P(FreeTextReasonTest, AReasonNeedsTenCharactersAndGoesUnchangedAndAlone) {
+CASE_TEST(FreeTextReasonTest, AReasonNeedsTenCharactersAndGoesUnchangedAndAlone) {
     const auto& c = GetParam();
     open();
     answer(200, R"({"id": 520, "status": "cancel"})");
@@ -101,8 +102,8 @@ TEST_P(FreeTextReasonTest, AReasonNeedsTenCharactersAndGoesUnchangedAndAlone) {
     EXPECT_EQ(formOf(sent()[0]), std::string("reason=") + c.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, FreeTextReasonTest, ::testing::ValuesIn(kReasonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reasons, FreeTextReasonTest, kReasonCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FreeTextCancelTest, ThePlaceholderIsNeverSentNorAnEmptiedOrUntouchedReason) {
     open();
@@ -162,9 +163,9 @@ const FreeTextAnswerCase kFreeTextAnswerCases[] = {
     {"ServerRefusal", 422, "{}", "취소할 수 없습니다."},
 };
 
-class FreeTextAnswerTest : public FreeTextCancelTest, public ::testing::WithParamInterface<FreeTextAnswerCase> {};
+class FreeTextAnswerTest : public FreeTextCancelTest, public WithCase<FreeTextAnswerCase> {};
 
-TEST_P(FreeTextAnswerTest, AnUnconfirmedCancellationIsToldAndTheReasonStays) {
+CASE_TEST(FreeTextAnswerTest, AnUnconfirmedCancellationIsToldAndTheReasonStays) {
     const auto& c = GetParam();
     open();
     answer(c.status, c.data);
@@ -177,8 +178,8 @@ TEST_P(FreeTextAnswerTest, AnUnconfirmedCancellationIsToldAndTheReasonStays) {
     EXPECT_TRUE(barButton(*screen, true)->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FreeTextAnswerTest, ::testing::ValuesIn(kFreeTextAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Answers, FreeTextAnswerTest, kFreeTextAnswerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FreeTextCancelTest, ThePolicyRowClosesTheKeyboardAndOpensTheOffersRules) {
     open();

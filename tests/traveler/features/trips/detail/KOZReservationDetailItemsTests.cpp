@@ -4,6 +4,7 @@
 #include "tests/traveler/features/trips/detail/ReservationDetailTestSupport.h"
 
 #include "platform/foundation/dates/Locale.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/features/trips/detail/KOZReservationDetailProgressTableViewCell.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleTableViewCell.h"
@@ -122,9 +123,9 @@ const InformationCase kInformationCases[] = {
 };
 
 class InformationItemsTest : public ReservationDetailItemsTest,
-                             public ::testing::WithParamInterface<InformationCase> {};
+                             public WithCase<InformationCase> {};
 
-TEST_P(InformationItemsTest, ListsTheRowsInOrder) {
+CASE_TEST(InformationItemsTest, ListsTheRowsInOrder) {
     const auto& c = GetParam();
     if (c.username) signIn(*c.username);
     auto reservation = reservation_detail_test::reservation(c.type, c.status, c.more);
@@ -132,8 +133,8 @@ TEST_P(InformationItemsTest, ListsTheRowsInOrder) {
     EXPECT_EQ(describe(ext::reservationInformationItems(*reservation)), c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, InformationItemsTest, ::testing::ValuesIn(kInformationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, InformationItemsTest, kInformationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- the price row's text and disclosure, and the deposit account ------------
 
@@ -176,9 +177,9 @@ const PriceCase kPriceCases[] = {
      "price [ic_price] 결제금액 = ₩ 0", std::nullopt},
 };
 
-class PriceItemsTest : public ReservationDetailItemsTest, public ::testing::WithParamInterface<PriceCase> {};
+class PriceItemsTest : public ReservationDetailItemsTest, public WithCase<PriceCase> {};
 
-TEST_P(PriceItemsTest, ShowsThePriceAndTheAccountToPayInto) {
+CASE_TEST(PriceItemsTest, ShowsThePriceAndTheAccountToPayInto) {
     const auto& c = GetParam();
     auto reservation = reservation_detail_test::reservation("Tour", c.status, c.more);
     ASSERT_TRUE(reservation);
@@ -190,8 +191,8 @@ TEST_P(PriceItemsTest, ShowsThePriceAndTheAccountToPayInto) {
               c.account ? std::optional<std::string>(*c.account) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, PriceItemsTest, ::testing::ValuesIn(kPriceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, PriceItemsTest, kPriceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationDetailItemsTest, OrderLinesArePurchaseRowsInGrayAndEveryOtherRowABasicOneInTheDefaultColours) {
     auto reservation = reservation_detail_test::reservation(
@@ -246,9 +247,9 @@ const FormCase kFormCases[] = {
     {"tempHasNothing", "Lodging", "temp", "", {}, {}},
 };
 
-class FormItemsTest : public ReservationDetailItemsTest, public ::testing::WithParamInterface<FormCase> {};
+class FormItemsTest : public ReservationDetailItemsTest, public WithCase<FormCase> {};
 
-TEST_P(FormItemsTest, ShowsTheFormOrTheTicketsAndTheReceipt) {
+CASE_TEST(FormItemsTest, ShowsTheFormOrTheTicketsAndTheReceipt) {
     const auto& c = GetParam();
     auto reservation = reservation_detail_test::reservation(c.type, c.status, c.more);
     ASSERT_TRUE(reservation);
@@ -256,8 +257,8 @@ TEST_P(FormItemsTest, ShowsTheFormOrTheTicketsAndTheReceipt) {
     EXPECT_EQ(describe(ext::receiptionItems(*reservation)), c.receipt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, FormItemsTest, ::testing::ValuesIn(kFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, FormItemsTest, kFormCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationDetailItemsTest, TheTicketCountIsBlueBesideAGrayTitle) {
     auto reservation = reservation_detail_test::reservation("ETicket", "confirm", kTwoUrls);
@@ -305,9 +306,9 @@ const CancelCase kCancelCases[] = {
     {"anEmptyCancellationRecordIsNone", "wait_payment", "{}", {}, ""},
 };
 
-class CancelItemsTest : public ReservationDetailItemsTest, public ::testing::WithParamInterface<CancelCase> {};
+class CancelItemsTest : public ReservationDetailItemsTest, public WithCase<CancelCase> {};
 
-TEST_P(CancelItemsTest, ShowsThePolicyAndWhatTheTravellerMayDo) {
+CASE_TEST(CancelItemsTest, ShowsThePolicyAndWhatTheTravellerMayDo) {
     const auto& c = GetParam();
     const std::string more = c.cancelInfo ? std::string(R"(, "cancel_info": )") + c.cancelInfo : std::string();
     auto reservation = reservation_detail_test::reservation("Tour", c.status, more);
@@ -322,8 +323,8 @@ TEST_P(CancelItemsTest, ShowsThePolicyAndWhatTheTravellerMayDo) {
     EXPECT_EQ(colourName(data.titleTextColor) + "/" + colourName(data.detailTextColor), c.colours);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, CancelItemsTest, ::testing::ValuesIn(kCancelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, CancelItemsTest, kCancelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- progress ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "traveler/features/trips/detail/KOZReservationDetailProgressTableViewCell.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/features/trips/detail/ReservationDetailRowTestSupport.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -73,7 +74,7 @@ struct StatusCase {
     std::string action;
 };
 
-class ProgressRowByStatus : public ProgressRow, public ::testing::WithParamInterface<StatusCase> {};
+class ProgressRowByStatus : public ProgressRow, public WithCase<StatusCase> {};
 
 const char* const kPending = "진행 상태*^ | 준비완료 | hidden";
 const char* const kPendingSent = "진행 상태*^ | 발송됨 | hidden";
@@ -106,7 +107,7 @@ const StatusCase kStatusCases[] = {
      "<none>", "collapsed"},
 };
 
-TEST_P(ProgressRowByStatus, ShowsTheStepTitleAndActionOfTheStatus) {
+CASE_TEST(ProgressRowByStatus, ShowsTheStepTitleAndActionOfTheStatus) {
     const auto& c = GetParam();
     UIImage::registerAsset("ic_reservation_done", {24, 24});
     auto cell = show(c.json);
@@ -119,8 +120,8 @@ TEST_P(ProgressRowByStatus, ShowsTheStepTitleAndActionOfTheStatus) {
     EXPECT_EQ(endIcon && endIcon->name() == "ic_reservation_done", finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, ProgressRowByStatus, ::testing::ValuesIn(kStatusCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Statuses, ProgressRowByStatus, kStatusCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressRow, TheMessageIsTrimmedAndANonEmptyWarningFollowsInRed) {
     // Colours of the first and the last character: "gray" or "red".

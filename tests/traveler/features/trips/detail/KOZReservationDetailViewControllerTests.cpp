@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/extensions/foundation/TypeName.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -310,7 +311,7 @@ struct TapCase {
 };
 
 class ReservationDetailRowTapTest : public ReservationDetailScreenTest,
-                                    public ::testing::WithParamInterface<TapCase> {};
+                                    public WithCase<TapCase> {};
 
 const std::string kETicket = "ETicketReservation";
 const TapCase kTapCases[] = {
@@ -348,7 +349,7 @@ const TapCase kTapCases[] = {
      Row::account, "", "none"},
 };
 
-TEST_P(ReservationDetailRowTapTest, PostsItsEventBeforeItOpensWhatTheRowKindSays) {
+CASE_TEST(ReservationDetailRowTapTest, PostsItsEventBeforeItOpensWhatTheRowKindSays) {
     const auto& c = GetParam();
     for (const char* scene : {"KOZReservationPriceDetailViewController", "KOZReservationDetailETicketListViewController",
                               "KOZReservationExtraRequiredInfoViewController"})
@@ -360,8 +361,8 @@ TEST_P(ReservationDetailRowTapTest, PostsItsEventBeforeItOpensWhatTheRowKindSays
     EXPECT_FALSE(screen->tableView()->indexPathForSelectedRow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReservationDetailRowTapTest, ::testing::ValuesIn(kTapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, ReservationDetailRowTapTest, kTapCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationDetailScreenTest, ASubScreenNotYetThereOpensNothingAfterItsEvent) {
     open();

@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/features/trips/detail/KOZReservationDetailProgressTableViewCell.h"
 #include "traveler/features/trips/detail/KOZReservationDetailRowNibs.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -143,9 +144,9 @@ const SectionCase kSectionCases[] = {
 };
 
 class ReservationDetailSectionsTest : public ReservationDetailViewModelTest,
-                                      public ::testing::WithParamInterface<SectionCase> {};
+                                      public WithCase<SectionCase> {};
 
-TEST_P(ReservationDetailSectionsTest, LeavesOutEmptySectionsAndNumbersTheRest) {
+CASE_TEST(ReservationDetailSectionsTest, LeavesOutEmptySectionsAndNumbersTheRest) {
     const auto& c = GetParam();
     make();
     model->setReservation(reservation(c.type, c.status, c.more));
@@ -157,8 +158,8 @@ TEST_P(ReservationDetailSectionsTest, LeavesOutEmptySectionsAndNumbersTheRest) {
     EXPECT_EQ(model->dataSource->sections().size(), model->sections().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservations, ReservationDetailSectionsTest, ::testing::ValuesIn(kSectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reservations, ReservationDetailSectionsTest, kSectionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationDetailViewModelTest, ReloadsTheHeldReservationElseTheOneItWasMadeForElseSendsNothing) {
     reply(501, kConfirmedTour);

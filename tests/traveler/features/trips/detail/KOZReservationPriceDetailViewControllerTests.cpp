@@ -4,6 +4,7 @@
 
 #include "platform/json/JSON.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/models/rewards/KOZCouponCode.h"
@@ -35,8 +36,6 @@ struct PriceCase {
     std::vector<std::string> values;
 };
 
-void PrintTo(const PriceCase& row, std::ostream* out) { *out << row.name; }
-
 template <class Model>
 std::shared_ptr<Model> priceModel(const std::string& text) {
     if (text.empty()) return nullptr;
@@ -67,9 +66,9 @@ protected:
     }
 };
 
-class PriceDetailTextsTest : public PriceDetailTest, public ::testing::WithParamInterface<PriceCase> {};
+class PriceDetailTextsTest : public PriceDetailTest, public WithCase<PriceCase> {};
 
-TEST_P(PriceDetailTextsTest, ShowsEveryRowsValue) {
+CASE_TEST(PriceDetailTextsTest, ShowsEveryRowsValue) {
     auto screen = open(GetParam());
     ASSERT_TRUE(screen);
     EXPECT_EQ(column(*screen, false), GetParam().values);
@@ -109,8 +108,8 @@ const PriceCase kPriceCases[] = {
      {" ()", "- ₩ 0", "- 9,223,372,036,854,775,808원", "- ₩ 9,223,372,036,854,775,807", "0원"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Prices, PriceDetailTextsTest, ::testing::ValuesIn(kPriceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Prices, PriceDetailTextsTest, kPriceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PriceDetailTest, ShowsFiveTitledRowsFromTheirPrototypesUnderAGapAndTheTitle) {
     auto screen = open(kPriceCases[0]);

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
@@ -189,9 +190,9 @@ const PlaceholderCase kPlaceholderCases[] = {
      "\"\"", -1},
 };
 
-class WaitInvoicePlaceholderTest : public WaitInvoiceTest, public ::testing::WithParamInterface<PlaceholderCase> {};
+class WaitInvoicePlaceholderTest : public WaitInvoiceTest, public WithCase<PlaceholderCase> {};
 
-TEST_P(WaitInvoicePlaceholderTest, ShowsTheHintExactlyWhenTheTextWouldBeEmpty) {
+CASE_TEST(WaitInvoicePlaceholderTest, ShowsTheHintExactlyWhenTheTextWouldBeEmpty) {
     const auto& c = GetParam();
     open();
     c.edit(*textView());
@@ -202,8 +203,8 @@ TEST_P(WaitInvoicePlaceholderTest, ShowsTheHintExactlyWhenTheTextWouldBeEmpty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaitInvoicePlaceholderTest, ::testing::ValuesIn(kPlaceholderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, WaitInvoicePlaceholderTest, kPlaceholderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct SendCase {
     const char* name;
@@ -237,9 +238,9 @@ const SendCase kSendCases[] = {
      std::nullopt},
 };
 
-class WaitInvoiceSendTest : public WaitInvoiceTest, public ::testing::WithParamInterface<SendCase> {};
+class WaitInvoiceSendTest : public WaitInvoiceTest, public WithCase<SendCase> {};
 
-TEST_P(WaitInvoiceSendTest, PutsTheMessageAsAFormAndNeverLogsItInTheClear) {
+CASE_TEST(WaitInvoiceSendTest, PutsTheMessageAsAFormAndNeverLogsItInTheClear) {
     const auto& c = GetParam();
     open();
     answer(200);
@@ -268,8 +269,8 @@ TEST_P(WaitInvoiceSendTest, PutsTheMessageAsAFormAndNeverLogsItInTheClear) {
     EXPECT_TRUE(loggedTheRequest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaitInvoiceSendTest, ::testing::ValuesIn(kSendCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, WaitInvoiceSendTest, kSendCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaitInvoiceTest, ADocumentWithoutAReservationOpensTheScreenButSendsNothing) {
     open(false);

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/trips/KOZReservation.h"
@@ -122,9 +123,9 @@ const FormCase kFormCases[] = {
      {"#3 여행 비용", std::string("S 포함 사항 = 가이드") + kGray, std::string("S 불포함 사항 = 없음") + kGray}},
 };
 
-class FormDataTest : public ReservationDocumentContentTest, public ::testing::WithParamInterface<FormCase> {};
+class FormDataTest : public ReservationDocumentContentTest, public WithCase<FormCase> {};
 
-TEST_P(FormDataTest, BuildsTheSection) {
+CASE_TEST(FormDataTest, BuildsTheSection) {
     const auto& c = GetParam();
     signIn(c.username);
     auto booked = reservation(c.type, c.status, c.more);
@@ -132,8 +133,8 @@ TEST_P(FormDataTest, BuildsTheSection) {
     EXPECT_EQ(section(lines(ext::formData(*booked)), c.order), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormDataTest, ::testing::ValuesIn(kFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, FormDataTest, kFormCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationDocumentContentTest, TheNoticeNamesTheServiceNumberOnItsFourthLine) {
     auto sections = ext::formData(*reservation("Tour", "finish", ""));

@@ -2,6 +2,7 @@
 
 #include "tests/traveler/features/trips/PastTripsTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 
@@ -48,9 +49,9 @@ const ContentsCase kContents[] = {
      "여행일 / 여행자 / 결제금액", "2027-03-01 / 김여행 포함 0명 / ₩ 0"},
 };
 
-class CanceledTripContentsTest : public ::testing::TestWithParam<ContentsCase> {};
+class CanceledTripContentsTest : public CaseTest<ContentsCase> {};
 
-TEST_P(CanceledTripContentsTest, RowsFollowTheKindAndTheStatus) {
+CASE_TEST(CanceledTripContentsTest, RowsFollowTheKindAndTheStatus) {
     auto trip = reservation(GetParam().json);
     ASSERT_TRUE(trip);
     const auto rows = KOZCanceledTripTableViewCell::contents(*trip, GetParam().userName);
@@ -58,8 +59,8 @@ TEST_P(CanceledTripContentsTest, RowsFollowTheKindAndTheStatus) {
     EXPECT_EQ(joined(rows.values), GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CanceledTripContentsTest, ::testing::ValuesIn(kContents),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, CanceledTripContentsTest, kContents,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class CanceledTripCardTest : public ::testing::Test {
 protected:

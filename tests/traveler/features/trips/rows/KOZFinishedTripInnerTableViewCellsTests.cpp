@@ -8,6 +8,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/common/KOZReview.h"
@@ -59,17 +60,17 @@ const StarCase kStars[] = {
     {"missing", R"({})", "0 0 0 0 0"},
 };
 
-class ReviewRowStarsTest : public ::testing::TestWithParam<StarCase> {};
+class ReviewRowStarsTest : public CaseTest<StarCase> {};
 
-TEST_P(ReviewRowStarsTest, LightsTheWholeStarsOfTheScoreAfterAnEarlierReview) {
+CASE_TEST(ReviewRowStarsTest, LightsTheWholeStarsOfTheScoreAfterAnEarlierReview) {
     auto row = woken<KOZFinishedTripInnerReviewTableViewCell>();
     row->setReview(review(R"({"score": 4})"));
     row->setReview(review(GetParam().json));
     EXPECT_EQ(stars(*row), GetParam().lit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, ReviewRowStarsTest, ::testing::ValuesIn(kStars),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Scores, ReviewRowStarsTest, kStars,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class ReviewRowsTest : public ::testing::Test {
 protected:
@@ -143,9 +144,9 @@ const PhotoCase kPhotos[] = {
     {"square", {500, 500}, 335, 335},
 };
 
-class PhotoRowTest : public ::testing::TestWithParam<PhotoCase> {};
+class PhotoRowTest : public CaseTest<PhotoCase> {};
 
-TEST_P(PhotoRowTest, FitsThePhotoWithItsLongerSideAcrossAndTellsTheDelegate) {
+CASE_TEST(PhotoRowTest, FitsThePhotoWithItsLongerSideAcrossAndTellsTheDelegate) {
     auto row = woken<KOZFinishedTripInnerPhotoTableViewCell>();
     auto listener = std::make_shared<RowListener>();
     row->delegate = listener;
@@ -155,8 +156,8 @@ TEST_P(PhotoRowTest, FitsThePhotoWithItsLongerSideAcrossAndTellsTheDelegate) {
     EXPECT_EQ(listener->heard, "layout ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, PhotoRowTest, ::testing::ValuesIn(kPhotos),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Photos, PhotoRowTest, kPhotos,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewRowsTest, RowsHoldTheirDelegatesWeakly) {
     auto modify = woken<KOZFinishedTripInnerReviewModifyTableViewCell>();

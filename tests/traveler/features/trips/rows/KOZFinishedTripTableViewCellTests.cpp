@@ -5,6 +5,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,15 @@ const DateCase kDates[] = {
     {"unknownKindAsTour", R"({"type": "Cruise", "begin_at": "11월 2일"})", "11월 2일"},
 };
 
-class FinishedTripDateTest : public ::testing::TestWithParam<DateCase> {};
+class FinishedTripDateTest : public CaseTest<DateCase> {};
 
-TEST_P(FinishedTripDateTest, ShowsTheServersDatesAsSent) {
+CASE_TEST(FinishedTripDateTest, ShowsTheServersDatesAsSent) {
     KOZFinishedTripModel model(reservation(GetParam().json), nullptr, nullptr, nullptr);
     EXPECT_EQ(model.date(), GetParam().date);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, FinishedTripDateTest, ::testing::ValuesIn(kDates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Dates, FinishedTripDateTest, kDates,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* kReviewed = R"({
   "id": 21, "type": "TourReservation", "begin_at": "2026-08-15",

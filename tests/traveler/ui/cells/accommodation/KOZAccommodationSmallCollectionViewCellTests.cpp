@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/UIBezierPath.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -41,7 +42,7 @@ const Case kCases[] = {
      "hidden"},
 };
 
-class AccommodationSmallTileTest : public CardTest, public testing::WithParamInterface<Case> {
+class AccommodationSmallTileTest : public CardTest, public WithCase<Case> {
 protected:
     void SetUp() override {
         CardTest::SetUp();
@@ -54,7 +55,7 @@ protected:
     }
 };
 
-TEST_P(AccommodationSmallTileTest, ShowsNamePriceAndScoreOverTheTileBefore) {
+CASE_TEST(AccommodationSmallTileTest, ShowsNamePriceAndScoreOverTheTileBefore) {
     const auto& c = GetParam();
     auto first = std::make_shared<Model>(cardHotel(kCases[0].json));
     auto tile = showCard<KOZAccommodationSmallCollectionViewCell>(first);
@@ -68,13 +69,13 @@ TEST_P(AccommodationSmallTileTest, ShowsNamePriceAndScoreOverTheTileBefore) {
     EXPECT_EQ(cardText(tile->priceLabel.lock()->attributedText()), c.price);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AccommodationSmallTileTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_CASES(Rows, AccommodationSmallTileTest, kCases,
+                  [](const testing::TestParamInfo<Case>& info) {
+                      std::string name;
+                      for (const char* p = info.param.name; *p; ++p)
+                          name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                      return name;
+                  });
 
 TEST_F(AccommodationSmallTileTest, TextsKeepTheLabelsLookAndAMissingPictureLeavesTheGreyBackground) {
     auto tile = showCard<KOZAccommodationSmallCollectionViewCell>(

@@ -1,5 +1,6 @@
 #include "tests/traveler/ui/cells/carousel/CarouselTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -78,7 +79,7 @@ const GeometryCase kGeometry[] = {
      46, 46, {}, {}, -1, 30, 30},
 };
 
-class CarouselGeometryTest : public CarouselTest, public ::testing::WithParamInterface<GeometryCase> {};
+class CarouselGeometryTest : public CarouselTest, public WithCase<GeometryCase> {};
 
 void expectNear(CGFloat actual, CGFloat expected) { EXPECT_NEAR(actual, expected, 0.01); }
 
@@ -87,7 +88,7 @@ void expectNear(CGFloat actual, CGFloat expected) { EXPECT_NEAR(actual, expected
 // Every row at the screen width the program runs at (375, or 320 when
 // KOZ_SCREEN_WIDTH says so): the row's height from its constraints, the
 // first item's size, the gap along the strip and the strip's content width.
-TEST_P(CarouselGeometryTest, AtScreenWidth) {
+CASE_TEST(CarouselGeometryTest, AtScreenWidth) {
     const auto& c = GetParam();
     if (!screenIs(375) && !screenIs(320)) GTEST_SKIP() << "runs at 375 or 320 points";
     const bool wide = screenIs(375);
@@ -113,5 +114,5 @@ TEST_P(CarouselGeometryTest, AtScreenWidth) {
                wide ? c.contentWidth375 : c.contentWidth320);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CarouselGeometryTest, ::testing::ValuesIn(kGeometry),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rows, CarouselGeometryTest, kGeometry,
+                  [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "tests/traveler/ui/cells/carousel/CarouselTestSupport.h"
 
 #include "platform/ui/drawing/CALayer.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/accommodation/KOZHotel.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -68,7 +69,7 @@ const IdentifierCase kIdentifiers[] = {
      "KOZBaseCollectionViewTableViewCell"},
 };
 
-class CarouselIdentifierTest : public CarouselTest, public ::testing::WithParamInterface<IdentifierCase> {};
+class CarouselIdentifierTest : public CarouselTest, public WithCase<IdentifierCase> {};
 
 }  // namespace
 
@@ -76,7 +77,7 @@ class CarouselIdentifierTest : public CarouselTest, public ::testing::WithParamI
 // rows share the bare one); the two-class registration of a screen gives
 // exactly the model's identifier, and a fresh model starts refreshed with
 // no data source.
-TEST_P(CarouselIdentifierTest, ReuseIdentifierAndRegistration) {
+CASE_TEST(CarouselIdentifierTest, ReuseIdentifierAndRegistration) {
     auto carousel = GetParam().make();
     EXPECT_EQ(carousel->reuseIdentifier, GetParam().identifier);
     EXPECT_TRUE(carousel->refreshed);
@@ -89,8 +90,8 @@ TEST_P(CarouselIdentifierTest, ReuseIdentifierAndRegistration) {
     EXPECT_FALSE(carousel->refreshed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CarouselIdentifierTest, ::testing::ValuesIn(kIdentifiers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, CarouselIdentifierTest, kIdentifiers,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarouselTest, TwoClassRegistrationGivesTheModelsIdentifier) {
     EXPECT_EQ((ext::reuseIdentifier<KOZBaseCollectionViewTableViewCell, KOZCountryCityGuideCellViewModel>()),

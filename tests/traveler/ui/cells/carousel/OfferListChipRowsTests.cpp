@@ -3,6 +3,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/text/TextMeasurer.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -46,19 +47,19 @@ const DateCase kDates[] = {
     {"end_unreadable", DateRange::date("2019-05-03", "soon"), "5월3일", true},
 };
 
-class DateChipTest : public ::testing::TestWithParam<DateCase> {};
+class DateChipTest : public CaseTest<DateCase> {};
 
 }  // namespace
 
-TEST_P(DateChipTest, Title) {
+CASE_TEST(DateChipTest, Title) {
     KOZOfferListFilterDateButton chip(GetParam().range, nullptr);
     const auto title = chip.attributedString();
     EXPECT_EQ(title.string(), GetParam().title);
     EXPECT_EQ(blue(title, 0), GetParam().isBlue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, DateChipTest, ::testing::ValuesIn(kDates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Ranges, DateChipTest, kDates,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferListChips, SortCategoryAndCountTitles) {
     EXPECT_EQ(KOZOfferListFilterSortButton("후기순", nullptr).attributedString().string(), "후기순");

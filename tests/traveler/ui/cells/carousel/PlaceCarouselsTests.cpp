@@ -5,6 +5,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
@@ -191,10 +192,10 @@ const SnapCase kSnaps[] = {
     {"rest_past_last_keeps_proposal", 1, 0, 1000, 1, 1000},
 };
 
-class ThemeSnapTest : public CarouselTest, public ::testing::WithParamInterface<SnapCase> {};
+class ThemeSnapTest : public CarouselTest, public WithCase<SnapCase> {};
 }  // namespace
 
-TEST_P(ThemeSnapTest, ReleaseAndVelocity) {
+CASE_TEST(ThemeSnapTest, ReleaseAndVelocity) {
     const auto& c = GetParam();
     KOZCountryCityThemeCellViewModel::Themes themes;
     for (int i = 0; i < 4; ++i) themes.push_back(model<KOZTheme>(R"({"id": 1})"));
@@ -210,8 +211,8 @@ TEST_P(ThemeSnapTest, ReleaseAndVelocity) {
     EXPECT_EQ(log.lines().size(), c.restX == c.proposedX && c.page == c.fromPage ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, ThemeSnapTest, ::testing::ValuesIn(kSnaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Releases, ThemeSnapTest, kSnaps,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarouselTest, ThemeSnapLogLineAndPageResetOnReturnToStart) {
     KOZCountryCityThemeCellViewModel::Themes themes(3, model<KOZTheme>(R"({"id": 1})"));

@@ -3,6 +3,7 @@
 
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailDetailItemTableViewCell.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -68,16 +69,16 @@ const ItemsCase kItemsCases[] = {
      {ItemType::courseWithMeetingInformation, ItemType::extraInfo}},
 };
 
-class DetailItems : public ::testing::TestWithParam<ItemsCase> {};
+class DetailItems : public CaseTest<ItemsCase> {};
 
-TEST_P(DetailItems, TheOfferKindAndContentDecideTheItems) {
+CASE_TEST(DetailItems, TheOfferKindAndContentDecideTheItems) {
     auto offer = detailOffer(GetParam().offer);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(Model::itemTypes(*offer), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DetailItems, ::testing::ValuesIn(kItemsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DetailItems, kItemsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // The journal's lines of one tap: "event <name>" for the click, then
 // "open <page> <index>" when the page opens.

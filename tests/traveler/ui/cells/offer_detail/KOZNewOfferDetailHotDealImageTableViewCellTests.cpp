@@ -1,5 +1,6 @@
 #include "OfferDetailRowsTestSupport.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/catalogue/KOZOfferHotDeal.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailHotDealImageTableViewCell.h"
@@ -50,7 +51,7 @@ const HeightCase kHeightCases[] = {
      Position::middle, 375, 0, 0, std::nullopt},
 };
 
-class DescriptiveImageHeight : public CellTest, public ::testing::WithParamInterface<HeightCase> {
+class DescriptiveImageHeight : public CellTest, public WithCase<HeightCase> {
 protected:
     void SetUp() override {
         CellTest::SetUp();
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-TEST_P(DescriptiveImageHeight, TheRowIsTheScreenWidthAtThePicturesRatioPlusItsMargins) {
+CASE_TEST(DescriptiveImageHeight, TheRowIsTheScreenWidthAtThePicturesRatioPlusItsMargins) {
     const auto& c = GetParam();
     auto image = picture(c.json);
     ASSERT_NE(image, nullptr);
@@ -79,8 +80,8 @@ TEST_P(DescriptiveImageHeight, TheRowIsTheScreenWidthAtThePicturesRatioPlusItsMa
     EXPECT_NEAR(cell->model()->height, c.height, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DescriptiveImageHeight, ::testing::ValuesIn(kHeightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, DescriptiveImageHeight, kHeightCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescriptiveImagePosition, FirstMiddleAndLastFollowTheListPlace) {
     struct Case {

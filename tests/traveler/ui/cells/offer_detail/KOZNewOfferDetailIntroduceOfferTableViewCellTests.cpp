@@ -1,6 +1,7 @@
 #include "OfferDetailRowsTestSupport.h"
 
 #include "platform/ui/text/TextMetrics.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailIntroduceOfferTableViewCell.h"
 
 #include <functional>
@@ -78,7 +79,7 @@ struct ExpansionCase {
     CGFloat openHeight;  // after a more tap; 0 when the button is not there
 };
 
-class IntroductionExpansion : public IntroductionRow, public ::testing::WithParamInterface<ExpansionCase> {};
+class IntroductionExpansion : public IntroductionRow, public WithCase<ExpansionCase> {};
 
 const ExpansionCase kExpansionCases[] = {
     {"ShortTextShowsWholeWithoutButton", lines(3), false, false, 0},
@@ -87,7 +88,7 @@ const ExpansionCase kExpansionCases[] = {
     {"ALongTextIsCutAndOpensToItsWholeHeight", lines(30), false, true, 23 + 22 + 7 + (24 * 30 - 6) + 23},
 };
 
-TEST_P(IntroductionExpansion, TheMoreButtonShowsAtTheLimitAndOneTapOpensTheText) {
+CASE_TEST(IntroductionExpansion, TheMoreButtonShowsAtTheLimitAndOneTapOpensTheText) {
     const auto& c = GetParam();
     if (c.tallLines) TextMetrics::install(std::make_shared<TallIntroductionLine>());
     auto row = model("남산 야경 투어", c.introduction);
@@ -123,8 +124,8 @@ TEST_P(IntroductionExpansion, TheMoreButtonShowsAtTheLimitAndOneTapOpensTheText)
     EXPECT_EQ(reports.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntroductionExpansion, ::testing::ValuesIn(kExpansionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, IntroductionExpansion, kExpansionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IntroductionRow, AReusedCellShowsItsNewModelsTextAndFoldState) {
     auto open = model("제목 하나", lines(30));

@@ -1,6 +1,7 @@
 #include "OfferDetailRowsTestSupport.h"
 
 #include "platform/ui/drawing/CALayer.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTagsTableViewCell.h"
@@ -50,9 +51,9 @@ protected:
     std::vector<Model::Tag> touched;
 };
 
-class TagsDisplay : public TagsRow, public ::testing::WithParamInterface<TagsCase> {};
+class TagsDisplay : public TagsRow, public WithCase<TagsCase> {};
 
-TEST_P(TagsDisplay, EachCategoryAndKeywordIsAHashTagAndTheRowFitsThem) {
+CASE_TEST(TagsDisplay, EachCategoryAndKeywordIsAHashTagAndTheRowFitsThem) {
     auto row = tagsOf(GetParam().offer);
     EXPECT_EQ(titles(*row), GetParam().titles);
     EXPECT_EQ(row->tags().size(), GetParam().titles.size());
@@ -68,8 +69,8 @@ TEST_P(TagsDisplay, EachCategoryAndKeywordIsAHashTagAndTheRowFitsThem) {
     EXPECT_EQ(host->subviews().front(), row->tagListView);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TagsDisplay, ::testing::ValuesIn(kTagsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TagsDisplay, kTagsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TagsRow, TagsWrapAtTheScreenWidthLessThirtyTwoInOneLook) {
     std::string keywords;

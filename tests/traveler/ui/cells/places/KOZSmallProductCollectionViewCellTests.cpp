@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -73,9 +74,9 @@ const OfferCase kOfferCases[] = {
      "\u20A9 0", "", "<nil>", "<nil>", true, true},
 };
 
-class SmallProductOfferAnswers : public testing::TestWithParam<OfferCase> {};
+class SmallProductOfferAnswers : public CaseTest<OfferCase> {};
 
-TEST_P(SmallProductOfferAnswers, DisplayValues) {
+CASE_TEST(SmallProductOfferAnswers, DisplayValues) {
     const auto& c = GetParam();
     const auto item = offerItem(c.json, c.type);
     EXPECT_EQ(cardText(item->price()), c.price);
@@ -88,13 +89,13 @@ TEST_P(SmallProductOfferAnswers, DisplayValues) {
     EXPECT_FALSE(item->hotel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SmallProductOfferAnswers, testing::ValuesIn(kOfferCases),
-                         [](const testing::TestParamInfo<OfferCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_CASES(Rows, SmallProductOfferAnswers, kOfferCases,
+                  [](const testing::TestParamInfo<OfferCase>& info) {
+                      std::string name;
+                      for (const char* p = info.param.name; *p; ++p)
+                          name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                      return name;
+                  });
 
 // ---- What a hotel answers -------------------------------------------------------
 
@@ -118,13 +119,13 @@ const HotelCase kHotelCases[] = {
     {"nothing at all", R"({})", "", "\u20A9 0"},
 };
 
-class SmallProductHotelAnswers : public testing::TestWithParam<HotelCase> {
+class SmallProductHotelAnswers : public CaseTest<HotelCase> {
 protected:
     void SetUp() override { Locale::setCurrent(Locale("ko_KR")); }
     void TearDown() override { Locale::setCurrent(std::nullopt); }
 };
 
-TEST_P(SmallProductHotelAnswers, PointAndPrice) {
+CASE_TEST(SmallProductHotelAnswers, PointAndPrice) {
     const auto& c = GetParam();
     const auto item = hotelItem(c.json);
     EXPECT_EQ(item->hotel(), c.point);
@@ -137,13 +138,13 @@ TEST_P(SmallProductHotelAnswers, PointAndPrice) {
     EXPECT_FALSE(item->originalPrice());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SmallProductHotelAnswers, testing::ValuesIn(kHotelCases),
-                         [](const testing::TestParamInfo<HotelCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_CASES(Rows, SmallProductHotelAnswers, kHotelCases,
+                  [](const testing::TestParamInfo<HotelCase>& info) {
+                      std::string name;
+                      for (const char* p = info.param.name; *p; ++p)
+                          name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                      return name;
+                  });
 
 TEST(SmallProductAnswers, TextStylesOfTitlePriceAndOriginalPrice) {
     const auto item = offerItem(R"({"title": "T", "main_price": {"present": "1원"}, "original_price": {"present": "2원"}})");

@@ -3,6 +3,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/views/UIStackView.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCityNew.h"
@@ -84,9 +85,9 @@ struct PageLayoutCase {
     std::string shown;
 };
 
-class PairedOffersPageLayoutTest : public PairedOffersPageTest, public ::testing::WithParamInterface<PageLayoutCase> {};
+class PairedOffersPageLayoutTest : public PairedOffersPageTest, public WithCase<PageLayoutCase> {};
 
-TEST_P(PairedOffersPageLayoutTest, ShowsSlotsLinesAndHeaderForItsOffers) {
+CASE_TEST(PairedOffersPageLayoutTest, ShowsSlotsLinesAndHeaderForItsOffers) {
     const auto& c = GetParam();
     auto shown = page(c.titled ? PageModel("가이드 투어", "guide_tour", "가이드 투어 더 보기", offers(c.offers), nullptr, nullptr)
                                : PageModel(std::nullopt, std::nullopt, std::nullopt, offers(c.offers), nullptr, nullptr));
@@ -98,18 +99,18 @@ TEST_P(PairedOffersPageLayoutTest, ShowsSlotsLinesAndHeaderForItsOffers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     PagedOffers, PairedOffersPageLayoutTest,
-    ::testing::Values(
-        PageLayoutCase{"titled_none", true, 0, "offers: --- | lines: -- | header: shown | top 45"},
-        PageLayoutCase{"titled_one", true, 1, "offers: v-- | lines: v- | header: shown | top 45"},
-        PageLayoutCase{"titled_two", true, 2, "offers: vv- | lines: vv | header: shown | top 45"},
-        PageLayoutCase{"titled_three", true, 3, "offers: vvv | lines: vv | header: shown | top 45"},
-        PageLayoutCase{"titled_five", true, 5, "offers: vvv | lines: vv | header: shown | top 45"},
-        PageLayoutCase{"simple_none", false, 0, "offers: --- | lines: -- | header: hidden | top 0"},
-        PageLayoutCase{"simple_one", false, 1, "offers: v-- | lines: -- | header: hidden | top 0"},
-        PageLayoutCase{"simple_two", false, 2, "offers: vv- | lines: v- | header: hidden | top 0"},
-        PageLayoutCase{"simple_three", false, 3, "offers: vvv | lines: vv | header: hidden | top 0"}),
+    {
+PageLayoutCase{"titled_none", true, 0, "offers: --- | lines: -- | header: shown | top 45"},
+PageLayoutCase{"titled_one", true, 1, "offers: v-- | lines: v- | header: shown | top 45"},
+PageLayoutCase{"titled_two", true, 2, "offers: vv- | lines: vv | header: shown | top 45"},
+PageLayoutCase{"titled_three", true, 3, "offers: vvv | lines: vv | header: shown | top 45"},
+PageLayoutCase{"titled_five", true, 5, "offers: vvv | lines: vv | header: shown | top 45"},
+PageLayoutCase{"simple_none", false, 0, "offers: --- | lines: -- | header: hidden | top 0"},
+PageLayoutCase{"simple_one", false, 1, "offers: v-- | lines: -- | header: hidden | top 0"},
+PageLayoutCase{"simple_two", false, 2, "offers: vv- | lines: v- | header: hidden | top 0"},
+PageLayoutCase{"simple_three", false, 3, "offers: vvv | lines: vv | header: hidden | top 0"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PairedOffersPageTest, APageNeedsAllThreeTextsForItsHeader) {
@@ -375,10 +376,10 @@ struct SnapCase {
     int pageAfter;
 };
 
-class PagedOffersSnapTest : public PagedOffersRowTest, public ::testing::WithParamInterface<SnapCase> {};
+class PagedOffersSnapTest : public PagedOffersRowTest, public WithCase<SnapCase> {};
 
 // On a 375-point screen a page is 334 wide and the pitch 347.
-TEST_P(PagedOffersSnapTest, ComesToRestOnAPageStart) {
+CASE_TEST(PagedOffersSnapTest, ComesToRestOnAPageStart) {
     if (SCREEN_WIDTH() != 375) GTEST_SKIP() << "the offsets are those of a 375-point screen";
     const auto& c = GetParam();
     auto row = cityRow(c.pages);
@@ -393,19 +394,19 @@ TEST_P(PagedOffersSnapTest, ComesToRestOnAPageStart) {
     EXPECT_EQ(row->currentPage, c.pageAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     PagedOffers, PagedOffersSnapTest,
-    ::testing::Values(SnapCase{"flick_forward_from_first", 3, 0, 1.5, 500, 347, 1},
-                      SnapCase{"flick_forward_from_second", 3, 1, 0.2, 400, 694, 2},
-                      SnapCase{"release_nearer_second", 3, 0, 0, 520, 347, 1},
-                      SnapCase{"release_just_short_of_half", 3, 1, 0, 173, 0, 0},
-                      SnapCase{"release_at_half_goes_on", 3, 0, 0, 174, 347, 1},
-                      SnapCase{"flick_back_before_first", 3, 0, -2, -30, 0, 0},
-                      SnapCase{"flick_back_from_third", 3, 2, -0.5, 600, 347, 1},
-                      SnapCase{"flick_past_last_keeps_its_rest", 3, 2, 1, 900, 900, 2},
-                      SnapCase{"release_past_last_keeps_its_rest", 2, 1, 0, 700, 700, 1},
-                      SnapCase{"no_pages_keeps_every_rest", 0, 0, 1, 120, 120, 0},
-                      SnapCase{"no_pages_release", 0, 0, 0, 10, 10, 0}),
+    {SnapCase{"flick_forward_from_first", 3, 0, 1.5, 500, 347, 1},
+     SnapCase{"flick_forward_from_second", 3, 1, 0.2, 400, 694, 2},
+     SnapCase{"release_nearer_second", 3, 0, 0, 520, 347, 1},
+     SnapCase{"release_just_short_of_half", 3, 1, 0, 173, 0, 0},
+     SnapCase{"release_at_half_goes_on", 3, 0, 0, 174, 347, 1},
+     SnapCase{"flick_back_before_first", 3, 0, -2, -30, 0, 0},
+     SnapCase{"flick_back_from_third", 3, 2, -0.5, 600, 347, 1},
+     SnapCase{"flick_past_last_keeps_its_rest", 3, 2, 1, 900, 900, 2},
+     SnapCase{"release_past_last_keeps_its_rest", 2, 1, 0, 700, 700, 1},
+     SnapCase{"no_pages_keeps_every_rest", 0, 0, 1, 120, 120, 0},
+     SnapCase{"no_pages_release", 0, 0, 0, 10, 10, 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PagedOffersRowTest, SnappingLogsThePageAndPoint) {

@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/text/NSParagraphStyle.h"
 #include "platform/ui/text/TextMetrics.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/models/accommodation/KOZExternalHotelInfo.h"
@@ -67,9 +68,9 @@ struct TravelDatesCase {
     std::string expected;
 };
 
-class TravelDatesTest : public PlaceRowTest, public ::testing::WithParamInterface<TravelDatesCase> {};
+class TravelDatesTest : public PlaceRowTest, public WithCase<TravelDatesCase> {};
 
-TEST_P(TravelDatesTest, DateButtonReadsThePlannedDays) {
+CASE_TEST(TravelDatesTest, DateButtonReadsThePlannedDays) {
     const auto& c = GetParam();
     auto row = std::make_shared<KOZCountryCityTitleCalendarTableViewCellModel>(
         placeModel<KOZCountry>(R"({"name": "일본"})"), placeModel<KOZCity>(R"({"name": "오사카"})"), c.start, c.end,
@@ -85,18 +86,18 @@ TEST_P(TravelDatesTest, DateButtonReadsThePlannedDays) {
     EXPECT_EQ(constantOf(cell->calendarViewConstraintWidth), button->intrinsicContentSize().width + 39);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     PlaceRows, TravelDatesTest,
-    ::testing::Values(TravelDatesCase{"no_dates_invites", std::nullopt, std::nullopt, "여행일정 등록"},
-                      TravelDatesCase{"empty_texts_show_nothing", "", "", ""},
-                      TravelDatesCase{"range_in_one_month", "2019-05-03", "2019-05-07", "5월3일 - 5월7일"},
-                      TravelDatesCase{"range_over_new_year", "2019-12-24", "2020-01-02", "12월24일 - 1월2일"},
-                      TravelDatesCase{"one_day_trip", "2019-05-03", "2019-05-03", "5월3일"},
-                      TravelDatesCase{"start_without_end", "2019-05-03", std::nullopt, "5월3일"},
-                      TravelDatesCase{"end_without_start", std::nullopt, "2019-05-07", ""},
-                      TravelDatesCase{"start_in_another_form", "2019/05/03", "2019-05-07", ""},
-                      TravelDatesCase{"unreadable_end", "2019-05-03", "next week", "5월3일"},
-                      TravelDatesCase{"impossible_day", "2019-02-30", "2019-03-02", ""}),
+    {TravelDatesCase{"no_dates_invites", std::nullopt, std::nullopt, "여행일정 등록"},
+     TravelDatesCase{"empty_texts_show_nothing", "", "", ""},
+     TravelDatesCase{"range_in_one_month", "2019-05-03", "2019-05-07", "5월3일 - 5월7일"},
+     TravelDatesCase{"range_over_new_year", "2019-12-24", "2020-01-02", "12월24일 - 1월2일"},
+     TravelDatesCase{"one_day_trip", "2019-05-03", "2019-05-03", "5월3일"},
+     TravelDatesCase{"start_without_end", "2019-05-03", std::nullopt, "5월3일"},
+     TravelDatesCase{"end_without_start", std::nullopt, "2019-05-07", ""},
+     TravelDatesCase{"start_in_another_form", "2019/05/03", "2019-05-07", ""},
+     TravelDatesCase{"unreadable_end", "2019-05-03", "next week", "5월3일"},
+     TravelDatesCase{"impossible_day", "2019-02-30", "2019-03-02", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaceRowTest, TitleRowShowsNamesInItsStyleAndMovesTheCalendarUnderALongName) {
@@ -308,9 +309,9 @@ struct ButtonWidthCase {
     CGFloat widthOn375;
 };
 
-class ThingsToDoWidthTest : public PlaceRowTest, public ::testing::WithParamInterface<ButtonWidthCase> {};
+class ThingsToDoWidthTest : public PlaceRowTest, public WithCase<ButtonWidthCase> {};
 
-TEST_P(ThingsToDoWidthTest, ButtonsFillTheScreenOneApart) {
+CASE_TEST(ThingsToDoWidthTest, ButtonsFillTheScreenOneApart) {
     const auto& c = GetParam();
     const std::vector<ThingsTodo> all{ThingsTodo::tourTicket, ThingsTodo::flight, ThingsTodo::accommodations,
                                       ThingsTodo::hotdeal, ThingsTodo::landmarks};
@@ -336,10 +337,10 @@ TEST_P(ThingsToDoWidthTest, ButtonsFillTheScreenOneApart) {
     EXPECT_NEAR(right, SCREEN_WIDTH(), 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaceRows, ThingsToDoWidthTest,
-                         ::testing::Values(ButtonWidthCase{"one", 1, 375}, ButtonWidthCase{"two", 2, 187},
-                                           ButtonWidthCase{"four", 4, 93}, ButtonWidthCase{"five", 5, 74.2f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(PlaceRows, ThingsToDoWidthTest,
+                  {ButtonWidthCase{"one", 1, 375}, ButtonWidthCase{"two", 2, 187},
+                   ButtonWidthCase{"four", 4, 93}, ButtonWidthCase{"five", 5, 74.2f}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaceRowTest, ThingsToDoTapPassesTheKindAndRebuildsOnEveryModel) {
     ScopedBundledImages images;

@@ -6,6 +6,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/common/KOZReview.h"
@@ -86,9 +87,9 @@ const GuideCase kGuideCases[] = {
      "<none> | badge hidden | C | "},
 };
 
-class GuideTileTest : public PlaceTileTest, public testing::WithParamInterface<GuideCase> {};
+class GuideTileTest : public PlaceTileTest, public WithCase<GuideCase> {};
 
-TEST_P(GuideTileTest, ShowsTheGuideAndNothingOfTheOneBefore) {
+CASE_TEST(GuideTileTest, ShowsTheGuideAndNothingOfTheOneBefore) {
     const auto& c = GetParam();
     // The tile first shows a brand guide with everything, then the row's.
     auto tile = showCard<KOZGuideSmallCollectionViewCell>(
@@ -106,8 +107,8 @@ TEST_P(GuideTileTest, ShowsTheGuideAndNothingOfTheOneBefore) {
     EXPECT_EQ(tile->profileImageView.lock()->backgroundColor(), ColorName::gray100.color());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GuideTileTest, testing::ValuesIn(kGuideCases),
-                         [](const testing::TestParamInfo<GuideCase>& info) { return rowName(info.param.name); });
+INSTANTIATE_CASES(Rows, GuideTileTest, kGuideCases,
+                  [](const testing::TestParamInfo<GuideCase>& info) { return rowName(info.param.name); });
 
 TEST(GuideTileLines, NameLineCountIsOneOrTwo) {
     struct Case { const char* name; std::string text; int lines; };
@@ -143,9 +144,9 @@ const ThemeCase kThemeCases[] = {
      "<none> |  | <nil> | 0개"},
 };
 
-class ThemeTileTest : public PlaceTileTest, public testing::WithParamInterface<ThemeCase> {};
+class ThemeTileTest : public PlaceTileTest, public WithCase<ThemeCase> {};
 
-TEST_P(ThemeTileTest, ShowsTheThemeAndNothingOfTheOneBefore) {
+CASE_TEST(ThemeTileTest, ShowsTheThemeAndNothingOfTheOneBefore) {
     const auto& c = GetParam();
     auto tile = showCard<KOZCountryCityThemeCollectionViewCell>(
         std::make_shared<KOZCountryCityThemeCollectionViewCellModel>(place<KOZTheme>(kThemeCases[0].json)));
@@ -158,8 +159,8 @@ TEST_P(ThemeTileTest, ShowsTheThemeAndNothingOfTheOneBefore) {
     EXPECT_FALSE(tile->photoImageView.lock()->image());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ThemeTileTest, testing::ValuesIn(kThemeCases),
-                         [](const testing::TestParamInfo<ThemeCase>& info) { return rowName(info.param.name); });
+INSTANTIATE_CASES(Rows, ThemeTileTest, kThemeCases,
+                  [](const testing::TestParamInfo<ThemeCase>& info) { return rowName(info.param.name); });
 
 // ---- Landmark count tile --------------------------------------------------------
 
@@ -179,9 +180,9 @@ const LandmarkCase kLandmarkCases[] = {
      "<none> | #B | 0개의 상품"},
 };
 
-class LandmarkCountTileTest : public PlaceTileTest, public testing::WithParamInterface<LandmarkCase> {};
+class LandmarkCountTileTest : public PlaceTileTest, public WithCase<LandmarkCase> {};
 
-TEST_P(LandmarkCountTileTest, ShowsTheLandmarkAndNothingOfTheOneBefore) {
+CASE_TEST(LandmarkCountTileTest, ShowsTheLandmarkAndNothingOfTheOneBefore) {
     const auto& c = GetParam();
     auto tile = showCard<KOZLandmarkCountCollectionViewCell>(
         std::make_shared<KOZLandmarkCountCollectionViewCellModel>(place<KOZLandmark>(kLandmarkCases[0].json)));
@@ -197,8 +198,8 @@ TEST_P(LandmarkCountTileTest, ShowsTheLandmarkAndNothingOfTheOneBefore) {
     EXPECT_EQ(tile->countLabel.lock()->text(), "1234개의 상품");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LandmarkCountTileTest, testing::ValuesIn(kLandmarkCases),
-                         [](const testing::TestParamInfo<LandmarkCase>& info) { return rowName(info.param.name); });
+INSTANTIATE_CASES(Rows, LandmarkCountTileTest, kLandmarkCases,
+                  [](const testing::TestParamInfo<LandmarkCase>& info) { return rowName(info.param.name); });
 
 // ---- Review photo tile ----------------------------------------------------------
 

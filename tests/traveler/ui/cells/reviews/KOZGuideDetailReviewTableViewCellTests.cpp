@@ -4,6 +4,7 @@
 #include "tests/traveler/ui/cells/CellTestSupport.h"
 
 #include "platform/json/JSON.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/core/KOZResponse.h"
@@ -36,7 +37,7 @@ const BlockCase kBlockCases[] = {
     {"NoneNoSections", {}, {}, {}},
 };
 
-class GuideReviewBlockTest : public CellTest, public ::testing::WithParamInterface<BlockCase> {
+class GuideReviewBlockTest : public CellTest, public WithCase<BlockCase> {
 protected:
     std::shared_ptr<KOZGuideDetailReviewTableViewCell> block() {
         return std::dynamic_pointer_cast<KOZGuideDetailReviewTableViewCell>(
@@ -44,7 +45,7 @@ protected:
     }
 };
 
-TEST_P(GuideReviewBlockTest, ReviewsBecomeSectionsRowsAndLines) {
+CASE_TEST(GuideReviewBlockTest, ReviewsBecomeSectionsRowsAndLines) {
     const auto& c = GetParam();
     auto cell = block();
     ASSERT_TRUE(cell);
@@ -63,8 +64,8 @@ TEST_P(GuideReviewBlockTest, ReviewsBecomeSectionsRowsAndLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reviews, GuideReviewBlockTest, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reviews, GuideReviewBlockTest, kBlockCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CellTest, TheBlocksRowsReadTheirReviewAndASelectionReachesTheDelegateWithTheBlock) {
     auto cell = std::dynamic_pointer_cast<KOZGuideDetailReviewTableViewCell>(

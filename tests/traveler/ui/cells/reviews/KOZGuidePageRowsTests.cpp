@@ -7,6 +7,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/ImageCache.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
@@ -73,9 +74,9 @@ const MoreCase kMoreCases[] = {
     {"None", MoreType::none, std::nullopt, "더 보기", "ic_more", true},
 };
 
-class MoreRowLookTest : public ::testing::TestWithParam<MoreCase> {};
+class MoreRowLookTest : public CaseTest<MoreCase> {};
 
-TEST_P(MoreRowLookTest, AKindPicksItsTextIconAndLine) {
+CASE_TEST(MoreRowLookTest, AKindPicksItsTextIconAndLine) {
     const auto& c = GetParam();
     const auto look = moreRowLook(c.type, c.extraInfoTitle);
     EXPECT_EQ(look.text, c.text);
@@ -83,8 +84,8 @@ TEST_P(MoreRowLookTest, AKindPicksItsTextIconAndLine) {
     EXPECT_EQ(look.showsLine, c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MoreRowLookTest, ::testing::ValuesIn(kMoreCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, MoreRowLookTest, kMoreCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuidePageRowsTest, AReusedMoreRowTakesTheLineTextAndNameOfItsNewKind) {
     auto cell = showRow<KOZOfferDetailMoreTableViewCell>(std::make_shared<KOZOfferDetailMoreModel>(MoreType::review));
@@ -148,9 +149,9 @@ const StripCase kStripCases[] = {
     {"FewerShowAsManyAsExist", 2, false, 2},
 };
 
-class PhotoStripCountTest : public GuidePageRowsTest, public ::testing::WithParamInterface<StripCase> {};
+class PhotoStripCountTest : public GuidePageRowsTest, public WithCase<StripCase> {};
 
-TEST_P(PhotoStripCountTest, TheStripAsksForAtMostFourPhotosAndMarksMore) {
+CASE_TEST(PhotoStripCountTest, TheStripAsksForAtMostFourPhotosAndMarksMore) {
     const auto& c = GetParam();
     FakeImageFetch images;
     ImageLoader::shared().setFetch(images.fetch());
@@ -162,8 +163,8 @@ TEST_P(PhotoStripCountTest, TheStripAsksForAtMostFourPhotosAndMarksMore) {
     EXPECT_EQ(!cell->moreLabel->isHidden(), c.moreShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, PhotoStripCountTest, ::testing::ValuesIn(kStripCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Counts, PhotoStripCountTest, kStripCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuidePageRowsTest, TheGuidePageGreysTheStripAndAReusedStripLosesIt) {
     auto cell = showRow<KOZOfferDetailReviewsPhotoTableViewCell>(std::make_shared<KOZOfferDetailReviewsPhotoModel>(

@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/core/KOZResponse.h"
@@ -33,7 +34,7 @@ const InnerCase kInnerCases[] = {
     {"WithBoth", true, true},
 };
 
-class GuideReviewInnerTest : public CellTest, public ::testing::WithParamInterface<InnerCase> {
+class GuideReviewInnerTest : public CellTest, public WithCase<InnerCase> {
 protected:
     std::shared_ptr<KOZGuideReviewInnerTableViewCell> inner() {
         return std::dynamic_pointer_cast<KOZGuideReviewInnerTableViewCell>(
@@ -42,7 +43,7 @@ protected:
     ScopedTempHome home;
 };
 
-TEST_P(GuideReviewInnerTest, TheReviewFillsItsPartsAndCollapsesTheMissingOnes) {
+CASE_TEST(GuideReviewInnerTest, TheReviewFillsItsPartsAndCollapsesTheMissingOnes) {
     const auto& c = GetParam();
     auto cell = inner();
     ASSERT_TRUE(cell && cell->reviewTopView && cell->reviewImageView && cell->reviewReplyView);
@@ -67,8 +68,8 @@ TEST_P(GuideReviewInnerTest, TheReviewFillsItsPartsAndCollapsesTheMissingOnes) {
               c.reply ? std::optional<std::string>("김가이드") : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reviews, GuideReviewInnerTest, ::testing::ValuesIn(kInnerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reviews, GuideReviewInnerTest, kInnerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CellTest, ATapOnTheOneReviewCellReachesItsDelegate) {
     auto cell = std::dynamic_pointer_cast<KOZGuideReviewInnerTableViewCell>(

@@ -13,6 +13,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -62,16 +63,16 @@ const DayCase kDayCases[] = {
     {"NoTime", "UTC", std::nullopt, ""},
 };
 
-class ReviewDayTest : public ::testing::TestWithParam<DayCase> {};
+class ReviewDayTest : public CaseTest<DayCase> {};
 
-TEST_P(ReviewDayTest, ADayIsWrittenInTheDevicesZone) {
+CASE_TEST(ReviewDayTest, ADayIsWrittenInTheDevicesZone) {
     const auto& c = GetParam();
     ScopedZone zone(c.zone);
     EXPECT_EQ(reviewDayText(c.createdAt), c.day);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, ReviewDayTest, ::testing::ValuesIn(kDayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Days, ReviewDayTest, kDayCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class GuideReviewRowsTest : public CellTest {
 protected:
@@ -127,18 +128,18 @@ const LineCase kLineCases[] = {
     {"NothingEmpty", R"({"id": 1})", ""},
 };
 
-class ReviewHeadLineTest : public ::testing::TestWithParam<LineCase> {
+class ReviewHeadLineTest : public CaseTest<LineCase> {
 protected:
     ScopedZone zone{"Asia/Seoul"};
 };
 
-TEST_P(ReviewHeadLineTest, TheLineJoinsOnlyThePartsThatExist) {
+CASE_TEST(ReviewHeadLineTest, TheLineJoinsOnlyThePartsThatExist) {
     const auto& c = GetParam();
     EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).dateAndPurpose, c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReviewHeadLineTest, ::testing::ValuesIn(kLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Lines, ReviewHeadLineTest, kLineCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideReviewRowsTest, AHeadOfWrongTypesShowsItsDefaults) {
     auto cell = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(
@@ -167,15 +168,15 @@ const NameCase kNameCases[] = {
     {"SpacedSingleLetter", R"({"id": 1, "user": {"username": " a "}})", "a"},
 };
 
-class ReviewerNameTest : public ::testing::TestWithParam<NameCase> {};
+class ReviewerNameTest : public CaseTest<NameCase> {};
 
-TEST_P(ReviewerNameTest, TheHeadNeverShowsAnEmptyReviewer) {
+CASE_TEST(ReviewerNameTest, TheHeadNeverShowsAnEmptyReviewer) {
     const auto& c = GetParam();
     EXPECT_EQ(KOZGuideReviewTopModel(review(c.review)).username, std::optional<std::string>(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReviewerNameTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Names, ReviewerNameTest, kNameCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct SeparatorCase {
     const char* name;
@@ -193,9 +194,9 @@ const SeparatorCase kSeparatorCases[] = {
     {"WrongTypes", R"({"id": "1", "score": "5", "user": [], "created_at": "2023", "message": 7})", true, true},
 };
 
-class ReviewSeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+class ReviewSeparatorTest : public CaseTest<SeparatorCase> {};
 
-TEST_P(ReviewSeparatorTest, ARowDrawsItsLineOnlyWhenNothingOfItsReviewFollows) {
+CASE_TEST(ReviewSeparatorTest, ARowDrawsItsLineOnlyWhenNothingOfItsReviewFollows) {
     const auto& c = GetParam();
     auto value = review(c.review);
     ASSERT_TRUE(value);
@@ -203,8 +204,8 @@ TEST_P(ReviewSeparatorTest, ARowDrawsItsLineOnlyWhenNothingOfItsReviewFollows) {
     EXPECT_EQ(KOZGuideReviewImageModel(value).isNeedSeparator, c.photo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reviews, ReviewSeparatorTest, ::testing::ValuesIn(kSeparatorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Reviews, ReviewSeparatorTest, kSeparatorCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideReviewRowsTest, APhotoTapReachesTheHandlerOnlyOnceItsImageHasCome) {
     FakeImageFetch images;
@@ -320,7 +321,7 @@ const RunLineCase kRunLineCases[] = {
     {"ReplyClosesAfterPhoto", R"({"id": 1, "photo": {"urls": {"medium": "m"}}, "reply": {"message": "네"}})", false, false},
 };
 
-class ReviewRunLineTest : public CellTest, public ::testing::WithParamInterface<RunLineCase> {
+class ReviewRunLineTest : public CellTest, public WithCase<RunLineCase> {
 protected:
     void SetUp() override {
         CellTest::SetUp();
@@ -341,7 +342,7 @@ void expectRunLine(KOZSeparatorTableViewCell& cell, bool shown, const std::weak_
     EXPECT_EQ(cell.bottomBorder->backgroundColor(), std::optional<UIColor>(ColorName::gray400.color())) << row;
 }
 
-TEST_P(ReviewRunLineTest, OnlyTheLastRowOfAReviewDrawsTheLineAndKeepsTheSpaceUnder) {
+CASE_TEST(ReviewRunLineTest, OnlyTheLastRowOfAReviewDrawsTheLineAndKeepsTheSpaceUnder) {
     const auto& c = GetParam();
     auto value = review(c.review);
     auto head = showRow<KOZGuideReviewTopTableViewCell>(std::make_shared<KOZGuideReviewTopModel>(value), 0);
@@ -353,8 +354,8 @@ TEST_P(ReviewRunLineTest, OnlyTheLastRowOfAReviewDrawsTheLineAndKeepsTheSpaceUnd
     EXPECT_EQ(photo->photoImageViewWidthConstraint->constant(), SCREEN_WIDTH() - 74);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ReviewRunLineTest, ::testing::ValuesIn(kRunLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Runs, ReviewRunLineTest, kRunLineCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuideReviewRowsTest, AFailedPhotoOpensNothing) {
     FakeImageFetch images;

@@ -1,6 +1,7 @@
 #include "traveler/ui/kit/blur/ImageBlur.h"
 
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,15 @@ const BoxCase kBoxCases[] = {
     {"RatioScalesTheBox", 10, 1, 0.5, 5},
 };
 
-class BoxSizeTest : public ::testing::TestWithParam<BoxCase> {};
+class BoxSizeTest : public CaseTest<BoxCase> {};
 
-TEST_P(BoxSizeTest, BoxIsOdd) {
+CASE_TEST(BoxSizeTest, BoxIsOdd) {
     const BoxCase& c = GetParam();
     EXPECT_EQ(ext::boxSize(c.radius, c.scale, c.ratio), c.box);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoxSizeTest, ::testing::ValuesIn(kBoxCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Sizes, BoxSizeTest, kBoxCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageBlur, SpreadsThePixelsAndKeepsScaleAndOrientation) {
     auto image = spot(1);

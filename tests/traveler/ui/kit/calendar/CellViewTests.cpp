@@ -5,6 +5,7 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINib.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -43,12 +44,12 @@ const ColourCase kColourCases[] = {
     {"SelectedPastDayIsWhite", -2, true, false, DateOwner::thisMonth, ColorName::white, false},
 };
 
-class CellViewColourTest : public ::testing::TestWithParam<ColourCase> {
+class CellViewColourTest : public CaseTest<ColourCase> {
 protected:
     ScopedManualClock clock;
 };
 
-TEST_P(CellViewColourTest, TextColourAndWeightFollowTheFirstMatchingRule) {
+CASE_TEST(CellViewColourTest, TextColourAndWeightFollowTheFirstMatchingRule) {
     const ColourCase& c = GetParam();
     auto cell = CellView::make({0, 0, 40, 40});
     CellState state;
@@ -65,8 +66,8 @@ TEST_P(CellViewColourTest, TextColourAndWeightFollowTheFirstMatchingRule) {
     EXPECT_EQ(cell->isHidden(), c.owner != DateOwner::thisMonth) << "days of other months are hidden";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, CellViewColourTest, ::testing::ValuesIn(kColourCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rules, CellViewColourTest, kColourCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct ShapeCase {
     const char* name;
@@ -82,9 +83,9 @@ const ShapeCase kShapeCases[] = {
     {"NotSelected", SelectionRangePosition::none, CellView::DrawType::none},
 };
 
-class CellViewShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+class CellViewShapeTest : public CaseTest<ShapeCase> {};
 
-TEST_P(CellViewShapeTest, SelectionPositionPicksTheShapeAndAsksForARedraw) {
+CASE_TEST(CellViewShapeTest, SelectionPositionPicksTheShapeAndAsksForARedraw) {
     auto cell = CellView::make({0, 0, 40, 40});
     CellState state;
     state.selectedPosition = GetParam().position;
@@ -95,8 +96,8 @@ TEST_P(CellViewShapeTest, SelectionPositionPicksTheShapeAndAsksForARedraw) {
     EXPECT_EQ(cell->setNeedsDisplayCount(), before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, CellViewShapeTest, ::testing::ValuesIn(kShapeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Positions, CellViewShapeTest, kShapeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 using Op = CGContext::Operation;
 

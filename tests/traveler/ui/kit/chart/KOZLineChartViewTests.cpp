@@ -1,6 +1,7 @@
 #include "traveler/ui/kit/chart/KOZLineChartView.h"
 
 #include "platform/ui/drawing/CAShapeLayer.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ const BarCase kBarCases[] = {
     {"ZeroMaximumNeverDivides", 3, 0, 0},
 };
 
-class LineChartBarTest : public ::testing::TestWithParam<BarCase> {};
+class LineChartBarTest : public CaseTest<BarCase> {};
 
-TEST_P(LineChartBarTest, BarRunsAlongTheTopOfTheView) {
+CASE_TEST(LineChartBarTest, BarRunsAlongTheTopOfTheView) {
     const BarCase& c = GetParam();
     auto view = KOZLineChartView::make({0, 0, 200, 20});
     view->updateLine(c.value, c.maximum, false);
@@ -42,8 +43,8 @@ TEST_P(LineChartBarTest, BarRunsAlongTheTopOfTheView) {
     EXPECT_TRUE(view->line->animationKeys().empty()) << "no animation asked for";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LineChartBarTest, ::testing::ValuesIn(kBarCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Lengths, LineChartBarTest, kBarCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineChartView, NewViewShowsOnlyTheTrack) {
     auto view = KOZLineChartView::make({0, 0, 200, 20});

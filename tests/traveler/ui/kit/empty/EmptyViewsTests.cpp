@@ -13,6 +13,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/models/common/KOZBanner.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,11 @@ const NoDataCase kNoDataCases[] = {
 };
 
 // The shipped icons, so the icon shown is the one of the kind's name.
-class NoDataKindTest : public ::testing::TestWithParam<NoDataCase> {
+class NoDataKindTest : public CaseTest<NoDataCase> {
     ScopedBundledImages images_;
 };
 
-TEST_P(NoDataKindTest, ShowsTheKindsTextsIconAndButton) {
+CASE_TEST(NoDataKindTest, ShowsTheKindsTextsIconAndButton) {
     const NoDataCase& c = GetParam();
     auto view = KOZNoDataEmptyView::make({0, 0, 320, 400});
     // Start from another kind with a handler, so nothing of it may remain.
@@ -76,8 +77,8 @@ TEST_P(NoDataKindTest, ShowsTheKindsTextsIconAndButton) {
     EXPECT_EQ(earlier, 0) << "an update without a handler clears the earlier one";
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenKinds, NoDataKindTest, ::testing::ValuesIn(kNoDataCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(SevenKinds, NoDataKindTest, kNoDataCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoDataEmptyView, NewViewShowsTheEmptyOfferListOffCentreByOnePoint) {
     auto view = KOZNoDataEmptyView::make();
@@ -118,11 +119,11 @@ const BackgroundCase kBackgroundCases[] = {
 };
 
 // The shipped icons, so the icon shown is the one of the kind's name.
-class EmptyBackgroundTest : public ::testing::TestWithParam<BackgroundCase> {
+class EmptyBackgroundTest : public CaseTest<BackgroundCase> {
     ScopedBundledImages images_;
 };
 
-TEST_P(EmptyBackgroundTest, SentenceKeepsTheDesignedLookOfTheLabel) {
+CASE_TEST(EmptyBackgroundTest, SentenceKeepsTheDesignedLookOfTheLabel) {
     auto view = KOZEmptyBackgroundView::make();
     auto label = view->emptyLabel.lock();
     const auto designed = label->attributedText()->attributes(0);
@@ -132,8 +133,8 @@ TEST_P(EmptyBackgroundTest, SentenceKeepsTheDesignedLookOfTheLabel) {
     EXPECT_EQ(view->iconImageView.lock()->image()->name(), GetParam().image);
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveLists, EmptyBackgroundTest, ::testing::ValuesIn(kBackgroundCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(FiveLists, EmptyBackgroundTest, kBackgroundCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyBackgroundView, ShowsTheSampleUntilATypeIsSetAndRewritesOnTheSameType) {
     ScopedBundledImages images;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ const EmptyCase kEmptyCases[] = {
     {"SameTypeAgain", {Type::coupon, Type::coupon}, "보유한 쿠폰이 없습니다.", -40},
 };
 
-class EmptyViewTypes : public ::testing::TestWithParam<EmptyCase> {};
+class EmptyViewTypes : public CaseTest<EmptyCase> {};
 
-TEST_P(EmptyViewTypes, TextAndOffsetFollowTheLastType) {
+CASE_TEST(EmptyViewTypes, TextAndOffsetFollowTheLastType) {
     const auto& c = GetParam();
     auto view = View::make();
     for (auto type : c.assignments) view->setType(type);
@@ -39,8 +40,8 @@ TEST_P(EmptyViewTypes, TextAndOffsetFollowTheLastType) {
     EXPECT_EQ(view->labelCenterYConstraint.lock()->constant(), c.offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyView, EmptyViewTypes, ::testing::ValuesIn(kEmptyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(EmptyView, EmptyViewTypes, kEmptyCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyView, UntilATypeIsSetTheNibTextShowsThoughTheTypeReadsCoupon) {
     auto view = View::make();

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -41,15 +42,15 @@ const IndexCase kIndexCases[] = {
     {"Nearby", KOZNavigationBar::Nearby{}, 4},
 };
 
-class TitleIndexTest : public ::testing::TestWithParam<IndexCase> {};
+class TitleIndexTest : public CaseTest<IndexCase> {};
 
-TEST_P(TitleIndexTest, KindUsesItsDesign) {
+CASE_TEST(TitleIndexTest, KindUsesItsDesign) {
     EXPECT_EQ(KOZNavigationBar::indexForXib(GetParam().type), GetParam().index);
     EXPECT_TRUE(KOZNavigationBar().loadView(GetParam().type));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TitleIndexTest, ::testing::ValuesIn(kIndexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Kinds, TitleIndexTest, kIndexCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZNavigationBar, DefaultWithoutATitleShowsTheLogo) {
     ScopedBundledImages images;

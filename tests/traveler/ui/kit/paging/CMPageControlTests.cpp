@@ -4,6 +4,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@ const PositionCase kPositionCases[] = {
     {"Vertical", CMPageControlOrientation::vertical, {0, 0, 20, 100}},
 };
 
-class PageControlPositionTest : public ::testing::TestWithParam<PositionCase> {};
+class PageControlPositionTest : public CaseTest<PositionCase> {};
 
-TEST_P(PageControlPositionTest, RebuildSpreadsThenLayoutCentresTheBlock) {
+CASE_TEST(PageControlPositionTest, RebuildSpreadsThenLayoutCentresTheBlock) {
     const PositionCase& c = GetParam();
     auto control = std::make_shared<CMPageControl>(c.frame);
     control->setOrientation(c.orientation);
@@ -52,8 +53,8 @@ TEST_P(PageControlPositionTest, RebuildSpreadsThenLayoutCentresTheBlock) {
     EXPECT_EQ(control->views()[1]->backgroundColor(), UIColor::white().withAlphaComponent(0.2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, PageControlPositionTest, ::testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Orientations, PageControlPositionTest, kPositionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 class Listener : public CMPageControlDelegate {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ const TouchCase kTouchCases[] = {
     {"LeftEdgeIsZero", true, true, 0, 0},
 };
 
-class StarTouchTest : public ::testing::TestWithParam<TouchCase> {};
+class StarTouchTest : public CaseTest<TouchCase> {};
 
-TEST_P(StarTouchTest, TouchBecomesValue) {
+CASE_TEST(StarTouchTest, TouchBecomesValue) {
     const TouchCase& c = GetParam();
     auto view = StarRatingView::make({0, 0, 100, 20});
     view->setAllowsHalfStars(c.halfStars);
@@ -37,8 +38,8 @@ TEST_P(StarTouchTest, TouchBecomesValue) {
     EXPECT_NEAR(view->value(), c.expected, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounding, StarTouchTest, ::testing::ValuesIn(kTouchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Rounding, StarTouchTest, kTouchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct Recorder {
     int events = 0;

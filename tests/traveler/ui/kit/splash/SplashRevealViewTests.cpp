@@ -7,6 +7,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -142,9 +143,9 @@ struct PictureCase {
     bool showsCached;
 };
 
-class SplashPictureTest : public SplashRevealTest, public ::testing::WithParamInterface<PictureCase> {};
+class SplashPictureTest : public SplashRevealTest, public WithCase<PictureCase> {};
 
-TEST_P(SplashPictureTest, TheCachedPictureReplacesTheBuiltInOneOnlyWhenItDecodes) {
+CASE_TEST(SplashPictureTest, TheCachedPictureReplacesTheBuiltInOneOnlyWhenItDecodes) {
     if (GetParam().cached) {
         KOZUserDefault::setValue(KOZKeys::splashImageData, Variant(*GetParam().cached));
     }
@@ -157,12 +158,12 @@ TEST_P(SplashPictureTest, TheCachedPictureReplacesTheBuiltInOneOnlyWhenItDecodes
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplashPictureTest,
-                         ::testing::Values(PictureCase{"NothingCached", std::nullopt, false},
-                                           PictureCase{"CachedPng", pngBytes(750, 1334), true},
-                                           PictureCase{"Empty", Data{}, false},
-                                           PictureCase{"Corrupt", Data{'n', 'o', 't'}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SplashPictureTest,
+                  {PictureCase{"NothingCached", std::nullopt, false},
+                   PictureCase{"CachedPng", pngBytes(750, 1334), true},
+                   PictureCase{"Empty", Data{}, false},
+                   PictureCase{"Corrupt", Data{'n', 'o', 't'}, false}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // --- the ring animation
 
@@ -299,9 +300,9 @@ struct ZoomEndCase {
     bool zoomCutShort;
 };
 
-class SplashRingZoomEndTest : public SplashRingTest, public ::testing::WithParamInterface<ZoomEndCase> {};
+class SplashRingZoomEndTest : public SplashRingTest, public WithCase<ZoomEndCase> {};
 
-TEST_P(SplashRingZoomEndTest, TheZoomsEndRunsTheCompletionOnceAndThenHidesTheOverlay) {
+CASE_TEST(SplashRingZoomEndTest, TheZoomsEndRunsTheCompletionOnceAndThenHidesTheOverlay) {
     SplashRevealView::splashViewWithBackgroundColor();
     auto o = overlay();
     std::vector<double> alphaAtCompletion;
@@ -324,9 +325,9 @@ TEST_P(SplashRingZoomEndTest, TheZoomsEndRunsTheCompletionOnceAndThenHidesTheOve
     EXPECT_EQ(alphaAtCompletion.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplashRingZoomEndTest,
-                         ::testing::Values(ZoomEndCase{"ZoomRunsToItsEnd", false}, ZoomEndCase{"ZoomCutShort", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SplashRingZoomEndTest,
+                  {ZoomEndCase{"ZoomRunsToItsEnd", false}, ZoomEndCase{"ZoomCutShort", true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplashRingTest, ASecondRingWhileOneRunsIsIgnored) {
     SplashRevealView::splashViewWithBackgroundColor();
@@ -431,9 +432,9 @@ const CircleSizeCase kCircleSizeCases[] = {
     {"Infinite", {80, std::numeric_limits<double>::infinity()}, std::nullopt},
 };
 
-class SplashCircleSizeTest : public SplashRevealTest, public ::testing::WithParamInterface<CircleSizeCase> {};
+class SplashCircleSizeTest : public SplashRevealTest, public WithCase<CircleSizeCase> {};
 
-TEST_P(SplashCircleSizeTest, AStartsCircleSizeSizesTheRestingAndSqueezedOvals) {
+CASE_TEST(SplashCircleSizeTest, AStartsCircleSizeSizesTheRestingAndSqueezedOvals) {
     auto o = overlay();
     const auto before = std::vector<UIBezierPath>{o->circlePathFinal, o->circlePathSqueezeVertical,
                                                   o->circlePathSqueezeHorizontal};
@@ -457,7 +458,7 @@ TEST_P(SplashCircleSizeTest, AStartsCircleSizeSizesTheRestingAndSqueezedOvals) {
     EXPECT_EQ(o->circlePathShrinked.ovalRect(), std::optional<CGRect>(centred(10, 10)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplashCircleSizeTest, ::testing::ValuesIn(kCircleSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SplashCircleSizeTest, kCircleSizeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "traveler/ui/paging_menu/items/PagingDiff.h"
 #include "traveler/ui/paging_menu/items/PagingItems.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,9 @@ struct DirectionCase {
     PagingDirection direction;
 };
 
-class PagingItemsDirection : public ::testing::TestWithParam<DirectionCase> {};
+class PagingItemsDirection : public CaseTest<DirectionCase> {};
 
-TEST_P(PagingItemsDirection, FromTheFirstItemToTheSecond) {
+CASE_TEST(PagingItemsDirection, FromTheFirstItemToTheSecond) {
     const PagingItems items(list({2, 3, 4}));
     EXPECT_EQ(items.direction(GetParam().from, GetParam().to), GetParam().direction);
 }
@@ -58,8 +59,8 @@ const DirectionCase kDirections[] = {
     {"Unordered", item(3), PagingIndexItem(3, "other"), PagingDirection::none},
 };
 
-INSTANTIATE_TEST_SUITE_P(Directions, PagingItemsDirection, ::testing::ValuesIn(kDirections),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Directions, PagingItemsDirection, kDirections,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct DiffCase {
     const char* name;
@@ -70,9 +71,9 @@ struct DiffCase {
     const char* added;
 };
 
-class PagingDiffTable : public ::testing::TestWithParam<DiffCase> {};
+class PagingDiffTable : public CaseTest<DiffCase> {};
 
-TEST_P(PagingDiffTable, ReportsChangesInFrontOfTheAnchor) {
+CASE_TEST(PagingDiffTable, ReportsChangesInFrontOfTheAnchor) {
     const auto& c = GetParam();
     PagingDiff diff{PagingItems(c.from), PagingItems(c.to)};
     EXPECT_EQ(name(diff.lastMatchingItem()), c.anchor);
@@ -93,8 +94,8 @@ const DiffCase kDiffs[] = {
     {"SameHashUnequalIsNeitherAddedNorAnchor", list({1}), {PagingIndexItem(1, "other")}, "-", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, PagingDiffTable, ::testing::ValuesIn(kDiffs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Windows, PagingDiffTable, kDiffs,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PagingIndexItemTest, EqualityOrderAndHash) {
     const PagingIndexItem a(1, "A"), b(1, "B"), c(2, "A");

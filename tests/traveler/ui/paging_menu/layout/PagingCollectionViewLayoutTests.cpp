@@ -1,6 +1,7 @@
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"
 
 #include "platform/ui/lists/UICollectionView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
@@ -64,9 +65,9 @@ struct FrameCase {
     UIEdgeInsets contentInsets;
 };
 
-class PagingLayoutFrames : public PagingCollectionViewLayoutTest, public ::testing::WithParamInterface<FrameCase> {};
+class PagingLayoutFrames : public PagingCollectionViewLayoutTest, public WithCase<FrameCase> {};
 
-TEST_P(PagingLayoutFrames, WidthsAlignmentAndInsets) {
+CASE_TEST(PagingLayoutFrames, WidthsAlignmentAndInsets) {
     const auto& c = GetParam();
     options->menuItemSize = c.size;
     options->menuInsets = c.insets;
@@ -98,8 +99,8 @@ const FrameCase kFrames[] = {
      {0, 4, 0, 6}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Menus, PagingLayoutFrames, ::testing::ValuesIn(kFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Menus, PagingLayoutFrames, kFrames,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PagingCollectionViewLayoutTest, WithoutItemsTheCenterPositionKeepsThePreviousContent) {
     options->menuItemSize = PagingMenuItemSize::fixed(100, 40);

@@ -1,6 +1,7 @@
 #include "traveler/ui/paging_menu/layout/PagingDistance.h"
 
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"
 #include "traveler/ui/paging_menu/layout/PagingSizeCache.h"
@@ -34,9 +35,9 @@ struct DistanceCase {
     CGFloat distance;
 };
 
-class PagingDistanceTable : public ::testing::TestWithParam<DistanceCase> {};
+class PagingDistanceTable : public CaseTest<DistanceCase> {};
 
-TEST_P(PagingDistanceTable, Calculate) {
+CASE_TEST(PagingDistanceTable, Calculate) {
     const auto& c = GetParam();
     auto view = std::make_shared<UIScrollView>(CGRect{0, 0, 320, 40});
     view->setContentSize({c.contentWidth, 40});
@@ -92,8 +93,8 @@ const DistanceCase kCases[] = {
      false, false, 100, 300, 290},
 };
 
-INSTANTIATE_TEST_SUITE_P(Positions, PagingDistanceTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Positions, PagingDistanceTable, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "traveler/ui/paging_menu/layout/PagingIndicatorAndBorder.h"
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ struct MetricCase {
     CGFloat width;
 };
 
-class IndicatorMetric : public ::testing::TestWithParam<MetricCase> {};
+class IndicatorMetric : public CaseTest<MetricCase> {};
 
-TEST_P(IndicatorMetric, XAndWidth) {
+CASE_TEST(IndicatorMetric, XAndWidth) {
     const auto& c = GetParam();
     const PagingIndicatorMetric m{{0, 0, 100, 40}, c.inset, c.spacing};
     EXPECT_EQ(m.x(), c.x);
@@ -37,8 +38,8 @@ const MetricCase kMetrics[] = {
     {"RightInsetOverSpacing", Inset::right(8), {0, 2, 0, 4}, 2, 90},
 };
 
-INSTANTIATE_TEST_SUITE_P(Metrics, IndicatorMetric, ::testing::ValuesIn(kMetrics),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Metrics, IndicatorMetric, kMetrics,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PagingIndicatorLayoutAttributesTest, ConfiguredAtTheMenuBottomAndMovedByProgress) {
     PagingOptions options;
@@ -79,9 +80,9 @@ struct BorderCase {
     CGFloat width;
 };
 
-class BorderUpdate : public ::testing::TestWithParam<BorderCase> {};
+class BorderUpdate : public CaseTest<BorderCase> {};
 
-TEST_P(BorderUpdate, SpansTheContentLessInsets) {
+CASE_TEST(BorderUpdate, SpansTheContentLessInsets) {
     const auto& c = GetParam();
     PagingOptions options;
     PagingBorderLayoutAttributes a;
@@ -100,8 +101,8 @@ const BorderCase kBorders[] = {
     {"SafeArea", 600, {0, 44, 0, 44}, 52, 496},
 };
 
-INSTANTIATE_TEST_SUITE_P(Borders, BorderUpdate, ::testing::ValuesIn(kBorders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Borders, BorderUpdate, kBorders,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PagingDecorationViews, TakeTheirColourOnlyFromTheirOwnAttributes) {
     auto view = std::make_shared<PagingIndicatorView>(CGRect{});

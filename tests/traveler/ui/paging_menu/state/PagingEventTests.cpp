@@ -1,6 +1,7 @@
 #include "traveler/ui/paging_menu/state/PagingEvent.h"
 
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 #include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/layout/PagingCollectionViewLayout.h"
@@ -109,9 +110,9 @@ struct NearCase {
     bool near;
 };
 
-class ScrollViewNear : public ::testing::TestWithParam<NearCase> {};
+class ScrollViewNear : public CaseTest<NearCase> {};
 
-TEST_P(ScrollViewNear, AnswersForTheEdge) {
+CASE_TEST(ScrollViewNear, AnswersForTheEdge) {
     const auto& c = GetParam();
     auto view = std::make_shared<UIScrollView>(CGRect{0, 0, 100, 50});
     view->setContentSize(c.content);
@@ -133,7 +134,7 @@ const NearCase kNear[] = {
     {"BottomReached", {0, 250}, {}, {100, 300}, Edge::bottom, 0, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Edges, ScrollViewNear, ::testing::ValuesIn(kNear),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Edges, ScrollViewNear, kNear,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "traveler/ui/paging_menu/state/PagingStateMachine.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/paging_menu/PagingTestItems.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,9 @@ PagingState scrolling(int from, std::optional<int> to, CGFloat p) {
     return PagingState::scrolling(item(from), to ? std::optional(item(*to)) : std::nullopt, p, {10, 0}, 80);
 }
 
-class PagingStateMachineTable : public ::testing::TestWithParam<Case> {};
+class PagingStateMachineTable : public CaseTest<Case> {};
 
-TEST_P(PagingStateMachineTable, EventInStateGivesStateAndCallbacksInOrder) {
+CASE_TEST(PagingStateMachineTable, EventInStateGivesStateAndCallbacksInOrder) {
     const Case& c = GetParam();
     Harness h(c.initial, c.withTransition);
     h.machine.fire(c.event);
@@ -139,8 +140,8 @@ const Case kCases[] = {
      "change:removeAll selected(3) -> empty"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Events, PagingStateMachineTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Events, PagingStateMachineTable, kCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PagingStateMachine, ReloadMeasuresAgainWithTheNewDistance) {
     Harness h(PagingState::scrolling(item(3), item(4), 0.5, {0, 0}, 80));

@@ -2,6 +2,7 @@
 // style's bar class and side, and the insets value.
 #include "traveler/ui/tab_paging/lintra/LintraBarConfig.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/LintraTestBars.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraBlockTabBar.h"
@@ -50,9 +51,9 @@ struct ReportCase {
     std::vector<std::string> reports;
 };
 
-class LintraBarConfigReportTest : public ::testing::TestWithParam<ReportCase> {};
+class LintraBarConfigReportTest : public CaseTest<ReportCase> {};
 
-TEST_P(LintraBarConfigReportTest, ReportsWhatTheRuleAsksFor) {
+CASE_TEST(LintraBarConfigReportTest, ReportsWhatTheRuleAsksFor) {
     auto handler = std::make_shared<RecordingConfigHandler>();
     LintraBarConfig config;
     config.handler = handler;
@@ -110,8 +111,8 @@ const ReportCase kReportCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Writes, LintraBarConfigReportTest, ::testing::ValuesIn(kReportCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Writes, LintraBarConfigReportTest, kReportCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraBarConfigTest, AClearedAppearanceStaysClearedWhileTheHandlerHearsACompleteOne) {
     auto handler = std::make_shared<RecordingConfigHandler>();
@@ -150,9 +151,9 @@ struct StyleCase {
     LintraBarLocation preferred;
 };
 
-class LintraBarStyleTest : public ::testing::TestWithParam<StyleCase> {};
+class LintraBarStyleTest : public CaseTest<StyleCase> {};
 
-TEST_P(LintraBarStyleTest, NamesItsBarClassAndSide) {
+CASE_TEST(LintraBarStyleTest, NamesItsBarClassAndSide) {
     const auto& c = GetParam();
     EXPECT_TRUE(c.style.rawType() == c.barClass);
     EXPECT_FALSE(c.style.rawType().isEmpty());
@@ -177,8 +178,8 @@ const StyleCase kStyleCases[] = {
      LintraClass<LintraBar>::of<TestEqualWidthBar>(), LintraBarLocation::top},
 };
 
-INSTANTIATE_TEST_SUITE_P(Styles, LintraBarStyleTest, ::testing::ValuesIn(kStyleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Styles, LintraBarStyleTest, kStyleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct InsetsCase {
     const char* name;
@@ -188,9 +189,9 @@ struct InsetsCase {
     CGFloat barShare;
 };
 
-class LintraBarInsetsTest : public ::testing::TestWithParam<InsetsCase> {};
+class LintraBarInsetsTest : public CaseTest<InsetsCase> {};
 
-TEST_P(LintraBarInsetsTest, InsetsOnlyTheBarsEdge) {
+CASE_TEST(LintraBarInsetsTest, InsetsOnlyTheBarsEdge) {
     const auto& c = GetParam();
     const LintraBarInsets insets(c.safeArea, c.bar);
     EXPECT_EQ(insets.all(), c.all);
@@ -206,7 +207,7 @@ const InsetsCase kInsetsCases[] = {
     {"NothingAtAll", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Insets, LintraBarInsetsTest, ::testing::ValuesIn(kInsetsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Insets, LintraBarInsetsTest, kInsetsCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

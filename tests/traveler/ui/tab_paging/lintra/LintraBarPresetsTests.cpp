@@ -1,5 +1,6 @@
 #include "traveler/ui/tab_paging/lintra/LintraBarPresets.h"
 
+#include "tests/support/CaseTable.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -22,9 +23,9 @@ struct PresetCase {
     std::optional<LintraBarHeight> height;  // none: left as it was (automatic)
 };
 
-class PresetAppearanceConfigsTest : public testing::TestWithParam<PresetCase> {};
+class PresetAppearanceConfigsTest : public CaseTest<PresetCase> {};
 
-TEST_P(PresetAppearanceConfigsTest, WritesThePresetsLook) {
+CASE_TEST(PresetAppearanceConfigsTest, WritesThePresetsLook) {
     const auto& row = GetParam();
     auto appearance = PresetAppearanceConfigs::forStyle(row.style, nullptr);
 
@@ -42,7 +43,7 @@ TEST_P(PresetAppearanceConfigsTest, WritesThePresetsLook) {
     EXPECT_EQ(appearance->text.font, ext::font::medium(14));
 }
 
-TEST_P(PresetAppearanceConfigsTest, ChangesTheGivenAppearanceInPlaceKeepingWhatItDoesNotName) {
+CASE_TEST(PresetAppearanceConfigsTest, ChangesTheGivenAppearanceInPlaceKeepingWhatItDoesNotName) {
     auto mine = std::make_shared<LintraBarAppearance>([](LintraBarAppearance& a) {
         a.layout.minimumItemWidth = 80;
         a.indicator.bounces = true;
@@ -61,15 +62,15 @@ TEST_P(PresetAppearanceConfigsTest, ChangesTheGivenAppearanceInPlaceKeepingWhatI
     EXPECT_EQ(mine->layout.height, GetParam().height.value_or(LintraBarHeight::explicit_(30)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Styles, PresetAppearanceConfigsTest,
-    testing::Values(PresetCase{"bar", TabStyle::bar, ColorName::gray500.color(), ColorName::gray800.color(),
-                               ColorName::gray400.color(), ColorName::blue400.color(), std::nullopt},
-                    PresetCase{"offerListBar", TabStyle::offerListBar, ColorName::gray500.color(),
-                               ColorName::blue500.color(), ext::RGBA(192, 192, 192), ColorName::blue400.color(),
-                               LintraBarHeight::explicit_(48)},
-                    PresetCase{"clear", TabStyle::clear, ColorName::clear.color(), ColorName::clear.color(),
-                               ColorName::clear.color(), ColorName::clear.color(), LintraBarHeight::explicit_(48)}),
+    {PresetCase{"bar", TabStyle::bar, ColorName::gray500.color(), ColorName::gray800.color(),
+                ColorName::gray400.color(), ColorName::blue400.color(), std::nullopt},
+     PresetCase{"offerListBar", TabStyle::offerListBar, ColorName::gray500.color(),
+                ColorName::blue500.color(), ext::RGBA(192, 192, 192), ColorName::blue400.color(),
+                LintraBarHeight::explicit_(48)},
+     PresetCase{"clear", TabStyle::clear, ColorName::clear.color(), ColorName::clear.color(),
+                ColorName::clear.color(), ColorName::clear.color(), LintraBarHeight::explicit_(48)}},
     [](const auto& info) { return info.param.name; });
 
 TEST(PresetAppearanceConfigsDefaultsTest, WithoutAnAppearanceEveryCallMakesANewOneAndTheDefaultPresetIsBar) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/controllers/UITableViewController.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/LintraPagerTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 
@@ -108,9 +109,9 @@ struct PlainPageCase {
     bool inset;
 };
 
-class LintraPlainPageTest : public LintraInsettingTest, public ::testing::WithParamInterface<PlainPageCase> {};
+class LintraPlainPageTest : public LintraInsettingTest, public WithCase<PlainPageCase> {};
 
-TEST_P(LintraPlainPageTest, InsetsOnlyAScrollViewThatMeetsTheBarsEdge) {
+CASE_TEST(LintraPlainPageTest, InsetsOnlyAScrollViewThatMeetsTheBarsEdge) {
     const auto& c = GetParam();
     ScrollPage plain(c.scrollFrame);
     showWith(plain.page, c.location, 44, {20, 0, 34, 0});
@@ -126,8 +127,8 @@ const PlainPageCase kPlainPageCases[] = {
     {"EndingHigherOverABottomBar", LintraBarLocation::bottom, {0, 0, 375, 600}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Frames, LintraPlainPageTest, ::testing::ValuesIn(kPlainPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Frames, LintraPlainPageTest, kPlainPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LintraInsettingTest, APageWhoseRootViewScrollsIsLeftAlone) {
     auto page = std::make_shared<UIViewController>();

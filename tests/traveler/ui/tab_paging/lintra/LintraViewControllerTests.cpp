@@ -7,6 +7,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/LintraPagerTestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
@@ -67,9 +68,9 @@ struct PlacementCase {
     std::string edge;
 };
 
-class LintraPagerPlacementTest : public LintraPagerTest, public ::testing::WithParamInterface<PlacementCase> {};
+class LintraPagerPlacementTest : public LintraPagerTest, public WithCase<PlacementCase> {};
 
-TEST_P(LintraPagerPlacementTest, PutsTheBarOverThePagesAtItsEdge) {
+CASE_TEST(LintraPagerPlacementTest, PutsTheBarOverThePagesAtItsEdge) {
     const auto& c = GetParam();
     auto appearance = std::make_shared<LintraBarAppearance>();
     appearance->layout.height = LintraBarHeight::explicit_(44);
@@ -105,8 +106,8 @@ const PlacementCase kPlacementCases[] = {
     {"CustomAtTheBottom", styleOf<TestEqualWidthBar>(), LintraBarLocation::bottom, "bottom"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Styles, LintraPagerPlacementTest, ::testing::ValuesIn(kPlacementCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Styles, LintraPagerPlacementTest, kPlacementCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LintraPagerTest, BeforeTheViewLoadsThereIsNoBarAndChangesAreOnlyStored) {
     pager = std::make_shared<lintra_pager_test::TestTabPager>(2);
@@ -150,9 +151,9 @@ struct PositionCase {
     bool reachesBar;
 };
 
-class LintraPagerPositionTest : public LintraPagerTest, public ::testing::WithParamInterface<PositionCase> {};
+class LintraPagerPositionTest : public LintraPagerTest, public WithCase<PositionCase> {};
 
-TEST_P(LintraPagerPositionTest, MovesTheBarOnlyWhereItemsAndPagesAgree) {
+CASE_TEST(LintraPagerPositionTest, MovesTheBarOnlyWhereItemsAndPagesAgree) {
     const auto& c = GetParam();
     auto shown = show(4, c.items, [](LintraBarConfig& config) { config.setStyle(styleOf<TestEqualWidthBar>()); });
     ASSERT_EQ(shown->lintraBar->currentPosition(), 0);
@@ -169,8 +170,8 @@ const PositionCase kPositionCases[] = {
     {"Infinite", 4, std::numeric_limits<CGFloat>::infinity(), false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Positions, LintraPagerPositionTest, ::testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Positions, LintraPagerPositionTest, kPositionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LintraPagerTest, AnAnimatedPageChangeMovesTheIndicatorOnceInPointThreeSeconds) {
     auto shown = show(4, 4, [](LintraBarConfig& config) { config.setStyle(styleOf<TestEqualWidthBar>()); });
@@ -359,9 +360,9 @@ struct ExtendCase {
     bool stretched;
 };
 
-class LintraPagerExtendTest : public LintraPagerTest, public ::testing::WithParamInterface<ExtendCase> {};
+class LintraPagerExtendTest : public LintraPagerTest, public WithCase<ExtendCase> {};
 
-TEST_P(LintraPagerExtendTest, StretchesTheBackgroundOnlyForAnExplicitTop) {
+CASE_TEST(LintraPagerExtendTest, StretchesTheBackgroundOnlyForAnExplicitTop) {
     auto appearance = std::make_shared<LintraBarAppearance>();
     appearance->layout.extendBackgroundEdgeInsets = true;
     auto shown = show(2, 2, [&](LintraBarConfig& config) {
@@ -380,8 +381,8 @@ const ExtendCase kExtendCases[] = {
     {"Top", LintraBarLocation::top, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Locations, LintraPagerExtendTest, ::testing::ValuesIn(kExtendCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Locations, LintraPagerExtendTest, kExtendCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "traveler/ui/tab_paging/sorvik/SorvikAutoScroller.h"
 
 #include "platform/ui/views/UIScrollView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/sorvik/SorvikTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,9 @@ const IntermissionCase kIntermissionCases[] = {
     {"Custom", SorvikAutoScroller::IntermissionDuration::custom(2.5), 2.5},
 };
 
-class AutoScrollerIntermission : public AutoScrollerTest, public ::testing::WithParamInterface<IntermissionCase> {};
+class AutoScrollerIntermission : public AutoScrollerTest, public WithCase<IntermissionCase> {};
 
-TEST_P(AutoScrollerIntermission, FiresOneFullIntervalAfterEnablingAndEveryIntervalAfter) {
+CASE_TEST(AutoScrollerIntermission, FiresOneFullIntervalAfterEnablingAndEveryIntervalAfter) {
     const auto& c = GetParam();
     scroller->enable(c.given);
     RunLoop::main().advance(c.seconds - 0.01);
@@ -78,8 +79,8 @@ TEST_P(AutoScrollerIntermission, FiresOneFullIntervalAfterEnablingAndEveryInterv
     EXPECT_EQ(listener->take(), "begin request animated") << "a firing does not wait for the last scroll";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AutoScrollerIntermission, ::testing::ValuesIn(kIntermissionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, AutoScrollerIntermission, kIntermissionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoScrollerTest, EnablingWhileOnKeepsTheIntervalItRunsWith) {
     scroller->enable();
@@ -169,9 +170,9 @@ const ContainerRunCase kContainerRunCases[] = {
     {"WrapsToTheFirstPage", true, {1, 2, 0}, "begin finish begin finish begin finish"},
 };
 
-class AutoScrollerInContainer : public SorvikTest, public ::testing::WithParamInterface<ContainerRunCase> {};
+class AutoScrollerInContainer : public SorvikTest, public WithCase<ContainerRunCase> {};
 
-TEST_P(AutoScrollerInContainer, EachFiringMovesToTheNextPage) {
+CASE_TEST(AutoScrollerInContainer, EachFiringMovesToTheNextPage) {
     const auto& c = GetParam();
     load(3);
     container->setInfiniteScrollEnabled(c.infinite);
@@ -189,8 +190,8 @@ TEST_P(AutoScrollerInContainer, EachFiringMovesToTheNextPage) {
     EXPECT_EQ(follower->take(), c.trace);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AutoScrollerInContainer, ::testing::ValuesIn(kContainerRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, AutoScrollerInContainer, kContainerRunCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikTest, ATabTapsScrollTellsTheAutoScrollersDelegateNothing) {
     load(3);

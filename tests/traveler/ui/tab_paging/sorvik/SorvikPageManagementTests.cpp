@@ -1,5 +1,6 @@
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/sorvik/SorvikTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,9 @@ const ReloadCase kReloadCases[] = {
     {"NoDataSourceCountsNoPages", std::nullopt, std::nullopt, {}, true, 2, 2, 0, "", std::nullopt},
 };
 
-class SorvikReload : public SorvikTest, public ::testing::WithParamInterface<ReloadCase> {};
+class SorvikReload : public SorvikTest, public WithCase<ReloadCase> {};
 
-TEST_P(SorvikReload, AReloadGoesToTheDefaultPageOrLeavesEverythingAsItWas) {
+CASE_TEST(SorvikReload, AReloadGoesToTheDefaultPageOrLeavesEverythingAsItWas) {
     const auto& c = GetParam();
     load(4);
     ASSERT_TRUE(container->scrollToPage(SorvikPage::at(2), false));
@@ -81,8 +82,8 @@ TEST_P(SorvikReload, AReloadGoesToTheDefaultPageOrLeavesEverythingAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikReload, ::testing::ValuesIn(kReloadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikReload, kReloadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikTest, ADataSourceSetBeforeTheViewLoadsReloadsWithoutShowingAndLoadingReloadsAgain) {
     pages = std::make_shared<Pages>(4);
@@ -162,9 +163,9 @@ const TargetCase kTargetCases[] = {
     {"PreviousWrapsWithoutCountToZero", SorvikPage::previous(), 0, std::nullopt, true, 0},
 };
 
-class SorvikTarget : public SorvikTest, public ::testing::WithParamInterface<TargetCase> {};
+class SorvikTarget : public SorvikTest, public WithCase<TargetCase> {};
 
-TEST_P(SorvikTarget, APageTargetResolvesToAnIndex) {
+CASE_TEST(SorvikTarget, APageTargetResolvesToAnIndex) {
     const auto& c = GetParam();
     auto fresh = std::make_shared<SorvikViewController>();
     fresh->viewControllerCount = c.count;
@@ -173,8 +174,8 @@ TEST_P(SorvikTarget, APageTargetResolvesToAnIndex) {
     EXPECT_EQ(fresh->indexValue(c.page), c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikTarget, ::testing::ValuesIn(kTargetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikTarget, kTargetCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // MARK: neighbours and set-up
 

@@ -1,5 +1,6 @@
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/sorvik/SorvikTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +84,9 @@ const PositionCase kPositionCases[] = {
     {"AnnouncedPageMissing", 4, false, false, false, 2, 5, 2.0, 480, "", "(2,0)"},
 };
 
-class SorvikPosition : public SorvikScrollTest, public ::testing::WithParamInterface<PositionCase> {};
+class SorvikPosition : public SorvikScrollTest, public WithCase<PositionCase> {};
 
-TEST_P(SorvikPosition, AnOffsetBecomesAReportedPosition) {
+CASE_TEST(SorvikPosition, AnOffsetBecomesAReportedPosition) {
     const auto& c = GetParam();
     prepare(c.count, c.vertical, c.rightToLeft);
     container->setInfiniteScrollEnabled(c.infinite);
@@ -105,8 +106,8 @@ TEST_P(SorvikPosition, AnOffsetBecomesAReportedPosition) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikPosition, ::testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikPosition, kPositionCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikScrollTest, RepeatsSizelessPagesAndStrangersReportNothing) {
     prepare(4);
@@ -180,9 +181,9 @@ const DragCase kDragCases[] = {
     {"FingerPastTheLastPageKeepsIt", 3, {480, 640}, "at (3.5,0) Forward", 3},
 };
 
-class SorvikDrag : public SorvikScrollTest, public ::testing::WithParamInterface<DragCase> {};
+class SorvikDrag : public SorvikScrollTest, public WithCase<DragCase> {};
 
-TEST_P(SorvikDrag, TheIndexFollowsAFingerAcrossWholePages) {
+CASE_TEST(SorvikDrag, TheIndexFollowsAFingerAcrossWholePages) {
     const auto& c = GetParam();
     prepare(4);
     if (c.start != 0) {
@@ -197,8 +198,8 @@ TEST_P(SorvikDrag, TheIndexFollowsAFingerAcrossWholePages) {
     scroll->simulateEndDragging();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikDrag, ::testing::ValuesIn(kDragCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikDrag, kDragCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Each case starts on page 0 of 4 with pages 1 to 3 handed out, lets the
 // page view controller show `landed`, and reports the end of a transition.
@@ -222,9 +223,9 @@ const SettleCase kSettleCases[] = {
     {"AnotherPageViewController", true, 2, 2, true, true, "", 0},
 };
 
-class SorvikSettle : public SorvikScrollTest, public ::testing::WithParamInterface<SettleCase> {};
+class SorvikSettle : public SorvikScrollTest, public WithCase<SettleCase> {};
 
-TEST_P(SorvikSettle, AFinishedTransitionSettlesOnlyOnTheAnnouncedPage) {
+CASE_TEST(SorvikSettle, AFinishedTransitionSettlesOnlyOnTheAnnouncedPage) {
     const auto& c = GetParam();
     prepare(4);
     for (int i = 1; i < 4; ++i) container->viewController(i);
@@ -239,8 +240,8 @@ TEST_P(SorvikSettle, AFinishedTransitionSettlesOnlyOnTheAnnouncedPage) {
     EXPECT_EQ(container->currentIndex(), c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikSettle, ::testing::ValuesIn(kSettleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikSettle, kSettleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikScrollTest, AnAnnouncementWithoutACurrentIndexIsNeutral) {
     prepare(4);
@@ -282,9 +283,9 @@ const BounceCase kBounceCases[] = {
     {"WrappingPagesHaveNoEnds", 4, false, false, true, 0, 160, "at (1.5,0) Forward", 160},
 };
 
-class SorvikBounce : public SorvikScrollTest, public ::testing::WithParamInterface<BounceCase> {};
+class SorvikBounce : public SorvikScrollTest, public WithCase<BounceCase> {};
 
-TEST_P(SorvikBounce, WithoutBouncesTheEndsHoldAlongThePagingAxis) {
+CASE_TEST(SorvikBounce, WithoutBouncesTheEndsHoldAlongThePagingAxis) {
     const auto& c = GetParam();
     prepare(c.count, c.vertical, c.rightToLeft);
     container->bounces = false;
@@ -299,8 +300,8 @@ TEST_P(SorvikBounce, WithoutBouncesTheEndsHoldAlongThePagingAxis) {
         << "the other axis is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikBounce, ::testing::ValuesIn(kBounceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikBounce, kBounceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikScrollTest, LettingGoHoldsTheEndsOnceMoreAndKeepsTheTarget) {
     prepare(4);
@@ -335,9 +336,9 @@ const PauseCase kPauseCases[] = {
     {"NeitherCancellingNorRestarting", false, false, true, true, true},
 };
 
-class SorvikPause : public SorvikScrollTest, public ::testing::WithParamInterface<PauseCase> {};
+class SorvikPause : public SorvikScrollTest, public WithCase<PauseCase> {};
 
-TEST_P(SorvikPause, TheAutoScrollerPausesForAFinger) {
+CASE_TEST(SorvikPause, TheAutoScrollerPausesForAFinger) {
     const auto& c = GetParam();
     prepare(4);
     auto& scroller = container->autoScroller();
@@ -362,8 +363,8 @@ TEST_P(SorvikPause, TheAutoScrollerPausesForAFinger) {
     EXPECT_EQ(scroller.isEnabled(), c.onAfterTheEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikPause, ::testing::ValuesIn(kPauseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikPause, kPauseCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

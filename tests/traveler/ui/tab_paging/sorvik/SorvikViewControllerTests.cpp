@@ -2,6 +2,7 @@
 
 #include "platform/ui/animation/CADisplayLink.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/sorvik/SorvikTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +81,9 @@ const DefaultPageCase kDefaultPageCases[] = {
     {"PastTheEndChangesNothing", SorvikPage::at(5), std::nullopt, ""},
 };
 
-class SorvikDefaultPage : public SorvikTest, public ::testing::WithParamInterface<DefaultPageCase> {};
+class SorvikDefaultPage : public SorvikTest, public WithCase<DefaultPageCase> {};
 
-TEST_P(SorvikDefaultPage, AReloadGoesToTheDataSourcesDefaultPage) {
+CASE_TEST(SorvikDefaultPage, AReloadGoesToTheDataSourcesDefaultPage) {
     const auto& c = GetParam();
     pages = std::make_shared<Pages>(3);
     pages->defaultTarget = c.page;
@@ -94,8 +95,8 @@ TEST_P(SorvikDefaultPage, AReloadGoesToTheDataSourcesDefaultPage) {
     EXPECT_EQ(container->viewControllerCount, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikDefaultPage, ::testing::ValuesIn(kDefaultPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikDefaultPage, kDefaultPageCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // MARK: programmatic scrolling
 
@@ -127,9 +128,9 @@ const ScrollCase kScrollCases[] = {
     {"BlankPageRefusedAsNext", {1}, false, 0, SorvikPage::next(), false, 0, "", ""},
 };
 
-class SorvikScroll : public SorvikTest, public ::testing::WithParamInterface<ScrollCase> {};
+class SorvikScroll : public SorvikTest, public WithCase<ScrollCase> {};
 
-TEST_P(SorvikScroll, ScrollToPageWithoutAnimation) {
+CASE_TEST(SorvikScroll, ScrollToPageWithoutAnimation) {
     const auto& c = GetParam();
     load(3, c.blanks);
     container->setInfiniteScrollEnabled(c.infinite);
@@ -154,8 +155,8 @@ TEST_P(SorvikScroll, ScrollToPageWithoutAnimation) {
     EXPECT_FALSE(container->isScrollingAnimated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikScroll, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikScroll, kScrollCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A container whose page scroll view reports the finger state a test sets.
 class FingerContainer : public SorvikViewController {
@@ -178,9 +179,9 @@ const FingerCase kFingerCases[] = {
     {"TrackingAndDecelerating", true, false, true}, {"AllThree", true, true, true},
 };
 
-class SorvikFinger : public SorvikTest, public ::testing::WithParamInterface<FingerCase> {};
+class SorvikFinger : public SorvikTest, public WithCase<FingerCase> {};
 
-TEST_P(SorvikFinger, OnlyAllThreeFingerStatesTogetherRefuseAScroll) {
+CASE_TEST(SorvikFinger, OnlyAllThreeFingerStatesTogetherRefuseAScroll) {
     const auto& c = GetParam();
     auto fingered = load<FingerContainer>(3);
     fingered->tracking = c.tracking;
@@ -190,8 +191,8 @@ TEST_P(SorvikFinger, OnlyAllThreeFingerStatesTogetherRefuseAScroll) {
     EXPECT_EQ(container->scrollToPage(SorvikPage::next(), false), !allThree);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikFinger, ::testing::ValuesIn(kFingerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikFinger, kFingerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikTest, AScrollIsRefusedMidSwipe) {
     load(3);
@@ -334,9 +335,9 @@ const ProgressCase kProgressCases[] = {
     {"NoIndexCountsFromZero", std::nullopt, 0, 2, kFwd, kH, 0.5, "(1,0)"},
 };
 
-class SorvikProgress : public SorvikTest, public ::testing::WithParamInterface<ProgressCase> {};
+class SorvikProgress : public SorvikTest, public WithCase<ProgressCase> {};
 
-TEST_P(SorvikProgress, ProgressBecomesAPagingPosition) {
+CASE_TEST(SorvikProgress, ProgressBecomesAPagingPosition) {
     const auto& c = GetParam();
     container = std::make_shared<SorvikViewController>();
     pages = std::make_shared<Pages>(4);
@@ -354,8 +355,8 @@ TEST_P(SorvikProgress, ProgressBecomesAPagingPosition) {
     EXPECT_EQ(container->previousPagePosition, along);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikProgress, ::testing::ValuesIn(kProgressCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikProgress, kProgressCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // MARK: settings
 
@@ -414,9 +415,9 @@ const NeighbourCase kNeighbourCases[] = {
     {"LastWraps", true, 3, 2, 0},
 };
 
-class SorvikNeighbours : public SorvikTest, public ::testing::WithParamInterface<NeighbourCase> {};
+class SorvikNeighbours : public SorvikTest, public WithCase<NeighbourCase> {};
 
-TEST_P(SorvikNeighbours, NeighboursFollowTheCurrentIndex) {
+CASE_TEST(SorvikNeighbours, NeighboursFollowTheCurrentIndex) {
     const auto& c = GetParam();
     load(4);
     container->setInfiniteScrollEnabled(c.infinite);
@@ -434,8 +435,8 @@ TEST_P(SorvikNeighbours, NeighboursFollowTheCurrentIndex) {
     EXPECT_EQ(indexOf(container->viewControllerAfter(pager, anyPage)), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SorvikNeighbours, ::testing::ValuesIn(kNeighbourCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, SorvikNeighbours, kNeighbourCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SorvikTest, TurningInfiniteScrollOnShowsTheCurrentPageAgainSoItsNeighboursChange) {
     load(3);

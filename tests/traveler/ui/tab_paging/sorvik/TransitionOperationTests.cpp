@@ -4,6 +4,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIPageViewController.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,9 @@ const SubTypeCase kSubTypeCases[] = {
     {"VerticalReverse", kV, kRev, kRev, "fromBottom"},
 };
 
-class TransitionSubType : public ::testing::TestWithParam<SubTypeCase> {};
+class TransitionSubType : public CaseTest<SubTypeCase> {};
 
-TEST_P(TransitionSubType, TheNewPageComesInFromTheSideOfItsOnScreenDirection) {
+CASE_TEST(TransitionSubType, TheNewPageComesInFromTheSideOfItsOnScreenDirection) {
     const auto& c = GetParam();
     const TransitionOperation::Action action{0, 1, c.direction, c.semanticDirection, c.orientation};
     EXPECT_EQ(action.transitionSubType(), c.subtype);
@@ -70,8 +71,8 @@ TEST_P(TransitionSubType, TheNewPageComesInFromTheSideOfItsOnScreenDirection) {
     EXPECT_FLOAT_EQ(operation->animation()->endProgress, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TransitionSubType, ::testing::ValuesIn(kSubTypeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, TransitionSubType, kSubTypeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Writes progress and the end into a trace, beside the completion's.
 class Recorder : public TransitionOperationDelegate {

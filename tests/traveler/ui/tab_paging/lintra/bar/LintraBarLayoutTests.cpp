@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
@@ -113,9 +114,9 @@ const ExtendCase kExtends[] = {
     {"PreferredIsNeitherEdge", LintraBarLocation::preferred, true, {kStatusBar, 0, 34, 0}, false, 0, 0},
 };
 
-class LintraBarBackgroundExtension : public ::testing::TestWithParam<ExtendCase> {};
+class LintraBarBackgroundExtension : public CaseTest<ExtendCase> {};
 
-TEST_P(LintraBarBackgroundExtension, MovesOnlyTheBackgroundsEdgeConstants) {
+CASE_TEST(LintraBarBackgroundExtension, MovesOnlyTheBackgroundsEdgeConstants) {
     const auto& c = GetParam();
     auto controller = std::make_shared<UIViewController>();
     std::shared_ptr<UITabBarController> tabs;
@@ -141,8 +142,8 @@ TEST_P(LintraBarBackgroundExtension, MovesOnlyTheBackgroundsEdgeConstants) {
     EXPECT_DOUBLE_EQ(edges[3]->constant(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locations, LintraBarBackgroundExtension, ::testing::ValuesIn(kExtends),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Locations, LintraBarBackgroundExtension, kExtends,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraBarBackgroundExtensionTest, ABackgroundWithoutConstraintsIsLeftAlone) {
     auto controller = std::make_shared<UIViewController>();

@@ -8,6 +8,7 @@
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/KOZLintraBar.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarBackgroundView.h"
@@ -61,9 +62,9 @@ struct HidingCase {
     bool collapsed;
 };
 
-class LintraBarHiding : public ::testing::TestWithParam<HidingCase> {};
+class LintraBarHiding : public CaseTest<HidingCase> {};
 
-TEST_P(LintraBarHiding, FollowsTheItemCountAndTheSingleItemRule) {
+CASE_TEST(LintraBarHiding, FollowsTheItemCountAndTheSingleItemRule) {
     const auto& c = GetParam();
     auto bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
     auto source = std::make_shared<TestItemsSource>();
@@ -87,8 +88,8 @@ const HidingCase kHidingCases[] = {
     {"TwoItemsHidingSingles", 2, true, false, std::nullopt, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraBarHiding, ::testing::ValuesIn(kHidingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraBarHiding, kHidingCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraBarCollapseTest, AReloadWithMoreItemsBringsTheCollapsedBarBack) {
     auto bar = LintraBar::make<TestEqualWidthBar>(CGRect{0, 0, 300, 44});
@@ -210,9 +211,9 @@ struct IgnoredPositionCase {
     CGFloat position;
 };
 
-class LintraBarIgnoredPosition : public ::testing::TestWithParam<IgnoredPositionCase> {};
+class LintraBarIgnoredPosition : public CaseTest<IgnoredPositionCase> {};
 
-TEST_P(LintraBarIgnoredPosition, LeavesTheBarWhereItWas) {
+CASE_TEST(LintraBarIgnoredPosition, LeavesTheBarWhereItWas) {
     const auto& c = GetParam();
     auto bar = barAt(3, 1);
     if (c.items)
@@ -235,8 +236,8 @@ const IgnoredPositionCase kIgnoredPositions[] = {
     {"Infinite", 3, std::numeric_limits<CGFloat>::infinity()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraBarIgnoredPosition, ::testing::ValuesIn(kIgnoredPositions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraBarIgnoredPosition, kIgnoredPositions,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraBarSelectionTest, ATappedItemReachesTheResponderWhileItLives) {
     class Responder : public LintraBarResponder {
@@ -322,9 +323,9 @@ struct ResizeCase {
     std::optional<CGSize> resized;  // none: the image itself comes back
 };
 
-class LintraImageResize : public ::testing::TestWithParam<ResizeCase> {};
+class LintraImageResize : public CaseTest<ResizeCase> {};
 
-TEST_P(LintraImageResize, KeepsTheAspectAtTheTargetWidth) {
+CASE_TEST(LintraImageResize, KeepsTheAspectAtTheTargetWidth) {
     const auto& c = GetParam();
     auto image = std::make_shared<UIImage>("tab.icon", c.image, 3.0, UIImage::RenderingMode::alwaysTemplate);
     auto result = ext::resize(image, c.target);
@@ -350,8 +351,8 @@ const ResizeCase kResizeCases[] = {
     {"TargetNotANumber", {24, 24}, {std::numeric_limits<CGFloat>::quiet_NaN(), 24}, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraImageResize, ::testing::ValuesIn(kResizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraImageResize, kResizeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraImageResizeTest, NoImageGivesNone) { EXPECT_EQ(ext::resize(nullptr, {24, 24}), nullptr); }
 

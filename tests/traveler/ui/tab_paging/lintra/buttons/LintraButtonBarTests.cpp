@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
@@ -128,9 +129,9 @@ struct ContextCase {
     std::vector<int> visited;
 };
 
-class LintraButtonBarContextTest : public testing::TestWithParam<ContextCase> {};
+class LintraButtonBarContextTest : public CaseTest<ContextCase> {};
 
-TEST_P(LintraButtonBarContextTest, VisitsTheButtonsOfTheContextInOrder) {
+CASE_TEST(LintraButtonBarContextTest, VisitsTheButtonsOfTheContextInOrder) {
     const auto& row = GetParam();
     auto bar = builtBar<LintraFixedButtonBar>(3);
     if (row.focussed) bar->setFocussedButton(bar->buttons[static_cast<std::size_t>(*row.focussed)]);
@@ -144,14 +145,14 @@ TEST_P(LintraButtonBarContextTest, VisitsTheButtonsOfTheContextInOrder) {
 }
 
 using Context = LintraButtonBar::ButtonContext;
-INSTANTIATE_TEST_SUITE_P(Contexts, LintraButtonBarContextTest,
-                         testing::Values(ContextCase{"all", 1, Context::all, {0, 1, 2}},
-                                         ContextCase{"target", 1, Context::target, {1}},
-                                         ContextCase{"unselected", 1, Context::unselected, {0, 2}},
-                                         ContextCase{"targetWithoutFocus", std::nullopt, Context::target, {}},
-                                         ContextCase{"unselectedWithoutFocus", std::nullopt, Context::unselected,
-                                                     {0, 1, 2}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(Contexts, LintraButtonBarContextTest,
+                  {ContextCase{"all", 1, Context::all, {0, 1, 2}},
+                   ContextCase{"target", 1, Context::target, {1}},
+                   ContextCase{"unselected", 1, Context::unselected, {0, 2}},
+                   ContextCase{"targetWithoutFocus", std::nullopt, Context::target, {}},
+                   ContextCase{"unselectedWithoutFocus", std::nullopt, Context::unselected,
+                               {0, 1, 2}}},
+                  [](const auto& info) { return info.param.name; });
 
 TEST(LintraButtonBarTest, AnUpdateNegatesTrailingAndAlreadyNegativeConstants) {
     auto bar = builtBar<LintraFixedButtonBar>(2);
@@ -242,9 +243,9 @@ struct ProgressiveMarginCase {
     CGFloat expected;
 };
 
-class LintraButtonBarProgressiveMarginTest : public testing::TestWithParam<ProgressiveMarginCase> {};
+class LintraButtonBarProgressiveMarginTest : public CaseTest<ProgressiveMarginCase> {};
 
-TEST_P(LintraButtonBarProgressiveMarginTest, TheLeftMarginFollowsTheProgressiveSetting) {
+CASE_TEST(LintraButtonBarProgressiveMarginTest, TheLeftMarginFollowsTheProgressiveSetting) {
     const auto& row = GetParam();
     auto bar = builtBar<LintraFixedButtonBar>(3);
     bar->indicator()->setProgressiveCapable(row.capable);
@@ -260,13 +261,13 @@ TEST_P(LintraButtonBarProgressiveMarginTest, TheLeftMarginFollowsTheProgressiveS
     EXPECT_EQ(bar->indicatorLeftMargin->constant(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Margins, LintraButtonBarProgressiveMarginTest,
-    testing::Values(ProgressiveMarginCase{"slidingFromZeroStepsInsideTheInset", true, false, 0, -16},
-                    ProgressiveMarginCase{"progressiveReturnsToTheEdge", true, true, 40, 0},
-                    ProgressiveMarginCase{"progressiveAtTheEdgeStays", true, true, 0, 0},
-                    ProgressiveMarginCase{"slidingElsewhereStays", true, false, 40, 40},
-                    ProgressiveMarginCase{"anIndicatorThatCannotGrowIsLeftAlone", false, false, 0, 0}),
+    {ProgressiveMarginCase{"slidingFromZeroStepsInsideTheInset", true, false, 0, -16},
+     ProgressiveMarginCase{"progressiveReturnsToTheEdge", true, true, 40, 0},
+     ProgressiveMarginCase{"progressiveAtTheEdgeStays", true, true, 0, 0},
+     ProgressiveMarginCase{"slidingElsewhereStays", true, false, 40, 40},
+     ProgressiveMarginCase{"anIndicatorThatCannotGrowIsLeftAlone", false, false, 0, 0}},
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/drawing/CAGradientLayer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -98,9 +99,9 @@ struct TapCase {
     std::vector<int> selected;
 };
 
-class LintraButtonBarTapTest : public testing::TestWithParam<TapCase> {};
+class LintraButtonBarTapTest : public CaseTest<TapCase> {};
 
-TEST_P(LintraButtonBarTapTest, ATapReachesTheResponderUnlessItRefusesTheIndex) {
+CASE_TEST(LintraButtonBarTapTest, ATapReachesTheResponderUnlessItRefusesTheIndex) {
     auto bar = builtBar<LintraFixedButtonBar>(3);
     auto responder = std::make_shared<RecordingResponder>();
     responder->refusedIndex = GetParam().refusedIndex;
@@ -112,9 +113,9 @@ TEST_P(LintraButtonBarTapTest, ATapReachesTheResponderUnlessItRefusesTheIndex) {
     EXPECT_EQ(responder->selected, GetParam().selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, LintraButtonBarTapTest,
-                         testing::Values(TapCase{"allowed", -1, {2}}, TapCase{"refused", 2, {}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(Taps, LintraButtonBarTapTest,
+                  {TapCase{"allowed", -1, {2}}, TapCase{"refused", 2, {}}},
+                  [](const auto& info) { return info.param.name; });
 
 TEST(LintraButtonBarTest, AButtonOfAnEarlierBuildSelectsNothing) {
     auto bar = builtBar<LintraFixedButtonBar>(2);
@@ -151,16 +152,16 @@ struct EqualWidthCase {
     int equalWidths;
 };
 
-class LintraStaticButtonBarWidthTest : public testing::TestWithParam<EqualWidthCase> {};
+class LintraStaticButtonBarWidthTest : public CaseTest<EqualWidthCase> {};
 
-TEST_P(LintraStaticButtonBarWidthTest, EveryButtonAfterTheFirstIsAsWideAsTheOneBefore) {
+CASE_TEST(LintraStaticButtonBarWidthTest, EveryButtonAfterTheFirstIsAsWideAsTheOneBefore) {
     auto bar = builtBar<LintraFixedButtonBar>(GetParam().items);
     EXPECT_EQ(equalWidthConstraintCount(*bar), GetParam().equalWidths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, LintraStaticButtonBarWidthTest,
-                         testing::Values(EqualWidthCase{"oneItem", 1, 0}, EqualWidthCase{"fiveItems", 5, 4}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_CASES(Widths, LintraStaticButtonBarWidthTest,
+                  {EqualWidthCase{"oneItem", 1, 0}, EqualWidthCase{"fiveItems", 5, 4}},
+                  [](const auto& info) { return info.param.name; });
 
 TEST(LintraStaticButtonBarTest, IsLimitedToFiveItemsWithASlidingLine) {
     auto bar = builtBar<LintraFixedButtonBar>(2);
@@ -301,9 +302,9 @@ struct DistributionCase {
     bool expectsError;
 };
 
-class LintraScrollingButtonBarDistributionTest : public testing::TestWithParam<DistributionCase> {};
+class LintraScrollingButtonBarDistributionTest : public CaseTest<DistributionCase> {};
 
-TEST_P(LintraScrollingButtonBarDistributionTest, ContentInsetsPlaceTheCurrentItem) {
+CASE_TEST(LintraScrollingButtonBarDistributionTest, ContentInsetsPlaceTheCurrentItem) {
     const auto& row = GetParam();
     auto bar = builtBar<LintraScrollingButtonBar>(3, 375);
     // A preferred line keeps the indicator laid out here; a style without
@@ -332,13 +333,13 @@ TEST_P(LintraScrollingButtonBarDistributionTest, ContentInsetsPlaceTheCurrentIte
 }
 
 using Distribution = LintraScrollingButtonBar::ItemDistribution;
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Distributions, LintraScrollingButtonBarDistributionTest,
-    testing::Values(DistributionCase{"centredAroundTheIndicator", Distribution::centered, false, 80, 131.5, false},
-                    DistributionCase{"centredWithoutIndicator", Distribution::centered, false, std::nullopt, 171.5,
-                                     false},
-                    DistributionCase{"centredProgressiveFallsBackLeft", Distribution::centered, true, 80, 0, true},
-                    DistributionCase{"leftAligned", Distribution::leftAligned, false, 80, 0, false}),
+    {DistributionCase{"centredAroundTheIndicator", Distribution::centered, false, 80, 131.5, false},
+     DistributionCase{"centredWithoutIndicator", Distribution::centered, false, std::nullopt, 171.5,
+                      false},
+     DistributionCase{"centredProgressiveFallsBackLeft", Distribution::centered, true, 80, 0, true},
+     DistributionCase{"leftAligned", Distribution::leftAligned, false, 80, 0, false}},
     [](const auto& info) { return info.param.name; });
 
 TEST(LintraScrollingButtonBarTest, ItemColoursReachTheirButtonsOnAChangeOnly) {

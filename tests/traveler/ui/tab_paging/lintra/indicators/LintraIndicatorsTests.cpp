@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/drawing/CAShapeLayer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraBlockIndicator.h"
 #include "traveler/ui/tab_paging/lintra/indicators/LintraClearIndicator.h"
@@ -115,9 +116,9 @@ struct CornerCase {
     CGFloat radius;
 };
 
-class LintraLineIndicatorCorners : public ::testing::TestWithParam<CornerCase> {};
+class LintraLineIndicatorCorners : public CaseTest<CornerCase> {};
 
-TEST_P(LintraLineIndicatorCorners, AreHalfTheLaidOutHeightWhenRounded) {
+CASE_TEST(LintraLineIndicatorCorners, AreHalfTheLaidOutHeightWhenRounded) {
     const auto& c = GetParam();
     auto line = LintraLineIndicator::make(CGRect{0, 0, 80, c.height});
     line->layer().cornerRadius = 7;  // whatever an earlier pass left
@@ -133,8 +134,8 @@ const CornerCase kCornerCases[] = {
     {"FourPointsSquare", 4, false, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraLineIndicatorCorners, ::testing::ValuesIn(kCornerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraLineIndicatorCorners, kCornerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct WeightCase {
     const char* name;
@@ -142,9 +143,9 @@ struct WeightCase {
     std::optional<LintraIndicatorLineWeight> weight;
 };
 
-class LintraLineWeightFromRawValue : public ::testing::TestWithParam<WeightCase> {};
+class LintraLineWeightFromRawValue : public CaseTest<WeightCase> {};
 
-TEST_P(LintraLineWeightFromRawValue, TakesOnlyOneTwoOrFourPoints) {
+CASE_TEST(LintraLineWeightFromRawValue, TakesOnlyOneTwoOrFourPoints) {
     const auto& c = GetParam();
     EXPECT_EQ(lineWeightFromRawValue(c.raw), c.weight);
     if (c.weight) {
@@ -162,8 +163,8 @@ const WeightCase kWeightCases[] = {
     {"NotANumber", std::numeric_limits<CGFloat>::quiet_NaN(), std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraLineWeightFromRawValue, ::testing::ValuesIn(kWeightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraLineWeightFromRawValue, kWeightCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraDotIndicatorTest, IsASixPointDiscTwoPointsAboveTheBottomCentred) {
     auto dot = LintraDotIndicator::make();
@@ -247,9 +248,9 @@ struct StyleCase {
     LintraIndicatorStyle style;
 };
 
-class LintraIndicatorStyleFromType : public ::testing::TestWithParam<StyleCase> {};
+class LintraIndicatorStyleFromType : public CaseTest<StyleCase> {};
 
-TEST_P(LintraIndicatorStyleFromType, NamesOnlyLineAndDotByTheirOwnCase) {
+CASE_TEST(LintraIndicatorStyleFromType, NamesOnlyLineAndDotByTheirOwnCase) {
     const auto& c = GetParam();
     EXPECT_EQ(LintraIndicatorStyle::fromType(c.type), c.style);
 }
@@ -267,8 +268,8 @@ const StyleCase kStyleCases[] = {
      LintraIndicatorStyle::custom(IndicatorClass::of<LintraBlockIndicator>())},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintraIndicatorStyleFromType, ::testing::ValuesIn(kStyleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Cases, LintraIndicatorStyleFromType, kStyleCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

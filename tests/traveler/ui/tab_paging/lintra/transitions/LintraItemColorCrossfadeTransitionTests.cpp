@@ -1,6 +1,7 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraItemColorCrossfadeTransition.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
@@ -43,9 +44,9 @@ struct CrossfadeCase {
 };
 
 class ItemColorCrossfadeDirectionTest : public ItemColorCrossfadeTest,
-                                        public testing::WithParamInterface<CrossfadeCase> {};
+                                        public WithCase<CrossfadeCase> {};
 
-TEST_P(ItemColorCrossfadeDirectionTest, TheButtonsOnEachSideBlendByTheProgress) {
+CASE_TEST(ItemColorCrossfadeDirectionTest, TheButtonsOnEachSideBlendByTheProgress) {
     moveTo(2.25, GetParam().direction);
     EXPECT_EQ(titleColor(2), GetParam().lowerColor);
     EXPECT_EQ(titleColor(3), GetParam().upperColor);
@@ -53,12 +54,12 @@ TEST_P(ItemColorCrossfadeDirectionTest, TheButtonsOnEachSideBlendByTheProgress) 
     EXPECT_FALSE(bar->focussedButton());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Directions, ItemColorCrossfadeDirectionTest,
-    testing::Values(CrossfadeCase{"forward", SorvikNavigationDirection::forward, UIColor(0.75, 0.375, 0, 1),
-                                  UIColor(0.25, 0.125, 0, 1)},
-                    CrossfadeCase{"reverse", SorvikNavigationDirection::reverse, UIColor(0.75, 0.375, 0, 1),
-                                  UIColor(0.25, 0.125, 0, 1)}),
+    {CrossfadeCase{"forward", SorvikNavigationDirection::forward, UIColor(0.75, 0.375, 0, 1),
+                   UIColor(0.25, 0.125, 0, 1)},
+     CrossfadeCase{"reverse", SorvikNavigationDirection::reverse, UIColor(0.75, 0.375, 0, 1),
+                   UIColor(0.25, 0.125, 0, 1)}},
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ItemColorCrossfadeTest, AnExactPageFocussesItsButton) {

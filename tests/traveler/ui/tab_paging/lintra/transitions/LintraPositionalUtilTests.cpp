@@ -1,5 +1,7 @@
 #include "traveler/ui/tab_paging/lintra/transitions/LintraPositionalUtil.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,17 +30,17 @@ const NeighbourCase kNeighbours[] = {
     {"InfinitelyBefore", -std::numeric_limits<CGFloat>::infinity(), 0, 3, 0, 0},
 };
 
-class LintraNeighbourIndices : public ::testing::TestWithParam<NeighbourCase> {};
+class LintraNeighbourIndices : public CaseTest<NeighbourCase> {};
 
-TEST_P(LintraNeighbourIndices, ClampFloorAndCeilingIntoTheRange) {
+CASE_TEST(LintraNeighbourIndices, ClampFloorAndCeilingIntoTheRange) {
     const auto& c = GetParam();
     const auto [lower, upper] = LintraPositionalUtil::lowerAndUpperIndex(c.position, c.minimum, c.maximum);
     EXPECT_EQ(lower, c.lower);
     EXPECT_EQ(upper, c.upper);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, LintraNeighbourIndices, ::testing::ValuesIn(kNeighbours),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Positions, LintraNeighbourIndices, kNeighbours,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct TargetCase {
     const char* name;
@@ -55,14 +57,14 @@ const TargetCase kTargets[] = {
     {"ReverseStopsAtTheFirst", -0.5, SorvikNavigationDirection::reverse, 0},
 };
 
-class LintraTargetIndex : public ::testing::TestWithParam<TargetCase> {};
+class LintraTargetIndex : public CaseTest<TargetCase> {};
 
-TEST_P(LintraTargetIndex, RoundsByDirectionWithinAHalfOpenRange) {
+CASE_TEST(LintraTargetIndex, RoundsByDirectionWithinAHalfOpenRange) {
     const auto& c = GetParam();
     EXPECT_EQ(LintraPositionalUtil::targetIndex(c.position, c.direction, 0, 3), c.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, LintraTargetIndex, ::testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Moves, LintraTargetIndex, kTargets,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

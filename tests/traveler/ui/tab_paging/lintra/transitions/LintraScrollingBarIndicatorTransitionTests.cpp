@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/tab_paging/lintra/buttons/ButtonBarTestSupport.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraScrollingButtonBar.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
@@ -53,9 +54,9 @@ struct SlideCase {
     bool rightToLeft = false;
 };
 
-class ScrollingBarSlideTest : public ScrollingBarIndicatorTest, public testing::WithParamInterface<SlideCase> {};
+class ScrollingBarSlideTest : public ScrollingBarIndicatorTest, public WithCase<SlideCase> {};
 
-TEST_P(ScrollingBarSlideTest, TheIndicatorTakesWidthAndEdgeInProportionToTheProgress) {
+CASE_TEST(ScrollingBarSlideTest, TheIndicatorTakesWidthAndEdgeInProportionToTheProgress) {
     const auto& row = GetParam();
     bar->indicatorBounces = row.bounces;
     bar->indicatorCompresses = row.compresses;
@@ -65,22 +66,22 @@ TEST_P(ScrollingBarSlideTest, TheIndicatorTakesWidthAndEdgeInProportionToTheProg
     EXPECT_NEAR(margin(), row.margin, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Positions, ScrollingBarSlideTest,
-    testing::Values(SlideCase{"halfwayBetweenTheFirstTwo", 0.5, false, false, 70, 35},
-                    SlideCase{"onTheSecond", 1.0, false, false, 80, 70},
-                    SlideCase{"beforeTheFirstStopping", -0.2, false, false, 60, 0},
-                    SlideCase{"beforeTheFirstBouncing", -0.2, true, false, 60, -12},
-                    SlideCase{"beforeTheFirstCompressing", -0.2, false, true, 48, 0},
-                    SlideCase{"pastTheLastCompressingKeepsTheRightEdge", 2.25, false, true, 75, 185},
-                    SlideCase{"pastTheLastBouncing", 2.25, true, false, 100, 185},
-                    // Right to left the outer edge of the first item is its
-                    // right one and of the last its left one.
-                    SlideCase{"rightToLeftBeforeTheFirstBouncing", -0.2, true, false, 60, 12, true},
-                    SlideCase{"rightToLeftBeforeTheFirstCompressing", -0.2, false, true, 48, 12, true},
-                    SlideCase{"rightToLeftPastTheLastBouncing", 2.25, true, false, 100, 135, true},
-                    SlideCase{"rightToLeftPastTheLastCompressing", 2.25, false, true, 75, 160, true},
-                    SlideCase{"rightToLeftBetweenItemsAsLeftToRight", 0.5, true, true, 70, 35, true}),
+    {SlideCase{"halfwayBetweenTheFirstTwo", 0.5, false, false, 70, 35},
+     SlideCase{"onTheSecond", 1.0, false, false, 80, 70},
+     SlideCase{"beforeTheFirstStopping", -0.2, false, false, 60, 0},
+     SlideCase{"beforeTheFirstBouncing", -0.2, true, false, 60, -12},
+     SlideCase{"beforeTheFirstCompressing", -0.2, false, true, 48, 0},
+     SlideCase{"pastTheLastCompressingKeepsTheRightEdge", 2.25, false, true, 75, 185},
+     SlideCase{"pastTheLastBouncing", 2.25, true, false, 100, 185},
+     // Right to left the outer edge of the first item is its
+     // right one and of the last its left one.
+     SlideCase{"rightToLeftBeforeTheFirstBouncing", -0.2, true, false, 60, 12, true},
+     SlideCase{"rightToLeftBeforeTheFirstCompressing", -0.2, false, true, 48, 12, true},
+     SlideCase{"rightToLeftPastTheLastBouncing", 2.25, true, false, 100, 135, true},
+     SlideCase{"rightToLeftPastTheLastCompressing", 2.25, false, true, 75, 160, true},
+     SlideCase{"rightToLeftBetweenItemsAsLeftToRight", 0.5, true, true, 70, 35, true}},
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScrollingBarIndicatorTest, TheStripScrollsTheIndicatorToTheMiddleWithinItsEnds) {
@@ -119,9 +120,9 @@ struct ProgressiveCase {
 };
 
 class ScrollingBarProgressiveTest : public ScrollingBarIndicatorTest,
-                                    public testing::WithParamInterface<ProgressiveCase> {};
+                                    public WithCase<ProgressiveCase> {};
 
-TEST_P(ScrollingBarProgressiveTest, TheWidthReachesTheCurrentItemsRightEdge) {
+CASE_TEST(ScrollingBarProgressiveTest, TheWidthReachesTheCurrentItemsRightEdge) {
     const auto& row = GetParam();
     bar->setIndicatorIsProgressive(true);
     bar->indicatorBounces = row.bounces;
@@ -131,12 +132,12 @@ TEST_P(ScrollingBarProgressiveTest, TheWidthReachesTheCurrentItemsRightEdge) {
     EXPECT_EQ(margin(), 7) << "a progressive indicator never moves its left edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Positions, ScrollingBarProgressiveTest,
-    testing::Values(ProgressiveCase{"onTheLastBouncingAddsNothing", 2, true, 260},
-                    ProgressiveCase{"beforeTheFirstBouncingShrinks", -0.2, true, 48},
-                    ProgressiveCase{"pastTheLastBouncingGrows", 2.5, true, 390},
-                    ProgressiveCase{"pastTheLastStopping", 2.5, false, 260}),
+    {ProgressiveCase{"onTheLastBouncingAddsNothing", 2, true, 260},
+     ProgressiveCase{"beforeTheFirstBouncingShrinks", -0.2, true, 48},
+     ProgressiveCase{"pastTheLastBouncingGrows", 2.5, true, 390},
+     ProgressiveCase{"pastTheLastStopping", 2.5, false, 260}},
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScrollingBarIndicatorTest, AProgressiveStripCentresTheCurrentButton) {

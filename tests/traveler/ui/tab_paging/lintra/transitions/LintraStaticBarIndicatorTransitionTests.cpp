@@ -2,6 +2,7 @@
 
 #include "../LintraTestBars.h"
 #include "../buttons/ButtonBarTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraStaticButtonBar.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "traveler/ui/tab_paging/lintra/transitions/LintraBarTransitionStore.h"
@@ -55,9 +56,9 @@ const SlideCase kSlides[] = {
     {"ProgressiveBouncingShrinksBelowOneItem", true, true, false, -0.5, 0, 40},
 };
 
-class LintraStaticIndicator : public ::testing::TestWithParam<SlideCase> {};
+class LintraStaticIndicator : public CaseTest<SlideCase> {};
 
-TEST_P(LintraStaticIndicator, PlacesTheIndicatorForThePosition) {
+CASE_TEST(LintraStaticIndicator, PlacesTheIndicatorForThePosition) {
     const auto& c = GetParam();
     StaticBarFixture f;
     f.bar->setIndicatorIsProgressive(c.progressive);
@@ -69,8 +70,8 @@ TEST_P(LintraStaticIndicator, PlacesTheIndicatorForThePosition) {
     EXPECT_DOUBLE_EQ(f.width(), c.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, LintraStaticIndicator, ::testing::ValuesIn(kSlides),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Positions, LintraStaticIndicator, kSlides,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LintraStaticIndicatorTest, AButtonBarKeepsItsEdgeInsetsFreeOfTheIndicator) {
     auto store = std::make_shared<LintraBarTransitionStore>();

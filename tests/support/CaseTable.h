@@ -1,0 +1,142 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// Tables of cases: a test written once and run for every row of a table,
+// each row a test of its own in a fixture of its own, named
+// Prefix/Suite.Test/RowName as GoogleTest names its parameterised tests, so
+// --gtest_filter, the shuffle and the failure lines read the same:
+//
+//   struct DoublingCase { const char* name; int input; int expected; };
+//   const DoublingCase kDoublingCases[] = {{"Zero", 0, 0}, {"One", 1, 2}};
+//   class Doubling : public CaseTest<DoublingCase> {};
+//   CASE_TEST(Doubling, DoublesItsInput) { EXPECT_EQ(2 * GetParam().input, GetParam().expected); }
+//   INSTANTIATE_CASES(Rows, Doubling, kDoublingCases, CaseName());
+//
+// The rows are any range of the fixture's row type, or a braced list
+// ({a, b, c}); they are copied, as GoogleTest copies its parameters. The
+// last argument names a row from a ::testing::TestParamInfo of it (its row
+// and index); left out, a row is named by its index. A fixture with a base
+// fixture of its own takes WithCase<Row> beside that base. A test without
+// a table, a table without a test, and a row name that is empty, holds
+// other than letters, digits and '_', or repeats one of its table, fail the
+// program's run.
+//
+// Why not TEST_P and INSTANTIATE_TEST_SUITE_P: GoogleTest's registry of
+// parameterised tests instantiates some sixty functions for every fixture and
+// row type, about half a second of compile time a table, and the test
+// programs hold hundreds of tables. Here the pairing of tests and tables is
+// compiled once (CaseTable.cpp); what a fixture instantiates is the factory
+// that ::testing::RegisterTest needs of it, which also runs the fixture's
+// SetUpTestSuite and TearDownTestSuite.
+
+// The row of the test being run, for its fixture: GetParam(), as in a
+// GoogleTest parameterised fixture.
+template <class Row>
+class WithCase {
+public:
+    using ParamType = Row;
+    static const Row& GetParam() { return *caseSlot(); }
+    // Set to a test's row just before its fixture is constructed, so the
+    // fixture's constructor and SetUp read it too.
+    static const Row*& caseSlot() {
+        static const Row* row = nullptr;
+        return row;
+    }
+};
+
+template <class Row>
+class CaseTest : public ::testing::Test, public WithCase<Row> {};
+
+namespace case_table {
+
+// Makes one test of a CASE_TEST for one row.
+using MakeTest = ::testing::Test* (*)(const void* row);
+// Registers one test of a fixture's suite for one row.
+using RegisterRow = void (*)(const char* suite, const char* test, const char* file, int line, MakeTest make,
+                             const void* row);
+
+struct NamedRow {
+    std::string name;
+    const void* row;
+};
+
+// Each test is registered for every row of every table of its suite,
+// whichever of the two is added first. Both return 0, for the static that
+// adds them.
+int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
+            RegisterRow registerRow);
+// `storage` holds the copied rows; it is kept for the program's life.
+int addTable(const char* prefix, const char* suite, const char* file, int line, std::vector<NamedRow> rows,
+             const void* storage);
+
+// Why rows with these names cannot be tests, or empty when they can: a name
+// is letters, digits and '_' alone, and none repeats.
+std::string rowNameFault(const std::vector<NamedRow>& rows);
+
+template <class Fixture>
+struct Factory {
+    MakeTest make;
+    const void* row;
+    Fixture* operator()() const { return static_cast<Fixture*>(make(row)); }
+};
+
+template <class Fixture>
+void registerRow(const char* suite, const char* test, const char* file, int line, MakeTest make, const void* row) {
+    ::testing::RegisterTest(suite, test, nullptr, nullptr, file, line, Factory<Fixture>{make, row});
+}
+
+struct RowIndex {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return std::to_string(info.index);
+    }
+};
+
+template <class Fixture, class Rows, class Name = RowIndex>
+int instantiate(const char* prefix, const char* suite, const char* file, int line, const Rows& rows,
+                Name name = {}) {
+    using Row = typename Fixture::ParamType;
+    const auto* kept = new std::vector<Row>(std::begin(rows), std::end(rows));
+    std::vector<NamedRow> named;
+    named.reserve(kept->size());
+    for (std::size_t i = 0; i < kept->size(); ++i)
+        named.push_back({name(::testing::TestParamInfo<Row>((*kept)[i], i)), &(*kept)[i]});
+    return addTable(prefix, suite, file, line, std::move(named), kept);
+}
+
+template <class Fixture, class Name = RowIndex>
+int instantiate(const char* prefix, const char* suite, const char* file, int line,
+                std::initializer_list<typename Fixture::ParamType> rows, Name name = {}) {
+    return instantiate<Fixture, std::initializer_list<typename Fixture::ParamType>, Name>(prefix, suite, file, line,
+                                                                                         rows, name);
+}
+
+}  // namespace case_table
+
+#define CASE_TEST(SuiteName, TestName)                                                   \
+    class SuiteName##_##TestName##_CaseTest : public SuiteName {                         \
+    public:                                                                              \
+        static ::testing::Test* makeCaseTest(const void* row) {                          \
+            SuiteName::caseSlot() = static_cast<const SuiteName::ParamType*>(row);       \
+            return new SuiteName##_##TestName##_CaseTest;                                \
+        }                                                                                \
+                                                                                         \
+    private:                                                                             \
+        void TestBody() override;                                                        \
+    };                                                                                   \
+    [[maybe_unused]] const int SuiteName##_##TestName##_caseTestAdded =                  \
+        ::case_table::addTest(#SuiteName, #TestName, __FILE__, __LINE__,                 \
+                              &SuiteName##_##TestName##_CaseTest::makeCaseTest,          \
+                              &::case_table::registerRow<SuiteName>);                    \
+    void SuiteName##_##TestName##_CaseTest::TestBody()
+
+#define INSTANTIATE_CASES(Prefix, SuiteName, ...)                                        \
+    [[maybe_unused]] const int Prefix##_##SuiteName##_casesAdded =                       \
+        ::case_table::instantiate<SuiteName>(#Prefix, #SuiteName, __FILE__, __LINE__, __VA_ARGS__)
