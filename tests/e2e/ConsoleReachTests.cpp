@@ -522,5 +522,6 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--case") return runCase(argv[2]);
     self = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
+    case_table::registerTables();
     return RUN_ALL_TESTS();
 }

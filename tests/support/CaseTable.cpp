@@ -20,7 +20,7 @@ struct TableEntry {
     std::string prefix;
     const char* file;
     int line;
-    std::vector<NamedRow> rows;
+    MakeRows makeRows;
 };
 
 struct SuiteEntry {
@@ -32,6 +32,7 @@ struct Registry {
     std::map<std::string, SuiteEntry> suites;
     // The tables' copied rows, which the registered tests point into.
     std::vector<const void*> storage;
+    bool registered = false;
 };
 
 // Never destroyed: the registered tests point into its rows until the
@@ -41,11 +42,14 @@ Registry& registry() {
     return *registry;
 }
 
-// A suite that has tests but no table, or a table but no tests, is known
-// only once every static of the program has run: the run's start checks.
-class UnpairedSuites : public ::testing::Environment {
+// What cannot be told while the statics run: a suite with tests but no
+// table, or a table but no tests, and a main that never registered the
+// tables (its tests would silently not run). The run's start checks.
+class UnregisteredTables : public ::testing::Environment {
 public:
     void SetUp() override {
+        if (!registry().registered)
+            ADD_FAILURE() << "the program's main never called case_table::registerTables(), so no CASE_TEST ran";
         for (const auto& [suite, entry] : registry().suites) {
             if (entry.tables.empty()) {
                 for (const CaseTestEntry& test : entry.tests)
@@ -61,19 +65,12 @@ public:
     }
 };
 
-void watchForUnpairedSuites() {
+void watchForUnregisteredTables() {
     static const bool added = [] {
-        ::testing::AddGlobalTestEnvironment(new UnpairedSuites);
+        ::testing::AddGlobalTestEnvironment(new UnregisteredTables);
         return true;
     }();
     (void)added;
-}
-
-void registerPair(const std::string& suite, const CaseTestEntry& test, const TableEntry& table) {
-    const std::string suiteName = table.prefix.empty() ? suite : table.prefix + "/" + suite;
-    for (const NamedRow& row : table.rows)
-        test.registerRow(suiteName.c_str(), (test.name + "/" + row.name).c_str(), test.file, test.line, test.make,
-                         row.row);
 }
 
 bool isValidRowName(const std::string& name) {
@@ -95,7 +92,48 @@ private:
     int line_;
 };
 
+void registerTable(const std::string& suite, const SuiteEntry& entry, const TableEntry& table) {
+    const std::string suiteName = table.prefix.empty() ? suite : table.prefix + "/" + suite;
+    const NamedRows made = table.makeRows();
+    registry().storage.push_back(made.storage);
+    if (std::string fault = rowNameFault(made.rows); !fault.empty()) {
+        const char* file = table.file;
+        const int line = table.line;
+        ::testing::RegisterTest(suiteName.c_str(), "InvalidRowNames", nullptr, nullptr, file, line,
+                                [fault, file, line]() -> ::testing::Test* { return new InvalidTable(fault, file, line); });
+        return;
+    }
+    for (const CaseTestEntry& test : entry.tests) {
+        for (const NamedRow& row : made.rows)
+            test.registerRow(suiteName.c_str(), (test.name + "/" + row.name).c_str(), test.file, test.line,
+                             test.make, row.row);
+    }
+}
+
 }  // namespace
+
+int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
+            RegisterRow registerRow) {
+    watchForUnregisteredTables();
+    registry().suites[suite].tests.push_back({test, file, line, make, registerRow});
+    return 0;
+}
+
+int addTable(const char* prefix, const char* suite, const char* file, int line, MakeRows makeRows) {
+    watchForUnregisteredTables();
+    registry().suites[suite].tables.push_back({prefix, file, line, makeRows});
+    return 0;
+}
+
+void registerTables() {
+    Registry& all = registry();
+    if (all.registered) return;
+    all.registered = true;
+    for (const auto& [suite, entry] : all.suites) {
+        if (entry.tests.empty()) continue;
+        for (const TableEntry& table : entry.tables) registerTable(suite, entry, table);
+    }
+}
 
 std::string rowNameFault(const std::vector<NamedRow>& rows) {
     std::set<std::string> seen;
@@ -105,32 +143,6 @@ std::string rowNameFault(const std::vector<NamedRow>& rows) {
         if (!seen.insert(row.name).second) return "the row name \"" + row.name + "\" is used twice";
     }
     return {};
-}
-
-int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
-            RegisterRow registerRow) {
-    watchForUnpairedSuites();
-    SuiteEntry& entry = registry().suites[suite];
-    entry.tests.push_back({test, file, line, make, registerRow});
-    for (const TableEntry& table : entry.tables) registerPair(suite, entry.tests.back(), table);
-    return 0;
-}
-
-int addTable(const char* prefix, const char* suite, const char* file, int line, std::vector<NamedRow> rows,
-             const void* storage) {
-    watchForUnpairedSuites();
-    registry().storage.push_back(storage);
-    SuiteEntry& entry = registry().suites[suite];
-    TableEntry table{prefix, file, line, std::move(rows)};
-    if (std::string fault = rowNameFault(table.rows); !fault.empty()) {
-        const std::string suiteName = table.prefix.empty() ? std::string(suite) : table.prefix + "/" + suite;
-        ::testing::RegisterTest(suiteName.c_str(), "InvalidRowNames", nullptr, nullptr, file, line,
-                                [fault, file, line]() -> ::testing::Test* { return new InvalidTable(fault, file, line); });
-        table.rows.clear();
-    }
-    entry.tables.push_back(std::move(table));
-    for (const CaseTestEntry& test : entry.tests) registerPair(suite, test, entry.tables.back());
-    return 0;
 }
 
 }  // namespace case_table

@@ -17,7 +17,8 @@
 //   const DoublingCase kDoublingCases[] = {{"Zero", 0, 0}, {"One", 1, 2}};
 //   class Doubling : public CaseTest<DoublingCase> {};
 //   CASE_TEST(Doubling, DoublesItsInput) { EXPECT_EQ(2 * GetParam().input, GetParam().expected); }
-//   INSTANTIATE_CASES(Rows, Doubling, kDoublingCases, CaseName());
+//   INSTANTIATE_CASES(Rows, Doubling, kDoublingCases,
+//                     [](const auto& info) { return std::string(info.param.name); });
 //
 // The rows are any range of the fixture's row type, or a braced list
 // ({a, b, c}); they are copied, as GoogleTest copies its parameters. The
@@ -28,9 +29,14 @@
 // other than letters, digits and '_', or repeats one of its table, fail the
 // program's run.
 //
+// As GoogleTest makes its parameters, a table's rows are made once every
+// static of the program is, when main calls case_table::registerTables()
+// after ::testing::InitGoogleTest (koz_testmain's main does): a row may read
+// a static of another file.
+//
 // Why not TEST_P and INSTANTIATE_TEST_SUITE_P: GoogleTest's registry of
 // parameterised tests instantiates some sixty functions for every fixture and
-// row type, about half a second of compile time a table, and the test
+// row type, a third to half a second of compile time a table, and the test
 // programs hold hundreds of tables. Here the pairing of tests and tables is
 // compiled once (CaseTable.cpp); what a fixture instantiates is the factory
 // that ::testing::RegisterTest needs of it, which also runs the fixture's
@@ -67,14 +73,22 @@ struct NamedRow {
     const void* row;
 };
 
-// Each test is registered for every row of every table of its suite,
-// whichever of the two is added first. Both return 0, for the static that
-// adds them.
+// The rows of one table, named, and the copy of them that they point into,
+// which is kept for the program's life.
+struct NamedRows {
+    std::vector<NamedRow> rows;
+    const void* storage;
+};
+using MakeRows = NamedRows (*)();
+
+// Both return 0, for the static that adds them.
 int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
             RegisterRow registerRow);
-// `storage` holds the copied rows; it is kept for the program's life.
-int addTable(const char* prefix, const char* suite, const char* file, int line, std::vector<NamedRow> rows,
-             const void* storage);
+int addTable(const char* prefix, const char* suite, const char* file, int line, MakeRows makeRows);
+
+// Makes every table's rows and registers every test for every row of every
+// table of its suite; once, from main, before RUN_ALL_TESTS.
+void registerTables();
 
 // Why rows with these names cannot be tests, or empty when they can: a name
 // is letters, digits and '_' alone, and none repeats.
@@ -100,22 +114,19 @@ struct RowIndex {
 };
 
 template <class Fixture, class Rows, class Name = RowIndex>
-int instantiate(const char* prefix, const char* suite, const char* file, int line, const Rows& rows,
-                Name name = {}) {
+NamedRows nameRows(const Rows& rows, Name name = {}) {
     using Row = typename Fixture::ParamType;
     const auto* kept = new std::vector<Row>(std::begin(rows), std::end(rows));
-    std::vector<NamedRow> named;
-    named.reserve(kept->size());
+    NamedRows named{{}, kept};
+    named.rows.reserve(kept->size());
     for (std::size_t i = 0; i < kept->size(); ++i)
-        named.push_back({name(::testing::TestParamInfo<Row>((*kept)[i], i)), &(*kept)[i]});
-    return addTable(prefix, suite, file, line, std::move(named), kept);
+        named.rows.push_back({name(::testing::TestParamInfo<Row>((*kept)[i], i)), &(*kept)[i]});
+    return named;
 }
 
 template <class Fixture, class Name = RowIndex>
-int instantiate(const char* prefix, const char* suite, const char* file, int line,
-                std::initializer_list<typename Fixture::ParamType> rows, Name name = {}) {
-    return instantiate<Fixture, std::initializer_list<typename Fixture::ParamType>, Name>(prefix, suite, file, line,
-                                                                                         rows, name);
+NamedRows nameRows(std::initializer_list<typename Fixture::ParamType> rows, Name name = {}) {
+    return nameRows<Fixture, std::initializer_list<typename Fixture::ParamType>, Name>(rows, name);
 }
 
 }  // namespace case_table
@@ -138,5 +149,8 @@ int instantiate(const char* prefix, const char* suite, const char* file, int lin
     void SuiteName##_##TestName##_CaseTest::TestBody()
 
 #define INSTANTIATE_CASES(Prefix, SuiteName, ...)                                        \
+    static ::case_table::NamedRows Prefix##_##SuiteName##_caseRows() {                   \
+        return ::case_table::nameRows<SuiteName>(__VA_ARGS__);                           \
+    }                                                                                    \
     [[maybe_unused]] const int Prefix##_##SuiteName##_casesAdded =                       \
-        ::case_table::instantiate<SuiteName>(#Prefix, #SuiteName, __FILE__, __LINE__, __VA_ARGS__)
+        ::case_table::addTable(#Prefix, #SuiteName, __FILE__, __LINE__, &Prefix##_##SuiteName##_caseRows)

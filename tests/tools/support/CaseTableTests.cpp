@@ -73,6 +73,19 @@ CASE_TEST(IndexNamed, AddsToItsBase) { EXPECT_EQ(base_ + GetParam(), currentTest
 
 INSTANTIATE_CASES(Braced, IndexNamed, {1, 2});
 
+// A table whose rows read a static made after it, as a table may read a
+// static of another file: its rows are made once every static is.
+extern const std::string kMadeAfterTheTable;
+std::vector<RowCase> rowsReadingALaterStatic() { return {{kMadeAfterTheTable.c_str(), 1}}; }
+
+class ReadsALaterStatic : public CaseTest<RowCase> {};
+
+CASE_TEST(ReadsALaterStatic, SeesItMade) { EXPECT_STREQ(GetParam().name, "MadeLater"); }
+
+INSTANTIATE_CASES(Later, ReadsALaterStatic, rowsReadingALaterStatic(), rowName);
+
+const std::string kMadeAfterTheTable = "MadeLater";
+
 TEST(CaseTable, RegistersEveryTestForEveryRowOfEveryTableUnderGoogleTestsNames) {
     EXPECT_EQ(registeredTests("Rows/TableBeforeTest"),
               (std::vector<std::string>{"RunsEachRowInAFixtureMadeForIt/First", "RunsEachRowInAFixtureMadeForIt/Second",
@@ -81,6 +94,7 @@ TEST(CaseTable, RegistersEveryTestForEveryRowOfEveryTableUnderGoogleTestsNames) 
     EXPECT_EQ(registeredTests("Made/TwoTables"),
               (std::vector<std::string>{"SeesItsRow/Given", "SeesItsRow/Made", "SeesItsValue/Given", "SeesItsValue/Made"}));
     EXPECT_EQ(registeredTests("Braced/IndexNamed"), (std::vector<std::string>{"AddsToItsBase/0", "AddsToItsBase/1"}));
+    EXPECT_EQ(registeredTests("Later/ReadsALaterStatic"), (std::vector<std::string>{"SeesItMade/MadeLater"}));
     EXPECT_TRUE(registeredTests("TwoTables").empty());
 }
 

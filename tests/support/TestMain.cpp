@@ -1,0 +1,11 @@
+#include "tests/support/CaseTable.h"
+
+#include <gtest/gtest.h>
+
+// Every test program's main: GoogleTest's own, with the tables of cases
+// registered once every static of the program has been made.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    case_table::registerTables();
+    return RUN_ALL_TESTS();
+}
