@@ -57,7 +57,6 @@ struct WireCase {
     // In body order; none unless the call uploads images.
     std::vector<WirePart> parts = {};
 };
-inline void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 // Makes the row's call, waits for its completion, and checks that no failure
 // arrived and that the server saw exactly one request, with the row's
@@ -94,7 +93,6 @@ struct AnswerCase {
     std::function<void(Outcome&, std::string&)> send;
     const char* summary;
 };
-inline void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 // Sets the row's reply, makes its call and checks the summary of what the
 // completion received.

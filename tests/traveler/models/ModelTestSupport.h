@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -99,8 +98,6 @@ std::function<std::string(const JSON&)> reading(Read read) {
         return model ? read(*model) : std::string("model not built");
     };
 }
-
-inline void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 
 // Reads one getter from the three fixtures of its row.
 inline void checkField(const FieldCase& c) {
