@@ -29,7 +29,8 @@ struct SuiteEntry {
 };
 
 struct Registry {
-    std::map<std::string, SuiteEntry> suites;
+    // By the suite's name and its fixture's type.
+    std::map<std::pair<std::string, const void*>, SuiteEntry> suites;
     // The tables' copied rows, which the registered tests point into.
     std::vector<const void*> storage;
     bool registered = false;
@@ -50,7 +51,8 @@ public:
     void SetUp() override {
         if (!registry().registered)
             ADD_FAILURE() << "the program's main never called case_table::registerTables(), so no CASE_TEST ran";
-        for (const auto& [suite, entry] : registry().suites) {
+        for (const auto& [key, entry] : registry().suites) {
+            const std::string& suite = key.first;
             if (entry.tables.empty()) {
                 for (const CaseTestEntry& test : entry.tests)
                     ADD_FAILURE_AT(test.file, test.line)
@@ -112,16 +114,17 @@ void registerTable(const std::string& suite, const SuiteEntry& entry, const Tabl
 
 }  // namespace
 
-int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
+int addTest(const char* suite, const void* fixture, const char* test, const char* file, int line, MakeTest make,
             RegisterRow registerRow) {
     watchForUnregisteredTables();
-    registry().suites[suite].tests.push_back({test, file, line, make, registerRow});
+    registry().suites[{suite, fixture}].tests.push_back({test, file, line, make, registerRow});
     return 0;
 }
 
-int addTable(const char* prefix, const char* suite, const char* file, int line, MakeRows makeRows) {
+int addTable(const char* prefix, const char* suite, const void* fixture, const char* file, int line,
+             MakeRows makeRows) {
     watchForUnregisteredTables();
-    registry().suites[suite].tables.push_back({prefix, file, line, makeRows});
+    registry().suites[{suite, fixture}].tables.push_back({prefix, file, line, makeRows});
     return 0;
 }
 
@@ -129,9 +132,9 @@ void registerTables() {
     Registry& all = registry();
     if (all.registered) return;
     all.registered = true;
-    for (const auto& [suite, entry] : all.suites) {
+    for (const auto& [key, entry] : all.suites) {
         if (entry.tests.empty()) continue;
-        for (const TableEntry& table : entry.tables) registerTable(suite, entry, table);
+        for (const TableEntry& table : entry.tables) registerTable(key.first, entry, table);
     }
 }
 

@@ -81,10 +81,17 @@ struct NamedRows {
 };
 using MakeRows = NamedRows (*)();
 
+// One object for each fixture type, whose address tells apart fixtures of
+// one name in two namespaces: a test pairs only with its own fixture's
+// tables.
+template <class Fixture>
+inline char fixtureTag = 0;
+
 // Both return 0, for the static that adds them.
-int addTest(const char* suite, const char* test, const char* file, int line, MakeTest make,
+int addTest(const char* suite, const void* fixture, const char* test, const char* file, int line, MakeTest make,
             RegisterRow registerRow);
-int addTable(const char* prefix, const char* suite, const char* file, int line, MakeRows makeRows);
+int addTable(const char* prefix, const char* suite, const void* fixture, const char* file, int line,
+             MakeRows makeRows);
 
 // Makes every table's rows and registers every test for every row of every
 // table of its suite; once, from main, before RUN_ALL_TESTS.
@@ -131,26 +138,28 @@ NamedRows nameRows(std::initializer_list<typename Fixture::ParamType> rows, Name
 
 }  // namespace case_table
 
-#define CASE_TEST(SuiteName, TestName)                                                   \
-    class SuiteName##_##TestName##_CaseTest : public SuiteName {                         \
-    public:                                                                              \
-        static ::testing::Test* makeCaseTest(const void* row) {                          \
-            SuiteName::caseSlot() = static_cast<const SuiteName::ParamType*>(row);       \
-            return new SuiteName##_##TestName##_CaseTest;                                \
-        }                                                                                \
-                                                                                         \
-    private:                                                                             \
-        void TestBody() override;                                                        \
-    };                                                                                   \
-    [[maybe_unused]] const int SuiteName##_##TestName##_caseTestAdded =                  \
-        ::case_table::addTest(#SuiteName, #TestName, __FILE__, __LINE__,                 \
-                              &SuiteName##_##TestName##_CaseTest::makeCaseTest,          \
-                              &::case_table::registerRow<SuiteName>);                    \
+#define CASE_TEST(SuiteName, TestName)                                                    \
+    class SuiteName##_##TestName##_CaseTest : public SuiteName {                          \
+    public:                                                                               \
+        static ::testing::Test* makeCaseTest(const void* row) {                           \
+            SuiteName::caseSlot() = static_cast<const SuiteName::ParamType*>(row);        \
+            return new SuiteName##_##TestName##_CaseTest;                                 \
+        }                                                                                 \
+                                                                                          \
+    private:                                                                              \
+        void TestBody() override;                                                         \
+    };                                                                                    \
+    [[maybe_unused]] const int SuiteName##_##TestName##_caseTestAdded =                   \
+        ::case_table::addTest(#SuiteName, &::case_table::fixtureTag<SuiteName>,           \
+                              #TestName, __FILE__, __LINE__,                              \
+                              &SuiteName##_##TestName##_CaseTest::makeCaseTest,           \
+                              &::case_table::registerRow<SuiteName>);                     \
     void SuiteName##_##TestName##_CaseTest::TestBody()
 
-#define INSTANTIATE_CASES(Prefix, SuiteName, ...)                                        \
-    static ::case_table::NamedRows Prefix##_##SuiteName##_caseRows() {                   \
-        return ::case_table::nameRows<SuiteName>(__VA_ARGS__);                           \
-    }                                                                                    \
-    [[maybe_unused]] const int Prefix##_##SuiteName##_casesAdded =                       \
-        ::case_table::addTable(#Prefix, #SuiteName, __FILE__, __LINE__, &Prefix##_##SuiteName##_caseRows)
+#define INSTANTIATE_CASES(Prefix, SuiteName, ...)                                         \
+    static ::case_table::NamedRows Prefix##_##SuiteName##_caseRows() {                    \
+        return ::case_table::nameRows<SuiteName>(__VA_ARGS__);                            \
+    }                                                                                     \
+    [[maybe_unused]] const int Prefix##_##SuiteName##_casesAdded =                        \
+        ::case_table::addTable(#Prefix, #SuiteName, &::case_table::fixtureTag<SuiteName>, \
+                               __FILE__, __LINE__, &Prefix##_##SuiteName##_caseRows)

@@ -86,6 +86,24 @@ INSTANTIATE_CASES(Later, ReadsALaterStatic, rowsReadingALaterStatic(), rowName);
 
 const std::string kMadeAfterTheTable = "MadeLater";
 
+}  // namespace
+
+// Two fixtures of one name in two namespaces, each with its own row type:
+// each test pairs with its own fixture's table only.
+namespace first_of_two {
+class SameName : public CaseTest<int> {};
+CASE_TEST(SameName, ReadsANumber) { EXPECT_EQ(GetParam(), 5); }
+INSTANTIATE_CASES(Numbers, SameName, {5});
+}  // namespace first_of_two
+
+namespace second_of_two {
+class SameName : public CaseTest<std::string> {};
+CASE_TEST(SameName, ReadsAText) { EXPECT_EQ(GetParam(), "five"); }
+INSTANTIATE_CASES(Texts, SameName, {std::string("five")});
+}  // namespace second_of_two
+
+namespace {
+
 TEST(CaseTable, RegistersEveryTestForEveryRowOfEveryTableUnderGoogleTestsNames) {
     EXPECT_EQ(registeredTests("Rows/TableBeforeTest"),
               (std::vector<std::string>{"RunsEachRowInAFixtureMadeForIt/First", "RunsEachRowInAFixtureMadeForIt/Second",
@@ -95,6 +113,8 @@ TEST(CaseTable, RegistersEveryTestForEveryRowOfEveryTableUnderGoogleTestsNames) 
               (std::vector<std::string>{"SeesItsRow/Given", "SeesItsRow/Made", "SeesItsValue/Given", "SeesItsValue/Made"}));
     EXPECT_EQ(registeredTests("Braced/IndexNamed"), (std::vector<std::string>{"AddsToItsBase/0", "AddsToItsBase/1"}));
     EXPECT_EQ(registeredTests("Later/ReadsALaterStatic"), (std::vector<std::string>{"SeesItMade/MadeLater"}));
+    EXPECT_EQ(registeredTests("Numbers/SameName"), (std::vector<std::string>{"ReadsANumber/0"}));
+    EXPECT_EQ(registeredTests("Texts/SameName"), (std::vector<std::string>{"ReadsAText/0"}));
     EXPECT_TRUE(registeredTests("TwoTables").empty());
 }
 
