@@ -160,7 +160,12 @@ std::string makeLoopbackCertificateFolder() {
         const std::lock_guard lock(folders.mutex);
         folders.paths.push_back(folder);
     }
-    makeCertificates(folder);
+    try {
+        makeCertificates(folder);
+    } catch (...) {
+        removeLoopbackCertificateFolder(folder);
+        throw;
+    }
     return folder;
 }
 

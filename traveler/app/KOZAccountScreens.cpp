@@ -29,7 +29,7 @@ void installAccountScreens() {
         return screen;
     };
     KOZAuthScreens::shared().makeSignUp = [](SignUpType type, const std::optional<std::string>& name,
-                                      const std::optional<std::string>& email, const std::string& token) {
+                                             const std::optional<std::string>& email, const std::string& token) {
         auto screen = std::make_shared<KOZSignUpViewController>();
         screen->viewModel->type = type;
         if (name) screen->viewModel->name = *name;

@@ -156,9 +156,10 @@ void KOZAuthManager::signupErrorProcess(const KOZErrorData& error, const Paramet
                 koz_auth::presentWrapped(KOZAuthScreens::shared().topViewController(), screen);
             }
         };
-        auto top = KOZAuthScreens::shared().topViewControllerB ? KOZAuthScreens::shared().topViewControllerB() : nullptr;
-        const bool modalSignUp = top && KOZAuthScreens::shared().isSignUpScreen && KOZAuthScreens::shared().isSignUpScreen(*top) &&
-                                 koz_auth::isModal(*top);
+        const KOZAuthScreens& screens = KOZAuthScreens::shared();
+        auto top = screens.topViewControllerB ? screens.topViewControllerB() : nullptr;
+        const bool modalSignUp =
+            top && screens.isSignUpScreen && screens.isSignUpScreen(*top) && koz_auth::isModal(*top);
         if (modalSignUp) {
             top->dismiss(false, presentFromTop);
         } else {

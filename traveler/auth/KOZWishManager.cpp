@@ -133,7 +133,8 @@ void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion complete
     if (!isLogin()) {
         auto window = UIApplication::shared().keyWindow();
         auto root = window ? window->rootViewController() : nullptr;
-        if (root && KOZAuthScreens::shared().makeLogin) koz_auth::presentWrapped(root, KOZAuthScreens::shared().makeLogin());
+        const auto& makeLogin = KOZAuthScreens::shared().makeLogin;
+        if (root && makeLogin) koz_auth::presentWrapped(root, makeLogin());
         complete(completeHandler, false);
         return;
     }

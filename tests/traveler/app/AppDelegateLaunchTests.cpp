@@ -115,13 +115,13 @@ CASE_TEST(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
 INSTANTIATE_CASES(
     Cases, LaunchRestore,
     {
-RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
-   {"POST /v2/auth", "GET /v2/main/content"}, false},
-RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
-   {"POST /v2/auth", "GET /v2/main/content"}, false},
-RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
-RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
-   {"PUT /v2/launch"}, true}},
+        RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
+                    {"POST /v2/auth", "GET /v2/main/content"}, false},
+        RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
+                    {"POST /v2/auth", "GET /v2/main/content"}, false},
+        RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
+        RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
+                    {"PUT /v2/launch"}, true}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed registration says so; the button clears the local authentication

@@ -35,16 +35,16 @@ CASE_TEST(UIColorInterpolationTest, EveryComponentMovesByTheFraction) {
 INSTANTIATE_CASES(
     Fractions, UIColorInterpolationTest,
     {
-InterpolationCase{"zeroGivesTheFirst", UIColor::white(), kOrange, 0, {1, 1, 1, 1}},
-InterpolationCase{"oneGivesTheSecond", UIColor::white(), kOrange, 1, {1, 0.5, 0, 1}},
-InterpolationCase{"halfway", UIColor::black(), kOrange, 0.5, {0.5, 0.25, 0, 1}},
-InterpolationCase{"alphaMovesToo", UIColor::clear(), UIColor(0, 0, 1, 1), 0.25, {0, 0, 0.25, 0.25}},
-// Not clamped: past the second colour each component keeps going
-// until the colour's own 0...1 range stops it.
-InterpolationCase{"pastTheSecond", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), 2,
-           {0.6, 0, 0.2, 1}},
-InterpolationCase{"beforeTheFirst", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), -0.5,
-           {0.1, 0.25, 0.2, 1}}},
+        InterpolationCase{"zeroGivesTheFirst", UIColor::white(), kOrange, 0, {1, 1, 1, 1}},
+        InterpolationCase{"oneGivesTheSecond", UIColor::white(), kOrange, 1, {1, 0.5, 0, 1}},
+        InterpolationCase{"halfway", UIColor::black(), kOrange, 0.5, {0.5, 0.25, 0, 1}},
+        InterpolationCase{"alphaMovesToo", UIColor::clear(), UIColor(0, 0, 1, 1), 0.25, {0, 0, 0.25, 0.25}},
+        // Not clamped: past the second colour each component keeps going
+        // until the colour's own 0...1 range stops it.
+        InterpolationCase{"pastTheSecond", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), 2,
+                          {0.6, 0, 0.2, 1}},
+        InterpolationCase{"beforeTheFirst", UIColor(0.2, 0.2, 0.2, 1), UIColor(0.4, 0.1, 0.2, 1), -0.5,
+                          {0.1, 0.25, 0.2, 1}}},
     [](const auto& info) { return info.param.name; });
 
 TEST(UIColorInterpolation, TheResultIsAnRGBAColourEvenBetweenGreyLevels) {

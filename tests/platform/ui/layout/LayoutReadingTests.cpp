@@ -74,26 +74,26 @@ CASE_TEST(VisualFormat, RecordsOneConstraintPerRelation) {
 INSTANTIATE_CASES(
     Formats, VisualFormat,
     {
-FormatCase{"edge_to_edge_with_zero", "H:|-0-[a]-0-|",
-  {{"a", A::leading, eq, "host", A::leading, 0}, {"host", A::trailing, eq, "a", A::trailing, 0}}},
-FormatCase{"vertical_flush", "V:|[a]|",
-  {{"a", A::top, eq, "host", A::top, 0}, {"host", A::bottom, eq, "a", A::bottom, 0}}},
-FormatCase{"size_from_metric_then_stacked", "V:|[a(==h)][b]|",
-  {{"a", A::height, eq, "", A::notAnAttribute, 44},
-   {"a", A::top, eq, "host", A::top, 0},
-   {"b", A::top, eq, "a", A::bottom, 0},
-   {"host", A::bottom, eq, "b", A::bottom, 0}}},
-FormatCase{"metric_spacings_and_equal_widths", "H:|-(m)-[a]-(n)-[b(==a)]|",
-  {{"a", A::leading, eq, "host", A::leading, 16},
-   {"b", A::width, eq, "a", A::width, 0},
-   {"b", A::leading, eq, "a", A::trailing, 8},
-   {"host", A::trailing, eq, "b", A::trailing, 0}}},
-FormatCase{"standard_spacings", "H:|-[a]-[b]",
-  {{"a", A::leading, eq, "host", A::leading, 20}, {"b", A::leading, eq, "a", A::trailing, 8}}},
-FormatCase{"inequality_with_priority", "V:[a]-(>=10@750)-[b]",
-  {{"b", A::top, NSLayoutRelation::greaterThanOrEqual, "a", A::bottom, 10, 750}}},
-FormatCase{"no_orientation_means_horizontal_and_spaces_ignored", "| - 4 - [a]",
-  {{"a", A::leading, eq, "host", A::leading, 4}}}},
+        FormatCase{"edge_to_edge_with_zero", "H:|-0-[a]-0-|",
+                   {{"a", A::leading, eq, "host", A::leading, 0}, {"host", A::trailing, eq, "a", A::trailing, 0}}},
+        FormatCase{"vertical_flush", "V:|[a]|",
+                   {{"a", A::top, eq, "host", A::top, 0}, {"host", A::bottom, eq, "a", A::bottom, 0}}},
+        FormatCase{"size_from_metric_then_stacked", "V:|[a(==h)][b]|",
+                   {{"a", A::height, eq, "", A::notAnAttribute, 44},
+                    {"a", A::top, eq, "host", A::top, 0},
+                    {"b", A::top, eq, "a", A::bottom, 0},
+                    {"host", A::bottom, eq, "b", A::bottom, 0}}},
+        FormatCase{"metric_spacings_and_equal_widths", "H:|-(m)-[a]-(n)-[b(==a)]|",
+                   {{"a", A::leading, eq, "host", A::leading, 16},
+                    {"b", A::width, eq, "a", A::width, 0},
+                    {"b", A::leading, eq, "a", A::trailing, 8},
+                    {"host", A::trailing, eq, "b", A::trailing, 0}}},
+        FormatCase{"standard_spacings", "H:|-[a]-[b]",
+                   {{"a", A::leading, eq, "host", A::leading, 20}, {"b", A::leading, eq, "a", A::trailing, 8}}},
+        FormatCase{"inequality_with_priority", "V:[a]-(>=10@750)-[b]",
+                   {{"b", A::top, NSLayoutRelation::greaterThanOrEqual, "a", A::bottom, 10, 750}}},
+        FormatCase{"no_orientation_means_horizontal_and_spaces_ignored", "| - 4 - [a]",
+                   {{"a", A::leading, eq, "host", A::leading, 4}}}},
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFormatCase {
@@ -188,39 +188,39 @@ CASE_TEST(CompressedFitting, ReadsHeightFromPinsAndContent) {
 INSTANTIATE_CASES(
     Cells, CompressedFitting,
     {
-FittingCase{"bottom_pin_from_container",
-   [](Cell& c) { pin(c.content, A::bottom, c.body, A::bottom, 10); }, {320, 61}},
-FittingCase{"bottom_pin_from_label_side",
-   [](Cell& c) { pin(c.body, A::bottom, c.content, A::bottom, -10); }, {320, 61}},
-FittingCase{"at_least_pin_counts_as_bottom",
-   [](Cell& c) { pin(c.content, A::bottom, c.body, A::bottom, 10, NSLayoutRelation::greaterThanOrEqual); },
-   {320, 61}},
-FittingCase{"capped_body_height",
-   [](Cell& c) {
-       pin(c.content, A::bottom, c.body, A::bottom, 10);
-       size(c.body, A::height, NSLayoutRelation::lessThanOrEqual, 12);
-   },
-   {320, 49}},
-FittingCase{"low_priority_cap_is_ignored",
-   [](Cell& c) {
-       pin(c.content, A::bottom, c.body, A::bottom, 10);
-       size(c.body, A::height, NSLayoutRelation::lessThanOrEqual, 12)->setPriority(
-           UILayoutPriority::fittingSizeLevel);
-   },
-   {320, 61}},
-FittingCase{"narrower_cell_wraps_more",
-   [](Cell& c) {
-       c.content->setFrame({0, 0, 132, 44});  // 100 for the text: three lines
-       pin(c.content, A::bottom, c.body, A::bottom, 10);
-   },
-   {132, 73}},
-FittingCase{"own_height_constraint_wins",
-   [](Cell& c) {
-       pin(c.content, A::bottom, c.body, A::bottom, 10);
-       size(c.content, A::height, eq, 100);
-   },
-   {320, 100}},
-FittingCase{"no_bottom_pin_compresses_to_zero", [](Cell&) {}, {320, 0}}},
+        FittingCase{"bottom_pin_from_container",
+                    [](Cell& c) { pin(c.content, A::bottom, c.body, A::bottom, 10); }, {320, 61}},
+        FittingCase{"bottom_pin_from_label_side",
+                    [](Cell& c) { pin(c.body, A::bottom, c.content, A::bottom, -10); }, {320, 61}},
+        FittingCase{"at_least_pin_counts_as_bottom",
+                    [](Cell& c) { pin(c.content, A::bottom, c.body, A::bottom, 10, NSLayoutRelation::greaterThanOrEqual); },
+                    {320, 61}},
+        FittingCase{"capped_body_height",
+                    [](Cell& c) {
+                        pin(c.content, A::bottom, c.body, A::bottom, 10);
+                        size(c.body, A::height, NSLayoutRelation::lessThanOrEqual, 12);
+                    },
+                    {320, 49}},
+        FittingCase{"low_priority_cap_is_ignored",
+                    [](Cell& c) {
+                        pin(c.content, A::bottom, c.body, A::bottom, 10);
+                        size(c.body, A::height, NSLayoutRelation::lessThanOrEqual, 12)->setPriority(
+                            UILayoutPriority::fittingSizeLevel);
+                    },
+                    {320, 61}},
+        FittingCase{"narrower_cell_wraps_more",
+                    [](Cell& c) {
+                        c.content->setFrame({0, 0, 132, 44});  // 100 for the text: three lines
+                        pin(c.content, A::bottom, c.body, A::bottom, 10);
+                    },
+                    {132, 73}},
+        FittingCase{"own_height_constraint_wins",
+                    [](Cell& c) {
+                        pin(c.content, A::bottom, c.body, A::bottom, 10);
+                        size(c.content, A::height, eq, 100);
+                    },
+                    {320, 100}},
+        FittingCase{"no_bottom_pin_compresses_to_zero", [](Cell&) {}, {320, 0}}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompressedFittingLabel, LabelAloneUsesItsPreferredWidthAndOwnCap) {

@@ -92,12 +92,12 @@ CASE_TEST(ExclusionPaths, LinesFlowAroundTheExcludedRectangles) {
 INSTANTIATE_CASES(
     Shapes, ExclusionPaths,
     {
-ExclusionCase{"none", {}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24},
-ExclusionCase{"right_half_of_first_line", {{50, 0, 50, 12}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 24},
-ExclusionCase{"left_part_moves_the_line_start", {{0, 0, 40, 12}}, {40, 0, 5, 12}, {0, 12, 5, 12}, 24},
-ExclusionCase{"full_band_pushes_text_below", {{0, 0, 100, 12}}, {0, 12, 5, 12}, {50, 12, 5, 12}, 36},
-ExclusionCase{"tall_image_narrows_three_lines", {{50, 0, 50, 30}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 36},
-ExclusionCase{"rect_below_the_text_changes_nothing", {{0, 40, 100, 20}}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24}},
+        ExclusionCase{"none", {}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24},
+        ExclusionCase{"right_half_of_first_line", {{50, 0, 50, 12}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 24},
+        ExclusionCase{"left_part_moves_the_line_start", {{0, 0, 40, 12}}, {40, 0, 5, 12}, {0, 12, 5, 12}, 24},
+        ExclusionCase{"full_band_pushes_text_below", {{0, 0, 100, 12}}, {0, 12, 5, 12}, {50, 12, 5, 12}, 36},
+        ExclusionCase{"tall_image_narrows_three_lines", {{50, 0, 50, 30}}, {0, 0, 5, 12}, {0, 12, 5, 12}, 36},
+        ExclusionCase{"rect_below_the_text_changes_nothing", {{0, 40, 100, 20}}, {0, 0, 5, 12}, {50, 0, 5, 12}, 24}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextContainerLimits, LineLimitAndHeightStopTheLayout) {

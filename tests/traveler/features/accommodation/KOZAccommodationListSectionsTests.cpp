@@ -89,26 +89,26 @@ CASE_TEST(AccommodationBlocksTest, SectionsOfTheAnswer) {
 INSTANTIATE_CASES(
     Answers, AccommodationBlocksTest,
     {
-BlockCase{"full_city",
- R"({"offers_parent": )" + std::string(kOsaka) + R"(, "hotels": )" + hotels(6) + R"(, "banners": )" +
-     banners(2) + R"(, "offers": )" + offers(6) + R"(, "lodging_banners": )" + banners(1) + "}",
- false, "0 title:인기 호텔 | 1 banner:1/0 | 2 hotel hotel hotel hotel | 3 more:오사카 호텔 더 보기",
- "4 title:인기 한인민박 | 5 banner:1/1 | 6 offer:1 offer:2 offer:3 offer:4 | 7 more:오사카 한인민박 더 보기"},
-BlockCase{"country_page_never_gets_hotels",
- R"({"hotels": )" + hotels(3) + R"(, "banners": )" + banners(1) +
-     R"(, "external_hotel_url": "https://partner.test/list", "offers": )" + offers(2) + "}",
- true, "", "4 title:인기 한인민박 | 5 | 6 offer:1 offer:2 | 7 more:한인민박 더 보기"},
-BlockCase{"city_without_hotels_or_banners", R"({"offers_parent": )" + std::string(kOsaka) + "}", false,
- "0 title:인기 호텔 | 1 | 3 more:오사카 호텔 더 보기", ""},
-BlockCase{"two_of_each_without_a_city_name",
- R"({"offers_parent": {"city_info": {"key_name": "osaka"}}, "hotels": )" + hotels(2) +
-     R"(, "offers": )" + offers(2) + "}",
- false, "0 title:인기 호텔 | 1 | 2 hotel hotel | 3 more:호텔 더 보기",
- "4 title:인기 한인민박 | 5 | 6 offer:1 offer:2 | 7 more:한인민박 더 보기"},
-BlockCase{"empty_lists", R"({"hotels": [], "offers": [], "banners": [], "lodging_banners": []})", false,
- "0 title:인기 호텔 | 1 | 3 more:호텔 더 보기", ""},
-BlockCase{"lists_of_the_wrong_kind", R"({"hotels": "many", "offers": {"id": 1}, "banners": 3})", false,
- "0 title:인기 호텔 | 1 | 3 more:호텔 더 보기", ""}},
+        BlockCase{"full_city",
+                  R"({"offers_parent": )" + std::string(kOsaka) + R"(, "hotels": )" + hotels(6) + R"(, "banners": )" +
+                      banners(2) + R"(, "offers": )" + offers(6) + R"(, "lodging_banners": )" + banners(1) + "}",
+                  false, "0 title:인기 호텔 | 1 banner:1/0 | 2 hotel hotel hotel hotel | 3 more:오사카 호텔 더 보기",
+                  "4 title:인기 한인민박 | 5 banner:1/1 | 6 offer:1 offer:2 offer:3 offer:4 | 7 more:오사카 한인민박 더 보기"},
+        BlockCase{"country_page_never_gets_hotels",
+                  R"({"hotels": )" + hotels(3) + R"(, "banners": )" + banners(1) +
+                      R"(, "external_hotel_url": "https://partner.test/list", "offers": )" + offers(2) + "}",
+                  true, "", "4 title:인기 한인민박 | 5 | 6 offer:1 offer:2 | 7 more:한인민박 더 보기"},
+        BlockCase{"city_without_hotels_or_banners", R"({"offers_parent": )" + std::string(kOsaka) + "}", false,
+                  "0 title:인기 호텔 | 1 | 3 more:오사카 호텔 더 보기", ""},
+        BlockCase{"two_of_each_without_a_city_name",
+                  R"({"offers_parent": {"city_info": {"key_name": "osaka"}}, "hotels": )" + hotels(2) +
+                      R"(, "offers": )" + offers(2) + "}",
+                  false, "0 title:인기 호텔 | 1 | 2 hotel hotel | 3 more:호텔 더 보기",
+                  "4 title:인기 한인민박 | 5 | 6 offer:1 offer:2 | 7 more:한인민박 더 보기"},
+        BlockCase{"empty_lists", R"({"hotels": [], "offers": [], "banners": [], "lodging_banners": []})", false,
+                  "0 title:인기 호텔 | 1 | 3 more:호텔 더 보기", ""},
+        BlockCase{"lists_of_the_wrong_kind", R"({"hotels": "many", "offers": {"id": 1}, "banners": 3})", false,
+                  "0 title:인기 호텔 | 1 | 3 more:호텔 더 보기", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
 std::shared_ptr<KOZFullButtonCollectionViewCellModel> moreButton(

@@ -150,16 +150,16 @@ CASE_TEST(NotificationSettingsRowsTest, ShowsTheRowsOfTheStoredAccountState) {
 INSTANTIATE_CASES(
     Cases, NotificationSettingsRowsTest,
     {
-RowsCase{"SignedOutWithoutDevice", false, false, false, {"앱푸쉬 off"}, 0},
-RowsCase{"SignedOutWithDevice", false, false, true, {"date: 최근 수정일: 2025-12-06", "앱푸쉬 on"}, 0},
-RowsCase{"SignedIn", true, true, true,
-{"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
-RowsCase{"SignedInWithoutDevice", true, true, false,
-{"예약 관련 알림 off", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
-// A user record without the stored token: the signed-in rows, the
-// device's event push as the consent, no inset.
-RowsCase{"UserWithoutToken", true, false, true,
-{"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 on"}, 0}},
+        RowsCase{"SignedOutWithoutDevice", false, false, false, {"앱푸쉬 off"}, 0},
+        RowsCase{"SignedOutWithDevice", false, false, true, {"date: 최근 수정일: 2025-12-06", "앱푸쉬 on"}, 0},
+        RowsCase{"SignedIn", true, true, true,
+                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+        RowsCase{"SignedInWithoutDevice", true, true, false,
+                 {"예약 관련 알림 off", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}, 40},
+        // A user record without the stored token: the signed-in rows, the
+        // device's event push as the consent, no inset.
+        RowsCase{"UserWithoutToken", true, false, true,
+                 {"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 on"}, 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Changes -------------------------------------------------------------------------

@@ -180,17 +180,17 @@ CASE_TEST(TravelDateCalendarOpeningTest, ShowsThePlanWithTheSaveButtonOff) {
 INSTANTIATE_CASES(
     Plans, TravelDateCalendarOpeningTest,
     {
-OpeningCase{"NoPlan", std::nullopt, "", "여행 시작일과 종료일을 선택해주세요.", false},
-OpeningCase{"FiveDays", DateRange::date("2026-05-20", "2026-05-24"), "2026-05-20~2026-05-24",
-   "2026.05.20 - 2026.05.24 저장하기", true},
-OpeningCase{"OneDayWithItsEnd", DateRange::date("2026-05-20", "2026-05-20"), "2026-05-20~",
-   "2026.05.20 저장하기", true},
-OpeningCase{"OneDayWithoutEnd", DateRange::date("2026-05-20", std::nullopt), "2026-05-20~",
-   "2026.05.20 저장하기", true},
-OpeningCase{"EndBeforeStart", DateRange::date("2026-05-24", "2026-05-20"), "",
-   "여행 시작일과 종료일을 선택해주세요.", true},
-OpeningCase{"UnreadableStart", DateRange::date("2026/05/20", std::nullopt), "",
-   "여행 시작일과 종료일을 선택해주세요.", true}},
+        OpeningCase{"NoPlan", std::nullopt, "", "여행 시작일과 종료일을 선택해주세요.", false},
+        OpeningCase{"FiveDays", DateRange::date("2026-05-20", "2026-05-24"), "2026-05-20~2026-05-24",
+                    "2026.05.20 - 2026.05.24 저장하기", true},
+        OpeningCase{"OneDayWithItsEnd", DateRange::date("2026-05-20", "2026-05-20"), "2026-05-20~",
+                    "2026.05.20 저장하기", true},
+        OpeningCase{"OneDayWithoutEnd", DateRange::date("2026-05-20", std::nullopt), "2026-05-20~",
+                    "2026.05.20 저장하기", true},
+        OpeningCase{"EndBeforeStart", DateRange::date("2026-05-24", "2026-05-20"), "",
+                    "여행 시작일과 종료일을 선택해주세요.", true},
+        OpeningCase{"UnreadableStart", DateRange::date("2026/05/20", std::nullopt), "",
+                    "여행 시작일과 종료일을 선택해주세요.", true}},
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TravelDateCalendarTest, ChangingAnOpenedPlanTurnsTheSaveButtonOnAndDaysAnswerToTheirNames) {

@@ -221,11 +221,11 @@ CASE_TEST(ScorePopupInfoTest, TheFirstAppearanceFillsTheReservation) {
 INSTANTIATE_CASES(
     Reservations, ScorePopupInfoTest,
     {
-InfoLineCase{"Whole", R"({"reservation_id": 9, "begin_at": "2026-11-02", "guide": {"name": "사토"}, "offer": {"title": "야경 투어"}})",
-    "사토 \u00B7 2026-11-02", "야경 투어"},
-InfoLineCase{"NoGuide", R"({"reservation_id": 9, "begin_at": "2026-11-02", "offer": {"title": "야경 투어"}})",
-    " \u00B7 2026-11-02", "야경 투어"},
-InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}},
+        InfoLineCase{"Whole", R"({"reservation_id": 9, "begin_at": "2026-11-02", "guide": {"name": "사토"}, "offer": {"title": "야경 투어"}})",
+                     "사토 \u00B7 2026-11-02", "야경 투어"},
+        InfoLineCase{"NoGuide", R"({"reservation_id": 9, "begin_at": "2026-11-02", "offer": {"title": "야경 투어"}})",
+                     " \u00B7 2026-11-02", "야경 투어"},
+        InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

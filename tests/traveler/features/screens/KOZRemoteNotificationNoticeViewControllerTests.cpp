@@ -123,19 +123,19 @@ CASE_TEST(PushBannerHostTest, ShowsOnlyTheApplicationsOwnLinksAndOpensThemOnTap)
 INSTANTIATE_CASES(
     Cases, PushBannerHostTest,
     {
-HostCase{"OfferLink", Variant("koz://offers/101"), std::nullopt, true, {"koz://offers/101"}, 0, false},
-HostCase{"HostInAnyCase", Variant("koz://Reservations/1"), std::nullopt, true, {"koz://Reservations/1"}, 0,
-true},
-HostCase{"ChatOfAnotherRoom", Variant("koz://rooms/43"), "42", true, {"koz://rooms/43"}, 1, false},
-HostCase{"ChatOfTheRoomOnScreen", Variant("koz://rooms/42"), "42", false, {}, 0, false},
-HostCase{"RoomsWithoutIdAndNoChatOpen", Variant("koz://rooms"), std::nullopt, true, {"koz://rooms"}, 1, false},
-HostCase{"UnknownHost", Variant("koz://elsewhere/1"), std::nullopt, false, {}, 0, false},
-HostCase{"Wakeup", Variant("koz://wakeup"), std::nullopt, false, {}, 0, false},
-HostCase{"OutsideSchemeWithADeepLinkHost", Variant("https://offers/101"), std::nullopt, false, {}, 0, false},
-HostCase{"OutsideSchemeWithoutHost", Variant("javascript:alert(1)"), std::nullopt, false, {}, 0, false},
-HostCase{"NoPath", std::nullopt, std::nullopt, true, {}, 0, false},
-HostCase{"EmptyPath", Variant(""), std::nullopt, true, {}, 0, false},
-HostCase{"PathNotText", Variant(7), std::nullopt, true, {}, 0, false}},
+        HostCase{"OfferLink", Variant("koz://offers/101"), std::nullopt, true, {"koz://offers/101"}, 0, false},
+        HostCase{"HostInAnyCase", Variant("koz://Reservations/1"), std::nullopt, true, {"koz://Reservations/1"}, 0,
+                 true},
+        HostCase{"ChatOfAnotherRoom", Variant("koz://rooms/43"), "42", true, {"koz://rooms/43"}, 1, false},
+        HostCase{"ChatOfTheRoomOnScreen", Variant("koz://rooms/42"), "42", false, {}, 0, false},
+        HostCase{"RoomsWithoutIdAndNoChatOpen", Variant("koz://rooms"), std::nullopt, true, {"koz://rooms"}, 1, false},
+        HostCase{"UnknownHost", Variant("koz://elsewhere/1"), std::nullopt, false, {}, 0, false},
+        HostCase{"Wakeup", Variant("koz://wakeup"), std::nullopt, false, {}, 0, false},
+        HostCase{"OutsideSchemeWithADeepLinkHost", Variant("https://offers/101"), std::nullopt, false, {}, 0, false},
+        HostCase{"OutsideSchemeWithoutHost", Variant("javascript:alert(1)"), std::nullopt, false, {}, 0, false},
+        HostCase{"NoPath", std::nullopt, std::nullopt, true, {}, 0, false},
+        HostCase{"EmptyPath", Variant(""), std::nullopt, true, {}, 0, false},
+        HostCase{"PathNotText", Variant(7), std::nullopt, true, {}, 0, false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Texts -------------------------------------------------------------------------------

@@ -139,16 +139,16 @@ const std::string kOneCard = "[" + offerJSON(31, "R") + "]";
 INSTANTIATE_CASES(
     Answers, WishListSectionsTest,
     {
-SectionCase{"nothing_at_all", cityPage({}, 1, 1), " dates line | |"},
-// A page without offers is the last whatever its counters say: no
-// load-more row that could never ask.
-SectionCase{"no_offers_but_more_pages", cityPage({}, 1, 2, kOneCard),
-   " dates line | | title:오사카 여행자가 함께 본 상품 cards:1"},
-SectionCase{"offers_and_recommendations",
-   cityPage({offerJSON(11, "A"), offerJSON(12, "B")}, 1, 1, "[" + offerJSON(31, "R") + "," + offerJSON(32, "S") + "]"),
-   " dates line | offer:11 offer:12 | spacer title:오사카 여행자가 함께 본 상품 cards:2"},
-SectionCase{"recommendations_alone", cityPage({}, 1, 1, kOneCard),
-   " dates line | | title:오사카 여행자가 함께 본 상품 cards:1"}},
+        SectionCase{"nothing_at_all", cityPage({}, 1, 1), " dates line | |"},
+        // A page without offers is the last whatever its counters say: no
+        // load-more row that could never ask.
+        SectionCase{"no_offers_but_more_pages", cityPage({}, 1, 2, kOneCard),
+                    " dates line | | title:오사카 여행자가 함께 본 상품 cards:1"},
+        SectionCase{"offers_and_recommendations",
+                    cityPage({offerJSON(11, "A"), offerJSON(12, "B")}, 1, 1, "[" + offerJSON(31, "R") + "," + offerJSON(32, "S") + "]"),
+                    " dates line | offer:11 offer:12 | spacer title:오사카 여행자가 함께 본 상품 cards:2"},
+        SectionCase{"recommendations_alone", cityPage({}, 1, 1, kOneCard),
+                    " dates line | | title:오사카 여행자가 함께 본 상품 cards:1"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishListScreenTest, TheDatesRowNamesTheCityItsDatesAndWhetherItGroupsSeveralCities) {

@@ -102,15 +102,15 @@ CASE_TEST(PairedOffersPageLayoutTest, ShowsSlotsLinesAndHeaderForItsOffers) {
 INSTANTIATE_CASES(
     PagedOffers, PairedOffersPageLayoutTest,
     {
-PageLayoutCase{"titled_none", true, 0, "offers: --- | lines: -- | header: shown | top 45"},
-PageLayoutCase{"titled_one", true, 1, "offers: v-- | lines: v- | header: shown | top 45"},
-PageLayoutCase{"titled_two", true, 2, "offers: vv- | lines: vv | header: shown | top 45"},
-PageLayoutCase{"titled_three", true, 3, "offers: vvv | lines: vv | header: shown | top 45"},
-PageLayoutCase{"titled_five", true, 5, "offers: vvv | lines: vv | header: shown | top 45"},
-PageLayoutCase{"simple_none", false, 0, "offers: --- | lines: -- | header: hidden | top 0"},
-PageLayoutCase{"simple_one", false, 1, "offers: v-- | lines: -- | header: hidden | top 0"},
-PageLayoutCase{"simple_two", false, 2, "offers: vv- | lines: v- | header: hidden | top 0"},
-PageLayoutCase{"simple_three", false, 3, "offers: vvv | lines: vv | header: hidden | top 0"}},
+        PageLayoutCase{"titled_none", true, 0, "offers: --- | lines: -- | header: shown | top 45"},
+        PageLayoutCase{"titled_one", true, 1, "offers: v-- | lines: v- | header: shown | top 45"},
+        PageLayoutCase{"titled_two", true, 2, "offers: vv- | lines: vv | header: shown | top 45"},
+        PageLayoutCase{"titled_three", true, 3, "offers: vvv | lines: vv | header: shown | top 45"},
+        PageLayoutCase{"titled_five", true, 5, "offers: vvv | lines: vv | header: shown | top 45"},
+        PageLayoutCase{"simple_none", false, 0, "offers: --- | lines: -- | header: hidden | top 0"},
+        PageLayoutCase{"simple_one", false, 1, "offers: v-- | lines: -- | header: hidden | top 0"},
+        PageLayoutCase{"simple_two", false, 2, "offers: vv- | lines: v- | header: hidden | top 0"},
+        PageLayoutCase{"simple_three", false, 3, "offers: vvv | lines: vv | header: hidden | top 0"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PairedOffersPageTest, APageNeedsAllThreeTextsForItsHeader) {
