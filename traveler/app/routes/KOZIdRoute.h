@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 // The link of a route to one thing: `pattern` with `id` in place of its one
 // placeholder ("koz://guides/<int:id>" with 5: "koz://guides/5"); without an
