@@ -6,8 +6,10 @@
 // service receives them, letter for letter: "firebase_screen" (not
 // "screen_name"), and the irregular "botton_name", "chagename",
 // "chagepassword", "verifiphone" and "verifiemail" beside the regular
-// ones. The event and screen builders put their arguments under these keys;
-// nothing else reads them. Compile-time constants: any thread.
+// ones. The event and screen builders put their arguments under these keys
+// and label the event's values with the same ones; nothing else reads them.
+// `surl` and `url` only label links whose query items are sent in their
+// place. Compile-time constants: any thread.
 struct StatPropertyKey {
     static constexpr std::string_view screenName = "firebase_screen";
     static constexpr std::string_view bannerName = "banner_name";
@@ -56,4 +58,5 @@ struct StatPropertyKey {
     static constexpr std::string_view login_email = "login_email";
     static constexpr std::string_view surl = "surl";
     static constexpr std::string_view link = "link";
+    static constexpr std::string_view url = "url";
 };

@@ -10,10 +10,6 @@
 #include "traveler/services/KOZHotelSearchState.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 
-std::string KOZNavigatorAccommodations::deeplink() const {
-    return "koz://accommodations/" + type_.value_or("hotel");
-}
-
 std::shared_ptr<UIViewController> KOZNavigatorAccommodations::viewControllerFactory(const URLConvertible&,
                                                                                     const URLMatchValues& values,
                                                                                     const std::any&) const {

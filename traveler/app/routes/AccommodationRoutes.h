@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Variant.h"
-#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/app/routes/KOZIdRoute.h"
 
 #include <optional>
 #include <string>
@@ -13,20 +13,15 @@ class KOZCityBasicProtocol;
 // The accommodation home, "koz://accommodations/<type>": "hotel" opens it
 // on the hotel tab, "lodgings" on the guesthouse tab (exact case), any other
 // type on the tab shown last. Without a type the link is the hotel one.
-class KOZNavigatorAccommodations : public KOZNavigatorProtocol {
+class KOZNavigatorAccommodations : public KOZIdRoute<KOZNavigatorAccommodations, std::string> {
 public:
     static constexpr std::string_view pattern = "koz://accommodations/<type>";
 
-    KOZNavigatorAccommodations() = default;
-    explicit KOZNavigatorAccommodations(std::string type) : type_(std::move(type)) {}
+    using KOZIdRoute::KOZIdRoute;
+    KOZNavigatorAccommodations() : KOZIdRoute("hotel") {}
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::string> type_;
 };
 
 // The Korean-run guesthouses of a country or city,

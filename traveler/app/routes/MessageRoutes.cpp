@@ -17,9 +17,9 @@ bool KOZNavigatorRooms::handlerFactory(const URLConvertible&, const URLMatchValu
     return route_support::moveToTab(TabBarMenu::ask);
 }
 
-KOZNavigatorRoomDetail::KOZNavigatorRoomDetail(const KOZRoomProtocol& room) : id_(room.ID()) {}
+KOZNavigatorRoomDetail::KOZNavigatorRoomDetail(const KOZRoomProtocol& room) : KOZIdRoute(room.ID()) {}
 
-std::string KOZNavigatorRoomDetail::deeplink() const { return id_ ? "koz://rooms/" + *id_ : std::string(pattern); }
+std::string KOZNavigatorRoomDetail::deeplink() const { return id() ? KOZIdRoute::deeplink() : std::string(pattern); }
 
 bool KOZNavigatorRoomDetail::handlerFactory(const URLConvertible&, const URLMatchValues&, const std::any&) const {
     return route_support::moveToTab(TabBarMenu::ask);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/app/routes/KOZIdRoute.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,40 +20,33 @@ public:
 };
 
 // One conversation, "koz://rooms/<id>" (the id as written). Pushing or
-// presenting shows the chat; opening leads to the messages tab only.
-class KOZNavigatorRoomDetail : public KOZNavigatorProtocol {
+// presenting shows the chat; opening leads to the messages tab only. Without
+// an id the link is the pattern itself.
+class KOZNavigatorRoomDetail : public KOZIdRoute<KOZNavigatorRoomDetail, std::string> {
 public:
     static constexpr std::string_view pattern = "koz://rooms/<id>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorRoomDetail() = default;
-    explicit KOZNavigatorRoomDetail(std::string id) : id_(std::move(id)) {}
     explicit KOZNavigatorRoomDetail(const KOZRoomProtocol& room);
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
     std::string deeplink() const override;
     bool handlerFactory(const URLConvertible& url, const URLMatchValues& values,
                         const std::any& context) const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::string> id_;
 };
 
 // The conversation with a guide, "koz://rooms/guides/<id>". Its screen is a
 // navigation controller holding the chat, so it is presented, never pushed.
-class KOZNavigatorGuideRoomDetail : public KOZNavigatorProtocol {
+// Without an id it is guide 0's.
+class KOZNavigatorGuideRoomDetail : public KOZIdRoute<KOZNavigatorGuideRoomDetail, std::int64_t> {
 public:
     static constexpr std::string_view pattern = "koz://rooms/guides/<int:id>";
 
-    KOZNavigatorGuideRoomDetail() = default;
-    explicit KOZNavigatorGuideRoomDetail(std::int64_t id) : id_(id) {}
+    using KOZIdRoute::KOZIdRoute;
+    KOZNavigatorGuideRoomDetail() : KOZIdRoute(0) {}
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override { return "koz://rooms/guides/" + std::to_string(id_); }
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::int64_t id_ = 0;
 };

@@ -99,12 +99,7 @@ std::shared_ptr<UIViewController> KOZNavigatorOffers::viewControllerFactory(cons
     return nullptr;
 }
 
-KOZNavigatorOfferDetail::KOZNavigatorOfferDetail(const KOZOfferBasicProtocol& offer) : id_(offer.ID()) {}
-
-std::string KOZNavigatorOfferDetail::deeplink() const {
-    if (!id_) return "koz://offers";
-    return "koz://offers/" + std::to_string(*id_);
-}
+KOZNavigatorOfferDetail::KOZNavigatorOfferDetail(const KOZOfferBasicProtocol& offer) : KOZIdRoute(offer.ID()) {}
 
 std::shared_ptr<UIViewController> KOZNavigatorOfferDetail::viewControllerFactory(const URLConvertible&,
                                                                                  const URLMatchValues& values,

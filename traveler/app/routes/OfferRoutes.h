@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/values/Variant.h"
-#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/app/routes/KOZIdRoute.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,23 +42,15 @@ private:
 
 // An offer's detail, "koz://offers/<id>". The screen shows a list-card
 // offer given as the context at once, else loads the context offer's id,
-// else the link's id.
-class KOZNavigatorOfferDetail : public KOZNavigatorProtocol {
+// else the link's id. Its link without an id, "koz://offers", opens nothing.
+class KOZNavigatorOfferDetail : public KOZIdRoute<KOZNavigatorOfferDetail, std::int64_t> {
 public:
     static constexpr std::string_view pattern = "koz://offers/<int:id>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorOfferDetail() = default;
-    explicit KOZNavigatorOfferDetail(std::int64_t id) : id_(id) {}
     explicit KOZNavigatorOfferDetail(const KOZOfferBasicProtocol& offer);
 
-    const std::optional<std::int64_t>& id() const { return id_; }
-
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    // "koz://offers" without an id: a link that opens nothing.
-    std::string deeplink() const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::int64_t> id_;
 };

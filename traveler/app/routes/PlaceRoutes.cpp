@@ -13,11 +13,7 @@
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 
-KOZNavigatorCountries::KOZNavigatorCountries(const KOZCountryBasicProtocol& country) : keyName_(country.keyName()) {}
-
-std::string KOZNavigatorCountries::deeplink() const {
-    return keyName_ ? "koz://countries/" + *keyName_ : "koz://countries";
-}
+KOZNavigatorCountries::KOZNavigatorCountries(const KOZCountryBasicProtocol& country) : KOZIdRoute(country.keyName()) {}
 
 std::shared_ptr<UIViewController> KOZNavigatorCountries::viewControllerFactory(const URLConvertible&,
                                                                                const URLMatchValues& values,
@@ -36,9 +32,7 @@ std::shared_ptr<UIViewController> KOZNavigatorCountries::viewControllerFactory(c
     return screen;
 }
 
-KOZNavigatorCities::KOZNavigatorCities(const KOZCityBasicProtocol& city) : keyName_(city.keyName()) {}
-
-std::string KOZNavigatorCities::deeplink() const { return keyName_ ? "koz://cities/" + *keyName_ : "koz://cities"; }
+KOZNavigatorCities::KOZNavigatorCities(const KOZCityBasicProtocol& city) : KOZIdRoute(city.keyName()) {}
 
 std::shared_ptr<UIViewController> KOZNavigatorCities::viewControllerFactory(const URLConvertible&,
                                                                             const URLMatchValues& values,
@@ -57,11 +51,7 @@ std::shared_ptr<UIViewController> KOZNavigatorCities::viewControllerFactory(cons
     return screen;
 }
 
-KOZNavigatorGuides::KOZNavigatorGuides(const KOZGuideLeastProtocol& guide) : id_(guide.ID()) {}
-
-std::string KOZNavigatorGuides::deeplink() const {
-    return id_ ? "koz://guides/" + std::to_string(*id_) : "koz://guides";
-}
+KOZNavigatorGuides::KOZNavigatorGuides(const KOZGuideLeastProtocol& guide) : KOZIdRoute(guide.ID()) {}
 
 std::shared_ptr<UIViewController> KOZNavigatorGuides::viewControllerFactory(const URLConvertible&,
                                                                             const URLMatchValues& values,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/app/routes/KOZIdRoute.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,59 +15,44 @@ class KOZGuideLeastProtocol;
 // model given as the context itself, another country-like context as a new
 // country (key name and name), else a country of the link's key name (as
 // written, not decoded); the page is made even with none.
-class KOZNavigatorCountries : public KOZNavigatorProtocol {
+class KOZNavigatorCountries : public KOZIdRoute<KOZNavigatorCountries, std::string> {
 public:
     static constexpr std::string_view pattern = "koz://countries/<keyName>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorCountries() = default;
     explicit KOZNavigatorCountries(const KOZCountryBasicProtocol& country);
-    explicit KOZNavigatorCountries(std::string keyName) : keyName_(std::move(keyName)) {}
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::string> keyName_;
 };
 
 // A city's page, "koz://cities/<keyName>": as the country page, with a
 // city-like context giving a new city of its key name alone.
-class KOZNavigatorCities : public KOZNavigatorProtocol {
+class KOZNavigatorCities : public KOZIdRoute<KOZNavigatorCities, std::string> {
 public:
     static constexpr std::string_view pattern = "koz://cities/<keyName>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorCities() = default;
     explicit KOZNavigatorCities(const KOZCityBasicProtocol& city);
-    explicit KOZNavigatorCities(std::string keyName) : keyName_(std::move(keyName)) {}
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::string> keyName_;
 };
 
 // A guide's detail, "koz://guides/<id>": a full guide given as the context
 // is shown whole, a lesser guide by its id, else the link's id.
-class KOZNavigatorGuides : public KOZNavigatorProtocol {
+class KOZNavigatorGuides : public KOZIdRoute<KOZNavigatorGuides, std::int64_t> {
 public:
     static constexpr std::string_view pattern = "koz://guides/<int:id>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorGuides() = default;
-    explicit KOZNavigatorGuides(std::int64_t id) : id_(id) {}
     explicit KOZNavigatorGuides(const KOZGuideLeastProtocol& guide);
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::int64_t> id_;
 };
 
 // The search screen, "koz://search?q=<query>". Its screen is a navigation

@@ -38,11 +38,7 @@ bool KOZNavigatorReservations::handlerFactory(const URLConvertible&, const URLMa
 }
 
 KOZNavigatorReservationsDetail::KOZNavigatorReservationsDetail(const KOZReservationLeastProtocol& reservation)
-    : id_(reservation.ID()) {}
-
-std::string KOZNavigatorReservationsDetail::deeplink() const {
-    return id_ ? "koz://reservations/" + std::to_string(*id_) : "koz://reservations";
-}
+    : KOZIdRoute(reservation.ID()) {}
 
 bool KOZNavigatorReservationsDetail::handlerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                     const std::any& context) const {
@@ -74,11 +70,7 @@ std::shared_ptr<UIViewController> KOZNavigatorReservationsDetail::viewController
 
 KOZNavigatorReservationsCreateReview::KOZNavigatorReservationsCreateReview(
     const KOZReservationLeastProtocol& reservation)
-    : id_(reservation.ID()) {}
-
-std::string KOZNavigatorReservationsCreateReview::deeplink() const {
-    return id_ ? "koz://reservations/" + std::to_string(*id_) + "/reviews/create" : "koz://reservations";
-}
+    : KOZIdRoute(reservation.ID()) {}
 
 bool KOZNavigatorReservationsCreateReview::handlerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                           const std::any& context) const {

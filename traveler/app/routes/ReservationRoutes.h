@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/app/routes/KOZIdRoute.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,41 +23,31 @@ public:
 // the trip lists to refresh. Opening it, signed in, presents it over the top
 // screen; a visitor gets the login prompt. Without an id the link is the
 // reservations tab's.
-class KOZNavigatorReservationsDetail : public KOZNavigatorProtocol {
+class KOZNavigatorReservationsDetail : public KOZIdRoute<KOZNavigatorReservationsDetail, std::int64_t> {
 public:
     static constexpr std::string_view pattern = "koz://reservations/<int:id>";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorReservationsDetail() = default;
-    explicit KOZNavigatorReservationsDetail(std::int64_t id) : id_(id) {}
     explicit KOZNavigatorReservationsDetail(const KOZReservationLeastProtocol& reservation);
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     bool handlerFactory(const URLConvertible& url, const URLMatchValues& values,
                         const std::any& context) const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::int64_t> id_;
 };
 
 // The review writer of a reservation, "koz://reservations/<id>/reviews/create".
-class KOZNavigatorReservationsCreateReview : public KOZNavigatorProtocol {
+class KOZNavigatorReservationsCreateReview : public KOZIdRoute<KOZNavigatorReservationsCreateReview, std::int64_t> {
 public:
     static constexpr std::string_view pattern = "koz://reservations/<int:id>/reviews/create";
 
+    using KOZIdRoute::KOZIdRoute;
     KOZNavigatorReservationsCreateReview() = default;
-    explicit KOZNavigatorReservationsCreateReview(std::int64_t id) : id_(id) {}
     explicit KOZNavigatorReservationsCreateReview(const KOZReservationLeastProtocol& reservation);
 
-    std::string deeplinkPattern() const override { return std::string(pattern); }
-    std::string deeplink() const override;
     bool handlerFactory(const URLConvertible& url, const URLMatchValues& values,
                         const std::any& context) const override;
     std::shared_ptr<UIViewController> viewControllerFactory(const URLConvertible& url, const URLMatchValues& values,
                                                             const std::any& context) const override;
-
-private:
-    std::optional<std::int64_t> id_;
 };

@@ -120,6 +120,85 @@ CASE_TEST(EventBuilderTest, StoresEachArgumentUnderItsKey) {
 INSTANTIATE_CASES(Builders, EventBuilderTest, buildCases(),
                   [](const auto& info) { return std::string(info.param.name); });
 
+// Every further builder, each argument a value of its own: the service gets
+// it under the key written here, and the case's value carries the same label,
+// so a builder that names the wrong key, or puts an argument under another's,
+// fails its row.
+struct WireKeyCase {
+    const char* name;
+    KOZStatisticsData record;
+    std::vector<Event::Value> sent;
+};
+
+std::vector<WireKeyCase> wireKeyCases() {
+    const Variant::Map detail{{"price", Variant("low")}};
+    return {
+        {"ShowPopup", Event::make.show_popup("s", "p"), {{"popup_name", Variant("p")}}},
+        {"ClickPopup", Event::make.click_popup("s", "p", "b"),
+         {{"popup_name", Variant("p")}, {"button_name", Variant("b")}}},
+        {"SelectNavigation", Event::make.select_navigation("s", "t", "n"),
+         {{"navigation_type", Variant("t")}, {"navigation_name", Variant("n")}}},
+        {"SelectOffer", Event::make.select_offer("s", "a", 4, "c", "t"),
+         {{"section_name", Variant("a")}, {"item_id", Variant(4)}, {"item_category", Variant("c")},
+          {"content_type", Variant("t")}}},
+        {"EnterNewCountry", Event::make.enter_newcountry("s", "a", "e", "kr"),
+         {{"section_name", Variant("a")}, {"enter_name", Variant("e")}, {"country_name", Variant("kr")}}},
+        {"EnterNewCity", Event::make.enter_newcity("s", "a", "e", "kr", "seoul"),
+         {{"section_name", Variant("a")}, {"enter_name", Variant("e")}, {"country_name", Variant("kr")},
+          {"city_name", Variant("seoul")}}},
+        {"SelectWishCity", Event::make.select_wishcity("s", "kr", "seoul"),
+         {{"country_name", Variant("kr")}, {"city_name", Variant("seoul")}}},
+        {"ClickAppbar", Event::make.click_appbar("s", "b"), {{"button_name", Variant("b")}}},
+        {"RegisterReview", Event::make.register_review("s", 4), {{"item_id", Variant(4)}}},
+        {"TryLogin", Event::make.try_login("s", "m"), {{"sign_up_method", Variant("m")}}},
+        {"Login", Event::make.login("s", "m"), {{"sign_up_method", Variant("m")}}},
+        {"SignUp", Event::make.sign_up("s", "m"), {{"sign_up_method", Variant("m")}}},
+        {"RegisterCoupon", Event::make.register_coupon("s", "C1"), {{"coupon_code", Variant("C1")}}},
+        {"LinkAccount", Event::make.link_account("s", "l", true),
+         {{"link_name", Variant("l")}, {"link_status", Variant(true)}}},
+        {"SettingNotification", Event::make.setting_notification("s", "t", false),
+         {{"notice_type", Variant("t")}, {"notice_status", Variant(false)}}},
+        {"ApplyFilter", Event::make.apply_filter("s", "t", detail),
+         {{"filter_type", Variant("t")}, {"filter_detail", Variant(detail)}}},
+        {"ClickMore", Event::make.click_more("s", "a"), {{"section_name", Variant("a")}}},
+        {"SelectTheme", Event::make.select_theme("s", "a", 4),
+         {{"section_name", Variant("a")}, {"theme_id", Variant(4)}}},
+        {"ClickMoreTheme", Event::make.click_moretheme("s", "a"), {{"section_name", Variant("a")}}},
+        {"SelectHotel", Event::make.select_hotel("s", "a", 4, "kr", "seoul"),
+         {{"section_name", Variant("a")}, {"hotel_id", Variant(4)}, {"country_name", Variant("kr")},
+          {"city_name", Variant("seoul")}}},
+        {"ClickMoreLodge", Event::make.click_morelodge("s", "a"), {{"section_name", Variant("a")}}},
+        {"SelectGuide", Event::make.select_guide("s", "a", 4),
+         {{"section_name", Variant("a")}, {"guide_id", Variant(4)}}},
+        {"SelectReview", Event::make.select_review("s", "a", 4),
+         {{"section_name", Variant("a")}, {"review_id", Variant(4)}}},
+        {"SelectLandmark", Event::make.select_landmark("s", "a", "l"),
+         {{"section_name", Variant("a")}, {"landmark_name", Variant("l")}}},
+        {"ShowSection", Event::make.show_section("s", "a"), {{"section_name", Variant("a")}}},
+        {"ViewItem", Event::make.view_item("s", 4, "c", "t"),
+         {{"item_id", Variant(4)}, {"item_category", Variant("c")}, {"content_type", Variant("t")}}},
+        {"ClickReservation", Event::make.click_reservation("s", 4, "c", "t"),
+         {{"item_id", Variant(4)}, {"item_category", Variant("c")}, {"content_type", Variant("t")}}},
+        {"ClickPurchase", Event::make.click_purchase("s", 4, "c", "t"),
+         {{"item_id", Variant(4)}, {"item_category", Variant("c")}, {"content_type", Variant("t")}}},
+        {"ClickViewAmount", Event::make.click_viewamout("s", 4, "c", "t"),
+         {{"item_id", Variant(4)}, {"item_category", Variant("c")}, {"content_type", Variant("t")}}},
+    };
+}
+
+class WireKeyTest : public CaseTest<WireKeyCase> {};
+
+CASE_TEST(WireKeyTest, SendsEachArgumentUnderItsWireKey) {
+    const WireKeyCase& c = GetParam();
+    Variant::Map expected{{"firebase_screen", Variant("s")}};
+    for (const auto& [key, value] : c.sent) expected.emplace(std::string(key), value);
+    EXPECT_EQ(c.record.param, expected);
+    EXPECT_EQ(eventOf(c.record).associatedValues(), c.sent);
+}
+
+INSTANTIATE_CASES(WireKeys, WireKeyTest, wireKeyCases(),
+                  [](const auto& info) { return std::string(info.param.name); });
+
 // A flight link's query joins the parameters: repeated names are
 // concatenated with "^", and the link never replaces what the builder set.
 struct FlightCase {
