@@ -2,10 +2,12 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct State {
-    FBSDKLoginManager::Answer answer{FBSDKLoginManagerLoginResult{false, FBSDKAccessToken{"facebook-token"}}, {}};
+    std::optional<FBSDKLoginManager::Answer> scripted;
     std::vector<FBSDKLoginManager::LoginRecord> logins;
     int logOuts = 0;
     std::map<std::string, FBSDKGraphRequest::Answer> graphAnswers;
@@ -17,19 +19,25 @@ State& state() {
     return s;
 }
 
+FBSDKLoginManager::Answer unscriptedAnswer() {
+    const char* appID = std::getenv("KOZ_FACEBOOK_APP_ID");
+    if (appID && *appID) return {FBSDKLoginManagerLoginResult{false, FBSDKAccessToken{"facebook-token"}}, {}};
+    return {std::nullopt, SDKError{"com.facebook.sdk.login", 1, "Facebook application id is missing."}};
+}
+
 }  // namespace
 
 void FBSDKLoginManager::logIn(const std::vector<std::string>& permissions,
                               const std::shared_ptr<UIViewController>& fromViewController, Handler handler) {
     state().logins.push_back({permissions, fromViewController});
-    DispatchQueue::main().async([answer = state().answer, handler = std::move(handler)] {
+    DispatchQueue::main().async([answer = state().scripted.value_or(unscriptedAnswer()), handler = std::move(handler)] {
         if (handler) handler(answer.result, answer.error);
     });
 }
 
 void FBSDKLoginManager::logOut() { ++state().logOuts; }
 
-void FBSDKLoginManager::setAnswerForTesting(Answer answer) { state().answer = std::move(answer); }
+void FBSDKLoginManager::setAnswerForTesting(Answer answer) { state().scripted = std::move(answer); }
 const std::vector<FBSDKLoginManager::LoginRecord>& FBSDKLoginManager::loginsForTesting() { return state().logins; }
 int FBSDKLoginManager::logOutsForTesting() { return state().logOuts; }
 void FBSDKLoginManager::resetForTesting() { state() = State{}; }

@@ -22,9 +22,13 @@ struct FBSDKLoginManagerLoginResult {
 };
 
 // The Facebook login stand-in. logIn answers later on the main queue, never
-// inside the call, with the scripted answer (by default a success with the
-// token "facebook-token"); every login and log-out is recorded. Nothing
-// leaves the process. Main thread only.
+// inside the call, with the scripted answer; every login and log-out is
+// recorded. Unscripted, it answers as the real service does for this build:
+// a success with the token "facebook-token" when a Facebook application id is
+// in force (the environment's KOZ_FACEBOOK_APP_ID, read at each login), and
+// without one the failure the service gives an application it does not
+// know, so no token is handed to a build whose links could never show.
+// Nothing leaves the process. Main thread only.
 class FBSDKLoginManager {
 public:
     using Handler = std::function<void(const std::optional<FBSDKLoginManagerLoginResult>& result,

@@ -1,5 +1,9 @@
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/app/UIApplication.h"
+
 namespace {
 bool& available() {
     static bool value = true;
@@ -18,7 +22,19 @@ void NaverThirdPartyLoginConnection::resetToken() {
     accessToken_.reset();
 }
 
-void NaverThirdPartyLoginConnection::requestThirdPartyLogin() { ++loginRequests_; }
+void NaverThirdPartyLoginConnection::requestThirdPartyLogin() {
+    ++loginRequests_;
+    const auto naverApp = URL::fromString("naversearchthirdlogin://thirdPartyLoginResult");
+    if (isNaverAppOauthEnable && naverApp && UIApplication::shared().canOpenURL(*naverApp)) return;
+    if (!isInAppOauthEnable) return;
+    DispatchQueue::main().async([weak = weak_from_this()] {
+        auto self = weak.lock();
+        auto listener = self ? self->delegate.lock() : nullptr;
+        if (listener)
+            listener->oauth20ConnectionDidFailWithError(
+                *self, SDKError{"NidThirdPartyLogin", -1004, "The Naver login page could not be reached."});
+    });
+}
 
 void NaverThirdPartyLoginConnection::setAvailableForTesting(bool isAvailable) { available() = isAvailable; }
 
@@ -38,6 +54,13 @@ void NaverThirdPartyLoginConnection::askForInAppBrowserForTesting(const std::str
 }
 
 void NaverThirdPartyLoginConnection::resetForTesting() {
+    isNaverAppOauthEnable = false;
+    isInAppOauthEnable = false;
+    onlyPortraitSupportInIphone = false;
+    appName.clear();
+    serviceUrlScheme.clear();
+    consumerKey.clear();
+    consumerSecret.clear();
     tokenType_.reset();
     accessToken_.reset();
     loginRequests_ = 0;

@@ -27,11 +27,18 @@ public:
 };
 
 // The Naver login stand-in: the shared connection keeps the token a login
-// brought and records what it is asked. A test plays the Naver side: it
-// hands a token over (finishLoginForTesting) or a failure, and the delegate
-// hears of it as from the real service. Nothing leaves the process. Main
-// thread only.
-class NaverThirdPartyLoginConnection {
+// brought and records what it is asked. A login goes where the set-up sends
+// it: to the Naver application when that is wanted (isNaverAppOauthEnable)
+// and installed (UIApplication opens "naversearchthirdlogin"), else to
+// Naver's in-app login page when that is wanted (isInAppOauthEnable). The
+// page lives on Naver's host, which the stand-in never reaches, so it
+// answers as the service does when its page cannot load: the delegate hears
+// oauth20ConnectionDidFailWithError later on the main queue. A login handed
+// to the Naver application, or asked of a connection set up for neither,
+// waits for a test to play the Naver side: it hands a token over
+// (finishLoginForTesting) or a failure, and the delegate hears of it as from
+// the real service. Nothing leaves the process. Main thread only.
+class NaverThirdPartyLoginConnection : public std::enable_shared_from_this<NaverThirdPartyLoginConnection> {
 public:
     // The shared connection; nullptr while the harness says there is none.
     static std::shared_ptr<NaverThirdPartyLoginConnection> getSharedInstance();
@@ -65,6 +72,8 @@ public:
     void askForInAppBrowserForTesting(const std::string& request);
     int loginRequestsForTesting() const { return loginRequests_; }
     int resetsForTesting() const { return resets_; }
+    // Drops the token, the records and the delegate, and puts the set-up
+    // back as before the application gave it.
     void resetForTesting();
 
 private:

@@ -5,9 +5,13 @@
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "platform/sdk/Tallyra.h"
+#include "platform/ui/app/UIApplication.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +31,51 @@ TEST(FBSDKLoginManagerTest, AnswersLaterWithTheScriptedResult) {
     EXPECT_EQ(FBSDKLoginManager::logOutsForTesting(), 1);
     FBSDKLoginManager::resetForTesting();
 }
+
+// Unscripted, the login answers as the service answers this build: a token
+// only for an application it knows by its id.
+struct UnscriptedFacebookCase {
+    const char* name;
+    const char* appID;  // none: unset
+    bool token;
+};
+const UnscriptedFacebookCase kUnscriptedFacebookCases[] = {
+    {"AConfiguredApplicationGetsAToken", "fixture-facebook-app", true},
+    {"AnEmptyIdGetsAFailure", "", false},
+    {"NoIdGetsAFailure", nullptr, false},
+};
+class UnscriptedFacebookLogin : public CaseTest<UnscriptedFacebookCase> {
+protected:
+    void SetUp() override {
+        const char* kept = std::getenv("KOZ_FACEBOOK_APP_ID");
+        if (kept) kept_ = kept;
+        if (GetParam().appID) setenv("KOZ_FACEBOOK_APP_ID", GetParam().appID, 1);
+        else unsetenv("KOZ_FACEBOOK_APP_ID");
+        FBSDKLoginManager::resetForTesting();
+    }
+    void TearDown() override {
+        if (kept_) setenv("KOZ_FACEBOOK_APP_ID", kept_->c_str(), 1);
+        else unsetenv("KOZ_FACEBOOK_APP_ID");
+        FBSDKLoginManager::resetForTesting();
+    }
+    std::optional<std::string> kept_;
+};
+CASE_TEST(UnscriptedFacebookLogin, HandsATokenOnlyToAnApplicationTheServiceKnows) {
+    int calls = 0;
+    std::optional<std::string> token;
+    bool failed = false;
+    FBSDKLoginManager().logIn({"email"}, nullptr, [&](const auto& result, const auto& error) {
+        ++calls;
+        if (result && result->token) token = result->token->tokenString;
+        failed = error.has_value();
+    });
+    ASSERT_TRUE(runMainUntil([&] { return calls > 0; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(token.has_value(), GetParam().token);
+    EXPECT_EQ(failed, !GetParam().token);
+}
+INSTANTIATE_CASES(Logins, UnscriptedFacebookLogin, kUnscriptedFacebookCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FBSDKGraphRequestTest, AnswersByMethodAndPathAndRecordsTheRequest) {
     FBSDKGraphRequest::resetForTesting();
@@ -104,5 +153,47 @@ TEST(NaverConnectionTest, KeepsTheTokenAndTellsItsDelegate) {
     NaverThirdPartyLoginConnection::setAvailableForTesting(true);
     connection->resetForTesting();
 }
+
+// Where a login goes as the application set the connection up: the in-app
+// page is out of reach and fails; the Naver application, or a connection set
+// up for neither, waits for the Naver side a test plays.
+struct NaverRouteCase {
+    const char* name;
+    bool naverApp;
+    bool inApp;
+    bool installed;
+    std::vector<std::string> heard;
+};
+const NaverRouteCase kNaverRouteCases[] = {
+    {"TheInAppPageFails", true, true, false, {"failed NidThirdPartyLogin"}},
+    {"TheInstalledNaverAppIsWaitedFor", true, true, true, {}},
+    {"AnUnconfiguredConnectionWaits", false, false, false, {}},
+    {"ANaverAppNotWantedLeavesThePage", false, true, true, {"failed NidThirdPartyLogin"}},
+};
+class NaverLoginRoute : public CaseTest<NaverRouteCase> {
+protected:
+    void TearDown() override {
+        NaverThirdPartyLoginConnection::getSharedInstance()->resetForTesting();
+        UIApplication::shared().resetForTesting();
+    }
+};
+CASE_TEST(NaverLoginRoute, GoesWhereTheSetUpSendsItAndEndsOnlyWhereItCan) {
+    auto connection = NaverThirdPartyLoginConnection::getSharedInstance();
+    ASSERT_TRUE(connection);
+    connection->resetForTesting();
+    connection->isNaverAppOauthEnable = GetParam().naverApp;
+    connection->isInAppOauthEnable = GetParam().inApp;
+    if (GetParam().installed) UIApplication::shared().addInstalledScheme("naversearchthirdlogin");
+    auto listener = std::make_shared<NaverListener>();
+    connection->delegate = listener;
+    connection->requestThirdPartyLogin();
+    EXPECT_TRUE(listener->heard.empty()) << "never inside the call";
+    RunLoop::main().drain();
+    EXPECT_EQ(listener->heard, GetParam().heard);
+    EXPECT_EQ(connection->loginRequestsForTesting(), 1);
+    connection->resetForTesting();
+    EXPECT_FALSE(connection->isInAppOauthEnable) << "a reset forgets the set-up";
+}
+INSTANTIATE_CASES(Routes, NaverLoginRoute, kNaverRouteCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

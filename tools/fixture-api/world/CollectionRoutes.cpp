@@ -1,10 +1,97 @@
 // The collections of offers: themes, hot deals and the tour-and-ticket home,
-// each choosing its offers from the catalogue by what its entry states.
+// each choosing its offers from the catalogue by what its entry states, and
+// the offers near a position, from where the catalogue's places stand.
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// How far from the position asked a near-me list reaches.
+constexpr double kNearbyRadiusKm = 20;
+
+struct NearbyPosition {
+    double lat = 0;
+    double lng = 0;
+};
+
+std::optional<NearbyPosition> positionOf(const WorldJson& place) {
+    if (!place.contains("lat") || !place.contains("lng") || !place["lat"].is_number() || !place["lng"].is_number())
+        return std::nullopt;
+    return NearbyPosition{place["lat"].get<double>(), place["lng"].get<double>()};
+}
+
+// The position a request asks about ("lat", "lng"); none when either is
+// missing, no number or off the globe.
+std::optional<NearbyPosition> askedPosition(const WorldRequest& request) {
+    const auto coordinate = [&](const char* name, double limit) -> std::optional<double> {
+        const auto text = request.field(name);
+        if (!text) return std::nullopt;
+        char* end = nullptr;
+        const double value = std::strtod(text->c_str(), &end);
+        if (end == text->c_str() || *end != '\0' || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
+        return value;
+    };
+    const auto lat = coordinate("lat", 90);
+    const auto lng = coordinate("lng", 180);
+    if (!lat || !lng) return std::nullopt;
+    return NearbyPosition{*lat, *lng};
+}
+
+// Where an offer stands: where it meets, else at its first landmark, else at its city.
+std::optional<NearbyPosition> offerPosition(const FixtureWorld& world, const WorldJson& offer) {
+    if (offer.contains("meeting"))
+        if (const auto meeting = positionOf(offer["meeting"])) return meeting;
+    for (const auto& key : offer.value("landmarks", WorldJson::array())) {
+        if (const WorldJson* landmark = world.find("landmarks", "key_name", worldText(key)))
+            if (const auto at = positionOf(*landmark)) return at;
+        break;
+    }
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) return positionOf(*city);
+    return std::nullopt;
+}
+
+// The great-circle distance on a sphere of the earth's mean radius.
+double kilometresBetween(const NearbyPosition& from, const NearbyPosition& to) {
+    constexpr double kRadian = 3.14159265358979323846 / 180;
+    const double dLat = (to.lat - from.lat) * kRadian;
+    const double dLng = (to.lng - from.lng) * kRadian;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(from.lat * kRadian) * std::cos(to.lat * kRadian) * std::sin(dLng / 2) * std::sin(dLng / 2);
+    return 2 * 6371.0 * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+// The offers of the request's filter (tours, tickets and activities unless it
+// names categories) within the radius of the position asked, nearest first,
+// each card with its distance in kilometres as the API sends it (text). No
+// position, or nothing near it: none.
+std::vector<WorldJson> nearbyCards(const WorldRequest& request, const FixtureWorld& world) {
+    std::vector<WorldJson> cards;
+    const auto asked = askedPosition(request);
+    if (!asked) return cards;
+    OfferFilter filter = worldOfferFilter(world, request);
+    if (filter.categories.empty())
+        for (const WorldJson* category : worldCategoriesOf(world, "experience"))
+            filter.categories.push_back(category->value("code", std::string()));
+    std::vector<std::pair<double, const WorldJson*>> near;
+    for (const WorldJson* offer : worldOffers(world, filter))
+        if (const auto at = offerPosition(world, *offer)) {
+            const double distance = kilometresBetween(*asked, *at);
+            if (distance <= kNearbyRadiusKm) near.emplace_back(distance, offer);
+        }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, offer] : near) {
+        WorldJson card = renderOfferCard(world, *offer);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", distance);
+        card["distance"] = std::string(text);
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
 
 // A theme's card counts what its list (GET /v2/offers?theme_id=) holds.
 WorldJson themeCard(const FixtureWorld& world, const WorldJson& theme) {
@@ -182,14 +269,11 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
                           {"popular_cities", std::move(cities)}, {"recent_locations", std::move(locations)},
                           {"recent_flights_logs", home.value("recent_flights", WorldJson::array())},
                           {"recent_offers", cardsOfIDs(world, home.value("recent_offers", WorldJson::array()))},
-                          {"nearby_offers", cardsOfIDs(world, home.value("nearby_offers", WorldJson::array()))}});
+                          {"nearby_offers", nearbyCards(request, world)}});
 }
 
 std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld& world) {
-    const WorldJson home = world.catalogue().value("home", WorldJson::object());
-    std::vector<WorldJson> cards;
-    for (auto& card : cardsOfIDs(world, home.value("nearby_offers", WorldJson::array()))) cards.push_back(std::move(card));
-    const auto page = worldPageOf(cards, request, 10);
+    const auto page = worldPageOf(nearbyCards(request, world), request, 10);
     return worldEnvelope({{"offers", page.items}, {"pagination", page.pagination}});
 }
 
@@ -197,7 +281,7 @@ std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld&
 
 void registerCollectionRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/main/content", mainContent, {.inserts = {travellerWishedOffers("wishlists")}});
-    routes.add("GET /v2/offers/nearby", nearbyOffers);
+    routes.add("GET /v2/offers/nearby", nearbyOffers, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/themes", themes);
     routes.add("GET /v2/offers/hot-deal", hotDeals, {.inserts = {travellerWishedOffers("wished_offer_ids")}});
     routes.add("GET /v2/experiences", experiences, {.inserts = {travellerWishedOffers("wished_offer_ids")}});

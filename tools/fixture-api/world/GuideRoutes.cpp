@@ -1,5 +1,5 @@
 // A guide's page and reviews: the guide of guides.json with the offers that
-// name it and their reviews.
+// name it and their reviews; and the guide's clock, which is its city's.
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <cmath>
@@ -48,6 +48,11 @@ std::optional<WorldJson> guideReviews(const WorldRequest& request, FixtureWorld&
 }
 
 }  // namespace
+
+long worldGuideTimezoneOffset(const FixtureWorld& world, const WorldJson* guide) {
+    const WorldJson* city = guide ? worldCity(world, guide->value("city", std::string())) : nullptr;
+    return city ? city->value("timezone_offset", 0L) : 0L;
+}
 
 void registerGuideRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/guides/*", guidePage);

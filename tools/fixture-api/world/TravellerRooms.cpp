@@ -69,7 +69,7 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double an
                        {"has_new_message", false},
                        {"user", {{"id", room.value("guide", WorldJson())},
                                  {"username", guide ? guide->value("name", std::string()) : std::string()},
-                                 {"timezone_offset", 9}}}};
+                                 {"timezone_offset", worldGuideTimezoneOffset(world, guide)}}}};
     WorldJson card = {{"id", room.value("id", std::string())}, {"persisted", persisted}, {"guide_id", room.value("guide", WorldJson())}};
     if (persisted) {
         const WorldJson& last = messages.back();

@@ -88,6 +88,8 @@ std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world
                                                        const std::optional<std::string>& offerID = std::nullopt);
 WorldJson renderHotel(const WorldJson& hotel);
 WorldJson renderGuide(const WorldJson& guide);
+// A guide's offset from UTC in hours: its city's (0 for no guide or city).
+long worldGuideTimezoneOffset(const FixtureWorld& world, const WorldJson* guide);
 // A banner or cover: its photo, title and link.
 WorldJson renderBanner(const WorldJson& banner);
 // The banners of one place on a screen ("hotdeal", "home_main", ...), in catalogue order.

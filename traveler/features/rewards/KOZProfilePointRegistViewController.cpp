@@ -12,6 +12,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -280,9 +281,11 @@ void KOZProfilePointRegistViewController::processRequest(const KOZRequestResult<
         return;
     }
     KOZStatistics2::Event::make.register_coupon(KOZStatistics2::Screen::register_coupon.identifier(), sentCode).post();
-    auto& center = NotificationCenter::defaultCenter();
-    center.post(ext::NotificationName::profileUpdateCouponList);
-    center.post(ext::NotificationName::getAuth);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
+    // The stored account counts the coupons every screen reads; it is asked
+    // again here, not through a screen that may never have been opened, and
+    // its answer tells the open ones (SuccessGetAuth).
+    KOZAuthManager::getAuth(true);
     auto self = rewards::shared(*this);
     showAlert(std::nullopt, std::string(kRegisteredMessage),
               {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),

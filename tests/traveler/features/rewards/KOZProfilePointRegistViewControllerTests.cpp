@@ -195,6 +195,8 @@ TEST_F(RegistScreenTest, FewerThanSixteenCharactersGiveTheFormatAlertAndSendNoth
     EXPECT_EQ(analytics({"firebase_screen"}).back(), "click_register firebase_screen=register_coupon");
 }
 
+// The stored account is asked again by the registration itself: the profile
+// that counts the coupons may never have been opened to ask for it.
 TEST_F(RegistScreenTest, ARegistrationSendsTheBareCodeThenReportsRefreshesAndConfirmsInOrder) {
     open();
     settle();
@@ -206,21 +208,30 @@ TEST_F(RegistScreenTest, ARegistrationSendsTheBareCodeThenReportsRefreshesAndCon
         });
     };
     auto coupons = record(ext::NotificationName::profileUpdateCouponList);
-    auto auth = record(ext::NotificationName::getAuth);
+    auto asked = record(ext::NotificationName::getAuth);
+    auto stored = record(ext::NotificationName::successGetAuth);
     reply(std::string("POST ") + kCouponsPath, R"({"coupon_codes": []})");
+    reply("GET /v2/auth", R"({"api_client": {"token": "tok"},
+                             "user": {"id": 7, "username": "여행자", "active_coupon_code_count": 3}})");
+    ASSERT_EQ(loginUser()->activeCouponCodeCount(), 0);
     type("abcd1234efgh5678");
     screen->rightButtonAction();
-    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
     NotificationCenter::defaultCenter().removeObserver(coupons);
-    NotificationCenter::defaultCenter().removeObserver(auth);
+    NotificationCenter::defaultCenter().removeObserver(asked);
+    NotificationCenter::defaultCenter().removeObserver(stored);
     const auto request = apiServer().requests().at(0);
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, kCouponsPath);
     EXPECT_EQ(request.formItems, (std::vector<std::pair<std::string, std::string>>{{"code", "ABCD1234EFGH5678"}}));
+    EXPECT_EQ(apiServer().requests().at(1).method + " " + apiServer().requests().at(1).path, "GET /v2/auth");
+    ASSERT_TRUE(loginUser());
+    EXPECT_EQ(loginUser()->activeCouponCodeCount(), 3) << "the stored account counts the new coupon";
     EXPECT_EQ(analytics({"firebase_screen", "coupon_code"}),
               (std::vector<std::string>{"click_register firebase_screen=register_coupon",
                                         "register_coupon firebase_screen=register_coupon coupon_code=ABCD1234EFGH5678"}));
-    EXPECT_EQ(order, (std::vector<std::string>{"ProfileUpdateCouponList", "GetAuth"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"ProfileUpdateCouponList", "SuccessGetAuth after alert"}));
     EXPECT_EQ(alertShown(), "|쿠폰이 등록되었습니다.|확인");
     ASSERT_TRUE(host->presentedViewController()) << "still open until answered";
     auto alert = std::dynamic_pointer_cast<UIAlertController>(Navigator::topMost());
