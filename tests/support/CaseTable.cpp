@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace case_table {
@@ -34,6 +35,8 @@ struct Registry {
     // The tables' copied rows, which the registered tests point into.
     std::vector<const void*> storage;
     bool registered = false;
+    // Empties the slot the running test's row was placed in.
+    void (*emptySlot)() = nullptr;
 };
 
 // Never destroyed: the registered tests point into its rows until the
@@ -75,17 +78,28 @@ void watchForUnregisteredTables() {
     (void)added;
 }
 
+// A test's row stays in its slot until the test has ended, its fixture's
+// destructor included (GoogleTest tells the listeners after it), and no
+// longer: a test of the fixture without a row, run after, reads none.
+class SlotEmptier : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (auto empty = std::exchange(registry().emptySlot, nullptr)) empty();
+    }
+};
+
 bool isValidRowName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     });
 }
 
-// A test standing for a table whose rows cannot be named as tests: it fails
-// with the reason, where the table is.
-class InvalidTable : public ::testing::Test {
+// A test standing for a table whose rows cannot be tests, none or named so
+// that a test cannot carry the name: it fails with the reason, where the
+// table is.
+class FaultyTable : public ::testing::Test {
 public:
-    InvalidTable(std::string reason, const char* file, int line) : reason_(std::move(reason)), file_(file), line_(line) {}
+    FaultyTable(std::string reason, const char* file, int line) : reason_(std::move(reason)), file_(file), line_(line) {}
 
 private:
     void TestBody() override { ADD_FAILURE_AT(file_, line_) << reason_; }
@@ -94,21 +108,34 @@ private:
     int line_;
 };
 
+void registerFaultyTable(const std::string& suiteName, const char* test, std::string fault, const TableEntry& table) {
+    const char* file = table.file;
+    const int line = table.line;
+    ::testing::RegisterTest(suiteName.c_str(), test, nullptr, nullptr, file, line,
+                            [fault, file, line]() -> ::testing::Test* { return new FaultyTable(fault, file, line); });
+}
+
 void registerTable(const std::string& suite, const SuiteEntry& entry, const TableEntry& table) {
     const std::string suiteName = table.prefix.empty() ? suite : table.prefix + "/" + suite;
     const NamedRows made = table.makeRows();
     registry().storage.push_back(made.storage);
+    // As GoogleTest fails a parameterised suite that nothing instantiates:
+    // a table left empty (rows read from a file or a static that holds none)
+    // would otherwise pass without running a test.
+    if (made.rows.empty()) {
+        registerFaultyTable(suiteName, "EmptyTable",
+                            "INSTANTIATE_CASES(" + table.prefix + ", " + suite + ") has no rows, so none of its tests ran",
+                            table);
+        return;
+    }
     if (std::string fault = rowNameFault(made.rows); !fault.empty()) {
-        const char* file = table.file;
-        const int line = table.line;
-        ::testing::RegisterTest(suiteName.c_str(), "InvalidRowNames", nullptr, nullptr, file, line,
-                                [fault, file, line]() -> ::testing::Test* { return new InvalidTable(fault, file, line); });
+        registerFaultyTable(suiteName, "InvalidRowNames", fault, table);
         return;
     }
     for (const CaseTestEntry& test : entry.tests) {
         for (const NamedRow& row : made.rows)
-            test.registerRow(suiteName.c_str(), (test.name + "/" + row.name).c_str(), test.file, test.line,
-                             test.make, row.row);
+            test.registerRow(suiteName.c_str(), (test.name + "/" + row.name).c_str(), row.name.c_str(), test.file,
+                             test.line, test.make, row.row);
     }
 }
 
@@ -128,10 +155,21 @@ int addTable(const char* prefix, const char* suite, const void* fixture, const c
     return 0;
 }
 
+void noRow() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string where =
+        test ? std::string(" in ") + test->test_suite_name() + "." + test->name() : std::string(" outside a test");
+    throw std::logic_error("GetParam() read" + where +
+                           ", which has no row: only a CASE_TEST of an INSTANTIATE_CASES table has one");
+}
+
+void rowPlaced(void (*empty)()) { registry().emptySlot = empty; }
+
 void registerTables() {
     Registry& all = registry();
     if (all.registered) return;
     all.registered = true;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SlotEmptier);
     for (const auto& [key, entry] : all.suites) {
         if (entry.tests.empty()) continue;
         for (const TableEntry& table : entry.tables) registerTable(key.first, entry, table);

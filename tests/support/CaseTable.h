@@ -23,11 +23,30 @@
 // The rows are any range of the fixture's row type, or a braced list
 // ({a, b, c}); they are copied, as GoogleTest copies its parameters. The
 // last argument names a row from a ::testing::TestParamInfo of it (its row
-// and index); left out, a row is named by its index. A fixture with a base
-// fixture of its own takes WithCase<Row> beside that base. A test without
-// a table, a table without a test, and a row name that is empty, holds
-// other than letters, digits and '_', or repeats one of its table, fail the
-// program's run.
+// and index); left out, a row is named by its index. The row's name is also
+// the test's value parameter, as GoogleTest's parameterised tests print
+// theirs: the XML report (--gtest_output=xml) carries it as value_param. A
+// fixture with a base fixture of its own takes WithCase<Row> beside that
+// base. A test without a table, a table without a test, a table that comes
+// out empty (GoogleTest fails a parameterised suite that nothing
+// instantiates) and a row name that is empty, holds other than letters,
+// digits and '_', or repeats one of its table, fail the program's run; the
+// last two as a failing test in the table's suite, Prefix/Suite.EmptyTable
+// or Prefix/Suite.InvalidRowNames, at the table's line.
+//
+// GetParam() is the row of the CASE_TEST being run, from its fixture's
+// constructor to its destructor; the slot is emptied once the test has
+// ended. A fixture may also have plain TEST_Fs; in them, and anywhere else
+// outside a table's test, GetParam() throws std::logic_error naming the
+// test, which fails it with that message.
+//
+// When to write a table, and when a plain loop: a table when each row is a
+// case of its own, one that could fail alone and should be named, filtered
+// and shuffled alone (a screen opened per row, each row its own fixture and
+// state). A loop with SCOPED_TRACE inside one test when the rows are the
+// steps or the sample points of one case and share its state (a scroll
+// through several offsets of one list, a sequence of taps), where a fresh
+// fixture a row would be slower and no clearer.
 //
 // As GoogleTest makes its parameters, a table's rows are made once every
 // static of the program is, when main calls case_table::registerTables()
@@ -42,15 +61,26 @@
 // that ::testing::RegisterTest needs of it, which also runs the fixture's
 // SetUpTestSuite and TearDownTestSuite.
 
+namespace case_table {
+// Throws, with a message naming the test, when GetParam() is read where no
+// row is: in a test of the fixture that is not a CASE_TEST (a TEST_F), or
+// outside a test.
+[[noreturn]] void noRow();
+}  // namespace case_table
+
 // The row of the test being run, for its fixture: GetParam(), as in a
 // GoogleTest parameterised fixture.
 template <class Row>
 class WithCase {
 public:
     using ParamType = Row;
-    static const Row& GetParam() { return *caseSlot(); }
+    static const Row& GetParam() {
+        if (!caseSlot()) ::case_table::noRow();
+        return *caseSlot();
+    }
     // Set to a test's row just before its fixture is constructed, so the
-    // fixture's constructor and SetUp read it too.
+    // fixture's constructor and SetUp read it too; emptied again once the
+    // test has ended, its fixture destroyed.
     static const Row*& caseSlot() {
         static const Row* row = nullptr;
         return row;
@@ -65,8 +95,10 @@ namespace case_table {
 // Makes one test of a CASE_TEST for one row.
 using MakeTest = ::testing::Test* (*)(const void* row);
 // Registers one test of a fixture's suite for one row.
-using RegisterRow = void (*)(const char* suite, const char* test, const char* file, int line, MakeTest make,
-                             const void* row);
+// The row's name is the test's value parameter, as GoogleTest prints its
+// parameter: the XML output's value_param and --gtest_list_tests show it.
+using RegisterRow = void (*)(const char* suite, const char* test, const char* rowName, const char* file, int line,
+                             MakeTest make, const void* row);
 
 struct NamedRow {
     std::string name;
@@ -109,8 +141,24 @@ struct Factory {
 };
 
 template <class Fixture>
-void registerRow(const char* suite, const char* test, const char* file, int line, MakeTest make, const void* row) {
-    ::testing::RegisterTest(suite, test, nullptr, nullptr, file, line, Factory<Fixture>{make, row});
+void registerRow(const char* suite, const char* test, const char* rowName, const char* file, int line, MakeTest make,
+                 const void* row) {
+    ::testing::RegisterTest(suite, test, nullptr, rowName, file, line, Factory<Fixture>{make, row});
+}
+
+// Empties the slot once the test has ended (a listener of the run calls it).
+void rowPlaced(void (*empty)());
+
+template <class Row>
+void emptySlot() {
+    WithCase<Row>::caseSlot() = nullptr;
+}
+
+// The row in the slot for the fixture about to be made.
+template <class Row>
+void placeRow(const void* row) {
+    WithCase<Row>::caseSlot() = static_cast<const Row*>(row);
+    rowPlaced(&emptySlot<Row>);
 }
 
 struct RowIndex {
@@ -142,7 +190,7 @@ NamedRows nameRows(std::initializer_list<typename Fixture::ParamType> rows, Name
     class SuiteName##_##TestName##_CaseTest : public SuiteName {                          \
     public:                                                                               \
         static ::testing::Test* makeCaseTest(const void* row) {                           \
-            SuiteName::caseSlot() = static_cast<const SuiteName::ParamType*>(row);        \
+            ::case_table::placeRow<SuiteName::ParamType>(row);                            \
             return new SuiteName##_##TestName##_CaseTest;                                 \
         }                                                                                 \
                                                                                           \

@@ -6,13 +6,33 @@
 #include "tests/support/ScreenWindow.h"
 
 #include <memory>
+#include <optional>
 
 // The fixture of screen tests. Each test starts as a fresh process would: the
 // application's state put back (resetApplicationStateForTesting()), the
 // platform's application object and both analytics generations emptied, no
 // toast on screen, and, through RequestTest, the API stand-in settled and
 // emptied, nobody's token and a private data folder. `window` hosts the
-// screen (ScreenWindow).
+// screen (ScreenWindow); a fixture of another kind that shows a screen holds
+// a ScreenWindow too, never a UIWindow of its own.
+//
+// Time: a fixture whose tests move time themselves is made with
+// ScreenTest(ManualTime{}) (`Fixture() : ScreenTest(ManualTime{}) {}`, or
+// ManualTime{seconds since 1970} for a screen whose dates matter; the
+// default reads 1'700'000'000, 2023-11-14 22:13 UTC). Its clock, a
+// ManualClock, is installed from the fixture's construction (its members
+// and the screens it makes run on it) until the fixture is destroyed, and
+// moves only when the test moves it: RunLoop::main().advance(seconds) fires
+// every timer falling due on the way, in order, so a three-second toast, a
+// debounced search or a banner's turn is tested without waiting, and no date
+// a screen shows follows the day the test runs; clock().set(seconds) moves
+// it without firing timers, for a test that changes the day before anything
+// is scheduled. A wait on the API stand-in's answers (waitFor,
+// waitForRequests, runMainUntil) needs no time to pass. A fixture made
+// with ManualTime holds no ScopedManualClock of its own. One made without
+// runs on the system clock, for screens whose tests wait on real timers; a
+// test of it that needs the manual clock for a while holds a
+// ScopedManualClock in its body.
 //
 // When the test ends the window closes first, so the screen goes off screen
 // and, unless the test holds it, is released; then every request still under
@@ -26,6 +46,13 @@
 // before a check that something did not happen.
 class ScreenTest : public RequestTest {
 protected:
+    // On the manual clock, which reads `start` (seconds since 1970) first.
+    struct ManualTime {
+        double start = 1'700'000'000.0;
+    };
+    ScreenTest() = default;
+    explicit ScreenTest(ManualTime time) : clock_(std::in_place, time.start) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -35,6 +62,16 @@ protected:
     RecordingStatistics& recordStatistics(RecordingStatistics::DescribeValue describeValue = nullptr,
                                           RecordingStatistics::DescribeRecord describeRecord = nullptr);
 
+    // The manual clock of a fixture made with ManualTime (throws
+    // std::bad_optional_access for one made without).
+    ManualClock& clock() { return clock_.value().clock(); }
+
+private:
+    // First, so the window and the fixture's members are made on it and gone
+    // before it is.
+    std::optional<ScopedManualClock> clock_;
+
+protected:
     ScreenWindow window;
     std::shared_ptr<RecordingStatistics> statistics;
 };

@@ -17,7 +17,11 @@ class UIWindow;
 // main loop), so a test sees the state of the first frame.
 //
 // The window exists from construction, hidden and the size of the screen.
-// Showing again replaces the root, which goes off screen. close() takes the
+// Showing again replaces the root, which goes off screen; show(nullptr)
+// makes the window key and visible with no root yet, for a test that builds
+// its root later (through `->`). A fixture that is not a ScreenTest holds
+// one as a member too, in place of a UIWindow of its own, so its screens go
+// off screen when it ends. close() takes the
 // root off and hides the window, so nothing keeps the screen alive but what
 // the test holds: a test of what a screen does once released closes the
 // window and drops its own pointers. The destructor closes. Main thread only.

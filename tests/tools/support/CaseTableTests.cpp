@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +55,7 @@ INSTANTIATE_CASES(Rows, TableBeforeTest, kRows, rowName);
 
 CASE_TEST(TableBeforeTest, RunsEachRowInAFixtureMadeForIt) {
     EXPECT_EQ(currentTestName(), std::string("RunsEachRowInAFixtureMadeForIt/") + GetParam().name);
+    EXPECT_STREQ(::testing::UnitTest::GetInstance()->current_test_info()->value_param(), GetParam().name);
     EXPECT_EQ(valueWhenMade_, GetParam().value);
     EXPECT_EQ(valueInSetUp_, GetParam().value);
 }
@@ -147,6 +157,123 @@ CASE_TEST(RowNames, AreFaultedUnlessATestCanCarryThem) {
 }
 
 INSTANTIATE_CASES(Cases, RowNames, kNameCases, [](const auto& info) { return std::string(info.param.name); });
+
+// A fixture with a table and a TEST_F of its own, as some screens' fixtures
+// are: the TEST_F has no row to read, whether or not a row's test ran before.
+class RowOutsideATable : public CaseTest<RowCase> {};
+
+CASE_TEST(RowOutsideATable, ReadsItsRow) { EXPECT_EQ(GetParam().value, 4); }
+
+INSTANTIATE_CASES(Four, RowOutsideATable, {RowCase{"Four", 4}}, rowName);
+
+TEST_F(RowOutsideATable, GetParamFailsNamingTheTestInsteadOfReadingNoRow) {
+    try {
+        (void)GetParam();
+        ADD_FAILURE() << "GetParam() gave a TEST_F a row";
+    } catch (const std::logic_error& fault) {
+        const std::string message = fault.what();
+        EXPECT_NE(message.find("GetParam()"), std::string::npos) << message;
+        EXPECT_NE(message.find("RowOutsideATable.GetParamFailsNamingTheTestInsteadOfReadingNoRow"), std::string::npos)
+            << message;
+    }
+}
+
+// What only a whole run shows (a table's registration, the order of tests,
+// the XML report) is checked on this program run again in a child, on the
+// tests a filter names, disabled ones included. The child's output and how
+// it ended: its exit code, or -1 when a signal ended it.
+struct ChildRun {
+    int status;
+    std::string output;
+};
+
+ChildRun runThisProgram(const std::string& arguments, const std::string& environment = "") {
+    std::string program(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
+    if (length <= 0) return {-1, "cannot find this program"};
+    program.resize(static_cast<std::size_t>(length));
+    // The parent's GoogleTest settings stay its own: the child takes only
+    // the arguments given.
+    const std::string command = "env -u GTEST_OUTPUT -u GTEST_FILTER -u GTEST_SHUFFLE -u GTEST_REPEAT " + environment +
+                                " '" + program + "' --gtest_also_run_disabled_tests " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " + command};
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    const int raw = pclose(pipe);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A table's test and a TEST_F of the same fixture, for the child run below:
+// the TEST_F reads the slot itself, so it sees what a stale row would be.
+class SlotAfterATest : public CaseTest<RowCase> {};
+
+CASE_TEST(SlotAfterATest, DISABLED_HoldsItsRow) { EXPECT_NE(caseSlot(), nullptr); }
+
+INSTANTIATE_CASES(Probe, SlotAfterATest, {RowCase{"Only", 1}}, rowName);
+
+TEST_F(SlotAfterATest, DISABLED_FindsTheSlotEmpty) { EXPECT_EQ(caseSlot(), nullptr) << "a row left by an earlier test"; }
+
+TEST(CaseTable, EmptiesARowsSlotOnceItsTestHasEnded) {
+    // The TEST_F's suite, registered first, runs first; run twice, the
+    // second time it follows the table's test.
+    const ChildRun run = runThisProgram("--gtest_filter='*SlotAfterATest.DISABLED_*' --gtest_repeat=2");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "[       OK ] Probe/SlotAfterATest.DISABLED_HoldsItsRow/Only"), 2u) << run.output;
+    EXPECT_EQ(occurrences(run.output, "[       OK ] SlotAfterATest.DISABLED_FindsTheSlotEmpty"), 2u) << run.output;
+}
+
+// A table that has no rows when the child run asks for none, as a table
+// read from a file that lists none would.
+std::vector<RowCase> rowsUnlessAskedForNone() {
+    if (std::getenv("KOZ_CASE_TABLE_NO_ROWS")) return {};
+    return {{"One", 1}};
+}
+
+class EmptiedTable : public CaseTest<RowCase> {};
+
+CASE_TEST(EmptiedTable, ReadsItsRow) { EXPECT_EQ(GetParam().value, 1); }
+
+INSTANTIATE_CASES(MaybeNone, EmptiedTable, rowsUnlessAskedForNone(), rowName);
+
+TEST(CaseTable, AnEmptyTableFailsTheRunWhereTheTableIs) {
+    const ChildRun run = runThisProgram("--gtest_filter='MaybeNone/EmptiedTable.*'", "KOZ_CASE_TABLE_NO_ROWS=1");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("INSTANTIATE_CASES(MaybeNone, EmptiedTable) has no rows"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("CaseTableTests.cpp"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[  FAILED  ] MaybeNone/EmptiedTable.EmptyTable"), std::string::npos) << run.output;
+}
+
+// The <testcase> element of the test `name` in an XML report.
+std::string testcaseElement(const std::string& report, const std::string& name) {
+    const std::size_t start = report.find("<testcase name=\"" + name + "\"");
+    if (start == std::string::npos) return {};
+    return report.substr(start, report.find('>', start) - start);
+}
+
+TEST(CaseTable, ARowsNameIsItsTestsValueParameterInTheXmlReport) {
+    const std::string report =
+        (std::filesystem::temp_directory_path() / ("koz-case-table-" + std::to_string(getpid()) + ".xml")).string();
+    const ChildRun run =
+        runThisProgram("--gtest_filter='Made/TwoTables.*:Braced/IndexNamed.*' --gtest_output=xml:'" + report + "'");
+    std::stringstream xml;
+    xml << std::ifstream(report).rdbuf();
+    std::filesystem::remove(report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(testcaseElement(xml.str(), "SeesItsRow/Made").find("value_param=\"Made\""), std::string::npos)
+        << xml.str();
+    EXPECT_NE(testcaseElement(xml.str(), "SeesItsValue/Given").find("value_param=\"Given\""), std::string::npos)
+        << xml.str();
+    EXPECT_NE(testcaseElement(xml.str(), "AddsToItsBase/1").find("value_param=\"1\""), std::string::npos) << xml.str();
+}
 
 }  // namespace
 }  // namespace case_table_tests

@@ -210,10 +210,10 @@ TEST_F(AppDelegateTest, TheTutorialAndFirstOpenComeOnlyWithTheFirstLaunch) {
     UIApplication::shared().resetForTesting();
     window->makeKeyAndVisible();
     delegate = std::make_shared<AppDelegate>();
-    delegate->window = window;
+    delegate->window = window.window();
     UIApplication::shared().setDelegate(delegate);
     launch();
-    EXPECT_EQ(delegate->window, window) << "no tutorial window the second time";
+    EXPECT_EQ(delegate->window, window.window()) << "no tutorial window the second time";
     EXPECT_EQ(indexOf(analyticsEvents(), "first_open"), -1);
     EXPECT_NE(indexOf(analyticsEvents(), "app_start"), -1);
     EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 2);
@@ -223,7 +223,7 @@ TEST_F(AppDelegateTest, TheNewSearchWindowHasTheUnifiedSearchAsItsRoot) {
     registerSearchRowNibs();
     registerSearchScenes();
     delegate->changeApplicationWindowToNewSearch();
-    ASSERT_NE(delegate->window, window);
+    ASSERT_NE(delegate->window, window.window());
     auto root = std::dynamic_pointer_cast<UINavigationController>(delegate->window->rootViewController());
     ASSERT_TRUE(root);
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZMainV2SearchViewController>(root->viewControllers().front()));
@@ -232,7 +232,7 @@ TEST_F(AppDelegateTest, TheNewSearchWindowHasTheUnifiedSearchAsItsRoot) {
 
 TEST_F(AppDelegateTest, TheEventWindowShowsThePushConsent) {
     delegate->changeApplicationWindowToEvent();
-    ASSERT_NE(delegate->window, window);
+    ASSERT_NE(delegate->window, window.window());
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZTutorialAgreeNotificationViewController>(
         delegate->window->rootViewController()));
     EXPECT_EQ(UIApplication::shared().keyWindow(), delegate->window);

@@ -14,6 +14,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -71,12 +72,10 @@ protected:
         apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
         KOZTabBarController::badgeRefresh() = [] {};
 
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         tabs = std::make_shared<KOZTabBarController>();
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        window.show(tabs);
         delegate = std::make_shared<AppDelegate>();
-        delegate->window = window;
+        delegate->window = window.window();
         UIApplication::shared().setDelegate(delegate);
     }
 
@@ -102,7 +101,7 @@ protected:
         KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(*JSON::parse(json))));
     }
 
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<KOZTabBarController> tabs;
     std::shared_ptr<AppDelegate> delegate;
 };

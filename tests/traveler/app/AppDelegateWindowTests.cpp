@@ -65,7 +65,7 @@ TEST_F(WindowTest, SwitchingToMainOverTheTabBarClosesWhatItPresentsAndShowsHomeA
 TEST_F(WindowTest, SwitchingToMainFromTheTutorialWindowInstallsTheTabBar) {
     delegate->changeApplicationWindowToTutorial();
     auto tutorialWindow = delegate->window;
-    ASSERT_NE(tutorialWindow, window);
+    ASSERT_NE(tutorialWindow, window.window());
     delegate->changeApplicationWindowToMain();
     EXPECT_EQ(delegate->window, tutorialWindow) << "the window object stays";
     EXPECT_TRUE(std::dynamic_pointer_cast<KOZTabBarController>(tutorialWindow->rootViewController()));

@@ -14,6 +14,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/FeatureScreens.h"
+#include "tests/support/ScreenWindow.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailReplyTableViewCell.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
@@ -242,8 +243,8 @@ TEST_F(AppWiringTest, ThePastTripsReviewHookMakesTheOwnReviewScreenOfTheTrip) {
 TEST_F(AppWiringTest, TheTopScreenLookupLooksIntoThePageContainer) {
     ScopedManualClock clock;
     UIApplication::shared().resetForTesting();
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    window->makeKeyAndVisible();
+    ScreenWindow window;
+    window.show(nullptr);
     auto pager = std::make_shared<SorvikViewController>();
     auto pages = std::make_shared<TwoPages>();
     window->setRootViewController(std::make_shared<UINavigationController>(pager));
@@ -268,14 +269,13 @@ protected:
         resetApplicationStateForTesting();
         ToastCenter::default_().cancelAll();
         wireApplication();
-        window = std::make_shared<UIWindow>();
-        window->makeKeyAndVisible();
+        window.show(nullptr);
     }
     void TearDown() override {
         ToastCenter::default_().cancelAll();
         trips.reset();
         navigation.reset();
-        window.reset();
+        window.close();
         settleRequestsForTesting();
         resetFeatureScreensForTesting();
         KOZTabBarController::screens() = tabsBefore_;
@@ -303,7 +303,7 @@ protected:
     }
 
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZTravelerFinishedTripViewController> trips;
 };

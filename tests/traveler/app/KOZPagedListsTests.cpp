@@ -11,6 +11,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -303,8 +304,7 @@ protected:
         // Signed in: the traveller's own lists are asked too.
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->makeKeyAndVisible();
+        window.show(nullptr);
         server = std::make_unique<PagedListsServer>(*GetParam().list, GetParam().behaviour->behaviour);
         server->install();
         list = GetParam().list->make();
@@ -314,7 +314,7 @@ protected:
         settleRequestsForTesting();
         RunLoop::main().drain();
         list.reset();
-        window.reset();
+        window.close();
         apiServer().reset();
         ToastCenter::default_().cancelAll();
         KOZUserDefault::removeValue(KOZKeys::token);
@@ -385,7 +385,7 @@ protected:
         list->atTheEnd();
     }
 
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::unique_ptr<PagedListsServer> server;
     std::unique_ptr<PagedListDriver> list;
     KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
@@ -395,7 +395,7 @@ using PagedListsPages = std::map<int, int>;
 
 CASE_TEST(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
     if (GetParam().list->chained) {
-        list->open(*window);
+        list->open(*window.window());
         const auto behaviour = GetParam().behaviour->behaviour;
         if (behaviour == PagedListsBehaviour::behind) {
             ASSERT_TRUE(runMainUntil([&] { return server->holding(); }, 5));
@@ -437,7 +437,7 @@ CASE_TEST(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
         EXPECT_FALSE(list->loading());
         return;
     }
-    list->open(*window);
+    list->open(*window.window());
     settle();
     ASSERT_EQ(server->counts(), (PagedListsPages{{1, 1}}));
     ASSERT_EQ(list->entries(), perPage());

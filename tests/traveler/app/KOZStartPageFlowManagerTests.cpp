@@ -3,6 +3,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 
@@ -88,10 +89,9 @@ TEST_F(StartPageFlowTest, ShowTutorialPresentsItsStackOverTheTopScreen) {
     UIApplication::shared().resetForTesting();
     KOZStartPageFlowManager::showTutorial();  // no window: nothing to present on
 
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    ScreenWindow window;
     auto root = std::make_shared<UIViewController>();
-    window->setRootViewController(root);
-    window->makeKeyAndVisible();
+    window.show(root);
     KOZStartPageFlowManager::showTutorial();
     auto stack = std::dynamic_pointer_cast<UINavigationController>(root->presentedViewController());
     ASSERT_TRUE(stack);

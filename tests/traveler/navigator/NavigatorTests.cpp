@@ -8,6 +8,7 @@
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/navigator/KOZNavigatorProtocol.h"
@@ -29,8 +30,7 @@ class NavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->makeKeyAndVisible();
+        window.show(nullptr);
     }
     void TearDown() override {
         RunLoop::main().advance(1);
@@ -52,7 +52,7 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     Navigator router;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -32,9 +33,7 @@ protected:
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
         setDebugHostExitForTesting([this](int status) { exitStatus = status; });
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":5})")));
         KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("signed-in")));
     }
@@ -49,7 +48,7 @@ protected:
 
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::optional<int> exitStatus;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/features/rewards/KOZRewardsScreens.h"
 #include "traveler/app/KOZSearchScenes.h"
@@ -45,8 +46,7 @@ protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
         ToastCenter::default_().cancelAll();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-        window->makeKeyAndVisible();
+        window.show(nullptr);
         tabs = std::make_shared<KOZTabBarController>();
         // The real tab bar builds its five navigation stacks as its view
         // loads (as the root of the key window); only then can a screen be
@@ -148,6 +148,6 @@ protected:
 
     ScopedTempHome home;
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<KOZTabBarController> tabs;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,19 @@ class KOZAlertTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
-        window = std::make_shared<UIWindow>(UIWindow::screenBounds());
         tabs = std::make_shared<UITabBarController>();
         list = std::make_shared<UIViewController>();
         detail = std::make_shared<UIViewController>();
         auto navigation = std::make_shared<UINavigationController>(list);
         tabs->setViewControllers({navigation, std::make_shared<UIViewController>()});
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        window.show(tabs);
         navigation->pushViewController(detail, false);
         RunLoop::main().drain();
     }
     void TearDown() override { UIApplication::shared().resetForTesting(); }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<UITabBarController> tabs;
     std::shared_ptr<UIViewController> list;
     std::shared_ptr<UIViewController> detail;

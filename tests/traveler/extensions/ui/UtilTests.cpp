@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -162,9 +163,9 @@ protected:
 };
 
 CASE_TEST(TopViewControllerBTest, FindsTheScreenOnTop) {
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    window->makeKeyAndVisible();
-    const VC expected = GetParam().build(window);
+    ScreenWindow window;
+    window.show(nullptr);
+    const VC expected = GetParam().build(window.window());
     RunLoop::main().advance(1);
     const VC found = Util::topViewControllerB();
     ASSERT_TRUE(found);
@@ -177,8 +178,8 @@ INSTANTIATE_CASES(Trees, TopViewControllerBTest, kTopCases,
 TEST(TopViewControllerBEdgeTest, NoKeyWindowOrRootGivesNothing) {
     UIApplication::shared().resetForTesting();
     EXPECT_EQ(Util::topViewControllerB(), nullptr);
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    window->makeKeyAndVisible();
+    ScreenWindow window;
+    window.show(nullptr);
     EXPECT_EQ(Util::topViewControllerB(), nullptr);
     UIApplication::shared().resetForTesting();
 }
@@ -188,8 +189,8 @@ TEST(TopViewControllerTest, GivesTheSelectedTabItselfOrTheLastModal) {
     UIApplication::shared().resetForTesting();
     ScopedManualClock clock;
     EXPECT_EQ(Util::topViewController(), nullptr);
-    auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    window->makeKeyAndVisible();
+    ScreenWindow window;
+    window.show(nullptr);
     auto navigation = std::make_shared<UINavigationController>(named("list"));
     navigation->pushViewController(named("detail"), false);
     auto tabs = std::make_shared<UITabBarController>();

@@ -35,6 +35,7 @@ std::string queryOf(const ApiTestServer::Request& request) { return sortedQuery(
 // return to its top) runs when a test moves the clock past it.
 class KoreanLodgeScreenTest : public ScreenTest {
 protected:
+    KoreanLodgeScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         recorder = &recordStatistics(nullptr, RecordingStatistics::recordName);
@@ -76,7 +77,6 @@ protected:
         return all;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZKoreanLodgeViewController> screen;
     RecordingStatistics* recorder = nullptr;

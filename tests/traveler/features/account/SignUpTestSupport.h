@@ -92,6 +92,7 @@ inline std::string colorName(const std::optional<UIColor>& color) {
 // recording what they are asked to open.
 class SignUpTest : public ScreenTest {
 protected:
+    SignUpTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
@@ -200,7 +201,6 @@ protected:
         return found.empty() ? std::map<std::string, std::string>{} : found.front().form;
     }
 
-    ScopedManualClock clock;
     std::vector<std::string> opened;
     std::shared_ptr<UIViewController> home;
     std::shared_ptr<UINavigationController> navigation;

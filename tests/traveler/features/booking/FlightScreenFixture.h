@@ -32,6 +32,7 @@
 // (outside it), the API client's token "tok". Debug lines are kept.
 class FlightScreenTest : public ScreenTest {
 protected:
+    FlightScreenTest() : ScreenTest(ManualTime{}) {}
     static constexpr const char* kFlightsRoot = "https://flight.kozuna.com/air/b2c/AIR/MBL/";
     static constexpr const char* kSession = "&KSESID=KOZUNA_APP";
 
@@ -65,7 +66,6 @@ protected:
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::unique_ptr<WebPageHarness> page;
     std::vector<std::string> logLines;

@@ -44,6 +44,7 @@ public:
 // days.
 class ReserveCalendarTest : public ScreenTest {
 protected:
+    ReserveCalendarTest() : ScreenTest(ManualTime{1556647200.0}) {}  // 2019-05-01 03:00 in Seoul
     static constexpr const char* kPath = "GET /v2/offers/42/occupied-dates";
 
     void SetUp() override {
@@ -91,7 +92,6 @@ protected:
     std::string label() { return screen->dateLabel.lock()->text().value_or(""); }
     std::shared_ptr<UINavigationItem> barItem() { return screen->navigationBar.lock()->topItem(); }
 
-    ScopedManualClock clock{1556647200.0};  // 2019-05-01 03:00 in Seoul
     std::shared_ptr<UIViewController> host;
     std::shared_ptr<Screen> screen;
     std::shared_ptr<DayRecorder> recorder = std::make_shared<DayRecorder>();

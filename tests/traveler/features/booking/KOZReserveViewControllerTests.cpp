@@ -75,6 +75,7 @@ std::vector<FIRAnalytics::LoggedEvent> eventsNamed(const std::string& name) {
 // Seoul with a Korean locale.
 class ReserveScreenTest : public ScreenTest {
 protected:
+    ReserveScreenTest() : ScreenTest(ManualTime{k2026_09_15}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
@@ -120,7 +121,6 @@ protected:
                (next->isEnabled() ? " | enabled" : " | disabled");
     }
 
-    ScopedManualClock clock{k2026_09_15};
     std::shared_ptr<Opener> opener;
     std::shared_ptr<KOZReserveViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
@@ -388,7 +388,7 @@ TEST_F(ReserveScreenTest, AppearingShowsTheOfferAndReportsThePurchaseScreen) {
 // The calendar and toast contract the rows rely on.
 
 TEST_F(ReserveScreenTest, TheDateButtonOpensTheCalendarSixMonthsOnAndKeepsTheAppliedDay) {
-    clock.clock().set(k2019_08_31);
+    clock().set(k2019_08_31);
     open();
     screen->occupiedDates = {"2019-09-02"};
     screen->selectedDate = koz_booking::dayFromKey("2019-09-05");

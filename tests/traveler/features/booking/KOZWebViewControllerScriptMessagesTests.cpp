@@ -65,6 +65,7 @@ std::vector<FIRAnalytics::LoggedEvent> productEvents(const std::string& name) {
 // stored token; every outside service is a clean recorder.
 class ScriptMessageTest : public ScreenTest {
 protected:
+    ScriptMessageTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::token, Variant("stored"));
@@ -122,7 +123,6 @@ protected:
         return out;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZWebViewController> screen;
     std::unique_ptr<WebPageHarness> page;

@@ -35,6 +35,7 @@ namespace {
 // the stored client token "tok".
 class WebScreenTest : public ScreenTest {
 protected:
+    WebScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
@@ -56,7 +57,6 @@ protected:
         return screen;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::unique_ptr<WebPageHarness> page;
 };

@@ -38,6 +38,7 @@
 // applications are set per case (setInstalledSchemes).
 class WebViewScreenTest : public ScreenTest {
 protected:
+    WebViewScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         HTTPCookieStorage::shared().removeAllCookies();
@@ -123,7 +124,6 @@ protected:
         return all;
     }
 
-    ScopedManualClock clock;
     ScopedKOZLogCapture log;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::shared_ptr<KOZWebViewController> screen;

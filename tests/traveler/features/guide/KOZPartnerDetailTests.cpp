@@ -117,6 +117,7 @@ std::string rowKinds(const TableViewDataSource& data) {
 
 class PartnerDetailTest : public ScreenTest {
 protected:
+    PartnerDetailTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNibs();
@@ -167,7 +168,6 @@ protected:
         screen->scrollViewDidScroll(*screen->tableView);
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZPartnerDetailViewController> screen;

@@ -23,6 +23,7 @@ namespace {
 // answering with a plain page and recording the page kinds asked for.
 class InstantBookingLayerTest : public ScreenTest {
 protected:
+    InstantBookingLayerTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         navigator().register_("koz://web", [this](const URLConvertible&, const URLMatchValues&, const std::any& context) {
@@ -51,7 +52,6 @@ protected:
         return {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<KOZNewOfferDetailAboutInstantBookingLayerViewController> layer =
         std::make_shared<KOZNewOfferDetailAboutInstantBookingLayerViewController>();

@@ -150,6 +150,7 @@ TEST(CourseSectionsRowsTest, RowsCarryTheOffersValuesAsRead) {
 // The course page on screen, in the real item-page container when asked.
 class CoursePageTest : public ScreenTest {
 protected:
+    CoursePageTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         MKMapItem::resetForTesting();
@@ -172,7 +173,6 @@ protected:
         return screen;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
 };
 

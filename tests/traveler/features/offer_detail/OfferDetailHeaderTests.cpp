@@ -242,6 +242,7 @@ INSTANTIATE_CASES(Offsets, OfferDetailHeaderSwipeTest, kSwipeCases,
 // clock in the test's hands and the debug log's gallery lines written down.
 class OfferDetailHeaderTest : public ScreenTest {
 protected:
+    OfferDetailHeaderTest() : ScreenTest(ManualTime{}) {}
     static void SetUpTestSuite() { photos_ = std::make_unique<HeaderPhotoServer>(); }
     static void TearDownTestSuite() { photos_.reset(); }
 
@@ -302,7 +303,6 @@ protected:
     }
 
     static inline std::unique_ptr<HeaderPhotoServer> photos_;
-    ScopedManualClock clock;
     std::shared_ptr<GalleryTestAppDelegate> appDelegate = std::make_shared<GalleryTestAppDelegate>();
     std::shared_ptr<KOZNewOfferDetailViewController> screen = std::make_shared<KOZNewOfferDetailViewController>();
     std::shared_ptr<UINavigationController> navigation;

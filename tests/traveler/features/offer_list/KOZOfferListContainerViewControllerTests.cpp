@@ -86,6 +86,7 @@ void collectLabels(const std::shared_ptr<UIView>& view, std::string& out) {
 
 class ContainerScreenTest : public ScreenTest {
 protected:
+    ContainerScreenTest() : ScreenTest(ManualTime{1778349600.0}) {}  // 2026-05-10 03:00 in Seoul
     void SetUp() override {
         ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
@@ -171,7 +172,6 @@ protected:
         return out;
     }
 
-    ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
     std::shared_ptr<KOZOfferListContainerViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
 };

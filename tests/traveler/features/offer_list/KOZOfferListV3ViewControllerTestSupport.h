@@ -141,6 +141,7 @@ std::string labels(const std::shared_ptr<UIView>& view) {
 
 class OfferListPageTest : public ScreenTest {
 protected:
+    OfferListPageTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         Tallyra::resetForTesting();
@@ -215,7 +216,6 @@ protected:
     }
     static std::string titleOf(KOZNoDataEmptyView::ViewType type) { return KOZNoDataEmptyView::content(type).title; }
 
-    ScopedManualClock clock_;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<Page> page;
 };

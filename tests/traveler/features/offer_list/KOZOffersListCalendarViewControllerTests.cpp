@@ -33,6 +33,7 @@ Date may(int day, int month = 5, int year = 2026) {
 
 class CalendarSheetTest : public ScreenTest {
 protected:
+    CalendarSheetTest() : ScreenTest(ManualTime{1778349600.0}) {}  // 2026-05-10 03:00 in Seoul
     void SetUp() override {
         ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
@@ -77,7 +78,6 @@ protected:
         return sheet->filterClearButton.lock()->isHidden();
     }
 
-    ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
     std::shared_ptr<UIViewController> host;
     std::shared_ptr<Sheet> sheet;
     std::vector<std::string> reports;

@@ -48,6 +48,7 @@ Date day(int month, int dayOfMonth, int year = 2026) {
 // "none".
 class TravelDateCalendarTest : public ScreenTest {
 protected:
+    TravelDateCalendarTest() : ScreenTest(ManualTime{1778349600.0}) {}  // 2026-05-10 03:00 in Seoul
     static constexpr const char* kPlanPath = "/v2/traveler/plans/77";
 
     void SetUp() override {
@@ -110,7 +111,6 @@ protected:
     }
     bool onTop() { return navigation->topViewController() == screen; }
 
-    ScopedManualClock clock{1778349600.0};  // 2026-05-10 03:00 in Seoul
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<Screen> screen;

@@ -18,6 +18,7 @@
 // cell kit's nibs registered: the place screens are presented over it.
 class PlacesScreenTest : public ScreenTest {
 protected:
+    PlacesScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNibs();
@@ -25,6 +26,5 @@ protected:
         window.show(host);
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> host;
 };

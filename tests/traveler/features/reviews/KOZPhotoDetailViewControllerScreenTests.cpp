@@ -77,6 +77,7 @@ constexpr std::int64_t kLateEvening = 1700004600;
 
 class PhotoDetailScreenTest : public ScreenTest {
 protected:
+    PhotoDetailScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIView::resetAnimationRecords();
@@ -172,7 +173,6 @@ protected:
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
 
-    ScopedManualClock clock;
     FakeImageFetch images;
     std::vector<std::string> log;
     KOZLogSink previousSink;

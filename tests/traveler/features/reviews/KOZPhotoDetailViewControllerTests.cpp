@@ -82,6 +82,7 @@ std::string photoReviewsPage(int page, int count, int totalCount) {
 
 class PhotoDetailSearchPagingTest : public ScreenTest {
 protected:
+    PhotoDetailSearchPagingTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
@@ -102,7 +103,6 @@ protected:
                              ApiTestServer::envelope(status, status == 200 ? "" : "실패", data));
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<KOZPhotoDetailViewController> viewer = std::make_shared<KOZPhotoDetailViewController>();
 };
 

@@ -65,6 +65,7 @@ std::string writtenReview(std::int64_t reservationID, double score) {
 // review recorder empty.
 class RegistReviewTest : public ScreenTest {
 protected:
+    RegistReviewTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNibs();
@@ -180,7 +181,6 @@ protected:
         return top;
     }
 
-    ScopedManualClock clock;
     ScopedTempHome home;
     std::shared_ptr<UIViewController> opener = std::make_shared<UIViewController>();
 };

@@ -29,6 +29,7 @@ namespace {
 // screen shows it; analytics and the toast queue start empty.
 class ScorePopupTest : public ScreenTest {
 protected:
+    ScorePopupTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         window.show(parent);
@@ -76,7 +77,6 @@ protected:
         EXPECT_TRUE(stars->simulateTouch(path));
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> parent = std::make_shared<UIViewController>();
     std::shared_ptr<KOZRegistScorePopupViewController> popup = std::make_shared<KOZRegistScorePopupViewController>();
     std::vector<KOZRating> saved;

@@ -81,6 +81,7 @@ std::shared_ptr<KOZReview> review(const std::string& json) {
 // read in a fixed zone.
 class ReviewDetailScreenTest : public ScreenTest {
 protected:
+    ReviewDetailScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
@@ -182,7 +183,6 @@ protected:
         return std::dynamic_pointer_cast<KOZRegistReviewViewController>(stack->viewControllers().front());
     }
 
-    ScopedManualClock clock;
     NotificationToken observer;
     int posted = 0;
     int postedWithInfo = 0;

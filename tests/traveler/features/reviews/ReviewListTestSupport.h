@@ -60,6 +60,7 @@ inline std::string page(int current, int totalPages, const std::vector<std::stri
 
 class ReviewListTest : public ScreenTest {
 protected:
+    ReviewListTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNibs();
@@ -104,7 +105,6 @@ protected:
         return top;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZPhotoDetailViewController> viewer;
     std::shared_ptr<KOZRegistReviewViewController> writer;

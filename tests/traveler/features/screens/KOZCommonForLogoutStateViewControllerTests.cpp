@@ -61,6 +61,7 @@ public:
 // offer links answer with named screens.
 class LogoutPlaceholderTest : public ScreenTest {
 protected:
+    LogoutPlaceholderTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         Tallyra::resetForTesting();
@@ -119,7 +120,6 @@ protected:
         return names;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<KOZCommonForLogoutStateViewController> placeholder;
     std::vector<std::string> opened;

@@ -22,6 +22,7 @@ namespace {
 // screens present it; `closed` counts its completed handler.
 class ConsentDialogTest : public ScreenTest {
 protected:
+    ConsentDialogTest() : ScreenTest(ManualTime{1766000000}) {}  // 2025-12-18 04:33 in Seoul
     void SetUp() override {
         ScreenTest::SetUp();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
@@ -47,7 +48,6 @@ protected:
     // Past the 0.35-second fade.
     void fadeOut() { RunLoop::main().advance(0.4); }
 
-    ScopedManualClock clock{1766000000};  // 2025-12-18 04:33 in Seoul
     std::shared_ptr<KOZViewController> presenter;
     std::shared_ptr<KOZConfirmNotificationViewController> dialog;
     int closed = 0;

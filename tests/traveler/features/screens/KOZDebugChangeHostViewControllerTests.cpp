@@ -27,6 +27,7 @@ namespace {
 // The switcher presented over a screen, logged out, in a fresh data folder.
 class HostSwitcherTest : public ScreenTest {
 protected:
+    HostSwitcherTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         window.show(presenter);
@@ -60,7 +61,6 @@ protected:
         ADD_FAILURE() << "no button " << title;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> presenter = std::make_shared<UIViewController>();
     std::shared_ptr<KOZDebugChangeHostViewController> switcher = std::make_shared<KOZDebugChangeHostViewController>();
 };

@@ -56,6 +56,7 @@ const char* const kOffer = R"({"id": 1234, "title": "부산 야경 투어",
 // clock, with the share events recorded.
 class OfferShareSheetTest : public ScreenTest {
 protected:
+    OfferShareSheetTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         KLKTalkLinkCenter::sharedCenter().resetForTesting();
@@ -99,7 +100,6 @@ protected:
         return screen;
     }
 
-    ScopedManualClock clock;
     ScopedKOZLogCapture log;
     const std::string modelBefore = UIDevice::current().modelName();
     std::shared_ptr<UIViewController> behind = std::make_shared<UIViewController>();

@@ -47,6 +47,7 @@ Variant::Map aps(std::optional<Variant> path, std::optional<Variant> alert = Var
 // delegate holds it, with a signed-in user and the posts it makes recorded.
 class PushBannerTest : public ScreenTest {
 protected:
+    PushBannerTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIView::resetAnimationRecords();
@@ -81,7 +82,6 @@ protected:
         banner->notificationView()->gestureRecognizers().front()->fire();
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<KOZRemoteNotificationNoticeViewController> banner;
     std::shared_ptr<TappedLinks> links = std::make_shared<TappedLinks>();
     NotificationToken reloads;

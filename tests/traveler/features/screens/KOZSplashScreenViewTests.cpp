@@ -19,6 +19,7 @@ namespace {
 // The splash over a key window on a manual clock, in a fresh process state.
 class SplashScreenViewTest : public ScreenTest {
 protected:
+    SplashScreenViewTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         window->makeKeyAndVisible();
@@ -39,7 +40,6 @@ protected:
         return out.str();
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<KOZSplashScreenView> splash = KOZSplashScreenView::make(UIWindow::screenBounds());
 };
 

@@ -21,6 +21,7 @@ namespace {
 // The player on screen with both set-ups run, on a manual clock.
 class VideoPlayerTest : public ScreenTest {
 protected:
+    VideoPlayerTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIView::resetAnimationRecords();
@@ -40,7 +41,6 @@ protected:
         return out.str();
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<KOZYoutubePlayViewController> player = std::make_shared<KOZYoutubePlayViewController>();
 };
 

@@ -142,6 +142,7 @@ inline std::string pagerResult(const KOZMainV2SearchUnifiedResultsViewController
 // route recording what it is asked to open.
 class SearchTest : public ScreenTest {
 protected:
+    SearchTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
@@ -180,7 +181,6 @@ protected:
         navigation = window.showInNavigation(root);
     }
 
-    ScopedManualClock clock;
     std::vector<std::string> opened;
     std::shared_ptr<UINavigationController> navigation;
 };

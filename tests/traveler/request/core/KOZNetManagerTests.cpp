@@ -8,6 +8,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -49,10 +50,8 @@ protected:
         // start-up installs.
         wireApplication();
         UIApplication::shared().resetForTesting();
-        window_ = std::make_shared<UIWindow>(UIWindow::screenBounds());
         screen_ = std::make_shared<UIViewController>();
-        window_->setRootViewController(screen_);
-        window_->makeKeyAndVisible();
+        window_.show(screen_);
         RunLoop::main().drain();
         KOZNetManager::setTerminator([this](int status) { endedWith_.push_back(status); });
     }
@@ -82,7 +81,7 @@ protected:
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id":7})")));
     }
 
-    std::shared_ptr<UIWindow> window_;
+    ScreenWindow window_;
     std::shared_ptr<UIViewController> screen_;
     std::vector<int> endedWith_;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 
@@ -22,9 +23,7 @@ class ModalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UIApplication::shared().resetForTesting();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
         root->present(modal, false);
         field = std::make_shared<UITextField>(CGRect{0, 0, 100, 30});
         modal->view()->addSubview(field);
@@ -36,7 +35,7 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<KOZViewController> root = std::make_shared<KOZViewController>();
     std::shared_ptr<KOZPasswordSettingViewController> modal = std::make_shared<KOZPasswordSettingViewController>();
     std::shared_ptr<UITextField> field;

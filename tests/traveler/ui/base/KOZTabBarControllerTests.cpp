@@ -9,6 +9,7 @@
 #include "platform/ui/controllers/UITabBarItemContentView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -48,10 +49,8 @@ protected:
         setLoginUser(nullptr);
         savedRefresh_ = KOZTabBarController::badgeRefresh();
         KOZTabBarController::badgeRefresh() = [this] { ++refreshes; };
-        window = std::make_shared<UIWindow>();
         tabs = std::make_shared<KOZTabBarController>();
-        window->setRootViewController(tabs);
-        window->makeKeyAndVisible();
+        window.show(tabs);
         FIRAnalytics::resetForTesting();
     }
     void TearDown() override {
@@ -89,7 +88,7 @@ protected:
 
     ScopedManualClock clock;
     ScopedTempHome home;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<KOZTabBarController> tabs;
     int refreshes = 0;
     std::function<void()> savedRefresh_;

@@ -54,6 +54,7 @@ const LeavingScreen kLeavingScreens[] = {
 
 class ScreenLeavingOnAFailedLoad : public ScreenTest, public WithCase<LeavingScreen> {
 protected:
+    ScreenLeavingOnAFailedLoad() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         KOZNewOfferDetailViewController::registerStoryboard();
@@ -96,7 +97,6 @@ protected:
         return std::dynamic_pointer_cast<UIAlertController>(top);
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<UIViewController> screen;

@@ -13,6 +13,7 @@
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/FeatureScreens.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -45,7 +46,6 @@ protected:
         UIApplication::shared().resetForTesting();
         UIImage::registerAsset("ic_navbar_back_md_gray_800", CGSize{24, 24});
         UIImage::registerAsset("ic_navbar_close_md_gray_800", CGSize{24, 24});
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
         RunLoop::main().drain();
@@ -54,8 +54,7 @@ protected:
         resetFeatureScreensForTesting();
     }
     void show(const std::shared_ptr<UIViewController>& root) {
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     static std::shared_ptr<UIButton> leftButton(UIViewController& screen) {
         auto item = screen.navigationItem()->leftBarButtonItem();
@@ -69,7 +68,7 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
 };
 
 // Back for a pushed screen, close for a presented one, nothing for a root.

@@ -11,6 +11,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -49,9 +50,7 @@ protected:
         MFMessageComposeViewController::setCanSendTextForTesting(true);
         ToastCenter::default_().cancelAll();
         screen = std::make_shared<ComposingScreen>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
+        window.show(screen);
     }
     void TearDown() override {
         ToastCenter::default_().cancelAll();
@@ -67,7 +66,7 @@ protected:
     ScopedTempHome home;
     ScopedManualClock clock;
     std::shared_ptr<ComposingScreen> screen;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
 };
 
 // ---- the dispatcher -----------------------------------------------------------

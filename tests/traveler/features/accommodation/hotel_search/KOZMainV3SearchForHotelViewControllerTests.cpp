@@ -43,6 +43,7 @@ Variant storedDestination(const std::string& name) {
 // window, against the test API on the manual clock.
 class DestinationSearchScreenTest : public ScreenTest {
 protected:
+    DestinationSearchScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UIAppearanceBase::resetAllForTesting();
@@ -146,7 +147,6 @@ protected:
     }
     bool closed() const { return window.root()->presentedViewController() == nullptr; }
 
-    ScopedManualClock clock;
     RecordingStatistics* recorder = nullptr;
     std::shared_ptr<UINavigationController> stack;
     std::shared_ptr<KOZMainV3SearchForHotelViewController> screen;

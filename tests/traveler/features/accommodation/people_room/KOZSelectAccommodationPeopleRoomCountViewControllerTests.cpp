@@ -21,6 +21,7 @@ using Sheet = KOZSelectAccommodationPeopleRoomCountViewController;
 // The sheet presented over a screen in the key window, as the home shows it.
 class PeopleRoomSheetTest : public ScreenTest {
 protected:
+    PeopleRoomSheetTest() : ScreenTest(ManualTime{}) {}
     void TearDown() override {
         sheet.reset();
         ScreenTest::TearDown();
@@ -55,7 +56,6 @@ protected:
     }
     bool closed() const { return root->presentedViewController() == nullptr; }
 
-    ScopedManualClock clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::shared_ptr<Sheet> sheet;
     std::vector<std::string> handed;

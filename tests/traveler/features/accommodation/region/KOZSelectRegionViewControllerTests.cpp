@@ -38,6 +38,7 @@ const std::string kLaos = R"({"key_name": "laos", "name": "라오스"})";
 // guesthouse list and the home open it, on the manual clock.
 class SelectRegionScreenTest : public ScreenTest {
 protected:
+    SelectRegionScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerAccommodationNibs();
@@ -95,7 +96,6 @@ protected:
         return stack->presentedViewController() == nullptr;
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<UINavigationController> stack =
         std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
     std::shared_ptr<KOZSelectRegionViewController> picker;

@@ -157,6 +157,7 @@ struct MapTrace {
 
 class CourseMapRowTest : public ScreenTest {
 protected:
+    CourseMapRowTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         CLLocationDevice::resetForTesting();
@@ -180,7 +181,6 @@ protected:
         TouchInjector::tap(cell.mapView(), {10, 10});
     }
 
-    ScopedManualClock clock;
     MapTrace trace;
 };
 

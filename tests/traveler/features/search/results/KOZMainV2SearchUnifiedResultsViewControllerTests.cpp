@@ -79,6 +79,7 @@ std::string builtInSearchPaths() {
 // the tests after it).
 class UnifiedResultsPagerTest : public ScreenTest {
 protected:
+    UnifiedResultsPagerTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNibs();
@@ -127,7 +128,6 @@ protected:
         return std::static_pointer_cast<AllResultsPage>(pager->tabViewControllers().at(0));
     }
 
-    ScopedManualClock clock;
     std::shared_ptr<Pager> pager = std::make_shared<Pager>();
 };
 

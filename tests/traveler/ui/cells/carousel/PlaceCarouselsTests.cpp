@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
@@ -87,10 +88,9 @@ TEST_F(PlaceCarouselTest, PhotoGridTapPostsBothEventsThenOpensTheViewer) {
         viewer = std::make_shared<KOZPhotoDetailViewController>();
         return viewer;
     });
-    auto window = std::make_shared<UIWindow>();
+    ScreenWindow window;
     auto root = std::make_shared<UIViewController>();
-    window->setRootViewController(root);
-    window->makeKeyAndVisible();
+    window.show(root);
 
     KOZCollectionViewPhotoReviewThumbImageCellViewModel::Reviews reviews;
     for (int i = 1; i <= 6; ++i)

@@ -1,3 +1,4 @@
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -19,9 +20,7 @@ class ChooseItemSheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     std::shared_ptr<KOZChooseItemListViewController> present(std::vector<std::string> items, std::optional<int> current) {
         auto sheet = std::make_shared<KOZChooseItemListViewController>();
@@ -56,7 +55,7 @@ protected:
 
     ScopedManualClock clock;
     std::shared_ptr<UIViewController> root;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::vector<int> reported;
     std::vector<bool> stillUp;
 };

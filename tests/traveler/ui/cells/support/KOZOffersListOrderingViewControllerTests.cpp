@@ -1,3 +1,4 @@
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
@@ -24,9 +25,7 @@ protected:
     void SetUp() override {
         UIImage::registerAsset("ic_check", CGSize{24, 24});
         root = std::make_shared<UIViewController>();
-        window = std::make_shared<UIWindow>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        window.show(root);
     }
     void TearDown() override {
         RunLoop::main().drain();
@@ -64,7 +63,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<KOZOffersListOrderingViewController> sheet;
     std::vector<std::string> reports;

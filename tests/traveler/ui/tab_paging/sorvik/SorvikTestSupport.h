@@ -4,6 +4,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/ui/tab_paging/sorvik/KOZSorvikDummyViewController.h"
 #include "traveler/ui/tab_paging/sorvik/SorvikViewController.h"
@@ -99,7 +100,6 @@ protected:
     void SetUp() override {
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
-        window = std::make_shared<UIWindow>();
     }
     void TearDown() override {
         RunLoop::main().drain();
@@ -114,8 +114,7 @@ protected:
         container = made;
         container->setDelegate(pages);
         container->setDataSource(pages);
-        window->setRootViewController(container);
-        window->makeKeyAndVisible();
+        window.show(container);
         RunLoop::main().drain();
         pages->take();
         return made;
@@ -129,7 +128,7 @@ protected:
     }
 
     ScopedManualClock clock;
-    std::shared_ptr<UIWindow> window;
+    ScreenWindow window;
     std::shared_ptr<Pages> pages;
     std::shared_ptr<SorvikViewController> container;
 };
