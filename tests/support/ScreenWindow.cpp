@@ -5,6 +5,8 @@
 
 ScreenWindow::ScreenWindow() : window_(std::make_shared<UIWindow>()) {}
 
+ScreenWindow::ScreenWindow(const CGRect& frame) : window_(std::make_shared<UIWindow>(frame)) {}
+
 ScreenWindow::~ScreenWindow() { close(); }
 
 void ScreenWindow::show(std::shared_ptr<UIViewController> root) {

@@ -8,6 +8,7 @@ class UINavigationController;
 class UITabBarController;
 class UIViewController;
 class UIWindow;
+struct CGRect;
 
 // The window a screen test puts its screen in, as the phone's key window
 // would hold it: the screen alone, as the root of a navigation controller,
@@ -32,6 +33,9 @@ class UIWindow;
 class ScreenWindow {
 public:
     ScreenWindow();
+    // A window of that frame, for a test whose numbers must not follow the
+    // screen size a run sets (KOZ_SCREEN_WIDTH, KOZ_SCREEN_HEIGHT).
+    explicit ScreenWindow(const CGRect& frame);
     ~ScreenWindow();
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;

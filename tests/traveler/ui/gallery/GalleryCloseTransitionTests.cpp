@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ public:
 
 TEST(GalleryCloseTransition, DissolvesOverTheLeavingScreenForItsDurationThenCompletes) {
     ScopedManualClock clock;
-    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
+    ScreenWindow screen(CGRect{0, 0, 375, 667});
     auto host = std::make_shared<UIViewController>();
-    window->setRootViewController(host);
-    window->makeKeyAndVisible();
+    screen.show(host);
+    const auto& window = screen.window();
     auto delegate = std::make_shared<DismissingDelegate>();
     auto leaving = std::make_shared<UIViewController>();
     leaving->modalPresentationStyle = UIModalPresentationStyle::custom;
@@ -48,7 +49,6 @@ TEST(GalleryCloseTransition, DissolvesOverTheLeavingScreenForItsDurationThenComp
     RunLoop::main().drain();
     EXPECT_EQ(host->presentedViewController(), nullptr);
     EXPECT_TRUE(dismissed);
-    window->setHidden(true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/ui/gallery/GalleryTestAppDelegate.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -47,8 +48,7 @@ protected:
     void SetUp() override {
         UIOrientationState::current().reset();
         UIView::resetAnimationRecords();
-        window_->setRootViewController(host_);
-        window_->makeKeyAndVisible();
+        screen_.show(host_);
         appDelegate_->window = window_;
         UIApplication::shared().setDelegate(appDelegate_);
         thumbnail_->layer().borderWidth = 2;
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         RunLoop::main().drain();
-        window_->setHidden(true);
+        screen_.close();
         UIApplication::shared().setDelegate(nullptr);
         UIOrientationState::current().reset();
     }
@@ -83,7 +83,8 @@ protected:
     }
 
     ScopedManualClock clock_;
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
+    ScreenWindow screen_{CGRect{0, 0, 375, 667}};
+    const std::shared_ptr<UIWindow>& window_ = screen_.window();
     std::shared_ptr<UIViewController> host_ = std::make_shared<UIViewController>();
     std::shared_ptr<GalleryTestAppDelegate> appDelegate_ = std::make_shared<GalleryTestAppDelegate>();
     std::shared_ptr<PresentingDelegate> delegate_ = std::make_shared<PresentingDelegate>();

@@ -1,5 +1,7 @@
 #include "tests/traveler/ui/kit/ToastTestSupport.h"
 
+#include "tests/support/ScreenWindow.h"
+
 #include "platform/foundation/system/Bundle.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/drawing/CGAffineTransform.h"
@@ -18,8 +20,7 @@ protected:
     void SetUp() override {
         ToastFixture::SetUp();
         UIOrientationState::current().reset();
-        appWindow = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-        appWindow->makeKeyAndVisible();
+        appWindow.show(nullptr);
     }
     void TearDown() override {
         UIOrientationState::current().reset();
@@ -34,7 +35,7 @@ protected:
         UIOrientationState::current().statusBarOrientation = orientation;
         center.post(UIApplicationDidChangeStatusBarOrientationNotification);
     }
-    std::shared_ptr<UIWindow> appWindow;
+    ScreenWindow appWindow{CGRect{0, 0, 375, 667}};
 };
 
 TEST_F(ToastOrientationTest, PhoneTurnedLandscapeLeftRotatesTheWindowByHand) {
@@ -80,7 +81,7 @@ TEST_F(ToastOrientationTest, OwnVisibilityNoticeDoesNotBounceTheWindow) {
     window->ensureVisible();
     window->bringWindowToTop(Notification{std::string(UIWindowDidBecomeVisibleNotification), window, {}});
     EXPECT_FALSE(window->isHidden());
-    NotificationCenter::defaultCenter().post(UIWindowDidBecomeVisibleNotification, appWindow);
+    NotificationCenter::defaultCenter().post(UIWindowDidBecomeVisibleNotification, appWindow.window());
     EXPECT_FALSE(window->isHidden()) << "hidden and shown again on top";
 }
 
