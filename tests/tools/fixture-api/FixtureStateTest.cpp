@@ -20,10 +20,10 @@ constexpr const char* kToken = "traveller-token";
 // beside them that state no fact.
 const std::map<std::string, std::string> kFiles = {
     {"world/travellerAccount.json",
-     R"({"account": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
+     R"({"accounts": {"5001": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
          "device": {"platform": "ios"}, "push_settings": {"reservation": true, "event": true, "messenger": true},
-         "user": {"id": 5001, "username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
-         "subscriptions": {"push": true, "email": true, "sms": false}}})"},
+         "user": {"username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
+         "subscriptions": {"push": true, "email": true, "sms": false}}}})"},
     {"world/offers.json",
      R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"]}],
          "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "price": 35000},
@@ -31,7 +31,7 @@ const std::map<std::string, std::string> kFiles = {
     {"world/places.json",
      R"({"countries": [{"id": 1, "key_name": "japan", "name": "일본"}],
          "cities": [{"id": 5, "key_name": "osaka", "name": "오사카", "country": "japan"}]})"},
-    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
+    {"world/travellerWishes.json", heldBy("5001", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})")},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
     {"refused.json", R"({"result":{"status":409,"message":"비밀번호가 일치하지 않습니다."},"data":null})"},
     {"offer_130.json", R"({"data":{"offer":{"id":130,"photo":"https://{{host}}/photos/130.png"}}})"},
@@ -191,7 +191,7 @@ TEST_F(FixtureStateTest, ADocumentAnswersAsWrittenWhatTheWorldLeavesAndAPathItNa
 TEST_F(FixtureStateTest, TheWorldListsItsRoutesWithTheirGuardsAndChanges) {
     const auto lines = state.worldRoutes();
     const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-    EXPECT_TRUE(has("POST /v2/users/sync-sns/*\ttraveller\taccount"));
+    EXPECT_TRUE(has("POST /v2/users/sync-sns/*\ttraveller\taccounts"));
     EXPECT_TRUE(has("GET /v2/offers/*\tanyone\t-"));
     EXPECT_TRUE(has("POST /v2/wishlists\ttraveller\twishes,wishedCities"));
     EXPECT_TRUE(state.isTraveller(kToken));

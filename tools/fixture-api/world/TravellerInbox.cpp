@@ -193,7 +193,7 @@ std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world
     std::vector<WorldJson> rows;
     for (const WorldJson* entry : all) {
         const std::string day = std::to_string(entry->value("day", 0L));
-        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", 5001}, {"template_type", entry->value("kind", std::string())},
+        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry->value("kind", std::string())},
                          {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
                          {"created_at", "{{instant:" + day + " 12:00}}"}};
         if (entry->contains("until")) {
