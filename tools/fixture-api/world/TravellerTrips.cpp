@@ -206,6 +206,8 @@ std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& w
     if (info["allow_traveler_cancel"].get<bool>() && !asked) {
         (*reservation)["status"] = "cancel";
         (*reservation)["reason"] = "여행자 요청으로 취소되었습니다.";
+        // The points it was paid with come back today (TravellerInbox.cpp's history).
+        if (reservation->value("point", 0L) > 0) (*reservation)["points_returned"] = 0;
         return worldEnvelope(renderTripDetail(world, *reservation));
     }
     if (info["allow_traveler_cancel_request"].get<bool>() && asked) {
