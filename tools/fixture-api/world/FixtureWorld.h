@@ -123,7 +123,7 @@ public:
     // The answer of a route of the world; none when no route of the world
     // serves this method and path, or its route passes it to the folder's
     // documents. `status` is 404 for what the catalogue does not hold, 401
-    // for a traveller's route asked without the traveller's token, 500 (and
+    // for an account's route asked without an account's token, 500 (and
     // `fault` says why) for a route that changed a domain it does not state.
     struct Answer {
         int status = 200;
