@@ -87,6 +87,7 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
     const auto provider = request.field("provider");
     for (const auto& id : world.accountIDs()) {
         const WorldJson& held = *world.accountEntry(id);
+        if (!held.is_object() || !held.value("user", WorldJson::object()).is_object()) continue;
         const WorldJson providers = held.value("provider_logins", WorldJson::array());
         const bool byPassword = password && *password == held.value("password", std::string()) &&
                                 (!email || *email == held.value("user", WorldJson::object()).value("email", std::string()));
@@ -113,11 +114,13 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
     long next = 1;
     for (const auto& id : world.accountIDs()) {
         const WorldJson& held = *world.accountEntry(id);
-        if (held.value("user", WorldJson::object()).value("email", std::string()) == *email) return worldPasses();
+        const WorldJson user = held.is_object() ? held.value("user", WorldJson::object()) : WorldJson::object();
+        if (user.is_object() && user.value("email", std::string()) == *email) return worldPasses();
         next = std::max(next, std::strtol(id.c_str(), nullptr, 10) + 1);
     }
     const std::string id = std::to_string(next);
-    const WorldJson rules = world.catalogue().value("membership", WorldJson::object());
+    WorldJson rules = world.catalogue().value("membership", WorldJson::object());
+    if (!rules.is_object()) rules = WorldJson::object();
     WorldJson made = {{"token", "fixture-account-" + id + "-token"},
                       {"verification_code", rules.value("verification_code", std::string())},
                       {"device", rules.value("device", WorldJson::object())},
