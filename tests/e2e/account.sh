@@ -12,7 +12,7 @@
 # one, asks for marketing consent and signs up logged in but unverified; the
 # next run is logged in. In another, a sign-up is followed by the phone
 # verification, which sends a code and checks it; no number or code reaches
-# the log. A toast waits for the one before it to go, so a run that looks for
+# the log. Signed in, a link's verification sends, resends and checks a code. A toast waits for the one before it to go, so a run that looks for
 # the next toast first waits out the last one's life.
 #   account.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -67,7 +67,7 @@ grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out2" || { echo
 home="$work/home-signup"
 # wait 3: the empty form's toast goes before the points' toast is looked for.
 run 'open koz://signup' scroll 'tap signUp.confirm' \
-  'type signUp.name 김여행' 'type signUp.email traveller@example.com' 'type signUp.password secret12' \
+  'type signUp.name 김여행' 'type signUp.email second@example.com' 'type signUp.password secret12' \
   'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' scroll screen \
   'tap signUp.confirm' screen 'tap alert.confirm' 'wait 3' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
@@ -77,7 +77,7 @@ grep -qxF '    field "••••••••" #signUp.rePassword (editing)' "$
 grep -qxF '  button "동의" #alert.confirm' "$work/out" || { echo "no marketing prompt"; exit 1; }
 # Logged in, not yet verified: the points ask for the phone verification first.
 check 'open koz://points' 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합니다."'
-for secret in traveller@example.com secret12 fixture-traveller-token; do
+for secret in second@example.com secret12 fixture-traveller-token; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the sign-up log holds $secret"; exit 1; fi
 done
 run 'open koz://points' screen quit >"$work/out3" 2>&1
@@ -101,11 +101,11 @@ grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/out" || { echo 
 for secret in new@example.com secret1 01012345678 123456; do
   if grep -qF "$secret" "$home/traveler.log"; then echo "the log holds $secret"; exit 1; fi
 done
-# The phone verification a link opens: a calling code, a number, a resent and a checked code.
+# The phone verification a link opens, signed in: a calling code, a number, a resent and a checked code.
 home="$work/home-phone"
 # wait 3, twice: the sent code's toast goes before the resend shows its own, and
 # that one before the check's.
-run 'open koz://verification' screen 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
+KOZ_RUN_SIGNED_IN=1 run 'open koz://verification' screen 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
   'tap phone.send' 'wait 3' screen 'tap code.resend' 'wait 3' 'type code.field 123456' 'tap code.confirm' \
   screen quit >"$work/out" 2>&1
 cat "$work/out"
@@ -120,7 +120,7 @@ done
 # A code the server does not know is refused with its message, and the screen stays.
 home="$work/home-refused-code"
 # wait 3: the sent code's toast goes before the refusal's.
-run 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
+KOZ_RUN_SIGNED_IN=1 run 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' \
   'tap phone.send' 'type code.field 654321' 'tap code.confirm' 'wait 3' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'toast "인증번호가 일치하지 않습니다."' "$work/out" || { echo "a wrong code was not refused"; exit 1; }

@@ -253,7 +253,52 @@ phone_verified() {
   console 'open koz://verification' 'tap phone.callingCode' 'tap 선택' 'type phone.number 01098765432' 'tap phone.send' \
     'wait 3' 'type code.field 123456' 'tap code.confirm' 'wait 1' 'open koz://user' 'tap profile.settings' screen &&
     printed 'toast "휴대폰 번호 인증이 완료되었습니다."' "the verification" &&
-    shows 1 '"휴대폰 번호 인증완료 · ' "the settings"
+    shows 1 '"휴대폰 번호 인증완료 · +82-01098765432' "the settings"
+}
+
+# Signed out, the code is neither sent nor checked, and nobody is signed in.
+phone_signed_out() {
+  signed_in=0 console 'open koz://verification' 'type phone.number 01012345678' 'tap phone.send' 'wait 3' \
+    'open koz://user' screen &&
+    printed 'toast "로그인이 필요합니다."' "the code asked for without a login" &&
+    lacks 1 '인증번호가 발송되었습니다' "the code sent" &&
+    shows 1 '로그인하고 코주나의 다양한 혜택을 받아보세요.' "the profile, signed out"
+}
+
+# A sign-up is an account of its own: its profile, its empty trips, wishes
+# and coupons (once its phone is verified), the traveller's none of them.
+signed_up() {
+  signed_in=0 console 'open koz://signup' 'type signUp.name 박새로' 'type signUp.email new@example.com' \
+    'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
+    'tap signUp.confirm' 'wait 1' back 'open koz://user' screen 'tap 예약내역' screen 'tap 위시리스트' screen \
+    'open koz://verification' 'type phone.number 01012345678' 'tap phone.send' 'wait 3' 'type code.field 123456' \
+    'tap code.confirm' 'wait 1' 'open koz://coupons' screen 'open koz://user' 'tap profile.settings' screen &&
+    shows 1 'row 0.0 "박새로 · new@example.com"' "the new account's profile" &&
+    shows 1 '"내 포인트 · 0원"' "the new account's points" &&
+    shows 1 '"내 쿠폰 · 0장"' "the new account's coupons" &&
+    shows 2 '"예정된 여행이 없습니다.' "the new account's trips" &&
+    lacks 2 '예약내역 15' "the traveller's trips" &&
+    lacks 3 '"오사카 · ' "the traveller's wishes" &&
+    lacks 4 'WELCOME3000' "the traveller's coupons" &&
+    shows 5 '"휴대폰 번호 인증완료 · +82-01012345678' "the new account's settings"
+}
+
+# An e-mail the world holds is refused, and offers its login.
+signed_up_twice() {
+  signed_in=0 console 'open koz://signup' 'type signUp.name 박새로' 'type signUp.email traveller@example.com' \
+    'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
+    'tap signUp.confirm' 'tap 취소' 'open koz://user' screen &&
+    printed 'alert "" "이미 가입된 이메일입니다. 이메일로 로그인해 주세요." [취소 | 확인]' "the refusal" &&
+    shows 1 '로그인하고 코주나의 다양한 혜택을 받아보세요.' "the profile, signed out"
+}
+
+# A review carries its author's name as it is when written.
+review_renamed() {
+  console 'open koz://user' 'tap profile.settings' 'tap 이름' 'clear settings.name.field' \
+    'type settings.name.field 박여행' 'tap 확인' 'open koz://reservations/9101/reviews/create' 'tap review.star.4' \
+    'tap 다음' 'type review.text 좋았어요' 'tap 등록' 'wait 3' 'open koz://offers/101' screen &&
+    shows 1 '"박** · 30대 · 커플여행 · 2026-12-17' "the review's author renamed" &&
+    lacks 1 '"김** · 0대' "the old name without an age"
 }
 
 # A signed-in start asks the launch and the session again; the profile and the settings read the account.
@@ -273,7 +318,7 @@ declare -A rows=(
   ["DELETE /v2/wished_travel_dates/*"]=wished_dates_deleted
   ["PUT /v2/traveler/plans/*"]=plan
   ["DELETE /v2/traveler/plans/*"]=plan_deleted
-  ["POST /v2/traveler/reservations/*/review"]="review review_edited"
+  ["POST /v2/traveler/reservations/*/review"]="review review_edited review_renamed"
   ["DELETE /v2/traveler/reservations/*/review"]=review_deleted
   ["PUT /v2/traveler/reservations/*/cancel"]=cancel
   ["POST /v2/traveler/reservations/*/cancel-request"]=cancel_request
@@ -290,7 +335,9 @@ declare -A rows=(
   ["POST /v2/users/sync-sns/*"]=linked
   ["DELETE /v2/users/sync-sns/*"]=unlinked
   ["POST /v2/users/session"]=login
-  ["POST /v2/verifications/verify"]=phone_verified
+  ["POST /v2/verifications/verify"]="phone_verified phone_signed_out"
+  ["POST /v2/verifications/send_code"]="phone_verified phone_signed_out"
+  ["POST /v2/users"]="signed_up signed_up_twice"
   ["PUT /v2/launch"]=session_read
   ["PUT /v2/users/wake"]=session_read
 )

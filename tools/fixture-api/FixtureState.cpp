@@ -54,7 +54,6 @@ struct FixtureState::Impl {
     std::filesystem::path folder;
     std::map<std::string, Route> routes;
     FixtureWorld world;
-    std::optional<std::string> travellerToken;
     std::mutex lock;
     std::string error;
 
@@ -103,10 +102,6 @@ struct FixtureState::Impl {
         }
         return nullptr;
     }
-
-    bool signedIn(const FixtureRequest& request) const {
-        return travellerToken && request.token == *travellerToken;
-    }
 };
 
 FixtureState::FixtureState() : impl_(std::make_unique<Impl>()) {}
@@ -133,14 +128,13 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
         }
     }
     if (loaded) loaded = impl_->world.load(folder, impl_->error);
-    if (loaded) impl_->travellerToken = impl_->world.travellerToken();
     error = impl_->error;
     return loaded;
 }
 
 bool FixtureState::isTraveller(const std::string& token) const {
     std::lock_guard guard(impl_->lock);
-    return impl_->travellerToken && token == *impl_->travellerToken;
+    return !impl_->world.accountWithToken(token).empty();
 }
 
 void FixtureState::startRun(double now) {
@@ -150,7 +144,16 @@ void FixtureState::startRun(double now) {
 
 bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
     std::lock_guard guard(impl_->lock);
-    return travellerRoomGuideEvent(impl_->world, room, event, WorldJson::parse(data, nullptr, false));
+    // The room is one account's: the first whose rooms keep the event.
+    const WorldJson parsed = WorldJson::parse(data, nullptr, false);
+    bool kept = false;
+    for (const auto& account : impl_->world.accountIDs()) {
+        impl_->world.viewAccount(account);
+        kept = travellerRoomGuideEvent(impl_->world, room, event, parsed);
+        if (kept) break;
+    }
+    impl_->world.endView();
+    return kept;
 }
 
 std::vector<std::string> FixtureState::worldRoutes() const {
@@ -180,7 +183,8 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     const bool worldServes = impl_->world.routes().find(request.method, request.path, segments, &worldKey) != nullptr;
     const bool exactDocument = route && impl_->routes.contains(request.method + " " + request.path);
     if (worldServes && (!exactDocument || worldKey == request.method + " " + request.path)) {
-        WorldRequest asked{request.method, request.path, request.fields, {}, now, impl_->signedIn(request)};
+        WorldRequest asked{request.method, request.path, request.fields, {}, now};
+        asked.token = request.token;
         if (auto rendered = impl_->world.answer(std::move(asked))) {
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};

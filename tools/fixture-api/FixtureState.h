@@ -29,9 +29,10 @@ struct FixtureAnswer {
 
 // The marketplace API of one fixture API process. An answer is found one
 // way: the world's route of the request (tools/fixture-api/world, its
-// catalogue DIR/world/*.json) renders it, asking the traveller's token where
-// the route is the traveller's (401 with the API's envelope without it),
-// inserting what it carries for the traveller (the wished offers' ids) and
+// catalogue DIR/world/*.json) renders it as the account the request's token
+// names, asking for one where the route is an account's (401 with the
+// API's envelope without it), inserting what it carries for that account
+// (the wished offers' ids) and
 // changing the catalogue's domains it states, so every later answer reads
 // the change. A document of DIR/routes.json answers what no world route
 // serves, what a world route passes on (a login refused, the anonymous
@@ -59,7 +60,7 @@ public:
     // states more than its document and status.
     bool load(const std::filesystem::path& folder, std::string& error);
 
-    // Whether `token` is the fixture traveller's API token (the world's account).
+    // Whether `token` is the API token of an account of the world.
     bool isTraveller(const std::string& token) const;
 
     // Every route of the world, one line each: "METHOD /path", who it

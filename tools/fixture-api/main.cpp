@@ -13,7 +13,7 @@
 //   KOZ_API_HOST=127.0.0.1:<port>
 //   KOZ_EXTRA_CA_FILE=<the CA's PEM file>
 //   KOZ_PUSHER_HOST=ws://127.0.0.1:<port>
-// A room's channel is authorised for the fixture traveller at
+// A room's channel is authorised for an account of the world at
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
 // with {"room", "event", "data"} sends an event on a room's channel (the
 // guide's side of a chat: what the guide's member writes or reads there, the
@@ -44,8 +44,8 @@
 // "METHOD /path", "anyone" or "traveller", and the domains it changes ("-"
 // for none), tab-separated.
 //
-// The fixture traveller is the world's account (world/travellerAccount.json):
-// its token is the one API token this server treats as signed in. Any other
+// The world's accounts (world/travellerAccount.json, and those signed up
+// during the run) are whom this server treats as signed in, each by its token. Any other
 // request answers 404 with an error envelope the application shows, and is
 // named on standard error, as is a 401 for a request without the
 // traveller's token and a route that changed what it does not state.
@@ -195,8 +195,8 @@ int main(int argc, char** argv) {
         std::cerr << "fixture-api: could not start the real-time server\n";
         return 1;
     }
-    // A room's channel is authorised for the fixture traveller only, as the
-    // API does: the channel must be the room's, the token the traveller's.
+    // A room's channel is authorised for an account only, as the API does:
+    // the channel must be the room's, the token an account's.
     server.server().Post(R"(/[^/]+/messenger/rooms/([^/]+)/pusher-auth)",
                          [&](const httplib::Request& request, httplib::Response& response) {
                              const std::string channel = request.get_param_value("channel_name");

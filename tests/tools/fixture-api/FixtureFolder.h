@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -30,3 +31,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A file of an account's own domains ({"reservations": [...]}) as the
+// catalogue keeps them: each domain's list under the account's id.
+inline std::string heldBy(const std::string& account, const std::string& text) {
+    auto domains = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!domains.is_object()) return text;
+    for (auto& [domain, list] : domains.items()) {
+        if (!list.is_array()) continue;
+        nlohmann::ordered_json held = nlohmann::ordered_json::object();
+        held[account] = std::move(list);
+        list = std::move(held);
+    }
+    return domains.dump();
+}

@@ -20,10 +20,11 @@ constexpr const char* kToken = "traveller-token";
 // beside them that state no fact.
 const std::map<std::string, std::string> kFiles = {
     {"world/travellerAccount.json",
-     R"({"account": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
+     R"({"accounts": {"5001": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
          "device": {"platform": "ios"}, "push_settings": {"reservation": true, "event": true, "messenger": true},
-         "user": {"id": 5001, "username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
-         "subscriptions": {"push": true, "email": true, "sms": false}}})"},
+         "user": {"username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
+         "subscriptions": {"push": true, "email": true, "sms": false}}},
+         "membership": {"verification_code": "123456"}})"},
     {"world/offers.json",
      R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"]}],
          "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "price": 35000},
@@ -31,7 +32,7 @@ const std::map<std::string, std::string> kFiles = {
     {"world/places.json",
      R"({"countries": [{"id": 1, "key_name": "japan", "name": "일본"}],
          "cities": [{"id": 5, "key_name": "osaka", "name": "오사카", "country": "japan"}]})"},
-    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
+    {"world/travellerWishes.json", heldBy("5001", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})")},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
     {"refused.json", R"({"result":{"status":409,"message":"비밀번호가 일치하지 않습니다."},"data":null})"},
     {"offer_130.json", R"({"data":{"offer":{"id":130,"photo":"https://{{host}}/photos/130.png"}}})"},
@@ -41,6 +42,7 @@ const std::map<std::string, std::string> kFiles = {
       "PUT /v2/auth": "auth.json",
       "PUT /v2/users": "auth.json",
       "POST /v2/users/session": {"file": "refused.json", "status": 409},
+      "POST /v2/users": {"file": "refused.json", "status": 409},
       "GET /v2/offers/130": "offer_130.json",
       "GET /photos/*": "photo.png",
       "DELETE /v2/users/session": "auth.json"
@@ -91,6 +93,8 @@ TEST_F(FixtureStateTest, TheTravellersRoutesAnswer401WithoutTheTravellersTokenAn
         {"a change of the wishes", "POST", "/v2/wishlists", {{"offer_ids[]", "101"}}},
         {"a linked account", "POST", "/v2/users/sync-sns/naver", {}},
         {"the subscriptions", "PUT", "/v2/users/subscription", {{"push", "false"}}},
+        {"a code sent", "POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "0101"}}},
+        {"a code checked", "POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}},
     };
     for (const auto& item : cases)
         for (const std::string token : {"", "someone-else"}) {
@@ -101,6 +105,51 @@ TEST_F(FixtureStateTest, TheTravellersRoutesAnswer401WithoutTheTravellersTokenAn
     EXPECT_EQ(json(request("GET", "/v2/wishlists"))["data"]["wished_offer_ids"], Json::array({102}));
     EXPECT_EQ(session()["user"]["oauth_providers"], Json::array());
     EXPECT_EQ(session()["user"]["subscription_settings"]["push"], true);
+    EXPECT_FALSE(session()["user"].contains("phone"));
+    EXPECT_FALSE(session()["user"].value("phone_verified", false));
+}
+
+TEST_F(FixtureStateTest, ASignUpIsAnAccountOfItsOwnThatLogsInVerifiesAndReadsOnlyItsOwnData) {
+    const Json made = json(request("POST", "/v2/users",
+                                   {{"email", "new@example.com"}, {"username", "박새로"}, {"password", "pw1234"},
+                                    {"push_subscription", "true"}, {"sms_subscription", "false"}},
+                                   ""))["data"];
+    const std::string token = made["api_client"].value("token", std::string());
+    ASSERT_FALSE(token.empty());
+    EXPECT_NE(token, kToken);
+    EXPECT_EQ(made["user"]["username"], "박새로");
+    EXPECT_EQ(made["user"]["email"], "new@example.com");
+    EXPECT_NE(made["user"]["id"], 5001);
+    EXPECT_EQ(made["api_client"]["user_id"], made["user"]["id"]);
+    EXPECT_EQ(made["user"]["phone_verified"], false);
+    EXPECT_EQ(made["user"]["point"], 0);
+    EXPECT_EQ(made["user"]["active_coupon_code_count"], 0);
+    EXPECT_EQ(made["user"]["subscription_settings"], Json({{"push", true}, {"email", false}, {"sms", false}}));
+
+    // Its own wishes, changed apart from the traveller's.
+    EXPECT_EQ(json(request("GET", "/v2/wishlists", {}, token))["data"]["wished_offer_ids"], Json::array());
+    body(request("POST", "/v2/wishlists", {{"offer_ids[]", "101"}}, token));
+    EXPECT_EQ(json(request("GET", "/v2/wishlists", {}, token))["data"]["wished_offer_ids"], Json::array({101}));
+    EXPECT_EQ(json(request("GET", "/v2/wishlists"))["data"]["wished_offer_ids"], Json::array({102}));
+
+    // Its password logs it in, not the traveller; the traveller's still logs the traveller in.
+    const Json login = json(request("POST", "/v2/users/session", {{"email", "new@example.com"}, {"password", "pw1234"}}, ""));
+    EXPECT_EQ(login["data"]["api_client"]["token"], token);
+    body(request("POST", "/v2/users/session", {{"email", "new@example.com"}, {"password", "secret1"}}, ""), 409);
+
+    // Its phone, verified with the code sent to its number.
+    body(request("POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01098765432"}}, token));
+    const Json verified = json(request("POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}, token))["data"];
+    EXPECT_EQ(verified["user"]["phone"], Json({{"icc", 82}, {"number", "01098765432"}}));
+    EXPECT_EQ(verified["user"]["phone_verified"], true);
+    EXPECT_FALSE(session()["user"].contains("phone"));
+    EXPECT_EQ(session()["user"]["username"], "김여행");
+
+    // An address the world holds is refused as the marketplace refuses it, and makes no account.
+    body(request("POST", "/v2/users", {{"email", "new@example.com"}, {"username", "또"}, {"password", "pw9"}}, ""), 409);
+    EXPECT_EQ(json(request("POST", "/v2/users/session", {{"email", "new@example.com"}, {"password", "pw1234"}}, ""))
+                  ["data"]["user"]["username"],
+              "박새로");
 }
 
 TEST_F(FixtureStateTest, ASettingChangedStaysForEveryLaterSessionAndOnlyWhatTheFormNames) {
@@ -191,7 +240,7 @@ TEST_F(FixtureStateTest, ADocumentAnswersAsWrittenWhatTheWorldLeavesAndAPathItNa
 TEST_F(FixtureStateTest, TheWorldListsItsRoutesWithTheirGuardsAndChanges) {
     const auto lines = state.worldRoutes();
     const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-    EXPECT_TRUE(has("POST /v2/users/sync-sns/*\ttraveller\taccount"));
+    EXPECT_TRUE(has("POST /v2/users/sync-sns/*\ttraveller\taccounts"));
     EXPECT_TRUE(has("GET /v2/offers/*\tanyone\t-"));
     EXPECT_TRUE(has("POST /v2/wishlists\ttraveller\twishes,wishedCities"));
     EXPECT_TRUE(state.isTraveller(kToken));

@@ -34,8 +34,8 @@ const std::map<std::string, std::string> kWorld = {
     {"world/reviews.json",
      R"({"reviews": [{"id": 1, "offer": 101, "score": 5, "created": "{{instant:-1 12:00}}"},
                      {"id": 2, "offer": 101, "score": 4, "created": "{{instant:-2 12:00}}"}]})"},
-    {"world/travellerAccount.json", R"({"account": {"token": "traveller-token"}})"},
-    {"world/travellerWishes.json", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})"},
+    {"world/travellerAccount.json", R"({"accounts": {"5001": {"token": "traveller-token"}}})"},
+    {"world/travellerWishes.json", heldBy("5001", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})")},
     {"wishes.json", R"({"data":{"ids":[102]}})"},
     {"routes.json", R"({"GET /v2/offers/102": "wishes.json"})"},
 };
@@ -108,12 +108,12 @@ TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExac
 
 TEST(FixtureWorldTest, TheTravellersReviewOfATripStandsAmongItsOffersReviewsByItsDay) {
     auto files = kWorld;
-    files["world/trips.json"] =
+    files["world/trips.json"] = heldBy("5001",
         R"({"reservations": [{"id": 9, "offer": 101, "status": "finish", "begin": -5, "age": "40", "purpose": "혼자 여행"},
                              {"id": 8, "offer": 101, "status": "finish", "begin": -9}],
             "travellerReviews": [{"id": 77, "reservation": 9, "score": 3, "message": "괜찮았어요", "day": -2},
                                  {"id": 78, "reservation": 8, "score": 2, "message": "아쉬웠어요", "day": -9, "photo": true,
-                                  "reply": {"message": "감사합니다", "day": -8}}]})";
+                                  "reply": {"message": "감사합니다", "day": -8}}]})");
     FixtureFolder folder{files};
     FixtureState state;
     std::string error;

@@ -44,13 +44,13 @@ std::map<std::string, std::string> travellerWorld(const std::string& trips, cons
              "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "guide": 7, "price": 35000},
                         {"id": 102, "title": "입장권", "category": "ticket", "city": "osaka", "guide": 7, "price": 89000}]})"},
         {"world/guides.json", R"({"guides": [{"id": 7, "name": "김가이드", "city": "osaka", "allow_message": true}]})"},
-        {"world/travellerTrips.json", trips},
-        {"world/travellerRooms.json", rooms},
+        {"world/travellerTrips.json", heldBy("5001", trips)},
+        {"world/travellerRooms.json", heldBy("5001", rooms)},
         {"world/travellerWishes.json",
-         R"({"wishedCities": [{"id": 41, "city": "osaka"}], "plans": [{"city": "osaka", "begin": 24, "end": 26}],
-             "wishes": [{"offer": 101}]})"},
-        {"world/travellerInbox.json", R"({"notifications": [], "coupons": [], "points": )" + points + "}"},
-        {"world/travellerAccount.json", R"({"account": {"token": "traveller-token", "user": {"id": 5001}}})"},
+         heldBy("5001", R"({"wishedCities": [{"id": 41, "city": "osaka"}], "plans": [{"city": "osaka", "begin": 24, "end": 26}],
+             "wishes": [{"offer": 101}]})")},
+        {"world/travellerInbox.json", heldBy("5001", R"({"notifications": [], "coupons": [], "points": )" + points + "}")},
+        {"world/travellerAccount.json", R"({"accounts": {"5001": {"token": "traveller-token"}}})"},
         {"routes.json", "{}"},
     };
 }
@@ -383,3 +383,44 @@ INSTANTIATE_CASES(Points, PointLedgerTest, kLedgerCases,
                   [](const ::testing::TestParamInfo<LedgerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace koz_traveller_world_tests
+
+namespace koz_traveller_world_tests {
+
+TEST(TravellerWorldTest, PointsPaidForATripAreAUseTheOutrightCancelGivesBack) {
+    TravellerWorld world(travellerWorld(
+        R"({"reservations": [{"id": 3, "offer": 101, "status": "wait_confirm", "begin": 20, "days": 1, "people": 1,
+                              "point": 1000, "booked": -3}]})",
+        R"({"rooms": []})", R"([{"id": 1, "kind": "적립", "title": "가입", "point": 3000, "day": -10}])"));
+    const auto history = [&] {
+        std::vector<std::pair<std::string, long>> rows;
+        const Json answer = world.data("/v2/traveler/points");
+        for (const auto& row : answer["points"])
+            rows.emplace_back(row["title"].get<std::string>(), row["point"].get<long>());
+        return rows;
+    };
+    const auto balance = [&] { return world.data("/v2/auth")["user"].value("point", -1L); };
+    EXPECT_EQ(history(), (std::vector<std::pair<std::string, long>>{{"야경 투어 예약", -1000}, {"가입", 3000}}));
+    EXPECT_EQ(balance(), 2000);
+    EXPECT_EQ(world.ask("PUT", "/v2/traveler/reservations/3/cancel").status, 200);
+    EXPECT_EQ(history(),
+              (std::vector<std::pair<std::string, long>>{{"야경 투어 예약 취소", 1000}, {"야경 투어 예약", -1000}, {"가입", 3000}}));
+    EXPECT_EQ(balance(), 3000);
+}
+
+TEST(TravellerWorldTest, AReviewCarriesItsAuthorsNameAndItsTripsConceptAsTheyWereWhenWritten) {
+    TravellerWorld world(travellerWorld(
+        R"({"reservations": [{"id": 9, "offer": 101, "status": "finish", "begin": -5, "days": 1, "people": 2,
+                              "age": "40", "purpose": "혼자 여행"}]})"));
+    const auto listed = [&] { return world.data("/v2/offers/101/reviews")["reviews"][0]; };
+    EXPECT_EQ(world.ask("PUT", "/v2/users", {{"username", "박여행"}}).status, 200);
+    EXPECT_EQ(world.ask("POST", "/v2/traveler/reservations/9/review", {{"score", "4"}, {"message", "좋았어요"}}).status, 200);
+    EXPECT_EQ(listed()["user"], (Json{{"id", 5001}, {"username", "박여행"}}));
+    EXPECT_EQ(listed()["age_group"], 40);
+    EXPECT_EQ(listed()["purpose"], "혼자 여행");
+    // A later rename is the account's, not what the review said of it.
+    EXPECT_EQ(world.ask("PUT", "/v2/users", {{"username", "최여행"}}).status, 200);
+    EXPECT_EQ(listed()["user"]["username"], "박여행");
+    EXPECT_EQ(world.data("/v2/auth")["user"]["username"], "최여행");
+}
+
+}  // namespace

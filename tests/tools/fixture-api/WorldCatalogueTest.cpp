@@ -653,10 +653,14 @@ TEST_F(WorldCatalogueTest, EverySuggestionFindsOffersAndEachOfferFoundMatchesEve
 class TravellerCatalogue {
 public:
     explicit TravellerCatalogue(double now) : now_(now) { EXPECT_TRUE(state_.load(KOZ_FIXTURES_DIR, error_)) << error_; }
-    Json data(const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {}) {
-        const FixtureReply reply = askFixture(state_, "GET", path, std::move(fields), "fixture-traveller-token", now_);
+    Json data(const std::string& path, std::vector<std::pair<std::string, std::string>> fields = {},
+              const std::string& token = "fixture-traveller-token") {
+        const FixtureReply reply = askFixture(state_, "GET", path, std::move(fields), token, now_);
         EXPECT_EQ(reply.status, 200) << path;
         return reply.body.is_object() ? reply.body.value("data", Json::object()) : Json::object();
+    }
+    FixtureReply ask(const std::string& method, const std::string& path, std::vector<std::pair<std::string, std::string>> fields) {
+        return askFixture(state_, method, path, std::move(fields), "fixture-traveller-token", now_);
     }
 
 private:
@@ -707,21 +711,107 @@ TEST(WorldCatalogueTravellerTest, ABalanceEqualsItsHistory) {
         if (lot.until >= static_cast<long>(kAt)) balance += lot.point;
     // Every answer that carries the traveller's account states that balance.
     EXPECT_EQ(world.data("/v2/auth")["user"]["point"], balance);
-    nlohmann::json stored = Json::parse(std::ifstream(std::string(KOZ_FIXTURES_DIR) + "/session.json"), nullptr, false);
-    EXPECT_EQ(stored["data"]["user"]["point"], balance) << "the stored session states another balance";
 }
 
-TEST(WorldCatalogueTravellerTest, TheStoredLoginStatesTheCountsTheAccountAnswers) {
-    // The console stores session.json on the phone at start, and the profile
-    // shows its counts before any answer comes: they are the lists' as the
-    // account's session answers them.
+// The texts an account of the world holds that no document may state:
+// its token, password, code, name, e-mail and invite link.
+std::set<std::string> accountTexts() {
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerAccount.json");
+    const Json accounts = Json::parse(in, nullptr, false).value("accounts", Json::object());
+    std::set<std::string> texts;
+    for (const auto& [id, account] : accounts.items()) {
+        for (const char* key : {"token", "password", "verification_code"})
+            if (account.contains(key)) texts.insert(account[key].get<std::string>());
+        for (const char* key : {"username", "email", "invite_friend_url"})
+            if (account["user"].contains(key)) texts.insert(account["user"][key].get<std::string>());
+    }
+    return texts;
+}
+
+void textsOf(const Json& node, const std::string& at, std::vector<std::pair<std::string, std::string>>& texts) {
+    if (node.is_string()) texts.emplace_back(at, node.get<std::string>());
+    if (node.is_object())
+        for (const auto& [name, value] : node.items()) textsOf(value, at + "." + name, texts);
+    if (node.is_array())
+        for (std::size_t index = 0; index < node.size(); ++index) textsOf(node[index], at + "[" + std::to_string(index) + "]", texts);
+}
+
+TEST(WorldCatalogueTravellerTest, NoDocumentStatesWhatAnAccountHoldsAndTheStoredLoginIsTheAccounts) {
+    // A document states none of an account's texts; the one that names an
+    // account by its token (the login the console stores, shown before any
+    // answer comes) reads, key by key, as that account's session answers.
     TravellerCatalogue world(1797483000.0);
-    const Json answered = world.data("/v2/auth")["user"];
-    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "session.json");
-    const Json stored = Json::parse(in, nullptr, false);
-    ASSERT_TRUE(stored.is_object());
-    for (const char* count : {"active_coupon_code_count", "waiting_reviews_count", "point"})
-        EXPECT_EQ(stored["data"]["user"].value(count, Json()), answered.value(count, Json())) << count;
+    const std::set<std::string> held = accountTexts();
+    ASSERT_GE(held.size(), 6U);
+    long naming = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KOZ_FIXTURES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || name == "routes.json") continue;
+        std::ifstream in(entry.path());
+        const Json document = Json::parse(in, nullptr, false);
+        const std::string token = document.value("data", Json::object()).is_object()
+                                      ? document["data"].value("api_client", Json::object()).value("token", std::string())
+                                      : std::string();
+        if (held.contains(token)) {
+            ++naming;
+            const Json answered = world.data("/v2/auth", {}, token);
+            EXPECT_EQ(document["data"], answered) << name << " states what its account's session does not";
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> texts;
+        textsOf(document, name, texts);
+        for (const auto& [where, text] : texts)
+            EXPECT_FALSE(held.contains(text)) << where << " states " << text << ", which an account holds";
+        if (document.contains("data") && document["data"].is_object() && document["data"].contains("user"))
+            EXPECT_TRUE(document["data"]["user"].is_null()) << name << " states a user";
+    }
+    EXPECT_EQ(naming, 1) << "the stored login names no account";
+}
+
+TEST(WorldCatalogueTravellerTest, EveryTripPaidInPointsIsAUseInTheHistory) {
+    TravellerCatalogue world(1797483000.0);
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerTrips.json");
+    const Json trips = Json::parse(in, nullptr, false)["reservations"];
+    std::vector<Json> history;
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}});
+        pages = answer["pagination"].value("total_pages", 1L);
+        for (const auto& row : answer["points"]) history.push_back(row);
+    }
+    long paid = 0;
+    for (const auto& [account, list] : trips.items())
+        for (const auto& trip : list) {
+            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]));
+            const long points = page.value("user_point", Json::object()).value("point", 0L);
+            if (points == 0) continue;
+            ++paid;
+            const std::string title = page["offer"].value("title", std::string()) + " 예약";
+            const bool used = std::any_of(history.begin(), history.end(), [&](const Json& row) {
+                return row["point"] == -points && row["title"] == title && row["template_type"] == "사용";
+            });
+            EXPECT_TRUE(used) << "trip " << textOf(trip["id"]) << " paid " << points << " points the history does not use";
+        }
+    EXPECT_GE(paid, 2);
+}
+
+TEST(WorldCatalogueTravellerTest, EveryReviewOfTheTravellerCarriesAnAgeGroupAndAPurpose) {
+    TravellerCatalogue world(1797483000.0);
+    // One written now, beside the catalogue's.
+    world.ask("POST", "/v2/traveler/reservations/9101/review", {{"score", "4"}, {"message", "좋았어요"}});
+    long seen = 0;
+    for (const char* offer : {"101", "203", "4101", "521"})
+        for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+            const Json answer = world.data(std::string("/v2/offers/") + offer + "/reviews", {{"page", std::to_string(page)}});
+            pages = answer["pagination"].value("total_pages", 1L);
+            for (const auto& review : answer["reviews"]) {
+                if (review["user"]["id"] != 5001) continue;
+                ++seen;
+                EXPECT_GT(review.value("age_group", 0), 0) << "review " << textOf(review["id"]);
+                EXPECT_FALSE(review.value("purpose", std::string()).empty()) << "review " << textOf(review["id"]);
+                EXPECT_EQ(review["user"]["username"], "김여행");
+            }
+        }
+    EXPECT_GE(seen, 2);
 }
 
 TEST(WorldCatalogueTravellerTest, NoMessageOrNotificationLiesAheadOfThePhonesClock) {

@@ -81,6 +81,12 @@ void WorldRoutes::decorate(const std::string& name, WorldDecoration decoration) 
     decorations_[name] = std::move(decoration);
 }
 
+void WorldRoutes::heldPerAccount(std::vector<std::string> domains) {
+    for (auto& domain : domains)
+        if (std::find(perAccount_.begin(), perAccount_.end(), domain) == perAccount_.end())
+            perAccount_.push_back(std::move(domain));
+}
+
 const WorldDecoration* WorldRoutes::decoration(const std::string& name) const {
     auto found = decorations_.find(name);
     return found == decorations_.end() ? nullptr : &found->second;
@@ -157,10 +163,100 @@ bool FixtureWorld::serves(const std::string& method, const std::string& path) co
     return routes_.find(method, path, segments) != nullptr;
 }
 
+std::string FixtureWorld::accountWithToken(const std::string& token) const {
+    if (token.empty()) return {};
+    const auto accounts = catalogue_.find("accounts");
+    if (accounts == catalogue_.end() || !accounts->is_object()) return {};
+    for (const auto& [id, account] : accounts->items())
+        if (account.is_object() && account.value("token", std::string()) == token) return id;
+    return {};
+}
+
+std::vector<std::string> FixtureWorld::accountIDs() const {
+    std::vector<std::string> ids;
+    const auto accounts = catalogue_.find("accounts");
+    if (accounts != catalogue_.end() && accounts->is_object())
+        for (const auto& [id, account] : accounts->items()) ids.push_back(id);
+    return ids;
+}
+
+const WorldJson* FixtureWorld::accountEntry(const std::string& id) const {
+    if (viewing_ && id == viewed_ && catalogue_.contains("account")) return &catalogue_["account"];
+    const auto accounts = catalogue_.find("accounts");
+    if (id.empty() || accounts == catalogue_.end() || !accounts->is_object() || !accounts->contains(id)) return nullptr;
+    return &(*accounts)[id];
+}
+
+void FixtureWorld::viewAccount(const std::string& id) {
+    endView();
+    for (const auto& domain : routes_.perAccount()) {
+        WorldJson& stored = held_[domain];
+        if (catalogue_.contains(domain)) stored = std::move(catalogue_[domain]);
+        const bool holds = stored.is_object() && !id.empty() && stored.contains(id) && stored[id].is_array();
+        catalogue_[domain] = holds ? stored[id] : WorldJson::array();
+    }
+    if (const WorldJson* entry = accountEntry(id)) catalogue_["account"] = *entry;
+    viewed_ = id;
+    viewing_ = true;
+}
+
+void FixtureWorld::endView() {
+    if (!viewing_) return;
+    const bool known = accountEntry(viewed_) != nullptr;
+    if (known && catalogue_.contains("account")) catalogue_["accounts"][viewed_] = std::move(catalogue_["account"]);
+    catalogue_.erase("account");
+    for (const auto& domain : routes_.perAccount()) {
+        WorldJson& stored = held_[domain];
+        WorldJson& seen = catalogue_[domain];
+        // An account's list is kept once it holds something or was held
+        // before, so a route that only looked adds nothing to the catalogue.
+        const bool keep = known && seen.is_array() && (!seen.empty() || (stored.is_object() && stored.contains(viewed_)));
+        if (keep) {
+            if (!stored.is_object()) stored = WorldJson::object();
+            stored[viewed_] = std::move(seen);
+        }
+        if (stored.is_null()) catalogue_.erase(domain);
+        else seen = std::move(stored);
+    }
+    held_.clear();
+    viewed_.clear();
+    viewing_ = false;
+}
+
+std::vector<std::pair<std::string, const WorldJson*>> FixtureWorld::everyAccounts(const std::string& domain) const {
+    std::vector<std::pair<std::string, const WorldJson*>> all;
+    const auto add = [&](const std::string& id, const WorldJson& list) {
+        if (list.is_array())
+            for (const auto& entry : list)
+                if (entry.is_object()) all.emplace_back(id, &entry);
+    };
+    const WorldJson* stored = nullptr;
+    if (viewing_) {
+        if (auto held = held_.find(domain); held != held_.end()) stored = &held->second;
+    } else if (catalogue_.contains(domain)) {
+        stored = &catalogue_[domain];
+    }
+    if (viewing_ && !viewed_.empty() && catalogue_.contains(domain)) add(viewed_, catalogue_[domain]);
+    if (stored && stored->is_object())
+        for (const auto& [id, list] : stored->items())
+            if (!viewing_ || id != viewed_) add(id, list);
+    return all;
+}
+
+const WorldJson* FixtureWorld::accountFind(const std::string& id, const std::string& domain, const std::string& key,
+                                           const std::string& value) const {
+    for (const auto& [holder, entry] : everyAccounts(domain))
+        if (holder == id && entry->contains(key) && worldText((*entry)[key]) == value) return entry;
+    return nullptr;
+}
+
 std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
     std::string key;
     const WorldRoutes::Route* route = routes_.find(request.method, request.path, request.segments, &key);
     if (!route) return std::nullopt;
+    endView();
+    request.account = accountWithToken(request.token);
+    request.signedIn = !request.account.empty();
     Answer answer;
     if (route->terms.guard == WorldGuard::traveller && !request.signedIn) {
         answer.status = 401;
@@ -175,7 +271,16 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
     WorldJson before = WorldJson::object();
     for (const auto& [domain, value] : catalogue_.items())
         if (!stated(domain)) before[domain] = value;
+    viewAccount(request.account);
     auto body = route->render(request, *this);
+    if (body && !body->is_null()) {
+        if (body->contains("result") && (*body)["result"].contains("status") && (*body)["result"]["status"].is_number())
+            answer.status = (*body)["result"]["status"].get<int>();
+        viewAccount(request.account);
+        if (request.signedIn && answer.status < 300 && body->contains("data") && (*body)["data"].is_object())
+            for (const WorldInsert& insert : route->terms.inserts) (*body)["data"][insert.member] = insert.value(*this);
+    }
+    endView();
     std::string changed;
     for (auto it = catalogue_.begin(); it != catalogue_.end();) {
         const std::string domain = it.key();
@@ -207,10 +312,6 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
         answer.body = notFoundEnvelope().dump();
         return answer;
     }
-    if (body->contains("result") && (*body)["result"].contains("status") && (*body)["result"]["status"].is_number())
-        answer.status = (*body)["result"]["status"].get<int>();
-    if (request.signedIn && answer.status < 300 && body->contains("data") && (*body)["data"].is_object())
-        for (const WorldInsert& insert : route->terms.inserts) (*body)["data"][insert.member] = insert.value(*this);
     renderWorldDates(*body, request.now);
     answer.body = body->dump();
     return answer;

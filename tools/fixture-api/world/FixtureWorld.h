@@ -32,6 +32,10 @@ struct WorldRequest {
     std::vector<std::string> segments;
     double now = 0;
     bool signedIn = false;
+    // The API token the request carries, and the id of the world's account
+    // that holds it (empty for none: a visitor, or the phone's anonymous client).
+    std::string token = {};
+    std::string account = {};
 
     // The first value of a query or form field; none when it is absent or empty.
     std::optional<std::string> field(const std::string& name) const;
@@ -53,8 +57,9 @@ WorldJson worldPasses();
 // lists on a session), as it is answered.
 using WorldDecoration = std::function<void(WorldJson&, const FixtureWorld&)>;
 
-// Who a route answers: anyone, or the signed-in traveller alone (anyone
-// else is answered 401 with the API's envelope, and changes nothing).
+// Who a route answers: anyone, or an account of the world alone, as the
+// token of the request names it (anyone else is answered 401 with the
+// API's envelope, and changes nothing).
 enum class WorldGuard { anyone, traveller };
 
 // A part of the traveller's own data that an answer carries for the
@@ -95,10 +100,16 @@ public:
     // A decoration by name ("session"), which the routes rendering that kind of answer apply.
     void decorate(const std::string& name, WorldDecoration decoration);
     const WorldDecoration* decoration(const std::string& name) const;
+    // The domains every account holds its own of ("reservations", "wishes"):
+    // the catalogue keeps each as an object from account id to that
+    // account's entries, and a route sees the asking account's alone.
+    void heldPerAccount(std::vector<std::string> domains);
+    const std::vector<std::string>& perAccount() const { return perAccount_; }
 
 private:
     std::map<std::string, Route> routes_;
     std::map<std::string, WorldDecoration> decorations_;
+    std::vector<std::string> perAccount_;
 };
 
 class FixtureWorld {
@@ -112,7 +123,7 @@ public:
     // The answer of a route of the world; none when no route of the world
     // serves this method and path, or its route passes it to the folder's
     // documents. `status` is 404 for what the catalogue does not hold, 401
-    // for a traveller's route asked without the traveller's token, 500 (and
+    // for an account's route asked without an account's token, 500 (and
     // `fault` says why) for a route that changed a domain it does not state.
     struct Answer {
         int status = 200;
@@ -122,8 +133,30 @@ public:
     std::optional<Answer> answer(WorldRequest request);
     bool serves(const std::string& method, const std::string& path) const;
     const WorldRoutes& routes() const { return routes_; }
-    // The signed-in traveller's API token (world/travellerAccount.json); none without an account.
-    std::optional<std::string> travellerToken() const;
+    // The id of the account of the world holding API token `token`
+    // (world/travellerAccount.json's "accounts"); empty for none.
+    std::string accountWithToken(const std::string& token) const;
+    // The ids of the world's accounts, in catalogue order.
+    std::vector<std::string> accountIDs() const;
+
+    // Which account a route sees (the asking one, which answer() sets):
+    // while account `id` is viewed, each per-account domain of the
+    // catalogue ("reservations") is that account's list, and "account" is
+    // its entry of "accounts"; with none viewed they are empty. A route
+    // answering for another account (a login, a sign-up) views it before it
+    // renders; what a route changes in the view is that account's.
+    void viewAccount(const std::string& id);
+    // The catalogue as stored again, every account's domains in place.
+    void endView();
+    const std::string& viewedAccount() const { return viewed_; }
+    // Every account's entries of per-account domain `domain` (the viewed
+    // one's as the view holds them), with the id of the account holding each.
+    std::vector<std::pair<std::string, const WorldJson*>> everyAccounts(const std::string& domain) const;
+    // The entry of account `id`'s `domain` whose `key` reads `value`.
+    const WorldJson* accountFind(const std::string& id, const std::string& domain, const std::string& key,
+                                 const std::string& value) const;
+    // Account `id`'s entry of "accounts"; none for an id the world does not hold.
+    const WorldJson* accountEntry(const std::string& id) const;
 
     // The catalogue as loaded (the run's changes included): its domains by
     // member name ("offers", "cities", ...).
@@ -153,6 +186,10 @@ private:
     std::optional<double> momentsFrom_;
     WorldJson catalogue_ = WorldJson::object();
     WorldRoutes routes_;
+    // The per-account domains as stored while an account is viewed.
+    std::map<std::string, WorldJson> held_;
+    std::string viewed_;
+    bool viewing_ = false;
 };
 
 // Dates: the Seoul calendar day `offset` days from `now`, as "yyyy-MM-dd".

@@ -6,15 +6,31 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 void registerTravellerRoutes(WorldRoutes& routes) {
+    routes.heldPerAccount({"reservations", "travellerReviews", "wishedCities", "plans", "wishes", "rooms", "notifications",
+                           "coupons", "points"});
     registerTripRoutes(routes);
     registerReviewWritingRoutes(routes);
     registerInboxRoutes(routes);
     registerWishRoutes(routes);
     registerRoomRoutes(routes);
     registerAccountRoutes(routes);
+}
+
+WorldJson travellerAccountID(const FixtureWorld& world) {
+    const std::string& id = world.viewedAccount();
+    char* end = nullptr;
+    const long number = std::strtol(id.c_str(), &end, 10);
+    return !id.empty() && *end == '\0' ? WorldJson(number) : WorldJson(id);
+}
+
+std::string travellerName(const FixtureWorld& world, const std::string& id) {
+    const WorldJson* account = world.accountEntry(id);
+    if (!account || !account->is_object() || !account->contains("user") || !(*account)["user"].is_object()) return {};
+    return (*account)["user"].value("username", std::string());
 }
 
 WorldJson travellerSignInRequired() { return travellerRefusal(401, "로그인이 필요합니다."); }

@@ -33,6 +33,12 @@ std::string tripListOf(const WorldJson& reservation);
 // or has no dates.
 std::optional<WorldJson> travellerPlanOf(const FixtureWorld& world, const std::string& city);
 
+// The id of the account a route answers (FixtureWorld::viewedAccount), as
+// the API writes a user's id.
+WorldJson travellerAccountID(const FixtureWorld& world);
+// The name account `id` holds now; empty for an id the world does not hold.
+std::string travellerName(const FixtureWorld& world, const std::string& id);
+
 // An error envelope with the marketplace's reason.
 WorldJson travellerRefusal(int status, const std::string& message);
 // The envelope of a route for the traveller alone, asked without the

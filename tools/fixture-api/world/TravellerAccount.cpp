@@ -1,11 +1,14 @@
-// The traveller's account (world/travellerAccount.json): the API token the
-// phone signs in with, the password, the name, the devices' notification
-// settings, the marketing subscriptions and the linked accounts. Every
-// session the API answers (a login, the launch, a setting saved) is rendered
-// from it, so what one request changes every later session reads.
+// The world's accounts (world/travellerAccount.json's "accounts", by id):
+// each holds the API token the phone signs in with, the password, the
+// name, the phone, the device's notification settings, the marketing
+// subscriptions and the linked accounts. Every session the API answers (a
+// login, a sign-up, the launch, a setting saved) is rendered from the
+// account the request's token names, so what one request changes every
+// later session of that account reads, and no other account's.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -21,7 +24,7 @@ WorldJson& mutableAccount(FixtureWorld& world) {
     return found;
 }
 
-// The session of the signed-in traveller as every answer carrying it has it:
+// The session of the viewed account as every answer carrying it has it:
 // the API client of the phone, the user with the profile's counts.
 WorldJson renderSession(const FixtureWorld& world) {
     const WorldJson& held = account(world);
@@ -29,7 +32,8 @@ WorldJson renderSession(const FixtureWorld& world) {
     WorldJson user = held.value("user", WorldJson::object());
     WorldJson client = {{"token", held.value("token", std::string())}};
     for (const auto& [member, value] : device.items()) client[member] = value;
-    client["user_id"] = user.value("id", WorldJson());
+    user["id"] = travellerAccountID(world);
+    client["user_id"] = user["id"];
     client["push_settings"] = held.value("push_settings", WorldJson::object());
     user["name"] = user.value("username", std::string());
     for (const char* member : {"locale", "timezone_offset"})
@@ -74,23 +78,88 @@ std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& wor
     return renderSession(world);
 }
 
-// The password of the account, or a provider whose login the marketplace
-// accepts for it; any other login is refused by the folder's envelope.
+// The account of the e-mail whose password the form carries, or one whose
+// login accepts the provider; the login is that account's session. Any
+// other login is refused by the folder's envelope.
 std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world) {
-    const WorldJson& held = account(world);
+    const auto email = request.field("email");
     const auto password = request.field("password");
     const auto provider = request.field("provider");
-    const WorldJson providers = held.value("provider_logins", WorldJson::array());
-    const bool known = (password && *password == held.value("password", std::string())) ||
-                       (provider && std::find(providers.begin(), providers.end(), WorldJson(*provider)) != providers.end());
-    return known ? renderSession(world) : worldPasses();
+    for (const auto& id : world.accountIDs()) {
+        const WorldJson& held = *world.accountEntry(id);
+        if (!held.is_object() || !held.value("user", WorldJson::object()).is_object()) continue;
+        const WorldJson providers = held.value("provider_logins", WorldJson::array());
+        const bool byPassword = password && *password == held.value("password", std::string()) &&
+                                (!email || *email == held.value("user", WorldJson::object()).value("email", std::string()));
+        const bool byProvider =
+            provider && std::find(providers.begin(), providers.end(), WorldJson(*provider)) != providers.end();
+        if (byPassword || byProvider) {
+            world.viewAccount(id);
+            return renderSession(world);
+        }
+    }
+    return worldPasses();
 }
 
-// The code the marketplace sent verifies the phone; any other is refused by the folder's envelope.
+// A sign-up: a new account of the world for the run, with its own id and
+// token, the name, e-mail and password typed, nothing verified, its own
+// empty lists and what the membership's rules give a new member. An e-mail
+// an account holds already is refused by the folder's envelope.
+std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world) {
+    const auto email = request.field("email");
+    const auto name = request.field("username");
+    const auto password = request.field("password");
+    const auto provider = request.field("provider");
+    if (!email || !name || (!password && !provider)) return travellerRefusal(422, "가입 정보를 모두 입력해주세요.");
+    long next = 1;
+    for (const auto& id : world.accountIDs()) {
+        const WorldJson& held = *world.accountEntry(id);
+        const WorldJson user = held.is_object() ? held.value("user", WorldJson::object()) : WorldJson::object();
+        if (user.is_object() && user.value("email", std::string()) == *email) return worldPasses();
+        next = std::max(next, std::strtol(id.c_str(), nullptr, 10) + 1);
+    }
+    const std::string id = std::to_string(next);
+    WorldJson rules = world.catalogue().value("membership", WorldJson::object());
+    if (!rules.is_object()) rules = WorldJson::object();
+    WorldJson made = {{"token", "fixture-account-" + id + "-token"},
+                      {"verification_code", rules.value("verification_code", std::string())},
+                      {"device", rules.value("device", WorldJson::object())},
+                      {"push_settings", rules.value("push_settings", WorldJson::object())},
+                      {"user", {{"username", *name}, {"email", *email}, {"email_verified", false}, {"phone_verified", false},
+                                {"invite_friend_url", rules.value("invite_link", std::string()) + id}}},
+                      {"linked_accounts", WorldJson::array()},
+                      {"provider_logins", provider ? WorldJson::array({*provider}) : WorldJson::array()},
+                      {"subscriptions", WorldJson::object()}};
+    if (password) made["password"] = *password;
+    for (const auto& [kind, field] : {std::pair{"push", "push_subscription"}, {"email", "email_subscription"},
+                                      {"sms", "sms_subscription"}})
+        made["subscriptions"][kind] = request.field(field) == "true";
+    world.mutableCatalogue()["accounts"][id] = std::move(made);
+    world.viewAccount(id);
+    for (const char* domain : {"coupons", "points"})
+        for (const auto& gift : rules.value(domain, WorldJson::array())) world.mutableCatalogue()[domain].push_back(gift);
+    return renderSession(world);
+}
+
+// A code sent to the number the form names, kept until it is verified.
+std::optional<WorldJson> sendCode(const WorldRequest& request, FixtureWorld& world) {
+    const auto number = request.field("user[phone_number]");
+    if (!number) return travellerRefusal(422, "휴대폰 번호를 입력해주세요.");
+    const std::string icc = request.field("user[phone_icc]").value_or("82");
+    mutableAccount(world)["pending_phone"] = {{"icc", std::strtol(icc.c_str(), nullptr, 10)}, {"number", *number}};
+    return worldEnvelope(nullptr);
+}
+
+// The code the marketplace sent verifies the phone it was sent to; any
+// other is refused by the folder's envelope.
 std::optional<WorldJson> verifyPhone(const WorldRequest& request, FixtureWorld& world) {
-    if (request.field("user[verify_code]") != account(world).value("verification_code", std::string()))
-        return worldPasses();
-    mutableAccount(world)["user"]["phone_verified"] = true;
+    WorldJson& held = mutableAccount(world);
+    if (request.field("user[verify_code]") != held.value("verification_code", std::string())) return worldPasses();
+    if (held.contains("pending_phone")) {
+        held["user"]["phone"] = std::move(held["pending_phone"]);
+        held.erase("pending_phone");
+    }
+    held["user"]["phone_verified"] = true;
     return renderSession(world);
 }
 
@@ -123,25 +192,20 @@ std::optional<WorldJson> saveSubscriptions(const WorldRequest& request, FixtureW
 
 }  // namespace
 
-std::optional<std::string> FixtureWorld::travellerToken() const {
-    const WorldJson& held = account(*this);
-    if (!held.contains("token") || !held["token"].is_string()) return std::nullopt;
-    return held["token"].get<std::string>();
-}
-
 void registerAccountRoutes(WorldRoutes& routes) {
+    const WorldRouteTerms holder{.guard = WorldGuard::traveller, .changes = {"accounts"}};
     routes.add("GET /v2/auth", session);
     routes.add("PUT /v2/launch", session);
     routes.add("PUT /v2/users/wake", session);
-    routes.add("PUT /v2/auth", saveNotificationSettings, {.changes = {"account"}});
-    routes.add("PUT /v2/users", saveUser, {.changes = {"account"}});
+    routes.add("PUT /v2/auth", saveNotificationSettings, {.changes = {"accounts"}});
+    routes.add("PUT /v2/users", saveUser, {.changes = {"accounts"}});
+    routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points"}});
     routes.add("POST /v2/users/session", logIn);
-    routes.add("POST /v2/verifications/verify", verifyPhone, {.changes = {"account"}});
+    routes.add("POST /v2/verifications/send_code", sendCode, holder);
+    routes.add("POST /v2/verifications/verify", verifyPhone, holder);
     routes.add("POST /v2/users/sync-sns/*",
-               [](const WorldRequest& request, FixtureWorld& world) { return linkAccount(request, world, true); },
-               {.guard = WorldGuard::traveller, .changes = {"account"}});
+               [](const WorldRequest& request, FixtureWorld& world) { return linkAccount(request, world, true); }, holder);
     routes.add("DELETE /v2/users/sync-sns/*",
-               [](const WorldRequest& request, FixtureWorld& world) { return linkAccount(request, world, false); },
-               {.guard = WorldGuard::traveller, .changes = {"account"}});
-    routes.add("PUT /v2/users/subscription", saveSubscriptions, {.guard = WorldGuard::traveller, .changes = {"account"}});
+               [](const WorldRequest& request, FixtureWorld& world) { return linkAccount(request, world, false); }, holder);
+    routes.add("PUT /v2/users/subscription", saveSubscriptions, holder);
 }

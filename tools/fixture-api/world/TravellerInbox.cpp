@@ -143,8 +143,30 @@ struct PointLedger {
     long expiring = 0;
 };
 
+// The points' history: the amounts of the catalogue, and for every trip paid
+// in points a use on the day it was booked, which an outright cancel gives
+// back as an amount earned that day with no last day.
+std::vector<WorldJson> pointEntries(const FixtureWorld& world) {
+    std::vector<WorldJson> entries;
+    for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; })) entries.push_back(*entry);
+    for (const WorldJson* trip : world.select("reservations", [](const WorldJson& trip) { return trip.value("point", 0L) > 0; })) {
+        const WorldJson* offer = reservationOffer(world, *trip);
+        const std::string title = offer ? offer->value("title", std::string()) : std::string();
+        const long id = trip->value("id", 0L);
+        const long amount = trip->value("point", 0L);
+        entries.push_back({{"id", 1000000 + id}, {"kind", "사용"}, {"title", title + " 예약"}, {"point", -amount},
+                           {"day", trip->value("booked", 0L)}});
+        if (trip->contains("points_returned"))
+            entries.push_back({{"id", 2000000 + id}, {"kind", "적립"}, {"title", title + " 예약 취소"}, {"point", amount},
+                               {"day", trip->value("points_returned", 0L)}});
+    }
+    return entries;
+}
+
 PointLedger pointLedger(const FixtureWorld& world) {
-    auto entries = world.select("points", [](const WorldJson&) { return true; });
+    const std::vector<WorldJson> history = pointEntries(world);
+    std::vector<const WorldJson*> entries;
+    for (const WorldJson& entry : history) entries.push_back(&entry);
     std::stable_sort(entries.begin(), entries.end(), [](const WorldJson* a, const WorldJson* b) {
         return a->value("day", 0L) < b->value("day", 0L);
     });
@@ -186,14 +208,16 @@ PointLedger pointLedger(const FixtureWorld& world) {
 
 // The points' history, newest first, three a page.
 std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world) {
-    auto all = world.select("points", [](const WorldJson&) { return true; });
+    const std::vector<WorldJson> history = pointEntries(world);
+    std::vector<const WorldJson*> all;
+    for (const WorldJson& entry : history) all.push_back(&entry);
     std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
         return a->value("day", 0L) > b->value("day", 0L);
     });
     std::vector<WorldJson> rows;
     for (const WorldJson* entry : all) {
         const std::string day = std::to_string(entry->value("day", 0L));
-        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", 5001}, {"template_type", entry->value("kind", std::string())},
+        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry->value("kind", std::string())},
                          {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
                          {"created_at", "{{instant:" + day + " 12:00}}"}};
         if (entry->contains("until")) {

@@ -65,6 +65,11 @@ std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& 
         reviews.push_back({{"id", next}, {"reservation", id}});
         written = &reviews.back();
     }
+    // The author as the marketplace records them now: a later rename or a
+    // trip's concept changed leaves what this review says of them.
+    (*written)["author"] = travellerName(world, world.viewedAccount());
+    for (const char* stated : {"age", "purpose"})
+        if (reservation->contains(stated)) (*written)[stated] = (*reservation)[stated];
     (*written)["score"] = std::clamp(request.number("score", 5), 1L, 5L);
     (*written)["message"] = message;
     // Written now, not at a time of today still ahead.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kTravellerMember = "5001";
-
 WorldJson* roomOf(FixtureWorld& world, const std::string& id) {
     auto& rooms = world.mutableCatalogue()["rooms"];
     if (!rooms.is_array()) return nullptr;
@@ -20,8 +18,9 @@ WorldJson* roomOf(FixtureWorld& world, const std::string& id) {
     return nullptr;
 }
 
-std::string memberOf(const WorldJson& room, const WorldJson& message) {
-    return message.value("from", std::string()) == "traveller" ? std::string(kTravellerMember)
+// A room's traveller member is the account whose room it is, its id the account's.
+std::string memberOf(const FixtureWorld& world, const WorldJson& room, const WorldJson& message) {
+    return message.value("from", std::string()) == "traveller" ? world.viewedAccount()
                                                                  : worldText(room.value("guide", WorldJson()));
 }
 
@@ -51,9 +50,9 @@ long travellerReadAt(const WorldJson& room, double anchor) {
     return std::max(stated, lastWrittenBy(room, "traveller", anchor));
 }
 
-WorldJson renderMessage(const WorldJson& room, const WorldJson& message, double anchor) {
+WorldJson renderMessage(const FixtureWorld& world, const WorldJson& room, const WorldJson& message, double anchor) {
     return {{"id", message.value("id", std::string())}, {"room_id", room.value("id", std::string())},
-            {"member_id", memberOf(room, message)}, {"content_type", "talk"},
+            {"member_id", memberOf(world, room, message)}, {"content_type", "talk"},
             {"created_at", writtenAt(message, anchor)}, {"content", message.value("text", std::string())}};
 }
 
@@ -63,8 +62,8 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double an
     const WorldJson* guide = world.find("guides", "id", worldText(room.value("guide", WorldJson())));
     const WorldJson messages = room.value("messages", WorldJson::array());
     const bool persisted = !messages.empty();
-    WorldJson traveller = {{"id", persisted ? kTravellerMember : ""}, {"closed", false}, {"has_new_message", false},
-                           {"user", {{"id", 5001}, {"username", "김여행"}}}};
+    WorldJson traveller = {{"id", persisted ? world.viewedAccount() : ""}, {"closed", false}, {"has_new_message", false},
+                           {"user", {{"id", travellerAccountID(world)}, {"username", travellerName(world, world.viewedAccount())}}}};
     WorldJson other = {{"id", persisted ? worldText(room.value("guide", WorldJson())) : ""}, {"closed", false},
                        {"has_new_message", false},
                        {"user", {{"id", room.value("guide", WorldJson())},
@@ -93,11 +92,11 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double an
 WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, double anchor) {
     WorldJson messages = WorldJson::array(), trips = WorldJson::array();
     for (const auto& message : room.value("messages", WorldJson::array()))
-        messages.insert(messages.begin(), renderMessage(room, message, anchor));
+        messages.insert(messages.begin(), renderMessage(world, room, message, anchor));
     for (const auto& trip : room.value("trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip))) {
             const WorldJson card = renderTripCard(world, *reservation);
-            trips.push_back({{"id", card["id"]}, {"user_id", 5001}, {"status", card["status"]},
+            trips.push_back({{"id", card["id"]}, {"user_id", travellerAccountID(world)}, {"status", card["status"]},
                              {"traveler_status_helper", card["traveler_status_helper"]}});
         }
     return {{"room", renderRoom(world, room, anchor)}, {"messages", std::move(messages)}, {"reservations", std::move(trips)}};
@@ -174,7 +173,7 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope({{"message", renderMessage(written, written["messages"].back(), travellerAnchor(world, request.now))}});
+    return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), travellerAnchor(world, request.now))}});
 }
 
 // Older messages than the chat shows: the chat's load already holds them all.

@@ -206,6 +206,8 @@ std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& w
     if (info["allow_traveler_cancel"].get<bool>() && !asked) {
         (*reservation)["status"] = "cancel";
         (*reservation)["reason"] = "여행자 요청으로 취소되었습니다.";
+        // The points it was paid with come back today (TravellerInbox.cpp's history).
+        if (reservation->value("point", 0L) > 0) (*reservation)["points_returned"] = 0;
         return worldEnvelope(renderTripDetail(world, *reservation));
     }
     if (info["allow_traveler_cancel_request"].get<bool>() && asked) {
@@ -308,7 +310,7 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
     const WorldJson* offer = reservationOffer(world, reservation);
     WorldJson page = renderTripCard(world, reservation);
     page["code"] = reservation.value("code", std::string());
-    page["user_id"] = 5001;
+    page["user_id"] = travellerAccountID(world);
     if (offer) {
         WorldJson& shown = page["offer"];
         WorldJson brief = renderOfferCard(world, *offer);
@@ -321,12 +323,12 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
         if (reservation.contains(kept)) page[kept] = reservation[kept];
     if (reservation.contains("coupon")) {
         const long amount = reservation.value("coupon", 0L);
-        page["coupon_code"] = {{"id", 71}, {"coupon_id", 7}, {"code", "WELCOME"}, {"user_id", 5001},
+        page["coupon_code"] = {{"id", 71}, {"coupon_id", 7}, {"code", "WELCOME"}, {"user_id", travellerAccountID(world)},
                                {"reservation_id", reservation["id"]}, {"used", true},
                                {"coupon", {{"id", 7}, {"title", "첫 여행 쿠폰"}, {"price", worldPrice(amount)}}}};
     }
     if (reservation.contains("point"))
-        page["user_point"] = {{"id", 81}, {"user_id", 5001}, {"reservation_id", reservation["id"]},
+        page["user_point"] = {{"id", 81}, {"user_id", travellerAccountID(world)}, {"reservation_id", reservation["id"]},
                               {"point", reservation.value("point", 0L)}, {"title", "적립금 사용"}};
     page["cancel_requested"] = reservation.value("cancel_requested", false);
     page["cancel_info"] = cancelInfo(world, reservation);

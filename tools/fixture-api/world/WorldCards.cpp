@@ -1,5 +1,7 @@
 #include "tools/fixture-api/world/WorldCards.h"
 
+#include "tools/fixture-api/world/Traveller.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -196,11 +198,20 @@ std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer) {
 
 namespace {
 
+// The account that wrote a review of its trip (an entry of some account's
+// "travellerReviews"); empty for the marketplace's own.
+std::string reviewAuthor(const FixtureWorld& world, const WorldJson& review) {
+    for (const auto& [account, entry] : world.everyAccounts("travellerReviews"))
+        if (entry == &review) return account;
+    return {};
+}
+
 // The offer a review is of: its own for the marketplace's reviews, its
-// trip's for one the traveller wrote of a reservation.
+// trip's for one an account wrote of its reservation.
 const WorldJson* reviewedOffer(const FixtureWorld& world, const WorldJson& review) {
     if (review.contains("reservation")) {
-        const WorldJson* trip = world.find("reservations", "id", worldText(review["reservation"]));
+        const WorldJson* trip =
+            world.accountFind(reviewAuthor(world, review), "reservations", "id", worldText(review["reservation"]));
         return trip ? world.find("offers", "id", worldText(trip->value("offer", WorldJson()))) : nullptr;
     }
     return world.find("offers", "id", worldText(review.value("offer", WorldJson())));
@@ -221,17 +232,16 @@ double reviewDay(const WorldJson& review) {
 }
 
 // Every review `keep` holds for: the marketplace's in catalogue order, with
-// the traveller's own reviews of their trips each placed before the first
-// older one.
+// the accounts' own reviews of their trips (whoever asks) each placed
+// before the first older one.
 std::vector<const WorldJson*> reviewsWhere(const FixtureWorld& world, const std::function<bool(const WorldJson&)>& keep) {
     auto reviews = world.select("reviews", [&](const WorldJson& review) {
         const WorldJson* offer = reviewedOffer(world, review);
         return offer && keep(*offer);
     });
-    auto own = world.select("travellerReviews", [&](const WorldJson& review) {
-        const WorldJson* offer = reviewedOffer(world, review);
-        return offer && keep(*offer);
-    });
+    std::vector<const WorldJson*> own;
+    for (const auto& [account, review] : world.everyAccounts("travellerReviews"))
+        if (const WorldJson* offer = reviewedOffer(world, *review); offer && keep(*offer)) own.push_back(review);
     std::stable_sort(own.begin(), own.end(), [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
     for (const WorldJson* review : own) {
         const double day = reviewDay(*review);
@@ -403,21 +413,27 @@ WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark) {
 
 namespace {
 
-// The traveller's review of a trip as the marketplace lists it among its
-// offer's: by the traveller, of the trip's offer, its purpose and age
-// group the trip's, its photo and the guide's answer those the trip shows.
+// An account's review of its trip as the marketplace lists it among its
+// offer's: by its author under the name, age group and purpose recorded
+// when it was written (else the account's name now and the trip's), of the
+// trip's offer, its photo and the guide's answer those the trip shows.
 WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
-    const WorldJson* trip = world.find("reservations", "id", worldText(own["reservation"]));
+    const std::string author = reviewAuthor(world, own);
+    const WorldJson* trip = world.accountFind(author, "reservations", "id", worldText(own["reservation"]));
+    char* end = nullptr;
+    const long authorID = std::strtol(author.c_str(), &end, 10);
     const WorldJson* offer = reviewedOffer(world, own);
     WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
                         {"score", own.value("score", 0.0)}, {"message", own.value("message", std::string())},
                         {"created", own.contains("at") ? own["at"]
                                                        : WorldJson("{{instant:" + std::to_string(own.value("day", 0L)) + " 20:00}}")},
-                        {"user", {{"id", 5001}, {"username", "김여행"}}},
+                        {"user", {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
+                                  {"username", own.value("author", travellerName(world, author))}}},
                         {"photo_name", "own_" + worldText(own["id"])}};
     // A trip booked without them states no age group or purpose.
-    if (trip && trip->contains("age")) review["age_group"] = std::atoi(trip->value("age", std::string()).c_str());
-    if (trip && trip->contains("purpose")) review["purpose"] = (*trip)["purpose"];
+    const WorldJson* concept_ = own.contains("age") ? &own : trip;
+    if (concept_ && concept_->contains("age")) review["age_group"] = std::atoi(concept_->value("age", std::string()).c_str());
+    if (concept_ && concept_->contains("purpose")) review["purpose"] = (*concept_)["purpose"];
     if (own.value("photo", false)) review["photo"] = true;
     if (own.contains("reply") && own["reply"].is_object()) {
         review["reply"] = own["reply"].value("message", std::string());
