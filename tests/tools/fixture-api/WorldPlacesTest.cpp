@@ -100,8 +100,9 @@ CASE_TEST(NearbyOffersTest, ThePlacesNearThePositionNearestFirstWithTheTraveller
     std::set<std::string> wished;
     for (const auto& id : answer.value("wished_offer_ids", Json::array())) wished.insert(placesText(id));
     std::set<std::string> wishes;
-    for (const auto& wish : catalogueDocument("travellerWishes.json").value("wishes", Json::array()))
-        wishes.insert(placesText(wish["offer"]));
+    const Json everyAccounts = catalogueDocument("travellerWishes.json").value("wishes", Json::object());
+    for (const auto& wish : everyAccounts.value("5001", Json::array())) wishes.insert(placesText(wish["offer"]));
+    ASSERT_FALSE(wishes.empty()) << "the traveller wishes nothing";
     EXPECT_EQ(wished, wishes);
 
     // The home's nearby section is the same list.
