@@ -1,5 +1,7 @@
 #include "traveler/ui/base/KOZTabBarController.h"
 
+#include "tests/support/FeatureScreens.h"
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -46,7 +48,6 @@ protected:
         UIApplication::shared().resetForTesting();
         FIRAnalytics::resetForTesting();
         setLoginUser(nullptr);
-        savedRefresh_ = KOZTabBarController::badgeRefresh();
         KOZTabBarController::badgeRefresh() = [this] { ++refreshes; };
         window = std::make_shared<UIWindow>();
         tabs = std::make_shared<KOZTabBarController>();
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         RunLoop::main().drain();
-        KOZTabBarController::badgeRefresh() = savedRefresh_;
+        resetFeatureScreensForTesting();
         setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
@@ -92,7 +93,6 @@ protected:
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<KOZTabBarController> tabs;
     int refreshes = 0;
-    std::function<void()> savedRefresh_;
 };
 
 TEST_F(TabBarTest, LoggedOutShowsThePlaceholdersAndTheItems) {

@@ -1,4 +1,4 @@
-#include "traveler/app/KOZAccountScreens.h"
+#include "traveler/app/KOZAuthScreensWiring.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/extensions/ui/Util.h"
@@ -17,7 +17,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/app/routes/SignInRoutes.h"
 
-void installAccountScreens() {
+void wireAuthScreens() {
     KOZAuthScreens::shared().topViewController = [] { return Util::topViewController(); };
     KOZAuthScreens::shared().topViewControllerB = [] { return Util::topViewControllerB(); };
     KOZAuthScreens::shared().presentWakeUp = [] { navigator().present(KOZNavigatorWakeUp()); };

@@ -5,4 +5,4 @@
 // top-most screen finders), and after every successful logout logs the
 // Facebook and Naver logins out and shows "로그아웃 되었습니다.". Called once
 // at start-up; calling it again replaces the same hooks. Main thread only.
-void installAccountScreens();
+void wireAuthScreens();
