@@ -34,8 +34,7 @@
 #include "traveler/features/reviews/rows/KOZReviewRowNibs.h"
 #include "traveler/features/rewards/KOZRewardsScenes.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"
-#include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
-#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTripListScenes.h"
 #include "traveler/features/trips/KOZTripsNibs.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelScenes.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
@@ -82,13 +81,7 @@ void registerRowNibs() {
 // opens by name, the reservation detail with its documents, price, ticket,
 // invoice and cancel scenes, and the review writer its segue reaches.
 void registerTripScenes() {
-    const std::string reservation(Storyboard::reservation.filename());
-    UIStoryboard::registerScene(reservation, "KOZTravelerFinishedTripViewController", [] {
-        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerFinishedTripViewController>());
-    });
-    UIStoryboard::registerScene(reservation, "KOZTravelerCanceledTripViewController", [] {
-        return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerCanceledTripViewController>());
-    });
+    registerTripListScenes();
     KOZReservationDetailViewController::registerStoryboard();
     registerTripDocuments();
     registerReservationPriceAndTicketScenes();
