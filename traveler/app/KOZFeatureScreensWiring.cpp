@@ -1,5 +1,6 @@
 #include "traveler/app/KOZFeatureScreensWiring.h"
 
+#include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/routes/OfferRoutes.h"
 #include "traveler/extensions/ui/Util.h"
@@ -129,9 +130,6 @@ std::shared_ptr<UIViewController> emailSignUp(std::function<void()> didFinishSig
     screen->viewModel->didFinishSignUpHandler = std::move(didFinishSignUp);
     return screen;
 }
-
-// The login prompt (the account service, the tutorial).
-std::shared_ptr<UIViewController> loginPrompt() { return std::make_shared<KOZLoginViewController>(); }
 
 // The offer list of a link's parameters (the offer list page, a place page).
 void pushOffers(const Variant::Map& parameter) { (void)navigator().push(KOZNavigatorOffers(parameter)); }
@@ -349,7 +347,7 @@ void wireHotelSearch() {
 // switch to the main window, only under the application's own delegate).
 void wireOnboarding() {
     auto& onboarding = KOZOnboardingScreens::shared();
-    onboarding.makeLogin = loginPrompt;
+    onboarding.makeLogin = makeLoginPrompt;
     onboarding.makeSignUp = emailSignUp;
     onboarding.makeResultDialog = consentResultDialog;
     onboarding.registRemoteNotification = [] {
