@@ -18,6 +18,74 @@
 // A home slot returns a route by value, whose type the stand-in needs whole.
 #include "traveler/models/core/KOZDeeplinkable.h"
 #include "traveler/ui/base/KOZBaseScreens.h"
+#include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/config/KOZServiceToast.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/app/AppDelegate.h"
+#include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controllers/UIStoryboardSegue.h"
+
+#include <typeinfo>
+
+namespace {
+
+using feature_screens::fillSlot;
+
+// What a fresh process holds in the tab bar's slots: the shell's own empty
+// screens. Taken before any test runs.
+const KOZTabBarScreens kFreshTabs = KOZTabBarController::screens();
+
+// A slot of the tab bar counts as filled while it holds anything but what a
+// fresh process holds there.
+template <class Slot>
+bool differsFromFresh(const Slot& now, const Slot& fresh) {
+    return static_cast<bool>(now) && (!fresh || now.target_type() != fresh.target_type());
+}
+
+std::pair<std::size_t, std::size_t> filledTabs() {
+    auto now = KOZTabBarController::screens();
+    auto fresh = kFreshTabs;
+    std::size_t filled = 0, all = 0;
+    feature_screens::forEachSlot(now, [&](auto&) { ++all; });
+    auto& [a, b, c, d, e, f, g] = now;
+    auto& [fa, fb, fc, fd, fe, ff, fg] = fresh;
+    filled += differsFromFresh(a, fa) + differsFromFresh(b, fb) + differsFromFresh(c, fc) + differsFromFresh(d, fd) +
+              differsFromFresh(e, fe) + differsFromFresh(f, ff) + differsFromFresh(g, fg);
+    return {filled, all};
+}
+
+// What a fresh process holds in the lower areas' one-function slots.
+const std::function<void()> kFreshBadgeRefresh = KOZTabBarController::badgeRefresh();
+const std::function<std::shared_ptr<UIViewController>()> kFreshMainInterface = AppDelegate::mainInterface();
+const Util::PagingContainerPage kFreshPagingContainerPage = Util::pagingContainerPage();
+const std::function<std::optional<CGFloat>()> kFreshKeyboardHeight = KOZToast::keyboardHeight();
+
+// A slot of one function, as an entry of the reset's walk: filled while it
+// holds anything but what a fresh process holds, put back to that.
+template <class Function, Function& (*slot)(), const Function& fresh>
+FeatureScreensEntry singleSlot(std::string_view name) {
+    return {name,
+            [] { return std::pair<std::size_t, std::size_t>{differsFromFresh(slot(), fresh) ? 1 : 0, 1}; },
+            [] { fillSlot(slot()); },
+            [] { slot() = fresh; }};
+}
+
+// The services' toast presenter and the request layer's hooks are write-only:
+// the walk fills them with a stand-in that records, and reads them by what
+// reaches it.
+int& serviceToastsShown() {
+    static int shown = 0;
+    return shown;
+}
+
+// The scene registry counts as filled while it holds the walk's own probe
+// or any scene the application registers.
+const std::string kProbeStoryboard = "FeatureScreensProbe";
+
+}  // namespace
 
 const std::vector<FeatureScreensEntry>& featureScreensEntries() {
     using feature_screens::entry;
@@ -43,6 +111,52 @@ const std::vector<FeatureScreensEntry>& featureScreensEntries() {
     return entries;
 }
 
+const std::vector<FeatureScreensEntry>& lowerAreaSlotEntries() {
+    static const std::vector<FeatureScreensEntry> entries{
+        {"KOZTabBarController::screens()", &filledTabs,
+         [] {
+             feature_screens::forEachSlot(KOZTabBarController::screens(), [](auto& slot) { fillSlot(slot); });
+         },
+         [] { KOZTabBarController::screens() = kFreshTabs; }},
+        singleSlot<std::function<void()>, &KOZTabBarController::badgeRefresh, kFreshBadgeRefresh>(
+            "KOZTabBarController::badgeRefresh()"),
+        singleSlot<std::function<std::shared_ptr<UIViewController>()>, &AppDelegate::mainInterface,
+                   kFreshMainInterface>("AppDelegate::mainInterface()"),
+        singleSlot<Util::PagingContainerPage, &Util::pagingContainerPage, kFreshPagingContainerPage>(
+            "Util::pagingContainerPage()"),
+        singleSlot<std::function<std::optional<CGFloat>()>, &KOZToast::keyboardHeight, kFreshKeyboardHeight>(
+            "KOZToast::keyboardHeight()"),
+        {"setServiceToastPresenter",
+         [] {
+             const int before = serviceToastsShown();
+             showServiceToast(std::nullopt);
+             return std::pair<std::size_t, std::size_t>{serviceToastsShown() != before ? 1 : 0, 1};
+         },
+         [] { setServiceToastPresenter([](std::optional<std::string>) { ++serviceToastsShown(); }); },
+         [] { setServiceToastPresenter(nullptr); }},
+        // Write-only: the walk can put them back but not read them.
+        {"KOZNetManager::setSessionEndHandlers", nullptr, nullptr,
+         [] { KOZNetManager::setSessionEndHandlers(nullptr, nullptr); }},
+        {"KOZNetManager::setTerminator", nullptr, nullptr, [] { KOZNetManager::setTerminator(nullptr); }},
+        {"UIStoryboard::registerScene",
+         [] {
+             const bool any = UIStoryboard::hasScene(kProbeStoryboard, kProbeStoryboard) ||
+                              UIStoryboard::hasScene("Profile", "KOZProfileViewController");
+             return std::pair<std::size_t, std::size_t>{any ? 1 : 0, 1};
+         },
+         [] {
+             UIStoryboard::registerScene(kProbeStoryboard, kProbeStoryboard,
+                                         [] { return std::make_shared<UIViewController>(); });
+         },
+         [] {
+             UIStoryboardSegue::unregisterAll();
+             UIStoryboard::unregisterAll();
+         }},
+    };
+    return entries;
+}
+
 void resetFeatureScreensForTesting() {
     for (const auto& screens : featureScreensEntries()) screens.reset();
+    for (const auto& slot : lowerAreaSlotEntries()) slot.reset();
 }

@@ -10,14 +10,21 @@
 // What each feature opens but may not name sits in one struct of its own
 // (`KOZ<Feature>Screens::shared()`), filled by the application at start.
 // The account service below the features states its own the same way
-// (KOZAuthScreens). Tests fill the slots they need; this puts every struct
-// back to empty, so no test's wiring reaches the next one.
+// (KOZAuthScreens). The areas below the features have slots of their own
+// that the application or a test fills (the tab bar's tabs and badge
+// refresh, the main interface, the top-screen lookup's page containers, the
+// toast's keyboard height, the services' toast, the request layer's session
+// end and terminator, the storyboard scenes and segues). Tests fill what
+// they need; this puts every one of them back as a fresh process has it, so
+// no test's wiring reaches the next one and no test restores a slot by hand.
 // resetApplicationStateForTesting() runs it.
 void resetFeatureScreensForTesting();
 
-// One feature's struct, as the reset walks it: its type's name, how many of
-// its slots are filled now and in all, a fill of every slot with a stand-in
-// that does nothing, and its reset.
+// One feature's struct or one lower area's slot, as the reset walks it: its
+// name (the struct's type, or the slot as the wiring header names it), how
+// many of its slots are filled now and in all, a fill of every slot with a
+// stand-in that does nothing, and its reset. A slot that can only be written
+// has no count and no fill.
 struct FeatureScreensEntry {
     std::string_view name;
     std::pair<std::size_t, std::size_t> (*filledSlots)();
@@ -27,6 +34,8 @@ struct FeatureScreensEntry {
 
 // Every feature's struct, in the order the reset empties them.
 const std::vector<FeatureScreensEntry>& featureScreensEntries();
+// Every slot of the areas below the features, emptied after the structs.
+const std::vector<FeatureScreensEntry>& lowerAreaSlotEntries();
 
 namespace feature_screens {
 

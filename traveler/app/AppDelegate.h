@@ -118,7 +118,7 @@ public:
     // A sign-up login opens the phone verification (after the pop to the
     // root, 0.5 s then 1 s later); another login proposes it 1.5 s later
     // unless the caller or an invitation link said not to. The logout's
-    // observer comes with the account screens (installAccountScreens, which
+    // observer comes with the account screens (wireAuthScreens, which
     // the application's wiring runs).
     void didSuccessLogin(const Notification& notification);
 

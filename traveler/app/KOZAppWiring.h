@@ -1,9 +1,23 @@
 #pragma once
 
-// Connects the lower areas to what sits above them, once at start-up: the
-// request layer's login-ending alerts to the account service, and the
-// services' toasts to the application's bottom toast, the tab bar's home
-// tab to the home screen (with the cell nibs its rows need) and the home
-// screen to the screens it opens. Calling it again
-// installs the same things again. Main thread only.
+// Connects every area to what sits above it, once at start-up. It fills, and
+// nothing else in the program fills:
+//   - every feature's screens struct, `KOZ<Feature>Screens::shared()`, and
+//     the UI base's KOZBaseScreens (KOZFeatureScreensWiring.cpp);
+//   - the tab bar's tabs, `KOZTabBarController::screens()`
+//     (KOZFeatureScreensWiring.cpp);
+//   - the account service's screens, `KOZAuthScreens::shared()`, with the
+//     observer of a successful logout (KOZAuthScreensWiring.cpp);
+//   - the storyboard scenes and segues (`UIStoryboard::registerScene`) and
+//     the rows' nibs, through each area's register function
+//     (KOZSceneWiring.cpp);
+//   - the request layer's session end, `KOZNetManager::setSessionEndHandlers`;
+//   - the services' toast, `setServiceToastPresenter`;
+//   - the bottom toast's keyboard height, `KOZToast::keyboardHeight()`;
+//   - the top-screen lookup's page containers, `Util::pagingContainerPage()`.
+// Three slots it leaves as they start, for a test to replace:
+// `KOZNetManager::setTerminator` (the process's exit),
+// `KOZTabBarController::badgeRefresh()` (the tab bar's own badge update) and
+// `AppDelegate::mainInterface()` (a new tab bar).
+// Calling it again installs the same things again. Main thread only.
 void wireApplication();

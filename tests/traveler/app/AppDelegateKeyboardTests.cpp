@@ -1,5 +1,7 @@
 #include "traveler/app/AppDelegate.h"
 
+#include "traveler/app/KOZAppWiring.h"
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/traveler/ui/kit/ToastTestSupport.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -16,6 +18,7 @@ protected:
     void SetUp() override {
         ToastFixture::SetUp();
         UIApplication::shared().setDelegate(app);
+        wireApplication();
         auto& center = NotificationCenter::defaultCenter();
         for (auto name : {UIKeyboardWillShowNotification, UIKeyboardWillChangeFrameNotification}) {
             tokens.push_back(center.addObserver(name, [this](const Notification& n) { app->keyboardWillShow(n); }));

@@ -60,12 +60,7 @@ namespace {
 class AppWiringTest : public ::testing::Test {
 protected:
     void SetUp() override { wireApplication(); }
-    // The launch tests count on the hooks as they were: no real home tab.
-    void TearDown() override {
-        resetFeatureScreensForTesting();
-        KOZTabBarController::screens() = tabsBefore_;
-    }
-    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
+    void TearDown() override { resetFeatureScreensForTesting(); }
     ScopedTempHome home_;
 };
 
@@ -277,8 +272,6 @@ protected:
         navigation.reset();
         window.close();
         settleRequestsForTesting();
-        resetFeatureScreensForTesting();
-        KOZTabBarController::screens() = tabsBefore_;
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();
         RequestTest::TearDown();
@@ -302,7 +295,6 @@ protected:
         settleRequestsForTesting();
     }
 
-    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     ScreenWindow window;
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZTravelerFinishedTripViewController> trips;

@@ -318,9 +318,6 @@ protected:
         apiServer().reset();
         ToastCenter::default_().cancelAll();
         KOZUserDefault::removeValue(KOZKeys::token);
-        // The launch tests count on the hooks as they were: no real home tab.
-        resetFeatureScreensForTesting();
-        KOZTabBarController::screens() = tabsBefore_;
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
         RequestTest::TearDown();
@@ -388,7 +385,6 @@ protected:
     ScreenWindow window;
     std::unique_ptr<PagedListsServer> server;
     std::unique_ptr<PagedListDriver> list;
-    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 };
 
 using PagedListsPages = std::map<int, int>;

@@ -27,6 +27,9 @@ struct KOZTripsScreens {
     // Hands the reservation id to the review writer a segue of the
     // reservation detail reached (the first screen of its stack).
     std::function<void(UIViewController& reviewForm, std::int64_t reservationID)> prepareRegistReview;
+    // The customer service screen the reservation detail's app-bar button
+    // pushes.
+    std::function<std::shared_ptr<UIViewController>()> makeCustomerService;
 
     static KOZTripsScreens& shared();
 };

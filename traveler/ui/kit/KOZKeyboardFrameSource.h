@@ -3,8 +3,8 @@
 #include "platform/foundation/values/Geometry.h"
 
 // The keyboard height the application delegate keeps for the toasts. The
-// delegate lives in traveler/app, above every UI kit, so the toasts find it
-// through this base (a cast of UIApplication's delegate) and never name it.
+// delegate lives in traveler/app, above every UI kit; the application's
+// wiring reads it through this base into KOZToast::keyboardHeight().
 // Main thread only.
 class KOZKeyboardFrameSource {
 public:

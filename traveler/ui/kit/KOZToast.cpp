@@ -1,7 +1,5 @@
 #include "traveler/ui/kit/KOZToast.h"
 
-#include "platform/ui/app/UIApplication.h"
-#include "traveler/ui/kit/KOZKeyboardFrameSource.h"
 #include "traveler/ui/kit/ToastView.h"
 
 #include <algorithm>
@@ -12,9 +10,10 @@ namespace {
 constexpr CGFloat kToastGap = 30;
 
 CGFloat automaticBottomOffset() {
-    auto delegate = std::dynamic_pointer_cast<KOZKeyboardFrameSource>(UIApplication::shared().delegate());
-    if (!delegate) return kToastGap + 3;
-    return kToastGap + std::max<CGFloat>(0, delegate->keyboardFrameHeight);
+    const auto& height = KOZToast::keyboardHeight();
+    const auto keyboard = height ? height() : std::nullopt;
+    if (!keyboard) return kToastGap + 3;
+    return kToastGap + std::max<CGFloat>(0, *keyboard);
 }
 
 // The offset has to be on the appearance before the base class makes the
@@ -33,6 +32,11 @@ KOZToast::KOZToast(std::optional<std::string> text, double delay, CGFloat bottom
     : Toast(prepare(std::move(text), bottomOffsetPortrait, debug), delay, duration),
       completionHandler_(std::move(completionHandler)),
       isDebug_(debug) {}
+
+std::function<std::optional<CGFloat>()>& KOZToast::keyboardHeight() {
+    static std::function<std::optional<CGFloat>()> height;
+    return height;
+}
 
 void KOZToast::finish() {
     Toast::finish();

@@ -12,9 +12,8 @@
 //
 // Creating one sets the portrait bottom offset of every toast view shown
 // from then on (ToastView::appearance()): the given offset, or when it is -1
-// 30 points above the keyboard the application delegate last saw (30 with no
-// keyboard, 33 when the delegate keeps no keyboard height: it is not the
-// application's AppDelegate, a KOZKeyboardFrameSource). The
+// 30 points above the keyboard height `keyboardHeight()` gives (30 with no
+// keyboard, 33 while the slot is empty or gives none). The
 // last toast created, or the last keyboard change, decides.
 //
 // The completion handler runs exactly once, on the main thread: when the
@@ -28,6 +27,12 @@ public:
     explicit KOZToast(std::optional<std::string> text, double delay = 0, CGFloat bottomOffsetPortrait = -1,
                       double duration = Delay::short_, bool debug = false,
                       std::function<void()> completionHandler = nullptr);
+
+    // The height of the keyboard on screen as the application's delegate
+    // keeps it, or none when no delegate keeps one. The application fills
+    // it at start (the delegate sits above every UI kit); empty, toasts sit
+    // 33 points up. Main thread only.
+    static std::function<std::optional<CGFloat>()>& keyboardHeight();
 
     // The marker a debug toast's text starts with.
     static constexpr const char* debugMarker = "[DEBUG MESSAGE] ";

@@ -7,7 +7,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/features/rewards/KOZRewardsScenes.h"
 #include "traveler/app/KOZSearchScenes.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
 #include "traveler/features/hotdeals/KOZHotdealsNibs.h"
@@ -67,7 +67,7 @@ protected:
         // while the case ends: their cells' nibs are there as at start.
         registerCellNibs();
         registerCarouselCellNibs();
-        registerRewardsScreens();
+        registerRewardsScenes();
         registerHotdealsNibs();
         registerCountryTopNibs();
         registerSearchScenes();

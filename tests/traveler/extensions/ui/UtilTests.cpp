@@ -1,5 +1,7 @@
 #include "traveler/extensions/ui/Util.h"
 
+#include "tests/support/FeatureScreens.h"
+
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -156,7 +158,7 @@ protected:
         };
     }
     void TearDown() override {
-        Util::pagingContainerPage() = nullptr;
+        resetFeatureScreensForTesting();
         UIApplication::shared().resetForTesting();
     }
     ScopedManualClock clock;

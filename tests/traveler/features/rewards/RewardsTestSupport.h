@@ -23,7 +23,7 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
-#include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/features/rewards/KOZRewardsScenes.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/navigator/Navigator.h"
@@ -51,7 +51,7 @@ protected:
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         UIPasteboard::general().resetForTesting();
         registerCellNibs();
-        registerRewardsScreens();
+        registerRewardsScenes();
         signIn(kVerifiedTraveller);
     }
     void TearDown() override {

@@ -398,8 +398,6 @@ TEST_F(ReservationsTabTest, AGoneScreenIgnoresItsAnswerAndNotifications) {
 // The whole shell: a logout and a login rebuild the tab, and the new tab
 // asks for the trips once.
 TEST_F(ReservationsTabTest, LogoutThenLoginSendsOneRequest) {
-    auto saved = KOZTabBarController::badgeRefresh();
-    auto savedScreen = KOZTabBarController::screens().travelerReady;
     KOZTabBarController::badgeRefresh() = [] {};
     KOZTabBarController::screens().travelerReady = [] {
         return std::static_pointer_cast<UIViewController>(std::make_shared<KOZTravelerReadyViewController>());
@@ -431,8 +429,6 @@ TEST_F(ReservationsTabTest, LogoutThenLoginSendsOneRequest) {
     EXPECT_TRUE(runMainUntil([&] { return ready->isLoaded; }));
 
     window.show(std::make_shared<UIViewController>());
-    KOZTabBarController::badgeRefresh() = saved;
-    KOZTabBarController::screens().travelerReady = savedScreen;
 }
 
 }  // namespace

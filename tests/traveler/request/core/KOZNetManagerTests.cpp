@@ -1,4 +1,6 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
+
+#include "tests/support/FeatureScreens.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -56,7 +58,7 @@ protected:
         KOZNetManager::setTerminator([this](int status) { endedWith_.push_back(status); });
     }
     void TearDown() override {
-        KOZNetManager::setTerminator(nullptr);
+        resetFeatureScreensForTesting();
         setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }

@@ -1,5 +1,7 @@
 #include "traveler/ui/base/KOZTabBarController.h"
 
+#include "tests/support/FeatureScreens.h"
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -47,7 +49,6 @@ protected:
         UIApplication::shared().resetForTesting();
         FIRAnalytics::resetForTesting();
         setLoginUser(nullptr);
-        savedRefresh_ = KOZTabBarController::badgeRefresh();
         KOZTabBarController::badgeRefresh() = [this] { ++refreshes; };
         tabs = std::make_shared<KOZTabBarController>();
         window.show(tabs);
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         RunLoop::main().drain();
-        KOZTabBarController::badgeRefresh() = savedRefresh_;
+        resetFeatureScreensForTesting();
         setLoginUser(nullptr);
         UIApplication::shared().resetForTesting();
     }
@@ -91,7 +92,6 @@ protected:
     ScreenWindow window;
     std::shared_ptr<KOZTabBarController> tabs;
     int refreshes = 0;
-    std::function<void()> savedRefresh_;
 };
 
 TEST_F(TabBarTest, LoggedOutShowsThePlaceholdersAndTheItems) {

@@ -4,6 +4,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/ui/kit/ToastTestSupport.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/KOZAppWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ CASE_TEST(KOZToastOffsetTest, SetsTheBottomOffsetForToastsShownAfterIt) {
     auto foreign = std::make_shared<ForeignDelegate>();
     if (c.delegate == OffsetCase::Delegate::app) UIApplication::shared().setDelegate(app);
     if (c.delegate == OffsetCase::Delegate::foreign) UIApplication::shared().setDelegate(foreign);
+    wireApplication();
 
     auto toast = std::make_shared<KOZToast>("saved", 0, c.requested);
     EXPECT_EQ(ToastView::appearance().bottomOffsetPortrait, c.expected);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/FeatureScreens.h"
+
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
@@ -33,6 +35,7 @@ protected:
         ToastView::appearance() = {};
         UIApplication::shared().resetForTesting();
         UIView::resetAnimationRecords();
+        resetFeatureScreensForTesting();
     }
 
     static bool inToastWindow(const std::shared_ptr<Toast>& toast) {

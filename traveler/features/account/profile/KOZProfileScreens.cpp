@@ -34,7 +34,7 @@ std::shared_ptr<UINavigationController> makeVerifyNavigation() {
     return std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(name));
 }
 
-void registerProfileScreens() {
+void registerProfileScenes() {
     registerCellNib<KOZProfileInfoTableViewCell>();
     registerCellNib<KOZProfileUnLoginTableViewCell>();
     registerCellNib<KOZProfileOpenGuideAppTableViewCell>();

@@ -51,4 +51,4 @@ std::shared_ptr<UINavigationController> makeVerifyNavigation();
 // The profile tab's rows and scene ("Profile", "KOZProfileViewController"),
 // and the segues it performs to the scenes of "Profile" named after their
 // classes.
-void registerProfileScreens();
+void registerProfileScenes();

@@ -13,6 +13,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/features/trips/detail/KOZReservationDetailRowNibs.h"
 #include "traveler/models/catalogue/KOZClassification.h"
@@ -191,12 +192,10 @@ void KOZReservationDetailViewController::refresh() {
 
 void KOZReservationDetailViewController::rightButtonAction() {
     KOZStatistics2::Event::make.click_appbar(kDetailScreenName, StatPropertyValue::cs).post();
-    const std::string profile(Storyboard::profile.filename());
-    const std::string identifier = "KOZProfileCSViewController";
-    // The application registers the customer service scene; without it the
-    // button opens nothing.
-    if (!UIStoryboard::hasScene(profile, identifier)) return;
-    auto screen = UIStoryboard(profile).instantiateViewController(identifier);
+    // The customer service belongs to another feature; until the
+    // application fills the slot the button opens nothing.
+    const auto& make = KOZTripsScreens::shared().makeCustomerService;
+    auto screen = make ? make() : nullptr;
     auto navigation = navigationController();
     if (!screen || !navigation) return;
     screen->hidesBottomBarWhenPushed = true;

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
-        registerProfileScreens();
+        registerProfileScenes();
         ImageLoader::shared().setFetch(images.fetch());
         table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
         for (const char* name : {"KOZProfileInfoTableViewCell", "KOZProfileUnLoginTableViewCell",

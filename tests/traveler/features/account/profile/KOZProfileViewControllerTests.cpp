@@ -123,7 +123,7 @@ TEST_F(ProfileTabTest, TripRowsOpenNothingForNobody) {
 
 TEST_F(ProfileTabTest, SettingsNotYetRegisteredLeaveTheTapHarmless) {
     UIStoryboard::unregisterAll();
-    registerProfileScreens();
+    registerProfileScenes();
     signIn();
     open();
     screen->rightButtonAction();

@@ -151,7 +151,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         registerCellNib<KOZDefaultTableViewCell>();
-        registerProfileScreens();
+        registerProfileScenes();
         KOZLoginEmailViewController::registerStoryboard();
         KOZSignUpViewController::registerStoryboard();
         KOZVerifyInputPhoneNumberViewController::registerStoryboard();

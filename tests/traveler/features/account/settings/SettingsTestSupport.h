@@ -16,7 +16,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/account/profile/KOZProfileSectionHeaderTableViewCell.h"
-#include "traveler/features/account/settings/KOZProfileSettingScreens.h"
+#include "traveler/features/account/settings/KOZProfileSettingScenes.h"
 #include "traveler/features/account/settings/KOZProfileSettingViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingViewModel.h"
 #include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
@@ -89,7 +89,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(signin_fixture::kDummyKeys);
         ProfileTabTest::SetUp();
-        registerProfileSettingScreens();
+        registerProfileSettingScenes();
         registerStandIn(std::string(Storyboard::profile.filename()), "KOZProfileSettingNotificationViewController");
         FBSDKLoginManager::resetForTesting();
         NaverThirdPartyLoginConnection::setAvailableForTesting(true);

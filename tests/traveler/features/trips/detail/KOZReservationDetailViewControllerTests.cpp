@@ -215,14 +215,13 @@ TEST_F(ReservationDetailScreenTest, ShowsItsTitleAndCustomerServiceOnAWhiteBarAn
     EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"mytrip_detail", "mytrip_detail"}));
 }
 
-TEST_F(ReservationDetailScreenTest, CustomerServicePostsItsEventThenPushesTheSceneWhenThereIsOne) {
+TEST_F(ReservationDetailScreenTest, CustomerServicePostsItsEventThenPushesTheScreenWhenThereIsOne) {
     open();
     screen->rightButtonAction();
     EXPECT_EQ(events(), "click_appbar(mytrip_detail)");
     EXPECT_EQ(opened(), "none");
 
-    UIStoryboard::registerScene(std::string(Storyboard::profile.filename()), "KOZProfileCSViewController",
-                                [] { return std::make_shared<StandInScene>(); });
+    KOZTripsScreens::shared().makeCustomerService = [] { return std::make_shared<StandInScene>(); };
     screen->rightButtonAction();
     EXPECT_EQ(opened(), "pushed:StandInScene no tab bar");
     const auto& appbar = FIRAnalytics::loggedEventsForTesting().back();

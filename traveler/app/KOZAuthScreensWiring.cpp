@@ -1,4 +1,4 @@
-#include "traveler/app/KOZAccountScreens.h"
+#include "traveler/app/KOZAuthScreensWiring.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/extensions/ui/Util.h"
@@ -17,12 +17,14 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/app/routes/SignInRoutes.h"
 
-void installAccountScreens() {
+std::shared_ptr<UIViewController> makeLoginPrompt() { return std::make_shared<KOZLoginViewController>(); }
+
+void wireAuthScreens() {
     KOZAuthScreens::shared().topViewController = [] { return Util::topViewController(); };
     KOZAuthScreens::shared().topViewControllerB = [] { return Util::topViewControllerB(); };
     KOZAuthScreens::shared().presentWakeUp = [] { navigator().present(KOZNavigatorWakeUp()); };
     KOZAuthScreens::shared().presentSignin = [] { navigator().present(KOZNavigatorSignin()); };
-    KOZAuthScreens::shared().makeLogin = [] { return std::make_shared<KOZLoginViewController>(); };
+    KOZAuthScreens::shared().makeLogin = makeLoginPrompt;
     KOZAuthScreens::shared().makeLoginEmail = [](const std::optional<std::string>& email) {
         auto screen = std::make_shared<KOZLoginEmailViewController>();
         screen->emailString = email;

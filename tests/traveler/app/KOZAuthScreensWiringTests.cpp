@@ -2,7 +2,7 @@
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "tests/support/TestSupport.h"
-#include "traveler/app/KOZAccountScreens.h"
+#include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
@@ -15,7 +15,7 @@ namespace {
 
 class AccountScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override { installAccountScreens(); }
+    void SetUp() override { wireAuthScreens(); }
     void TearDown() override { KOZAuthScreens::shared() = {}; }
     ScopedTempHome home_;
 };
@@ -44,7 +44,7 @@ TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
 }
 
 TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
-    installAccountScreens();  // a second install replaces, never doubles
+    wireAuthScreens();  // a second install replaces, never doubles
     FBSDKGraphRequest::resetForTesting();
     FBSDKLoginManager::resetForTesting();
     auto naver = NaverThirdPartyLoginConnection::getSharedInstance();

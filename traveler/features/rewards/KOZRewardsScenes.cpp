@@ -1,4 +1,4 @@
-#include "traveler/features/rewards/KOZRewardsScreens.h"
+#include "traveler/features/rewards/KOZRewardsScenes.h"
 
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controllers/UIStoryboard.h"
@@ -32,7 +32,7 @@ void registerProfileScene() {
 
 }  // namespace
 
-void registerRewardsScreens() {
+void registerRewardsScenes() {
     registerPointRowNib<KOZProfilePointTableViewCell>(kKOZProfilePointTableViewCell);
     registerPointRowNib<KOZProfilePointMoreTableViewCell>(kKOZProfilePointMoreTableViewCell);
     registerInviteFriendNibs();

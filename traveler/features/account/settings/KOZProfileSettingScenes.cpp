@@ -1,4 +1,4 @@
-#include "traveler/features/account/settings/KOZProfileSettingScreens.h"
+#include "traveler/features/account/settings/KOZProfileSettingScenes.h"
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/config/Storyboard.h"
@@ -11,7 +11,7 @@
 
 #include <string>
 
-void registerProfileSettingScreens() {
+void registerProfileSettingScenes() {
     registerCellNib<KOZDefaultTableViewCell>();
     registerCellNib<KOZAlignCenterLabelTableViewCell>();
     registerCellNib<KOZProfileSectionHeaderTableViewCell>();
