@@ -20,7 +20,7 @@ namespace {
 constexpr long kHangul = 20000;
 constexpr long kLatin = 40000;
 
-const koz_bench::TypingScene kChat{KOZ_SESSION_FIXTURE, {"tap 메시지", "tap 김가이드"}, "chat.composer"};
+const koz_bench::TypingScene kChat{true, {"tap 메시지", "tap 김가이드"}, "chat.composer"};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ constexpr long kLetters = 40000;
 constexpr long kClearedLetters = 20000;
 
 koz_bench::TypingScene loginField(const std::string& input) {
-    return {nullptr, {"open koz://offers/101", "tap offerDetail.purchase", "tap login.email"}, input};
+    return {false, {"open koz://offers/101", "tap offerDetail.purchase", "tap login.email"}, input};
 }
 
 }  // namespace

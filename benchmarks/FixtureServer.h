@@ -44,6 +44,7 @@ public:
         while (std::getline(file, line)) {
             if (line.starts_with("KOZ_API_HOST=")) host_ = line.substr(13);
             if (line.starts_with("KOZ_EXTRA_CA_FILE=")) setenv("KOZ_EXTRA_CA_FILE", line.substr(18).c_str(), 1);
+            if (line.starts_with("KOZ_SESSION_FILE=")) sessionFile_ = line.substr(17);
         }
     }
     ~FixtureServer() {
@@ -58,11 +59,15 @@ public:
 
     // "127.0.0.1:port" of the running API; empty when it did not start.
     const std::string& host() const { return host_; }
+    // The login of the world's traveller the API wrote as it started (for
+    // storeSession): a run that starts signed in.
+    const std::string& sessionFile() const { return sessionFile_; }
 
 private:
     std::filesystem::path folder_;
     pid_t server_ = 0;
     std::string host_;
+    std::string sessionFile_;
 };
 
 // The CPU time this process has spent, in milliseconds.

@@ -37,8 +37,8 @@ inline std::vector<std::string> alphabet() {
 
 // Where to type and how to get there.
 struct TypingScene {
-    // The fixture traveller's session to start signed in with; none: logged out.
-    const char* session = nullptr;
+    // Whether the run starts signed in as the fixture traveller; else logged out.
+    bool signedIn = false;
     // Console commands that open the screen.
     std::vector<std::string> commands;
     // The accessibility identifier of the field or text view typed into.
@@ -56,7 +56,7 @@ inline bool withInput(const char* fixtureAPI, const TypingScene& scene,
     Locale::setCurrent(Locale("ko_KR"));
     TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
     std::string error;
-    if (scene.session && !storeSession(scene.session, error)) return false;
+    if (scene.signedIn && !storeSession(server.sessionFile(), error)) return false;
     ApplicationOptions options;
     options.apiHost = server.host();
     options.skipTutorial = true;

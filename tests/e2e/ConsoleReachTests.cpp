@@ -367,7 +367,7 @@ int runCase(const std::string& name) {
     Locale::setCurrent(Locale("ko_KR"));
     TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
     std::string error;
-    if (found->signedIn && !storeSession(KOZ_SESSION_FIXTURE, error)) {
+    if (found->signedIn && !storeSession(server.sessionFile(), error)) {
         std::cout << error << "\n";
         return 1;
     }

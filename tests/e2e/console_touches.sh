@@ -72,7 +72,7 @@ shows 2 '  row 0.0 "일본 · 오사카 · '
 # Signed in: a chosen cancel reason shows its mark.
 printf '%s\n' 'tap 예약내역' 'tap 0.0' scroll scroll scroll scroll 'tap 취소하기' 'tap 여행자 개인 사정' screen quit \
   >"$work/commands"
-"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$root/traveler/resources/fixtures/session.json" \
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" \
   <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 refuse 'did not react'
@@ -96,7 +96,7 @@ grep -q '^  item 1.0/0.6 ' "$work/out" || { echo "the guide's last offer was not
 printf '%s\n' 'tap 프로필' 'tap 지난 여행 · 후기' screen 'tap finishedTrip.writeReview' \
   'open koz://invitation/friends' 'tap invite.share.kakao' 'tap invite.share.facebook' \
   'open koz://offers/101' 'tap offerDetail.share' 'tap share.kakao' 'tap share.facebook' quit >"$work/commands"
-"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$root/traveler/resources/fixtures/session.json" \
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" \
   <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 shows 1 '    button #finishedTrip.writeReview 1.0:2'

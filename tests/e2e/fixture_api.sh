@@ -15,7 +15,7 @@ server_pid=$!
 for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
 [[ -s "$work/api.env" ]] || { cat "$work/api.err"; echo "fixture API did not start"; exit 1; }
 source "$work/api.env"
-export KOZ_EXTRA_CA_FILE KOZ_PUSHER_HOST KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
+export KOZ_EXTRA_CA_FILE KOZ_PUSHER_HOST KOZ_SESSION_FILE KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
 mkdir -p "$KOZ_HOME"
 
 # expect TEXT [FILE]: the output (default $work/out) holds TEXT.

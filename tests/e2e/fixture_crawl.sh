@@ -19,7 +19,7 @@ set -euo pipefail
 source "$(dirname "$0")/fixture_api.sh" "$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
-APP="$1" API="$2" SESSION="$root/traveler/resources/fixtures/session.json" WORK="$work" \
+APP="$1" API="$2" WORK="$work" \
   KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
 import concurrent.futures, json, os, re, select, shlex, ssl, subprocess, sys, tempfile, termios, time
 import urllib.error, urllib.request
@@ -95,7 +95,7 @@ class Run:
         os.makedirs(home)
         arguments = [os.environ["APP"], "--api-host", values["KOZ_API_HOST"], "--skip-tutorial"]
         if signed_in:
-            arguments += ["--session", os.environ["SESSION"]]
+            arguments += ["--session", values["KOZ_SESSION_FILE"]]
         environment = dict(os.environ, KOZ_HOME=home, KOZ_LOG_FILE=os.path.join(home, "traveler.log"),
                            KOZ_EXTRA_CA_FILE=values["KOZ_EXTRA_CA_FILE"], KOZ_PUSHER_HOST=values["KOZ_PUSHER_HOST"])
         # The keyboard's end of a terminal, which echoes nothing back.

@@ -55,10 +55,9 @@ lacks 1 '#review.write'
 
 # Signed in: offer 101, whose past trip 9101 waits for its review, offers the
 # writer of that trip; offer 130, of no trip of the traveller's, does not.
-session="$(cd "$(dirname "$0")/../.." && pwd)/traveler/resources/fixtures/session.json"
 printf '%s\n' 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap review.write' screen \
   'open koz://offers/130' 'tap offerDetail.allReviews' screen quit |
-  "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$session" >"$work/out" 2>&1
+  "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기 7개"'

@@ -137,6 +137,20 @@ bool FixtureState::isTraveller(const std::string& token) const {
     return !impl_->world.accountWithToken(token).empty();
 }
 
+std::optional<std::string> FixtureState::travellerLogin(double now) {
+    std::string token;
+    {
+        std::lock_guard guard(impl_->lock);
+        const auto accounts = impl_->world.accountIDs();
+        const WorldJson* entry = accounts.empty() ? nullptr : impl_->world.accountEntry(accounts.front());
+        if (entry && entry->is_object()) token = entry->value("token", std::string());
+    }
+    if (token.empty()) return std::nullopt;
+    auto reply = answer(FixtureRequest{"GET", "/v2/auth", {}, token, ""}, now);
+    if (!reply || reply->status != 200) return std::nullopt;
+    return reply->body;
+}
+
 void FixtureState::startRun(double now) {
     std::lock_guard guard(impl_->lock);
     impl_->world.momentsFrom(now);

@@ -63,6 +63,12 @@ public:
     // Whether `token` is the API token of an account of the world.
     bool isTraveller(const std::string& token) const;
 
+    // The login a phone signed in as the world's first account (the
+    // traveller) keeps: that account's session, as GET /v2/auth answers its
+    // token at `now`, envelope included; none when the world holds no
+    // account. No document states it: it is the world's.
+    std::optional<std::string> travellerLogin(double now);
+
     // Every route of the world, one line each: "METHOD /path", who it
     // answers ("anyone" or "traveller") and the domains it changes ("-"
     // for none), separated by tabs.

@@ -8,11 +8,15 @@
 // application prints can be checked not to depend on how fast answers come.
 // It listens on 127.0.0.1 and an ephemeral port with a certificate signed by
 // a CA made for this run, beside a loopback real-time channel server. Once it
-// serves, it prints (and writes to FILE, made whole in one rename) three lines
+// serves, it prints (and writes to FILE, made whole in one rename) four lines
 // a shell can source:
 //   KOZ_API_HOST=127.0.0.1:<port>
 //   KOZ_EXTRA_CA_FILE=<the CA's PEM file>
 //   KOZ_PUSHER_HOST=ws://127.0.0.1:<port>
+//   KOZ_SESSION_FILE=<the login a phone signed in as the world's traveller keeps>
+// The session file (KozunaTraveler --session) is rendered from the world as
+// the server starts, so no document states the account's token, name or
+// e-mail; it is private to the user (0600) and removed with the CA.
 // A room's channel is authorised for an account of the world at
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
 // with {"room", "event", "data"} sends an event on a room's channel (the
@@ -68,6 +72,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +144,26 @@ bool writeInfo(const std::string& path, const std::string& info) {
     std::error_code error;
     std::filesystem::rename(partial, path, error);
     return !error;
+}
+
+// The traveller's login, in a folder of its own that only the user reads:
+// it carries the account's token. Empty when it cannot be written.
+std::filesystem::path writeLogin(const std::string& login) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error) / ("koz-fixture-login-" + std::to_string(getpid()));
+    if (error || !fs::create_directory(folder, error)) return {};
+    fs::permissions(folder, fs::perms::owner_all, error);
+    const fs::path file = folder / "session.json";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+        if (!(out << login) || !out.flush()) {
+            fs::remove_all(folder, error);
+            return {};
+        }
+    }
+    return file;
 }
 
 }  // namespace
@@ -245,15 +270,28 @@ int main(int argc, char** argv) {
         std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
         return 1;
     }
+    const auto login = fixtures.travellerLogin(clock.now());
+    const std::filesystem::path loginFile = login ? writeLogin(*login) : std::filesystem::path();
+    if (loginFile.empty()) {
+        std::cerr << "fixture-api: could not write the traveller's login\n";
+        server.stop();
+        pusher.stop();
+        return 1;
+    }
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
-                             "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() + "\n";
+                             "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() +
+                             "\nKOZ_SESSION_FILE=" + loginFile.string() + "\n";
     std::cout << info << std::flush;
     if (!infoFile.empty() && !writeInfo(infoFile, info)) {
         std::cerr << "fixture-api: cannot write " << infoFile << "\n";
+        std::error_code ignored;
+        std::filesystem::remove_all(loginFile.parent_path(), ignored);
         return 1;
     }
     while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!infoFile.empty()) std::filesystem::remove(infoFile);
+    std::error_code ignored;
+    std::filesystem::remove_all(loginFile.parent_path(), ignored);
     server.stop();
     pusher.stop();
     return 0;

@@ -736,28 +736,16 @@ void textsOf(const Json& node, const std::string& at, std::vector<std::pair<std:
         for (std::size_t index = 0; index < node.size(); ++index) textsOf(node[index], at + "[" + std::to_string(index) + "]", texts);
 }
 
-TEST(WorldCatalogueTravellerTest, NoDocumentStatesWhatAnAccountHoldsAndTheStoredLoginIsTheAccounts) {
-    // A document states none of an account's texts; the one that names an
-    // account by its token (the login the console stores, shown before any
-    // answer comes) reads, key by key, as that account's session answers.
-    TravellerCatalogue world(1797483000.0);
+TEST(WorldCatalogueTravellerTest, NoDocumentStatesWhatAnAccountHolds) {
+    // Not even the login the console stores: the fixture API renders it
+    // from the world as it starts.
     const std::set<std::string> held = accountTexts();
     ASSERT_GE(held.size(), 6U);
-    long naming = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KOZ_FIXTURES_DIR)) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".json" || name == "routes.json") continue;
         std::ifstream in(entry.path());
         const Json document = Json::parse(in, nullptr, false);
-        const std::string token = document.value("data", Json::object()).is_object()
-                                      ? document["data"].value("api_client", Json::object()).value("token", std::string())
-                                      : std::string();
-        if (held.contains(token)) {
-            ++naming;
-            const Json answered = world.data("/v2/auth", {}, token);
-            EXPECT_EQ(document["data"], answered) << name << " states what its account's session does not";
-            continue;
-        }
         std::vector<std::pair<std::string, std::string>> texts;
         textsOf(document, name, texts);
         for (const auto& [where, text] : texts)
@@ -765,7 +753,22 @@ TEST(WorldCatalogueTravellerTest, NoDocumentStatesWhatAnAccountHoldsAndTheStored
         if (document.contains("data") && document["data"].is_object() && document["data"].contains("user"))
             EXPECT_TRUE(document["data"]["user"].is_null()) << name << " states a user";
     }
-    EXPECT_EQ(naming, 1) << "the stored login names no account";
+}
+
+TEST(WorldCatalogueTravellerTest, TheStoredLoginIsTheFirstAccountsSessionAsAnswered) {
+    FixtureState fixtures;
+    std::string error;
+    ASSERT_TRUE(fixtures.load(KOZ_FIXTURES_DIR, error)) << error;
+    fixtures.startRun(1797483000.0);
+    const auto login = fixtures.travellerLogin(1797483000.0);
+    ASSERT_TRUE(login);
+    const Json record = Json::parse(*login, nullptr, false);
+    const std::string token = record["data"]["api_client"].value("token", std::string());
+    ASSERT_TRUE(fixtures.isTraveller(token)) << "the login carries no account's token";
+    const auto answered = fixtures.answer(FixtureRequest{"GET", "/v2/auth", {}, token, ""}, 1797483000.0);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(record, Json::parse(answered->body, nullptr, false));
+    EXPECT_EQ(record["data"]["user"]["email"], "traveller@example.com");
 }
 
 TEST(WorldCatalogueTravellerTest, EveryTripPaidInPointsIsAUseInTheHistory) {
