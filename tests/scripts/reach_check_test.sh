@@ -59,8 +59,16 @@ grep -q '^traveler/features/beta/Beta.cpp:3: beta names "KOZAlphaListViewControl
   fail "a scene registered under its class name was not seen: $(cat "$work/out.txt")"
 
 # A row of the table allows the pair.
+# The row goes beneath the table's rule, inside its section, wherever the
+# document puts that section.
 allow() {
-  printf '| `beta` | `KOZAlphaViewController` | `alpha` | %s |\n' "$1" >>"$work/tree/docs/ARCHITECTURE.md"
+  local row
+  row="$(printf '| `beta` | `KOZAlphaViewController` | `alpha` | %s |' "$1")"
+  awk -v row="$row" '
+    /^## / { inside = ($0 == "## How a feature reaches another") }
+    { print }
+    inside && !placed && /^\|---/ { print row; placed = 1 }
+  ' "$root/docs/ARCHITECTURE.md" >"$work/tree/docs/ARCHITECTURE.md"
 }
 fresh_copy
 plant
