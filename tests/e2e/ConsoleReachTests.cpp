@@ -45,6 +45,7 @@
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -271,11 +272,11 @@ std::string describe(const UIView& view) {
 // reach or does not print: the screen and the control, and what is wrong.
 std::vector<std::pair<std::string, std::string>> unreached(const std::string& after) {
     std::vector<std::pair<std::string, std::string>> lines;
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
     std::vector<std::shared_ptr<UIView>> controls;
-    collectControls(ScreenPrinter::shownView(top), controls);
-    const auto taps = ScreenPrinter::tappables(top);
+    collectControls(ScreenWalk::shownView(top), controls);
+    const auto taps = ScreenWalk::tappables(top);
     const std::string printed = ScreenPrinter::print(top);
     for (const auto& control : controls) {
         const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
@@ -323,9 +324,9 @@ std::vector<const Tappable*> reachedBy(const std::vector<Tappable>& taps, const 
 // control it names, or another: the screen, the argument and what it reaches.
 std::vector<std::pair<std::string, std::string>> twins(const std::string& after) {
     std::vector<std::pair<std::string, std::string>> lines;
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
-    const auto taps = ScreenPrinter::tappables(top);
+    const auto taps = ScreenWalk::tappables(top);
     for (const auto& tap : taps) {
         const auto reached = reachedBy(taps, tap);
         if (reached.size() == 1 && reached.front() == &tap) continue;
@@ -396,16 +397,16 @@ int runCase(const std::string& name) {
     // phone prints "opened outside:"); a screen it opened is left again.
     std::vector<std::string> tried;
     const auto tapEach = [&](const std::string& after) {
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
         std::vector<std::shared_ptr<UIView>> controls;
-        collectControls(ScreenPrinter::shownView(top), controls);
+        collectControls(ScreenWalk::shownView(top), controls);
         for (const auto& control : controls) {
             if (!takesTaps(*control)) continue;
             const std::string what = ext::runtimeClassName(*top) + ": " + describe(*control);
             if (std::find(tried.begin(), tried.end(), what) != tried.end()) continue;
             tried.push_back(what);
-            const auto taps = ScreenPrinter::tappables(top);
+            const auto taps = ScreenWalk::tappables(top);
             const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
             if (tap == taps.end() || tap->index.empty()) continue;  // told by check() already
             out.str("");
@@ -415,22 +416,22 @@ int runCase(const std::string& name) {
             if (said.find("did not react") != std::string::npos)
                 std::cout << "after \"" << after << "\" on " << what << ": its tap did not react\n";
             // Back where it was, for the case's next command.
-            if (ScreenPrinter::topScreen() != top) {
+            if (ScreenWalk::topScreen() != top) {
                 console.execute("back");
                 console.settle();
             }
-            if (ScreenPrinter::topScreen() != top) return;
+            if (ScreenWalk::topScreen() != top) return;
         }
     };
     // Each strip of cards, once where it was first found: swiped by its row
     // to its last card, every card printed on the way, and back to its first.
     std::vector<std::string> swiped;
     const auto swipeEach = [&](const std::string& after) {
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
-        for (const auto& tap : ScreenPrinter::tappables(top)) {
+        for (const auto& tap : ScreenWalk::tappables(top)) {
             if (tap.kind != "row" && tap.kind != "item") continue;
-            auto strip = ScreenPrinter::stripIn(tap.view.lock());
+            auto strip = ScreenWalk::stripIn(tap.view.lock());
             if (!strip || strip->contentSize().width <= strip->bounds().size.width + 0.5) continue;
             const std::string what = ext::runtimeClassName(*top) + ": the strip in " + tap.kind + " " + tap.index;
             if (std::find(swiped.begin(), swiped.end(), what) != swiped.end()) continue;
@@ -443,7 +444,7 @@ int runCase(const std::string& name) {
             // and first, the banners none of the pages printed showed.
             const auto missing = [&] {
                 std::string names;
-                auto now = ScreenPrinter::stripIn(tap.view.lock());
+                auto now = ScreenWalk::stripIn(tap.view.lock());
                 if (auto loop = std::dynamic_pointer_cast<InfiniteCollectionView>(now)) {
                     std::set<int> shown;
                     for (const auto& card : cards)

@@ -13,6 +13,7 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/settings/KOZGlobals.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ void AppConsole::push(const std::string& argument) {
 }
 
 void AppConsole::back() {
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top) {
         out_ << "back: no screen\n";
         return;
@@ -238,8 +239,9 @@ void AppConsole::back() {
     settle();
 }
 
-void AppConsole::pick(const std::string& argument) {
-    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(ScreenPrinter::topScreen());
+void AppConsole::pick(const std::string& typed) {
+    const std::string argument = unquoted(typed).first;
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(ScreenWalk::topScreen());
     if (!picker) {
         out_ << "pick: no image picker is open\n";
         return;

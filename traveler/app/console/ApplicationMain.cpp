@@ -14,6 +14,7 @@
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/KOZImageCatalogue.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -122,7 +123,7 @@ struct LaunchWatch {
 
     bool settled(const AppDelegate& delegate) const {
         if (delegate.mainV2Protocol() || answered) return true;
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         return top && std::dynamic_pointer_cast<UIAlertController>(top) != nullptr;
     }
 };

@@ -1,4 +1,5 @@
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -247,7 +248,7 @@ std::vector<HiddenCase> hiddenCases() {
 class ScreenPrinterHiddenTest : public AppConsoleTest, public WithCase<HiddenCase> {
 protected:
     bool tappable(const std::string& name) const {
-        const auto taps = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+        const auto taps = ScreenWalk::tappables(ScreenWalk::topScreen());
         return std::any_of(taps.begin(), taps.end(),
                            [&](const Tappable& t) { return t.label == name || t.identifier == name; });
     }
