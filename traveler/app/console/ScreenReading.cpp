@@ -123,7 +123,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         if (listed) buttons.push_back(button);
         return;
     }
-    if (isDot(*view)) dot = true;
+    if (isDot(*view)) ++dots;
     if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
     const bool inside = touchable && view->isUserInteractionEnabled();
     for (const auto& child : view->subviews()) collect(child, inside);

@@ -47,8 +47,10 @@ bool showsAnything(const UIView& cell);
 struct CellContent {
     std::vector<std::string> texts;
     bool image = false;
-    // A small coloured spot or tiny picture (a new-message mark).
-    bool dot = false;
+    // The small coloured spots and tiny pictures it shows: one alone is a
+    // mark (a new-message mark); several are a page or step indicator.
+    int dots = 0;
+    bool showsDot() const { return dots == 1; }
     std::vector<std::shared_ptr<UICollectionView>> collections;
     std::vector<std::shared_ptr<UIButton>> buttons;
     std::vector<std::shared_ptr<UITableView>> tables;

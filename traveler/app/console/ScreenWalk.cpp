@@ -124,7 +124,7 @@ struct Walker {
     void tappable(Tappable tap) { result->taps.push_back(std::move(tap)); }
 
     static void controlStates(ScreenNode& node, const UIControl& control) {
-        if (control.isSelected()) node.states.push_back("selected");
+        node.controlSelected = control.isSelected();
         if (!control.isEnabled()) node.states.push_back("disabled");
     }
 
@@ -340,7 +340,7 @@ struct Walker {
             if (cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
                 line.states.push_back("selected");
             if (isTinted(*cell, *table)) line.states.push_back("tinted");
-            if (content.dot) line.states.push_back("dot");
+            if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::tableRow(content.joined(), index, table, cell, path));
             cellControls(content, index, depth + 1);
             for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
@@ -374,7 +374,7 @@ struct Walker {
                 line.states = dayStates(*calendar, path, *cell);
             else if (cell->isSelected())
                 line.states.push_back("selected");
-            if (content.dot) line.states.push_back("dot");
+            if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
             cellControls(content, index, depth + 1);
             for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");

@@ -44,6 +44,9 @@ struct ScreenNode {
     // "loading", a bar button's side; a calendar's day "chosen", "range
     // start", "in range", "range end", "today", "greyed".
     std::vector<std::string> states;
+    // A button's own selection, compared but not printed: the picture or
+    // title it changes (a filled heart, a chip's colour) says it already.
+    bool controlSelected = false;
     // "tabs": the titles, the focussed one's place.
     std::vector<std::string> tabs;
     int focusedTab = -1;
