@@ -156,7 +156,7 @@ const HiddenKind kHiddenKinds[] = {
          field->setPlaceholder(std::string("숨은 입력"));
          return s.add(field);
      },
-     "field \"숨은 입력\"", "숨은 입력"},
+     "field (placeholder \"숨은 입력\")", "숨은 입력"},
     {"TextView",
      [](HiddenStage& s) { return s.add(named(std::make_shared<UITextView>(CGRect{0, 120, 100, 40}), "hidden.text")); },
      "text view \"\" #hidden.text", "hidden.text"},
