@@ -29,6 +29,7 @@
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/InfiniteCollectionView.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -268,6 +270,63 @@ std::string describe(const UIView& view) {
     return text;
 }
 
+// The states a row, item or field holds as the views show them, read here
+// from the views themselves: a row's tint apart from its list's, its check
+// mark and shown selection, a calendar day's place in the chosen days, an
+// empty field's placeholder. Each must stand on the line that prints it.
+std::vector<std::string> heldStates(const Tappable& tap) {
+    std::vector<std::string> states;
+    const auto view = tap.view.lock();
+    if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view)) {
+        auto parent = cell->superview();
+        while (parent && !std::dynamic_pointer_cast<UITableView>(parent)) parent = parent->superview();
+        const auto& colour = cell->backgroundColor();
+        const UIColor list = parent && parent->backgroundColor() ? *parent->backgroundColor() : UIColor::white();
+        if (colour && colour->alpha() > 0 && colour->rgba() != list.rgba()) states.emplace_back("(tinted)");
+        if (cell->accessoryType == UITableViewCellAccessoryType::checkmark) states.emplace_back("(checked)");
+        if (cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
+            states.emplace_back("(selected)");
+    }
+    if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) {
+        auto parent = cell->superview();
+        while (parent && !std::dynamic_pointer_cast<UICollectionView>(parent)) parent = parent->superview();
+        if (auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(parent)) {
+            const auto path = calendar->indexPath(*cell);
+            const auto state = path ? calendar->cellStatus(*path) : std::nullopt;
+            if (state && state->isSelected) states.emplace_back(state->selectedPosition == SelectionRangePosition::middle
+                                                                    ? "(in range)"
+                                                                : state->selectedPosition == SelectionRangePosition::left
+                                                                    ? "(range start)"
+                                                                : state->selectedPosition == SelectionRangePosition::right
+                                                                    ? "(range end)"
+                                                                    : "(chosen)");
+        } else if (cell->isSelected()) {
+            states.emplace_back("(selected)");
+        }
+    }
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view);
+        field && field->text().empty() && field->placeholder() && !field->placeholder()->empty())
+        states.push_back("(placeholder " + ScreenPrinter::quoted(*field->placeholder()) + ")");
+    return states;
+}
+
+// The printed line of a tappable: a row's or item's by its kind and index,
+// another's by the name it prints with; empty when none.
+std::string printedLine(const std::string& printed, const Tappable& tap) {
+    std::istringstream lines(printed);
+    const bool cell = tap.kind == "row" || tap.kind == "item";
+    const std::string name = printedName(tap);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const std::string text = line.substr(start);
+        if (cell ? (text == tap.kind + " " + tap.index || text.starts_with(tap.kind + " " + tap.index + " "))
+                 : text.starts_with(tap.kind) && text.find(name) != std::string::npos)
+            return text;
+    }
+    return "";
+}
+
 // Each usable control of the screen on top that the console does not
 // reach or does not print: the screen and the control, and what is wrong.
 std::vector<std::pair<std::string, std::string>> unreached(const std::string& after) {
@@ -288,6 +347,12 @@ std::vector<std::pair<std::string, std::string>> unreached(const std::string& af
             lines.emplace_back(what, where + " is not printed as " + printedName(*tap));
         }
     }
+    for (const auto& tap : taps)
+        for (const auto& state : heldStates(tap))
+            if (printedLine(printed, tap).find(state) == std::string::npos)
+                lines.emplace_back(ext::runtimeClassName(*top) + ": " + tap.kind + " " + printedName(tap) + " " + state,
+                                   "after \"" + after + "\" on " + ext::runtimeClassName(*top) + ": " + tap.kind + " " +
+                                       printedName(tap) + " does not print " + state + " the screen shows");
     return lines;
 }
 
