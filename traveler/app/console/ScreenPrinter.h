@@ -14,7 +14,7 @@ struct ScreenNode;
 //
 //   row 0.1 [img: ic_radio_selected] "텍스트" (checked) (selected) (tinted) (dot)
 //   item 0.12 "10" (range start) (today) (greyed)
-//   button "확인" #id :2 (selected) (disabled)     button [img: ic_close] 0.0:2
+//   button "확인" #id :2 (disabled)     button [img: ic_close] 0.0:2
 //   field (placeholder "홍길동") #refund.name      field "홍" #refund.name (editing)
 //   text view (placeholder "메시지를 입력하세요.") #chat.composer
 //   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]
@@ -24,7 +24,9 @@ struct ScreenNode;
 // its selection, a background tinted apart from its list's (an unread
 // notification), a small dot beside its text (a new-message mark). A
 // calendar's day: "chosen" (a single day), "range start", "in range",
-// "range end", "today", "greyed" (drawn faint: past, occupied, closed).
+// "range end", "today", "greyed" (drawn faint: past, occupied, closed). An
+// alert or sheet prints in ScreenFeedback: "sheet [취소 | 전체 삭제하기]"
+// when it has no title and no message.
 // Nothing here reads views or touches them. Main thread.
 class ScreenPrinter {
 public:

@@ -95,7 +95,7 @@ struct ScreenWalkResult {
 // States come from what the screen holds: a row's check mark, its
 // selection where its style shows one, its background tinted apart from
 // its list's, a small dot it shows (a coloured spot or a tiny picture); a
-// selected item or control; a disabled control; an input's placeholder (a
+// selected item; a disabled control (a selected one is kept, unprinted); an input's placeholder (a
 // field's own, a text view's text in a faint grey); a calendar's day as its
 // cell draws it (its place in the chosen range, a bold number for today, a
 // faint one for a day that cannot be chosen). Main thread.
