@@ -13,7 +13,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ApplicationMain.h"
-#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/request/core/KOZNetManager.h"
 
@@ -69,7 +69,7 @@ inline bool withInput(const char* fixtureAPI, const TypingScene& scene,
         settleNetwork(3.0, report);
     }
     Tappable input;
-    for (auto& candidate : ScreenPrinter::tappables(ScreenPrinter::topScreen())) {
+    for (auto& candidate : ScreenWalk::tappables(ScreenWalk::topScreen())) {
         if (candidate.identifier == scene.input && candidate.typeCharacter) input = candidate;
     }
     if (!input.typeCharacter || !input.tap()) return false;

@@ -29,6 +29,7 @@
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/InfiniteCollectionView.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -45,6 +47,7 @@
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -267,15 +270,72 @@ std::string describe(const UIView& view) {
     return text;
 }
 
+// The states a row, item or field holds as the views show them, read here
+// from the views themselves: a row's tint apart from its list's, its check
+// mark and shown selection, a calendar day's place in the chosen days, an
+// empty field's placeholder. Each must stand on the line that prints it.
+std::vector<std::string> heldStates(const Tappable& tap) {
+    std::vector<std::string> states;
+    const auto view = tap.view.lock();
+    if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view)) {
+        auto parent = cell->superview();
+        while (parent && !std::dynamic_pointer_cast<UITableView>(parent)) parent = parent->superview();
+        const auto& colour = cell->backgroundColor();
+        const UIColor list = parent && parent->backgroundColor() ? *parent->backgroundColor() : UIColor::white();
+        if (colour && colour->alpha() > 0 && colour->rgba() != list.rgba()) states.emplace_back("(tinted)");
+        if (cell->accessoryType == UITableViewCellAccessoryType::checkmark) states.emplace_back("(checked)");
+        if (cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
+            states.emplace_back("(selected)");
+    }
+    if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) {
+        auto parent = cell->superview();
+        while (parent && !std::dynamic_pointer_cast<UICollectionView>(parent)) parent = parent->superview();
+        if (auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(parent)) {
+            const auto path = calendar->indexPath(*cell);
+            const auto state = path ? calendar->cellStatus(*path) : std::nullopt;
+            if (state && state->isSelected) states.emplace_back(state->selectedPosition == SelectionRangePosition::middle
+                                                                    ? "(in range)"
+                                                                : state->selectedPosition == SelectionRangePosition::left
+                                                                    ? "(range start)"
+                                                                : state->selectedPosition == SelectionRangePosition::right
+                                                                    ? "(range end)"
+                                                                    : "(chosen)");
+        } else if (cell->isSelected()) {
+            states.emplace_back("(selected)");
+        }
+    }
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view);
+        field && field->text().empty() && field->placeholder() && !field->placeholder()->empty())
+        states.push_back("(placeholder " + ScreenPrinter::quoted(*field->placeholder()) + ")");
+    return states;
+}
+
+// The printed line of a tappable: a row's or item's by its kind and index,
+// another's by the name it prints with; empty when none.
+std::string printedLine(const std::string& printed, const Tappable& tap) {
+    std::istringstream lines(printed);
+    const bool cell = tap.kind == "row" || tap.kind == "item";
+    const std::string name = printedName(tap);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const std::string text = line.substr(start);
+        if (cell ? (text == tap.kind + " " + tap.index || text.starts_with(tap.kind + " " + tap.index + " "))
+                 : text.starts_with(tap.kind) && text.find(name) != std::string::npos)
+            return text;
+    }
+    return "";
+}
+
 // Each usable control of the screen on top that the console does not
 // reach or does not print: the screen and the control, and what is wrong.
 std::vector<std::pair<std::string, std::string>> unreached(const std::string& after) {
     std::vector<std::pair<std::string, std::string>> lines;
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
     std::vector<std::shared_ptr<UIView>> controls;
-    collectControls(ScreenPrinter::shownView(top), controls);
-    const auto taps = ScreenPrinter::tappables(top);
+    collectControls(ScreenWalk::shownView(top), controls);
+    const auto taps = ScreenWalk::tappables(top);
     const std::string printed = ScreenPrinter::print(top);
     for (const auto& control : controls) {
         const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
@@ -287,6 +347,12 @@ std::vector<std::pair<std::string, std::string>> unreached(const std::string& af
             lines.emplace_back(what, where + " is not printed as " + printedName(*tap));
         }
     }
+    for (const auto& tap : taps)
+        for (const auto& state : heldStates(tap))
+            if (printedLine(printed, tap).find(state) == std::string::npos)
+                lines.emplace_back(ext::runtimeClassName(*top) + ": " + tap.kind + " " + printedName(tap) + " " + state,
+                                   "after \"" + after + "\" on " + ext::runtimeClassName(*top) + ": " + tap.kind + " " +
+                                       printedName(tap) + " does not print " + state + " the screen shows");
     return lines;
 }
 
@@ -323,9 +389,9 @@ std::vector<const Tappable*> reachedBy(const std::vector<Tappable>& taps, const 
 // control it names, or another: the screen, the argument and what it reaches.
 std::vector<std::pair<std::string, std::string>> twins(const std::string& after) {
     std::vector<std::pair<std::string, std::string>> lines;
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
-    const auto taps = ScreenPrinter::tappables(top);
+    const auto taps = ScreenWalk::tappables(top);
     for (const auto& tap : taps) {
         const auto reached = reachedBy(taps, tap);
         if (reached.size() == 1 && reached.front() == &tap) continue;
@@ -396,16 +462,16 @@ int runCase(const std::string& name) {
     // phone prints "opened outside:"); a screen it opened is left again.
     std::vector<std::string> tried;
     const auto tapEach = [&](const std::string& after) {
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
         std::vector<std::shared_ptr<UIView>> controls;
-        collectControls(ScreenPrinter::shownView(top), controls);
+        collectControls(ScreenWalk::shownView(top), controls);
         for (const auto& control : controls) {
             if (!takesTaps(*control)) continue;
             const std::string what = ext::runtimeClassName(*top) + ": " + describe(*control);
             if (std::find(tried.begin(), tried.end(), what) != tried.end()) continue;
             tried.push_back(what);
-            const auto taps = ScreenPrinter::tappables(top);
+            const auto taps = ScreenWalk::tappables(top);
             const auto tap = std::find_if(taps.begin(), taps.end(), [&](const Tappable& t) { return t.view.lock() == control; });
             if (tap == taps.end() || tap->index.empty()) continue;  // told by check() already
             out.str("");
@@ -415,22 +481,22 @@ int runCase(const std::string& name) {
             if (said.find("did not react") != std::string::npos)
                 std::cout << "after \"" << after << "\" on " << what << ": its tap did not react\n";
             // Back where it was, for the case's next command.
-            if (ScreenPrinter::topScreen() != top) {
+            if (ScreenWalk::topScreen() != top) {
                 console.execute("back");
                 console.settle();
             }
-            if (ScreenPrinter::topScreen() != top) return;
+            if (ScreenWalk::topScreen() != top) return;
         }
     };
     // Each strip of cards, once where it was first found: swiped by its row
     // to its last card, every card printed on the way, and back to its first.
     std::vector<std::string> swiped;
     const auto swipeEach = [&](const std::string& after) {
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
-        for (const auto& tap : ScreenPrinter::tappables(top)) {
+        for (const auto& tap : ScreenWalk::tappables(top)) {
             if (tap.kind != "row" && tap.kind != "item") continue;
-            auto strip = ScreenPrinter::stripIn(tap.view.lock());
+            auto strip = ScreenWalk::stripIn(tap.view.lock());
             if (!strip || strip->contentSize().width <= strip->bounds().size.width + 0.5) continue;
             const std::string what = ext::runtimeClassName(*top) + ": the strip in " + tap.kind + " " + tap.index;
             if (std::find(swiped.begin(), swiped.end(), what) != swiped.end()) continue;
@@ -443,7 +509,7 @@ int runCase(const std::string& name) {
             // and first, the banners none of the pages printed showed.
             const auto missing = [&] {
                 std::string names;
-                auto now = ScreenPrinter::stripIn(tap.view.lock());
+                auto now = ScreenWalk::stripIn(tap.view.lock());
                 if (auto loop = std::dynamic_pointer_cast<InfiniteCollectionView>(now)) {
                     std::set<int> shown;
                     for (const auto& card : cards)

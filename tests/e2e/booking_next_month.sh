@@ -70,7 +70,7 @@ fi
 calendar="$(nth "$shown")"
 expect "  month \"$title\"" "$calendar"
 expect "  label \"$label\"" "$calendar"
-[[ "$(grep -c "^  item [0-9.]* \"$free\"\$" <<<"$calendar")" == 1 ]] || { echo "the ${free}th is not shown once"; exit 1; }
+[[ "$(grep -cE "^  item [0-9.]* \"$free\"( \(chosen\))?\$" <<<"$calendar")" == 1 ]] || { echo "the ${free}th is not shown once"; exit 1; }
 # Applied, the booking screen shows the day and lets the traveller go on.
 booking="$(nth $((shown + 1)))"
 grep -qF "날짜 · $row\"" <<<"$booking" || { echo "the booking does not show $row"; exit 1; }

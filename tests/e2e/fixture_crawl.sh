@@ -58,10 +58,10 @@ FAILURE_VIEWS = [NOT_FOUND, "네트워크 연결이 끊어졌습니다.", "네�
 # or leaves the account.
 AVOID = re.compile(r"삭제|로그아웃|탈퇴|취소 ?요청|취소하기|예약 ?취소|결제하기|적용|제출|전송|보내기|예약하기|구매하기|연동|인증하기|등록하기")
 MORE = re.compile(r"더 ?보기|전체 ?보기")
-CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?$')
+CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?(?: \([a-z ]+\))*$')
 BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
                     r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
-FEEDBACK = re.compile(r"^(?:toast|alert|push banner) ")
+FEEDBACK = re.compile(r"^(?:toast|alert|sheet|push banner) ")
 TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
 PRICE = re.compile(r"₩ ?[\d,]+")
 REVIEWS = re.compile(r"후기 ([\d,]+)개")
@@ -141,8 +141,9 @@ class Run:
 
 
 def unmarked(lines):
-    """Lines without the mark a tap leaves on the card it chose."""
-    return [line.replace(" (selected)", "") for line in lines]
+    """Lines without the mark a tap leaves on the card it chose, nor the
+    unread tint and dot that opening a notification or a room takes away."""
+    return [line.replace(" (selected)", "").replace(" (tinted)", "").replace(" (dot)", "") for line in lines]
 
 
 class Screen:

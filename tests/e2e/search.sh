@@ -47,7 +47,7 @@ shows 3 'KOZMainV2ViewController "홈"'
 run 'dispatch koz://search' screen 'type "가고 싶은 여행지나 상품을 검색해보세요." 교토' screen 'wait 1.3' screen \
   'tap search.cancel'
 refuse 'tap:'
-shows 1 'field "가고 싶은 여행지나 상품을 검색해보세요." (editing)'
+shows 1 'field (placeholder "가고 싶은 여행지나 상품을 검색해보세요.") (editing)'
 shows 1 'row 0.0 "내 주변 여행 상품 보기"'
 shows 1 'button #방콕'
 lacks 1 'tabs: '

@@ -38,7 +38,7 @@ KOZ_RUN_SIGNED_IN=1 run notified 'open koz://user' 'tap profile.bell' screen 'ta
 cat "$work/notified.out"
 nth() { awk -v want="$1" '/^> screen$/ { n++; next } /^> / { if (n == want) exit } n == want' "$work/notified.out"; }
 nth 1 | grep -qF 'row 1.0 "예약 확정 · ' || { echo "the notification centre did not open"; exit 1; }
-title="$(nth 1 | sed -n 's/^  row 1.0 "예약 확정 · [^·]* · \(.*\) 예약이 확정되었습니다."$/\1/p')"
+title="$(nth 1 | sed -n 's/^  row 1.0 "예약 확정 · [^·]* · \(.*\) 예약이 확정되었습니다."\( ([a-z ]*)\)*$/\1/p')"
 [[ -n "$title" ]] || { echo "the confirmation names no trip"; exit 1; }
 nth 2 | grep -qF "  row 0.0 \"$title · " || { echo "the confirmation of $title opened another trip"; exit 1; }
 nth 3 | grep -qF 'KOZRegistReviewViewController "후기등록 1/2"' || { echo "the review notification did not open the form"; exit 1; }

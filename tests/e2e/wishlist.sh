@@ -36,7 +36,7 @@ grep -qF '"오사카 여행자가 함께 본 상품 · 상품 더보기"' "$work
 if shown 3 | grep -qF '"오사카 · '; then echo "the deleted city is still listed"; exit 1; fi
 shown 3 | grep -qF 'item 0.0 "도쿄 · ' || { echo "the other city lost its tab"; exit 1; }
 shown 4 | grep -qF '"도쿄 여행자가 함께 본 상품 · 상품 더보기"' || { echo "the second city's tab did not open its page"; exit 1; }
-grep -qxF 'alert "" "" [취소 | 전체 삭제하기]' "$work/out" || { echo "no delete-all sheet"; exit 1; }
+grep -qxF 'sheet [취소 | 전체 삭제하기]' "$work/out" || { echo "no delete-all sheet"; exit 1; }
 grep -qxF 'alert "" "오사카 여행 (3개의 상품) 리스트를 모두 삭제 하시겠습니까?" [취소 | 확인]' "$work/out" ||
   { echo "no confirmation"; exit 1; }
 grep -qxF 'toast "리스트가 삭제되었습니다."' "$work/out" || { echo "the deletion was not toasted"; exit 1; }

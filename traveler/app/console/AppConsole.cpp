@@ -13,6 +13,7 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/settings/KOZGlobals.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.dispatch(a); }},
         {"tap", "<text, id or index>",
          "tap a button, row, item, tab, bar button, switch, a label or view that takes taps, alert button "
-         "(the location prompt's too) or the push banner, e.g. tap 위시리스트, tap 2.0, tap item 0.3",
+         "(the location prompt's too) or the push banner, e.g. tap 위시리스트, tap 2.0, tap item 0.3, tap \"쿠폰 등록하기\"",
          [](AppConsole& c, const std::string& a) { c.tap(a); }},
         {"type", "<name> <text>", "type into a field or text view, one character at a time",
          [](AppConsole& c, const std::string& a) { c.type(a); }},
@@ -111,6 +112,9 @@ constexpr const char* kPrintoutNotes[] = {
     "button #a.b 3.0:2        one of several controls a text or identifier names: by its index; tap a.b lists them",
     "strip: 3 of 7 cards …    a strip of cards holds more than it shows: the scroll that reaches the rest",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
+    "(tinted) (dot)           a row's background set apart (unread), a small mark beside its text (new)",
+    "(placeholder \"…\")       an empty field's or text view's placeholder; type and clear name it by it",
+    "(range start) (today)    a calendar's day: (chosen) (in range) (range end), (greyed) past or occupied",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
     "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
     "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
@@ -222,7 +226,7 @@ void AppConsole::push(const std::string& argument) {
 }
 
 void AppConsole::back() {
-    auto top = ScreenPrinter::topScreen();
+    auto top = ScreenWalk::topScreen();
     if (!top) {
         out_ << "back: no screen\n";
         return;
@@ -238,8 +242,9 @@ void AppConsole::back() {
     settle();
 }
 
-void AppConsole::pick(const std::string& argument) {
-    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(ScreenPrinter::topScreen());
+void AppConsole::pick(const std::string& typed) {
+    const std::string argument = unquoted(typed).first;
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(ScreenWalk::topScreen());
     if (!picker) {
         out_ << "pick: no image picker is open\n";
         return;

@@ -1,6 +1,6 @@
 #include "traveler/app/console/AppConsoleInput.h"
 
-#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenTouches.h"
 
 #include <algorithm>
 
@@ -20,6 +20,13 @@ std::string echoed(std::string_view argument) {
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
     return std::string(argument.substr(0, cut)) + "… (" + std::to_string(argument.size()) + " bytes)";
+}
+
+std::pair<std::string, bool> unquoted(const std::string& argument) {
+    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"' &&
+        argument.find('"', 1) == argument.size() - 1)
+        return {argument.substr(1, argument.size() - 2), true};
+    return {argument, false};
 }
 
 std::pair<std::string, std::string> splitName(const std::string& argument) {

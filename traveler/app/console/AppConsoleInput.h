@@ -15,6 +15,9 @@ std::string trimmed(const std::string& text);
 // An argument as an error line quotes it: a long one is cut, at a
 // character's end, to a length a person reads at a glance.
 std::string echoed(std::string_view argument);
+// An argument wholly in double quotes ("쿠폰 등록하기") is the text between
+// them, spaces and all; any other is itself. Whether it was quoted.
+std::pair<std::string, bool> unquoted(const std::string& argument);
 // The name of `type` (one word, or several in double quotes) and the rest.
 std::pair<std::string, std::string> splitName(const std::string& argument);
 // Whether the text is an index as rows, items and unnamed controls are

@@ -16,6 +16,7 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/KOZNavigator.h"
 
 #include <algorithm>
@@ -26,38 +27,26 @@ using namespace console_input;
 
 namespace {
 
-// Which of the things a finger can use on the screen are selected (a chip,
-// a segment, a chosen row), which the printout does not say.
-std::string selections(const std::shared_ptr<UIViewController>& screen) {
-    std::string marks;
-    for (const auto& tap : ScreenPrinter::tappables(screen)) {
-        const auto view = tap.view.lock();
-        bool selected = false;
-        if (auto control = std::dynamic_pointer_cast<UIControl>(view)) selected = control->isSelected();
-        // A row that shows no selection (its style none) looks the same selected.
-        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(view))
-            selected = cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none;
-        if (auto cell = std::dynamic_pointer_cast<UICollectionViewCell>(view)) selected = cell->isSelected();
-        marks += selected ? '1' : '0';
-    }
-    return marks;
-}
+// What is on screen, to tell whether a command changed it: the root and
+// the top screen by identity (closing one of two alerts that read alike
+// uncovers the other, which walks the same) and the nodes the walk finds,
+// each state apart, so a change of print form changes no verdict.
+struct Snapshot {
+    const void* root = nullptr;
+    const void* top = nullptr;
+    std::vector<ScreenNode> nodes;
+    bool operator==(const Snapshot&) const = default;
+};
 
-// A picture of what is on screen, to tell whether a command changed it.
-std::string snapshot() {
+Snapshot snapshot() {
     auto window = UIApplication::shared().keyWindow();
-    const void* root = window ? window->rootViewController().get() : nullptr;
-    const auto top = ScreenPrinter::topScreen();
-    // The top screen by identity too: closing one of two alerts that read
-    // alike uncovers the other, which prints the same.
-    return std::to_string(reinterpret_cast<std::uintptr_t>(root)) + " " +
-           std::to_string(reinterpret_cast<std::uintptr_t>(top.get())) + "\n" + ScreenPrinter::print(top) +
-           selections(top);
+    const auto top = ScreenWalk::topScreen();
+    return {window ? window->rootViewController().get() : nullptr, top.get(), ScreenWalk::walk(top).nodes};
 }
 
 // What is on screen and how much went outside, to tell whether a link opened anything.
 struct OpenedState {
-    std::string screen = snapshot();
+    Snapshot screen = snapshot();
     std::size_t outside = UIApplication::shared().openedURLs().size();
     bool locationPrompt = CLLocationDevice::isPromptShowing();
     bool operator==(const OpenedState&) const = default;
@@ -122,10 +111,11 @@ std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& vie
 
 void AppConsole::screen() {
     settle();
-    out_ << ScreenPrinter::print(ScreenPrinter::topScreen()) << feedback_.overlays();
+    out_ << ScreenPrinter::print(ScreenWalk::topScreen()) << feedback_.overlays();
 }
 
-void AppConsole::open(const std::string& argument) {
+void AppConsole::open(const std::string& typed) {
+    const std::string argument = unquoted(typed).first;
     // Typed as a person writes it: letters outside ASCII are encoded, as a
     // link handed over by the system would be.
     auto url = typedLink(argument);
@@ -144,7 +134,8 @@ void AppConsole::open(const std::string& argument) {
     }
 }
 
-void AppConsole::dispatch(const std::string& argument) {
+void AppConsole::dispatch(const std::string& typed) {
+    const std::string argument = unquoted(typed).first;
     auto url = typedLink(argument);
     if (!url) {
         out_ << "dispatch: \"" << echoed(argument) << "\" is not a link\n";
@@ -158,26 +149,28 @@ void AppConsole::dispatch(const std::string& argument) {
     }
 }
 
-void AppConsole::tap(const std::string& argument) {
+void AppConsole::tap(const std::string& typed) {
+    // A quoted argument is a text to find, never an index.
+    const auto [argument, quoted] = unquoted(typed);
     if (argument.empty()) {
         out_ << "tap: name a label, accessibility identifier or printed index\n";
         return;
     }
     // The phone's own prompt covers the screen: only its buttons take a finger.
     auto candidates = CLLocationDevice::isPromptShowing() ? std::vector<Tappable>()
-                                                          : ScreenPrinter::tappables(ScreenPrinter::topScreen());
+                                                          : ScreenWalk::tappables(ScreenWalk::topScreen());
     for (auto& overlay : feedback_.tappables()) candidates.push_back(std::move(overlay));
 
     std::vector<const Tappable*> matches;
     std::string kind;
     std::string index = argument;
     for (const char* prefix : {"row ", "item "}) {
-        if (argument.starts_with(prefix)) {
+        if (!quoted && argument.starts_with(prefix)) {
             kind = trimmed(std::string(prefix));
             index = trimmed(argument.substr(kind.size()));
         }
     }
-    if (isPrintedIndex(index)) {
+    if (!quoted && isPrintedIndex(index)) {
         for (const auto& candidate : candidates) {
             if (candidate.index == index && (kind.empty() || candidate.kind == kind)) matches.push_back(&candidate);
         }
@@ -238,8 +231,8 @@ void AppConsole::scroll(const std::string& argument) {
         out_ << "scroll: down, up, left or right\n";
         return;
     }
-    auto top = ScreenPrinter::topScreen();
-    auto list = mainScrollView(ScreenPrinter::shownView(top));
+    auto top = ScreenWalk::topScreen();
+    auto list = mainScrollView(ScreenWalk::shownView(top));
     if (!list) {
         out_ << "scroll: nothing on screen scrolls\n";
         return;
@@ -269,7 +262,7 @@ namespace {
 // on the neighbouring page; a strip of cards is dragged and let go. False
 // when it stands at that end already.
 bool swipeSideways(UIScrollView& list, bool forward) {
-    const auto range = ScreenPrinter::sidewaysRange(list);
+    const auto range = ScreenWalk::sidewaysRange(list);
     const CGFloat width = list.bounds().size.width;
     const CGFloat from = list.contentOffset().x;
     if (!range.canMove(from, forward)) return false;
@@ -289,24 +282,24 @@ bool swipeSideways(UIScrollView& list, bool forward) {
 }  // namespace
 
 void AppConsole::page(bool forward) {
-    auto top = ScreenPrinter::topScreen();
-    const auto shown = ScreenPrinter::shownView(top);
+    auto top = ScreenWalk::topScreen();
+    const auto shown = ScreenWalk::shownView(top);
     auto pager = pagerScrollView(shown);
     // Without a pager, the one strip of cards that stands in no row.
     if (!pager) {
-        if (auto strip = ScreenPrinter::stripOutsideRows(shown)) {
+        if (auto strip = ScreenWalk::stripOutsideRows(shown)) {
             if (!swipeSideways(*strip, forward)) {
                 out_ << "scroll: the strip is already at its " << (forward ? "last" : "first") << " card\n";
                 return;
             }
             settle();
-            out_ << ScreenPrinter::printCards(ScreenPrinter::topScreen(), strip, "");
+            out_ << ScreenPrinter::printCards(ScreenWalk::topScreen(), strip, "");
             return;
         }
         out_ << "scroll: nothing on screen pages sideways";
         std::vector<std::string> rows;
-        for (const auto& tap : ScreenPrinter::tappables(top))
-            if ((tap.kind == "row" || tap.kind == "item") && ScreenPrinter::stripIn(tap.view.lock())) rows.push_back(tap.index);
+        for (const auto& tap : ScreenWalk::tappables(top))
+            if ((tap.kind == "row" || tap.kind == "item") && ScreenWalk::stripIn(tap.view.lock())) rows.push_back(tap.index);
         // A strip of cards inside a row moves by the row.
         if (!rows.empty()) out_ << "; a strip of cards swipes by its row, e.g. scroll " << (forward ? "right " : "left ") << rows.front();
         out_ << "\n";
@@ -321,16 +314,16 @@ void AppConsole::page(bool forward) {
 }
 
 void AppConsole::swipeStrip(bool forward, const std::string& row) {
-    const auto top = ScreenPrinter::topScreen();
+    const auto top = ScreenWalk::topScreen();
     // A row and an item may print one index (a table's row beside a pager's
     // photo): the one that holds a strip is meant.
     const Tappable* found = nullptr;
     std::shared_ptr<UICollectionView> strip;
-    const auto taps = ScreenPrinter::tappables(top);
+    const auto taps = ScreenWalk::tappables(top);
     for (const auto& tap : taps) {
         if ((tap.kind != "row" && tap.kind != "item") || tap.index != row) continue;
         if (!found) found = &tap;
-        if ((strip = ScreenPrinter::stripIn(tap.view.lock()))) {
+        if ((strip = ScreenWalk::stripIn(tap.view.lock()))) {
             found = &tap;
             break;
         }
@@ -352,10 +345,10 @@ void AppConsole::swipeStrip(bool forward, const std::string& row) {
     settle();
     // The row may have been laid out anew meanwhile (a strip that loaded its
     // next cards): its strip is read again.
-    const auto now = ScreenPrinter::topScreen();
-    for (const auto& again : ScreenPrinter::tappables(now)) {
+    const auto now = ScreenWalk::topScreen();
+    for (const auto& again : ScreenWalk::tappables(now)) {
         if (again.kind != kind || again.index != row) continue;
-        if (auto shown = ScreenPrinter::stripIn(again.view.lock())) {
+        if (auto shown = ScreenWalk::stripIn(again.view.lock())) {
             out_ << ScreenPrinter::printCards(now, shown, row + "/");
             return;
         }
@@ -386,7 +379,7 @@ void AppConsole::swipe(const std::string& argument) {
         out_ << "swipe: name the row, e.g. swipe 0.0 or swipe 0.0 삭제\n";
         return;
     }
-    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const auto candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     const Tappable* row = tableRow(candidates, "swipe", name);
     if (!row) return;
     const auto titles = row->swipeButtons();
@@ -413,7 +406,7 @@ void AppConsole::edit(const std::string& argument) {
         out_ << "edit: name the row and delete or insert, e.g. edit 0.0 delete\n";
         return;
     }
-    const auto candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    const auto candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     const Tappable* row = tableRow(candidates, "edit", name);
     if (!row) return;
     if (!row->commitEditing(style == "delete" ? UITableViewCellEditingStyle::delete_

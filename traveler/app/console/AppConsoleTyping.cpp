@@ -4,6 +4,7 @@
 #include "platform/text/UnicodeText.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 
 #include <algorithm>
 #include <ostream>
@@ -13,7 +14,7 @@ using namespace console_input;
 
 const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
                                       const std::string& name) {
-    candidates = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+    candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
     const auto matches = matching(candidates, name);
     if (matches.size() != 1) {

@@ -14,6 +14,7 @@
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/KOZImageCatalogue.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -86,7 +87,7 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
             options.verbose = true;
         } else if (argument == "--session") {
             if (i + 1 >= argc) {
-                options.error = "--session needs a file, e.g. --session traveler/resources/fixtures/session.json";
+                options.error = "--session needs a file, e.g. --session \"$KOZ_SESSION_FILE\" (the login the fixture API writes)";
                 return options;
             }
             options.sessionFile = argv[++i];
@@ -122,7 +123,7 @@ struct LaunchWatch {
 
     bool settled(const AppDelegate& delegate) const {
         if (delegate.mainV2Protocol() || answered) return true;
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         return top && std::dynamic_pointer_cast<UIAlertController>(top) != nullptr;
     }
 };

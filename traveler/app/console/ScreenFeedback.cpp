@@ -11,6 +11,8 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/ui/kit/ToastWindow.h"
@@ -36,11 +38,15 @@ std::vector<std::shared_ptr<ToastView>> toastsOnScreen() {
 
 std::string toastLine(const ToastView& toast) { return "toast " + ScreenPrinter::quoted(toast.text().value_or("")); }
 
+// An alert or sheet: its kind, its title and message while it shows
+// either, its buttons.
 std::string alertLine(const UIAlertController& alert) {
     std::string buttons;
     for (const auto& action : alert.actions()) buttons += (buttons.empty() ? "" : " | ") + action->title().value_or("");
-    return "alert " + ScreenPrinter::quoted(alert.title().value_or("")) + " " +
-           ScreenPrinter::quoted(alert.message().value_or("")) + " [" + buttons + "]";
+    const std::string kind = alert.preferredStyle() == UIAlertControllerStyle::actionSheet ? "sheet" : "alert";
+    const std::string title = alert.title().value_or(""), message = alert.message().value_or("");
+    if (title.empty() && message.empty()) return kind + " [" + buttons + "]";
+    return kind + " " + ScreenPrinter::quoted(title) + " " + ScreenPrinter::quoted(message) + " [" + buttons + "]";
 }
 
 // What the push banner reads: "sender : message", or its one notice.
@@ -114,7 +120,7 @@ void ScreenFeedback::report(std::ostream& out) {
         if (isNew(seenToasts_, std::static_pointer_cast<UIView>(toast))) print(toastLine(*toast));
     }
     // An alert uncovered again when the one over it closes is not new.
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenPrinter::topScreen());
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen());
     if (alert && isNew(seenAlerts_, alert)) print(alertLine(*alert));
     const auto banner = bannerLine();
     if (banner && banner != seenBanner_) print(*banner);

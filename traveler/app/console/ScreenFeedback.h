@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenTouches.h"
 
 #include <iosfwd>
 #include <memory>

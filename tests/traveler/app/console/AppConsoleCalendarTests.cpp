@@ -4,11 +4,13 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,14 @@ public:
     ConfigurationParameters configureCalendar(MonthCalendarView&) override { return parameters; }
     std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date, const CellState& state,
                                                         const IndexPath& indexPath) override {
-        return datePickerDayCell(calendar, date, state, indexPath);
+        auto cell = datePickerDayCell(calendar, date, state, indexPath);
+        // An occupied day is drawn as the booking calendar draws it.
+        const int day = component(Calendar::Component::day, date);
+        if (auto shown = std::dynamic_pointer_cast<CellView>(cell);
+            shown && state.dateBelongsTo == DateOwner::thisMonth &&
+            std::find(occupied.begin(), occupied.end(), day) != occupied.end())
+            shown->setupCellBeforeDisplay(state, date, std::nullopt, std::nullopt, true);
+        return cell;
     }
     std::shared_ptr<MonthCalendarHeaderView> headerViewForDateRange(MonthCalendarView& calendar,
                                                                     std::pair<Date, Date> range,
@@ -59,6 +68,8 @@ public:
     }
 
     ConfigurationParameters parameters;
+    // Days of the month drawn as occupied.
+    std::vector<int> occupied;
     std::vector<std::string> tapped;
     std::vector<std::string> rested;
     std::shared_ptr<app_console_test::Heard> heard;
@@ -98,7 +109,7 @@ TEST_F(AppConsoleCalendarTest, ADatePickerPrintsOnlyTheDaysOfTheMonthItShows) {
     showCalendar(december, december, december);
 
     const std::string printed = run("screen");
-    EXPECT_NE(printed.find("  month \"2026년 12월\"\n  item 0.2 \"1\"\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  month \"2026년 12월\"\n  item 0.2 \"1\""), std::string::npos) << printed;
     EXPECT_EQ(printed.find("item 0.0 \""), std::string::npos) << printed;
     EXPECT_EQ(printed.find("item 0.1 \""), std::string::npos) << printed;
 
@@ -118,7 +129,29 @@ TEST_F(AppConsoleCalendarTest, AMonthsHiddenTitleIsNotPrinted) {
 
     const std::string printed = run("screen");
     EXPECT_EQ(printed.find("month "), std::string::npos) << printed;
-    EXPECT_NE(printed.find("  item 0.2 \"1\"\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  item 0.2 \"1\""), std::string::npos) << printed;
+}
+
+// A saved range, the days before today and the occupied days print their
+// state as the cells draw it: the range's ends and middle, today's bold
+// number, the faint numbers of the days that cannot be chosen.
+TEST_F(AppConsoleCalendarTest, EachDayPrintsItsStateAsItsCellDrawsIt) {
+    ScopedManualClock clock(1797483000.0);  // 17 December 2026, 13:50 in Seoul
+    const Date december = consoleCalendarDay(2026, 12, 15);
+    showCalendar(december, december, december);
+    grid->occupied = {24, 25};
+    calendar->isRangeSelectionUsed = true;
+    calendar->allowsMultipleSelection = true;
+    calendar->selectDates(consoleCalendarDay(2026, 12, 20), consoleCalendarDay(2026, 12, 22), false);
+    calendar->reloadData();
+    RunLoop::main().drain();
+
+    const std::string printed = run("screen");
+    for (const char* line : {"  item 0.2 \"1\" (greyed)\n", "  item 0.17 \"16\" (greyed)\n", "  item 0.18 \"17\" (today)\n",
+                             "  item 0.19 \"18\"\n", "  item 0.21 \"20\" (range start)\n", "  item 0.22 \"21\" (in range)\n",
+                             "  item 0.23 \"22\" (range end)\n", "  item 0.25 \"24\" (greyed)\n", "  item 0.26 \"25\" (greyed)\n",
+                             "  item 0.27 \"26\"\n"})
+        EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
 }
 
 struct CalendarPagingCase {

@@ -4,6 +4,7 @@
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -94,7 +95,7 @@ TEST_F(AppConsoleHomeTest, TheFirstRowsButtonsPrintBeneathItAndEachOpensItsVerti
 
     for (const VerticalCase& vertical : kVerticals) {
         EXPECT_EQ(run(vertical.line), "") << vertical.line;
-        auto top = ScreenPrinter::topScreen();
+        auto top = ScreenWalk::topScreen();
         ASSERT_TRUE(top) << vertical.line;
         EXPECT_EQ(ext::runtimeClassName(*top), vertical.opens) << vertical.line;
         (void)run("back");
@@ -104,5 +105,5 @@ TEST_F(AppConsoleHomeTest, TheFirstRowsButtonsPrintBeneathItAndEachOpensItsVerti
 
 TEST_F(AppConsoleHomeTest, ATapOnTheRowAroundTheButtonsSaysItDidNotReact) {
     EXPECT_EQ(run("tap 0.0"), "tap: row \"0.0\" did not react\n");
-    EXPECT_EQ(ext::runtimeClassName(*ScreenPrinter::topScreen()), "KOZMainV2ViewController");
+    EXPECT_EQ(ext::runtimeClassName(*ScreenWalk::topScreen()), "KOZMainV2ViewController");
 }

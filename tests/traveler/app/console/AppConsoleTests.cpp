@@ -53,7 +53,7 @@ public:
         auto cell = view.dequeueReusableCell("card", path);
         auto label = std::make_shared<UILabel>(CGRect{0, 0, 100, 20});
         label->setText(titles[static_cast<std::size_t>(path.item())]);
-        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        for (const auto& old : std::vector(cell->contentView()->subviews())) old->removeFromSuperview();
         cell->contentView()->addSubview(label);
         if (wishButton && path.item() == 0) {
             auto wish = std::make_shared<UIButton>(CGRect{70, 0, 30, 30});
@@ -103,7 +103,7 @@ public:
     int numberOfRowsInSection(UITableView&, int) override { return 3; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
         auto cell = table.dequeueReusableCell("row", path);
-        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        for (const auto& old : std::vector(cell->contentView()->subviews())) old->removeFromSuperview();
         if (path.row == 0) {
             auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
             label->setText(std::string("최근 본 상품"));

@@ -19,7 +19,10 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
+#include "traveler/extensions/ui/KOZAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +61,18 @@ public:
         if (showing && !replacement.empty()) {
             showing = false;
             view.setText(std::string());
+            view.textColor = UIColor::darkGray();
             return true;
         }
         if (view.lengthAfterReplacing(range, replacement).value_or(0) > 0) return true;
+        show(view);
+        return false;
+    }
+    // The placeholder in a light grey, as the chat draws it.
+    void show(UITextView& view) {
         showing = true;
         view.setText(std::string(placeholder));
-        return false;
+        view.textColor = UIColor::lightGray();
     }
 };
 
@@ -76,7 +86,7 @@ public:
     int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(rows.size()); }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
         auto cell = table.dequeueReusableCell("row", path);
-        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        for (const auto& old : std::vector(cell->contentView()->subviews())) old->removeFromSuperview();
         rows[static_cast<std::size_t>(path.row)](*cell);
         return cell;
     }
@@ -147,7 +157,7 @@ public:
     int numberOfItemsInSection(UICollectionView&, int) override { return cards; }
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collection, const IndexPath& path) override {
         auto cell = collection.dequeueReusableCell("card", path);
-        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        for (const auto& old : std::vector(cell->contentView()->subviews())) old->removeFromSuperview();
         auto label = std::make_shared<UILabel>(CGRect{0, 0, 90, 20});
         label->setText("카드 " + std::to_string(path.item()));
         cell->contentView()->addSubview(label);
@@ -213,6 +223,80 @@ struct TouchCase {
 };
 
 const TouchCase kTouchCases[] = {
+    {"ANotificationReadByATapPrintsReadAfterwards",
+     [](TouchScene& scene) {
+         // Unread rows are tinted and carry a dot, as the notification centre draws them.
+         auto unread = std::make_shared<std::vector<bool>>(std::vector<bool>{true, false});
+         auto rows = std::vector<std::function<void(UITableViewCell&)>>{};
+         for (std::size_t i = 0; i < unread->size(); ++i)
+             rows.push_back([unread, i](UITableViewCell& cell) {
+                 cell.contentView()->addSubview(touchLabel(i == 0 ? "쿠폰 도착" : "공지"));
+                 auto dot = std::make_shared<UIView>(CGRect{0, 0, 6, 6});
+                 dot->setBackgroundColor(UIColor::red());
+                 dot->layer().cornerRadius = 3;
+                 dot->setHidden(!(*unread)[i]);
+                 cell.contentView()->addSubview(dot);
+                 cell.setBackgroundColor((*unread)[i] ? UIColor(0.9, 0.95, 1) : UIColor::white());
+             });
+         auto source = touchTable(scene, std::move(rows));
+         source->selected = [unread](UITableView& table, const IndexPath& path) {
+             (*unread)[static_cast<std::size_t>(path.row)] = false;
+             table.reloadData();
+         };
+     },
+     {"screen", "tap 0.0", "screen"},
+     {"  row 0.0 \"쿠폰 도착\" (tinted) (dot)", "  row 0.1 \"공지\"", "  row 0.0 \"쿠폰 도착\"",
+      "  row 0.1 \"공지\""},
+     {"did not react", "공지\" (tinted)"}},
+    {"AChatComposerPrintsItsPlaceholderApartFromTypedText",
+     [](TouchScene& scene) {
+         auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
+         composer->setAccessibilityIdentifier("chat.composer");
+         auto delegate = std::make_shared<PlaceholderComposer>();
+         composer->setDelegate(delegate);
+         delegate->show(*composer);
+         scene.root->addSubview(composer);
+         scene.kept.push_back(delegate);
+     },
+     {"screen", "type \"메시지를 입력하세요.\" 안녕", "screen", "clear chat.composer", "screen"},
+     {"  text view (placeholder \"메시지를 입력하세요.\") #chat.composer", "  text view \"안녕\" #chat.composer (editing)",
+      "  text view (placeholder \"메시지를 입력하세요.\") #chat.composer (editing)"},
+     {"text view \"메시지를 입력하세요.\"", "nothing on screen matches"}},
+    {"AFieldPrintsItsPlaceholderAndIsTypedIntoByIt",
+     [](TouchScene& scene) {
+         auto field = std::make_shared<UITextField>(CGRect{0, 120, 300, 40});
+         field->setPlaceholder(std::string("홍길동"));
+         field->setAccessibilityIdentifier("refund.name");
+         scene.root->addSubview(field);
+     },
+     {"screen", "type 홍길동 김여행", "screen", "clear 김여행", "screen"},
+     {"  field (placeholder \"홍길동\") #refund.name", "  field \"김여행\" #refund.name (editing)",
+      "  field (placeholder \"홍길동\") #refund.name (editing)"},
+     {"field \"홍길동\"", "nothing on screen matches"}},
+    {"ATitlelessAlertPrintsItsKindAndButtonsOnly",
+     [](TouchScene& scene) {
+         scene.root->addSubview(touchButton("전체 삭제", [] {
+             showAlert(std::nullopt, std::nullopt,
+                       {std::make_shared<UIAlertAction>(std::string("취소"), UIAlertActionStyle::cancel),
+                        std::make_shared<UIAlertAction>(std::string("전체 삭제하기"), UIAlertActionStyle::default_)},
+                       UIAlertControllerStyle::actionSheet);
+         }, {0, 160, 100, 30}));
+         scene.root->addSubview(touchButton("안내", [] {
+             showAlert(std::string(""), std::string(""),
+                       {std::make_shared<UIAlertAction>(std::string("확인"), UIAlertActionStyle::default_)});
+         }, {100, 160, 100, 30}));
+     },
+     {"tap 전체 삭제", "tap 취소", "tap 안내"},
+     {"sheet [취소 | 전체 삭제하기]", "alert [확인]"},
+     {"\"\" \"\"", "did not react"}},
+    {"AQuotedTapNamesTheTextBetweenTheQuotes",
+     [](TouchScene& scene) {
+         scene.root->addSubview(touchButton("쿠폰 등록하기", [] { touchOpen("koz://coupons"); }, {0, 160, 100, 30}));
+         scene.root->addSubview(touchButton("2.0", [] { touchOpen("tel://20"); }, {100, 160, 100, 30}));
+     },
+     {"tap \"쿠폰 등록하기\"", "tap \"2.0\""},
+     {"opened outside: koz://coupons", "opened outside: tel://20"},
+     {"nothing on screen matches", "did not react"}},
     {"ClearSaysWhenThePlaceholderTakesTheTypedTextsPlace",
      [](TouchScene& scene) {
          auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
@@ -386,12 +470,24 @@ const TouchCase kTouchCases[] = {
          touchTable(scene, {stripRow(pagedStrip)});
      },
      {"screen", "scroll right 0.0", "scroll right 0.0"},
+     // The first card, cut off at the edge, still shows: no swipe left shows a card not yet shown.
      {"    item 0.0/0.3 \"카드 3\"", "  item 0.0/0.1 \"카드 1\"", "  item 0.0/0.3 \"카드 3\"",
-      "  strip: 4 of 8 cards shown; scroll left 0.0 or scroll right 0.0 for the rest", "  item 0.0/0.4 \"카드 4\"",
+      "  strip: 4 of 8 cards shown; scroll right 0.0 for the rest", "  item 0.0/0.4 \"카드 4\"",
       "  item 0.0/0.6 \"카드 6\"", "  strip: 4 of 8 cards shown; scroll left 0.0 or scroll right 0.0 for the rest"},
      // Four cards fit, all but the last whole: no note until there are more.
      {"strip: 4 of 4", "already at its last card"},
      [] { return pagedStrip->asked == 1 && pagedStrip->cards == 8; }},
+    {"AStripSwipedToItsLastCardOffersOnlyScrollLeft",
+     [](TouchScene& scene) {
+         pagedStrip = std::make_shared<SwipedStrip>();
+         pagedStrip->cards = 7;
+         touchTable(scene, {stripRow(pagedStrip)});
+     },
+     // Seven cards of 100 points in 375: one swipe shows the last, cut off
+     // at the edge, though the strip could still move a little.
+     {"scroll right 0.0"},
+     {"  item 0.0/0.6 \"카드 6\"", "  strip: 4 of 7 cards shown; scroll left 0.0 for the rest"},
+     {"scroll right 0.0 for the rest", "or scroll right"}},
     {"ControlsOneIdentifierOrTextNamesAreToldApartByTheirIndexes",
      [](TouchScene& scene) {
          const auto trip = [](const char* title) {

@@ -1,4 +1,5 @@
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenWalk.h"
 
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -155,7 +156,7 @@ const HiddenKind kHiddenKinds[] = {
          field->setPlaceholder(std::string("숨은 입력"));
          return s.add(field);
      },
-     "field \"숨은 입력\"", "숨은 입력"},
+     "field (placeholder \"숨은 입력\")", "숨은 입력"},
     {"TextView",
      [](HiddenStage& s) { return s.add(named(std::make_shared<UITextView>(CGRect{0, 120, 100, 40}), "hidden.text")); },
      "text view \"\" #hidden.text", "hidden.text"},
@@ -247,7 +248,7 @@ std::vector<HiddenCase> hiddenCases() {
 class ScreenPrinterHiddenTest : public AppConsoleTest, public WithCase<HiddenCase> {
 protected:
     bool tappable(const std::string& name) const {
-        const auto taps = ScreenPrinter::tappables(ScreenPrinter::topScreen());
+        const auto taps = ScreenWalk::tappables(ScreenWalk::topScreen());
         return std::any_of(taps.begin(), taps.end(),
                            [&](const Tappable& t) { return t.label == name || t.identifier == name; });
     }

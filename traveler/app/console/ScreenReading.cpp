@@ -1,0 +1,208 @@
+#include "traveler/app/console/ScreenReading.h"
+
+#include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewLayout.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/MonthCalendarView.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace screen_reading {
+
+bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
+
+bool isOnScreen(const UIView& view) {
+    const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    if (onWindow.size.width <= 0 || onWindow.size.height <= 0) return true;
+    return onWindow.intersects(UIWindow::screenBounds());
+}
+
+bool takesTouches(const UIView& view) {
+    if (!view.isUserInteractionEnabled()) return false;
+    if (auto* control = dynamic_cast<const UIControl*>(&view)) return control->isEnabled();
+    if (auto* textView = dynamic_cast<const UITextView*>(&view)) return textView->isEditable;
+    return false;
+}
+
+std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
+    if (!view.isUserInteractionEnabled() || dynamic_cast<const UIControl*>(&view) ||
+        dynamic_cast<const UIScrollView*>(&view))
+        return nullptr;
+    for (const auto& recognizer : view.gestureRecognizers()) {
+        if (std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer) && recognizer->isEnabled()) return recognizer;
+    }
+    return nullptr;
+}
+
+bool showsAnything(const UIView& cell) {
+    const auto& children = cell.subviews();
+    return children.empty() ||
+           std::any_of(children.begin(), children.end(), [](const auto& child) { return child && isShown(*child); });
+}
+
+namespace {
+
+// A mark no bigger than this on either side is a dot, not a picture.
+constexpr CGFloat kDotSide = 12;
+
+// A small spot a row shows beside its text: a tiny picture, or a round view
+// of a colour with nothing inside (an unread mark).
+bool isDot(const UIView& view) {
+    const CGSize size = view.bounds().size;
+    if (size.width <= 0 || size.height <= 0 || size.width > kDotSide || size.height > kDotSide) return false;
+    if (auto* picture = dynamic_cast<const UIImageView*>(&view)) return picture->image() != nullptr;
+    if (typeid(view) != typeid(UIView) || !view.subviews().empty()) return false;
+    const auto& colour = view.backgroundColor();
+    return colour && colour->alpha() > 0 && view.layer().cornerRadius >= std::min(size.width, size.height) / 2 - 0.5;
+}
+
+}  // namespace
+
+std::string CellContent::TapView::joined() const {
+    std::string line;
+    for (const auto& text : texts) line += (line.empty() ? "" : " · ") + text;
+    return line;
+}
+
+void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
+    if (!view || !isShown(*view)) return;
+    // Every control a finger can use is listed beneath the row, and so is
+    // one that carries a name; an idle one without a name is only text.
+    const bool listed = !view->accessibilityIdentifier().empty() || (touchable && takesTouches(*view));
+    if (touchable && tapRecognizer(*view)) {
+        CellContent inner;
+        inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
+        for (const auto& child : view->subviews()) inner.collect(child);
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text()) inner.texts.push_back(*label->text());
+        // An empty slot of a card's list shows nothing to tap.
+        if (!inner.texts.empty() || inner.image) tapViews.push_back({view, inner.texts, inner.image});
+    }
+    if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && listed) {
+        textViews.push_back(textView);
+        return;
+    }
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && listed) {
+        fields.push_back(field);
+        return;
+    }
+    if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && listed) {
+        switches.push_back(toggle);
+        return;
+    }
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
+        collections.push_back(collection);
+        return;
+    }
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
+        tables.push_back(table);
+        return;
+    }
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+        if (label->text() && !label->text()->empty()) texts.push_back(*label->text());
+        return;
+    }
+    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+        if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
+        if (listed) buttons.push_back(button);
+        return;
+    }
+    if (isDot(*view)) ++dots;
+    if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
+    const bool inside = touchable && view->isUserInteractionEnabled();
+    for (const auto& child : view->subviews()) collect(child, inside);
+}
+
+std::string CellContent::joined() const {
+    std::string line;
+    for (const auto& text : texts) line += (line.empty() ? "" : " · ") + text;
+    return line;
+}
+
+std::optional<std::string> CellContent::text() const {
+    if (texts.empty()) return std::nullopt;
+    return joined();
+}
+
+bool CellContent::holdsControls() const {
+    return !collections.empty() || !tables.empty() || !buttons.empty() || !fields.empty() || !textViews.empty() ||
+           !switches.empty() || !tapViews.empty();
+}
+
+bool CellContent::isEmpty() const { return texts.empty() && !image && !holdsControls(); }
+
+std::string screenTitle(const UIViewController& screen) {
+    if (auto title = screen.title(); title && !title->empty()) return *title;
+    auto& mutableScreen = const_cast<UIViewController&>(screen);
+    if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
+    // A title the screen drew itself rides in the bar as a label, alone or
+    // inside the bar's own title view; a search bar there is no title.
+    if (auto item = mutableScreen.navigationItem();
+        item && item->titleView && !std::dynamic_pointer_cast<UISearchBar>(item->titleView)) {
+        CellContent content;
+        content.collect(item->titleView);
+        if (auto text = content.joined(); !text.empty()) return text;
+    }
+    if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
+    // The tab names the screen its stack starts with, not those pushed on it.
+    if (auto stack = screen.navigationController(); stack && !stack->viewControllers().empty() &&
+                                                   stack->viewControllers().front().get() == &screen) {
+        if (auto tab = stack->tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
+    }
+    return "";
+}
+
+std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section) {
+    auto header = calendar.supplementaryView(UICollectionElementKindSectionHeader, IndexPath::forItem(0, section));
+    if (!header || !isShown(*header)) return std::nullopt;
+    CellContent title;
+    for (const auto& child : header->subviews()) title.collect(child);
+    return title.text();
+}
+
+std::string fieldText(const UITextField& field) {
+    if (!field.isSecureTextEntry) return field.text();
+    std::string dots;
+    for (std::size_t count = text::graphemeCount(field.text()); count > 0; --count) dots += "•";
+    return dots;
+}
+
+bool isFaint(const UIColor& color) {
+    const auto rgba = color.rgba();
+    if (!rgba || rgba->alpha <= 0) return false;
+    const CGFloat high = std::max({rgba->red, rgba->green, rgba->blue});
+    const CGFloat low = std::min({rgba->red, rgba->green, rgba->blue});
+    const CGFloat mean = (rgba->red + rgba->green + rgba->blue) / 3;
+    return high - low < 0.1 && mean >= 0.5 && mean < 0.95;
+}
+
+bool isTinted(const UITableViewCell& cell, const UITableView& table) {
+    const auto& colour = cell.backgroundColor();
+    if (!colour || colour->alpha() <= 0) return false;
+    const UIColor list = table.backgroundColor().value_or(UIColor::white());
+    return colour->rgba() != list.rgba();
+}
+
+std::string rowPicture(const UITableViewCell& cell) {
+    const auto& view = cell.imageViewIfLoaded();
+    const auto image = view && isShown(*view) ? view->image() : nullptr;
+    return image ? image->name() : "";
+}
+
+}  // namespace screen_reading

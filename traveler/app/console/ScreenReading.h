@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MonthCalendarView;
+class UIButton;
+class UICollectionView;
+class UIColor;
+class UIGestureRecognizer;
+class UILabel;
+class UISwitch;
+class UITableView;
+class UITableViewCell;
+class UITextField;
+class UITextView;
+class UIView;
+class UIViewController;
+
+// What views show, as the walk of a screen reads them: visibility, whether
+// a finger reaches them, the texts, pictures and colours of a row or item.
+// Nothing here walks a whole screen, prints or touches. Main thread.
+namespace screen_reading {
+
+bool isShown(const UIView& view);
+// False for a view laid out wholly off the screen (the pages of a pager
+// that are scrolled away). A view without a size says nothing about where
+// it is, as constraints are recorded, not solved: it counts as on screen.
+bool isOnScreen(const UIView& view);
+// Whether a finger can use the view: an enabled control that takes touches,
+// or a text view that can be edited.
+bool takesTouches(const UIView& view);
+// The tap recogniser through which a view that is no control takes a
+// finger (a label holding a link, an offer's tile in a card), if it has an
+// enabled one and takes touches.
+std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view);
+// False for a cell whose every view is hidden or transparent (its content
+// view hidden): it shows nothing. A cell with no views at all still counts.
+bool showsAnything(const UIView& cell);
+
+// What a row or item shows: the texts of its labels and button titles in
+// view order, whether it shows pictures, the small dots it shows, and the
+// collections and controls inside it, which are walked on their own beneath
+// it.
+struct CellContent {
+    std::vector<std::string> texts;
+    bool image = false;
+    // The small coloured spots and tiny pictures it shows: one alone is a
+    // mark (a new-message mark); several are a page or step indicator.
+    int dots = 0;
+    bool showsDot() const { return dots == 1; }
+    std::vector<std::shared_ptr<UICollectionView>> collections;
+    std::vector<std::shared_ptr<UIButton>> buttons;
+    std::vector<std::shared_ptr<UITableView>> tables;
+    // Named fields inside a row (form rows), walked and typed into beneath it.
+    std::vector<std::shared_ptr<UITextField>> fields;
+    // Named switches inside a row (settings rows), walked with their state
+    // beneath it and toggled by name.
+    std::vector<std::shared_ptr<UISwitch>> switches;
+    // Named text views inside a row (the review form's texts), walked and
+    // typed into beneath it.
+    std::vector<std::shared_ptr<UITextView>> textViews;
+    // Views inside it that take taps through a recogniser (a label holding a
+    // link, the offer rows of a card), each with its texts and pictures.
+    struct TapView {
+        std::shared_ptr<UIView> view;
+        std::vector<std::string> texts;
+        bool image = false;
+        std::string joined() const;
+    };
+    std::vector<TapView> tapViews;
+
+    // `touchable` is false inside a view that takes no touches: nothing in
+    // it reaches a finger.
+    void collect(const std::shared_ptr<UIView>& view, bool touchable = true);
+    // The texts joined by " · ".
+    std::string joined() const;
+    std::optional<std::string> text() const;
+    bool isEmpty() const;
+    bool holdsControls() const;
+};
+
+// The title of a screen: its own, its navigation item's, a title it drew in
+// the bar, its tab's.
+std::string screenTitle(const UIViewController& screen);
+// The title line of a date picker's month ("2026년 12월"), while its header
+// shows one.
+std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section);
+
+// What a field shows of its text: the text, a secure one as dots.
+std::string fieldText(const UITextField& field);
+// A colour of text a person reads as faint: a light, nearly neutral grey
+// (a placeholder, a day that cannot be chosen).
+bool isFaint(const UIColor& color);
+// A row's background set apart from its list's (white where the list sets none).
+bool isTinted(const UITableViewCell& cell, const UITableView& table);
+// The picture a row of the platform's style shows before its text (a radio
+// button that marks the chosen reason), by its catalogue name.
+std::string rowPicture(const UITableViewCell& cell);
+
+}  // namespace screen_reading

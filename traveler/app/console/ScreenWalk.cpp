@@ -1,0 +1,637 @@
+#include "traveler/app/console/ScreenWalk.h"
+
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIProgressView.h"
+#include "platform/ui/controls/UISwitch.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/MonthCalendarView.h"
+#include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "platform/ui/web/WKWebView.h"
+#include "traveler/app/console/ScreenReading.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace screen_reading;
+
+namespace {
+
+std::string pathText(const IndexPath& path) {
+    return std::to_string(path.section) + "." + std::to_string(path.row);
+}
+
+int cardCount(UICollectionView& collection) {
+    int count = 0;
+    for (int section = 0; section < collection.numberOfSections(); ++section) count += collection.numberOfItems(section);
+    return count;
+}
+
+// The picture a button shows in place of a title, by its catalogue name.
+std::string buttonPicture(const UIButton& button) {
+    if (auto title = button.currentTitle(); title && !title->empty()) return "";
+    auto image = button.currentImage();
+    return image ? image->name() : "";
+}
+
+// What a calendar's day cell draws of its day: its place in the chosen
+// days, a bold number for today, a faint one for a day that cannot be chosen.
+std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell) {
+    std::vector<std::string> states;
+    const auto state = calendar.cellStatus(path);
+    if (state && state->isSelected) {
+        switch (state->selectedPosition) {
+        case SelectionRangePosition::left: states.push_back("range start"); break;
+        case SelectionRangePosition::middle: states.push_back("in range"); break;
+        case SelectionRangePosition::right: states.push_back("range end"); break;
+        default: states.push_back("chosen"); break;
+        }
+    }
+    CellContent day;
+    std::shared_ptr<UILabel> number;
+    std::function<void(const std::shared_ptr<UIView>&)> find = [&](const std::shared_ptr<UIView>& view) {
+        if (number || !view || !isShown(*view)) return;
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && !label->text()->empty())
+            number = label;
+        for (const auto& child : view->subviews()) find(child);
+    };
+    for (const auto& child : cell.subviews()) find(child);
+    if (!number) return states;
+    if (number->font().weight() == UIFont::Weight::bold) states.push_back("today");
+    if (!(state && state->isSelected) && isFaint(number->textColor())) states.push_back("greyed");
+    return states;
+}
+
+// Walks the view tree once, into nodes and tappables alike.
+struct Walker {
+    ScreenWalkResult* result = nullptr;
+    // The buttons outside rows that neither a title nor an identifier names,
+    // counted in view order.
+    int unnamedButtons = 0;
+    // The names that more than one control without a name reads (a row's two
+    // "오사카 | " buttons): each such control carries its index.
+    std::vector<std::string> twins{};
+
+    // The lists outside rows, counted in view order, and the indexes the
+    // tables and the collections among them took: a later list that would
+    // take an index of the same kind again takes its indexes after its
+    // number ("item 2/0.0"), so each index reaches one row or item.
+    int lists = 0;
+    std::vector<std::string> rowIndexes{};
+    std::vector<std::string> itemIndexes{};
+
+    std::string listPrefix(const std::vector<IndexPath>& paths, std::vector<std::string>& taken) {
+        ++lists;
+        const bool again = std::any_of(paths.begin(), paths.end(), [&](const IndexPath& path) {
+            return std::find(taken.begin(), taken.end(), pathText(path)) != taken.end();
+        });
+        const std::string prefix = again ? std::to_string(lists) + "/" : "";
+        for (const auto& path : paths) taken.push_back(prefix + pathText(path));
+        return prefix;
+    }
+
+    bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
+
+    ScreenNode& node(int depth, std::string kind) {
+        auto& added = result->nodes.emplace_back();
+        added.kind = std::move(kind);
+        added.depth = depth;
+        return added;
+    }
+    void tappable(Tappable tap) { result->taps.push_back(std::move(tap)); }
+
+    static void controlStates(ScreenNode& node, const UIControl& control) {
+        node.controlSelected = control.isSelected();
+        if (!control.isEnabled()) node.states.push_back("disabled");
+    }
+
+    // `touchable` is false inside a view that takes no touches, whose
+    // controls no finger reaches.
+    void view(const std::shared_ptr<UIView>& view, int depth, bool touchable = true) {
+        if (!view || !isShown(*view) || !isOnScreen(*view)) return;
+        // A header riding on a scroll view's content comes before the content.
+        const auto header = parallaxHeaderView(view);
+        if (header) this->view(header, depth);
+        if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : table->visibleCells())
+                if (auto path = table->indexPath(*cell)) paths.push_back(*path);
+            return tableRows(table, depth, listPrefix(paths, rowIndexes));
+        }
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
+            std::vector<IndexPath> paths;
+            for (const auto& cell : collection->visibleCells())
+                if (auto path = collection->indexPath(*cell)) paths.push_back(*path);
+            return collectionItems(collection, depth, listPrefix(paths, itemIndexes));
+        }
+        const std::string& id = view->accessibilityIdentifier();
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+            if (!label->text() || label->text()->empty()) return;
+            if (touchable && tapRecognizer(*label)) {
+                tapView(label, label->text(), false, *label->text(), ":" + std::to_string(++unnamedButtons), depth);
+            } else {
+                auto& line = node(depth, "label");
+                line.text = label->text();
+                line.identifier = id;
+            }
+            return;
+        }
+        if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+            const std::string title = button->currentTitle().value_or("");
+            // One that nothing names is still there for a finger, by its place
+            // among such buttons of the screen (":2").
+            if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
+            std::string index;
+            if (id.empty() ? title.empty() || isTwin(title) : isTwin(id)) index = ":" + std::to_string(++unnamedButtons);
+            auto& line = node(depth, "button");
+            line.picture = buttonPicture(*button);
+            if (line.picture.empty()) line.text = title;
+            line.identifier = id;
+            line.index = index;
+            controlStates(line, *button);
+            tappable(screen_touches::button(title.empty() ? id : title, index, button));
+            return;
+        }
+        if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(view)) {
+            if (auto item = bar->topItem()) barButtons(*item, depth);
+            return;
+        }
+        if (auto bar = std::dynamic_pointer_cast<LintraButtonBar>(view)) return pagerTabs(*bar, depth);
+        if (auto web = std::dynamic_pointer_cast<WKWebView>(view)) {
+            // The address may carry the client token: shown as the log shows links.
+            auto& line = node(depth, "web");
+            line.text = web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string();
+            if (web->isLoading()) line.states.push_back("loading");
+            return;
+        }
+        if (auto bar = std::dynamic_pointer_cast<UIProgressView>(view)) {
+            node(depth, "progress").value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
+            return;
+        }
+        if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) return textArea(textView, "", depth);
+        // A view that takes taps outside rows (a sheet's dimmed backdrop, a
+        // picture that opens), then what it holds as ever. One that holds
+        // lists or controls (a form that closes the keyboard when its
+        // background is touched) is no control itself: a finger lands on
+        // what it holds.
+        if (touchable && tapRecognizer(*view)) {
+            CellContent content;
+            content.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
+            for (const auto& child : view->subviews()) content.collect(child);
+            if (!content.holdsControls())
+                tapView(view, content.text(), content.image, content.joined(), ":" + std::to_string(++unnamedButtons),
+                        depth);
+        }
+        const bool inside = touchable && view->isUserInteractionEnabled();
+        for (const auto& child : view->subviews())
+            if (child != header) this->view(child, depth, inside);
+    }
+
+    // The view of the parallax header attached to a scroll view, while any
+    // of it shows.
+    static std::shared_ptr<UIView> parallaxHeaderView(const std::shared_ptr<UIView>& view) {
+        auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+        const auto header = scroll ? scroll->attachedParallaxHeader() : nullptr;
+        return header && header->visibleHeight() > 0 ? header->view() : nullptr;
+    }
+
+    // The controls inside a row or item, beneath it: named buttons by their
+    // identifier, titled ones by their title (the row reads it already),
+    // switches, fields and text views. One that neither a title nor an
+    // identifier names is indexed by the row's index and its place beneath
+    // it ("0.0:2").
+    void cellControls(const CellContent& content, const std::string& cellIndex, int depth) {
+        int place = 0;
+        // The index a control without a name takes; one that reads as
+        // another does takes its index too.
+        auto indexFor = [&](const std::string& id, const std::string& text = "") {
+            return (id.empty() ? text.empty() || isTwin(text) : isTwin(id)) ? cellIndex + ":" + std::to_string(place) : "";
+        };
+        for (const auto& button : content.buttons) {
+            ++place;
+            const std::string& id = button->accessibilityIdentifier();
+            const std::string title = button->currentTitle().value_or("");
+            const std::string index = indexFor(id, title);
+            auto& line = node(depth, "button");
+            // A named one says nothing of its title, which the row reads
+            // already; one without a name is known by its title.
+            line.picture = buttonPicture(*button);
+            if (line.picture.empty() && id.empty()) line.text = title;
+            line.identifier = id;
+            line.index = index;
+            controlStates(line, *button);
+            tappable(screen_touches::button(title.empty() ? id : title, index, button));
+        }
+        for (const auto& toggle : content.switches) {
+            ++place;
+            const std::string index = indexFor(toggle->accessibilityIdentifier());
+            auto& line = node(depth, "switch");
+            line.identifier = toggle->accessibilityIdentifier();
+            line.index = index;
+            line.value = toggle->isOn() ? "on" : "off";
+            if (!toggle->isEnabled()) line.states.push_back("disabled");
+            tappable(screen_touches::switchToggle(index, toggle));
+        }
+        for (const auto& field : content.fields) {
+            ++place;
+            const std::string shown = field->text().empty() ? field->placeholder().value_or("") : fieldText(*field);
+            textField(field, indexFor(field->accessibilityIdentifier(), shown), depth, field->isEnabled());
+        }
+        for (const auto& textView : content.textViews) {
+            ++place;
+            textArea(textView, indexFor(textView->accessibilityIdentifier(), textView->text()), depth);
+        }
+        // A view that takes taps is one entry of a list inside the card, or
+        // a link in its text: each is told apart by its own index.
+        for (const auto& entry : content.tapViews) {
+            ++place;
+            const std::optional<std::string> text =
+                entry.texts.empty() ? std::nullopt : std::optional<std::string>(entry.joined());
+            tapView(entry.view, text, entry.image, entry.joined(), cellIndex + ":" + std::to_string(place), depth);
+        }
+    }
+
+    // A view that takes taps through its recogniser: a label, or a view,
+    // with what it shows and its index; tapped by either.
+    void tapView(const std::shared_ptr<UIView>& view, const std::optional<std::string>& text, bool image,
+                 const std::string& label, const std::string& index, int depth) {
+        const std::string kind = std::dynamic_pointer_cast<UILabel>(view) ? "label" : "view";
+        auto& line = node(depth, kind);
+        line.text = text;
+        line.image = !text && image;
+        line.identifier = view->accessibilityIdentifier();
+        line.index = index;
+        tappable(screen_touches::tapView(kind, label.empty() ? line.identifier : label, index, view));
+    }
+
+    // A field: its text, else its placeholder; typed into when editable.
+    void textField(const std::shared_ptr<UITextField>& field, const std::string& index, int depth, bool editable) {
+        auto& line = node(depth, "field");
+        if (field->text().empty() && field->placeholder() && !field->placeholder()->empty())
+            line.placeholder = field->placeholder();
+        else
+            line.text = fieldText(*field);
+        line.identifier = field->accessibilityIdentifier();
+        line.index = index;
+        if (field->isEditing()) line.states.push_back("editing");
+        const std::string shown = line.placeholder.value_or(line.text.value_or(""));
+        if (editable)
+            tappable(screen_touches::textInput("field", shown.empty() ? line.identifier : shown, index, field));
+    }
+
+    // A text view: its text, or the placeholder it shows in a faint grey in
+    // place of one; typed into when editable.
+    void textArea(const std::shared_ptr<UITextView>& textView, const std::string& index, int depth) {
+        auto& line = node(depth, "text view");
+        const std::string text(textView->text());
+        if (!text.empty() && textView->textColor && isFaint(*textView->textColor))
+            line.placeholder = text;
+        else
+            line.text = text;
+        line.identifier = textView->accessibilityIdentifier();
+        line.index = index;
+        if (textView->isEditing()) line.states.push_back("editing");
+        if (textView->isEditable)
+            tappable(screen_touches::textInput("text view", text.empty() ? line.identifier : text, index, textView));
+    }
+
+    void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix = "") {
+        std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
+        for (const auto& cell : table->visibleCells()) {
+            if (auto path = table->indexPath(*cell)) rows.emplace_back(*path, cell);
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [path, cell] : rows) {
+            if (!isShown(*cell)) continue;
+            CellContent content;
+            for (const auto& child : cell->subviews()) content.collect(child);
+            if (content.isEmpty()) continue;
+            const std::string index = prefix + pathText(path);
+            auto& line = node(depth, "row");
+            line.index = index;
+            line.picture = rowPicture(*cell);
+            line.text = content.text();
+            line.image = !line.text && content.image;
+            if (cell->accessoryType == UITableViewCellAccessoryType::checkmark) line.states.push_back("checked");
+            if (cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
+                line.states.push_back("selected");
+            if (isTinted(*cell, *table)) line.states.push_back("tinted");
+            if (content.showsDot()) line.states.push_back("dot");
+            tappable(screen_touches::tableRow(content.joined(), index, table, cell, path));
+            cellControls(content, index, depth + 1);
+            for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
+            for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
+        }
+    }
+
+    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth, const std::string& prefix = "") {
+        std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
+        for (const auto& cell : collection->visibleCells()) {
+            if (!isShown(*cell) || !showsAnything(*cell)) continue;
+            if (auto path = collection->indexPath(*cell)) items.emplace_back(*path, cell);
+        }
+        std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A date picker titles each month it shows.
+        const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
+        std::optional<int> titledSection;
+        for (const auto& [path, cell] : items) {
+            if (calendar && titledSection != path.section) {
+                titledSection = path.section;
+                if (auto title = monthTitle(*calendar, path.section)) node(depth, "month").text = title;
+            }
+            CellContent content;
+            for (const auto& child : cell->subviews()) content.collect(child);
+            const std::string index = prefix + std::to_string(path.section) + "." + std::to_string(path.item());
+            auto& line = node(depth, "item");
+            line.index = index;
+            line.text = content.text();
+            line.image = !line.text && content.image;
+            if (calendar)
+                line.states = dayStates(*calendar, path, *cell);
+            else if (cell->isSelected())
+                line.states.push_back("selected");
+            if (content.showsDot()) line.states.push_back("dot");
+            tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
+            cellControls(content, index, depth + 1);
+            for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
+        }
+        std::vector<IndexPath> paths;
+        for (const auto& item : items) paths.push_back(item.first);
+        stripNote(*collection, paths, depth, prefix);
+    }
+
+    // Beneath the last card of a strip that holds more than it shows: how
+    // many it shows, and each direction in which a swipe shows a card not
+    // yet shown (one cut off at the edge is shown all the same).
+    void stripNote(UICollectionView& collection, const std::vector<IndexPath>& shown, int depth,
+                   const std::string& prefix) {
+        // A pager outside rows (a gallery's photos) turns by `scroll left|right`
+        // and counts its own pages. A row's index holds a dot; a list's number ("2/") none.
+        const bool inRow = prefix.find('.') != std::string::npos;
+        if (!ScreenWalk::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
+        const int cards = cardCount(collection);
+        if (cards <= static_cast<int>(shown.size())) return;
+        const auto range = ScreenWalk::sidewaysRange(collection);
+        const CGFloat at = collection.contentOffset().x;
+        // The cards before the first shown and after the last shown.
+        int before = 0, after = 0;
+        if (!shown.empty()) {
+            for (int section = 0; section < collection.numberOfSections(); ++section)
+                for (int item = 0; item < collection.numberOfItems(section); ++item) {
+                    const auto path = IndexPath::forItem(item, section);
+                    if (path < shown.front()) ++before;
+                    if (shown.back() < path) ++after;
+                }
+        }
+        const bool left = range.canMove(at, false) && (shown.empty() || before > 0);
+        const bool right = range.canMove(at, true) && (shown.empty() || after > 0);
+        if (!left && !right) return;
+        auto& line = node(depth, "strip");
+        line.index = inRow ? prefix.substr(0, prefix.size() - 1) : "";
+        line.shownCards = static_cast<int>(shown.size());
+        line.cards = cards;
+        line.moreLeft = left;
+        line.moreRight = right;
+    }
+
+    void barItems(const std::shared_ptr<UIViewController>& screen, int depth) {
+        // A stack that hides its bar hides the buttons riding in it.
+        if (auto stack = screen->navigationController();
+            stack && (stack->isNavigationBarHidden() || !isShown(*stack->navigationBar())))
+            return;
+        if (auto item = screen->navigationItem()) barButtons(*item, depth);
+    }
+
+    // The buttons of a navigation item: the navigation controller's top
+    // item, or the top item of a bar the screen carries in its own view.
+    void barButtons(const UINavigationItem& item, int depth) {
+        auto one = [&](const std::shared_ptr<UIBarButtonItem>& bar, const char* side) {
+            if (!bar) return;
+            // A text button the screen made itself rides in the item as its view.
+            if (auto button = std::dynamic_pointer_cast<UIButton>(bar->customView); button && !bar->title) {
+                if (!isShown(*button)) return;
+                const std::string title = button->currentTitle().value_or("");
+                const std::string& id = button->accessibilityIdentifier();
+                if (title.empty() && id.empty()) return;
+                auto& line = node(depth, "bar button");
+                line.picture = buttonPicture(*button);
+                if (line.picture.empty()) line.text = title;
+                line.identifier = id;
+                line.states.push_back(side);
+                tappable(screen_touches::barCustomButton(title.empty() ? id : title, button));
+                return;
+            }
+            if (!bar->title || bar->title->empty()) return;
+            auto& line = node(depth, "bar button");
+            line.text = bar->title;
+            line.states.push_back(side);
+            tappable(screen_touches::barButton(bar));
+        };
+        for (const auto& bar : item.leftBarButtonItems()) one(bar, "left");
+        for (const auto& bar : item.rightBarButtonItems()) one(bar, "right");
+    }
+
+    // The buttons of a tab pager's bar, as one line of tabs, the focussed
+    // page's marked; tapped by their titles.
+    void pagerTabs(const LintraButtonBar& bar, int depth) {
+        ScreenNode line;
+        line.kind = "tabs";
+        line.depth = depth;
+        for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
+            const auto& button = bar.buttons[i];
+            if (!button || !isShown(*button)) continue;
+            const std::string title = button->currentTitle().value_or("tab " + std::to_string(i));
+            if (button == bar.focussedButton()) line.focusedTab = static_cast<int>(line.tabs.size());
+            line.tabs.push_back(title);
+            Tappable tap{"tab", title, button->accessibilityIdentifier(), "", screen_touches::fingerTap(button), nullptr};
+            tap.view = button;
+            tappable(std::move(tap));
+        }
+        if (!line.tabs.empty()) result->nodes.push_back(std::move(line));
+    }
+
+    // A search bar riding in the navigation bar: its field and cancel button.
+    void titleSearchBar(const std::shared_ptr<UIViewController>& screen, int depth) {
+        if (auto bar = std::dynamic_pointer_cast<UISearchBar>(screen->navigationItem()->titleView)) view(bar, depth);
+    }
+
+    void tabs(const std::shared_ptr<UIViewController>& screen, int depth) {
+        auto tabBar = screen->tabBarController();
+        if (!tabBar && screen->navigationController()) tabBar = screen->navigationController()->tabBarController();
+        if (!tabBar || tabBar->presentedViewController() || !isShown(*tabBar->tabBar())) return;
+        auto& line = node(depth, "tabs");
+        const auto controllers = tabBar->viewControllers();
+        for (std::size_t i = 0; i < controllers.size(); ++i) {
+            auto item = controllers[i]->tabBarItem();
+            const std::string title = item && item->title ? *item->title : "tab " + std::to_string(i);
+            if (static_cast<int>(i) == tabBar->selectedIndex()) line.focusedTab = static_cast<int>(i);
+            line.tabs.push_back(title);
+            tappable(screen_touches::tabBarTab(title, tabBar, static_cast<int>(i)));
+        }
+    }
+
+    void screen(const std::shared_ptr<UIViewController>& screen) {
+        auto& top = node(0, "screen");
+        top.value = ext::runtimeClassName(*screen);
+        if (const std::string title = screenTitle(*screen); !title.empty()) top.text = title;
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen)) {
+            if (alert->message()) node(1, "message").text = alert->message();
+            for (const auto& action : alert->actions()) {
+                const std::string title = action->title().value_or("");
+                node(1, "button").text = title;
+                tappable(screen_touches::alertButton(title, alert));
+            }
+            return;
+        }
+        barItems(screen, 1);
+        titleSearchBar(screen, 1);
+        tabs(screen, 1);
+        if (auto results = shownSearchResults(screen)) return view(results, 1);
+        if (screen->isViewLoaded()) view(screen->view(), 1);
+    }
+
+    // The results of an active search cover the screen they belong to.
+    static std::shared_ptr<UIView> shownSearchResults(const std::shared_ptr<UIViewController>& screen) {
+        for (const auto& child : screen->children()) {
+            auto search = std::dynamic_pointer_cast<UISearchController>(child);
+            if (!search || !search->isActive() || !search->searchResultsController()) continue;
+            auto results = search->searchResultsController()->viewIfLoaded();
+            if (results && isShown(*results) && search->viewIfLoaded() && search->view()->superview()) return search->view();
+        }
+        return nullptr;
+    }
+};
+
+// The texts and identifiers that more than one control answers to (rows
+// and items aside, which always carry their index): each control that such
+// a name is the only name of (its identifier, else its text) carries its
+// index, which reaches it alone, also the one `tap` would not choose by
+// that name. A bar button does not count: the control inside the screen
+// named for its title does what it does, and `tap` takes that.
+std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& screen) {
+    ScreenWalkResult first;
+    Walker{&first}.screen(screen);
+    auto& taps = first.taps;
+    std::erase_if(taps, [](const Tappable& tap) { return tap.kind == "row" || tap.kind == "item" || tap.kind == "bar button"; });
+    std::vector<std::string> twins;
+    const auto consider = [&](const std::string& name) {
+        if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;
+        const auto holders = std::count_if(taps.begin(), taps.end(), [&](const Tappable& tap) {
+            return tap.label == name || tap.identifier == name;
+        });
+        if (holders > 1) twins.push_back(name);
+    };
+    for (const auto& tap : taps) {
+        consider(tap.label);
+        consider(tap.identifier);
+    }
+    return twins;
+}
+
+}  // namespace
+
+ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
+    ScreenWalkResult result;
+    if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
+    return result;
+}
+
+std::vector<Tappable> ScreenWalk::tappables(const std::shared_ptr<UIViewController>& screen) {
+    return walk(screen).taps;
+}
+
+std::vector<ScreenNode> ScreenWalk::cards(const std::shared_ptr<UIViewController>& screen,
+                                          const std::shared_ptr<UICollectionView>& strip, const std::string& prefix) {
+    ScreenWalkResult result;
+    if (strip) Walker{&result, 0, screen ? twinTexts(screen) : std::vector<std::string>{}}.collectionItems(strip, 1, prefix);
+    return result.nodes;
+}
+
+ScreenWalk::SidewaysRange ScreenWalk::sidewaysRange(const UIScrollView& list) {
+    const auto inset = list.contentInset();
+    const CGFloat lowest = -inset.left;
+    return {lowest, std::max(lowest, list.contentSize().width + inset.right - list.bounds().size.width)};
+}
+
+ScreenWalk::Page ScreenWalk::page(UIScrollView& pager) {
+    const CGFloat width = pager.bounds().size.width;
+    const int page = width > 0 ? static_cast<int>(std::lround(pager.contentOffset().x / width)) : 0;
+    Page shown;
+    if (auto* calendar = dynamic_cast<MonthCalendarView*>(&pager)) shown.month = monthTitle(*calendar, page);
+    shown.page = page + 1;
+    shown.pages = std::max(width > 0 ? static_cast<int>(std::ceil(pager.contentSize().width / width)) : 1, 1);
+    return shown;
+}
+
+bool ScreenWalk::isStrip(const UICollectionView& collection) {
+    if (dynamic_cast<const MonthCalendarView*>(&collection) || !collection.isScrollEnabled) return false;
+    const auto flow = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collection.collectionViewLayout());
+    return flow ? flow->scrollDirection == UICollectionViewScrollDirection::horizontal
+                : collection.contentSize().width > collection.bounds().size.width;
+}
+
+std::shared_ptr<UICollectionView> ScreenWalk::stripIn(const std::shared_ptr<UIView>& cell) {
+    if (!cell || !isShown(*cell)) return nullptr;
+    CellContent content;
+    for (const auto& child : cell->subviews()) content.collect(child);
+    for (const auto& collection : content.collections)
+        if (isStrip(*collection)) return collection;
+    return nullptr;
+}
+
+std::shared_ptr<UICollectionView> ScreenWalk::stripOutsideRows(const std::shared_ptr<UIView>& view) {
+    if (!view || !isShown(*view) || !isOnScreen(*view)) return nullptr;
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) return isStrip(*collection) ? collection : nullptr;
+    // The strips inside a list's rows are swiped by their row.
+    if (std::dynamic_pointer_cast<UITableView>(view)) return nullptr;
+    for (const auto& child : view->subviews())
+        if (auto found = stripOutsideRows(child)) return found;
+    return nullptr;
+}
+
+std::shared_ptr<UIView> ScreenWalk::shownView(const std::shared_ptr<UIViewController>& screen) {
+    if (!screen || !screen->isViewLoaded()) return nullptr;
+    if (auto results = Walker::shownSearchResults(screen)) return results;
+    return screen->view();
+}
+
+std::shared_ptr<UIViewController> ScreenWalk::topScreen() {
+    auto window = UIApplication::shared().keyWindow();
+    auto top = window ? window->rootViewController() : nullptr;
+    if (!top) return nullptr;
+    for (;;) {
+        if (auto presented = top->presentedViewController()) {
+            top = presented;
+        } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top); tabs && tabs->selectedViewController()) {
+            top = tabs->selectedViewController();
+        } else if (auto stack = std::dynamic_pointer_cast<UINavigationController>(top); stack && stack->topViewController()) {
+            top = stack->topViewController();
+        } else {
+            return top;
+        }
+    }
+}

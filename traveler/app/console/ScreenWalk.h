@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/foundation/values/Geometry.h"
+#include "traveler/app/console/ScreenTouches.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UICollectionView;
+class UIScrollView;
+class UIView;
+class UIViewController;
+
+// One thing the walk of a screen found, as it stands: its kind, its depth
+// in the printed tree and what it shows, each state in a field of its own.
+// Nodes compare whole: two walks of one screen that find equal nodes saw
+// the same screen.
+struct ScreenNode {
+    // "screen", "message", "button", "bar button", "tabs", "label", "view",
+    // "field", "text view", "switch", "row", "item", "month", "web",
+    // "progress", "strip".
+    std::string kind;
+    int depth = 0;
+    // The text it reads (an empty one is still a text); none where it reads
+    // nothing of its own (a named button beneath a row, whose line reads its
+    // title already).
+    std::optional<std::string> text;
+    // An empty field's or text view's placeholder, shown where text would be.
+    std::optional<std::string> placeholder;
+    // The catalogue name of the picture it shows in place of text (a
+    // button's image, a row's picture before its text).
+    std::string picture;
+    // It shows unnamed pictures and no text.
+    bool image = false;
+    std::string identifier;
+    // The printed index that reaches it alone, if any.
+    std::string index;
+    // A screen's class, a switch's "on" or "off", a progress bar's percent.
+    std::string value;
+    // What the screen shows of it by mark, colour or picture, in printed
+    // order: "checked", "selected", "tinted", "dot", "disabled", "editing",
+    // "loading", a bar button's side; a calendar's day "chosen", "range
+    // start", "in range", "range end", "today", "greyed".
+    std::vector<std::string> states;
+    // A button's own selection, compared but not printed: the picture or
+    // title it changes (a filled heart, a chip's colour) says it already.
+    bool controlSelected = false;
+    // "tabs": the titles, the focussed one's place.
+    std::vector<std::string> tabs;
+    int focusedTab = -1;
+    // "strip": the cards it shows and holds, and the directions in which a
+    // swipe shows a card not yet shown (`index` names its row).
+    int shownCards = 0;
+    int cards = 0;
+    bool moreLeft = false;
+    bool moreRight = false;
+
+    bool operator==(const ScreenNode&) const = default;
+};
+
+// What a walk found: the nodes in view order, and what a finger can use.
+struct ScreenWalkResult {
+    std::vector<ScreenNode> nodes;
+    std::vector<Tappable> taps;
+};
+
+// Walks a screen into typed nodes with their indexes, and the Tappables a
+// command acts on. Generic over the platform's views: any controller walks
+// as its class and title (its own, else its navigation item's, else its
+// tab's), then the navigation bar's buttons, the tabs of the tab bar holding
+// it, an alert's message and buttons, and the visible labels, buttons, text
+// fields and text views and the rows and items of visible tables and
+// collections in view order (a navigation bar a screen carries in its own
+// view gives its top item's buttons there). Whatever is hidden or fully
+// transparent, and everything inside it, is neither walked nor tapped:
+// views, rows, items (also one whose content view is hidden), month titles,
+// bar buttons, the tabs of a hidden tab bar and the buttons of a hidden
+// navigation bar.
+//
+// A row reads the texts it shows (labels and button titles, joined by
+// " · "), pictures only, or nothing (a separator, left out); beneath it come
+// the controls inside it that a finger can use (enabled, taking touches) or
+// that carry an accessibility identifier, named by their identifier, else
+// their title, else by the row's index and their place beneath it
+// ("0.0:2"); then the items of a collection inside it, each indexed by the
+// row's index and its own ("4.0/0.1"). Items hold their controls the same
+// way. A view that is no control but takes taps through an enabled tap
+// recogniser is a "label" or "view" with an index. A control whose only name
+// another control answers to as well carries its index too. A later list
+// outside rows whose rows or items would take an index an earlier one took
+// takes them after its number ("2/0.1").
+//
+// States come from what the screen holds: a row's check mark, its
+// selection where its style shows one, its background tinted apart from
+// its list's, a small dot it shows (a coloured spot or a tiny picture); a
+// selected item; a disabled control (a selected one is kept, unprinted); an input's placeholder (a
+// field's own, a text view's text in a faint grey); a calendar's day as its
+// cell draws it (its place in the chosen range, a bold number for today, a
+// faint one for a day that cannot be chosen). Main thread.
+class ScreenWalk {
+public:
+    static ScreenWalkResult walk(const std::shared_ptr<UIViewController>& screen);
+    static std::vector<Tappable> tappables(const std::shared_ptr<UIViewController>& screen);
+    // The cards a strip shows, walked as beneath the row whose index and "/"
+    // is `prefix`, and its note on what it holds beyond.
+    static std::vector<ScreenNode> cards(const std::shared_ptr<UIViewController>& screen,
+                                         const std::shared_ptr<UICollectionView>& strip, const std::string& prefix);
+
+    // The screen on top of the key window: what is presented last, else the
+    // visible screen of the selected tab or navigation stack. Null without
+    // a key window.
+    static std::shared_ptr<UIViewController> topScreen();
+    // What a person sees of a screen: the results of its active search,
+    // which cover it, else its own view (null before the view loads).
+    static std::shared_ptr<UIView> shownView(const std::shared_ptr<UIViewController>& screen);
+
+    // Whether a collection is a strip of cards, laid out sideways (a date
+    // picker's months are a pager, no strip).
+    static bool isStrip(const UICollectionView& collection);
+    // The first strip of cards inside a row's or item's cell, if any.
+    static std::shared_ptr<UICollectionView> stripIn(const std::shared_ptr<UIView>& cell);
+    // The first strip of cards on screen outside every list's rows.
+    static std::shared_ptr<UICollectionView> stripOutsideRows(const std::shared_ptr<UIView>& view);
+
+    // How far a list moving sideways can go: its lowest and highest offset,
+    // from its own inset (a phone held upright has no safe area at its
+    // sides; one reckoned from a superview that constraints have not sized
+    // would hide a strip's last cards behind its own width).
+    struct SidewaysRange {
+        CGFloat lowest = 0;
+        CGFloat highest = 0;
+        // Half a point either way is rounding, not a card.
+        bool canMove(CGFloat from, bool forward) const {
+            return forward ? from < highest - 0.5 : from > lowest + 0.5;
+        }
+    };
+    static SidewaysRange sidewaysRange(const UIScrollView& list);
+
+    // The title of the month a pager stands at when it is a date picker
+    // ("2027년 1월"), else its page and pages.
+    struct Page {
+        std::optional<std::string> month;
+        int page = 1;
+        int pages = 1;
+    };
+    static Page page(UIScrollView& pager);
+};
