@@ -76,7 +76,9 @@ CASE_TEST(InviteTest, OutcomeDecidesCodeAndRefresh) {
     EXPECT_EQ(requests[0].form, (std::map<std::string, std::string>{{"invite_friend_code", "CODE1"}}));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), c.codeKept ? "CODE1" : "");
     EXPECT_EQ(posts, c.refreshes ? std::vector<std::string>{"coupons"} : std::vector<std::string>{});
-    if (c.refreshes) EXPECT_EQ(requests[1].method + " " + requests[1].path, "GET /v2/auth");
+    if (c.refreshes) {
+        EXPECT_EQ(requests[1].method + " " + requests[1].path, "GET /v2/auth");
+    }
     if (c.refreshes) {
         EXPECT_EQ(KOZNetworkManager::shared()->inviteFriendSuccessMessage(), "");
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ScreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(LiveBlurView, RatioChangeRedrawsOnlyAStoredCapture) {
     Scene scene;
     scene.blur->setBlurRatio(2);
     EXPECT_FALSE(scene.blur->layer().contents) << "no capture stored: nothing drawn";
-    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 40, 20});
+    ScreenWindow window(CGRect{0, 0, 40, 20});
     window->addSubview(scene.root);
     ASSERT_TRUE(scene.blur->staticImage()) << "entering a window in no mode captures once";
     scene.blur->setBlurRatio(3);

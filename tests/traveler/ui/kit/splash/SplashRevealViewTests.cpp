@@ -9,6 +9,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/ImageBytes.h"
+#include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/config/settings/KOZKeys.h"
 
@@ -32,7 +33,7 @@ protected:
         UIImage::registerAsset("splash", CGSize{375, 667});
         below->setFrame(window->bounds());
         window->addSubview(below);
-        window->makeKeyAndVisible();
+        screen.show(nullptr);
     }
     void TearDown() override {
         SplashRevealView::finish();
@@ -46,7 +47,8 @@ protected:
 
     ScopedManualClock clock;
     ScopedTempHome home;
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIWindow::screenBounds());
+    ScreenWindow screen;
+    const std::shared_ptr<UIWindow>& window = screen.window();
     std::shared_ptr<UIView> below = std::make_shared<UIView>();
 };
 
