@@ -2,6 +2,7 @@
 
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -30,7 +31,10 @@ void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending) {
                 framework.setInviteFriendSuccessMessage("");
                 showToast(std::move(message));
                 NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
-                NotificationCenter::defaultCenter().post(ext::NotificationName::getAuth);
+                // The gift counts in the stored account every screen reads:
+                // asked again here, not through a profile that may never have
+                // been opened; its answer tells the open screens.
+                KOZAuthManager::getAuth(true);
                 return;
             }
             const KOZErrorData& failure = result.error();

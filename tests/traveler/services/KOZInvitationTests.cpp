@@ -33,7 +33,7 @@ struct InviteCase {
     bool isPending;
     const char* toast;  // nullptr: none shown
     bool codeKept;
-    bool refreshes;  // coupon list and login record asked to reload
+    bool refreshes;  // the coupon list told to reload, the stored account asked again
 };
 
 const InviteCase kInviteCases[] = {
@@ -57,25 +57,26 @@ protected:
 
 CASE_TEST(InviteTest, OutcomeDecidesCodeAndRefresh) {
     const InviteCase& c = GetParam();
+    // A code is registered for the account that signed up with it.
+    signIn();
     KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string("CODE1"));
     apiServer().setReply("POST /v2/invite_friends", ApiTestServer::envelope(c.status, c.message));
     std::vector<std::string> posts;
     auto& center = NotificationCenter::defaultCenter();
     NotificationToken coupon = center.addObserver(ext::NotificationName::profileUpdateCouponList,
                                                   [&](const Notification&) { posts.push_back("coupons"); });
-    NotificationToken auth = center.addObserver(ext::NotificationName::getAuth,
-                                                [&](const Notification&) { posts.push_back("auth"); });
 
     ToastCenter::default_().cancelAll();
     putInviteFriendInfo("CODE1", c.isPending);
-    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 1 && (!c.refreshes || posts.size() == 2); }));
+    // Whether or not a profile was ever opened, the account is asked again.
+    ASSERT_TRUE(runMainUntil([&] { return apiServer().requests().size() == (c.refreshes ? 2U : 1U); }));
     settleRequestsForTesting();
 
     auto requests = apiServer().requests();
     EXPECT_EQ(requests[0].form, (std::map<std::string, std::string>{{"invite_friend_code", "CODE1"}}));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), c.codeKept ? "CODE1" : "");
-    const std::vector<std::string> refreshes{"coupons", "auth"};
-    EXPECT_EQ(posts, c.refreshes ? refreshes : std::vector<std::string>{});
+    EXPECT_EQ(posts, c.refreshes ? std::vector<std::string>{"coupons"} : std::vector<std::string>{});
+    if (c.refreshes) EXPECT_EQ(requests[1].method + " " + requests[1].path, "GET /v2/auth");
     if (c.refreshes) {
         EXPECT_EQ(KOZNetworkManager::shared()->inviteFriendSuccessMessage(), "");
     }
@@ -88,7 +89,6 @@ CASE_TEST(InviteTest, OutcomeDecidesCodeAndRefresh) {
     }
     ToastCenter::default_().cancelAll();
     center.removeObserver(coupon);
-    center.removeObserver(auth);
 }
 
 INSTANTIATE_CASES(Answers, InviteTest, kInviteCases,

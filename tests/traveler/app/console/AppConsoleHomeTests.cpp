@@ -60,10 +60,8 @@ protected:
         startupMainV2Protocol() = nullptr;
         AppConsoleTest::TearDown();
         resetFeatureScreensForTesting();
-        KOZTabBarController::screens() = tabsBefore_;
     }
 
-    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
     std::shared_ptr<KOZTabBarController> home;
 };
 

@@ -44,7 +44,6 @@ protected:
         settleRequestsForTesting();
         // The launch tests count on the hooks as they were: no real home tab.
         resetFeatureScreensForTesting();
-        KOZTabBarController::screens() = tabsBefore_;
     }
 
     // Signed in as RouteTest does, and known to the API stand-in as that
@@ -57,8 +56,6 @@ protected:
         apiServer().setReply("GET /v2/auth", ApiTestServer::envelope(200, "", R"({"api_client":{"token":"T"},"user":)" +
                                                                                   std::string(userJSON(login)) + "}"));
     }
-
-    KOZTabBarScreens tabsBefore_ = KOZTabBarController::screens();
 
     void dispatch(const std::string& link) {
         auto url = URL::fromString(link);
