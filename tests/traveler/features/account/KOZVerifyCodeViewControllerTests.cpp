@@ -92,6 +92,8 @@ TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitati
         if (c.invitation) storeInvitation(*c.invitation);
         reachCodeEntry(c.type, c.fromProfile);
         apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
+        // A claimed invitation asks for the account again, which is the one just stored.
+        apiServer().setReply("GET /v2/auth", ApiTestServer::envelope(200, "", kRecord));
         verify_test::PostedNotifications posted;
         std::vector<bool> loggedInWhenPosted;
         auto token = NotificationCenter::defaultCenter().addObserver(
@@ -99,7 +101,7 @@ TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitati
             [&](const Notification&) { loggedInWhenPosted.push_back(loginUser() && loginUser()->ID() == 7); });
         checkCode("123456");
         if (c.invites) {
-            ASSERT_TRUE(answered(2));
+            ASSERT_TRUE(answered(3));  // the code check, the reward, then the account it gave
         }
         NotificationCenter::defaultCenter().removeObserver(token);
 

@@ -217,6 +217,8 @@ TEST_F(VerifyFlows, ASuccessfulCodeCheckStoresTheLoginPostsThenClosesAndClaimsTh
         if (c.loggedIn) logIn();
         storeInvitation("FRIEND1");
         apiServer().setReply(kVerify, ApiTestServer::envelope(200, "", kRecord));
+        // The claimed invitation asks for the account again, which is the one just stored.
+        apiServer().setReply("GET /v2/auth", ApiTestServer::envelope(200, "", kRecord));
         open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
         PostedNotifications posted;
         std::vector<bool> openWhenPosted;
@@ -228,7 +230,7 @@ TEST_F(VerifyFlows, ASuccessfulCodeCheckStoresTheLoginPostsThenClosesAndClaimsTh
         Tallyra::resetForTesting();
 
         checkCode("123456");
-        ASSERT_TRUE(answered(2));  // the code check, then the reward
+        ASSERT_TRUE(answered(3));  // the code check, the reward, then the account it gave
         NotificationCenter::defaultCenter().removeObserver(token);
 
         EXPECT_EQ(formOf(kVerify), c.form);
