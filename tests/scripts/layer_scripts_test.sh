@@ -4,28 +4,15 @@
 # file moved. Runs on a temporary copy of the sources; the tree is never
 # touched.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/scripts/check_case_support.sh
+source "$(dirname "$0")/check_case_support.sh"
 
 "$root/scripts/check-layers" --root "$root" >"$work/out.txt" 2>&1 || fail "the tree breaks its own layers: $(cat "$work/out.txt")"
-
-fresh_copy() {
-  rm -rf "$work/tree"
-  mkdir -p "$work/tree"
-  cp -r "$root/platform" "$root/KOZNetworkManager" "$root/traveler" "$root/scripts" "$work/tree/"
-}
 
 # Each case: the file to plant in, the include, and whether the check fails.
 expect_failure() {
   local file="$1" include="$2"
-  fresh_copy
+  fresh_copy platform KOZNetworkManager traveler scripts
   mkdir -p "$(dirname "$work/tree/$file")"
   printf '#include "%s"\n' "$include" >>"$work/tree/$file"
   local line
@@ -48,7 +35,7 @@ expect_failure traveler/services/Thing.cpp traveler/auth/internal/KOZAuthSupport
 
 # Allowed directions stay quiet: a feature on the UI kit and the models, the
 # app on a feature, a new area that already has a line in the table.
-fresh_copy
+fresh_copy platform KOZNetworkManager traveler scripts
 mkdir -p "$work/tree/traveler/features/alpha" "$work/tree/traveler/analytics"
 printf '#include "traveler/ui/kit/Toast.h"\n#include "traveler/models/core/KOZResponse.h"\n' \
   >"$work/tree/traveler/features/alpha/Alpha.h"
@@ -58,7 +45,7 @@ printf '#include "traveler/request/core/KOZNetManager.h"\n' >"$work/tree/travele
 
 # fix-includes: an include of a file's old place is rewritten to its new one;
 # a name that exists nowhere is reported and left alone.
-fresh_copy
+fresh_copy platform KOZNetworkManager traveler scripts
 printf '#include "traveler/models/KOZResponse.h"\n#include "traveler/models/NoSuchModel.h"\n' \
   >"$work/tree/traveler/app/Moved.cpp"
 if "$work/tree/scripts/fix-includes" traveler/app/Moved.cpp >"$work/out.txt" 2>&1; then
@@ -69,8 +56,4 @@ grep -q '^#include "traveler/models/core/KOZResponse.h"$' "$work/tree/traveler/a
 grep -q 'traveler/app/Moved.cpp:2: traveler/models/NoSuchModel.h: missing' "$work/out.txt" ||
   fail "fix-includes did not name the missing header: $(cat "$work/out.txt")"
 
-if ((failures)); then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "layer scripts: every case passed"
+finish "layer scripts"

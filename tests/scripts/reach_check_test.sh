@@ -5,23 +5,10 @@
 # matches the sources fails. Runs on a temporary copy; the tree is never
 # touched.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/scripts/check_case_support.sh
+source "$(dirname "$0")/check_case_support.sh"
 
 "$root/scripts/check-reach" --root "$root" >"$work/out.txt" 2>&1 || fail "the tree breaks its own reach table: $(cat "$work/out.txt")"
-
-fresh_copy() {
-  rm -rf "$work/tree"
-  mkdir -p "$work/tree"
-  cp -r "$root/traveler" "$root/scripts" "$root/docs" "$work/tree/"
-}
 
 # A feature of its own registers a scene; another names it.
 plant() {
@@ -40,7 +27,7 @@ CPP
 }
 
 # Another feature's scene by name fails, at its file and line.
-fresh_copy
+fresh_copy traveler scripts docs
 plant
 if "$work/tree/scripts/check-reach" --root "$work/tree" >"$work/out.txt" 2>&1; then
   fail "beta naming alpha's scene passed the check"
@@ -51,7 +38,7 @@ elif grep -q 'Beta.cpp:1:' "$work/out.txt"; then
 fi
 
 # A scene named after its class (ext::typeName) is the feature's too.
-fresh_copy
+fresh_copy traveler scripts docs
 plant
 printf 'const char* list = "KOZAlphaListViewController";\n' >>"$work/tree/traveler/features/beta/Beta.cpp"
 "$work/tree/scripts/check-reach" --root "$work/tree" >"$work/out.txt" 2>&1 || true
@@ -70,13 +57,13 @@ allow() {
     inside && !placed && /^\|---/ { print row; placed = 1 }
   ' "$root/docs/ARCHITECTURE.md" >"$work/tree/docs/ARCHITECTURE.md"
 }
-fresh_copy
+fresh_copy traveler scripts docs
 plant
 allow "Beta's menu is a set of segues into alpha's storyboard."
 "$work/tree/scripts/check-reach" --root "$work/tree" >"$work/out.txt" 2>&1 || fail "the allowed reach was refused: $(cat "$work/out.txt")"
 
 # A row without a reason is refused as a table.
-fresh_copy
+fresh_copy traveler scripts docs
 plant
 allow " "
 status=0
@@ -84,7 +71,7 @@ status=0
 ((status == 2)) || fail "a row without a reason was accepted (status $status): $(cat "$work/out.txt")"
 
 # A row the sources no longer need fails, so the table stays true.
-fresh_copy
+fresh_copy traveler scripts docs
 allow "A reach that is gone."
 if "$work/tree/scripts/check-reach" --root "$work/tree" >"$work/out.txt" 2>&1; then
   fail "a stale row passed the check"
@@ -93,7 +80,7 @@ elif ! grep -q 'beta no longer names KOZAlphaViewController' "$work/out.txt"; th
 fi
 
 # A registration whose scene name cannot be read stops the check.
-fresh_copy
+fresh_copy traveler scripts docs
 plant
 printf 'void more() { UIStoryboard::registerScene("Alpha", nameFromSomewhere(), [] { return nullptr; }); }\n' \
   >>"$work/tree/traveler/features/alpha/AlphaScenes.cpp"
@@ -101,8 +88,4 @@ status=0
 "$work/tree/scripts/check-reach" --root "$work/tree" >"$work/out.txt" 2>&1 || status=$?
 ((status == 2)) || fail "an unreadable scene name was let through (status $status): $(cat "$work/out.txt")"
 
-if ((failures)); then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "reach check: every case passed"
+finish "reach check"
