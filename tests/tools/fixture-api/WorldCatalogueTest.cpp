@@ -750,8 +750,9 @@ TEST(WorldCatalogueTravellerTest, NoDocumentStatesWhatAnAccountHolds) {
         textsOf(document, name, texts);
         for (const auto& [where, text] : texts)
             EXPECT_FALSE(held.contains(text)) << where << " states " << text << ", which an account holds";
-        if (document.contains("data") && document["data"].is_object() && document["data"].contains("user"))
+        if (document.contains("data") && document["data"].is_object() && document["data"].contains("user")) {
             EXPECT_TRUE(document["data"]["user"].is_null()) << name << " states a user";
+        }
     }
 }
 
