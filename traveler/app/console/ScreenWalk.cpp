@@ -619,19 +619,4 @@ std::shared_ptr<UIView> ScreenWalk::shownView(const std::shared_ptr<UIViewContro
     return screen->view();
 }
 
-std::shared_ptr<UIViewController> ScreenWalk::topScreen() {
-    auto window = UIApplication::shared().keyWindow();
-    auto top = window ? window->rootViewController() : nullptr;
-    if (!top) return nullptr;
-    for (;;) {
-        if (auto presented = top->presentedViewController()) {
-            top = presented;
-        } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(top); tabs && tabs->selectedViewController()) {
-            top = tabs->selectedViewController();
-        } else if (auto stack = std::dynamic_pointer_cast<UINavigationController>(top); stack && stack->topViewController()) {
-            top = stack->topViewController();
-        } else {
-            return top;
-        }
-    }
-}
+std::shared_ptr<UIViewController> ScreenWalk::topScreen() { return UIApplication::topMostViewController(); }
