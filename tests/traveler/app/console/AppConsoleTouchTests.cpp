@@ -76,6 +76,18 @@ public:
     }
 };
 
+// A composer on the scene's root, its placeholder shown from the start or
+// only once a delete would leave nothing.
+void addComposer(TouchScene& scene, bool placeholderShown) {
+    auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
+    composer->setAccessibilityIdentifier("chat.composer");
+    auto delegate = std::make_shared<PlaceholderComposer>();
+    composer->setDelegate(delegate);
+    if (placeholderShown) delegate->show(*composer);
+    scene.root->addSubview(composer);
+    scene.kept.push_back(delegate);
+}
+
 // A table whose rows a case fills, one builder per row; a row's selection
 // runs the case's handler.
 class TouchRows : public UITableViewDataSource, public UITableViewDelegate {
@@ -249,15 +261,7 @@ const TouchCase kTouchCases[] = {
       "  row 0.1 \"공지\""},
      {"did not react", "공지\" (tinted)"}},
     {"AChatComposerPrintsItsPlaceholderApartFromTypedText",
-     [](TouchScene& scene) {
-         auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
-         composer->setAccessibilityIdentifier("chat.composer");
-         auto delegate = std::make_shared<PlaceholderComposer>();
-         composer->setDelegate(delegate);
-         delegate->show(*composer);
-         scene.root->addSubview(composer);
-         scene.kept.push_back(delegate);
-     },
+     [](TouchScene& scene) { addComposer(scene, true); },
      {"screen", "type \"메시지를 입력하세요.\" 안녕", "screen", "clear chat.composer", "screen"},
      {"  text view (placeholder \"메시지를 입력하세요.\") #chat.composer", "  text view \"안녕\" #chat.composer (editing)",
       "  text view (placeholder \"메시지를 입력하세요.\") #chat.composer (editing)"},
@@ -298,14 +302,7 @@ const TouchCase kTouchCases[] = {
      {"opened outside: koz://coupons", "opened outside: tel://20"},
      {"nothing on screen matches", "did not react"}},
     {"ClearSaysWhenThePlaceholderTakesTheTypedTextsPlace",
-     [](TouchScene& scene) {
-         auto composer = std::make_shared<UITextView>(CGRect{0, 120, 300, 40});
-         composer->setAccessibilityIdentifier("chat.composer");
-         auto delegate = std::make_shared<PlaceholderComposer>();
-         composer->setDelegate(delegate);
-         scene.root->addSubview(composer);
-         scene.kept.push_back(delegate);
-     },
+     [](TouchScene& scene) { addComposer(scene, false); },
      {"type chat.composer abcdefghijklmnopqrstuvwxyz", "clear chat.composer", "type chat.composer hello",
       "clear chat.composer"},
      {"clear: removed 26 characters from text view \"chat.composer\"; it now shows \"메시지를 입력하세요.\" in their "
