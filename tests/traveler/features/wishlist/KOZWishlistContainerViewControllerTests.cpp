@@ -5,12 +5,17 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
+#include "traveler/features/wishlist/KOZWishlistContainerTabCell.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
+#include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
@@ -21,6 +26,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
+#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 #include <cmath>
@@ -140,6 +146,51 @@ TEST_F(WishlistTabTest, OneCityCannotBeSwipedAwayAndEveryLoadEndsOnTheFirstTab) 
     ASSERT_TRUE(runMainUntil([&] { return codes(tab->items) == "kyoto"; }));
     EXPECT_EQ(tab->items.front().index, 100) << "a later load numbers its tabs anew";
     EXPECT_EQ(tab->pagingViewController->options()->contentInteraction, PagingContentInteraction::none);
+}
+
+// A wish removed through the wish service, as a page's heart removes it, is a
+// wish changed anywhere: the tabs keep their counts and their choice until
+// the tab shows again, and that reload takes the server's counts and ends on
+// the first tab, its page shown and its cell drawn as chosen, whichever tab
+// was chosen before.
+TEST_F(WishlistTabTest, AWishRemovedOnAPageKeepsTheCountsUntilTheNextAppearanceEndsOnTheFirstTab) {
+    ASSERT_TRUE(runMainUntil([&] { return tab->items.size() == 2; }));
+    auto paging = tab->pagingViewController;
+    auto current = [&] { return paging->state().currentPagingItem()->as<KOZWishlistTitleItem>()->index; };
+    auto counts = [&] {
+        std::string out;
+        for (const auto& item : tab->items) out += (out.empty() ? "" : ",") + std::to_string(item.count);
+        return out;
+    };
+    paging->select(AnyPagingItem(tab->items[1]), false);
+    ASSERT_TRUE(runMainUntil([&] { return current() == 1; }));
+    const auto loads = cityLoads();
+
+    reply("DELETE /v2/wishlists", "{}");
+    reply("GET /v2/wishlists/cities",
+          R"({"pagination": {"current_page": 1, "total_pages": 1}, "wishlists_groups": [
+              {"city_info": {"id": 5, "key_name": "osaka", "name": "오사카"}, "wishlists_count": 2},
+              {"wishlists_count": 1}]})");
+    bool removed = false;
+    KOZWishManager::remove(model<KOZOffer>(R"({"id": 11, "type": "tour"})"), [&](bool ok) { removed = ok; });
+    ASSERT_TRUE(runMainUntil([&] { return removed; }));
+    settle();
+    EXPECT_EQ(cityLoads(), loads) << "no reload while the tab is shown";
+    EXPECT_EQ(counts(), "3,1");
+    EXPECT_EQ(current(), 1) << "the chosen tab stays chosen";
+
+    tab->viewWillAppear(false);
+    ASSERT_TRUE(runMainUntil([&] { return cityLoads() == loads + 1 && counts() == "2,1"; }));
+    EXPECT_EQ(current(), tab->items.front().index);
+    auto page =
+        std::dynamic_pointer_cast<KOZWishListViewController>(paging->pageViewController()->selectedViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->city->city()->keyName(), "osaka");
+    auto cell =
+        std::dynamic_pointer_cast<KOZWishlistContainerTabCell>(paging->collectionView()->cellForItem(IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->titleLabel()->textColor(), ColorName::gray800.color());
+    EXPECT_EQ(cell->countLabel()->textColor(), ColorName::blue500.color());
 }
 
 TEST_F(WishlistTabTest, ATabIsAsWideAsItsBoldTitleAndCountAndCodesShareTheFirstWidth) {
