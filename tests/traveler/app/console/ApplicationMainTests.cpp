@@ -9,6 +9,7 @@
 #include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -112,8 +113,8 @@ protected:
         ScreenTest::SetUp();
         // The prefetched home feed is process-wide: an earlier launch's stays.
         AppDelegate::mainV2Protocol() = nullptr;
-        apiServer().setReply("POST /v2/auth", reply(R"({"api_client":{"token":"registered"},"user":null})"));
-        apiServer().setReply("GET /v2/main/content", reply(R"({"popular_cities":[]})"));
+        apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
+        apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
         KOZTabBarController::badgeRefresh() = [] {};
         delegate = std::make_shared<AppDelegate>();
         UIApplication::shared().setDelegate(delegate);
@@ -123,9 +124,6 @@ protected:
         ScreenTest::TearDown();
     }
 
-    static ApiTestServer::Reply reply(const std::string& data) {
-        return ApiTestServer::Reply{200, R"({"result":{"status":200,"message":"","code":0},"data":)" + data + "}"};
-    }
     static void keep(const std::string& record) {
         KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(*JSON::parse(record))));
         KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("kept-token")));
