@@ -151,14 +151,23 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout) 
     static std::shared_ptr<AppDelegate> keep;
     keep = delegate;
     UIApplication::shared().setDelegate(delegate);
+    return startApplication(delegate, launchTimeout);
+}
 
+bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launchTimeout) {
+    // The main window is the delegate's during the launch, but its first
+    // screen is made and shown only once the launch has run, as the phone
+    // shows it: the tab bar builds its tabs for the login the launch restored,
+    // and a launch that switched to the tutorial leaves it unbuilt.
     auto window = std::make_shared<UIWindow>(UIWindow::screenBounds());
-    if (auto& make = AppDelegate::mainInterface()) window->setRootViewController(make());
-    window->makeKeyAndVisible();
     delegate->window = window;
 
     LaunchWatch watch;
     delegate->didFinishLaunchingWithOptions(std::nullopt);
+    if (delegate->window == window) {
+        if (auto& make = AppDelegate::mainInterface()) window->setRootViewController(make());
+        window->makeKeyAndVisible();
+    }
     delegate->applicationDidBecomeActive();
     // A restored record needs no answer: the launch is settled at once.
     if (apiClient() && !delegate->mainV2Protocol()) return true;

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class AppDelegate;
 
 // How the executable was asked to run.
 struct ApplicationOptions {
@@ -40,7 +43,7 @@ struct ApplicationOptions {
 };
 
 // Starts the application on the headless platform as the phone would (the
-// delegate, the main window with the tab bar, the launch), waits until the
+// delegate, the launch, then the main window with the tab bar), waits until the
 // launch has settled (the home content arrived, the automatic login
 // answered, or an alert is up; at most `launchTimeout` seconds), prints the
 // screen on top, then runs the commands (or reads them from `in`, with a
@@ -51,6 +54,12 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
 // The launch alone, up to the settled first screen; true when it settled
 // in time. For the launch benchmark and tests.
 bool launchApplication(const ApplicationOptions& options, double launchTimeout = 15.0);
+// What the platform does with the shared application's `delegate` once the
+// application is set up: gives it the main window, runs its launch, then
+// shows the main interface in that window (unless the launch replaced the
+// window) and reports the application active. True when the launch settled
+// within `launchTimeout` seconds.
+bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launchTimeout = 15.0);
 // Stores the session in `file` (see ApplicationOptions::sessionFile); false
 // with a line in `error` when the file cannot be read or holds no API client
 // with a token.

@@ -1,19 +1,30 @@
 #include "traveler/app/console/ApplicationMain.h"
 
+#include "platform/json/JSON.h"
+#include "platform/json/KeyedArchiver.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "traveler/app/AppDelegate.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/foundation/TypeName.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/ui/base/KOZTabBarController.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -76,6 +87,94 @@ CASE_TEST(StoreSessionTest, StoresOnlyARecordWithAToken) {
 
 INSTANTIATE_CASES(Files, StoreSessionTest, kSessionCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The application started as the platform starts it, on what an earlier run
+// kept in the data folder: the login-gated tabs are built for the login the
+// launch restores, so a kept login shows on every tab from the first screen
+// and a device without one shows none.
+struct KeptLoginCase {
+    const char* name;
+    const char* record;  // the archived authentication record, null: none kept
+    const char* tabs;    // the roots of the wish-list, messages and reservations tabs
+};
+
+constexpr const char* kSignedOutTabs =
+    "KOZCommonForLogoutStateViewController KOZCommonForLogoutStateViewController KOZCommonForLogoutStateViewController";
+
+const KeptLoginCase kKeptLoginCases[] = {
+    {"KeptLogin", kTraveller, "KOZWishlistContainerViewController KOZAskListViewController KOZTravelerReadyViewController"},
+    {"RegisteredDeviceWithoutAUser", R"({"api_client":{"token":"device-token"},"user":null})", kSignedOutTabs},
+    {"NothingKept", nullptr, kSignedOutTabs},
+};
+
+class StartApplicationTest : public ScreenTest, public WithCase<KeptLoginCase> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The prefetched home feed is process-wide: an earlier launch's stays.
+        AppDelegate::mainV2Protocol() = nullptr;
+        apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
+        apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
+        KOZTabBarController::badgeRefresh() = [] {};
+        delegate = std::make_shared<AppDelegate>();
+        UIApplication::shared().setDelegate(delegate);
+    }
+    void TearDown() override {
+        delegate->window.reset();
+        ScreenTest::TearDown();
+    }
+
+    static void keep(const std::string& record) {
+        KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(*JSON::parse(record))));
+        KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("kept-token")));
+    }
+    static std::shared_ptr<UIViewController> firstScreen() {
+        auto window = UIApplication::shared().keyWindow();
+        return window ? window->rootViewController() : nullptr;
+    }
+    // The root of each login-gated tab, by its class's name.
+    static std::string gatedTabs(const KOZTabBarController& tabs) {
+        std::string names;
+        const auto controllers = tabs.viewControllers();
+        for (std::size_t index = 1; index <= 3 && index < controllers.size(); ++index) {
+            auto stack = std::dynamic_pointer_cast<UINavigationController>(controllers[index]);
+            const auto roots = stack ? stack->viewControllers() : std::vector<std::shared_ptr<UIViewController>>{};
+            if (!names.empty()) names += " ";
+            names += roots.empty() ? std::string("-") : ext::unqualifiedTypeName(typeid(*roots.front()));
+        }
+        return names;
+    }
+
+    std::shared_ptr<AppDelegate> delegate;
+};
+
+CASE_TEST(StartApplicationTest, TheTabsShowTheLoginTheLaunchRestores) {
+    const KeptLoginCase& row = GetParam();
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (row.record) keep(row.record);
+
+    ASSERT_TRUE(startApplication(delegate, 10));
+
+    auto tabs = std::dynamic_pointer_cast<KOZTabBarController>(firstScreen());
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(delegate->window, UIApplication::shared().keyWindow());
+    EXPECT_EQ(gatedTabs(*tabs), row.tabs);
+}
+
+INSTANTIATE_CASES(Records, StartApplicationTest, kKeptLoginCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A first start switches to the tutorial's window: the main interface is not
+// put over it, and stays unbuilt until the tutorial leads to it.
+TEST_F(StartApplicationTest, AFirstStartShowsTheTutorialAlone) {
+    ASSERT_TRUE(startApplication(delegate, 10));
+
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(firstScreen());
+    ASSERT_TRUE(stack);
+    ASSERT_FALSE(stack->viewControllers().empty());
+    EXPECT_EQ(ext::unqualifiedTypeName(typeid(*stack->viewControllers().front())), "KOZTutorialViewController");
+    EXPECT_EQ(delegate->window, UIApplication::shared().keyWindow());
+}
 
 TEST(ApplicationOptionsTest, ReadsTheSessionFileAndRefusesAMissingOne) {
     const char* withFile[] = {"KozunaTraveler", "--session", "session.json", "screen"};
