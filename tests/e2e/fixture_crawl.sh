@@ -186,11 +186,21 @@ class Screen:
         """The lines of its rows and items and of what they hold, as the
         page shows them at rest (a field's focus and the mark a tap leaves on
         the card it chose aside)."""
-        lines, inside = [], None
+        lines, inside, turning = [], None, None
         for line in unmarked(self.lines):
             indent = len(line) - len(line.lstrip())
-            if CARD.match(line):
+            if turning is not None and indent > turning:
+                continue
+            turning = None
+            card = CARD.match(line)
+            if card:
                 inside = indent if inside is None or indent < inside else inside
+                # A banner that turns its pages on a timer ("1 / 2") reads
+                # its page as the clock has it: which page, and the card it
+                # shows, are no part of the page at rest.
+                if re.fullmatch(r"\d+ / \d+", card["text"] or ""):
+                    turning = indent
+                    line = re.sub(r'"\d+ / ', '"* / ', line)
             elif inside is None or indent <= inside:
                 inside = None
                 continue
