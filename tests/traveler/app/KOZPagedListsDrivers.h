@@ -32,7 +32,7 @@
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
-#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/reviews/KOZNewSearchReviewPhotoTableViewCell.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewModel.h"

@@ -10,7 +10,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
-#include "traveler/extensions/ui/SegmentedControlExtensions.h"
+#include "traveler/extensions/ui/controls/SegmentedControlExtensions.h"
 #include "traveler/features/offer_detail/KOZOfferDetailLayout.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 

@@ -12,7 +12,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
-#include "traveler/extensions/ui/SegmentedControlExtensions.h"
+#include "traveler/extensions/ui/controls/SegmentedControlExtensions.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/rewards/KOZProfilePointRegistViewController.h"
 #include "traveler/ui/base/KOZNavigationController.h"

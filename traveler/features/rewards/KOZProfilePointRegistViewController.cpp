@@ -21,7 +21,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
-#include "traveler/extensions/ui/UITextFieldExtensions.h"
+#include "traveler/extensions/ui/controls/UITextFieldExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/models/rewards/KOZCouponCodes.h"
 #include "traveler/request/core/KOZNetManager.h"

@@ -4,11 +4,11 @@
 #include "platform/ui/controls/UITextField.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/features/search/internal/KOZUnifiedSearchRequest.h"
-#include "traveler/features/search/rows/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchNearbyTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchRecentlyTextTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchRecentlyTitleTableViewCell.h"
+#include "traveler/features/search/rows/start/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
+#include "traveler/features/search/rows/start/KOZNewSearchNearbyTableViewCell.h"
+#include "traveler/features/search/rows/start/KOZNewSearchDeleteRecentlyTextsTableViewCell.h"
+#include "traveler/features/search/rows/start/KOZNewSearchRecentlyTextTableViewCell.h"
+#include "traveler/features/search/rows/start/KOZNewSearchRecentlyTitleTableViewCell.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
 std::shared_ptr<KOZMainV2SearchViewModel> KOZMainV2SearchViewModel::make(

@@ -10,7 +10,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
-#include "traveler/features/search/rows/KOZNewSearchReviewPhotoTableViewCell.h"
+#include "traveler/features/search/rows/reviews/KOZNewSearchReviewPhotoTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/core/KOZResponse.h"

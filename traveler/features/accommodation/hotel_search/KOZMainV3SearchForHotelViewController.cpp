@@ -15,7 +15,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
-#include "traveler/extensions/ui/UISearchBarExtensions.h"
+#include "traveler/extensions/ui/controls/UISearchBarExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelHeadTableViewCell.h"
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelLocationTableViewCell.h"

@@ -21,7 +21,7 @@
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewModel.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedMoreTableViewCell.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/features/search/rows/KOZSearchRowNibs.h"

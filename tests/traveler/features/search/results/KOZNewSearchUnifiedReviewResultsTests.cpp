@@ -7,7 +7,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
-#include "traveler/features/search/rows/KOZNewSearchReviewTableViewCell.h"
+#include "traveler/features/search/rows/reviews/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/navigator/URLMatcher/URLMatcher.h"
 

@@ -8,9 +8,9 @@
 #include "tests/traveler/features/search/results/TotallyResultsTestSupport.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedPagingTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedPagingTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedSuggestQueryTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
 
 #include <gtest/gtest.h>

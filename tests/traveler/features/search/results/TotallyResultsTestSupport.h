@@ -4,8 +4,8 @@
 // screen's tests.
 
 #include "platform/json/JSON.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedMoreTableViewCell.h"
-#include "traveler/features/search/rows/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedMoreTableViewCell.h"
+#include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedSectionTitleTableViewCell.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
