@@ -116,6 +116,7 @@ constexpr const char* kPrintoutNotes[] = {
     "(tinted) (dot)           a row's background set apart (unread), a small mark beside its text (new)",
     "(placeholder \"…\")       an empty field's or text view's placeholder; type and clear name it by it",
     "(range start) (today)    a calendar's day: (chosen) (in range) (range end), (greyed) past or occupied",
+    "presented KOZ… \"…\" […]   a screen the command presented: its title, its texts outside lists, its buttons",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
     "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
     "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
