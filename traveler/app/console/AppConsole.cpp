@@ -67,7 +67,9 @@ std::span<const ConsoleCommand> AppConsole::commands() {
         {"pick", "<file>", "answer the open image picker with that PNG or JPEG file, e.g. pick photo.png",
          [](AppConsole& c, const std::string& a) { c.pick(a); }},
         {"pick", "--cancel", "cancel the open image picker", [](AppConsole& c, const std::string& a) { c.pick(a); }},
-        {"back", "", "close the presented screen (a sheet through its cancel button; an alert only by a tap), else go back one screen",
+        {"back", "",
+         "close the presented screen (a sheet through its cancel button; an alert only by a tap), else go back one "
+         "screen",
          [](AppConsole& c, const std::string&) { c.back(); }},
         {"screen", "", "print the screen on top", [](AppConsole& c, const std::string&) { c.screen(); }},
         {"wait", "<seconds>", "let the application work for a while",

@@ -26,10 +26,10 @@ struct ConsoleCommand {
 // acting on the running application as a user (or the phone) would. The
 // commands are the rows of commands(), which help prints. Toasts, alerts,
 // presented screens and the push banner are printed when they appear,
-// whatever command brought them (ScreenFeedback). An unknown command, a tap that matches
-// nothing or several (the candidates are named), a link that opens
-// nothing: one line, and the console goes on. Output goes to `out`. Main
-// thread only.
+// whatever command brought them (ScreenFeedback). An unknown command, a tap
+// that matches nothing or several (the candidates are named), a link that
+// opens nothing: one line, and the console goes on. Output goes to `out`.
+// Main thread only.
 class AppConsole {
 public:
     explicit AppConsole(std::ostream& out) : out_(out) {}

@@ -8,7 +8,8 @@
 // identifier or text names, within a row, across rows and outside rows, are
 // told apart by their indexes, and a share handed to another application
 // prints what went out, while a tap that only posts an event is no tap that
-// did nothing.
+// did nothing; `back` is refused under an alert and closes a sheet through
+// its cancel button, and a prompt a tap presents is announced with its texts.
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/location/CLLocationManager.h"
