@@ -480,8 +480,13 @@ int runCase(const std::string& name) {
             const std::string said = out.str();
             if (said.find("did not react") != std::string::npos)
                 std::cout << "after \"" << after << "\" on " << what << ": its tap did not react\n";
-            // Back where it was, for the case's next command.
-            if (ScreenWalk::topScreen() != top) {
+            // Back where it was, for the case's next command. An alert the
+            // tap brought closes only by a button, whose handler acts: the
+            // check, which only looks, takes it away unanswered.
+            if (auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen())) {
+                alert->dismiss(false);
+                console.settle();
+            } else if (ScreenWalk::topScreen() != top) {
                 console.execute("back");
                 console.settle();
             }

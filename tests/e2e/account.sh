@@ -75,6 +75,9 @@ grep -qxF 'KOZSignUpViewController "회원가입"' "$work/out" || { echo "the si
 check 'tap signUp.confirm' 'toast "이름을 입력해주세요."'
 grep -qxF '    field "••••••••" #signUp.rePassword (editing)' "$work/out" || { echo "the password shows"; exit 1; }
 grep -qxF '  button "동의" #alert.confirm' "$work/out" || { echo "no marketing prompt"; exit 1; }
+# The tap that brought the prompt announced it, with its texts.
+grep -qxF 'presented KOZAlertViewController "마케팅 정보 수신 동의" "이메일, SMS, 알림으로 여행 소식과 할인 혜택을 받아보시겠어요?" [동의 안 함 | 동의]' \
+  "$work/out" || { echo "the marketing prompt was not announced"; exit 1; }
 # Logged in, not yet verified: the points ask for the phone verification first.
 check 'open koz://points' 'toast "휴대폰 인증 후 쿠폰 및 포인트 사용이 가능합니다."'
 for secret in second@example.com secret12 fixture-traveller-token; do

@@ -54,11 +54,16 @@ after 'open koz://offers?country=greece&city=atlantis' |
 # A push in front shows the banner; tapping it opens the link.
 after "push $front" | grep -qxF 'push banner "오사카 야경 투어 특가가 시작되었어요" koz://offers/101' ||
   { echo "the push banner was not printed"; exit 1; }
-awk '/^> tap pushBanner/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOfferDetailViewController' ||
-  { echo "the banner did not open its link"; exit 1; }
+# The offer's page, presented over the tabs, is announced, and the next screen is it.
+after 'tap pushBanner' | grep -q '^presented KOZNewOfferDetailViewController ' ||
+  { echo "the offer the banner opened was not announced"; exit 1; }
+awk '/^> tap pushBanner/ { on = 1 } on && /^> screen/ { getline; print; exit }' "$work/out" |
+  grep -qF 'KOZNewOfferDetailViewController' || { echo "the banner did not open its link"; exit 1; }
 # A push opened from the background opens its link at once.
-awk -v command="> push --tapped $tapped" '$0 == command { getline; getline; print }' "$work/out" |
-  grep -qF 'KOZOfferListContainerViewController' || { echo "the tapped push did not open its link"; exit 1; }
+after "push --tapped $tapped" | grep -q '^presented KOZOfferListContainerViewController "오사카 · 투어&티켓"' ||
+  { echo "the list the tapped push opened was not announced"; exit 1; }
+awk -v command="> push --tapped $tapped" '$0 == command { on = 1 } on && /^> screen/ { getline; print; exit }' \
+  "$work/out" | grep -qF 'KOZOfferListContainerViewController' || { echo "the tapped push did not open its link"; exit 1; }
 # The in-app web view: the booking pages' host gets the client token, which
 # the console shows masked, not even its length; closing it goes back; a
 # link to anything but a web address opens nothing.

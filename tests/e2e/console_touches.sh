@@ -11,7 +11,8 @@
 # mark (signed in). A guide's offers are swiped by their row to the last;
 # the finished trips' two review buttons are told apart by their indexes;
 # the invitation's and an offer's shares print what went to KakaoTalk and
-# Facebook (signed in).
+# Facebook (signed in); `back` is refused under an alert and closes a sheet,
+# and the screens a command presents are announced (signed in).
 #   console_touches.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -112,4 +113,30 @@ after 'tap share.kakao' | grep -qxF 'shared to kakao: "오사카 도톤보리 �
 after 'tap share.facebook' | grep -qxF 'shared to facebook: "#코주나" https://www.kozuna.com/offers/101' ||
   { echo "the offer's facebook share went nowhere"; exit 1; }
 refuse 'did not react'
+
+# Signed in: an alert closes only by a button and a sheet also by a tap
+# outside it, while what a command presents is announced with its texts (the
+# review writer of a trip already reviewed, under its alert; the marketing
+# consent's result dialog).
+printf '%s\n' 'open koz://reservations/9001/reviews/create' back 'tap 확인' screen \
+  'open koz://user' 'tap profile.settings' 'tap settings.photo' back screen \
+  'tap 알림 설정' 'tap notificationSettings.appPush' quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" \
+  <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+[[ "$(after 'open koz://reservations/9001/reviews/create')" == \
+  $'presented KOZRegistReviewViewController "후기등록 1/2" [취소 | 다음]\nalert "" "아이코, 후기를 이미 작성하셨어요!" [확인]' ]] ||
+  { echo "the review writer and its alert were not announced, in that order"; exit 1; }
+[[ "$(after back)" == 'back: the alert closes only by one of its buttons [확인]' ]] ||
+  { echo "back under the alert was not refused"; exit 1; }
+# Its button closes both.
+lacks 1 'KOZRegistReviewViewController'
+lacks 1 '아이코'
+after 'tap settings.photo' | grep -qxF 'sheet "Select Sharing option" "" [사진 촬영하기 | 라이브러리에서 사진 선택하기 | 취소]' ||
+  { echo "the photo sheet was not printed"; exit 1; }
+screen 2 | head -1 | grep -qxF 'KOZProfileSettingViewController "설정"' || { echo "back did not close the sheet"; exit 1; }
+after 'tap notificationSettings.appPush' |
+  grep -qE '^presented KOZConfirmNotificationViewController ".+" "코주나 마케팅 정보 수신에 거부하였습니다\." \[확인\]$' ||
+  { echo "the consent's result dialog was not announced"; exit 1; }
+refuse 'nothing on screen matches'
 echo "end-to-end: ok"

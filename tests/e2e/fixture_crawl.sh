@@ -61,7 +61,7 @@ MORE = re.compile(r"더 ?보기|전체 ?보기")
 CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?(?: \([a-z ]+\))*$')
 BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
                     r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
-FEEDBACK = re.compile(r"^(?:toast|alert|sheet|push banner) ")
+FEEDBACK = re.compile(r"^(?:toast|alert|sheet|presented|push banner) ")
 TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
 PRICE = re.compile(r"₩ ?[\d,]+")
 REVIEWS = re.compile(r"후기 ([\d,]+)개")
@@ -323,9 +323,11 @@ def walk(node, done):
                 went_back = run.send("back")
                 back = Screen(run.send("screen"))
                 if (back.key() != page.key() or back.head != page.head or
-                        any("already at the first screen" in line for line in went_back)):
-                    # The card changed its own page, or opened more than one
-                    # screen: the walk starts again where it was.
+                        any(line.startswith("back: ") for line in went_back)):
+                    # The card changed its own page, opened more than one
+                    # screen, or brought an alert that only a button closes
+                    # (`back` says so, as it says it is at the first screen):
+                    # the walk starts again where it was.
                     opened.in_place = True
                     return found, faults, True
                 before, after = page.cards(), back.cards()

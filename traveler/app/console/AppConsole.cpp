@@ -7,6 +7,7 @@
 #include "platform/sdk/PusherClient.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/images/UIImage.h"
@@ -66,7 +67,9 @@ std::span<const ConsoleCommand> AppConsole::commands() {
         {"pick", "<file>", "answer the open image picker with that PNG or JPEG file, e.g. pick photo.png",
          [](AppConsole& c, const std::string& a) { c.pick(a); }},
         {"pick", "--cancel", "cancel the open image picker", [](AppConsole& c, const std::string& a) { c.pick(a); }},
-        {"back", "", "close the presented screen, else go back one screen",
+        {"back", "",
+         "close the presented screen (a sheet through its cancel button; an alert only by a tap), else go back one "
+         "screen",
          [](AppConsole& c, const std::string&) { c.back(); }},
         {"screen", "", "print the screen on top", [](AppConsole& c, const std::string&) { c.screen(); }},
         {"wait", "<seconds>", "let the application work for a while",
@@ -98,7 +101,7 @@ bool AppConsole::execute(const std::string& rawLine) {
         // command's own wait has given up, it is not waited for again.
         if (!gaveUpSettling_) settle();
     }
-    report();
+    report(true);
     return true;
 }
 
@@ -115,6 +118,7 @@ constexpr const char* kPrintoutNotes[] = {
     "(tinted) (dot)           a row's background set apart (unread), a small mark beside its text (new)",
     "(placeholder \"…\")       an empty field's or text view's placeholder; type and clear name it by it",
     "(range start) (today)    a calendar's day: (chosen) (in range) (range end), (greyed) past or occupied",
+    "presented KOZ… \"…\" […]   a screen the command presented: its title, its texts outside lists, its buttons",
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
     "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
     "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
@@ -226,6 +230,23 @@ void AppConsole::push(const std::string& argument) {
 }
 
 void AppConsole::back() {
+    // An alert closes only by one of its buttons; a sheet also closes by a
+    // tap outside it, which the phone answers as its cancel button.
+    if (const auto alert = ScreenFeedback::shownAlert()) {
+        if (alert->controller && alert->kind == "sheet") {
+            const auto& actions = alert->controller->actions();
+            const auto cancel = std::find_if(actions.begin(), actions.end(), [](const auto& action) {
+                return action->style() == UIAlertActionStyle::cancel && action->isEnabled;
+            });
+            if (cancel != actions.end() &&
+                alert->controller->tapAction(static_cast<std::size_t>(cancel - actions.begin()))) {
+                settle();
+                return;
+            }
+        }
+        out_ << "back: the " << alert->kind << " closes only by one of its buttons " << alert->buttons << "\n";
+        return;
+    }
     auto top = ScreenWalk::topScreen();
     if (!top) {
         out_ << "back: no screen\n";

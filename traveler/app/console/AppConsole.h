@@ -24,12 +24,12 @@ struct ConsoleCommand {
 
 // The command line of the headless application: one command per line,
 // acting on the running application as a user (or the phone) would. The
-// commands are the rows of commands(), which help prints. Toasts, alerts
-// and the push banner are printed when they appear, whatever command
-// brought them (ScreenFeedback). An unknown command, a tap that matches
-// nothing or several (the candidates are named), a link that opens
-// nothing: one line, and the console goes on. Output goes to `out`. Main
-// thread only.
+// commands are the rows of commands(), which help prints. Toasts, alerts,
+// presented screens and the push banner are printed when they appear,
+// whatever command brought them (ScreenFeedback). An unknown command, a tap
+// that matches nothing or several (the candidates are named), a link that
+// opens nothing: one line, and the console goes on. Output goes to `out`.
+// Main thread only.
 class AppConsole {
 public:
     explicit AppConsole(std::ostream& out) : out_(out) {}
@@ -41,8 +41,9 @@ public:
     bool execute(const std::string& line);
     // Runs the main loop for `seconds`, printing what appears meanwhile.
     void runFor(double seconds);
-    // Prints what has appeared since the last report.
-    void report() { feedback_.report(out_); }
+    // Prints what has appeared since the last report; `settled`, once the
+    // application is at rest, the screens presented meanwhile too.
+    void report(bool settled = false) { feedback_.report(out_, settled); }
     // Called between the run loop's turns while a command waits; prints
     // what appears.
     std::function<bool()> reportingCondition();

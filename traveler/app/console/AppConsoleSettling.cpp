@@ -71,7 +71,7 @@ void AppConsole::settle() {
             return underWay().empty();
         },
         settleLimitSeconds);
-    report();
+    report(true);
     if (rested) return;
     gaveUpSettling_ = true;
     out_ << "settle: still under way after " << settleLimitSeconds << " s:";

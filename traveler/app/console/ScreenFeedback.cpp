@@ -8,6 +8,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/AppDelegate.h"
@@ -38,15 +39,82 @@ std::vector<std::shared_ptr<ToastView>> toastsOnScreen() {
 
 std::string toastLine(const ToastView& toast) { return "toast " + ScreenPrinter::quoted(toast.text().value_or("")); }
 
+// Buttons as an alert's line lists them: "[취소 | 확인]".
+std::string buttonList(const std::vector<std::string>& titles) {
+    std::string buttons;
+    for (const auto& title : titles) buttons += (buttons.empty() ? "" : " | ") + title;
+    return "[" + buttons + "]";
+}
+
+std::string alertKind(const UIAlertController& alert) {
+    return alert.preferredStyle() == UIAlertControllerStyle::actionSheet ? "sheet" : "alert";
+}
+
+std::string alertButtons(const UIAlertController& alert) {
+    std::vector<std::string> titles;
+    for (const auto& action : alert.actions()) titles.push_back(action->title().value_or(""));
+    return buttonList(titles);
+}
+
 // An alert or sheet: its kind, its title and message while it shows
 // either, its buttons.
 std::string alertLine(const UIAlertController& alert) {
-    std::string buttons;
-    for (const auto& action : alert.actions()) buttons += (buttons.empty() ? "" : " | ") + action->title().value_or("");
-    const std::string kind = alert.preferredStyle() == UIAlertControllerStyle::actionSheet ? "sheet" : "alert";
+    const std::string kind = alertKind(alert);
     const std::string title = alert.title().value_or(""), message = alert.message().value_or("");
-    if (title.empty() && message.empty()) return kind + " [" + buttons + "]";
-    return kind + " " + ScreenPrinter::quoted(title) + " " + ScreenPrinter::quoted(message) + " [" + buttons + "]";
+    if (title.empty() && message.empty()) return kind + " " + alertButtons(alert);
+    return kind + " " + ScreenPrinter::quoted(title) + " " + ScreenPrinter::quoted(message) + " " + alertButtons(alert);
+}
+
+// Every presentation that stands, the lowest first: from the screen on top
+// down through each presenter, the controller it presents.
+std::vector<std::shared_ptr<UIViewController>> presentations() {
+    std::vector<std::shared_ptr<UIViewController>> standing;
+    auto current = ScreenWalk::topScreen();
+    // Bounded: a presenter never presents what presents it, but a walk
+    // through controllers must end whatever they hold.
+    for (int depth = 0; current && depth < 64; ++depth) {
+        auto presenter = current->presentingViewController();
+        auto presented = presenter ? presenter->presentedViewController() : nullptr;
+        if (!presented) break;
+        standing.insert(standing.begin(), presented);
+        current = presenter;
+    }
+    return standing;
+}
+
+// What a presentation shows: a presented stack shows its top screen.
+std::shared_ptr<UIViewController> shownScreen(std::shared_ptr<UIViewController> presented) {
+    for (auto stack = std::dynamic_pointer_cast<UINavigationController>(presented); stack && stack->topViewController();
+         stack = std::dynamic_pointer_cast<UINavigationController>(presented))
+        presented = stack->topViewController();
+    return presented;
+}
+
+// A presented screen as a prompt reads: its class and title as `screen`
+// prints them, every text it shows outside its lists (a list's rows are
+// for `screen`), then its buttons that have a title.
+std::string presentedLine(const std::shared_ptr<UIViewController>& presented) {
+    const auto nodes = ScreenWalk::walk(shownScreen(presented)).nodes;
+    if (nodes.empty()) return "presented";
+    std::string line = "presented " + ScreenPrinter::line(nodes.front());
+    std::vector<std::string> buttons;
+    // The depth of the row or item being passed over, with what it holds.
+    std::optional<int> list;
+    for (auto node = nodes.begin() + 1; node != nodes.end(); ++node) {
+        if (list && node->depth > *list) continue;
+        list.reset();
+        if (node->kind == "row" || node->kind == "item") {
+            list = node->depth;
+            continue;
+        }
+        if (!node->text || node->text->empty()) continue;
+        if (node->kind == "label" || node->kind == "message" || node->kind == "view") {
+            line += " " + ScreenPrinter::quoted(*node->text);
+        } else if (node->kind == "button" || node->kind == "bar button") {
+            buttons.push_back(*node->text);
+        }
+    }
+    return buttons.empty() ? line : line + " " + buttonList(buttons);
 }
 
 // What the push banner reads: "sender : message", or its one notice.
@@ -78,11 +146,15 @@ constexpr LocationPromptButton kLocationPromptButtons[] = {
     {"허용", CLAuthorizationStatus::authorizedWhenInUse},
 };
 
+std::string locationPromptButtons() {
+    std::vector<std::string> titles;
+    for (const auto& button : kLocationPromptButtons) titles.emplace_back(button.title);
+    return buttonList(titles);
+}
+
 std::optional<std::string> locationPromptLine() {
     if (!CLLocationDevice::isPromptShowing()) return std::nullopt;
-    std::string buttons;
-    for (const auto& button : kLocationPromptButtons) buttons += (buttons.empty() ? "" : " | ") + std::string(button.title);
-    return "alert " + ScreenPrinter::quoted(kLocationPromptTitle) + " \"\" [" + buttons + "]";
+    return "alert " + ScreenPrinter::quoted(kLocationPromptTitle) + " \"\" " + locationPromptButtons();
 }
 
 // A link as a hand-off line shows it: masked as the log masks links.
@@ -104,14 +176,24 @@ bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object
 ScreenFeedback::ScreenFeedback()
     : seenOpened_(UIApplication::shared().openedURLs().size()),
       seenKakao_(KLKTalkLinkCenter::sharedCenter().sentForTesting().size()),
-      seenFacebook_(FBSDKShareDialog::shownForTesting().size()) {}
+      seenFacebook_(FBSDKShareDialog::shownForTesting().size()) {
+    for (const auto& presented : presentations()) seenPresented_.push_back(presented);
+}
+
+std::optional<ScreenFeedback::ShownAlert> ScreenFeedback::shownAlert() {
+    // The system's prompt lies over everything, an alert of ours too.
+    if (CLLocationDevice::isPromptShowing()) return ShownAlert{"alert", locationPromptButtons(), nullptr};
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen());
+    if (!alert) return std::nullopt;
+    return ShownAlert{alertKind(*alert), alertButtons(*alert), alert};
+}
 
 std::size_t ScreenFeedback::eventsPosted() {
     return FIRAnalytics::loggedEventsForTesting().size() + Answers::callsForTesting().size() +
            Tallyra::sentForTesting().size();
 }
 
-void ScreenFeedback::report(std::ostream& out) {
+void ScreenFeedback::report(std::ostream& out, bool settled) {
     const auto print = [&](const std::string& line) {
         out << line << "\n";
         ++reported_;
@@ -121,7 +203,19 @@ void ScreenFeedback::report(std::ostream& out) {
     }
     // An alert uncovered again when the one over it closes is not new.
     auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen());
-    if (alert && isNew(seenAlerts_, alert)) print(alertLine(*alert));
+    const bool newAlert = alert && isNew(seenAlerts_, alert);
+    // A presentation is news until it is announced, and again once it has
+    // been dismissed. It is read at rest, or when an alert comes over it,
+    // which shows it as it stands; an alert has its own line, after it.
+    const auto standing = presentations();
+    std::erase_if(seenPresented_, [&](const auto& weak) {
+        return std::find(standing.begin(), standing.end(), weak.lock()) == standing.end();
+    });
+    for (const auto& presented : standing) {
+        if ((!settled && !newAlert) || std::dynamic_pointer_cast<UIAlertController>(presented)) continue;
+        if (isNew(seenPresented_, presented)) print(presentedLine(presented));
+    }
+    if (newAlert) print(alertLine(*alert));
     const auto banner = bannerLine();
     if (banner && banner != seenBanner_) print(*banner);
     seenBanner_ = banner;
@@ -161,7 +255,7 @@ std::string ScreenFeedback::overlays() {
     if (auto prompt = locationPromptLine()) lines << *prompt << "\n";
     // What the screen shows counts as seen: report() need not repeat it.
     std::ostringstream ignored;
-    report(ignored);
+    report(ignored, true);
     return lines.str();
 }
 

@@ -10,15 +10,21 @@
 
 class UIAlertController;
 class UIView;
+class UIViewController;
 
 // What the application shows over its screens and that a user notices
 // whatever they did last: toasts, alerts (the phone's location permission
-// prompt among them) and the in-app push banner, and what it handed to the
-// phone to open outside it (a call, a mail, a web page, the settings) or
-// handed to another application to share. report() prints each once, when
-// it first appears:
+// prompt among them), every other screen presented over the one beneath,
+// and the in-app push banner, and what it handed to the phone to open
+// outside it (a call, a mail, a web page, the settings) or handed to
+// another application to share. report() prints each once, when it first
+// appears:
 //   toast "로그인이 필요합니다."
 //   alert "title" "message" [취소 | 확인]      ("" for a missing title or message)
+//   presented KOZAlertViewController "마케팅 정보 수신 동의" "이메일, …" [동의 안 함 | 동의]
+//                                            (the screen a presentation shows: its class, its
+//                                            title, the texts it shows outside its lists,
+//                                            then its titled buttons; none without)
 //   push banner "새 메시지가 도착했습니다." koz://rooms/12
 //   opened outside: tel://00-000-0000       (a token in it masked, as the log masks it)
 //   shared to kakao: "title" https://…      (KakaoTalk's card: its title and link, masked so)
@@ -27,13 +33,15 @@ class UIView;
 // it as seen; tappables() offers the push banner and the permission
 // prompt's buttons to `tap`. The console calls
 // report() between the run loop's turns, so a toast that comes and goes
-// while a command runs is still printed. Keeps only weak references. Main
-// thread only.
+// while a command runs is still printed. A presented screen is announced
+// once the application is at rest (`settled`): it fades in and fills its
+// texts after it is presented. What is presented when the feedback is made
+// is no news. Keeps only weak references. Main thread only.
 class ScreenFeedback {
 public:
     ScreenFeedback();
 
-    void report(std::ostream& out);
+    void report(std::ostream& out, bool settled = false);
     std::string overlays();
     std::vector<Tappable> tappables() const;
     // How many lines report() has printed so far: whether anything appeared.
@@ -42,9 +50,22 @@ public:
     // that posts one has done something, though nothing shows.
     static std::size_t eventsPosted();
 
+    // The alert, sheet or location prompt that is up (it closes only by a
+    // button): its kind and buttons as its line names them ("alert",
+    // "[취소 | 확인]"), and the controller (none for the phone's prompt).
+    struct ShownAlert {
+        std::string kind;
+        std::string buttons;
+        std::shared_ptr<UIAlertController> controller;
+    };
+    static std::optional<ShownAlert> shownAlert();
+
 private:
     std::vector<std::weak_ptr<UIView>> seenToasts_;
     std::vector<std::weak_ptr<UIAlertController>> seenAlerts_;
+    // The presentations announced that still stand: one dismissed and
+    // presented again is news again.
+    std::vector<std::weak_ptr<UIViewController>> seenPresented_;
     std::optional<std::string> seenBanner_;
     bool seenLocationPrompt_ = false;
     // How many of the addresses the application asked the phone to open

@@ -98,8 +98,11 @@ TEST_F(AppConsoleTest, DispatchHandsALinkToTheOlderDispatcherAndSaysWhenNothingO
     EXPECT_EQ(run("dispatch koz://nowhere/5"), "dispatch: koz://nowhere/5 opened nothing\n");
     EXPECT_EQ(run("dispatch koz://offers"), "dispatch: koz://offers opened nothing\n");
 
-    // Typed as a person would, Korean and spaces included.
-    EXPECT_EQ(run("dispatch koz://signin?from=여행 후기"), "");
+    // Typed as a person would, Korean and spaces included; the login it
+    // presents is announced.
+    EXPECT_EQ(run("dispatch koz://signin?from=여행 후기"),
+              "presented KOZLoginViewController \"로그인\" [취소 | 페이스북으로 로그인 | 네이버로 로그인 | 이메일로 로그인 | "
+              "회원가입]\n");
     auto login = std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController());
     ASSERT_TRUE(login);
     EXPECT_EQ(ext::runtimeClassName(*login->viewControllers().front()), "KOZLoginViewController");
@@ -139,6 +142,8 @@ TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
         picker->setPickerDelegate(recorder);
         screen->present(picker, false);
         RunLoop::main().drain();
+        // Opened by the test, not by a command: no news to the console.
+        console.report(true);
         return picker;
     };
 

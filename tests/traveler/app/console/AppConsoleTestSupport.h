@@ -81,6 +81,9 @@ protected:
         for (const auto& view : std::vector<std::shared_ptr<UIView>>{field, note, check->counter, heard->label})
             root->addSubview(view);
         tabs->present(screen, false);
+        // The console starts on the test's screen: its presentation is no news.
+        console.report(true);
+        output.str("");
     }
 
     void TearDown() override {

@@ -8,7 +8,8 @@
 // identifier or text names, within a row, across rows and outside rows, are
 // told apart by their indexes, and a share handed to another application
 // prints what went out, while a tap that only posts an event is no tap that
-// did nothing.
+// did nothing; `back` is refused under an alert and closes a sheet through
+// its cancel button, and a prompt a tap presents is announced with its texts.
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/location/CLLocationManager.h"
@@ -222,6 +223,76 @@ std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip
 std::shared_ptr<SwipedStrip> pagedStrip;
 std::vector<std::string> reachTaps;
 
+// The buttons of an alert or sheet, each recording its title into
+// `reachTaps` when its handler runs.
+std::vector<std::shared_ptr<UIAlertAction>> recordingActions(
+    const std::vector<std::pair<const char*, UIAlertActionStyle>>& buttons) {
+    std::vector<std::shared_ptr<UIAlertAction>> actions;
+    for (const auto& [title, style] : buttons)
+        actions.push_back(std::make_shared<UIAlertAction>(std::string(title), style,
+                                                          [title](UIAlertAction&) { reachTaps.emplace_back(title); }));
+    return actions;
+}
+
+// A prompt of the application's own, as a dialog draws one: a title, a
+// message, a list of what it covers, a close mark and two answers. It is
+// presented faded out and fades in once presented, as the application's
+// prompts do, and its message comes a moment after it loads, as a screen's
+// answer fills it: read before the application rests, it says nothing.
+class ConsentPrompt : public UIViewController {
+public:
+    std::function<void(bool agreed)> answered;
+
+    void viewDidLoad() override {
+        UIViewController::viewDidLoad();
+        view()->addSubview(touchLabel("마케팅 정보 수신 동의", {0, 0, 300, 20}));
+        auto message = touchLabel("", {0, 30, 300, 20});
+        view()->addSubview(message);
+        DispatchQueue::main().asyncAfter(
+            0.1, [message] { message->setText(std::string("여행 소식과 할인 혜택을 받아보시겠어요?")); });
+        auto rows = std::make_shared<TouchRows>();
+        rows->rows = {[](UITableViewCell& cell) { cell.contentView()->addSubview(touchLabel("이메일")); }};
+        auto table = std::make_shared<UITableView>(CGRect{0, 60, 300, 44});
+        table->registerClass<UITableViewCell>("row");
+        table->setDataSource(rows);
+        view()->addSubview(table);
+        table->reloadData();
+        rows_ = rows;
+        auto close = namedButton("", "consent.close", [this] { answer(false); }, {270, 0, 30, 30});
+        view()->addSubview(close);
+        view()->addSubview(touchButton("동의 안 함", [this] { answer(false); }, {0, 120, 150, 40}));
+        view()->addSubview(touchButton("동의", [this] { answer(true); }, {150, 120, 150, 40}));
+    }
+
+    // Shown over `presenter` as the application shows its prompts.
+    static void presentOver(UIViewController& presenter, const std::shared_ptr<UIViewController>& prompt) {
+        prompt->view()->setAlpha(0);
+        prompt->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
+        std::weak_ptr<UIViewController> weak = prompt;
+        presenter.present(prompt, false, [weak] {
+            if (auto shown = weak.lock()) UIView::animate(0.3, [view = shown->view()] { view->setAlpha(1); });
+        });
+    }
+
+private:
+    void answer(bool agreed) {
+        auto keep = sharedController();
+        dismiss(false);
+        if (answered) answered(agreed);
+    }
+    std::shared_ptr<TouchRows> rows_;
+};
+
+// The dialog that tells the answer taken.
+class ConsentResult : public UIViewController {
+public:
+    void viewDidLoad() override {
+        UIViewController::viewDidLoad();
+        view()->addSubview(touchLabel("수신 동의가 완료되었습니다.", {0, 0, 300, 20}));
+        view()->addSubview(touchButton("확인", [this] { dismiss(false); }, {0, 40, 300, 40}));
+    }
+};
+
 struct TouchCase {
     const char* name;
     std::function<void(TouchScene&)> build;
@@ -356,9 +427,10 @@ const TouchCase kTouchCases[] = {
                                             {0, 160, 100, 30}));
      },
      // While the prompt is up it covers the screen: only its buttons take a finger.
-     {"tap 내 주변", "tap 내 주변", "tap 허용", "screen"},
+     {"tap 내 주변", "tap 내 주변", "back", "tap 허용", "screen"},
      {"alert \"“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?\" \"\" [허용 안 함 | 허용]",
-      "tap: nothing on screen matches \"내 주변\"", "  button \"내 주변\""},
+      "tap: nothing on screen matches \"내 주변\"", "back: the alert closes only by one of its buttons [허용 안 함 | 허용]",
+      "  button \"내 주변\""},
      {"did not react"},
      [] {
          return CLLocationManager::authorizationStatus() == CLAuthorizationStatus::authorizedWhenInUse &&
@@ -518,6 +590,71 @@ const TouchCase kTouchCases[] = {
       "one by its index or identifier"},
      {"nothing on screen matches"},
      [] { return reachTaps == std::vector<std::string>{"교토 버스", "heart 2", "banner", "second"}; }},
+    {"BackUnderAnAlertIsRefusedNamingItsButtons",
+     [](TouchScene& scene) {
+         reachTaps.clear();
+         scene.root->addSubview(touchButton("저장", [] {
+             showAlert(std::string("안내"), std::string("저장할까요?"),
+                       recordingActions({{"취소", UIAlertActionStyle::cancel}, {"확인", UIAlertActionStyle::default_}}));
+         }, {0, 160, 100, 30}));
+     },
+     // No finger closes an alert but by a button: the alert stays, its
+     // handlers unrun, until one is tapped.
+     {"tap 저장", "back", "screen", "tap 확인", "screen"},
+     {"alert \"안내\" \"저장할까요?\" [취소 | 확인]", "back: the alert closes only by one of its buttons [취소 | 확인]",
+      "  message \"저장할까요?\"", "  button \"저장\""},
+     {"did not react", "presented"},
+     [] { return reachTaps == std::vector<std::string>{"확인"}; }},
+    {"BackUnderASheetTapsItsCancelButtonAndIsRefusedWithoutOne",
+     [](TouchScene& scene) {
+         reachTaps.clear();
+         scene.root->addSubview(touchButton("사진", [] {
+             showAlert(std::nullopt, std::nullopt,
+                       recordingActions({{"사진 촬영하기", UIAlertActionStyle::default_}, {"취소", UIAlertActionStyle::cancel}}),
+                       UIAlertControllerStyle::actionSheet);
+         }, {0, 160, 100, 30}));
+         scene.root->addSubview(touchButton("공유", [] {
+             showAlert(std::nullopt, std::nullopt,
+                       recordingActions({{"카카오톡", UIAlertActionStyle::default_}, {"페이스북", UIAlertActionStyle::default_}}),
+                       UIAlertControllerStyle::actionSheet);
+         }, {100, 160, 100, 30}));
+     },
+     // A tap outside a sheet answers as its cancel button; one without stays.
+     {"tap 사진", "back", "screen", "tap 공유", "back", "screen"},
+     {"sheet [사진 촬영하기 | 취소]", "  button \"사진\"", "sheet [카카오톡 | 페이스북]",
+      "back: the sheet closes only by one of its buttons [카카오톡 | 페이스북]", "  button \"카카오톡\""},
+     {"did not react", "presented"},
+     [] {
+         return reachTaps == std::vector<std::string>{"취소"} &&
+                std::dynamic_pointer_cast<UIAlertController>(UIApplication::topMostViewController());
+     }},
+    {"APromptATapPresentsIsAnnouncedWithItsTextsOnceItShows",
+     [](TouchScene& scene) {
+         reachTaps.clear();
+         scene.root->addSubview(touchButton("회원가입", [] {
+             auto presenter = UIApplication::topMostViewController();
+             if (!presenter) return;
+             auto prompt = std::make_shared<ConsentPrompt>();
+             std::weak_ptr<UIViewController> weakPresenter = presenter;
+             prompt->answered = [weakPresenter](bool agreed) {
+                 reachTaps.emplace_back(agreed ? "agreed" : "declined");
+                 if (auto shown = weakPresenter.lock(); shown && agreed)
+                     ConsentPrompt::presentOver(*shown, std::make_shared<ConsentResult>());
+             };
+             ConsentPrompt::presentOver(*presenter, prompt);
+         }, {0, 160, 100, 30}));
+     },
+     // Its texts outside its list, then its titled buttons; announced once,
+     // whatever reads it later.
+     {"tap 회원가입", "screen", "tap 동의", "tap 확인"},
+     {"presented ConsentPrompt \"마케팅 정보 수신 동의\" \"여행 소식과 할인 혜택을 받아보시겠어요?\" [동의 안 함 | 동의]",
+      "ConsentPrompt", "  row 0.0 \"이메일\"", "presented ConsentResult \"수신 동의가 완료되었습니다.\" [확인]"},
+     {"did not react", "presented UIViewController"},
+     [] {
+         const auto top = UIApplication::topMostViewController();
+         return reachTaps == std::vector<std::string>{"agreed"} && !std::dynamic_pointer_cast<ConsentPrompt>(top) &&
+                !std::dynamic_pointer_cast<ConsentResult>(top);
+     }},
     {"WhatAShareHandsToAnotherApplicationIsPrintedAndAPostedEventIsAReaction",
      [](TouchScene& scene) {
          const auto kakao = [] {
