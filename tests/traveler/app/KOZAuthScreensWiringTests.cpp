@@ -1,6 +1,8 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -15,8 +17,11 @@ namespace {
 
 class AccountScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override { wireAuthScreens(); }
-    void TearDown() override { KOZAuthScreens::shared() = {}; }
+    void SetUp() override {
+        resetApplicationStateForTesting();
+        wireAuthScreens();
+    }
+    void TearDown() override { resetApplicationStateForTesting(); }
     ScopedTempHome home_;
 };
 
@@ -58,6 +63,22 @@ TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
     EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].graphPath(), "/me/permissions");
     FBSDKGraphRequest::resetForTesting();
     FBSDKLoginManager::resetForTesting();
+}
+
+// The reset ends the observation: a logout after it leaves the social
+// logins as they are, so no test's wiring acts in the next one.
+TEST_F(AccountScreensTest, AfterTheResetALogoutLeavesTheSocialLoginsAlone) {
+    resetApplicationStateForTesting();
+    FBSDKGraphRequest::resetForTesting();
+    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    ASSERT_TRUE(naver);
+    naver->resetForTesting();
+    naver->finishLoginForTesting("bearer", "nv-tk");
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    RunLoop::main().drain();
+    EXPECT_TRUE(naver->accessToken());
+    EXPECT_TRUE(FBSDKGraphRequest::startedForTesting().empty());
+    naver->resetForTesting();
 }
 
 }  // namespace
