@@ -22,6 +22,19 @@ protected:
         wireAuthScreens();
     }
     void TearDown() override { resetApplicationStateForTesting(); }
+
+    // Signed in with Naver, the Facebook stand-ins empty: what a logout
+    // would end. Null when the platform has no Naver connection.
+    static auto signedInSocially() {
+        FBSDKGraphRequest::resetForTesting();
+        FBSDKLoginManager::resetForTesting();
+        auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+        if (naver) {
+            naver->resetForTesting();
+            naver->finishLoginForTesting("bearer", "nv-tk");
+        }
+        return naver;
+    }
     ScopedTempHome home_;
 };
 
@@ -50,12 +63,8 @@ TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
 
 TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
     wireAuthScreens();  // a second install replaces, never doubles
-    FBSDKGraphRequest::resetForTesting();
-    FBSDKLoginManager::resetForTesting();
-    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    auto naver = signedInSocially();
     ASSERT_TRUE(naver);
-    naver->resetForTesting();
-    naver->finishLoginForTesting("bearer", "nv-tk");
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
     EXPECT_FALSE(naver->accessToken()) << "the next person starts without the Naver token";
     ASSERT_TRUE(runMainUntil([] { return FBSDKLoginManager::logOutsForTesting() > 0; }));
@@ -69,11 +78,8 @@ TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
 // logins as they are, so no test's wiring acts in the next one.
 TEST_F(AccountScreensTest, AfterTheResetALogoutLeavesTheSocialLoginsAlone) {
     resetApplicationStateForTesting();
-    FBSDKGraphRequest::resetForTesting();
-    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    auto naver = signedInSocially();
     ASSERT_TRUE(naver);
-    naver->resetForTesting();
-    naver->finishLoginForTesting("bearer", "nv-tk");
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
     RunLoop::main().drain();
     EXPECT_TRUE(naver->accessToken());
