@@ -8,7 +8,8 @@
 
 // The application's process-wide state put back as a fresh process has it:
 // the sign-in records, the shared globals, the last screen's name, the
-// analytics senders and every feature's screens struct.
+// analytics senders and every slot the wiring, a feature or a test fills
+// (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
     setApiClient(nullptr);

@@ -25,6 +25,9 @@
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/app/AppDelegate.h"
+#include "traveler/app/KOZAuthScreensWiring.h"
+#include "traveler/models/trips/KOZReservationDocuments.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 
@@ -81,9 +84,10 @@ int& serviceToastsShown() {
     return shown;
 }
 
-// The scene registry counts as filled while it holds the walk's own probe
-// or any scene the application registers.
-const std::string kProbeStoryboard = "FeatureScreensProbe";
+// The walk's own probe: a storyboard and scene the scene registry counts as
+// filled while it holds them (or any scene the application registers), and
+// the notification the stand-in observation waits for.
+const std::string kProbe = "FeatureScreensProbe";
 
 }  // namespace
 
@@ -107,6 +111,8 @@ const std::vector<FeatureScreensEntry>& featureScreensEntries() {
         entry<KOZBaseScreens>("KOZBaseScreens"),
         // The account service's screens, which sit below the features.
         entry<KOZAuthScreens>("KOZAuthScreens"),
+        // The reservations' documents, which the models ask the trips for.
+        entry<KOZReservationDocumentBuilders>("KOZReservationDocumentBuilders"),
     };
     return entries;
 }
@@ -138,14 +144,27 @@ const std::vector<FeatureScreensEntry>& lowerAreaSlotEntries() {
         {"KOZNetManager::setSessionEndHandlers", nullptr, nullptr,
          [] { KOZNetManager::setSessionEndHandlers(nullptr, nullptr); }},
         {"KOZNetManager::setTerminator", nullptr, nullptr, [] { KOZNetManager::setTerminator(nullptr); }},
+        // An observation counts as filled while it is held; put back, it has
+        // left the default centre.
+        {"logoutObservation()",
+         [] { return std::pair<std::size_t, std::size_t>{logoutObservation() ? 1 : 0, 1}; },
+         [] {
+             NotificationCenter::defaultCenter().removeObserver(logoutObservation());
+             logoutObservation() =
+                 NotificationCenter::defaultCenter().addObserver(kProbe, [](const Notification&) {});
+         },
+         [] {
+             NotificationCenter::defaultCenter().removeObserver(logoutObservation());
+             logoutObservation() = {};
+         }},
         {"UIStoryboard::registerScene",
          [] {
-             const bool any = UIStoryboard::hasScene(kProbeStoryboard, kProbeStoryboard) ||
+             const bool any = UIStoryboard::hasScene(kProbe, kProbe) ||
                               UIStoryboard::hasScene("Profile", "KOZProfileViewController");
              return std::pair<std::size_t, std::size_t>{any ? 1 : 0, 1};
          },
          [] {
-             UIStoryboard::registerScene(kProbeStoryboard, kProbeStoryboard,
+             UIStoryboard::registerScene(kProbe, kProbe,
                                          [] { return std::make_shared<UIViewController>(); });
          },
          [] {

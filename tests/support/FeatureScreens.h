@@ -10,17 +10,20 @@
 // What each feature opens but may not name sits in one struct of its own
 // (`KOZ<Feature>Screens::shared()`), filled by the application at start.
 // The account service below the features states its own the same way
-// (KOZAuthScreens). The areas below the features have slots of their own
-// that the application or a test fills (the tab bar's tabs and badge
-// refresh, the main interface, the top-screen lookup's page containers, the
-// toast's keyboard height, the services' toast, the request layer's session
-// end and terminator, the storyboard scenes and segues). Tests fill what
-// they need; this puts every one of them back as a fresh process has it, so
-// no test's wiring reaches the next one and no test restores a slot by hand.
+// (KOZAuthScreens), and the models ask the trips for the reservations'
+// documents through one too (KOZReservationDocumentBuilders). The areas
+// below the features have slots of their own that the application or a
+// test fills (the tab bar's tabs and badge refresh, the main interface, the
+// top-screen lookup's page containers, the toast's keyboard height, the
+// services' toast, the request layer's session end and terminator, the
+// storyboard scenes and segues), and the application holds the observation
+// of a successful logout. Tests fill what they need; this puts every one of
+// them back as a fresh process has it, so no test's wiring reaches the next
+// one and no test restores a slot by hand.
 // resetApplicationStateForTesting() runs it.
 void resetFeatureScreensForTesting();
 
-// One feature's struct or one lower area's slot, as the reset walks it: its
+// One struct of slots or one lower area's slot, as the reset walks it: its
 // name (the struct's type, or the slot as the wiring header names it), how
 // many of its slots are filled now and in all, a fill of every slot with a
 // stand-in that does nothing, and its reset. A slot that can only be written
@@ -32,9 +35,12 @@ struct FeatureScreensEntry {
     void (*reset)();
 };
 
-// Every feature's struct, in the order the reset empties them.
+// Every struct of slots (the features', the UI base's, the account
+// service's, the reservations' document builders), in the order the reset
+// empties them.
 const std::vector<FeatureScreensEntry>& featureScreensEntries();
-// Every slot of the areas below the features, emptied after the structs.
+// Every other slot: the areas below the features' and the application's
+// observation of a successful logout, emptied after the structs.
 const std::vector<FeatureScreensEntry>& lowerAreaSlotEntries();
 
 namespace feature_screens {

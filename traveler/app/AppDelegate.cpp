@@ -64,6 +64,8 @@
 #include "traveler/services/KOZStartupFeed.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -103,10 +105,15 @@ std::shared_ptr<KOZTabBarController> rootTabBar() {
 
 void openWithNavigator(const URL& url) { navigator().openURL(URLConvertible(url)); }
 
+// The development aids (the launch's warning about the server, the
+// notification view test) are a setting every run reads: KOZ_DEVELOPMENT=0
+// leaves them out and any other value puts them in, whatever the build;
+// unset or empty, a debug build has them and a release build does not.
 bool isDevelopmentBuild() {
+    if (const char* setting = std::getenv("KOZ_DEVELOPMENT"); setting && *setting)
+        return std::string_view(setting) != "0";
 #ifdef NDEBUG
-    // A release build is a development one only when asked to be.
-    return std::getenv("KOZ_DEVELOPMENT") != nullptr;
+    return false;
 #else
     return true;
 #endif
@@ -197,7 +204,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
         updateTabBarIconForNotification();
     }
 
-    if (isDevelopmentBuild() && getAPIUrlHost().find("staging") == std::string::npos && !std::getenv("KOZ_TEST")) {
+    if (isDevelopmentBuild() && getAPIUrlHost().find("staging") == std::string::npos) {
         DispatchQueue::main().asyncAfter(1.0, [] {
             showAlert(std::nullopt, "테스트버전이지만 실서버를 바라보고 있습니다. 구매테스트 등을 진행 시 유의해주세요.",
                       {std::make_shared<UIAlertAction>(std::string("확인"), UIAlertActionStyle::default_)});

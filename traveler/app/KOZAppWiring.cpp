@@ -16,9 +16,6 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-// What the areas below the features call upward.
 void wireLowerAreas() {
     // The top-screen lookup looks into the tab paging kit's page containers.
     Util::pagingContainerPage() =
@@ -38,8 +35,6 @@ void wireLowerAreas() {
         return delegate->keyboardFrameHeight;
     };
 }
-
-}  // namespace
 
 void wireApplication() {
     wireAuthScreens();

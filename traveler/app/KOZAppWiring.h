@@ -3,14 +3,18 @@
 // Connects every area to what sits above it, once at start-up. It fills, and
 // nothing else in the program fills:
 //   - every feature's screens struct, `KOZ<Feature>Screens::shared()`, and
-//     the UI base's KOZBaseScreens (KOZFeatureScreensWiring.cpp);
+//     the UI base's, `KOZBaseScreens::shared()` (KOZFeatureScreensWiring.cpp);
 //   - the tab bar's tabs, `KOZTabBarController::screens()`
 //     (KOZFeatureScreensWiring.cpp);
-//   - the account service's screens, `KOZAuthScreens::shared()`, with the
-//     observer of a successful logout (KOZAuthScreensWiring.cpp);
+//   - the account service's screens, `KOZAuthScreens::shared()`, and the
+//     observation of a successful logout, `logoutObservation()`
+//     (KOZAuthScreensWiring.cpp);
 //   - the storyboard scenes and segues (`UIStoryboard::registerScene`) and
 //     the rows' nibs, through each area's register function
 //     (KOZSceneWiring.cpp);
+//   - the reservations' document builders the models call,
+//     `KOZReservationDocumentBuilders::shared()`, through the trips' register
+//     function of their documents (KOZSceneWiring.cpp);
 //   - the request layer's session end, `KOZNetManager::setSessionEndHandlers`;
 //   - the services' toast, `setServiceToastPresenter`;
 //   - the bottom toast's keyboard height, `KOZToast::keyboardHeight()`;
@@ -21,3 +25,11 @@
 // `AppDelegate::mainInterface()` (a new tab bar).
 // Calling it again installs the same things again. Main thread only.
 void wireApplication();
+
+// The lower areas' part of wireApplication(): the session end, the services'
+// toast, the toast's keyboard height and the top-screen lookup's page
+// containers. wireApplication() is this, wireAuthScreens(), wireScenes() and
+// wireFeatureScreens(); a test that runs the application without one of
+// them (the account service's tests, without its screens) calls the others.
+// Main thread only.
+void wireLowerAreas();

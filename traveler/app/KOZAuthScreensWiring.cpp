@@ -49,12 +49,16 @@ void wireAuthScreens() {
         return dynamic_cast<const KOZSignUpViewController*>(&screen) != nullptr;
     };
 
-    static NotificationToken logoutObserver;
-    NotificationCenter::defaultCenter().removeObserver(logoutObserver);
-    logoutObserver = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogout,
-                                                                     [](const Notification&) {
+    NotificationCenter::defaultCenter().removeObserver(logoutObservation());
+    logoutObservation() = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogout,
+                                                                          [](const Notification&) {
         KOZSNSAuthorizeFacebook::sharedInstance()->logout();
         KOZSNSAuthorizeNaver::sharedInstance()->logout();
         std::make_shared<KOZToast>(std::string("로그아웃 되었습니다."))->show();
     });
+}
+
+NotificationToken& logoutObservation() {
+    static NotificationToken token;
+    return token;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class NotificationToken;
 class UIViewController;
 
 // Hands the account service the screens and routes it opens (sign-in and
@@ -10,6 +11,11 @@ class UIViewController;
 // Facebook and Naver logins out and shows "로그아웃 되었습니다.". Called once
 // at start-up; calling it again replaces the same hooks. Main thread only.
 void wireAuthScreens();
+
+// The observation of a successful logout that wireAuthScreens() holds: one,
+// however often it runs; empty until it runs. Ending it (removing it from
+// the default centre) stops the logout's follow-up.
+NotificationToken& logoutObservation();
 
 // The login prompt, which the account service and the tutorial open: one
 // maker for both slots.

@@ -12,6 +12,9 @@
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 using app_test::clientRecord;
 using app_test::ok;
@@ -156,6 +159,91 @@ TEST_F(AppDelegateTest, AWaitingDeepLinkOpensAfterTheRegistration) {
     ASSERT_TRUE(presented);
     EXPECT_EQ(ext::runtimeClassName(*presented->viewControllers().front()), "KOZNewOfferDetailViewController");
 }
+
+// The development aid of the launch: a run with the aids, looking at an API
+// host without "staging" in it, is warned a second after the start; the
+// warning's one button only closes it. KOZ_DEVELOPMENT chooses the aids for
+// the run (unset, the build type does).
+struct ServerWarningCase {
+    const char* name;
+    const char* development;  // KOZ_DEVELOPMENT; unset when null
+    const char* storedHost;   // the API host override; none when null
+    bool warns;
+};
+
+void PrintTo(const ServerWarningCase& c, std::ostream* os) { *os << c.name; }
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+constexpr const char* kServerWarning = "테스트버전이지만 실서버를 바라보고 있습니다. 구매테스트 등을 진행 시 유의해주세요.";
+
+// KOZ_DEVELOPMENT as a row sets it, put back as the run had it.
+class ScopedDevelopmentSetting {
+public:
+    explicit ScopedDevelopmentSetting(const char* value) {
+        if (const char* before = std::getenv("KOZ_DEVELOPMENT")) previous_ = before;
+        if (value) setenv("KOZ_DEVELOPMENT", value, 1);
+        else unsetenv("KOZ_DEVELOPMENT");
+    }
+    ~ScopedDevelopmentSetting() {
+        if (previous_) setenv("KOZ_DEVELOPMENT", previous_->c_str(), 1);
+        else unsetenv("KOZ_DEVELOPMENT");
+    }
+    ScopedDevelopmentSetting(const ScopedDevelopmentSetting&) = delete;
+    ScopedDevelopmentSetting& operator=(const ScopedDevelopmentSetting&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+class LaunchServerWarning : public AppDelegateTest, public WithCase<ServerWarningCase> {
+protected:
+    // The warning wherever it sits in the chain of screens presented over
+    // the tabs.
+    std::shared_ptr<UIAlertController> warning() const {
+        for (auto shown = tabs->presentedViewController(); shown; shown = shown->presentedViewController()) {
+            auto alert = std::dynamic_pointer_cast<UIAlertController>(shown);
+            if (alert && alert->message() == std::optional<std::string>(kServerWarning)) return alert;
+        }
+        return nullptr;
+    }
+};
+
+CASE_TEST(LaunchServerWarning, ARunWithTheAidsIsWarnedOfAnAPIHostThatIsNotStaging) {
+    const ServerWarningCase& c = GetParam();
+    ScopedDevelopmentSetting setting(c.development);
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (c.storedHost) KOZUserDefault::setValue(KOZKeys::debugHost, Variant(std::string(c.storedHost)));
+    ScopedManualClock clock;
+    launch();
+    settleRequestsForTesting();
+    RunLoop::main().advance(0.9);
+    EXPECT_FALSE(warning()) << "not before a second has passed";
+    RunLoop::main().advance(0.2);
+    auto alert = warning();
+    ASSERT_EQ(alert != nullptr, c.warns);
+    if (!alert) return;
+    EXPECT_FALSE(alert->title());
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::default_);
+    EXPECT_TRUE(alert->tapAction("확인"));
+    EXPECT_FALSE(warning()) << "the button closes it";
+}
+
+INSTANTIATE_CASES(
+    Cases, LaunchServerWarning,
+    {
+        ServerWarningCase{"AidsOnAndTheBuiltInHostWarns", "1", nullptr, true},
+        ServerWarningCase{"AidsOnAndAnotherHostWithoutStagingWarns", "1", "10.0.0.2:8443", true},
+        ServerWarningCase{"AidsOnAndAStagingHostDoesNotWarn", "1", "staging-api.kozuna.com", false},
+        ServerWarningCase{"AidsOffDoNotWarnInAnyBuild", "0", nullptr, false},
+        ServerWarningCase{"UnsetTheBuildTypeDecides", nullptr, nullptr, kDebugBuild},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The outside services are configured in their fixed order, with the
 // staging kits only under the staging bundle name (whatever its case).

@@ -14,6 +14,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/ScreenWindow.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/models/account/KOZApiClient.h"
@@ -45,7 +46,8 @@ inline std::string clientRecord(const std::string& token) {
 
 }  // namespace app_test
 
-// The application as the platform starts it: a fresh data folder, the API
+// The application as the platform starts it: a fresh data folder, the
+// application's state put back before and after (the reset), the API
 // stand-in answering registration, launch and the home content, the main
 // window with the tab bar, and an application delegate set as the shared
 // application's delegate. Outside-service stand-ins start empty.
@@ -53,6 +55,7 @@ class AppDelegateTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
+        resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
         ToastCenter::default_().cancelAll();
         LaunchServices::resetForTesting();
@@ -62,8 +65,6 @@ protected:
         FBSDKAppEvents::resetForTesting();
         AppsFlyerTracker::sharedTracker().resetForTesting();
         if (auto naver = NaverThirdPartyLoginConnection::getSharedInstance()) naver->resetForTesting();
-        setLoginUser(nullptr);
-        setApiClient(nullptr);
         setShouldUseTutorial(true);
         // The prefetched home feed is process-wide: an earlier launch's stays.
         AppDelegate::mainV2Protocol() = nullptr;
@@ -83,7 +84,7 @@ protected:
         // Answers still on their way belong to this test, not the next.
         settleRequestsForTesting();
         ToastCenter::default_().cancelAll();
-        setLoginUser(nullptr);
+        resetApplicationStateForTesting();
         UIApplication::shared().resetForTesting();
     }
 

@@ -1,6 +1,8 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -15,8 +17,24 @@ namespace {
 
 class AccountScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override { wireAuthScreens(); }
-    void TearDown() override { KOZAuthScreens::shared() = {}; }
+    void SetUp() override {
+        resetApplicationStateForTesting();
+        wireAuthScreens();
+    }
+    void TearDown() override { resetApplicationStateForTesting(); }
+
+    // Signed in with Naver, the Facebook stand-ins empty: what a logout
+    // would end. Null when the platform has no Naver connection.
+    static auto signedInSocially() {
+        FBSDKGraphRequest::resetForTesting();
+        FBSDKLoginManager::resetForTesting();
+        auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+        if (naver) {
+            naver->resetForTesting();
+            naver->finishLoginForTesting("bearer", "nv-tk");
+        }
+        return naver;
+    }
     ScopedTempHome home_;
 };
 
@@ -45,12 +63,8 @@ TEST_F(AccountScreensTest, TheScreensAreMadeWithWhatTheServiceGives) {
 
 TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
     wireAuthScreens();  // a second install replaces, never doubles
-    FBSDKGraphRequest::resetForTesting();
-    FBSDKLoginManager::resetForTesting();
-    auto naver = NaverThirdPartyLoginConnection::getSharedInstance();
+    auto naver = signedInSocially();
     ASSERT_TRUE(naver);
-    naver->resetForTesting();
-    naver->finishLoginForTesting("bearer", "nv-tk");
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
     EXPECT_FALSE(naver->accessToken()) << "the next person starts without the Naver token";
     ASSERT_TRUE(runMainUntil([] { return FBSDKLoginManager::logOutsForTesting() > 0; }));
@@ -58,6 +72,19 @@ TEST_F(AccountScreensTest, ALogoutEndsTheFacebookLoginOnceAndTheNaverLogin) {
     EXPECT_EQ(FBSDKGraphRequest::startedForTesting()[0].graphPath(), "/me/permissions");
     FBSDKGraphRequest::resetForTesting();
     FBSDKLoginManager::resetForTesting();
+}
+
+// The reset ends the observation: a logout after it leaves the social
+// logins as they are, so no test's wiring acts in the next one.
+TEST_F(AccountScreensTest, AfterTheResetALogoutLeavesTheSocialLoginsAlone) {
+    resetApplicationStateForTesting();
+    auto naver = signedInSocially();
+    ASSERT_TRUE(naver);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+    RunLoop::main().drain();
+    EXPECT_TRUE(naver->accessToken());
+    EXPECT_TRUE(FBSDKGraphRequest::startedForTesting().empty());
+    naver->resetForTesting();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/app/KOZAppWiring.h"
+#include "traveler/app/KOZFeatureScreensWiring.h"
+#include "traveler/app/KOZSceneWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -82,23 +84,25 @@ private:
     std::vector<NotificationToken> tokens_;
 };
 
-// The account fixture: the API stand-in, a private data folder, no screens,
-// and the analytics recorders emptied.
+// The account fixture: the API stand-in, a private data folder, the
+// application's state put back before and after, the application's wiring
+// but for the account service's screens, and the analytics recorders
+// emptied.
 class AuthTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
         resetApplicationStateForTesting();
-        wireApplication();
-        KOZAuthScreens::shared() = {};
+        // Wired as the application is, but for the account service's own
+        // screens, which it runs without (ScreensTest names its own).
+        wireScenes();
+        wireFeatureScreens();
+        wireLowerAreas();
         FIRAnalytics::resetForTesting();
         Tallyra::resetForTesting();
         KOZWishManager::wishedOfferIDs().set({});
     }
-    void TearDown() override {
-        KOZAuthScreens::shared() = {};
-        resetApplicationStateForTesting();
-    }
+    void TearDown() override { resetApplicationStateForTesting(); }
 
     // Logged in as user 1 with the token "user-token".
     void logIn(int userID = 1) { KOZAuthManager::updateLocalAuth(makeRecord(record("user-token", userID))); }

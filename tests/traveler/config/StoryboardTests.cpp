@@ -1,5 +1,6 @@
 #include "traveler/config/Storyboard.h"
 
+#include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(StoryboardNameTest, OnlyCaseNamesParse) {
 
 class StoryboardLookupTest : public ::testing::Test {
 protected:
-    void TearDown() override { UIStoryboard::unregisterAll(); }
+    void TearDown() override { resetApplicationStateForTesting(); }
 };
 
 TEST_F(StoryboardLookupTest, IdentifiersAreClassNames) {

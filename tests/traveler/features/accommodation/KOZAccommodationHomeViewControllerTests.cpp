@@ -71,7 +71,6 @@ protected:
         screen.reset();
         navigation.reset();
         AccommodationRequestTest::TearDown();
-        UIStoryboard::unregisterAll();
         UINib::unregisterAll();
     }
     void open(const std::string& document = kHome) {

@@ -56,13 +56,8 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         wireApplication();
-        KOZAuthScreens::shared() = {};
         home = std::make_shared<KOZViewController>();
         rootNavigation = window.showInNavigation(home);
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        KOZAuthScreens::shared() = {};
     }
 
     // `screen` pushed on a presented stack whose root stands in for the

@@ -99,7 +99,6 @@ protected:
         Tallyra::resetForTesting();
         FBSDKLoginManager::resetForTesting();
         FBSDKGraphRequest::resetForTesting();
-        KOZAuthScreens::shared() = {};
         KOZSignUpViewController::registerStoryboard();
         navigator().register_("koz://web", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
             opened.push_back(url.urlStringValue());

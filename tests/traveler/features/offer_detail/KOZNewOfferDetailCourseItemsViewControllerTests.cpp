@@ -5,7 +5,6 @@
 #include "platform/ui/app/UIPasteboard.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/maps/MKMapItem.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailItemsViewController.h"
@@ -160,7 +159,6 @@ protected:
         resetFeatureScreensForTesting();
         RunLoop::main().advance(10);
         ScreenTest::TearDown();
-        UIStoryboardSegue::unregisterAll();
         MKMapItem::resetForTesting();
     }
     void show(const std::shared_ptr<UIViewController>& screen) {

@@ -136,10 +136,6 @@ protected:
         }
         container = std::make_shared<TestItemsContainer>();
     }
-    void TearDown() override {
-        UIStoryboardSegue::unregisterAll();
-        ScreenTest::TearDown();
-    }
     void show(const char* offer, int index) {
         container->shouldShowIndex = index;
         container->setOffer(itemsOffer(offer));

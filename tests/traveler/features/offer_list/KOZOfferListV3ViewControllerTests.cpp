@@ -613,7 +613,6 @@ TEST_F(OfferListPageTest, TheSearchButtonPresentsTheSearchStackWhenThereIsOne) {
     UIStoryboard::registerScene("Search", "KOZSearchNavigationController", [&] { return search; });
     button->sendActions(UIControlEvents::touchUpInside);
     EXPECT_EQ(navigation->presentedViewController(), search);
-    UIStoryboard::unregisterAll();
 }
 
 // ---- pickers

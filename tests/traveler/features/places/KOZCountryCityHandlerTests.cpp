@@ -291,7 +291,6 @@ TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesTheP
     freshAnalytics();
     opened->completeDateHandler(std::nullopt);
     EXPECT_EQ(analytics->steps(), std::vector<std::string>{"removeSchedule city"});
-    UIStoryboard::unregisterAll();
 }
 
 TEST_F(CountryCityHandlerTest, ACityWithoutAPlanOpensTheCalendarEmptyAndNoStackOpensNothing) {
@@ -304,7 +303,6 @@ TEST_F(CountryCityHandlerTest, ACityWithoutAPlanOpensTheCalendarEmptyAndNoStackO
     page->navigation = nullptr;
     handler->pushHandler(Push(Push::selectCalendar{cityPage()}));
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
-    UIStoryboard::unregisterAll();
 }
 
 TEST_F(CountryCityHandlerTest, CoverUpdateClearsTheMarkAndAbsentActionsDoNothing) {

@@ -228,7 +228,6 @@ TEST_F(LandmarksTest, SearchOpensTheOlderSearchScreenWhenItIsThere) {
     });
     screen->rightButtonAction();
     EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController()));
-    UIStoryboard::unregisterAll();
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ class LoginPromptTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        KOZAuthScreens::shared() = {};
         window.show(home);
         KOZAuthScreens::shared().makeLoginEmail = [this](const std::optional<std::string>& email) {
             made.push_back("loginEmail " + email.value_or("-") + " after " + std::to_string(recordsSent()));
@@ -53,10 +52,6 @@ protected:
                            email.value_or("-") + " [" + token + "] after " + std::to_string(recordsSent()));
             return std::make_shared<MadeScreen>("signUp");
         };
-    }
-    void TearDown() override {
-        KOZAuthScreens::shared() = {};
-        ScreenTest::TearDown();
     }
 
     std::shared_ptr<KOZLoginViewController> presentPrompt() {

@@ -57,7 +57,6 @@ protected:
         stack.reset();
         ScreenTest::TearDown();
         UINib::unregisterAll();
-        UIStoryboard::unregisterAll();
     }
 
     void reply(const std::string& data, int status = 200) {

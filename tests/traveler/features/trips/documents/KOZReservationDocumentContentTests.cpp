@@ -55,7 +55,6 @@ protected:
         TimeZone::setCurrent(TimeZone::fixed("UTC", 0, std::string("UTC")));
     }
     void TearDown() override {
-        KOZReservationDocumentBuilders::shared() = {};
         TimeZone::setCurrent(std::nullopt);
         Locale::setCurrent(std::nullopt);
         UIImage::removeAllAssets();

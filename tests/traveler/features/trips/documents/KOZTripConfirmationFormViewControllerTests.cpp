@@ -76,7 +76,6 @@ protected:
         ToastCenter::default_().cancelAll();
         document.reset();
         rootScreen.reset();
-        KOZReservationDocumentBuilders::shared() = {};
         UIDevice::current().setModelName(previousModel_);
         TripListScreenTest::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "tests/traveler/ui/cells/carousel/CarouselTestSupport.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/BundledImages.h"
 
 #include "platform/sdk/FIRAnalytics.h"
@@ -49,8 +50,7 @@ protected:
         KOZStatisticsManager::shared().senders = {sender};
     }
     void TearDown() override {
-        KOZStatisticsManager::resetForTesting();
-        UIStoryboard::unregisterAll();
+        resetApplicationStateForTesting();
         CarouselTest::TearDown();
     }
     std::shared_ptr<RecordingSender> sender;
