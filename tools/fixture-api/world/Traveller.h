@@ -63,6 +63,12 @@ double travellerAnchor(FixtureWorld& world, double now);
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const std::string& event,
                              const WorldJson& data);
 
+// Gives the viewed account the coupon a phone verification earns (the
+// membership's "verification_coupon"), usable from today; false, giving
+// nothing, when the world states no such coupon or the account holds it
+// already.
+bool travellerGrantVerificationCoupon(FixtureWorld& world);
+
 // The traveller's held data, each domain in its own file.
 void registerTripRoutes(WorldRoutes& routes);
 void registerReviewWritingRoutes(WorldRoutes& routes);
