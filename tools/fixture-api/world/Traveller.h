@@ -4,7 +4,8 @@
 // (world/travellerTrips.json), each naming its offer by key, and the cards
 // every list, page and notification renders of them. A reservation states
 // only what is the traveller's (status, day offsets, people, payment, the
-// orders booked); its title, price, place and guide are its offer's.
+// options of its offer ordered); its title, price, place and guide are its
+// offer's, and what it costs is what its order adds up to.
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <optional>

@@ -1,7 +1,8 @@
 // The traveller's notifications, coupons and points (world/travellerInbox.json),
 // and the counts the profile shows of them and of the trips. A notification
-// of a trip names the trip's offer and opens that trip; a coupon is usable
-// from its first day to its last, and past it is listed among the unusable.
+// of a trip names the trip's offer and opens that trip, one of a coupon or
+// of points earned the amount its entry holds; a coupon is usable from its
+// first day to its last, and past it is listed among the unusable.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
