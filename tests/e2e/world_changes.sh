@@ -292,6 +292,47 @@ signed_up_twice() {
     shows 1 '로그인하고 코주나의 다양한 혜택을 받아보세요.' "the profile, signed out"
 }
 
+# The sign-up of a new member, the verification screen open after it
+# (wait 2: it opens a second after the sign-up).
+sign_up_sumin=('open koz://signup' 'type signUp.name 박수민' 'type signUp.email sumin.park@example.org'
+  'type signUp.password sumin2027' 'type signUp.rePassword sumin2027' 'tap signUp.terms.allAgree' scroll
+  'tap signUp.confirm' 'wait 2')
+# The same member signed up and logged out again.
+signed_up_and_out=("${sign_up_sumin[@]}" back 'open koz://user' 'tap profile.settings' 'tap 로그아웃')
+
+# A new member's first verification earns the coupon its screen promises, once:
+# the box holds it and the profile counts it; a number verified later earns none.
+# wait 3: the sent code's toast lives out its time; wait 1: the verification's toast shows.
+verification_coupon() {
+  signed_in=0 console "${sign_up_sumin[@]}" 'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' \
+    'type verify.code 123456' 'tap verify.confirm' 'wait 1' 'open koz://coupons' screen 'open koz://user' screen \
+    'open koz://verification' 'type phone.number 01098765432' 'tap phone.send' 'wait 3' 'type code.field 123456' \
+    'tap code.confirm' 'wait 1' 'open koz://coupons' screen 'open koz://user' screen 'tap profile.settings' screen &&
+    shows 1 'row 0.0 "휴대폰 인증 쿠폰 · 2,000원 · 휴대폰 인증 완료 시 지급 · ' "the new member's coupon box" &&
+    shows 2 '"내 쿠폰 · 1장"' "the profile's count" &&
+    shows 3 'row 0.0 "휴대폰 인증 쿠폰 · ' "the box after the number verified again" &&
+    lacks 3 'row 0.1 "' "the box after the number verified again" &&
+    shows 4 '"내 쿠폰 · 1장"' "the profile's count after the number verified again" &&
+    shows 5 '"휴대폰 번호 인증완료 · +82-01098765432' "the settings, the number verified again"
+}
+
+# An address signed up already is refused in capitals too.
+signed_up_in_capitals() {
+  signed_in=0 console "${signed_up_and_out[@]}" 'open koz://signup' 'type signUp.name 박수민' \
+    'type signUp.email SUMIN.PARK@EXAMPLE.ORG' 'type signUp.password sumin2027' 'type signUp.rePassword sumin2027' \
+    'tap signUp.terms.allAgree' scroll 'tap signUp.confirm' 'tap 취소' 'open koz://user' screen &&
+    printed 'alert "" "이미 가입된 이메일입니다. 이메일로 로그인해 주세요." [취소 | 확인]' "the refusal" &&
+    shows 1 '로그인하고 코주나의 다양한 혜택을 받아보세요.' "the profile, signed out"
+}
+
+# A login in capitals is the account's, which keeps its address as it was typed.
+login_in_capitals() {
+  signed_in=0 console "${signed_up_and_out[@]}" 'open koz://signin' 'tap login.email' \
+    'type loginEmail.email SUMIN.PARK@EXAMPLE.ORG' 'type loginEmail.password sumin2027' 'tap loginEmail.login' \
+    'open koz://user' screen &&
+    shows 1 'row 0.0 "박수민 · sumin.park@example.org"' "the profile of the account signed up"
+}
+
 # A review carries its author's name as it is when written.
 review_renamed() {
   console 'open koz://user' 'tap profile.settings' 'tap 이름' 'clear settings.name.field' \
@@ -334,10 +375,10 @@ declare -A rows=(
   ["PUT /v2/users"]=name_and_password
   ["POST /v2/users/sync-sns/*"]=linked
   ["DELETE /v2/users/sync-sns/*"]=unlinked
-  ["POST /v2/users/session"]=login
-  ["POST /v2/verifications/verify"]="phone_verified phone_signed_out"
+  ["POST /v2/users/session"]="login login_in_capitals"
+  ["POST /v2/verifications/verify"]="phone_verified phone_signed_out verification_coupon"
   ["POST /v2/verifications/send_code"]="phone_verified phone_signed_out"
-  ["POST /v2/users"]="signed_up signed_up_twice"
+  ["POST /v2/users"]="signed_up signed_up_twice signed_up_in_capitals"
   ["PUT /v2/launch"]=session_read
   ["PUT /v2/users/wake"]=session_read
 )

@@ -24,7 +24,9 @@ const std::map<std::string, std::string> kFiles = {
          "device": {"platform": "ios"}, "push_settings": {"reservation": true, "event": true, "messenger": true},
          "user": {"username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
          "subscriptions": {"push": true, "email": true, "sms": false}}},
-         "membership": {"verification_code": "123456"}})"},
+         "membership": {"verification_code": "123456",
+                        "verification_coupon": {"coupon_id": 84, "code": "PHONE2000", "title": "휴대폰 인증 쿠폰",
+                                                "amount": "2,000원", "days": 30}}})"},
     {"world/offers.json",
      R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"]}],
          "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "price": 35000},
@@ -35,6 +37,7 @@ const std::map<std::string, std::string> kFiles = {
     {"world/travellerWishes.json", heldBy("5001", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})")},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
     {"refused.json", R"({"result":{"status":409,"message":"비밀번호가 일치하지 않습니다."},"data":null})"},
+    {"code_refused.json", R"({"result":{"status":400,"message":"인증번호가 일치하지 않습니다."},"data":null})"},
     {"offer_130.json", R"({"data":{"offer":{"id":130,"photo":"https://{{host}}/photos/130.png"}}})"},
     {"photo.png", "PNG"},
     {"routes.json", R"({
@@ -43,6 +46,7 @@ const std::map<std::string, std::string> kFiles = {
       "PUT /v2/users": "auth.json",
       "POST /v2/users/session": {"file": "refused.json", "status": 409},
       "POST /v2/users": {"file": "refused.json", "status": 409},
+      "POST /v2/verifications/verify": {"file": "code_refused.json", "status": 400},
       "GET /v2/offers/130": "offer_130.json",
       "GET /photos/*": "photo.png",
       "DELETE /v2/users/session": "auth.json"
@@ -150,6 +154,80 @@ TEST_F(FixtureStateTest, ASignUpIsAnAccountOfItsOwnThatLogsInVerifiesAndReadsOnl
     EXPECT_EQ(json(request("POST", "/v2/users/session", {{"email", "new@example.com"}, {"password", "pw1234"}}, ""))
                   ["data"]["user"]["username"],
               "박새로");
+}
+
+TEST_F(FixtureStateTest, AnAccountsFirstPhoneVerificationEarnsTheMembershipsCouponOnce) {
+    const std::string token =
+        json(request("POST", "/v2/users", {{"email", "one@example.com"}, {"username", "하나"}, {"password", "pw1"}}, ""))
+            ["data"]["api_client"]
+                .value("token", std::string());
+    ASSERT_FALSE(token.empty());
+    const auto box = [&] {
+        std::vector<std::string> titles;
+        const Json listed = json(request("GET", "/v2/traveler/coupons", {}, token))["data"]["coupon_codes"];
+        for (const auto& coupon : listed)
+            titles.push_back(coupon["code"].get<std::string>() + " " + coupon["coupon"]["title"].get<std::string>() + " " +
+                             coupon["coupon"]["price"]["present"].get<std::string>() + " until " +
+                             std::to_string(coupon["end_date"].get<long>()));
+        return titles;
+    };
+    const auto user = [&] { return json(request("GET", "/v2/auth", {}, token))["data"]["user"]; };
+    const auto verify = [&](const std::string& code, int status) {
+        body(request("POST", "/v2/verifications/verify", {{"user[verify_code]", code}}, token), status);
+    };
+    // Checked before any code is sent, or with another code: nothing verified, nothing earned.
+    verify("123456", 400);
+    body(request("POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01011112222"}}, token));
+    verify("654321", 400);
+    EXPECT_EQ(user()["phone_verified"], false);
+    EXPECT_TRUE(box().empty());
+
+    verify("123456", 200);
+    // Usable for the coupon's days from today, the last day's end in Seoul (2027-01-16 23:59).
+    const std::vector<std::string> earned = {"PHONE2000 휴대폰 인증 쿠폰 2,000원 until 1800111540"};
+    EXPECT_EQ(box(), earned);
+    EXPECT_EQ(user()["active_coupon_code_count"], 1);
+
+    // Another number verified later is the account's phone, and earns nothing more.
+    body(request("POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01033334444"}}, token));
+    verify("123456", 200);
+    EXPECT_EQ(user()["phone"], Json({{"icc", 82}, {"number", "01033334444"}}));
+    EXPECT_EQ(box(), earned);
+    EXPECT_EQ(user()["active_coupon_code_count"], 1);
+    // Another account's box is its own.
+    EXPECT_TRUE(json(request("GET", "/v2/traveler/coupons"))["data"]["coupon_codes"].empty());
+}
+
+TEST_F(FixtureStateTest, AnEmailNamesOneAccountWhateverItsCaseAndTheAccountKeepsItAsTyped) {
+    const Json made = json(request("POST", "/v2/users", {{"email", "Sumin.Park@Example.org"}, {"username", "박수민"},
+                                                         {"password", "pw1"}}, ""))["data"];
+    const std::string token = made["api_client"].value("token", std::string());
+    ASSERT_FALSE(token.empty());
+    struct Case {
+        const char* name;
+        const char* path;
+        std::vector<std::pair<std::string, std::string>> fields;
+        int status;
+    };
+    const Case cases[] = {
+        {"a sign-up as typed", "/v2/users", {{"email", "Sumin.Park@Example.org"}, {"username", "또"}, {"password", "pw2"}}, 409},
+        {"a sign-up in small letters", "/v2/users", {{"email", "sumin.park@example.org"}, {"username", "또"}, {"password", "pw2"}}, 409},
+        {"a sign-up in capitals", "/v2/users", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"username", "또"}, {"password", "pw2"}}, 409},
+        {"a login in capitals", "/v2/users/session", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"password", "pw1"}}, 200},
+        {"a login in small letters", "/v2/users/session", {{"email", "sumin.park@example.org"}, {"password", "pw1"}}, 200},
+        {"a login in capitals with another password", "/v2/users/session", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"password", "pw2"}}, 409},
+        {"a login of another address", "/v2/users/session", {{"email", "sumin.parks@example.org"}, {"password", "pw1"}}, 409},
+    };
+    for (const auto& item : cases) {
+        const Json answer = json(request("POST", item.path, item.fields, ""), item.status);
+        if (item.status != 200) continue;
+        EXPECT_EQ(answer["data"]["api_client"]["token"], token) << item.name;
+        EXPECT_EQ(answer["data"]["user"]["email"], "Sumin.Park@Example.org") << item.name;
+    }
+    // Another address is an account of its own.
+    const Json other = json(request("POST", "/v2/users", {{"email", "sumin.parks@example.org"}, {"username", "박수민"},
+                                                          {"password", "pw1"}}, ""))["data"];
+    EXPECT_NE(other["api_client"]["token"], token);
 }
 
 TEST_F(FixtureStateTest, ASettingChangedStaysForEveryLaterSessionAndOnlyWhatTheFormNames) {

@@ -40,9 +40,15 @@ std::map<std::string, std::string> travellerWorld(const std::string& trips, cons
          R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"],
                              "cancel_policy": "여행 3일 전까지 전액 환불"},
                             {"code": "ticket", "name": "티켓", "type": "eticket", "groups": ["experience"],
-                             "cancel_policy": "사용 전까지 전액 환불"}],
+                             "cancel_policy": "사용 전까지 전액 환불"},
+                            {"code": "lodging", "name": "한인민박", "type": "lodging", "groups": ["lodging"],
+                             "cancel_policy": "체크인 7일 전까지 전액 환불"}],
              "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "guide": 7, "price": 35000},
-                        {"id": 102, "title": "입장권", "category": "ticket", "city": "osaka", "guide": 7, "price": 89000}]})"},
+                        {"id": 102, "title": "입장권", "category": "ticket", "city": "osaka", "guide": 7, "price": 89000,
+                         "options": [{"id": 1, "title": "성인"}, {"id": 2, "title": "어린이", "price": 50000}]},
+                        {"id": 103, "title": "민박", "category": "lodging", "city": "osaka", "guide": 7, "price": 60000,
+                         "options": [{"id": 1, "title": "객실", "group": "room"},
+                                     {"id": 2, "title": "조식", "group": "meal", "price": 10000}]}]})"},
         {"world/guides.json", R"({"guides": [{"id": 7, "name": "김가이드", "city": "osaka", "allow_message": true}]})"},
         {"world/travellerTrips.json", heldBy("5001", trips)},
         {"world/travellerRooms.json", heldBy("5001", rooms)},
@@ -181,6 +187,81 @@ CASE_TEST(TripCancelWayTest, WhatACancellationLeavesIsWhatEveryListAndThePageRea
 
 INSTANTIATE_CASES(Trips, TripCancelWayTest, kCancelWayCases,
                   [](const ::testing::TestParamInfo<CancelWayCase>& info) { return std::string(info.param.name); });
+
+// A trip's card as its list carries it; none when no list holds it.
+Json cardOf(TravellerWorld& world, long id) {
+    const Json trips = world.data("/v2/traveler/reservations/ongoing");
+    for (const auto& trip : trips.value("ongoing_reservations", Json::array()))
+        if (trip["id"] == id) return trip;
+    for (const auto& travel : trips.value("upcoming_travels", Json::array()))
+        for (const auto& trip : travel["reservations"])
+            if (trip["id"] == id) return trip;
+    return Json();
+}
+
+struct TripOrderCase {
+    const char* name;
+    const char* reservation;  // the members besides id and days
+    long people;
+    long total;     // 0: not priced yet, so neither a total nor lines
+    long paid;      // the payment's price; 0 for none
+    const char* lines;  // "title x quantity = total", each line so
+};
+
+const TripOrderCase kTripOrderCases[] = {
+    {"TheOfferForEachTraveller", R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 3)", 3, 267000, 0,
+     "입장권 x 3 = 267000; "},
+    {"OptionsAtTheirOwnPriceOrElseTheOffers",
+     R"("offer": 102, "status": "wait_payment", "begin": 10, "orders": [{"option": 1, "quantity": 2}, {"option": 2, "quantity": 1}])",
+     3, 228000, 0, "성인 x 2 = 178000; 어린이 x 1 = 50000; "},
+    {"TheTravellersAreTheTicketsOrderedNotAStatedCount",
+     R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 5, "orders": [{"option": 2, "quantity": 2}])", 2, 100000,
+     0, "어린이 x 2 = 100000; "},
+    {"AnOptionTheOfferLacksOrdersNothing",
+     R"("offer": 102, "status": "wait_payment", "begin": 10, "orders": [{"option": 1, "quantity": 1}, {"option": 9, "quantity": 5}, {"option": 2, "quantity": 0}])",
+     1, 89000, 0, "성인 x 1 = 89000; "},
+    {"NoOptionKnownOrdersTheOfferForEachTraveller",
+     R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 9, "quantity": 4}])", 2, 178000, 0,
+     "입장권 x 2 = 178000; "},
+    {"AStaysRoomsAndMealsAreNoHeadcount",
+     R"("offer": 103, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 1, "quantity": 1}, {"option": 2, "quantity": 2}])",
+     2, 80000, 0, "객실 x 1 = 60000; 조식 x 2 = 20000; "},
+    {"PaidIsTheTotalLessTheCouponAndThePoints",
+     R"("offer": 102, "status": "confirm", "begin": 10, "people": 1, "payment": {"method": "card"}, "coupon": 5000, "point": 4000)",
+     1, 89000, 80000, "입장권 x 1 = 89000; "},
+    {"AQuoteHasNeitherATotalNorLines",
+     R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 0, 0, ""},
+};
+
+class TripOrderTest : public CaseTest<TripOrderCase> {};
+
+CASE_TEST(TripOrderTest, ATripsCardAndPageStateOneOrderAndTheAmountItsLinesAddUpTo) {
+    const TripOrderCase& row = GetParam();
+    TravellerWorld world(travellerWorld(std::string(R"({"reservations": [{"id": 1, "days": 1, )") + row.reservation + "}]}"));
+    const Json page = world.data("/v2/traveler/reservations/1");
+    const Json card = cardOf(world, 1);
+    ASSERT_TRUE(card.is_object()) << "no list holds the trip";
+    EXPECT_EQ(page["number_of_people"], row.people);
+    EXPECT_EQ(card["number_of_people"], row.people);
+    EXPECT_EQ(page.value("total_price", Json::object()).value("krw_amount", 0L), row.total);
+    EXPECT_EQ(card.value("total_price", Json()), page.value("total_price", Json()));
+    EXPECT_EQ(page.value("payment", Json::object()).value("price", Json::object()).value("krw_amount", 0L), row.paid);
+    EXPECT_EQ(card.value("payment", Json()), page.value("payment", Json()));
+    // A stay lists its price groups, anything else its items at the price for one.
+    const bool stay = page["type"] == "LodgingReservation";
+    EXPECT_FALSE(page.contains(stay ? "orders" : "price_grouped_orders"));
+    std::string lines;
+    for (const auto& line : page.value(stay ? "price_grouped_orders" : "orders", Json::array())) {
+        const long total = line["total_price"]["krw_amount"].get<long>();
+        if (!stay) EXPECT_EQ(line["price"]["krw_amount"].get<long>() * line["quantity"].get<long>(), total) << line.dump();
+        lines += line["title"].get<std::string>() + " x " + std::to_string(line["quantity"].get<long>()) + " = " +
+                 std::to_string(total) + "; ";
+    }
+    EXPECT_EQ(lines, row.lines);
+}
+
+INSTANTIATE_CASES(Trips, TripOrderTest, kTripOrderCases,
+                  [](const ::testing::TestParamInfo<TripOrderCase>& info) { return std::string(info.param.name); });
 
 TEST(TravellerWorldTest, ATripsOfferNamesTheGuideItsInquiryWritesTo) {
     TravellerWorld world(travellerWorld(kCancelWayTrips));

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -659,8 +660,9 @@ public:
         EXPECT_EQ(reply.status, 200) << path;
         return reply.body.is_object() ? reply.body.value("data", Json::object()) : Json::object();
     }
-    FixtureReply ask(const std::string& method, const std::string& path, std::vector<std::pair<std::string, std::string>> fields) {
-        return askFixture(state_, method, path, std::move(fields), "fixture-traveller-token", now_);
+    FixtureReply ask(const std::string& method, const std::string& path, std::vector<std::pair<std::string, std::string>> fields,
+                     const std::string& token = "fixture-traveller-token") {
+        return askFixture(state_, method, path, std::move(fields), token, now_);
     }
 
 private:
@@ -713,11 +715,17 @@ TEST(WorldCatalogueTravellerTest, ABalanceEqualsItsHistory) {
     EXPECT_EQ(world.data("/v2/auth")["user"]["point"], balance);
 }
 
+// The world's accounts as its file states them, by id.
+Json worldAccounts() {
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerAccount.json");
+    const Json file = Json::parse(in, nullptr, false);
+    return file.is_object() ? file.value("accounts", Json::object()) : Json::object();
+}
+
 // The texts an account of the world holds that no document may state:
 // its token, password, code, name, e-mail and invite link.
 std::set<std::string> accountTexts() {
-    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerAccount.json");
-    const Json accounts = Json::parse(in, nullptr, false).value("accounts", Json::object());
+    const Json accounts = worldAccounts();
     std::set<std::string> texts;
     for (const auto& [id, account] : accounts.items()) {
         for (const char* key : {"token", "password", "verification_code"})
@@ -849,6 +857,192 @@ TEST(WorldCatalogueTravellerTest, NoMessageOrNotificationLiesAheadOfThePhonesClo
             EXPECT_GT(at, 0) << what << " has no moment";
         }
     }
+}
+
+// Every trip card of the lists of the account of `token`: waiting and
+// ahead, behind, cancelled.
+std::vector<Json> tripCards(TravellerCatalogue& world, const std::string& token) {
+    std::vector<Json> cards;
+    const Json ongoing = world.data("/v2/traveler/reservations/ongoing", {}, token);
+    for (const auto& trip : ongoing.value("ongoing_reservations", Json::array())) cards.push_back(trip);
+    for (const auto& travel : ongoing.value("upcoming_travels", Json::array()))
+        for (const auto& trip : travel.value("reservations", Json::array())) cards.push_back(trip);
+    const Json finished = world.data("/v2/traveler/reservations/finish", {}, token);
+    for (const char* list : {"unreviewed_reservations", "reviewed_reservations"})
+        for (const auto& trip : finished.value(list, Json::array())) cards.push_back(trip);
+    for (const auto& trip : world.data("/v2/traveler/reservations", {{"per", "100"}}, token).value("reservations", Json::array()))
+        cards.push_back(trip);
+    return cards;
+}
+
+long krw(const Json& holder, const char* member) {
+    return holder.is_object() ? holder.value(member, Json::object()).value("krw_amount", 0L) : 0L;
+}
+
+TEST(WorldCatalogueTravellerTest, EveryTripOfEveryAccountStatesOneOrderAndOneAmountOnItsCardAndItsPage) {
+    TravellerCatalogue world(1797483000.0);
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerTrips.json");
+    const Json trips = Json::parse(in, nullptr, false).value("reservations", Json::object());
+    std::ifstream catalogue(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "offers.json");
+    Json offered = Json::object();  // offer id: its options
+    for (const auto& offer : Json::parse(catalogue, nullptr, false).value("offers", Json::array()))
+        offered[textOf(offer["id"])] = offer.value("options", Json::array());
+    long checked = 0;
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const std::string token = account.value("token", std::string());
+        std::set<std::string> carded;
+        for (const auto& card : tripCards(world, token)) {
+            const std::string trip = textOf(card["id"]);
+            carded.insert(trip);
+            const Json page = world.data("/v2/traveler/reservations/" + trip, {}, token);
+            const std::string where = "account " + id + "'s trip " + trip;
+            ++checked;
+            // The card and the page: one offer, one headcount, one total, one payment.
+            EXPECT_EQ(card["offer"]["title"], page["offer"]["title"]) << where;
+            EXPECT_EQ(card["number_of_people"], page["number_of_people"]) << where;
+            EXPECT_EQ(card.value("total_price", Json()), page.value("total_price", Json())) << where;
+            EXPECT_EQ(card.value("payment", Json()), page.value("payment", Json())) << where;
+            // The page's order: its lines add up to the total, its tickets to the
+            // headcount, and what was paid is the total less the coupon and points.
+            if (!page.contains("total_price")) continue;
+            const bool stay = page["type"] == "LodgingReservation";
+            const Json lines = page.value(stay ? "price_grouped_orders" : "orders", Json::array());
+            EXPECT_FALSE(lines.empty()) << where << " states no order on its page";
+            long total = 0, tickets = 0;
+            for (const auto& line : lines) {
+                total += stay ? krw(line, "total_price") : krw(line, "price") * line.value("quantity", 0L);
+                tickets += line.value("quantity", 0L);
+            }
+            EXPECT_EQ(total, krw(page, "total_price")) << where << "'s order lines add up to another amount";
+            if (!stay) EXPECT_EQ(tickets, page.value("number_of_people", 0L)) << where << "'s order is for another headcount";
+            if (page.contains("payment")) {
+                const long less = krw(page.value("coupon_code", Json::object()).value("coupon", Json::object()), "price") +
+                                  page.value("user_point", Json::object()).value("point", 0L);
+                EXPECT_EQ(krw(page["payment"], "price"), krw(page, "total_price") - less) << where;
+            }
+        }
+        // Every trip the account holds is on a list, and orders only what its offer offers.
+        for (const auto& trip : trips.value(id, Json::array())) {
+            const std::string where = "account " + id + "'s trip " + textOf(trip["id"]);
+            EXPECT_TRUE(carded.contains(textOf(trip["id"]))) << where << " is on no list";
+            const Json options = offered.value(textOf(trip.value("offer", Json())), Json::array());
+            for (const auto& order : trip.value("orders", Json::array())) {
+                const bool known = std::any_of(options.begin(), options.end(), [&](const Json& option) {
+                    return order.contains("option") && option.value("id", Json()) == order["option"];
+                });
+                EXPECT_TRUE(known && order.value("quantity", 0L) > 0) << where << " orders " << order.dump() << ", no option of its offer";
+            }
+        }
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// Every notification of the account of `token`, page by page.
+std::vector<Json> notificationsOf(TravellerCatalogue& world, const std::string& token) {
+    std::vector<Json> all;
+    std::vector<std::pair<std::string, std::string>> page;
+    for (int pages = 0; pages < 20; ++pages) {
+        const Json answer = world.data("/v2/notifications", page, token);
+        for (const auto& notification : answer.value("notifications", Json::array())) {
+            all.push_back(notification);
+            page = {{"which", "before"}, {"flag_id", textOf(notification["id"])}};
+        }
+        if (answer.value("last_page", true)) break;
+    }
+    return all;
+}
+
+// An amount as a text writes it ("6,500"), as a number.
+long amountOf(std::string text) {
+    std::erase(text, ',');
+    return std::atol(text.c_str());
+}
+
+TEST(WorldCatalogueTravellerTest, EveryAmountANotificationNamesOfPointsOrCouponsIsInTheAccountsHistory) {
+    TravellerCatalogue world(1797483000.0);
+    const std::regex points(R"(([0-9][0-9,]*) ?포인트)");
+    const std::regex coupon(R"(<b>([^<]*)</b> ?할인 쿠폰)");
+    long named = 0;
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const std::string token = account.value("token", std::string());
+        std::set<long> earned;
+        for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+            const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}}, token);
+            pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+            for (const auto& row : answer.value("points", Json::array())) earned.insert(row.value("point", 0L));
+        }
+        std::set<std::string> amounts;
+        for (const char* status : {"", "disable"})
+            for (const auto& held : world.data("/v2/traveler/coupons", {{"status", status}}, token).value("coupon_codes", Json::array()))
+                amounts.insert(held["coupon"]["price"].value("present", std::string()));
+        for (const auto& notification : notificationsOf(world, token)) {
+            const std::string message = notification.value("message", std::string());
+            const std::string where = "account " + id + "'s notification " + textOf(notification["id"]) + " (" + message + ")";
+            for (std::sregex_iterator it(message.begin(), message.end(), points), end; it != end; ++it, ++named)
+                EXPECT_TRUE(earned.contains(amountOf((*it)[1].str()))) << where << " names points the history does not earn";
+            for (std::sregex_iterator it(message.begin(), message.end(), coupon), end; it != end; ++it, ++named)
+                EXPECT_TRUE(amounts.contains((*it)[1].str())) << where << " names a coupon the box does not hold";
+        }
+    }
+    EXPECT_GE(named, 2) << "no notification names points or a coupon";
+}
+
+TEST(WorldCatalogueTravellerTest, AVerifiedPhoneHasItsNumber) {
+    TravellerCatalogue world(1797483000.0);
+    const auto check = [](const Json& user, const std::string& who) {
+        if (!user.value("phone_verified", false)) return;
+        const Json phone = user.value("phone", Json::object());
+        EXPECT_FALSE(!phone.is_object() || phone.value("number", std::string()).empty()) << who << " is verified without a number";
+    };
+    long verified = 0;
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const Json user = world.data("/v2/auth", {}, account.value("token", std::string())).value("user", Json::object());
+        verified += user.value("phone_verified", false) ? 1 : 0;
+        check(user, "account " + id);
+    }
+    EXPECT_GE(verified, 1);
+    // An account made in the run, its code checked before any number was sent.
+    const FixtureReply made = world.ask("POST", "/v2/users", {{"email", "phone@example.org"}, {"username", "박수민"},
+                                                              {"password", "sumin2027"}}, "");
+    ASSERT_EQ(made.status, 200);
+    const std::string token = made.body["data"]["api_client"].value("token", std::string());
+    world.ask("POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}, token);
+    check(world.data("/v2/auth", {}, token).value("user", Json::object()), "an account verified with no code sent");
+}
+
+// An address with its ASCII letters in small case.
+std::string folded(std::string email) {
+    for (char& c : email)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return email;
+}
+
+TEST(WorldCatalogueTravellerTest, NoTwoAccountsShareAnEmailWhateverItsCase) {
+    std::map<std::string, std::string> held;  // folded address: the account holding it
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const std::string email = account.value("user", Json::object()).value("email", std::string());
+        const auto [at, fresh] = held.emplace(folded(email), id);
+        EXPECT_TRUE(fresh) << "accounts " << at->second << " and " << id << " share " << email;
+    }
+    // Nor do the accounts a run signs up: an address any account holds, in
+    // any case, is refused, and logs in to the one account holding it.
+    TravellerCatalogue world(1797483000.0);
+    const auto signUp = [&](const std::string& email) {
+        return world.ask("POST", "/v2/users", {{"email", email}, {"username", "박수민"}, {"password", "sumin2027"}}, "");
+    };
+    const FixtureReply made = signUp("sumin.park@example.org");
+    ASSERT_EQ(made.status, 200);
+    const std::string token = made.body["data"]["api_client"].value("token", std::string());
+    for (const std::string again : {"SUMIN.PARK@EXAMPLE.ORG", "Sumin.Park@example.org", "TRAVELLER@example.com"})
+        EXPECT_EQ(signUp(again).status, 409) << again << " made a second account";
+    const FixtureReply login = world.ask("POST", "/v2/users/session", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"password", "sumin2027"}}, "");
+    ASSERT_EQ(login.status, 200);
+    EXPECT_EQ(login.body["data"]["api_client"]["token"], token);
+    EXPECT_EQ(login.body["data"]["user"]["email"], "sumin.park@example.org");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // (world/travellerTrips.json), each naming its offer by key, and the cards
 // every list, page and notification renders of them. A reservation states
 // only what is the traveller's (status, day offsets, people, payment, the
-// orders booked); its title, price, place and guide are its offer's.
+// options of its offer ordered); its title, price, place and guide are its
+// offer's, and what it costs is what its order adds up to.
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <optional>
@@ -62,6 +63,12 @@ double travellerAnchor(FixtureWorld& world, double now);
 // nothing, for another room, another member or an event the room does not keep.
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const std::string& event,
                              const WorldJson& data);
+
+// Gives the viewed account the coupon a phone verification earns (the
+// membership's "verification_coupon"), usable from today; false, giving
+// nothing, when the world states no such coupon or the account holds it
+// already.
+bool travellerGrantVerificationCoupon(FixtureWorld& world);
 
 // The traveller's held data, each domain in its own file.
 void registerTripRoutes(WorldRoutes& routes);

@@ -48,6 +48,20 @@ WorldJson renderSession(const FixtureWorld& world) {
     return body;
 }
 
+// Whether two addresses name one account: the marketplace reads an
+// e-mail whatever the case of its letters (ASCII folded; any other byte as
+// it is), while an account keeps its address as it was typed.
+bool sameEmail(const std::string& a, const std::string& b) {
+    const auto folded = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return folded(x) == folded(y); });
+}
+
+std::string emailOf(const WorldJson& held) {
+    const WorldJson user = held.is_object() ? held.value("user", WorldJson::object()) : WorldJson::object();
+    return user.is_object() ? user.value("email", std::string()) : std::string();
+}
+
 // A form flag ("true" or "false"); none when the form does not name it.
 std::optional<bool> flag(const WorldRequest& request, const std::string& name) {
     const auto value = request.field(name);
@@ -89,8 +103,8 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
         const WorldJson& held = *world.accountEntry(id);
         if (!held.is_object() || !held.value("user", WorldJson::object()).is_object()) continue;
         const WorldJson providers = held.value("provider_logins", WorldJson::array());
-        const bool byPassword = password && *password == held.value("password", std::string()) &&
-                                (!email || *email == held.value("user", WorldJson::object()).value("email", std::string()));
+        const bool byPassword =
+            password && *password == held.value("password", std::string()) && (!email || sameEmail(*email, emailOf(held)));
         const bool byProvider =
             provider && std::find(providers.begin(), providers.end(), WorldJson(*provider)) != providers.end();
         if (byPassword || byProvider) {
@@ -104,7 +118,8 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
 // A sign-up: a new account of the world for the run, with its own id and
 // token, the name, e-mail and password typed, nothing verified, its own
 // empty lists and what the membership's rules give a new member. An e-mail
-// an account holds already is refused by the folder's envelope.
+// an account holds already, in whatever case, is refused by the folder's
+// envelope.
 std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world) {
     const auto email = request.field("email");
     const auto name = request.field("username");
@@ -113,9 +128,7 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
     if (!email || !name || (!password && !provider)) return travellerRefusal(422, "가입 정보를 모두 입력해주세요.");
     long next = 1;
     for (const auto& id : world.accountIDs()) {
-        const WorldJson& held = *world.accountEntry(id);
-        const WorldJson user = held.is_object() ? held.value("user", WorldJson::object()) : WorldJson::object();
-        if (user.is_object() && user.value("email", std::string()) == *email) return worldPasses();
+        if (sameEmail(emailOf(*world.accountEntry(id)), *email)) return worldPasses();
         next = std::max(next, std::strtol(id.c_str(), nullptr, 10) + 1);
     }
     const std::string id = std::to_string(next);
@@ -150,16 +163,21 @@ std::optional<WorldJson> sendCode(const WorldRequest& request, FixtureWorld& wor
     return worldEnvelope(nullptr);
 }
 
-// The code the marketplace sent verifies the phone it was sent to; any
-// other is refused by the folder's envelope.
+// The code the marketplace sent verifies the phone it was sent to, so a
+// verified phone always has its number; any other code, or one checked
+// before any was sent, is refused by the folder's envelope. The account's
+// first verification earns the membership's verification coupon; a number
+// verified again later earns none.
 std::optional<WorldJson> verifyPhone(const WorldRequest& request, FixtureWorld& world) {
     WorldJson& held = mutableAccount(world);
-    if (request.field("user[verify_code]") != held.value("verification_code", std::string())) return worldPasses();
-    if (held.contains("pending_phone")) {
-        held["user"]["phone"] = std::move(held["pending_phone"]);
-        held.erase("pending_phone");
-    }
-    held["user"]["phone_verified"] = true;
+    if (!held.contains("pending_phone") || request.field("user[verify_code]") != held.value("verification_code", std::string()))
+        return worldPasses();
+    WorldJson& user = held["user"];
+    const bool first = !(user.is_object() && user.value("phone_verified", false));
+    user["phone"] = std::move(held["pending_phone"]);
+    user["phone_verified"] = true;
+    held.erase("pending_phone");
+    if (first) travellerGrantVerificationCoupon(world);
     return renderSession(world);
 }
 
@@ -202,7 +220,8 @@ void registerAccountRoutes(WorldRoutes& routes) {
     routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points"}});
     routes.add("POST /v2/users/session", logIn);
     routes.add("POST /v2/verifications/send_code", sendCode, holder);
-    routes.add("POST /v2/verifications/verify", verifyPhone, holder);
+    routes.add("POST /v2/verifications/verify", verifyPhone,
+               {.guard = WorldGuard::traveller, .changes = {"accounts", "coupons"}});
     routes.add("POST /v2/users/sync-sns/*",
                [](const WorldRequest& request, FixtureWorld& world) { return linkAccount(request, world, true); }, holder);
     routes.add("DELETE /v2/users/sync-sns/*",

@@ -1,7 +1,8 @@
 // The traveller's notifications, coupons and points (world/travellerInbox.json),
 // and the counts the profile shows of them and of the trips. A notification
-// of a trip names the trip's offer and opens that trip; a coupon is usable
-// from its first day to its last, and past it is listed among the unusable.
+// of a trip names the trip's offer and opens that trip, one of a coupon or
+// of points earned the amount its entry holds; a coupon is usable from its
+// first day to its last, and past it is listed among the unusable.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
@@ -11,6 +12,49 @@
 namespace {
 
 constexpr long kNotificationsPerPage = 6;
+
+// The entry of `entries` whose `key` reads `value` (as text).
+const WorldJson* entryWith(const std::vector<WorldJson>& entries, const std::string& key, const std::string& value) {
+    for (const WorldJson& entry : entries)
+        if (entry.contains(key) && worldText(entry[key]) == value) return &entry;
+    return nullptr;
+}
+
+// The coupon a phone verification earns, as the membership states it once;
+// none when the world states none.
+const WorldJson* verificationCoupon(const FixtureWorld& world) {
+    const auto membership = world.catalogue().find("membership");
+    if (membership == world.catalogue().end() || !membership->is_object()) return nullptr;
+    const auto coupon = membership->find("verification_coupon");
+    return coupon != membership->end() && coupon->is_object() && coupon->contains("coupon_id") ? &*coupon : nullptr;
+}
+
+// The viewed account's coupons as the box reads them: an entry naming the
+// coupon a verification earns (by its coupon_id) holds the day it was given
+// and reads that coupon's code, title, description and amount, usable for
+// its days from then; any other entry states its coupon whole.
+std::vector<WorldJson> couponEntries(const FixtureWorld& world) {
+    const WorldJson* earned = verificationCoupon(world);
+    std::vector<WorldJson> entries;
+    for (const WorldJson* entry : world.select("coupons", [](const WorldJson&) { return true; })) {
+        WorldJson coupon = *entry;
+        if (earned && worldText(coupon.value("coupon_id", WorldJson())) == worldText((*earned)["coupon_id"])) {
+            for (const char* fact : {"code", "title", "description", "amount"})
+                if (earned->contains(fact)) coupon[fact] = (*earned)[fact];
+            coupon["until"] = coupon.value("from", 0L) + earned->value("days", 0L);
+        }
+        entries.push_back(std::move(coupon));
+    }
+    return entries;
+}
+
+// The id the next coupon of the viewed account takes.
+long nextCouponID(const FixtureWorld& world) {
+    long next = 8300;
+    for (const WorldJson* coupon : world.select("coupons", [](const WorldJson&) { return true; }))
+        next = std::max(next, coupon->value("id", 0L) + 1);
+    return next;
+}
 
 std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) {
     const WorldJson* reservation = travellerReservation(world, worldText(notification.value("reservation", WorldJson())));
@@ -31,10 +75,14 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
             message = title + " 예약이 확정되었습니다.";
             card["deep_link"] = "koz://reservations/" + id;
         }
-    } else if (const WorldJson* coupon =
-                   world.find("coupons", "id", worldText(notification.value("coupon", WorldJson())))) {
-        message = "<b>" + coupon->value("amount", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
-        card["deep_link"] = "koz://coupons";
+    } else if (notification.contains("coupon")) {
+        const std::vector<WorldJson> coupons = couponEntries(world);
+        if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
+            message = "<b>" + coupon->value("amount", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
+            card["deep_link"] = "koz://coupons";
+        }
+    } else if (const WorldJson* earned = world.find("points", "id", worldText(notification.value("point", WorldJson())))) {
+        message = "<b>" + worldGroupedNumber(earned->value("point", 0L)) + " 포인트</b>가 적립되었습니다.";
     }
     card["message"] = message;
     card["created_at"] = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
@@ -101,13 +149,15 @@ WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
     return card;
 }
 
-std::vector<const WorldJson*> couponsListed(const FixtureWorld& world, bool usable) {
-    return world.select("coupons", [&](const WorldJson& coupon) { return couponUsable(coupon) == usable; });
+std::vector<WorldJson> couponsListed(const FixtureWorld& world, bool usable) {
+    std::vector<WorldJson> listed = couponEntries(world);
+    std::erase_if(listed, [&](const WorldJson& coupon) { return couponUsable(coupon) != usable; });
+    return listed;
 }
 
-WorldJson couponPage(const FixtureWorld& world, const std::vector<const WorldJson*>& coupons) {
+WorldJson couponPage(const FixtureWorld& world, const std::vector<WorldJson>& coupons) {
     WorldJson cards = WorldJson::array();
-    for (const WorldJson* coupon : coupons) cards.push_back(renderCoupon(world, *coupon));
+    for (const WorldJson& coupon : coupons) cards.push_back(renderCoupon(world, coupon));
     const long total = static_cast<long>(cards.size());
     return worldEnvelope({{"coupon_codes", std::move(cards)},
                           {"pagination", {{"current_page", 1}, {"total_pages", 1}, {"total_count", total}}}});
@@ -122,14 +172,13 @@ std::optional<WorldJson> coupons(const WorldRequest& request, FixtureWorld& worl
 std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorld& world) {
     std::string code = request.field("code").value_or("");
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (code.size() != 16 || code.starts_with("USED") || world.find("coupons", "code", code))
+    if (code.size() != 16 || code.starts_with("USED") || entryWith(couponEntries(world), "code", code))
         return travellerRefusal(422, "이미 등록되었거나 사용할 수 없는 쿠폰 코드입니다.");
+    const long next = nextCouponID(world);
     auto& all = world.mutableCatalogue()["coupons"];
-    long next = 8300;
-    for (const auto& coupon : all) next = std::max(next, coupon.value("id", 0L) + 1);
     all.insert(all.begin(), WorldJson{{"id", next}, {"coupon_id", 86}, {"code", code}, {"title", "등록 쿠폰"},
                                       {"description", "모든 상품"}, {"amount", "2,000원"}, {"from", 0}, {"until", 365}});
-    return couponPage(world, {&all.front()});
+    return couponPage(world, {all.front()});
 }
 
 constexpr long kPointsWarnedDays = 7;
@@ -244,6 +293,19 @@ void sessionCounts(WorldJson& body, const FixtureWorld& world) {
 }
 
 }  // namespace
+
+bool travellerGrantVerificationCoupon(FixtureWorld& world) {
+    const WorldJson* earned = verificationCoupon(world);
+    if (!earned) return false;
+    const std::string kind = worldText((*earned)["coupon_id"]);
+    if (!world.select("coupons", [&](const WorldJson& coupon) { return worldText(coupon.value("coupon_id", WorldJson())) == kind; })
+             .empty())
+        return false;
+    WorldJson given = {{"id", nextCouponID(world)}, {"coupon_id", (*earned)["coupon_id"]}, {"from", 0}};
+    auto& all = world.mutableCatalogue()["coupons"];
+    all.insert(all.begin(), std::move(given));
+    return true;
+}
 
 void registerInboxRoutes(WorldRoutes& routes) {
     const WorldRouteTerms traveller{.guard = WorldGuard::traveller};

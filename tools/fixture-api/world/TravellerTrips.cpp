@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,14 +58,84 @@ WorldJson tripPrice(long amount) {
     return price;
 }
 
-// What the trip costs: the offer's price for each traveller.
-long tripTotal(const WorldJson& reservation, const WorldJson* offer) {
-    return (offer ? offer->value("price", 0L) : 0L) * reservation.value("people", 1L);
+// One line of what a trip ordered: an option of its offer, or the offer
+// itself, at its price for one, so many times.
+struct TripLine {
+    WorldJson id;
+    std::string title;
+    std::string group;  // a stay's price group ("room", "meal")
+    long unit = 0;
+    long quantity = 0;
+};
+
+// What a trip ordered, and so whom it takes and what it costs.
+struct TripOrder {
+    std::vector<TripLine> lines;
+    long people = 1;
+    long total = 0;
+};
+
+bool isStay(const WorldJson* offer) { return offer && offer->value("category", std::string()) == "lodging"; }
+
+// The options of its offer a trip names ("orders": option and quantity),
+// each at the option's own price or else the offer's; a trip naming none
+// orders its offer once for each traveller. The travellers of a trip
+// naming options are the quantities ordered, but for a stay, whose rooms
+// and meals are no headcount; the total is what the lines add up to.
+TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
+    TripOrder order;
+    const long price = offer ? offer->value("price", 0L) : 0L;
+    const WorldJson options = offer ? offer->value("options", WorldJson::array()) : WorldJson::array();
+    const WorldJson named = reservation.value("orders", WorldJson::array());
+    for (const auto& item : named.is_array() ? named : WorldJson::array()) {
+        const long quantity = item.is_object() ? item.value("quantity", 0L) : 0L;
+        if (quantity <= 0 || !options.is_array()) continue;
+        for (const auto& option : options) {
+            if (!option.is_object() || worldText(option.value("id", WorldJson())) != worldText(item.value("option", WorldJson())))
+                continue;
+            order.lines.push_back({option["id"], option.value("title", std::string()), option.value("group", std::string("room")),
+                                   option.value("price", price), quantity});
+            break;
+        }
+    }
+    order.people = std::max(1L, reservation.value("people", 1L));
+    if (order.lines.empty()) {
+        order.lines.push_back({offer ? (*offer)["id"] : WorldJson(0), offer ? offer->value("title", std::string()) : std::string(),
+                               "room", price, order.people});
+    } else if (!isStay(offer)) {
+        order.people = 0;
+        for (const TripLine& line : order.lines) order.people += line.quantity;
+    }
+    for (const TripLine& line : order.lines) order.total += line.unit * line.quantity;
+    return order;
 }
 
 // What was paid: the total less the coupon and the points spent on it.
 long tripPaid(const WorldJson& reservation, const WorldJson* offer) {
-    return tripTotal(reservation, offer) - reservation.value("coupon", 0L) - reservation.value("point", 0L);
+    return tripOrder(reservation, offer).total - reservation.value("coupon", 0L) - reservation.value("point", 0L);
+}
+
+// A quote is not priced until the guide answers it, nor a draft.
+bool tripPriced(const WorldJson& reservation) {
+    const std::string status = reservation.value("status", std::string());
+    return status != "wait_invoice" && status != "temp";
+}
+
+// The lines of a priced trip as its page lists them: a stay's by price
+// group with each group's total, anything else's with the price for one.
+WorldJson renderTripLines(const WorldJson& reservation, const WorldJson* offer) {
+    WorldJson lines = WorldJson::array();
+    for (const TripLine& line : tripOrder(reservation, offer).lines) {
+        if (isStay(offer)) {
+            lines.push_back({{"title", line.title}, {"quantity", line.quantity}, {"price_group", line.group},
+                             {"total_price", tripPrice(line.unit * line.quantity)}});
+            continue;
+        }
+        lines.push_back({{"id", line.id}, {"reservation_id", reservation["id"]}, {"title", line.title},
+                         {"quantity", line.quantity}, {"price", tripPrice(line.unit)},
+                         {"total_price", tripPrice(line.unit * line.quantity)}});
+    }
+    return lines;
 }
 
 WorldJson statusHelper(const WorldJson& reservation) {
@@ -125,8 +197,7 @@ std::optional<WorldJson> paymentOf(const WorldJson& reservation, const WorldJson
     const WorldJson& paid = reservation["payment"];
     const long amount = tripPaid(reservation, offer);
     WorldJson price = tripPrice(amount);
-    std::string unit = price["present"].get<std::string>().substr(std::string("₩ ").size()) + "원";
-    price["present_unit"] = unit;
+    price["present_unit"] = worldGroupedNumber(amount) + "원";
     WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)},
                          {"price", std::move(price)},
                          {"payment_method", paid.value("method", std::string("card"))},
@@ -268,7 +339,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
                       {"custom", reservation.value("custom", false)},
                       {"begin_at", "{{day:" + std::to_string(tripBegin(reservation)) + "}}"},
                       {"end_at", "{{day:" + std::to_string(tripEnd(reservation)) + "}}"},
-                      {"number_of_people", reservation.value("people", 1L)}};
+                      {"number_of_people", tripOrder(reservation, offer).people}};
     if (offer) {
         WorldJson brief = renderOfferCard(world, *offer);
         WorldJson shown = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
@@ -281,9 +352,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
         card["offer"] = std::move(shown);
     }
     card["traveler_status_helper"] = statusHelper(reservation);
-    // A quote is not priced until the guide answers it, nor a draft.
-    const std::string status = reservation.value("status", std::string());
-    if (status != "wait_invoice" && status != "temp") card["total_price"] = tripPrice(tripTotal(reservation, offer));
+    if (tripPriced(reservation)) card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
     if (auto payment = paymentOf(reservation, offer)) card["payment"] = std::move(*payment);
     if (const WorldJson* review = reservationReview(world, reservation)) {
         WorldJson written = {{"id", (*review)["id"]},
@@ -319,8 +388,9 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
         if (reservation.contains("invoice_urls")) shown["voucher"] = true;
         if (shown.contains("guide")) page["guide_id"] = shown["guide"]["id"];
     }
-    for (const char* kept : {"age", "purpose", "invoice_urls", "orders", "price_grouped_orders", "extra_reservation_infos"})
+    for (const char* kept : {"age", "purpose", "invoice_urls", "extra_reservation_infos"})
         if (reservation.contains(kept)) page[kept] = reservation[kept];
+    if (tripPriced(reservation)) page[isStay(offer) ? "price_grouped_orders" : "orders"] = renderTripLines(reservation, offer);
     if (reservation.contains("coupon")) {
         const long amount = reservation.value("coupon", 0L);
         page["coupon_code"] = {{"id", 71}, {"coupon_id", 7}, {"code", "WELCOME"}, {"user_id", travellerAccountID(world)},

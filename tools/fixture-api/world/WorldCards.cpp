@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-std::string groupedNumber(long amount) {
+std::string worldGroupedNumber(long amount) {
     std::string digits = std::to_string(amount < 0 ? -amount : amount);
     for (long at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
     return (amount < 0 ? "-" : "") + digits;
 }
+
+namespace {
 
 // A photo of this server (GET /photos/offers/* serves it) in the sizes a
 // card and a gallery ask.
@@ -55,7 +55,7 @@ WorldJson worldEnvelope(WorldJson data) {
 
 WorldJson worldPrice(long amount) {
     return {{"amount", amount}, {"currency_code", "KRW"}, {"currency_symbol", "₩"}, {"krw_amount", amount},
-            {"present", "₩ " + groupedNumber(amount)}};
+            {"present", "₩ " + worldGroupedNumber(amount)}};
 }
 
 WorldPage worldPageOf(const std::vector<WorldJson>& items, const WorldRequest& request, long per) {

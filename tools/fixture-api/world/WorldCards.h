@@ -16,6 +16,8 @@ WorldJson notFoundEnvelope();
 WorldJson worldEnvelope(WorldJson data);
 // A price in won as every answer carries it.
 WorldJson worldPrice(long amount);
+// An amount with its thousands grouped ("6,500"), as every price and point reads it.
+std::string worldGroupedNumber(long amount);
 
 // One page of `items` as the request's "page" (from 1) and "per" ask, with
 // the API's pagination block.
