@@ -101,6 +101,12 @@ struct HiddenStage {
         view->addSubview(std::move(control));
         return view;
     }
+    // A list's empty state reading "숨은 배경".
+    static std::shared_ptr<UIView> emptyState() {
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+        label->setText(std::string("숨은 배경"));
+        return holding(label);
+    }
     std::shared_ptr<UICollectionViewCell> item() {
         auto source = std::make_shared<OneItem>();
         auto layout = std::make_shared<UICollectionViewFlowLayout>();
@@ -205,9 +211,7 @@ const HiddenKind kHiddenKinds[] = {
     {"ContentOfAnItem", [](HiddenStage& s) { return s.item()->contentView(); }, "item 0.0", "숨은 카드"},
     {"ListBackground",
      [](HiddenStage& s) {
-         auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
-         label->setText(std::string("숨은 배경"));
-         auto empty = HiddenStage::holding(label);
+         auto empty = HiddenStage::emptyState();
          s.table([](UITableViewCell&) {})->setBackgroundView(empty);
          return empty;
      },
@@ -223,9 +227,7 @@ const HiddenKind kHiddenKinds[] = {
      "button \"숨은 머리\"", "숨은 머리"},
     {"CollectionBackground",
      [](HiddenStage& s) {
-         auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
-         label->setText(std::string("숨은 배경"));
-         auto empty = HiddenStage::holding(label);
+         auto empty = HiddenStage::emptyState();
          std::static_pointer_cast<UICollectionView>(s.item()->superview())->setBackgroundView(empty);
          return empty;
      },
