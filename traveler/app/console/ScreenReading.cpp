@@ -144,7 +144,10 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
     }
     if (isDot(*view)) {
         ++dots;
-    } else if (auto picture = std::dynamic_pointer_cast<UIImageView>(view); picture && picture->image() && this->picture.empty()) {
+    } else if (auto picture = std::dynamic_pointer_cast<UIImageView>(view);
+               picture && picture->image() && this->picture.empty() && UIImage::named(picture->image()->name())) {
+        // Only a catalogue's picture has a name worth printing; a photo
+        // from the network is named by its address.
         this->picture = picture->image()->name();
     }
     if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
@@ -211,20 +214,26 @@ std::vector<ListExtra> listExtras(UITableView& table) {
     if (auto header = table.tableHeaderView(); header && showsInList(table, *header))
         extras.push_back({"header", "h", std::nullopt, header, {}});
     const auto source = table.dataSource();
+    // A plain table pins a section's header to its top and its footer to
+    // its bottom while any of the section shows, as the phone floats them.
+    const bool pinned = table.style() == UITableViewStyle::plain;
     for (int section = 0; section < sections; ++section) {
-        for (const bool head : {true, false}) {
-            const std::string kind = head ? "header" : "footer";
-            const std::string scope = (head ? "h" : "f") + std::to_string(section);
-            if (auto view = head ? table.headerView(section) : table.footerView(section)) {
-                if (showsInList(table, *view)) extras.push_back({kind, scope, section, view, {}});
+        const CGRect head = table.rectForHeader(section), foot = table.rectForFooter(section);
+        const CGRect span{head.origin, {head.size.width, foot.maxY() - head.minY()}};
+        for (const bool header : {true, false}) {
+            const std::string kind = header ? "header" : "footer";
+            const std::string scope = (header ? "h" : "f") + std::to_string(section);
+            const CGRect place = header ? head : foot;
+            if (auto view = header ? table.headerView(section) : table.footerView(section)) {
+                if (pinned ? isShown(*view) && showsInList(table, span) : showsInList(table, *view))
+                    extras.push_back({kind, scope, section, view, {}});
                 continue;
             }
             // A title stands where the table gives it room.
             const auto title = !source ? std::nullopt
-                               : head  ? source->titleForHeaderInSection(table, section)
-                                       : source->titleForFooterInSection(table, section);
-            const CGRect place = head ? table.rectForHeader(section) : table.rectForFooter(section);
-            if (title && !title->empty() && place.size.height > 0 && isShown(table) && showsInList(table, place))
+                               : header ? source->titleForHeaderInSection(table, section)
+                                        : source->titleForFooterInSection(table, section);
+            if (title && !title->empty() && place.size.height > 0 && showsInList(table, pinned ? span : place))
                 extras.push_back({kind, scope, section, nullptr, title});
         }
     }

@@ -57,7 +57,7 @@ bool showsAnything(const UIView& cell);
 struct CellContent {
     std::vector<std::string> texts;
     bool image = false;
-    // The catalogue name of the first picture it shows, if named.
+    // The catalogue name of the first picture from the catalogue it shows.
     std::string picture;
     // The small coloured spots and tiny pictures it shows: one alone is a
     // mark (a new-message mark); several are a page or step indicator.
@@ -112,9 +112,11 @@ struct ListExtra {
 };
 // What a list shows beside its rows or items, each found shown, in the
 // order a person reads it: its background, the views it holds of its own,
-// its header, each section's header and footer, its footer. A calendar's
-// month headers are its month titles, none of these. A list asks its data
-// source for a section's title only once it has loaded.
+// its header, each section's header and footer, its footer. A plain
+// table's section header and footer show while any of their section does
+// (the phone pins them to the table's edges); a grouped table's where they
+// stand. A calendar's month headers are its month titles, none of these. A
+// table is asked for a section's title only once it has loaded.
 std::vector<ListExtra> listExtras(UITableView& table);
 std::vector<ListExtra> listExtras(UICollectionView& collection);
 

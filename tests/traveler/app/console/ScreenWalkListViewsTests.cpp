@@ -106,9 +106,11 @@ public:
         AppConsoleTest::TearDown();
     }
 
-    std::shared_ptr<UITableView> table(std::shared_ptr<Sections> sections) {
+    // A plain table, or a grouped one, whose section headers scroll with their rows.
+    std::shared_ptr<UITableView> table(std::shared_ptr<Sections> sections,
+                                       UITableViewStyle style = UITableViewStyle::plain) {
         kept.push_back(sections);
-        return showRows(sections);
+        return showRows(sections, style);
     }
     std::shared_ptr<UICollectionView> collection(std::shared_ptr<Cards> cards, bool headers) {
         kept.push_back(cards);
@@ -156,6 +158,16 @@ const ListViewCase kListViewCases[] = {
          test.table(sections)->setBackgroundView(empty);
      },
      "  background [img: ic_list_empty] \"메시지 내용이 없습니다.\"\n"},
+    {"ABackgroundsPhotoFromTheNetworkIsNoPicture",
+     [](ScreenListViewsTest& test) {
+         auto sections = std::make_shared<Sections>();
+         auto cover = labelled("김가이드");
+         cover->insertSubview(std::make_shared<UIImageView>(std::make_shared<UIImage>(
+                                  "https://127.0.0.1:8443/photos/guide_7.png", CGSize{375, 200})),
+                              0);
+         test.table(sections)->setBackgroundView(cover);
+     },
+     "  background \"김가이드\"\n  row 0.0 \"여행 0.0\"\n"},
     {"EachSectionsHeaderViewBeforeItsRows",
      [](ScreenListViewsTest& test) {
          auto sections = std::make_shared<Sections>();
@@ -227,13 +239,13 @@ CASE_TEST(ScreenListViewsPrintTest, WhatAListShowsBesideItsCellsIsPrintedWhereIt
 INSTANTIATE_CASES(Views, ScreenListViewsPrintTest, kListViewCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
-// A list clips what it holds: a section's header out of the part of its
-// content it shows is not printed until it is scrolled to.
-TEST_F(ScreenListViewsTest, ASectionHeaderOutsideTheShownPartOfItsListIsNotPrinted) {
+// A list clips what it holds: a grouped table's section header out of the
+// part of its content it shows is not printed until it is scrolled to.
+TEST_F(ScreenListViewsTest, AGroupedTablesSectionHeaderOutsideItsShownPartIsNotPrinted) {
     auto sections = std::make_shared<Sections>();
     sections->rows = {20, 1};
     sections->header = [](int section) { return labelled(section == 0 ? "지난 달" : "이번 달"); };
-    auto list = table(sections);
+    auto list = table(sections, UITableViewStyle::grouped);
 
     std::string printed = run("screen");
     EXPECT_NE(printed.find("  header \"지난 달\"\n  row 0.0 \"여행 0.0\"\n"), std::string::npos) << printed;
@@ -243,6 +255,27 @@ TEST_F(ScreenListViewsTest, ASectionHeaderOutsideTheShownPartOfItsListIsNotPrint
     printed = run("screen");
     EXPECT_NE(printed.find("  header \"이번 달\"\n  row 1.0 \"여행 1.0\"\n"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("지난 달"), std::string::npos) << "scrolled up above the list's top\n" << printed;
+}
+
+// A plain table pins a section's header while the section's rows scroll
+// beneath it, and drops it once none of the section shows.
+TEST_F(ScreenListViewsTest, APlainTablesSectionHeaderStaysWhileAnyOfItsSectionShows) {
+    auto sections = std::make_shared<Sections>();
+    sections->rows = {20, 20};
+    sections->header = [](int section) { return labelled(section == 0 ? "지난 달" : "이번 달"); };
+    sections->title = [](int section) { return section == 0 ? std::optional<std::string>("무시되는 제목") : std::nullopt; };
+    auto list = table(sections);
+
+    list->scrollToRow(IndexPath(10, 0), UITableViewScrollPosition::top, false);
+    std::string printed = run("screen");
+    EXPECT_NE(printed.find("  header \"지난 달\"\n  row 0.10 \"여행 0.10\"\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("이번 달"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("무시되는 제목"), std::string::npos) << "a section's view stands for its title\n" << printed;
+
+    list->scrollToRow(IndexPath(5, 1), UITableViewScrollPosition::top, false);
+    printed = run("screen");
+    EXPECT_NE(printed.find("  header \"이번 달\"\n  row 1.5 \"여행 1.5\"\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("지난 달"), std::string::npos) << "none of its section shows\n" << printed;
 }
 
 // Controls inside a list's other views are printed beneath them and tapped
