@@ -18,6 +18,10 @@
 // of cards that holds more than it shows is swiped by its row to its last
 // card and back, and each of its cards is printed on the way.
 //
+// And every label and button with a text that the console's own rule of
+// what shows counts as shown, wherever it sits (in a list's background, a
+// header or a footer too), is printed: its text stands in the printout.
+//
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
 // and ends with "done".
@@ -47,6 +51,7 @@
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -268,6 +273,60 @@ std::string describe(const UIView& view) {
     }
     if (auto parent = view.superview()) text += " in " + ext::runtimeClassName(*parent);
     return text;
+}
+
+// The texts of the labels and buttons shown inside `view`, each with the
+// view that shows it, read by the console's own rule of what shows
+// (screen_reading): a view shown and on the screen; of a list's cells the
+// visible ones, of its other views those it shows; of a header riding on a
+// scroll view, one that is not scrolled away.
+void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found) {
+    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+        if (label->text() && !label->text()->empty()) found.emplace_back(*label->text(), view);
+        return;
+    }
+    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+        if (auto title = button->currentTitle(); title && !title->empty()) found.emplace_back(*title, view);
+        return;
+    }
+    std::vector<std::shared_ptr<UIView>> children = view->subviews();
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    if (auto header = scroll ? scroll->attachedParallaxHeader() : nullptr; header && header->visibleHeight() <= 0)
+        std::erase(children, header->view());
+    const auto table = std::dynamic_pointer_cast<UITableView>(view);
+    const auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
+    if (table || collection) {
+        const auto tableCells = table ? table->visibleCells() : std::vector<std::shared_ptr<UITableViewCell>>{};
+        const auto items = collection ? collection->visibleCells() : std::vector<std::shared_ptr<UICollectionViewCell>>{};
+        std::erase_if(children, [&](const auto& child) {
+            if (std::dynamic_pointer_cast<UITableViewCell>(child))
+                return std::find(tableCells.begin(), tableCells.end(), child) == tableCells.end();
+            if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
+                return std::find(items.begin(), items.end(), child) == items.end();
+            const bool header = scroll->attachedParallaxHeader() && child == scroll->attachedParallaxHeader()->view();
+            return !header && !screen_reading::showsInList(*scroll, *child);
+        });
+    }
+    for (const auto& child : children) collectTexts(child, found);
+}
+
+// Each text shown on the screen on top that its printout leaves out.
+std::vector<std::pair<std::string, std::string>> unprinted(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto top = ScreenWalk::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    std::vector<std::pair<std::string, std::shared_ptr<UIView>>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    const std::string printed = ScreenPrinter::print(top);
+    for (const auto& [text, view] : texts) {
+        std::string shown = text;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        if (printed.find(shown) != std::string::npos) continue;
+        const std::string what = ext::runtimeClassName(*top) + ": " + ScreenPrinter::quoted(text) + " " + describe(*view);
+        lines.emplace_back(what, "after \"" + after + "\" on " + what + " is shown but not printed");
+    }
+    return lines;
 }
 
 // The states a row, item or field holds as the views show them, read here
@@ -558,8 +617,10 @@ int runCase(const std::string& name) {
     };
     std::vector<std::string> toldTwins;
     const auto checkTwins = [&](const std::string& after) { tellNew(toldTwins, twins(after)); };
+    std::vector<std::string> toldTexts;
     const auto checkAll = [&](const std::string& after) {
         check(after);
+        tellNew(toldTexts, unprinted(after));
         checkTwins(after);
         swipeEach(after);
         tapEach(after);

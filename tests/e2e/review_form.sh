@@ -23,7 +23,9 @@ grep -qxF 'KOZRegistReviewViewController "후기등록 2/2"' "$work/out" || { ec
 grep -qF 'is not a PNG or JPEG image' "$work/out" || { echo "the file that is no image was taken"; exit 1; }
 grep -qxF '    button [img: icon_photo_delete] #review.photoDelete' "$work/out" || { echo "the picked photo is not shown"; exit 1; }
 grep -qxF 'toast "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"' "$work/out" || { echo "no success toast"; exit 1; }
-tail -n 16 "$work/out" | grep -qxF 'KOZMainV2ViewController "홈"' || { echo "the form did not close"; exit 1; }
+# The screen the last `screen` printed.
+[[ "$(awk '/^> screen$/ { getline; last = $0 } END { print last }' "$work/out")" == 'KOZMainV2ViewController "홈"' ]] ||
+  { echo "the form did not close"; exit 1; }
 if grep -qF 'tap:' "$work/out"; then echo "a tap missed"; exit 1; fi
 [[ -s "$work/home/traveler.log" ]] || { echo "the run wrote no log"; exit 1; }
 grep -qF '/review' "$work/home/traveler.log" || { echo "the log has no review request"; exit 1; }

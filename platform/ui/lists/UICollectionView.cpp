@@ -107,6 +107,13 @@ void UICollectionView::updateDecorations(const std::vector<std::shared_ptr<UICol
     }
 }
 
+std::vector<IndexPath> UICollectionView::indexPathsForVisibleSupplementaryElements(std::string_view kind) const {
+    std::vector<IndexPath> paths;
+    for (const auto& [key, view] : visibleSupplementary_)
+        if (key.first == kind) paths.push_back(key.second);
+    return paths;
+}
+
 std::shared_ptr<UICollectionReusableView> UICollectionView::decorationView(std::string_view kind,
                                                                            const IndexPath& indexPath) const {
     auto it = visibleDecorations_.find({std::string(kind), indexPath});

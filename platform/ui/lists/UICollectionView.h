@@ -158,6 +158,8 @@ public:
     std::optional<IndexPath> indexPathForItem(CGPoint point);
     std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForItem(const IndexPath& indexPath);
     std::shared_ptr<UICollectionReusableView> supplementaryView(std::string_view kind, const IndexPath& indexPath) const;
+    // The index paths of the supplementary views of `kind` shown now, in order.
+    std::vector<IndexPath> indexPathsForVisibleSupplementaryElements(std::string_view kind) const;
     // The decoration view of `kind` shown at the index path, or null.
     std::shared_ptr<UICollectionReusableView> decorationView(std::string_view kind, const IndexPath& indexPath) const;
     // Throws std::out_of_range for an item past the known items.

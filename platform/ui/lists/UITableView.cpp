@@ -225,6 +225,11 @@ CGRect UITableView::rectForHeader(int inSection) const {
     return {0, layout_[inSection].headerY, bounds().size.width, layout_[inSection].headerHeight};
 }
 
+CGRect UITableView::rectForFooter(int inSection) const {
+    if (inSection < 0 || inSection >= static_cast<int>(layout_.size())) return {};
+    return {0, layout_[inSection].footerY, bounds().size.width, layout_[inSection].footerHeight};
+}
+
 std::shared_ptr<UIView> UITableView::headerView(int forSection) const {
     auto it = headerViews_.find(forSection);
     return it == headerViews_.end() ? nullptr : it->second;

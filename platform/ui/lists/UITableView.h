@@ -200,6 +200,9 @@ public:
     int numberOfSections();
     // 0 for a section that does not exist.
     int numberOfRows(int inSection);
+    // The sections of the last load, without loading (0 before the first):
+    // what a reader of the table's views counts without making cells.
+    int loadedNumberOfSections() const { return static_cast<int>(counts_.size()); }
 
     // --- geometry and visibility
     CGFloat rowHeight = 44;
@@ -220,6 +223,7 @@ public:
     // A zero rectangle for a row that does not exist.
     CGRect rectForRow(const IndexPath& indexPath) const;
     CGRect rectForHeader(int inSection) const;
+    CGRect rectForFooter(int inSection) const;
     std::shared_ptr<UIView> headerView(int forSection) const;
     std::shared_ptr<UIView> footerView(int forSection) const;
 

@@ -49,31 +49,40 @@ std::pair<std::string, std::string> splitName(const std::string& argument) {
 
 // "2.0", "4.0/0.1": the index a row or item is printed with, "2/0.0" one
 // of a later list outside rows; "0.0:2" a control beneath a row that
-// nothing else names, ":2" such a button outside rows.
+// nothing else names, ":2" such a button outside rows; "h0:1", "f0:1",
+// "h:1", "f:1", "b:1" one inside a section's header or footer, the list's
+// header or footer, its background, and "b/0.0" an item of a list inside
+// such a view.
 bool isPrintedIndex(std::string_view text) {
+    const auto isNumber = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
     if (text.empty()) return false;
-    if (text.front() == ':')
-        return text.size() > 1 && text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (text.front() == ':') return isNumber(text.substr(1));
     std::size_t at = 0;
     // A list's number before its row's or item's index.
     if (const auto list = text.find_first_not_of("0123456789"); list != 0 && list != std::string_view::npos &&
                                                                  text[list] == '/')
         at = list + 1;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > start;
+    };
     for (;;) {
-        for (int part = 0; part < 2; ++part) {
-            const std::size_t start = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-            if (at == start) return false;
-            if (part == 0) {
-                if (at >= text.size() || text[at] != '.') return false;
-                ++at;
-            }
+        // A path names a row or item alone; a list's other view only with a
+        // control's place or a list beneath it.
+        bool path = false;
+        if (at < text.size() && (text[at] == 'h' || text[at] == 'f' || text[at] == 'b')) {
+            if (text[at++] != 'b') digits();
+        } else {
+            if (!digits() || at >= text.size() || text[at] != '.') return false;
+            ++at;
+            if (!digits()) return false;
+            path = true;
         }
-        if (at == text.size()) return true;
-        if (text[at] == ':') {
-            const auto place = text.substr(at + 1);
-            return !place.empty() && place.find_first_not_of("0123456789") == std::string_view::npos;
-        }
+        if (at == text.size()) return path;
+        if (text[at] == ':') return isNumber(text.substr(at + 1));
         if (text[at] != '/') return false;
         ++at;
     }

@@ -21,7 +21,7 @@ std::pair<std::string, bool> unquoted(const std::string& argument);
 // The name of `type` (one word, or several in double quotes) and the rest.
 std::pair<std::string, std::string> splitName(const std::string& argument);
 // Whether the text is an index as rows, items and unnamed controls are
-// printed with ("2.0", "4.0/0.1", "2/0.0", "0.0:2", ":2").
+// printed with ("2.0", "4.0/0.1", "2/0.0", "0.0:2", ":2", "h0:1", "b/0.0").
 bool isPrintedIndex(std::string_view text);
 // Exact text or identifier first, else the ones whose text contains it.
 std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument);

@@ -27,15 +27,17 @@ std::string ScreenPrinter::line(const ScreenNode& node) {
                swipes + " for the rest";
     }
     const bool cell = node.kind == "row" || node.kind == "item";
+    // What a list shows beside its rows reads as a row does, without an index.
+    const bool rowLike = cell || node.kind == "background" || node.kind == "header" || node.kind == "footer";
     std::string line = node.kind;
     // A row or item leads with its index, a row then with its picture.
     if (cell) line += " " + node.index;
-    if (cell && !node.picture.empty()) line += " [img: " + node.picture + "]";
+    if (rowLike && !node.picture.empty()) line += " [img: " + node.picture + "]";
     if (node.placeholder) {
         line += " (placeholder " + quoted(*node.placeholder) + ")";
     } else if (node.text) {
         line += " " + quoted(*node.text);
-    } else if (!cell && !node.picture.empty()) {
+    } else if (!rowLike && !node.picture.empty()) {
         line += " [img: " + node.picture + "]";
     } else if (node.image) {
         line += " (image)";

@@ -19,8 +19,10 @@ struct ScreenNode;
 //   text view (placeholder "메시지를 입력하세요.") #chat.composer
 //   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]
 //   strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest
+//   background [img: ic_reservation_empty] "메시지 내용이 없습니다. …"    header "확정 전 여행"
 //
-// Texts are quoted, line breaks as spaces. A row's states: its check mark,
+// Texts are quoted, line breaks as spaces. A list's background, header and
+// footer, and a section's, lead with their picture as a row does. A row's states: its check mark,
 // its selection, a background tinted apart from its list's (an unread
 // notification), a small dot beside its text (a new-message mark). A
 // calendar's day: "chosen" (a single day), "range start", "in range",

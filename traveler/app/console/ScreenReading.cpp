@@ -13,10 +13,12 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/MonthCalendarView.h"
+#include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -49,6 +51,23 @@ std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
         if (std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer) && recognizer->isEnabled()) return recognizer;
     }
     return nullptr;
+}
+
+bool showsInList(const UIScrollView& list, const CGRect& frame) {
+    const CGSize screen = UIWindow::screenBounds().size;
+    const CGSize size = list.bounds().size;
+    const CGRect shown{list.contentOffset(),
+                       {size.width > 0 ? size.width : screen.width, size.height > 0 ? size.height : screen.height}};
+    if (frame.size.width <= 0 || frame.size.height <= 0) {
+        const CGPoint at = frame.origin;
+        return at.x >= shown.minX() && at.x <= shown.maxX() && at.y >= shown.minY() && at.y < shown.maxY();
+    }
+    const CGRect onWindow = list.convert(frame, static_cast<const UIView*>(nullptr));
+    return frame.intersects(shown) && onWindow.intersects(UIWindow::screenBounds());
+}
+
+bool showsInList(const UIScrollView& list, const UIView& view) {
+    return isShown(view) && isOnScreen(view) && showsInList(list, view.frame());
 }
 
 bool showsAnything(const UIView& cell) {
@@ -123,7 +142,14 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         if (listed) buttons.push_back(button);
         return;
     }
-    if (isDot(*view)) ++dots;
+    if (isDot(*view)) {
+        ++dots;
+    } else if (auto picture = std::dynamic_pointer_cast<UIImageView>(view);
+               picture && picture->image() && this->picture.empty() && UIImage::named(picture->image()->name())) {
+        // Only a catalogue's picture has a name worth printing; a photo
+        // from the network is named by its address.
+        this->picture = picture->image()->name();
+    }
     if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
     const bool inside = touchable && view->isUserInteractionEnabled();
     for (const auto& child : view->subviews()) collect(child, inside);
@@ -146,6 +172,95 @@ bool CellContent::holdsControls() const {
 }
 
 bool CellContent::isEmpty() const { return texts.empty() && !image && !holdsControls(); }
+
+namespace {
+
+// The views a list places itself (its background, header, footer and
+// sections' views, a header riding on it), which are no views of its own.
+struct ListPlacedViews {
+    std::vector<const UIView*> views;
+    void add(const std::shared_ptr<UIView>& view) {
+        if (view) views.push_back(view.get());
+    }
+    bool holds(const UIView& view) const { return std::find(views.begin(), views.end(), &view) != views.end(); }
+};
+
+// The list's background first, then the views it holds of its own that it
+// shows (neither cells nor placed by it).
+template <class Cell>
+void listOwnViews(UIScrollView& list, const std::shared_ptr<UIView>& background, ListPlacedViews& placed,
+              std::vector<ListExtra>& extras) {
+    if (background && showsInList(list, *background)) extras.push_back({"background", "b", std::nullopt, background, {}});
+    placed.add(background);
+    if (const auto& header = list.attachedParallaxHeader()) placed.add(header->view());
+    for (const auto& child : list.subviews())
+        if (child && !std::dynamic_pointer_cast<Cell>(child) && !placed.holds(*child) && showsInList(list, *child))
+            extras.push_back({"view", "", std::nullopt, child, {}});
+}
+
+}  // namespace
+
+std::vector<ListExtra> listExtras(UITableView& table) {
+    ListPlacedViews placed;
+    const int sections = table.loadedNumberOfSections();
+    for (int section = 0; section < sections; ++section) {
+        placed.add(table.headerView(section));
+        placed.add(table.footerView(section));
+    }
+    placed.add(table.tableHeaderView());
+    placed.add(table.tableFooterView());
+    std::vector<ListExtra> extras;
+    listOwnViews<UITableViewCell>(table, table.backgroundView(), placed, extras);
+    if (auto header = table.tableHeaderView(); header && showsInList(table, *header))
+        extras.push_back({"header", "h", std::nullopt, header, {}});
+    const auto source = table.dataSource();
+    // A plain table pins a section's header to its top and its footer to
+    // its bottom while any of the section shows, as the phone floats them.
+    const bool pinned = table.style() == UITableViewStyle::plain;
+    for (int section = 0; section < sections; ++section) {
+        const CGRect head = table.rectForHeader(section), foot = table.rectForFooter(section);
+        const CGRect span{head.origin, {head.size.width, foot.maxY() - head.minY()}};
+        for (const bool header : {true, false}) {
+            const std::string kind = header ? "header" : "footer";
+            const std::string scope = (header ? "h" : "f") + std::to_string(section);
+            const CGRect place = header ? head : foot;
+            if (auto view = header ? table.headerView(section) : table.footerView(section)) {
+                if (pinned ? isShown(*view) && showsInList(table, span) : showsInList(table, *view))
+                    extras.push_back({kind, scope, section, view, {}});
+                continue;
+            }
+            // A title stands where the table gives it room.
+            const auto title = !source ? std::nullopt
+                               : header ? source->titleForHeaderInSection(table, section)
+                                        : source->titleForFooterInSection(table, section);
+            if (title && !title->empty() && place.size.height > 0 && showsInList(table, pinned ? span : place))
+                extras.push_back({kind, scope, section, nullptr, title});
+        }
+    }
+    if (auto footer = table.tableFooterView(); footer && showsInList(table, *footer))
+        extras.push_back({"footer", "f", std::nullopt, footer, {}});
+    return extras;
+}
+
+std::vector<ListExtra> listExtras(UICollectionView& collection) {
+    const bool calendar = dynamic_cast<MonthCalendarView*>(&collection) != nullptr;
+    ListPlacedViews placed;
+    std::vector<ListExtra> sectionViews;
+    for (const auto kind : {UICollectionElementKindSectionHeader, UICollectionElementKindSectionFooter}) {
+        const bool head = kind == UICollectionElementKindSectionHeader;
+        for (const auto& path : collection.indexPathsForVisibleSupplementaryElements(kind)) {
+            auto view = collection.supplementaryView(kind, path);
+            placed.add(view);
+            if (view && !calendar && showsInList(collection, *view))
+                sectionViews.push_back({head ? "header" : "footer", (head ? "h" : "f") + std::to_string(path.section),
+                                        path.section, view, {}});
+        }
+    }
+    std::vector<ListExtra> extras;
+    listOwnViews<UICollectionViewCell>(collection, collection.backgroundView(), placed, extras);
+    extras.insert(extras.end(), sectionViews.begin(), sectionViews.end());
+    return extras;
+}
 
 std::string screenTitle(const UIViewController& screen) {
     if (auto title = screen.title(); title && !title->empty()) return *title;
@@ -174,6 +289,13 @@ std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section) 
     CellContent title;
     for (const auto& child : header->subviews()) title.collect(child);
     return title.text();
+}
+
+std::optional<std::string> labelPlaceholder(const UITextView& textView) {
+    if (!textView.text().empty()) return std::nullopt;
+    CellContent shown;
+    for (const auto& child : textView.subviews()) shown.collect(child, false);
+    return shown.text();
 }
 
 std::string fieldText(const UITextField& field) {

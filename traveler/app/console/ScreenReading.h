@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+struct CGRect;
 class MonthCalendarView;
 class UIButton;
 class UICollectionView;
+class UIScrollView;
 class UIColor;
 class UIGestureRecognizer;
 class UILabel;
@@ -36,6 +38,14 @@ bool takesTouches(const UIView& view);
 // finger (a label holding a link, an offer's tile in a card), if it has an
 // enabled one and takes touches.
 std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view);
+// Whether a list shows a view it holds beside its cells (its header, a
+// section's footer, its background): shown, on the screen, and meeting the
+// part of the content the list shows (its bounds, the screen's size while
+// it has none), as a list clips what it holds. A view without a size counts
+// where its origin lies.
+bool showsInList(const UIScrollView& list, const UIView& view);
+// The same for a place in the list's content (a section's title).
+bool showsInList(const UIScrollView& list, const CGRect& frame);
 // False for a cell whose every view is hidden or transparent (its content
 // view hidden): it shows nothing. A cell with no views at all still counts.
 bool showsAnything(const UIView& cell);
@@ -47,6 +57,8 @@ bool showsAnything(const UIView& cell);
 struct CellContent {
     std::vector<std::string> texts;
     bool image = false;
+    // The catalogue name of the first picture from the catalogue it shows.
+    std::string picture;
     // The small coloured spots and tiny pictures it shows: one alone is a
     // mark (a new-message mark); several are a page or step indicator.
     int dots = 0;
@@ -82,6 +94,32 @@ struct CellContent {
     bool holdsControls() const;
 };
 
+// A view or title a list shows beside its rows or items, where it shows it.
+struct ListExtra {
+    // "background", "header", "footer", or "view" for a view the list holds
+    // of its own (a cover over it), which is walked as any view.
+    std::string kind;
+    // What the indexes of the controls inside it start with: "b" the
+    // background, "h" and "f" the list's header and footer, "h0" and "f0"
+    // a section's; empty for a "view".
+    std::string scope;
+    // The section it heads or ends; none for one of the whole list, which
+    // comes before every section (its footer after them).
+    std::optional<int> section;
+    // Null for a section's title, which the table draws itself.
+    std::shared_ptr<UIView> view;
+    std::optional<std::string> title;
+};
+// What a list shows beside its rows or items, each found shown, in the
+// order a person reads it: its background, the views it holds of its own,
+// its header, each section's header and footer, its footer. A plain
+// table's section header and footer show while any of their section does
+// (the phone pins them to the table's edges); a grouped table's where they
+// stand. A calendar's month headers are its month titles, none of these. A
+// table is asked for a section's title only once it has loaded.
+std::vector<ListExtra> listExtras(UITableView& table);
+std::vector<ListExtra> listExtras(UICollectionView& collection);
+
 // The title of a screen: its own, its navigation item's, a title it drew in
 // the bar, its tab's.
 std::string screenTitle(const UIViewController& screen);
@@ -89,6 +127,9 @@ std::string screenTitle(const UIViewController& screen);
 // shows one.
 std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section);
 
+// The sentence a text view without text shows over its text area in a
+// label of its own (a form's hint), if any.
+std::optional<std::string> labelPlaceholder(const UITextView& textView);
 // What a field shows of its text: the text, a secure one as dots.
 std::string fieldText(const UITextField& field);
 // A colour of text a person reads as faint: a light, nearly neutral grey

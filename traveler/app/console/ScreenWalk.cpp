@@ -35,6 +35,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <type_traits>
 
 using namespace screen_reading;
 
@@ -99,18 +101,37 @@ struct Walker {
     // tables and the collections among them took: a later list that would
     // take an index of the same kind again takes its indexes after its
     // number ("item 2/0.0"), so each index reaches one row or item.
+    // The controls inside what lists show beside their rows ("h0:1") are
+    // counted apart, by the scopes the lists' views took.
     int lists = 0;
     std::vector<std::string> rowIndexes{};
     std::vector<std::string> itemIndexes{};
+    std::vector<std::string> extraScopes{};
 
-    std::string listPrefix(const std::vector<IndexPath>& paths, std::vector<std::string>& taken) {
-        ++lists;
-        const bool again = std::any_of(paths.begin(), paths.end(), [&](const IndexPath& path) {
-            return std::find(taken.begin(), taken.end(), pathText(path)) != taken.end();
+    // The prefix of list `number` whose indexes start with `keys`.
+    static std::string listPrefix(int number, const std::vector<std::string>& keys, std::vector<std::string>& taken) {
+        const bool again = std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+            return std::find(taken.begin(), taken.end(), key) != taken.end();
         });
-        const std::string prefix = again ? std::to_string(lists) + "/" : "";
-        for (const auto& path : paths) taken.push_back(prefix + pathText(path));
+        const std::string prefix = again ? std::to_string(number) + "/" : "";
+        for (const auto& key : keys) taken.push_back(prefix + key);
         return prefix;
+    }
+
+    // A list outside rows, numbered in view order: the prefixes of its
+    // rows' or items' indexes and of its other views' controls.
+    template <class List>
+    void outsideList(const std::shared_ptr<List>& list, std::vector<std::string>& cellIndexes, int depth, bool touchable) {
+        std::vector<std::string> cells;
+        for (const auto& cell : list->visibleCells())
+            if (auto path = list->indexPath(*cell)) cells.push_back(pathText(*path));
+        const auto extras = listExtras(*list);
+        std::vector<std::string> scopes;
+        for (const auto& extra : extras)
+            if (!extra.scope.empty()) scopes.push_back(extra.scope);
+        const int number = ++lists;
+        const std::string prefix = listPrefix(number, cells, cellIndexes);
+        listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
@@ -135,18 +156,10 @@ struct Walker {
         // A header riding on a scroll view's content comes before the content.
         const auto header = parallaxHeaderView(view);
         if (header) this->view(header, depth);
-        if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
-            std::vector<IndexPath> paths;
-            for (const auto& cell : table->visibleCells())
-                if (auto path = table->indexPath(*cell)) paths.push_back(*path);
-            return tableRows(table, depth, listPrefix(paths, rowIndexes));
-        }
-        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
-            std::vector<IndexPath> paths;
-            for (const auto& cell : collection->visibleCells())
-                if (auto path = collection->indexPath(*cell)) paths.push_back(*path);
-            return collectionItems(collection, depth, listPrefix(paths, itemIndexes));
-        }
+        const bool inside = touchable && view->isUserInteractionEnabled();
+        if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return outsideList(table, rowIndexes, depth, inside);
+        if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view))
+            return outsideList(collection, itemIndexes, depth, inside);
         const std::string& id = view->accessibilityIdentifier();
         if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
             if (!label->text() || label->text()->empty()) return;
@@ -206,7 +219,6 @@ struct Walker {
                 tapView(view, content.text(), content.image, content.joined(), ":" + std::to_string(++unnamedButtons),
                         depth);
         }
-        const bool inside = touchable && view->isUserInteractionEnabled();
         for (const auto& child : view->subviews())
             if (child != header) this->view(child, depth, inside);
     }
@@ -310,6 +322,8 @@ struct Walker {
         const std::string text(textView->text());
         if (!text.empty() && textView->textColor && isFaint(*textView->textColor))
             line.placeholder = text;
+        else if (auto hint = labelPlaceholder(*textView))
+            line.placeholder = hint;
         else
             line.text = text;
         line.identifier = textView->accessibilityIdentifier();
@@ -319,10 +333,71 @@ struct Walker {
             tappable(screen_touches::textInput("text view", text.empty() ? line.identifier : text, index, textView));
     }
 
-    void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix = "") {
+    // A list as it shows: what `extras` holds before its sections, each
+    // section's header, rows or items and footer, what it holds after
+    // them. `extraPrefix` starts the indexes of the controls in its other
+    // views, as `prefix` starts its rows' or items'.
+    template <class List>
+    void listContents(const std::shared_ptr<List>& list, const std::vector<ListExtra>& extras, int depth,
+                      const std::string& prefix, const std::string& extraPrefix, bool touchable) {
+        std::set<int> sections;
+        for (const auto& cell : list->visibleCells())
+            if (auto path = list->indexPath(*cell)) sections.insert(path->section);
+        for (const auto& extra : extras)
+            if (extra.section) sections.insert(*extra.section);
+        const auto walkExtras = [&](std::optional<int> section, bool head) {
+            for (const auto& extra : extras)
+                if (extra.section == section && (extra.kind != "footer") == head)
+                    listExtra(extra, extraPrefix, depth, touchable);
+        };
+        walkExtras(std::nullopt, true);
+        for (const int section : sections) {
+            walkExtras(section, true);
+            if constexpr (std::is_same_v<List, UITableView>) tableRows(list, depth, prefix, section);
+            else collectionItems(list, depth, prefix, section);
+            walkExtras(section, false);
+        }
+        walkExtras(std::nullopt, false);
+        if constexpr (std::is_same_v<List, UICollectionView>) stripNote(*list, depth, prefix);
+    }
+
+    // A view a list shows beside its rows, read as a row is: its texts and
+    // picture on one line, the controls and lists inside it beneath, an
+    // unnamed control by the view's scope and its place ("h0:1"). A "view"
+    // the list holds of its own is walked as any view; one that shows
+    // nothing prints nothing.
+    void listExtra(const ListExtra& extra, const std::string& prefix, int depth, bool touchable) {
+        if (!extra.view) {
+            node(depth, extra.kind).text = extra.title;
+            return;
+        }
+        if (extra.kind == "view") return view(extra.view, depth, touchable);
+        CellContent content;
+        content.collect(extra.view, touchable);
+        const std::size_t at = result->nodes.size();
+        auto& line = node(depth, extra.kind);
+        line.text = content.text();
+        line.picture = content.picture;
+        line.image = !line.text && line.picture.empty() && content.image;
+        const bool shows = line.text || !line.picture.empty() || line.image;
+        const std::string scope = prefix + extra.scope;
+        cellControls(content, scope, depth + 1);
+        for (const auto& collection : content.collections) innerList(collection, depth + 1, scope + "/");
+        for (const auto& inner : content.tables) innerList(inner, depth + 1, scope + "/");
+        if (!shows && result->nodes.size() == at + 1) result->nodes.pop_back();
+    }
+
+    // A list inside a row or another list's view, indexed beneath it.
+    template <class List>
+    void innerList(const std::shared_ptr<List>& list, int depth, const std::string& prefix) {
+        listContents(list, listExtras(*list), depth, prefix, prefix, true);
+    }
+
+    // The rows of one section of a table.
+    void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix, int section) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
         for (const auto& cell : table->visibleCells()) {
-            if (auto path = table->indexPath(*cell)) rows.emplace_back(*path, cell);
+            if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [path, cell] : rows) {
@@ -343,18 +418,28 @@ struct Walker {
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::tableRow(content.joined(), index, table, cell, path));
             cellControls(content, index, depth + 1);
-            for (const auto& collection : content.collections) collectionItems(collection, depth + 1, index + "/");
-            for (const auto& inner : content.tables) tableRows(inner, depth + 1, index + "/");
+            for (const auto& collection : content.collections) innerList(collection, depth + 1, index + "/");
+            for (const auto& inner : content.tables) innerList(inner, depth + 1, index + "/");
         }
     }
 
-    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth, const std::string& prefix = "") {
+    // The items of a collection that it shows, of one section or all.
+    static std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> shownItems(
+        UICollectionView& collection, std::optional<int> section = std::nullopt) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
-        for (const auto& cell : collection->visibleCells()) {
+        for (const auto& cell : collection.visibleCells()) {
             if (!isShown(*cell) || !showsAnything(*cell)) continue;
-            if (auto path = collection->indexPath(*cell)) items.emplace_back(*path, cell);
+            if (auto path = collection.indexPath(*cell); path && (!section || path->section == *section))
+                items.emplace_back(*path, cell);
         }
         std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return items;
+    }
+
+    // The items of one section of a collection.
+    void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth, const std::string& prefix,
+                         int section) {
+        const auto items = shownItems(*collection, section);
         // A date picker titles each month it shows.
         const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
         std::optional<int> titledSection;
@@ -377,23 +462,21 @@ struct Walker {
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
             cellControls(content, index, depth + 1);
-            for (const auto& inner : content.collections) collectionItems(inner, depth + 1, index + "/");
+            for (const auto& inner : content.collections) innerList(inner, depth + 1, index + "/");
         }
-        std::vector<IndexPath> paths;
-        for (const auto& item : items) paths.push_back(item.first);
-        stripNote(*collection, paths, depth, prefix);
     }
 
     // Beneath the last card of a strip that holds more than it shows: how
     // many it shows, and each direction in which a swipe shows a card not
     // yet shown (one cut off at the edge is shown all the same).
-    void stripNote(UICollectionView& collection, const std::vector<IndexPath>& shown, int depth,
-                   const std::string& prefix) {
+    void stripNote(UICollectionView& collection, int depth, const std::string& prefix) {
         // A pager outside rows (a gallery's photos) turns by `scroll left|right`
         // and counts its own pages. A row's index holds a dot; a list's number ("2/") none.
         const bool inRow = prefix.find('.') != std::string::npos;
         if (!ScreenWalk::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
         const int cards = cardCount(collection);
+        std::vector<IndexPath> shown;
+        for (const auto& item : shownItems(collection)) shown.push_back(item.first);
         if (cards <= static_cast<int>(shown.size())) return;
         const auto range = ScreenWalk::sidewaysRange(collection);
         const CGFloat at = collection.contentOffset().x;
@@ -567,7 +650,7 @@ std::vector<Tappable> ScreenWalk::tappables(const std::shared_ptr<UIViewControll
 std::vector<ScreenNode> ScreenWalk::cards(const std::shared_ptr<UIViewController>& screen,
                                           const std::shared_ptr<UICollectionView>& strip, const std::string& prefix) {
     ScreenWalkResult result;
-    if (strip) Walker{&result, 0, screen ? twinTexts(screen) : std::vector<std::string>{}}.collectionItems(strip, 1, prefix);
+    if (strip) Walker{&result, 0, screen ? twinTexts(screen) : std::vector<std::string>{}}.innerList(strip, 1, prefix);
     return result.nodes;
 }
 

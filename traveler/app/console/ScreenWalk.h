@@ -20,7 +20,8 @@ class UIViewController;
 struct ScreenNode {
     // "screen", "message", "button", "bar button", "tabs", "label", "view",
     // "field", "text view", "switch", "row", "item", "month", "web",
-    // "progress", "strip".
+    // "progress", "strip"; "background", "header", "footer" for what a list
+    // shows beside its rows.
     std::string kind;
     int depth = 0;
     // The text it reads (an empty one is still a text); none where it reads
@@ -30,7 +31,7 @@ struct ScreenNode {
     // An empty field's or text view's placeholder, shown where text would be.
     std::optional<std::string> placeholder;
     // The catalogue name of the picture it shows in place of text (a
-    // button's image, a row's picture before its text).
+    // button's image), or before it (a row's picture, an empty state's).
     std::string picture;
     // It shows unnamed pictures and no text.
     bool image = false;
@@ -73,8 +74,12 @@ struct ScreenWalkResult {
 // it, an alert's message and buttons, and the visible labels, buttons, text
 // fields and text views and the rows and items of visible tables and
 // collections in view order (a navigation bar a screen carries in its own
-// view gives its top item's buttons there). Whatever is hidden or fully
-// transparent, and everything inside it, is neither walked nor tapped:
+// view gives its top item's buttons there). Beside its rows or items a
+// list shows what ScreenReading's listExtras finds, each where it stands:
+// its background, the views it holds of its own, its header, each
+// section's header before its rows and footer after them, its footer.
+// Whatever is hidden or fully transparent (or, held by a list, outside the
+// part it shows), and everything inside it, is neither walked nor tapped:
 // views, rows, items (also one whose content view is hidden), month titles,
 // bar buttons, the tabs of a hidden tab bar and the buttons of a hidden
 // navigation bar.
@@ -92,13 +97,24 @@ struct ScreenWalkResult {
 // outside rows whose rows or items would take an index an earlier one took
 // takes them after its number ("2/0.1").
 //
+// A list's background, header or footer and a section's header or footer
+// read as a row does, on a line of their own without an index: texts
+// joined, the first picture it shows, a section's title as its text. The
+// controls inside come beneath it as beneath a row, one without a name by
+// the view's scope and its place: "b:1" in the background, "h:1" and "f:1"
+// in the list's header and footer, "h0:1" and "f0:1" in section 0's; the
+// items of a list inside it by the scope and their own index ("b/0.0"). A
+// later list whose views would take those scopes again takes its number
+// before them ("2/h0:1"). One that shows nothing prints nothing.
+//
 // States come from what the screen holds: a row's check mark, its
 // selection where its style shows one, its background tinted apart from
 // its list's, a small dot it shows (a coloured spot or a tiny picture); a
-// selected item; a disabled control (a selected one is kept, unprinted); an input's placeholder (a
-// field's own, a text view's text in a faint grey); a calendar's day as its
-// cell draws it (its place in the chosen range, a bold number for today, a
-// faint one for a day that cannot be chosen). Main thread.
+// selected item; a disabled control (a selected one is kept, unprinted);
+// an input's placeholder (a field's own, a text view's text in a faint grey
+// or, while it holds none, a hint label it shows inside); a calendar's day
+// as its cell draws it (its place in the chosen range, a bold number for
+// today, a faint one for a day that cannot be chosen). Main thread.
 class ScreenWalk {
 public:
     static ScreenWalkResult walk(const std::shared_ptr<UIViewController>& screen);

@@ -110,6 +110,22 @@ TEST_F(UICollectionViewTest, SupplementaryHeadersAreAskedForAndPlaced) {
     EXPECT_EQ(cv->cellForItem(IndexPath(0, 0))->frame().origin.y, 30);
 }
 
+TEST_F(UICollectionViewTest, VisibleSupplementaryElementsAreTheHeadersInView) {
+    layout->headerReferenceSize = {0, 30};
+    cv->registerSupplementary([] { return std::make_shared<Header>(); }, UICollectionElementKindSectionHeader,
+                              "Header");
+    source->counts = {3, 3, 3};
+    cv->reloadData();
+    // Each section is a header 30 high over one row of 100: the third
+    // header, at 260, lies below a viewport 250 high.
+    EXPECT_EQ(cv->indexPathsForVisibleSupplementaryElements(UICollectionElementKindSectionHeader),
+              (std::vector<IndexPath>{IndexPath(0, 0), IndexPath(0, 1)}));
+    EXPECT_TRUE(cv->indexPathsForVisibleSupplementaryElements(UICollectionElementKindSectionFooter).empty());
+    cv->setContentOffset({0, 140});
+    EXPECT_EQ(cv->indexPathsForVisibleSupplementaryElements(UICollectionElementKindSectionHeader),
+              (std::vector<IndexPath>{IndexPath(0, 1), IndexPath(0, 2)}));
+}
+
 TEST_F(UICollectionViewTest, UserSelectionAsksTheDelegateAndBoundsChecks) {
     cv->reloadData();
     EXPECT_TRUE(cv->userSelectItem(IndexPath(1, 0)));

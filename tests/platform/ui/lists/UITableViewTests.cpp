@@ -196,6 +196,9 @@ TEST_F(UITableViewTest, HeaderViewsAndTableHeaderTakeTheirPlace) {
     EXPECT_EQ(table->rectForRow(IndexPath(0, 1)).origin.y, 60 + 30 + 44 + 10);
     ASSERT_NE(table->headerView(1), nullptr);
     EXPECT_EQ(table->headerView(1)->frame(), (CGRect{0, 134, 320, 10}));
+    EXPECT_EQ(table->rectForHeader(1), (CGRect{0, 134, 320, 10}));
+    EXPECT_EQ(table->rectForFooter(0), (CGRect{0, 134, 320, 0})) << "a section without a footer ends where it ends";
+    EXPECT_EQ(table->rectForFooter(2), CGRect{}) << "no such section";
 }
 
 TEST_F(UITableViewTest, UserTapRunsTheSelectionSequence) {
@@ -320,6 +323,19 @@ TEST_F(UITableViewTest, ScrollToRowPositionsAndRejectsRowsPastTheEnd) {
     EXPECT_EQ(table->contentOffset().y, 20 * 44 - 200) << "clamped to the end of the content";
     EXPECT_THROW(table->scrollToRow(IndexPath(20, 0), UITableViewScrollPosition::top, false), std::out_of_range);
     EXPECT_THROW(table->scrollToRow(IndexPath(0, 1), UITableViewScrollPosition::top, false), std::logic_error);
+}
+
+TEST_F(UITableViewTest, TheLoadedSectionCountNeitherLoadsNorAsks) {
+    source->rows = {2, 3, 1};
+    EXPECT_EQ(table->loadedNumberOfSections(), 0);
+    EXPECT_EQ(source->sectionQuestions, 0);
+    EXPECT_TRUE(source->asked.empty()) << "a table read before its first load stays unloaded";
+    table->reloadData();
+    const int questions = source->sectionQuestions;
+    EXPECT_EQ(table->loadedNumberOfSections(), 3);
+    source->rows = {2};
+    EXPECT_EQ(table->loadedNumberOfSections(), 3) << "the count of the last load, until the next";
+    EXPECT_EQ(source->sectionQuestions, questions);
 }
 
 TEST_F(UITableViewTest, FirstLayoutLoadsATableThatWasNeverReloaded) {

@@ -93,8 +93,9 @@ protected:
 
     // A table of `rows` (its data source and delegate) on the screen, loaded.
     template <class Source>
-    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Source>& rows) {
-        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
+    std::shared_ptr<UITableView> showRows(const std::shared_ptr<Source>& rows,
+                                          UITableViewStyle style = UITableViewStyle::plain) {
+        auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300}, style);
         table->registerClass<UITableViewCell>("row");
         table->setDataSource(rows);
         table->setDelegate(rows);

@@ -664,6 +664,20 @@ TEST_F(AppConsoleTest, NamedTextViewsInsideRowsArePrintedBeneathThemAndTypedInto
     EXPECT_TRUE(rows->selected.empty()) << "typing selects no row";
 }
 
+// A hint a text view draws in a label of its own stands for its placeholder
+// while nothing is written; the text takes its place once something is.
+TEST_F(AppConsoleTest, ATextViewsOwnHintLabelPrintsAsItsPlaceholderWhileItIsEmpty) {
+    auto hint = std::make_shared<UILabel>(CGRect{5, 5, 190, 20});
+    hint->setText(std::string("여행 팁을 적어주세요."));
+    note->addSubview(hint);
+
+    EXPECT_NE(run("screen").find("  text view (placeholder \"여행 팁을 적어주세요.\") #signUp.note\n"), std::string::npos);
+    EXPECT_EQ(run("type signUp.note 좋아요"), "");
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  text view \"좋아요\" #signUp.note (editing)\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("여행 팁을"), std::string::npos) << printed;
+}
+
 TEST_F(AppConsoleTest, AScrollViewsParallaxHeaderIsPrintedBeforeItsContentWhileItShows) {
     auto header = std::make_shared<ParallaxHeader>();
     auto headerView = std::make_shared<UIView>(CGRect{0, 0, 375, 100});

@@ -69,8 +69,8 @@ struct HiddenStage {
         screen->view()->addSubview(view);
         return view;
     }
-    // A row on the screen that `fill` fills; the row's cell.
-    std::shared_ptr<UITableViewCell> row(std::function<void(UITableViewCell&)> fill) {
+    // A table on the screen of one row that `fill` fills.
+    std::shared_ptr<UITableView> table(std::function<void(UITableViewCell&)> fill) {
         auto source = std::make_shared<OneRow>();
         source->fill = std::move(fill);
         auto table = std::make_shared<UITableView>(CGRect{0, 300, 375, 200});
@@ -79,7 +79,11 @@ struct HiddenStage {
         add(table);
         table->reloadData();
         kept.push_back(source);
-        return table->cellForRow(IndexPath::forRow(0, 0));
+        return table;
+    }
+    // A row on the screen that `fill` fills; the row's cell.
+    std::shared_ptr<UITableViewCell> row(std::function<void(UITableViewCell&)> fill) {
+        return table(std::move(fill))->cellForRow(IndexPath::forRow(0, 0));
     }
     // A row reading "보이는 줄" that also holds `control`.
     std::shared_ptr<UIView> inRow(std::shared_ptr<UIView> control) {
@@ -90,6 +94,18 @@ struct HiddenStage {
             cell.contentView()->addSubview(control);
         });
         return control;
+    }
+    // A view holding `control`, as a list's header or empty state holds it.
+    static std::shared_ptr<UIView> holding(std::shared_ptr<UIView> control) {
+        auto view = std::make_shared<UIView>(CGRect{0, 0, 375, 40});
+        view->addSubview(std::move(control));
+        return view;
+    }
+    // A list's empty state reading "숨은 배경".
+    static std::shared_ptr<UIView> emptyState() {
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+        label->setText(std::string("숨은 배경"));
+        return holding(label);
     }
     std::shared_ptr<UICollectionViewCell> item() {
         auto source = std::make_shared<OneItem>();
@@ -193,6 +209,29 @@ const HiddenKind kHiddenKinds[] = {
     {"Item", [](HiddenStage& s) -> std::shared_ptr<UIView> { return s.item(); }, "item 0.0 \"숨은 카드\"",
      "숨은 카드"},
     {"ContentOfAnItem", [](HiddenStage& s) { return s.item()->contentView(); }, "item 0.0", "숨은 카드"},
+    {"ListBackground",
+     [](HiddenStage& s) {
+         auto empty = HiddenStage::emptyState();
+         s.table([](UITableViewCell&) {})->setBackgroundView(empty);
+         return empty;
+     },
+     "background \"숨은 배경\"", ""},
+    {"ButtonInATablesHeader",
+     [](HiddenStage& s) {
+         auto button = std::make_shared<UIButton>(CGRect{0, 0, 100, 40});
+         button->setTitle(std::string("숨은 머리"), UIControlState::normal);
+         auto header = HiddenStage::holding(button);
+         s.table([](UITableViewCell&) {})->setTableHeaderView(header);
+         return header;
+     },
+     "button \"숨은 머리\"", "숨은 머리"},
+    {"CollectionBackground",
+     [](HiddenStage& s) {
+         auto empty = HiddenStage::emptyState();
+         std::static_pointer_cast<UICollectionView>(s.item()->superview())->setBackgroundView(empty);
+         return empty;
+     },
+     "background \"숨은 배경\"", ""},
     {"BarButtonOfItsOwnView",
      [](HiddenStage& s) -> std::shared_ptr<UIView> {
          auto button = std::make_shared<UIButton>(CGRect{0, 0, 60, 44});
