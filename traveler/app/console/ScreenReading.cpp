@@ -11,6 +11,7 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
@@ -145,9 +146,10 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
     if (isDot(*view)) {
         ++dots;
     } else if (auto picture = std::dynamic_pointer_cast<UIImageView>(view);
-               picture && picture->image() && this->picture.empty() && UIImage::named(picture->image()->name())) {
-        // Only a catalogue's picture has a name worth printing; a photo
-        // from the network is named by its address.
+               picture && picture->image() && this->picture.empty() &&
+               !std::dynamic_pointer_cast<WebImage>(picture->image())) {
+        // Only a bundled picture has a name worth printing; a photo from
+        // the network is named by its address, which changes run by run.
         this->picture = picture->image()->name();
     }
     if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;

@@ -1,6 +1,8 @@
 #include "traveler/app/console/AppConsole.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
@@ -162,8 +164,9 @@ const ListViewCase kListViewCases[] = {
      [](ScreenListViewsTest& test) {
          auto sections = std::make_shared<Sections>();
          auto cover = labelled("김가이드");
-         cover->insertSubview(std::make_shared<UIImageView>(std::make_shared<UIImage>(
-                                  "https://127.0.0.1:8443/photos/guide_7.png", CGSize{375, 200})),
+         cover->insertSubview(std::make_shared<UIImageView>(std::make_shared<WebImage>(
+                                  *URL::fromString("https://127.0.0.1:8443/photos/guide_7.png"), 0,
+                                  CGSize{375, 200})),
                               0);
          test.table(sections)->setBackgroundView(cover);
      },
