@@ -253,7 +253,9 @@ CASE_TEST(TripOrderTest, ATripsCardAndPageStateOneOrderAndTheAmountItsLinesAddUp
     std::string lines;
     for (const auto& line : page.value(stay ? "price_grouped_orders" : "orders", Json::array())) {
         const long total = line["total_price"]["krw_amount"].get<long>();
-        if (!stay) EXPECT_EQ(line["price"]["krw_amount"].get<long>() * line["quantity"].get<long>(), total) << line.dump();
+        if (!stay) {
+            EXPECT_EQ(line["price"]["krw_amount"].get<long>() * line["quantity"].get<long>(), total) << line.dump();
+        }
         lines += line["title"].get<std::string>() + " x " + std::to_string(line["quantity"].get<long>()) + " = " +
                  std::to_string(total) + "; ";
     }

@@ -915,7 +915,9 @@ TEST(WorldCatalogueTravellerTest, EveryTripOfEveryAccountStatesOneOrderAndOneAmo
                 tickets += line.value("quantity", 0L);
             }
             EXPECT_EQ(total, krw(page, "total_price")) << where << "'s order lines add up to another amount";
-            if (!stay) EXPECT_EQ(tickets, page.value("number_of_people", 0L)) << where << "'s order is for another headcount";
+            if (!stay) {
+                EXPECT_EQ(tickets, page.value("number_of_people", 0L)) << where << "'s order is for another headcount";
+            }
             if (page.contains("payment")) {
                 const long less = krw(page.value("coupon_code", Json::object()).value("coupon", Json::object()), "price") +
                                   page.value("user_point", Json::object()).value("point", 0L);

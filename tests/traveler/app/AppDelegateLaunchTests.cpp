@@ -108,8 +108,11 @@ CASE_TEST(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
         KOZUserDefault::setValue(KOZKeys::authJSON, Variant(dataFromString("not an archive")));
     }
     launch();
-    if (!c.requests.empty()) ASSERT_TRUE(waitForRequests(c.requests.size()));
-    else settleRequestsForTesting();
+    if (!c.requests.empty()) {
+        ASSERT_TRUE(waitForRequests(c.requests.size()));
+    } else {
+        settleRequestsForTesting();
+    }
     EXPECT_EQ(requestLines(), c.requests);
     EXPECT_EQ(UNUserNotificationCenter::registrationsForTesting() > 0, c.pushRegistration);
     EXPECT_EQ(delegate->isRegistRemoteNotification, c.pushRegistration);
