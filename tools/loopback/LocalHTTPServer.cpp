@@ -1,6 +1,7 @@
 #include "tools/loopback/LocalHTTPServer.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 #include <cstddef>
@@ -24,6 +25,18 @@ struct ServerThread {
 namespace {
 // Threads that serve connections: more than a client keeps open at once.
 constexpr std::size_t kServerThreads = 64;
+
+// Requests one connection may carry. The library's own limit (a handful)
+// has a client open a new connection, with a full TLS handshake, every few
+// requests of a console run or a test; a server the application runs
+// against keeps its connections open.
+constexpr std::size_t kRequestsPerConnection = 100'000;
+
+// The key exchanges a TLS connection may agree on: the two every client
+// offers whose arithmetic is cheap. A machine's default order may put P-384
+// first, whose exchange costs milliseconds of CPU on both sides of every
+// handshake; a client that offered that one first is asked for one of these.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256";
 
 // The sockets of this process on 127.0.0.1:port, the server's own side of
 // it: `act` gets a copy of each descriptor (so one closed and reused
@@ -82,10 +95,14 @@ LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::
     if (scheme_ == Scheme::https) {
         folder_ = makeLoopbackCertificateFolder();
         caFile_ = folder_ + "/ca.pem";
-        server_ = std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());
+        auto secure =
+            std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());
+        if (SSL_CTX* context = secure->ssl_context()) SSL_CTX_set1_groups_list(context, kKeyExchangeGroups);
+        server_ = std::move(secure);
     } else {
         server_ = std::make_unique<httplib::Server>();
     }
+    server_->set_keep_alive_max_count(kRequestsPerConnection);
 }
 
 LocalHTTPServer::~LocalHTTPServer() {
