@@ -1,13 +1,18 @@
 #include "tools/loopback/LocalHTTPServer.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -24,6 +29,83 @@ struct ServerThread {
 namespace {
 // Threads that serve connections: more than a client keeps open at once.
 constexpr std::size_t kServerThreads = 64;
+
+// The server library serves each connection on a thread of the queue for
+// as long as it is kept. Its own pool makes every thread as the server
+// starts, which costs a run that opens a few connections more CPU than the
+// requests do (threads made at once contend for the process's memory map).
+// This one makes a thread when a connection finds none waiting, up to its
+// limit, and keeps it until the server stops; beyond the limit a connection
+// waits for a thread, as with the library's pool.
+class GrowingThreadPool : public httplib::TaskQueue {
+public:
+    explicit GrowingThreadPool(std::size_t limit) : limit_(limit) {}
+    ~GrowingThreadPool() override { shutdown(); }
+    GrowingThreadPool(const GrowingThreadPool&) = delete;
+    GrowingThreadPool& operator=(const GrowingThreadPool&) = delete;
+
+    void enqueue(std::function<void()> task) override {
+        {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+            if (free_ < tasks_.size() && threads_.size() < limit_) {
+                ++free_;
+                threads_.emplace_back([this] { work(); });
+            }
+        }
+        ready_.notify_one();
+    }
+
+    // Every task queued is run before the threads end.
+    void shutdown() override {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            threads.swap(threads_);
+        }
+        ready_.notify_all();
+        for (auto& thread : threads) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ready_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty()) return;
+            auto task = std::move(tasks_.front());
+            tasks_.pop_front();
+            --free_;
+            lock.unlock();
+            task();
+            task = nullptr;
+            lock.lock();
+            ++free_;
+        }
+    }
+
+    const std::size_t limit_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> tasks_;
+    std::vector<std::thread> threads_;
+    // Threads made and not running a task: waiting, or about to.
+    std::size_t free_ = 0;
+    bool stopping_ = false;
+};
+
+// Requests one connection may carry. The library's own limit (a handful)
+// has a client open a new connection, with a full TLS handshake, every few
+// requests of a console run or a test; a server the application runs
+// against keeps its connections open.
+constexpr std::size_t kRequestsPerConnection = 100'000;
+
+// The key exchanges a TLS connection may agree on: the two every client
+// offers whose arithmetic is cheap. A machine's default order may put P-384
+// first, whose exchange costs milliseconds of CPU on both sides of every
+// handshake; a client that offered that one first is asked for one of these.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256";
 
 // The sockets of this process on 127.0.0.1:port, the server's own side of
 // it: `act` gets a copy of each descriptor (so one closed and reused
@@ -82,10 +164,14 @@ LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::
     if (scheme_ == Scheme::https) {
         folder_ = makeLoopbackCertificateFolder();
         caFile_ = folder_ + "/ca.pem";
-        server_ = std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());
+        auto secure =
+            std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());
+        if (SSL_CTX* context = secure->ssl_context()) SSL_CTX_set1_groups_list(context, kKeyExchangeGroups);
+        server_ = std::move(secure);
     } else {
         server_ = std::make_unique<httplib::Server>();
     }
+    server_->set_keep_alive_max_count(kRequestsPerConnection);
 }
 
 LocalHTTPServer::~LocalHTTPServer() {
@@ -102,7 +188,7 @@ bool LocalHTTPServer::start() {
     // been idle for the keep-alive time (seconds): a client that opens more
     // connections than there are threads (a screen loading its photos at
     // once) would have the rest wait that long for an answer.
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    server_->new_task_queue = [] { return new GrowingThreadPool(kServerThreads); };
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
     return serve();

@@ -2,8 +2,10 @@
 // libjpeg. Their headers stay in this file.
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/images/internal/PNGStructure.h"
 
 #include <png.h>
+#include <zlib.h>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <cstdio>
 #include <jpeglib.h>
@@ -45,6 +47,27 @@ std::shared_ptr<CGImage> decodePNG(const Data& bytes, std::uint64_t maximumPixel
         return nullptr;
     }
     return std::make_shared<CGImage>(image.width, image.height, std::move(pixels));
+}
+
+std::uint32_t pngUnsigned(const Data& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+}
+
+bool pngChunkIs(const Data& bytes, std::size_t at, const char (&type)[5]) {
+    return std::equal(type, type + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The bit depths the standard allows for each colour type.
+bool pngDepthFits(std::uint8_t colourType, std::uint8_t depth) {
+    switch (colourType) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
+    default: return false;
+    }
 }
 
 // --- JPEG
@@ -246,6 +269,43 @@ std::shared_ptr<CGImage> scaleBitmap(const CGImage& source, std::size_t width, s
 
 }  // namespace
 
+std::optional<PNGPixelSize> intactPNGSize(const Data& bytes) {
+    if (!codecStartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return std::nullopt;
+    constexpr std::size_t signatureLength = 8;
+    constexpr std::uint32_t largestLength = 0x7FFFFFFF;
+    std::optional<PNGPixelSize> size;
+    bool needsPalette = false, palette = false, pixels = false;
+    for (std::size_t at = signatureLength; bytes.size() - at >= 12;) {
+        const std::uint32_t length = pngUnsigned(bytes, at);
+        if (length > largestLength || bytes.size() - at - 12 < length) return std::nullopt;
+        const auto* typeAndData = bytes.data() + at + 4;
+        const auto checksum = crc32(crc32(0L, Z_NULL, 0), typeAndData, length + 4);
+        if (checksum != pngUnsigned(bytes, at + 8 + length)) return std::nullopt;
+        const std::size_t data = at + 8;
+        if (!size) {
+            // The header comes first.
+            if (!pngChunkIs(bytes, at + 4, "IHDR") || length != 13) return std::nullopt;
+            const std::uint32_t width = pngUnsigned(bytes, data), height = pngUnsigned(bytes, data + 4);
+            const std::uint8_t depth = bytes[data + 8], colourType = bytes[data + 9];
+            if (width == 0 || height == 0 || width > largestLength || height > largestLength ||
+                !pngDepthFits(colourType, depth) || bytes[data + 10] != 0 || bytes[data + 11] != 0 ||
+                bytes[data + 12] > 1)
+                return std::nullopt;
+            size = PNGPixelSize{width, height};
+            needsPalette = colourType == 3;
+        } else if (pngChunkIs(bytes, at + 4, "PLTE")) {
+            palette = true;
+        } else if (pngChunkIs(bytes, at + 4, "IDAT")) {
+            if (needsPalette && !palette) return std::nullopt;
+            pixels = true;
+        } else if (pngChunkIs(bytes, at + 4, "IEND")) {
+            return pixels ? size : std::nullopt;
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<UIImage> UIImage::decodeBitmap(const Data& bytes, CGFloat scale, std::uint64_t maximumPixels) {
     std::shared_ptr<CGImage> bitmap;
     if (codecStartsWith(bytes, {0x89, 'P', 'N', 'G'})) {
@@ -259,26 +319,29 @@ std::shared_ptr<UIImage> UIImage::decodeBitmap(const Data& bytes, CGFloat scale,
 
 std::shared_ptr<UIImage> UIImage::resized(std::size_t pixelWidth, std::size_t pixelHeight,
                                           std::uint64_t maximumPixels) const {
-    if (!cgImage_ || cgImage_->width() == 0 || cgImage_->height() == 0) return nullptr;
+    const auto& bitmap = cgImage();
+    if (!bitmap || bitmap->width() == 0 || bitmap->height() == 0) return nullptr;
     if (!withinCap(pixelWidth, pixelHeight, maximumPixels)) return nullptr;
-    const auto source = orientation_ == Orientation::up ? cgImage_ : upright(*cgImage_, orientation_);
+    const auto source = orientation_ == Orientation::up ? bitmap : upright(*bitmap, orientation_);
     return std::make_shared<UIImage>(scaleBitmap(*source, pixelWidth, pixelHeight), 1.0);
 }
 
 std::shared_ptr<UIImage> UIImage::resizedToWidth(std::size_t pixelWidth, std::uint64_t maximumPixels) const {
-    if (!cgImage_ || cgImage_->width() == 0 || cgImage_->height() == 0) return nullptr;
+    const auto& bitmap = cgImage();
+    if (!bitmap || bitmap->width() == 0 || bitmap->height() == 0) return nullptr;
     const bool swaps = orientation_ == Orientation::left || orientation_ == Orientation::right ||
                        orientation_ == Orientation::leftMirrored || orientation_ == Orientation::rightMirrored;
-    const double width = static_cast<double>(swaps ? cgImage_->height() : cgImage_->width());
-    const double height = static_cast<double>(swaps ? cgImage_->width() : cgImage_->height());
+    const double width = static_cast<double>(swaps ? bitmap->height() : bitmap->width());
+    const double height = static_cast<double>(swaps ? bitmap->width() : bitmap->height());
     const double scaled = std::max(1.0, std::round(height * static_cast<double>(pixelWidth) / width));
     if (scaled > static_cast<double>(maximumPixels)) return nullptr;
     return resized(pixelWidth, static_cast<std::size_t>(scaled), maximumPixels);
 }
 
 std::optional<Data> UIImage::pngData() const {
-    if (!cgImage_ || cgImage_->width() == 0 || cgImage_->height() == 0) return std::nullopt;
-    const auto source = orientation_ == Orientation::up ? cgImage_ : upright(*cgImage_, orientation_);
+    const auto& bitmap = cgImage();
+    if (!bitmap || bitmap->width() == 0 || bitmap->height() == 0) return std::nullopt;
+    const auto source = orientation_ == Orientation::up ? bitmap : upright(*bitmap, orientation_);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/ImageCache.h"
+#include "platform/ui/images/internal/PNGStructure.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ struct Asset {
 };
 
 // One name of the catalogue: the file chosen for it, and once asked for,
-// what it decoded to (nullptr when it did not).
+// the image it gave (nullptr when it is no whole PNG).
 struct CatalogueEntry {
     std::filesystem::path file;
     CGFloat scale = 1;
@@ -55,16 +56,41 @@ bool betterScale(CGFloat candidate, CGFloat current) {
     return candidate > current;
 }
 
-std::shared_ptr<UIImage> decodeCatalogueFile(const CatalogueEntry& entry) {
+std::optional<Data> readCatalogueFile(const CatalogueEntry& entry) {
     std::error_code error;
     const auto size = std::filesystem::file_size(entry.file, error);
-    if (error || size == 0 || size > kCatalogueFileLimit) return nullptr;
+    if (error || size == 0 || size > kCatalogueFileLimit) return std::nullopt;
     std::ifstream input(entry.file, std::ios::binary);
-    if (!input) return nullptr;
-    const Data bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    return UIImage::decodeBitmap(bytes, entry.scale);
+    if (!input) return std::nullopt;
+    return Data((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
 }
 }  // namespace
+
+struct UIImage::PendingBitmap {
+    Data bytes;
+    std::once_flag decoded;
+    std::shared_ptr<CGImage> bitmap;
+};
+
+const std::shared_ptr<CGImage>& UIImage::cgImage() const {
+    if (!pending_) return cgImage_;
+    std::call_once(pending_->decoded, [this] {
+        // The structure was checked when the file was read; pixels that
+        // still do not decode leave the image without a bitmap.
+        if (auto decoded = decodeBitmap(pending_->bytes, scale_)) pending_->bitmap = decoded->cgImage_;
+        pending_->bytes = Data();
+    });
+    return pending_->bitmap;
+}
+
+std::shared_ptr<UIImage> UIImage::fromCatalogueFile(std::string name, const Data& bytes, CGFloat scale) {
+    const auto pixels = intactPNGSize(bytes);
+    if (!pixels || static_cast<std::uint64_t>(pixels->width) * pixels->height > defaultMaximumPixels) return nullptr;
+    auto image = std::make_shared<UIImage>(std::move(name), CGSize{pixels->width / scale, pixels->height / scale}, scale);
+    image->pending_ = std::make_shared<PendingBitmap>();
+    image->pending_->bytes = bytes;
+    return image;
+}
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
     auto& images = namedImages();
@@ -77,8 +103,7 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
     auto& entry = it->second;
     if (!entry.decoded) {
         entry.decoded = true;
-        entry.image = decodeCatalogueFile(entry);
-        if (entry.image) entry.image->name_ = it->first;
+        if (const auto bytes = readCatalogueFile(entry)) entry.image = fromCatalogueFile(it->first, *bytes, entry.scale);
     }
     return entry.image;
 }
@@ -151,6 +176,7 @@ UIImage::UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation or
 std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode mode) const {
     auto made = std::make_shared<UIImage>(name_, size_, scale_, mode, alpha_);
     made->cgImage_ = cgImage_;
+    made->pending_ = pending_;
     made->orientation_ = orientation_;
     return made;
 }
@@ -158,6 +184,7 @@ std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode mode) const {
 std::shared_ptr<UIImage> UIImage::withAlpha(CGFloat alpha) const {
     auto made = std::make_shared<UIImage>(name_, size_, scale_, renderingMode_, alpha);
     made->cgImage_ = cgImage_;
+    made->pending_ = pending_;
     made->orientation_ = orientation_;
     return made;
 }

@@ -29,8 +29,9 @@ public:
     enum class Orientation { up, down, left, right, upMirrored, downMirrored, leftMirrored, rightMirrored };
 
     // The registered asset of that name, else the catalogue's image of that
-    // name (its pixels decoded on the first ask and kept), or nullptr. The
-    // name carries no scale suffix. Any thread.
+    // name (its file read on the first ask and kept, its pixels decoded on
+    // the first ask for them), or nullptr. The name carries no scale suffix.
+    // Any thread.
     static std::shared_ptr<UIImage> named(std::string_view name);
     // Adds or replaces an asset of that size, without pixels; it stands
     // before a catalogue image of the same name. Normally tests.
@@ -42,9 +43,12 @@ public:
     // earlier one: "<name>@2x.png" is the image "<name>" at scale 2 (its size
     // in points is its pixel size ÷ 2), "@3x" at scale 3, no suffix scale 1.
     // Where a name has several files, the one of the screen's scale wins,
-    // else the largest. Only the listing is read here; a file is decoded
-    // when its name is first asked for. A missing folder gives an empty
-    // catalogue; a file that does not decode counts as missing. Any thread.
+    // else the largest. Only the listing is read here; a file is read when
+    // its name is first asked for, and its pixels decoded when they are (a
+    // launch shows many images whose pixels nothing reads). A missing folder
+    // gives an empty catalogue; a file that is no whole PNG (cut short,
+    // changed, of another kind or above defaultMaximumPixels) counts as
+    // missing. Any thread.
     static void registerCatalogue(const std::string& folder);
     static void removeCatalogue();
     // The names the catalogue holds, sorted.
@@ -92,9 +96,10 @@ public:
     UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, Orientation orientation = Orientation::up);
 
     const std::string& name() const { return name_; }
-    // The bitmap, for images made over one (catalogue images too); null for
-    // assets registered by size.
-    const std::shared_ptr<CGImage>& cgImage() const { return cgImage_; }
+    // The bitmap, for images made over one (catalogue images too, whose
+    // file is decoded on this first ask); null for assets registered by size.
+    // Any thread.
+    const std::shared_ptr<CGImage>& cgImage() const;
     Orientation imageOrientation() const { return orientation_; }
     CGSize size() const { return size_; }
     CGFloat scale() const { return scale_; }
@@ -106,12 +111,20 @@ public:
     std::shared_ptr<UIImage> withAlpha(CGFloat alpha) const;
 
 private:
+    // The catalogue's image of a file's bytes, its pixels decoded on the
+    // first ask; nullptr for bytes that are no whole PNG or too large.
+    static std::shared_ptr<UIImage> fromCatalogueFile(std::string name, const Data& bytes, CGFloat scale);
+
     std::string name_;
     CGSize size_;
     CGFloat scale_;
     RenderingMode renderingMode_;
     CGFloat alpha_;
     std::shared_ptr<CGImage> cgImage_;
+    // A catalogue image's file until its pixels are first asked for, shared
+    // with the copies made of it.
+    struct PendingBitmap;
+    std::shared_ptr<PendingBitmap> pending_;
     Orientation orientation_ = Orientation::up;
 };
 

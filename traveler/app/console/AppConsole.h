@@ -103,7 +103,9 @@ private:
     void back();
     void realtime(const std::string& argument);
     // What keeps the application from rest now, by name; empty at rest.
-    std::vector<std::string> underWay() const;
+    // Unless `every` is asked, only the first found: whether the application
+    // is at rest is asked at every turn of the run loop while it settles.
+    std::vector<std::string> underWay(bool every) const;
 
     std::ostream& out_;
     ScreenFeedback feedback_;

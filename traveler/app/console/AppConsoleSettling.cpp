@@ -17,14 +17,46 @@ namespace {
 
 // Whether a list on screen is still moving (a pager turning to the page a
 // tap chose): what it will show is not there yet.
-bool isScrollAnimating(const std::shared_ptr<UIView>& view) {
+// Asked at every turn of the run loop while a command settles, so the walk
+// takes no reference to what it passes.
+bool isScrollAnimating(const UIView* view) {
     if (!view || view->isHidden()) return false;
-    if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view); scroll && scroll->isScrollAnimating()) return true;
+    if (const auto* scroll = dynamic_cast<const UIScrollView*>(view); scroll && scroll->isScrollAnimating()) return true;
     for (const auto& child : view->subviews()) {
-        if (isScrollAnimating(child)) return true;
+        if (isScrollAnimating(child.get())) return true;
     }
     return false;
 }
+
+// One kind of work that keeps the application from rest, by the name a
+// console run that gave up settling prints.
+struct SettleActivity {
+    const char* name;
+    bool (*underWay)();
+};
+
+// The cheap checks first: the last walks the whole window.
+const SettleActivity kSettleActivities[] = {
+    {"requests to the API", [] { return !networkHasSettled(); }},
+    // The photos the API's own host serves: a thumbnail a tap opens in the
+    // gallery is needed before the tap. Images of outside hosts change
+    // nothing printed, and a host that never answers must not hold a run.
+    {"images from the API's host",
+     [] {
+         const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
+         return api && api->host() && ImageLoader::shared().loadsUnderWay(*api->host()) > 0;
+     }},
+    {"real-time channel handshakes", [] { return PusherClient::handshakesUnderWay() > 0; }},
+    // A view animation ends by a timer of its delay and duration: a sheet
+    // sliding in (which takes no tap until it stands) or a screen closing
+    // itself (a gallery flying its photo back) is awaited there, with every
+    // other step deferred as briefly; a toast's two-second hold is not.
+    {"animations and deferred steps", [] { return RunLoop::main().hasWorkWithin(AppConsole::shortDelaySeconds); }},
+    // Pages still sliding frame by frame under a tab bar, and a pager
+    // turning to the page a tap chose.
+    {"frame-by-frame slides", [] { return CADisplayLink::runningCount() > 0; }},
+    {"scrolling", [] { return isScrollAnimating(UIApplication::shared().keyWindow().get()); }},
+};
 
 }  // namespace
 
@@ -40,25 +72,13 @@ void AppConsole::runFor(double seconds) {
     report();
 }
 
-std::vector<std::string> AppConsole::underWay() const {
+std::vector<std::string> AppConsole::underWay(bool every) const {
     std::vector<std::string> busy;
-    if (!networkHasSettled()) busy.emplace_back("requests to the API");
-    // The photos the API's own host serves: a thumbnail a tap opens in the
-    // gallery is needed before the tap. Images of outside hosts change
-    // nothing printed, and a host that never answers must not hold a run.
-    if (const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
-        api && api->host() && ImageLoader::shared().loadsUnderWay(*api->host()) > 0)
-        busy.emplace_back("images from the API's host");
-    if (PusherClient::handshakesUnderWay() > 0) busy.emplace_back("real-time channel handshakes");
-    // A view animation ends by a timer of its delay and duration: a sheet
-    // sliding in (which takes no tap until it stands) or a screen closing
-    // itself (a gallery flying its photo back) is awaited there, with every
-    // other step deferred as briefly; a toast's two-second hold is not.
-    if (RunLoop::main().hasWorkWithin(shortDelaySeconds)) busy.emplace_back("animations and deferred steps");
-    // Pages still sliding frame by frame under a tab bar, and a pager
-    // turning to the page a tap chose.
-    if (CADisplayLink::runningCount() > 0) busy.emplace_back("frame-by-frame slides");
-    if (isScrollAnimating(UIApplication::shared().keyWindow())) busy.emplace_back("scrolling");
+    for (const auto& activity : kSettleActivities) {
+        if (!activity.underWay()) continue;
+        busy.emplace_back(activity.name);
+        if (!every) break;
+    }
     return busy;
 }
 
@@ -68,14 +88,14 @@ void AppConsole::settle() {
     const bool rested = RunLoop::main().runUntil(
         [this] {
             report();
-            return underWay().empty();
+            return underWay(false).empty();
         },
         settleLimitSeconds);
     report(true);
     if (rested) return;
     gaveUpSettling_ = true;
     out_ << "settle: still under way after " << settleLimitSeconds << " s:";
-    const auto busy = underWay();
+    const auto busy = underWay(true);
     for (std::size_t i = 0; i < busy.size(); ++i) out_ << (i == 0 ? " " : ", ") << busy[i];
     out_ << "\n";
 }

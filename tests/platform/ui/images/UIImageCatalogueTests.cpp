@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +129,175 @@ TEST_F(UIImageCatalogueTest, ADamagedFileIsAMissingImageAndSpoilsNoOther) {
     EXPECT_FALSE(UIImage::named("photo"));
     EXPECT_FALSE(UIImage::named("folder"));
     EXPECT_TRUE(UIImage::named("good"));
+}
+
+// A PNG's chunks after its signature, and a PNG made of chunks with their
+// checksums right, so a test can damage a file's structure past them.
+struct PngChunk {
+    std::string type;
+    Data data;
+};
+
+constexpr std::size_t kPngSignatureLength = 8;
+
+std::uint32_t catalogueBigEndian(const Data& bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           std::uint32_t{bytes[at + 3]};
+}
+
+void appendBigEndian(Data& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+std::vector<PngChunk> pngChunks(const Data& png) {
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = kPngSignatureLength; at + 12 <= png.size();) {
+        const std::uint32_t length = catalogueBigEndian(png, at);
+        const auto data = png.begin() + static_cast<std::ptrdiff_t>(at + 8);
+        chunks.push_back({std::string(png.begin() + static_cast<std::ptrdiff_t>(at + 4), data),
+                          Data(data, data + static_cast<std::ptrdiff_t>(length))});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// CRC-32 as the standard gives it for a chunk's type and data.
+std::uint32_t pngChecksum(const Data& typeAndData) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t byte : typeAndData) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+Data pngOf(const std::vector<PngChunk>& chunks) {
+    Data png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const auto& chunk : chunks) {
+        appendBigEndian(png, static_cast<std::uint32_t>(chunk.data.size()));
+        Data typeAndData(chunk.type.begin(), chunk.type.end());
+        typeAndData.insert(typeAndData.end(), chunk.data.begin(), chunk.data.end());
+        png.insert(png.end(), typeAndData.begin(), typeAndData.end());
+        appendBigEndian(png, pngChecksum(typeAndData));
+    }
+    return png;
+}
+
+// The good file's chunks, changed by `change`, checksums made right again.
+template <typename Change>
+Data rechunked(const Data& good, Change change) {
+    auto chunks = pngChunks(good);
+    change(chunks);
+    return pngOf(chunks);
+}
+
+PngChunk& chunkOf(std::vector<PngChunk>& chunks, const std::string& type) {
+    return *std::find_if(chunks.begin(), chunks.end(), [&](const auto& chunk) { return chunk.type == type; });
+}
+
+void removeChunks(std::vector<PngChunk>& chunks, const std::string& type) {
+    std::erase_if(chunks, [&](const auto& chunk) { return chunk.type == type; });
+}
+
+// Offsets in the header chunk's data.
+constexpr std::size_t kHeaderWidth = 0, kHeaderDepth = 8, kHeaderColourType = 9, kHeaderInterlace = 12;
+
+struct DamagedPngCase {
+    const char* name;
+    Data (*damage)(const Data& good);
+};
+
+const DamagedPngCase kDamagedPngCases[] = {
+    {"AByteOfThePixelsChanged",
+     [](const Data& good) {
+         Data damaged = good;
+         // The first pixel chunk's first data byte, past the header chunk.
+         const std::size_t header = kPngSignatureLength + 12 + 13;
+         damaged[header + 8] ^= 0x01;
+         return damaged;
+     }},
+    {"NoEndChunk", [](const Data& good) { return rechunked(good, [](auto& chunks) { removeChunks(chunks, "IEND"); }); }},
+    {"NoChunkOfPixels",
+     [](const Data& good) { return rechunked(good, [](auto& chunks) { removeChunks(chunks, "IDAT"); }); }},
+    {"AChunkBeforeTheHeader",
+     [](const Data& good) {
+         // Under another type, the header's own bytes.
+         return rechunked(good, [](auto& chunks) { chunks.insert(chunks.begin(), PngChunk{"tEXt", chunks[0].data}); });
+     }},
+    {"ADepthItsColourTypeHasNot",
+     [](const Data& good) {
+         return rechunked(good, [](auto& chunks) { chunkOf(chunks, "IHDR").data[kHeaderDepth] = 3; });
+     }},
+    {"AColourTypeTheStandardHasNot",
+     [](const Data& good) {
+         return rechunked(good, [](auto& chunks) { chunkOf(chunks, "IHDR").data[kHeaderColourType] = 5; });
+     }},
+    {"AnInterlaceTheStandardHasNot",
+     [](const Data& good) {
+         return rechunked(good, [](auto& chunks) { chunkOf(chunks, "IHDR").data[kHeaderInterlace] = 2; });
+     }},
+    {"NoWidth",
+     [](const Data& good) {
+         return rechunked(good, [](auto& chunks) {
+             auto& header = chunkOf(chunks, "IHDR").data;
+             std::fill(header.begin() + kHeaderWidth, header.begin() + kHeaderWidth + 4, 0);
+         });
+     }},
+    {"APaletteImageWithoutItsPalette",
+     [](const Data& good) {
+         return rechunked(good, [](auto& chunks) {
+             auto& header = chunkOf(chunks, "IHDR").data;
+             header[kHeaderColourType] = 3;
+             header[kHeaderDepth] = 8;
+         });
+     }},
+};
+
+class UIImageDamagedCatalogueTest : public UIImageCatalogueTest, public WithCase<DamagedPngCase> {};
+
+CASE_TEST(UIImageDamagedCatalogueTest, AFileDamagedPastItsHeaderIsAMissingImage) {
+    const auto good = catalogueSolidPng(6, 4, 10);
+    ASSERT_EQ(pngOf(pngChunks(good)), good) << "the helpers read and write chunks as the codec does";
+    write("damaged@2x.png", GetParam().damage(good));
+    write("good@2x.png", good);
+    UIImage::registerCatalogue(folder.string());
+    EXPECT_FALSE(UIImage::named("damaged"));
+    ASSERT_TRUE(UIImage::named("good"));
+    EXPECT_TRUE(UIImage::named("good")->cgImage());
+}
+
+INSTANTIATE_CASES(Damages, UIImageDamagedCatalogueTest, kDamagedPngCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIImageCatalogueTest, PixelsAreDecodedWhenFirstAskedForAndSharedWithCopiesMadeBefore) {
+    const auto good = catalogueSolidPng(6, 4, 70);
+    // A chunk the decoder does not need changes nothing.
+    write("noted@2x.png", rechunked(good, [](auto& chunks) {
+              chunks.insert(chunks.begin() + 1, PngChunk{"tEXt", dataFromString("Comment\0flat")});
+          }));
+    UIImage::registerCatalogue(folder.string());
+    auto image = UIImage::named("noted");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (CGSize{3, 2}));
+    auto faded = image->withAlpha(0.5);
+    ASSERT_TRUE(faded->cgImage());
+    EXPECT_EQ(faded->cgImage()->pixels()[0], 70);
+    EXPECT_EQ(faded->cgImage(), image->cgImage()) << "decoded once, for the image and its copies";
+    EXPECT_EQ(image->resized(3, 2)->cgImage()->width(), 3u);
+    EXPECT_TRUE(image->pngData());
+}
+
+TEST_F(UIImageCatalogueTest, AWholeFileWhosePixelsDoNotDecodeGivesAnImageWithoutPixels) {
+    const auto good = catalogueSolidPng(6, 4, 10);
+    // Whole chunks, but what the pixel chunk holds is no compressed data.
+    write("hollow@2x.png", rechunked(good, [](auto& chunks) { chunkOf(chunks, "IDAT").data = dataFromString("xyz"); }));
+    UIImage::registerCatalogue(folder.string());
+    auto image = UIImage::named("hollow");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (CGSize{3, 2}));
+    EXPECT_FALSE(image->cgImage());
+    EXPECT_FALSE(image->pngData());
+    EXPECT_FALSE(image->resized(3, 2));
 }
 
 TEST_F(UIImageCatalogueTest, AMissingFolderIsAnEmptyCatalogueInPlaceOfTheEarlierOne) {
