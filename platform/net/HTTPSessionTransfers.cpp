@@ -457,17 +457,13 @@ void HTTPSession::Impl::run() {
             }
             for (auto& task : stalled) finish(*task, failedOutcome(*task, HTTPError::timedOut));
         }
-        if (running_.empty()) {
-            // Requests tend to follow one another closely (the caller sends
-            // the next as soon as the last completes): watching briefly for
-            // one is cheaper than sleeping in poll and being woken.
-            const auto seen = submitted_.load(std::memory_order_acquire);
-            const auto spinEnd = SteadyClock::now() + std::chrono::microseconds(200);
-            while (submitted_.load(std::memory_order_acquire) == seen && SteadyClock::now() < spinEnd) {
-                std::this_thread::yield();
-            }
-            if (submitted_.load(std::memory_order_acquire) != seen) continue;
-        }
+        // Requests tend to follow one another closely (the caller sends the
+        // next as soon as the last completes): while none runs, the next one
+        // is watched for before poll sleeps (HandOffWatch).
+        const auto seen = submitted_.load(std::memory_order_acquire);
+        if (running_.empty() && handOffs_.caught(submitted_, seen)) continue;
+        handOffs_.sleeping();
         curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
+        handOffs_.woke(submitted_.load(std::memory_order_acquire) != seen);
     }
 }

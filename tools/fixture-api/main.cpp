@@ -60,10 +60,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,13 +70,12 @@
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
-
-std::atomic<bool> stopRequested{false};
-
-void requestStop(int) { stopRequested = true; }
 
 constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
 
@@ -199,8 +196,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    // SIGINT and SIGTERM stop the server: held for every thread (the
+    // servers' threads, made later, inherit the mask) and taken by the main
+    // thread's wait at the end, which sleeps until one comes.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     FixtureState fixtures;
     if (std::string error; !fixtures.load(folder, error)) {
@@ -288,7 +291,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(loginFile.parent_path(), ignored);
         return 1;
     }
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int received = 0;
+    sigwait(&stopSignals, &received);
     if (!infoFile.empty()) std::filesystem::remove(infoFile);
     std::error_code ignored;
     std::filesystem::remove_all(loginFile.parent_path(), ignored);

@@ -1,6 +1,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 
 #include "platform/foundation/dates/Clock.h"
+#include "platform/foundation/runtime/HandOffWatch.h"
 
 #include <atomic>
 #include <chrono>
@@ -37,6 +38,8 @@ struct RunLoop::State {
     std::vector<std::pair<std::weak_ptr<void>, std::string>> modeHolders;
     // Bumped by every enqueue, so a waiting loop can notice new work without the lock.
     std::atomic<std::uint64_t> enqueued{0};
+    // The thread turning the loop watches `enqueued` before it sleeps.
+    HandOffWatch handOffs;
 };
 
 namespace {
@@ -269,17 +272,12 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         }
         if (condition()) return true;
         if (steady_clock::now() >= deadline) return false;
+        // A completion from a transfer thread often follows within
+        // microseconds (HandOffWatch).
+        const auto seen = state_->enqueued.load(std::memory_order_acquire);
         if (watch) {
-            // A completion from a transfer thread usually follows within
-            // microseconds; watching for it briefly is cheaper than a sleep
-            // and a wake-up, which cost tens of microseconds each.
             watch = false;
-            const auto seen = state_->enqueued.load(std::memory_order_acquire);
-            const auto spinEnd = steady_clock::now() + microseconds(200);
-            while (state_->enqueued.load(std::memory_order_acquire) == seen && steady_clock::now() < spinEnd) {
-                std::this_thread::yield();
-            }
-            if (state_->enqueued.load(std::memory_order_acquire) != seen) continue;
+            if (state_->handOffs.caught(state_->enqueued, seen)) continue;
         }
         std::unique_lock lock(state_->mutex);
         auto wait = milliseconds(10);
@@ -287,7 +285,9 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
             const double untilDue = *due - Clock::current().now();
             wait = std::min(wait, duration_cast<milliseconds>(duration<double>(std::max(0.0, untilDue))));
         }
+        state_->handOffs.sleeping();
         state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });
+        state_->handOffs.woke(state_->enqueued.load(std::memory_order_acquire) != seen);
     }
 }
 

@@ -5,6 +5,7 @@
 // OpenSSL stay in the .cpp files; their handles are named here only as the
 // opaque pointers their interfaces make them.
 
+#include "platform/foundation/runtime/HandOffWatch.h"
 #include "platform/foundation/values/Data.h"
 #include "platform/net/HTTPSession.h"
 #include "platform/net/HTTPTypes.h"
@@ -151,6 +152,7 @@ private:
     bool stopped_ = false;
 
     // Transfer thread only.
+    HandOffWatch handOffs_;
     std::unordered_map<http_detail::CurlEasy*, std::shared_ptr<TaskImpl>> running_;
     std::vector<http_detail::CurlEasy*> spareHandles_;
 };

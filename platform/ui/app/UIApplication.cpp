@@ -3,8 +3,6 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIInterfaceOrientation.h"
-#include "platform/ui/controllers/UINavigationController.h"
-#include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
@@ -74,12 +72,12 @@ std::shared_ptr<UIWindow> UIApplication::delegateWindow() const {
 std::shared_ptr<UIViewController> UIApplication::topMost(std::shared_ptr<UIViewController> from) {
     auto current = std::move(from);
     for (int guard = 0; current && guard < 1000; ++guard) {
+        // Asked at every turn of a console's run loop: the containers name
+        // their shown child themselves rather than being told by casts.
         if (auto presented = current->presentedViewController(); presented && presented != current) {
             current = presented;
-        } else if (auto tab = std::dynamic_pointer_cast<UITabBarController>(current); tab && tab->selectedViewController()) {
-            current = tab->selectedViewController();
-        } else if (auto nav = std::dynamic_pointer_cast<UINavigationController>(current); nav && nav->topViewController()) {
-            current = nav->topViewController();
+        } else if (auto shown = current->shownChild()) {
+            current = std::move(shown);
         } else {
             break;
         }

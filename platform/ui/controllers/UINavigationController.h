@@ -47,6 +47,7 @@ public:
     std::vector<std::shared_ptr<UIViewController>> viewControllers() const { return children(); }
     void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers, bool animated = false);
     std::shared_ptr<UIViewController> topViewController() const;
+    std::shared_ptr<UIViewController> shownChild() const override { return topViewController(); }
     // The top screen, or what is presented over this controller.
     std::shared_ptr<UIViewController> visibleViewController() const;
 

@@ -43,6 +43,7 @@ public:
     int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);
     std::shared_ptr<UIViewController> selectedViewController() const;
+    std::shared_ptr<UIViewController> shownChild() const override { return selectedViewController(); }
     void setSelectedViewController(const std::shared_ptr<UIViewController>& controller);
 
     std::shared_ptr<UITabBar> tabBar();

@@ -214,6 +214,11 @@ public:
 
     std::shared_ptr<UIResponder> next() const override;
 
+    // The child a container shows, which the way to the top-most screen
+    // passes (UIApplication::topMost): a tab bar's selected tab, a
+    // navigation controller's top screen; none for any other controller.
+    virtual std::shared_ptr<UIViewController> shownChild() const { return nullptr; }
+
 protected:
     // Containers adopt and release children without the containment hooks,
     // calling them themselves in the order their transitions need. Adopting

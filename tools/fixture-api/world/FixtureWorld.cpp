@@ -245,8 +245,10 @@ std::vector<std::pair<std::string, const WorldJson*>> FixtureWorld::everyAccount
 
 const WorldJson* FixtureWorld::accountFind(const std::string& id, const std::string& domain, const std::string& key,
                                            const std::string& value) const {
-    for (const auto& [holder, entry] : everyAccounts(domain))
-        if (holder == id && entry->contains(key) && worldText((*entry)[key]) == value) return entry;
+    for (const auto& [holder, entry] : everyAccounts(domain)) {
+        if (holder != id) continue;
+        if (const auto found = entry->find(key); found != entry->end() && worldTextIs(*found, value)) return entry;
+    }
     return nullptr;
 }
 
@@ -320,8 +322,10 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
 const WorldJson* FixtureWorld::find(const std::string& domain, const std::string& key, const std::string& value) const {
     auto list = catalogue_.find(domain);
     if (list == catalogue_.end() || !list->is_array()) return nullptr;
-    for (const auto& entry : *list)
-        if (entry.is_object() && entry.contains(key) && worldText(entry[key]) == value) return &entry;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        if (const auto found = entry.find(key); found != entry.end() && worldTextIs(*found, value)) return &entry;
+    }
     return nullptr;
 }
 

@@ -3,9 +3,13 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 std::string worldGroupedNumber(long amount) {
     std::string digits = std::to_string(amount < 0 ? -amount : amount);
@@ -44,6 +48,19 @@ long priceOf(const WorldJson& offer) { return offer.value("price", 0L); }
 }  // namespace
 
 std::string worldText(const WorldJson& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+bool worldTextIs(const WorldJson& value, std::string_view text) {
+    if (value.is_string()) return value.get_ref<const std::string&>() == text;
+    if (value.is_number_integer()) {
+        // The digits dump() writes for a whole number.
+        char digits[24];
+        const auto written = value.is_number_unsigned()
+                                 ? std::to_chars(std::begin(digits), std::end(digits), value.get<std::uint64_t>())
+                                 : std::to_chars(std::begin(digits), std::end(digits), value.get<std::int64_t>());
+        return std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)) == text;
+    }
+    return value.dump() == text;
+}
 
 WorldJson notFoundEnvelope() {
     return {{"result", {{"status", 404}, {"message", "요청하신 정보를 찾을 수 없습니다."}, {"code", 0}}}, {"data", nullptr}};
@@ -112,7 +129,7 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
     auto offers = world.select("offers", [&](const WorldJson& offer) {
         const auto contains = [&](const char* list, const std::string& value) {
             for (const auto& item : offer.value(list, WorldJson::array()))
-                if (worldText(item) == value) return true;
+                if (worldTextIs(item, value)) return true;
             return false;
         };
         if (filter.city && offer.value("city", std::string()) != *filter.city) return false;
@@ -127,7 +144,7 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
         if (filter.instantOnly && !offer.value("instant_booking", true)) return false;
         if (filter.landmark && (!landmark || !contains("landmarks", landmark->value("key_name", std::string()))))
             return false;
-        return !filter.guide || worldText(offer.value("guide", WorldJson())) == *filter.guide;
+        return !filter.guide || worldTextIs(offer.value("guide", WorldJson()), *filter.guide);
     });
     if (order == "price") {
         std::stable_sort(offers.begin(), offers.end(),
@@ -256,7 +273,7 @@ std::vector<const WorldJson*> reviewsWhere(const FixtureWorld& world, const std:
 }  // namespace
 
 std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID) {
-    return reviewsWhere(world, [&](const WorldJson& offer) { return worldText(offer["id"]) == offerID; });
+    return reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer["id"], offerID); });
 }
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
@@ -494,7 +511,7 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    return reviewsWhere(world, [&](const WorldJson& offer) { return worldText(offer.value("guide", WorldJson())) == guideID; });
+    return reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
 }
 
 WorldJson renderHotel(const WorldJson& hotel) {

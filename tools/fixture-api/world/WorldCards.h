@@ -7,10 +7,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A scalar as the text a query would carry.
 std::string worldText(const WorldJson& value);
+// Whether worldText(value) == text, without making the text of a number:
+// every lookup of an entry by id asks it of every entry it passes.
+bool worldTextIs(const WorldJson& value, std::string_view text);
 WorldJson notFoundEnvelope();
 // {"result": {"status": 200, ...}, "data": data}
 WorldJson worldEnvelope(WorldJson data);

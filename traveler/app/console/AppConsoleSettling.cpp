@@ -11,7 +11,9 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/request/core/KOZNetManager.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -43,8 +45,12 @@ const SettleActivity kSettleActivities[] = {
     // nothing printed, and a host that never answers must not hold a run.
     {"images from the API's host",
      [] {
-         const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
-         return api && api->host() && ImageLoader::shared().loadsUnderWay(*api->host()) > 0;
+         // The API's address is fixed for the process.
+         static const std::optional<std::string> host = [] {
+             const auto api = URL::fromString(API_DOMAIN_PURE_STRING());
+             return api ? api->host() : std::nullopt;
+         }();
+         return host && ImageLoader::shared().loadsUnderWay(*host) > 0;
      }},
     {"real-time channel handshakes", [] { return PusherClient::handshakesUnderWay() > 0; }},
     // A view animation ends by a timer of its delay and duration: a sheet
