@@ -7,6 +7,7 @@
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
@@ -36,6 +37,9 @@ protected:
         // Built from the launch's feed, as after a launch with a device token.
         KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
         startupMainV2Protocol() = makeModel<KOZMainV2>(*JSON::parse(R"({"banners": []})"));
+        // A first home of the process shows the launch's splash, whose timer
+        // holds the home for five seconds; the splash is not these tests'.
+        setShouldShowSplashImage(false);
         home = std::make_shared<KOZTabBarController>();
         window->setRootViewController(home);
         settleRequestsForTesting();
