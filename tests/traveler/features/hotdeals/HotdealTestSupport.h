@@ -68,10 +68,13 @@ inline std::vector<std::string> sentEvents(const std::string& key) {
 
 // A screen of these features pushed in a window's navigation controller,
 // with the cell nibs registered, both generations of analytics recorded and
-// the given route patterns answered by recording the links they open.
+// the given route patterns answered by recording the links they open; on the
+// manual clock when made with ManualTime.
 class HostedScreenTest : public ScreenTest {
 protected:
     explicit HostedScreenTest(std::vector<std::string> patterns) : patterns_(std::move(patterns)) {}
+    HostedScreenTest(std::vector<std::string> patterns, ManualTime time)
+        : ScreenTest(time), patterns_(std::move(patterns)) {}
     void SetUp() override {
         ScreenTest::SetUp();
         UINib::unregisterAll();

@@ -27,9 +27,11 @@ const std::string kDeals = R"({"offers": [{"id": 1, "title": "딜 1", "type": "t
 const std::string kNoDeals = R"({"offers": [], "pagination": {"current_page": 1, "total_pages": 0},
     "root_areas": [{"name": "일본", "code": "jp"}]})";
 
+// On the manual clock, so a sheet's sliding transition is passed by moving
+// the clock, not waited out.
 class HotdealsScreenTest : public HostedScreenTest {
 protected:
-    HotdealsScreenTest() : HostedScreenTest({"koz://offers/<int:id>"}) {}
+    HotdealsScreenTest() : HostedScreenTest({"koz://offers/<int:id>"}, ManualTime{}) {}
     void TearDown() override {
         screen.reset();
         HostedScreenTest::TearDown();
@@ -70,9 +72,9 @@ protected:
     void closeSheet() {
         auto shown = navigation->presentedViewController();
         if (!shown) return;
-        // The sliding presentation lands first; then the sheet leaves without sliding.
-        EXPECT_TRUE(runMainUntil([&] { return shown->appearance() == UIViewControllerAppearance::appeared; }));
-        RunLoop::main().drain();
+        // The sliding presentation lands once its time has passed; then the sheet leaves without sliding.
+        RunLoop::main().advance(screen->animator()->transitionDuration());
+        EXPECT_EQ(shown->appearance(), UIViewControllerAppearance::appeared);
         shown->transitioningDelegate.reset();
         shown->modalPresentationStyle = UIModalPresentationStyle::fullScreen;
         shown->dismiss(false);
