@@ -506,6 +506,8 @@ TEST_F(HomeScreenTest, LoginRemovesTheBannerAndNoScorePopupCoversIt) {
 }
 
 TEST_F(HomeScreenTest, ScorePopupSaveOpensTheReviewWriterWithTheChosenRating) {
+    // The sheet's slide up and down run on the clock the test moves.
+    ScopedManualClock clock;
     std::shared_ptr<UIViewController> popup = std::make_shared<UIViewController>();
     std::function<void(const KOZRating&)> save;
     std::optional<std::string> writerRating;
@@ -521,9 +523,15 @@ TEST_F(HomeScreenTest, ScorePopupSaveOpensTheReviewWriterWithTheChosenRating) {
     ASSERT_EQ(home->presentedViewController(), popup);
     EXPECT_EQ(popup->modalPresentationStyle, UIModalPresentationStyle::custom);
     // The pop-up slides up on the sheet transition before it takes a tap.
-    ASSERT_TRUE(runMainUntil([&] { return popup->appearance() == UIViewControllerAppearance::appeared; }));
+    EXPECT_NE(popup->appearance(), UIViewControllerAppearance::appeared);
+    RunLoop::main().advance(1.0);
+    ASSERT_EQ(popup->appearance(), UIViewControllerAppearance::appeared);
     save(KOZRating::rating4);
-    EXPECT_TRUE(runMainUntil([&] { return writerRating.has_value(); }));
+    // The writer follows only once the pop-up has slid away.
+    RunLoop::main().drain();
+    EXPECT_FALSE(writerRating.has_value());
+    RunLoop::main().advance(1.0);
+    EXPECT_TRUE(writerRating.has_value());
     EXPECT_EQ(writerRating, "4");
     EXPECT_NE(home->presentedViewController(), popup);
 }

@@ -374,6 +374,9 @@ TEST_F(PlaceSwitchTest, ACityPageSwitchesInPlaceAndPassesTheLoadedCitiesBack) {
 }
 
 TEST_F(PlaceSwitchTest, ACountryPagePushesTheChosenCityAndIgnoresTheCountryItself) {
+    // The selector's pause before it closes, and its slide away, run on the
+    // clock the test moves.
+    ScopedManualClock clock;
     recordRoute("koz://cities/<key>");
     auto page = open(KOZCountry::make("japan"), nullptr);
     ASSERT_TRUE(waitForLoaded(*page));
@@ -382,12 +385,14 @@ TEST_F(PlaceSwitchTest, ACountryPagePushesTheChosenCityAndIgnoresTheCountryItsel
     ASSERT_TRUE(sheet);
     sheet->selectHandler(nullptr);
     EXPECT_EQ(lastRegion(), "new_country japan -");
-    ASSERT_TRUE(runMainUntil([&] { return !page->navigationController()->presentedViewController(); }));
+    RunLoop::main().advance(2.0);
+    ASSERT_FALSE(page->navigationController()->presentedViewController());
     EXPECT_EQ(navigation->viewControllers().back(), page);
 
     page->showSelectCity(KOZCountry::make("japan"), nullptr);
     selector(*page)->selectHandler(KOZCity::make("osaka"));
-    ASSERT_TRUE(runMainUntil([&] { return navigation->viewControllers().back() != page; }));
+    RunLoop::main().advance(2.0);
+    ASSERT_NE(navigation->viewControllers().back(), page);
     EXPECT_EQ(analytics->steps().back(), "open koz://cities/osaka");
 }
 

@@ -2,12 +2,13 @@
 
 // The legacy search screen presented in its own navigation stack over a home
 // screen, against the test API, with its table written as short words and
-// the links it opens recorded.
+// the links it opens recorded and remote images never fetched.
 
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "tests/traveler/features/search/legacy/LegacySearchTestSupport.h"
 
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/search/KOZSearchViewController.h"
 #include "traveler/features/search/legacy/KOZSearchSkeletonTableViewCell.h"
@@ -64,6 +65,11 @@ protected:
         registerInsetableRowNibs();
         registerCellNib<KOZSearchSkeletonTableViewCell>();
         setPopularCities({});
+        // A destination card's photo would be looked up on the network, and
+        // the loader's next owner would wait for that look-up to end.
+        ImageLoader::shared().setFetch([](const URL&, std::size_t, ImageLoader::FetchCompletion) {
+            return ImageLoader::Cancel{};
+        });
         for (const char* pattern : {"koz://offers/<int:id>", "koz://cities/<keyName>", "koz://countries/<keyName>", "koz://web"}) {
             navigator().register_(pattern, [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {
                 opened.push_back(url.urlStringValue());
@@ -78,6 +84,7 @@ protected:
         stack.reset();
         setPopularCities({});
         SearchTest::TearDown();
+        ImageLoader::shared().setFetch(nullptr);
     }
     // Presents the screen over a home screen; a link's query is searched.
     void open(std::optional<std::string> query = std::nullopt) {
