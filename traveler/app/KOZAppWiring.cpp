@@ -24,7 +24,7 @@ void wireLowerAreas() {
         if (!pager) return std::nullopt;
         return pager->currentViewController();
     };
-    KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::logout(); },
+    KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::endRefusedSession(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     // The keyboard height the application's delegate keeps; none while the

@@ -123,6 +123,15 @@ public:
     static void logout(Completion completion = nullptr);
     // Clears the local authentication at once (no request, no notification).
     static void logoutProcess();
+    // The end of a session the server refused (a forced logout's alert
+    // answered): logs out as logout() does, and when the server refuses or
+    // cannot be reached for the end, or answers no record, signs the phone
+    // out all the same: logoutProcess(), the wish cache, the phone-check flag
+    // and the invitation code reset, SuccessLogout posted. A refused token
+    // kept would be refused again at every start. While one end is under way
+    // or nobody is logged in, nothing more happens, so several refused
+    // requests end the session once.
+    static void endRefusedSession();
 
     // ---- Sign-up --------------------------------------------------------------
 

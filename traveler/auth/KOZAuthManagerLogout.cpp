@@ -12,6 +12,18 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
 
+namespace {
+
+// What a signed-out phone no longer holds of its user, then the news to every tab.
+void forgetSignedOutUser() {
+    KOZWishManager::wishedOfferIDs().set({});
+    KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(false));
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string()));
+    koz_auth::post(ext::NotificationName::successLogout);
+}
+
+}  // namespace
+
 void KOZAuthManager::logout(Completion completion) {
     if (!isLogin()) {
         // Nobody to log out: the caller still hears back, with nothing done.
@@ -35,13 +47,23 @@ void KOZAuthManager::logout(Completion completion) {
             }
             KOZLog("logout success " + koz_auth::summary(record));
             updateLocalAuth(record);
-            KOZWishManager::wishedOfferIDs().set({});
-            KOZUserDefault::setValue(KOZKeys::showedFirstVerifyPhoneNumber, Variant(false));
-            KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string()));
-            koz_auth::post(ext::NotificationName::successLogout);
+            forgetSignedOutUser();
             KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
             if (completion) completion(true, std::nullopt);
         });
 }
 
 void KOZAuthManager::logoutProcess() { updateLocalAuth(nullptr); }
+
+void KOZAuthManager::endRefusedSession() {
+    static bool ending = false;
+    if (ending || !isLogin()) return;
+    ending = true;
+    logout([](bool loggedOut, const std::optional<KOZErrorData>&) {
+        ending = false;
+        if (loggedOut || !isLogin()) return;
+        KOZLog("logout refused session ended locally");
+        logoutProcess();
+        forgetSignedOutUser();
+    });
+}

@@ -145,8 +145,10 @@ public:
     static void setTerminator(std::function<void(int status)> terminator);
 
     // What the two login-ending alerts do on their button, beyond what this
-    // layer does itself: `forceLogout` ends the login on the server (401),
-    // `clearLocalAuth` clears the local login before the process ends (406).
+    // layer does itself: `forceLogout` ends the login (401), on the server
+    // and on the phone even when the server refuses the end, once however
+    // many refused requests' alerts are answered; `clearLocalAuth` clears the
+    // local login before the process ends (406).
     // Both belong to the account service, which sits above the request
     // layer: start-up installs them (traveler/app's wiring). An empty
     // function does nothing.

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/catalogue/KOZPopulars.h"
@@ -216,6 +217,107 @@ TEST_F(CommonFailureTest, ForcedLogoutButtonDropsTheRecordAndEndsTheSession) {
     EXPECT_EQ(requests[1].path, "/v2/users/session");
     EXPECT_EQ(loginUser(), nullptr) << "the answer's record has no user";
     EXPECT_TRUE(endedWith_.empty());
+}
+
+// ---- A refused session ends on the phone ---------------------------------------
+
+// How the server answers the session's end after a forced logout's alert.
+struct SessionEndCase {
+    const char* name;
+    ApiTestServer::Reply reply;
+};
+
+const SessionEndCase kFailedSessionEndCases[] = {
+    {"RefusedAgain", {200, body(401, "로그인이 필요합니다.", 1)}},
+    {"ServerError", {200, body(503, "정기 점검", 1)}},
+    {"NoEnvelope", {502, ""}},
+};
+
+class ForcedLogoutTest : public CommonFailureTest {
+protected:
+    void SetUp() override {
+        CommonFailureTest::SetUp();
+        logIn();
+        KOZUserDefault::setValue(KOZKeys::authJSON, Variant(std::string("stored")));
+        KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant(std::string("FRIEND")));
+        KOZWishManager::wishedOfferIDs().set({101});
+        announcement_ = NotificationCenter::defaultCenter().addObserver(
+            ext::NotificationName::successLogout, [this](const Notification&) { ++announced_; });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter().removeObserver(announcement_);
+        CommonFailureTest::TearDown();
+    }
+    // Every alert on screen, the first presented first.
+    std::vector<std::shared_ptr<UIAlertController>> alerts() const {
+        std::vector<std::shared_ptr<UIAlertController>> shown;
+        for (auto at = screen_->presentedViewController(); at; at = at->presentedViewController())
+            if (auto alert = std::dynamic_pointer_cast<UIAlertController>(at)) shown.push_back(alert);
+        return shown;
+    }
+    std::vector<std::string> sessionEnds() const {
+        std::vector<std::string> asked;
+        for (const auto& request : apiServer().requests())
+            if (request.path == "/v2/users/session") asked.push_back(request.method);
+        return asked;
+    }
+    void expectSignedOut() {
+        EXPECT_FALSE(isLogin());
+        EXPECT_EQ(loginUser(), nullptr);
+        EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token)) << "the refused token is gone";
+        EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON));
+        EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), std::optional<std::string>(""));
+    }
+
+    NotificationToken announcement_;
+    int announced_ = 0;
+};
+
+class FailedSessionEndTest : public ForcedLogoutTest, public WithCase<SessionEndCase> {};
+
+CASE_TEST(FailedSessionEndTest, TheAnsweredAlertSignsThePhoneOutAndAnnouncesIt) {
+    apiServer().setReply("DELETE /v2/users/session", GetParam().reply);
+    popularAnswered({200, body(401, "로그인이 필요합니다.", 1)});
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->tapAction(0));
+    EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON)) << "the record goes before the server is asked";
+    ASSERT_TRUE(runMainUntil([&] { return announced_ > 0; }));
+    settle();
+    EXPECT_EQ(sessionEnds(), std::vector<std::string>{"DELETE"});
+    expectSignedOut();
+    EXPECT_EQ(announced_, 1);
+    EXPECT_TRUE(endedWith_.empty());
+}
+
+INSTANTIATE_CASES(SessionEnds, FailedSessionEndTest, kFailedSessionEndCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForcedLogoutTest, TwoRefusedRequestsEachShowTheirAlertAndEndTheSessionOnce) {
+    apiServer().setReply("DELETE /v2/users/session", {200, body(401, "로그인이 필요합니다.", 1)});
+    apiServer().setReply("GET /v2/cities/popular", {200, body(401, "로그인이 필요합니다.", 1)});
+    Outcome first, second;
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(first));
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(second));
+    ASSERT_TRUE(waitFor(first));
+    ASSERT_TRUE(waitFor(second));
+    auto shown = alerts();
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[0]->tapAction(0));
+    ASSERT_TRUE(shown[1]->tapAction(0));
+    settle();
+    EXPECT_EQ(sessionEnds(), std::vector<std::string>{"DELETE"});
+    expectSignedOut();
+    EXPECT_EQ(announced_, 1);
+
+    // The session end refused shows its own alert too, and answering it ends nothing more.
+    shown = alerts();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_TRUE(shown.back()->tapAction(0));
+    settle();
+    EXPECT_EQ(sessionEnds(), std::vector<std::string>{"DELETE"});
+    EXPECT_EQ(announced_, 1);
 }
 
 TEST_F(CommonFailureTest, RefusedClientButtonClearsTheLoginThenEndsTheProcess) {
