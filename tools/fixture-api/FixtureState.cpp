@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -56,6 +58,41 @@ struct FixtureState::Impl {
     FixtureWorld world;
     std::mutex lock;
     std::string error;
+    std::unique_ptr<FixtureStore> store;
+    // The anonymous clients' tokens the documents hand out (a device's registration).
+    std::set<std::string> clientTokens;
+
+    void noteClientToken(const Route& route) {
+        const Json document = Json::parse(route.body, nullptr, false);
+        const Json* client = document.is_object() && document.contains("data") && document["data"].is_object() &&
+                                     document["data"].contains("api_client")
+                                 ? &document["data"]["api_client"]
+                                 : nullptr;
+        if (client && client->is_object() && client->contains("token") && (*client)["token"].is_string())
+            clientTokens.insert((*client)["token"].get<std::string>());
+    }
+
+    // An account's route refused to a token that is neither an account's nor
+    // an anonymous client's carries a session the server has ended (its
+    // account's token changed, or the account is gone, as a data folder kept
+    // without its world has it): the refusal ends the login on the phone, as
+    // the API's non-zero code says, where one to a signed-out phone only
+    // refuses that request.
+    void endedSession(const FixtureRequest& request, FixtureAnswer& answer) const {
+        if (answer.status != 401 || request.token.empty() || clientTokens.contains(request.token) ||
+            !world.accountWithToken(request.token).empty())
+            return;
+        Json body = Json::parse(answer.body, nullptr, false);
+        if (!body.is_object() || !body.contains("result") || !body["result"].is_object()) return;
+        body["result"]["code"] = 1;
+        answer.body = body.dump();
+    }
+
+    // What an answer changed, written for the next server on the data folder.
+    void keep(std::string& fault) {
+        std::string failed;
+        if (store && !store->keep(world.catalogue(), failed)) fault += (fault.empty() ? "" : "; ") + failed;
+    }
 
     bool fail(const std::string& message) {
         error = message;
@@ -124,6 +161,7 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
             Route route;
             loaded = impl_->readRoute(key, value, route);
             if (!loaded) break;
+            impl_->noteClientToken(route);
             impl_->routes[key] = std::move(route);
         }
     }
@@ -151,6 +189,12 @@ std::optional<std::string> FixtureState::travellerLogin(double now) {
     return reply->body;
 }
 
+void FixtureState::keepIn(const std::filesystem::path& file, std::string& notice) {
+    std::lock_guard guard(impl_->lock);
+    impl_->store = std::make_unique<FixtureStore>(file, impl_->world.catalogue());
+    impl_->store->restore(impl_->world.mutableCatalogue(), notice);
+}
+
 void FixtureState::startRun(double now) {
     std::lock_guard guard(impl_->lock);
     impl_->world.momentsFrom(now);
@@ -167,6 +211,8 @@ bool FixtureState::guideEvent(const std::string& room, const std::string& event,
         if (kept) break;
     }
     impl_->world.endView();
+    std::string unkept;
+    if (kept) impl_->keep(unkept);
     return kept;
 }
 
@@ -203,6 +249,8 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};
             withHost(answer.body, request.host);
+            impl_->keep(answer.fault);
+            impl_->endedSession(request, answer);
             return answer;
         }
     }

@@ -39,8 +39,9 @@ struct FixtureAnswer {
 // client's envelope), and a path it names exactly where the world has only
 // a pattern for it (an offer not yet in the catalogue). A document states
 // no fact and changes nothing: it is answered as written. The catalogue is
-// read once and held for as long as the process runs; nothing is written
-// back, so each new process starts from the files. The grammar of
+// read once and held for as long as the process runs; it is never written
+// back: a process starts from the files, and from what keepIn() kept of an
+// earlier run of the same data folder. The grammar of
 // routes.json is in main.cpp's head.
 //
 // Thread-safe: the server answers on several threads, and every answer reads
@@ -77,6 +78,13 @@ public:
     // The answer to `request` at the server's time `now` (seconds since
     // 1970), with the changes it makes; none when nothing answers it.
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
+
+    // Keeps the run's changes to the world in `file` (FixtureStore.h), a
+    // file of the data folder: the world reads what it kept first, then every
+    // answer that changes the world writes it again, so the next server on
+    // that folder starts from them. `notice` is one line when the file could
+    // not be used: it is set aside, and the world starts from its catalogue.
+    void keepIn(const std::filesystem::path& file, std::string& notice);
 
     // The run starts at the server's time `now`: the catalogue's "how long
     // before now" moments count back from it for the whole run. Without it

@@ -1,7 +1,14 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N] [--routes]
+//   fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--routes]
+//
+// --state FILE keeps what the run changes in the world in FILE (scripts/run
+// names one in the data folder, $KOZ_HOME/fixture-world.json): the server
+// starts from what it kept and writes it again after every change, so the
+// next server on that folder reads what this one changed. A FILE that cannot
+// be used is set aside, with one line on standard error before the info.
+// Without it nothing is kept.
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -31,8 +38,8 @@
 // with the API's envelope for anyone else), what it carries for the
 // traveller (the wished offers' ids) and which domains of the catalogue it
 // changes (tools/fixture-api/README.md). What a route changes stays for the
-// run, and every later answer reads it; nothing is written back, so each
-// server starts from the files (scripts/run starts one per run).
+// run, and every later answer reads it; the files are never written, so each
+// server starts from them, and from its --state file when it is given one.
 //
 // DIR/routes.json maps "METHOD /path" (a segment "*" stands for any one
 // segment; an exact path wins, then a last "*", then one nearer the end) to
@@ -168,6 +175,7 @@ std::filesystem::path writeLogin(const std::string& login) {
 int main(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
+    std::string stateFile;
     bool listRoutes = false;
     const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
     std::string delayText = delaySetting ? delaySetting : "";
@@ -177,12 +185,14 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else if (argument == "--info" && i + 1 < argc) {
             infoFile = argv[++i];
+        } else if (argument == "--state" && i + 1 < argc) {
+            stateFile = argv[++i];
         } else if (argument == "--delay-ms" && i + 1 < argc) {
             delayText = argv[++i];
         } else if (argument == "--routes") {
             listRoutes = true;
         } else {
-            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--delay-ms N] [--routes]\n";
+            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--routes]\n";
             return 2;
         }
     }
@@ -213,6 +223,11 @@ int main(int argc, char** argv) {
     if (listRoutes) {
         for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
         return 0;
+    }
+    if (!stateFile.empty()) {
+        std::string notice;
+        fixtures.keepIn(stateFile, notice);
+        if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
     }
     const ServerClock clock;
     fixtures.startRun(clock.start());
