@@ -5,11 +5,19 @@
 # screen, and the traveller on the profile. A run that signs a new member up
 # is followed by one that shows the member's own tabs and profile. A run on a
 # folder that kept no login shows every tab signed out. One fixture API
-# serves every run, so the member signed up is still known to it.
+# serves those runs, so the member signed up is still known to it.
+# Then every run through scripts/run, each with a fixture API of its own, as
+# a user meets them: the world a data folder keeps is the next run's (a
+# member signed up and a wish are signed in and shown in the next run, with
+# no alert), and a phone whose files went to a new folder without the world
+# meets the refused session's alert, is signed out once it is answered, and
+# the next run starts signed out with no alert.
 #   kept_login.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
 api="$2"
+build="$(cd "$(dirname "$app")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
@@ -68,4 +76,34 @@ lacks 2 '  row 0.0 "'
 screen 3 | head -1 | grep -qxF 'KOZTravelerReadyViewController "예약내역"' || { echo "the new member lists trips"; exit 1; }
 
 read_tabs visitor ''
+
+# own_run FOLDER COMMAND...: one scripts/run on the data folder FOLDER, its fixture API its own.
+own_run() {
+  mkdir -p "$work/$1"
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/$1" "$root/scripts/run" "${@:2}" quit >"$work/out" 2>&1 </dev/null
+  cat "$work/out"
+}
+alert_line='alert "" "로그인이 필요합니다." [확인]'
+own_run kept 'open koz://signup' 'type signUp.name 박수민' 'type signUp.email sumin.park@example.org' \
+  'type signUp.password sumin2027' 'type signUp.rePassword sumin2027' 'tap signUp.terms.allAgree' scroll \
+  'tap signUp.confirm' 'wait 2' back 'open koz://offers/101' 'tap offerDetail.wish'
+expect 'toast "위시리스트에 추가되었습니다."'
+[[ -f "$work/kept/fixture-world.json" ]] || { echo "the data folder kept no world"; exit 1; }
+own_run kept 'tap 프로필' screen 'tap 위시리스트' screen
+refuse "$alert_line"
+shows 1 '  row 0.0 "박수민 · sumin.park@example.org"'
+shows 2 '  row 1.0 "가이드 투어 · 오사카 도톤보리 야경 워킹 투어 · '
+
+# The phone's own files alone: the server does not know the member's token.
+mkdir -p "$work/moved"
+for file in "$work/kept"/*; do [[ "$(basename "$file")" == fixture-world.json ]] || cp -r "$file" "$work/moved/"; done
+# Each refused request shows its alert; the first answered ends the session,
+# and the others (the session's end the server refused too) end nothing more.
+own_run moved 'tap 확인' 'tap 확인' 'tap 확인' 'tap 확인' 'tap 프로필' screen
+expect "$alert_line"
+after 'tap 확인' | grep -qxF 'toast "로그아웃 되었습니다."' || { echo "the answered alert did not sign the phone out"; exit 1; }
+shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
+own_run moved 'tap 프로필' screen
+refuse "$alert_line"
+shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 echo "end-to-end: ok"
