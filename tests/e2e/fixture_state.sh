@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: what a traveller changes stays for the run, on every screen
-# that shows it once left and opened again, and a new run starts from the
-# fixtures. A sent message keeps its own text and the time it was sent in
+# that shows it once left and opened again, and a run on a new data folder
+# starts from the fixtures (each run here has a folder of its own). A sent message keeps its own text and the time it was sent in
 # the room's history and the room list; a notification setting stays when
 # another changes; a new name and a registered coupon stay on the profile and
 # in the coupon box; a written review moves its trip to the reviewed; a
@@ -18,7 +18,7 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 signed_in() {
   KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-    KOZ_HOME="$work/home" "$root/scripts/run" "$@" quit 2>&1
+    KOZ_HOME="$(mktemp -d "$work/home.XXXXXX")" "$root/scripts/run" "$@" quit 2>&1
 }
 # What the screen printed after the n-th "> screen" of output file $1.
 shown() { awk -v n="$2" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$1"; }
@@ -110,7 +110,7 @@ if shown "$work/cancel" 2 | grep -qF '"확정 대기 · 오사카 도톤보리 �
   fail "the trips tab still lists the cancelled trip"
 fi
 
-# A new run starts from the fixtures: the message, the setting, the city, the name, the coupons, the review and the reservation are as they were.
+# A run on a new data folder starts from the fixtures: the message, the setting, the city, the name, the coupons, the review and the reservation are as they were.
 signed_in 'tap 메시지' screen 'tap 위시리스트' screen 'open koz://user' screen 'tap 지난 여행 · 후기 · 후기쓰기' screen \
   'open koz://reservations/510' screen >"$work/fresh"
 cat "$work/fresh"

@@ -16,8 +16,8 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 
   'tap 위시리스트' screen 'tap wishCity.calendar' screen back \
   'tap wishCity.deleteAll' 'tap 전체 삭제하기' 'tap 확인' screen 'tap 도쿄' screen quit >"$work/out" 2>&1
 cat "$work/out"
-# A new run starts from the fixtures again, the deleted city's offers there to page through.
-KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" \
+# A run on a new data folder starts from the fixtures again, the deleted city's offers there to page through.
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home2" \
   "$root/scripts/run" \
   'tap 위시리스트' scroll screen quit >"$work/out2" 2>&1
 cat "$work/out2"
@@ -43,7 +43,7 @@ grep -qxF 'toast "리스트가 삭제되었습니다."' "$work/out" || { echo "t
 
 planned() {
   KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-    KOZ_HOME="$work/home-plan" "$root/scripts/run" 'open koz://cities/osaka' 'tap place.calendar' "$@" screen \
+    KOZ_HOME="$(mktemp -d "$work/plan.XXXXXX")" "$root/scripts/run" 'open koz://cities/osaka' 'tap place.calendar' "$@" screen \
     back 'tap 위시리스트' screen quit >"$work/out" 2>&1
   cat "$work/out"
 }
