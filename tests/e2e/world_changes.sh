@@ -87,28 +87,36 @@ plan_deleted() {
 # The offer's review count on its page, as "후기 N개" of its score row.
 review_count() { shown "$1" | sed -n 's/^  row 1\.4 "[0-9.]* · 후기 \([0-9]*\)개"$/\1/p' | head -1; }
 
+# A new review earns the review coupon its toast promises: the box holds it, and the profile counts it
+# once the session is asked again (the points screen asks it as it opens).
 review() {
   console 'open koz://offers/101' screen 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' \
     'tap 다음' 'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://offers/101' screen 'tap 후기 8개 전체보기' screen \
-    'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen || true
+    'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen 'open koz://coupons' screen \
+    'open koz://points' 'open koz://user' screen || true
   local before after
   before="$(review_count 1)" after="$(review_count 2)"
   [[ -n "$before" && "$after" == $((before + 1)) ]] ||
     { echo "  the offer's page counts ${after:-no} reviews after ${before:-no} and one written"; return 1; }
-  shows 3 '다시 가고 싶어요' "the offer's reviews" &&
+  printed 'toast "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"' "the review" &&
+    shows 3 '다시 가고 싶어요' "the offer's reviews" &&
     shows 4 '"작성된 후기(2)"' "the past trips" &&
-    lacks 4 '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review"
+    lacks 4 '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review" &&
+    shows 5 'row 0.0 "후기 작성 쿠폰 · 1,000원 · 후기를 남겨주셔서 감사합니다 · 27.01.16 까지"' "the coupon box" &&
+    shows 6 '"내 쿠폰 · 3장"' "the profile's count"
 }
 
 # A review edited is the same route as one written: the own review and the offer's reviews read the new text
 # (the offer's count is one or two, as its own review is counted or not).
+# An edit earns no coupon.
 review_edited() {
   console 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' 'tap reviewDetail.modify' \
     'clear review.text' 'type review.text 바나힐 케이블카가 최고였어요' 'tap 등록' screen 'open koz://offers/4101' \
-    'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen &&
+    'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen 'open koz://user' screen &&
     printed 'toast "후기 수정이 완료되었습니다."' "the edit" &&
     shows 1 ' · 바나힐 케이블카가 최고였어요 · 수정 · 삭제"' "the own review" &&
-    shows 2 '바나힐 케이블카가 최고였어요' "the offer's reviews"
+    shows 2 '바나힐 케이블카가 최고였어요' "the offer's reviews" &&
+    shows 3 '"내 쿠폰 · 2장"' "the profile's count"
 }
 
 review_deleted() {
@@ -122,6 +130,24 @@ review_deleted() {
     lacks 2 '"작성된 후기(' "the reviewed trips" &&
     { [[ -n "$before" && "$after" == $((before - 1)) ]] ||
         { echo "  the offer's page counts ${after:-no} reviews after ${before:-no} and its own one deleted"; return 1; }; }
+}
+
+# What a trip applied is the box's used coupon and the history's use: its price detail, the box's
+# past coupons and the points' history read one amount, the trip's offer and its payment day; the
+# cancel gives the points back that day and leaves the coupon used.
+applied() {
+  console 'open koz://reservations/510' scroll scroll scroll scroll 'tap 결제금액' screen back back \
+    'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen back \
+    'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+    'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
+    'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
+    'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen &&
+    shows 1 '"적용된 쿠폰 · - 10,000원"' "the trip's price detail" &&
+    shows 1 '"적용된 포인트 · - 2,000원"' "the trip's price detail" &&
+    shows 2 '"겨울 특가 쿠폰 · 10,000원 · 오사카 도톤보리 야경 워킹 투어 · 26.12.07 사용"' "the box's past coupons" &&
+    shows 3 '"사용 · 오사카 도톤보리 야경 워킹 투어 예약 · 2026.12.07 · -2,000원"' "the points' history" &&
+    shows 4 '"겨울 특가 쿠폰 · 10,000원 · 오사카 도톤보리 야경 워킹 투어 · 26.12.07 사용"' "the box after the cancel" &&
+    shows 5 '"적립 · 오사카 도톤보리 야경 워킹 투어 예약 취소 · ' "the points given back"
 }
 
 cancel() {
@@ -342,6 +368,18 @@ review_renamed() {
     lacks 1 '"김** · 0대' "the old name without an age"
 }
 
+# A friend's invitation link, then a sign-up and its phone verified: the invitation's coupon is the new
+# member's (wait 2: the verification's toast and the invitation's).
+invited() {
+  signed_in=0 console 'open koz://signup?invite_friend_code=KOZ5001' "${sign_up_sumin[@]:1}" \
+    'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' 'type verify.code 123456' 'tap verify.confirm' \
+    'wait 2' 'open koz://coupons' screen 'open koz://user' screen &&
+    printed 'toast "환영해요, 나의 진짜 여행을 떠나봐요 쿠폰함에 선물도 잊지말고 확인하세요!"' "the invitation" &&
+    shows 1 '"친구 초대 쿠폰 · 3,000원 · 친구의 초대로 가입하신 분께 드리는 쿠폰 · ' "the new member's coupon box" &&
+    shows 1 '"휴대폰 인증 쿠폰 · 2,000원 · ' "the new member's coupon box" &&
+    shows 2 '"내 쿠폰 · 2장"' "the profile's count"
+}
+
 # A signed-in start asks the launch and the session again; the profile and the settings read the account.
 session_read() {
   console 'open koz://user' screen 'tap profile.settings' screen &&
@@ -361,7 +399,7 @@ declare -A rows=(
   ["DELETE /v2/traveler/plans/*"]=plan_deleted
   ["POST /v2/traveler/reservations/*/review"]="review review_edited review_renamed"
   ["DELETE /v2/traveler/reservations/*/review"]=review_deleted
-  ["PUT /v2/traveler/reservations/*/cancel"]=cancel
+  ["PUT /v2/traveler/reservations/*/cancel"]="cancel applied"
   ["POST /v2/traveler/reservations/*/cancel-request"]=cancel_request
   ["POST /v2/traveler/reservations/*/send-invoice-mail"]=invoice_mail
   ["POST /v2/messenger/rooms"]=room_created
@@ -370,6 +408,7 @@ declare -A rows=(
   ["POST /v2/messenger/rooms/*/check"]=read_marks
   ["PUT /v2/notifications/*/read"]=notifications_read
   ["POST /v2/traveler/coupons"]=coupon
+  ["POST /v2/invite_friends"]=invited
   ["PUT /v2/auth"]=push_settings
   ["PUT /v2/users/subscription"]=marketing
   ["PUT /v2/users"]=name_and_password

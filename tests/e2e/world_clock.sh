@@ -5,7 +5,8 @@
 # ahead, coupons still usable, the trip waiting for its payment still ahead),
 # and the console shows the same trips tab and coupon box; rooms, points and
 # notifications move with it, a message and a notification by the clock's own
-# difference.
+# difference (but a notification of a coupon, points or the joining, which is
+# dated as its entry, by the days).
 #   world_clock.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -39,7 +40,8 @@ for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/finish '
         sed "s/$KOZ_API_HOST/HOST/g"
     ) >"$work/$name.json"
   done
-  python3 - "$work/today.json" "$work/later.json" "$shift_days" "$path" "$today" "$later" <<'EOF' || exit 1
+  python3 - "$work/today.json" "$work/later.json" "$shift_days" "$path" "$today" "$later" \
+    "$root/traveler/resources/fixtures/world/travellerInbox.json" <<'EOF' || exit 1
 import datetime, json, re, sys
 today, later = (json.load(open(name)) for name in sys.argv[1:3])
 days, path = int(sys.argv[3]), sys.argv[4]
@@ -47,6 +49,13 @@ days, path = int(sys.argv[3]), sys.argv[4]
 # they move with the clock itself; every other instant is a time of its day.
 clock = datetime.datetime.fromisoformat(sys.argv[6]) - datetime.datetime.fromisoformat(sys.argv[5])
 shift = int(clock.total_seconds()) if path.startswith(("/v2/messenger", "/v2/notifications")) else days * 86400
+# A notification stating no moment of its own is dated on its entry's day.
+if path == "/v2/notifications":
+    inbox = json.load(open(sys.argv[7]))["notifications"]
+    dated = {n["id"] for held in inbox.values() for n in held if "at" not in n}
+    for n in today.get("data", {}).get("notifications", []):
+        if n["id"] in dated:
+            n["created_at"] += days * 86400 - shift
 day = re.compile(r"^\d{4}-\d{2}-\d{2}$")
 instants = ("created_at", "start_date", "end_date", "used_at", "current_chatted_at", "checked_at")
 def moved(a, key):
@@ -83,7 +92,7 @@ cat "$work/later.out"
 grep -qF 'KOZTravelerReadyViewController "예약내역 15"' "$work/later.out" || fail "a year on, the trips tab lost its trips"
 grep -qF 'row 0.0 "결제 대기 · 오사카 도톤보리 야경 워킹 투어 · ' "$work/later.out" ||
   fail "a year on, the trip waiting for its payment is not the first ahead"
-grep -qF '"신규 가입 쿠폰 · 3,000원' "$work/later.out" || fail "a year on, the usable coupon is not listed"
+grep -qF '"겨울 맞이 쿠폰 · 3,000원' "$work/later.out" || fail "a year on, the usable coupon is not listed"
 # Every line but the days shown reads the same: the days are rendered from the phone's clock.
 strip() { sed -E 's/[0-9]{4}년 [0-9]{2}월 [0-9]{2}일|[0-9]{2}\.[0-9]{2}\.[0-9]{2}|[0-9]{4}[.-][0-9]{2}[.-][0-9]{2}|[0-9]+월 ?[0-9]+일( \([^)]*\))?|D-[0-9]+/DAY/g' "$1"; }
 diff <(strip "$work/today.out") <(strip "$work/later.out") || fail "a year on, the console reads otherwise than today"

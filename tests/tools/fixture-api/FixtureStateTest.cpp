@@ -16,17 +16,23 @@ namespace {
 
 constexpr const char* kToken = "traveller-token";
 
-// A small world: the traveller's account, a wish, a room, and the documents
-// beside them that state no fact.
+// A small world: the traveller's account, a wish, a finished trip, and the
+// documents beside them that state no fact.
 const std::map<std::string, std::string> kFiles = {
     {"world/travellerAccount.json",
      R"({"accounts": {"5001": {"token": "traveller-token", "password": "secret1", "verification_code": "123456",
          "device": {"platform": "ios"}, "push_settings": {"reservation": true, "event": true, "messenger": true},
-         "user": {"username": "김여행"}, "linked_accounts": [], "provider_logins": ["naver"],
+         "user": {"username": "김여행", "invite_friend_url": "https://kozuna.example/i/KOZ5001"}, "linked_accounts": [],
+         "provider_logins": ["naver"],
          "subscriptions": {"push": true, "email": true, "sms": false}}},
          "membership": {"verification_code": "123456",
+                        "invite_link": "https://kozuna.example/i/KOZ",
                         "verification_coupon": {"coupon_id": 84, "code": "PHONE2000", "title": "휴대폰 인증 쿠폰",
-                                                "amount": "2,000원", "days": 30}}})"},
+                                                "amount": 2000, "days": 30},
+                        "review_coupon": {"coupon_id": 88, "code": "REVIEW1000", "title": "후기 작성 쿠폰",
+                                          "amount": 1000, "days": 30},
+                        "invitation_coupon": {"coupon_id": 89, "code": "FRIEND3000", "title": "친구 초대 쿠폰",
+                                              "amount": 3000, "days": 30}}})"},
     {"world/offers.json",
      R"({"categories": [{"code": "guide_tour", "name": "가이드 투어", "type": "tour", "groups": ["experience"]}],
          "offers": [{"id": 101, "title": "야경 투어", "category": "guide_tour", "city": "osaka", "price": 35000},
@@ -35,6 +41,8 @@ const std::map<std::string, std::string> kFiles = {
      R"({"countries": [{"id": 1, "key_name": "japan", "name": "일본"}],
          "cities": [{"id": 5, "key_name": "osaka", "name": "오사카", "country": "japan"}]})"},
     {"world/travellerWishes.json", heldBy("5001", R"({"wishedCities": [{"city": "osaka"}], "wishes": [{"offer": 102}]})")},
+    {"world/travellerTrips.json",
+     heldBy("5001", R"({"reservations": [{"id": 9101, "offer": 101, "status": "finish", "begin": -45, "days": 1, "people": 2}]})")},
     {"auth.json", R"({"data":{"api_client":{"token":"guest"}}})"},
     {"refused.json", R"({"result":{"status":409,"message":"비밀번호가 일치하지 않습니다."},"data":null})"},
     {"code_refused.json", R"({"result":{"status":400,"message":"인증번호가 일치하지 않습니다."},"data":null})"},
@@ -61,7 +69,7 @@ FixtureRequest request(std::string method, std::string path,
 using Json = nlohmann::json;
 
 class FixtureStateTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(state.load(folder.path(), error)) << error;
@@ -196,6 +204,98 @@ TEST_F(FixtureStateTest, AnAccountsFirstPhoneVerificationEarnsTheMembershipsCoup
     EXPECT_EQ(user()["active_coupon_code_count"], 1);
     // Another account's box is its own.
     EXPECT_TRUE(json(request("GET", "/v2/traveler/coupons"))["data"]["coupon_codes"].empty());
+}
+
+// The box of the account of `token` as "CODE title amount from DAY" lines, a
+// day counted from the test's today (the first days' starts in Seoul).
+std::vector<std::string> boxOf(FixtureStateTest& test, const std::string& token) {
+    std::vector<std::string> lines;
+    for (const char* status : {"enable", "disable"}) {
+        const Json listed = test.json(request("GET", "/v2/traveler/coupons", {{"status", status}}, token))["data"]["coupon_codes"];
+        for (const auto& coupon : listed)
+            lines.push_back(coupon["code"].get<std::string>() + " " + coupon["coupon"]["title"].get<std::string>() + " " +
+                            coupon["coupon"]["price"]["present"].get<std::string>() + " from " +
+                            std::to_string((coupon["start_date"].get<long>() - 1797433200L) / 86400));
+    }
+    return lines;
+}
+
+TEST_F(FixtureStateTest, ANewReviewEarnsTheReviewCouponOnceAndNeitherAnEditNorAReviewWrittenAgainAfterADelete) {
+    const auto write = [&](const std::string& text) {
+        body(request("POST", "/v2/traveler/reservations/9101/review", {{"score", "5"}, {"message", text}}));
+    };
+    const std::vector<std::string> earned = {"REVIEW1000 후기 작성 쿠폰 1,000원 from 0"};
+    // Refused for want of a text: nothing written, nothing earned.
+    body(request("POST", "/v2/traveler/reservations/9101/review", {{"score", "5"}}), 422);
+    EXPECT_TRUE(boxOf(*this, kToken).empty());
+    write("좋았어요");
+    EXPECT_EQ(boxOf(*this, kToken), earned);
+    EXPECT_EQ(session()["user"]["active_coupon_code_count"], 1);
+    write("다시 써도 좋았어요");
+    EXPECT_EQ(boxOf(*this, kToken), earned);
+    body(request("DELETE", "/v2/traveler/reservations/9101/review"));
+    EXPECT_EQ(boxOf(*this, kToken), earned);
+    write("또 썼어요");
+    EXPECT_EQ(boxOf(*this, kToken), earned);
+    EXPECT_EQ(session()["user"]["active_coupon_code_count"], 1);
+}
+
+TEST_F(FixtureStateTest, ANumberEarnsOneVerificationCouponAcrossAccountsAndTheVerificationStillSucceeds) {
+    const auto signUp = [&](const std::string& email) {
+        return json(request("POST", "/v2/users", {{"email", email}, {"username", "하나"}, {"password", "pw1"}}, ""))["data"]
+                   ["api_client"]
+                       .value("token", std::string());
+    };
+    const auto verify = [&](const std::string& token, const std::string& number) {
+        body(request("POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", number}}, token));
+        const Json user = json(request("POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}, token))["data"]["user"];
+        EXPECT_EQ(user["phone_verified"], true) << number;
+        EXPECT_EQ(user["phone"]["number"], number);
+    };
+    const std::vector<std::string> coupon = {"PHONE2000 휴대폰 인증 쿠폰 2,000원 from 0"};
+    const std::string first = signUp("one@example.com");
+    verify(first, "01011112222");
+    EXPECT_EQ(boxOf(*this, first), coupon);
+    // The same number verified by another account: verified, no coupon.
+    const std::string second = signUp("two@example.com");
+    verify(second, "01011112222");
+    EXPECT_TRUE(boxOf(*this, second).empty());
+    // The first account moves to another number; its earlier one still earned its coupon.
+    verify(first, "01033334444");
+    const std::string third = signUp("three@example.com");
+    verify(third, "01011112222");
+    EXPECT_TRUE(boxOf(*this, third).empty());
+    verify(third, "01033334444");
+    EXPECT_TRUE(boxOf(*this, third).empty());
+    // A number no account has verified earns the account its coupon.
+    verify(third, "01055556666");
+    EXPECT_EQ(boxOf(*this, third), coupon);
+    EXPECT_EQ(boxOf(*this, first), coupon);
+}
+
+TEST_F(FixtureStateTest, AFriendsInvitationCodeEarnsTheInvitationCouponOnceTheInvitedPhoneIsVerified) {
+    const std::string token =
+        json(request("POST", "/v2/users", {{"email", "friend@example.com"}, {"username", "친구"}, {"password", "pw1"}}, ""))
+            ["data"]["api_client"]
+                .value("token", std::string());
+    const auto invite = [&](const std::string& code, int status) {
+        const Json answer = json(request("POST", "/v2/invite_friends", {{"invite_friend_code", code}}, token), status);
+        if (status != 200) {
+            EXPECT_FALSE(answer["result"].value("message", std::string()).empty()) << code;
+        }
+    };
+    invite("KOZ5001", 422);  // its phone not verified yet
+    body(request("POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01077778888"}}, token));
+    body(request("POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}, token));
+    invite("KOZ9999", 422);  // no account's link
+    const std::string link = json(request("GET", "/v2/auth", {}, token))["data"]["user"].value("invite_friend_url", std::string());
+    invite(link.substr(link.rfind('/') + 1), 422);  // its own
+    invite("KOZ5001", 200);
+    invite("KOZ5001", 422);  // once
+    const std::vector<std::string> box = boxOf(*this, token);
+    EXPECT_EQ(std::count(box.begin(), box.end(), "FRIEND3000 친구 초대 쿠폰 3,000원 from 0"), 1);
+    // The inviter's box is its own.
+    EXPECT_TRUE(boxOf(*this, kToken).empty());
 }
 
 TEST_F(FixtureStateTest, AnEmailNamesOneAccountWhateverItsCaseAndTheAccountKeepsItAsTyped) {

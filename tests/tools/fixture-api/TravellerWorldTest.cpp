@@ -27,8 +27,8 @@ constexpr double kNow = 1797483000.0;
 constexpr const char* kToken = "traveller-token";
 
 // A world of Osaka (id 5) and Kyoto (id 6), a tour (full refund until three
-// days before) and a ticket (until the day of use) of guide 7, with the
-// traveller's files given.
+// days before) and a ticket (until the day of use) of guide 7, a coupon of
+// 5,000원 in the box, with the traveller's files given.
 std::map<std::string, std::string> travellerWorld(const std::string& trips, const std::string& rooms = R"({"rooms": []})",
                                                   const std::string& points = "[]") {
     return {
@@ -55,7 +55,10 @@ std::map<std::string, std::string> travellerWorld(const std::string& trips, cons
         {"world/travellerWishes.json",
          heldBy("5001", R"({"wishedCities": [{"id": 41, "city": "osaka"}], "plans": [{"city": "osaka", "begin": 24, "end": 26}],
              "wishes": [{"offer": 101}]})")},
-        {"world/travellerInbox.json", heldBy("5001", R"({"notifications": [], "coupons": [], "points": )" + points + "}")},
+        {"world/travellerInbox.json",
+         heldBy("5001", R"({"notifications": [],
+             "coupons": [{"id": 1, "coupon_id": 1, "title": "쿠폰", "amount": 5000, "from": -10, "until": 30}],
+             "points": )" + points + "}")},
         {"world/travellerAccount.json", R"({"accounts": {"5001": {"token": "traveller-token"}}})"},
         {"routes.json", "{}"},
     };
@@ -227,7 +230,7 @@ const TripOrderCase kTripOrderCases[] = {
      R"("offer": 103, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 1, "quantity": 1}, {"option": 2, "quantity": 2}])",
      2, 80000, 0, "객실 x 1 = 60000; 조식 x 2 = 20000; "},
     {"PaidIsTheTotalLessTheCouponAndThePoints",
-     R"("offer": 102, "status": "confirm", "begin": 10, "people": 1, "payment": {"method": "card"}, "coupon": 5000, "point": 4000)",
+     R"("offer": 102, "status": "confirm", "begin": 10, "people": 1, "payment": {"method": "card"}, "coupon": 1, "point": 4000, "booked": -3)",
      1, 89000, 80000, "입장권 x 1 = 89000; "},
     {"AQuoteHasNeitherATotalNorLines",
      R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 0, 0, ""},

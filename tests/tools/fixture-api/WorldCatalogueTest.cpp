@@ -780,32 +780,6 @@ TEST(WorldCatalogueTravellerTest, TheStoredLoginIsTheFirstAccountsSessionAsAnswe
     EXPECT_EQ(record["data"]["user"]["email"], "traveller@example.com");
 }
 
-TEST(WorldCatalogueTravellerTest, EveryTripPaidInPointsIsAUseInTheHistory) {
-    TravellerCatalogue world(1797483000.0);
-    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerTrips.json");
-    const Json trips = Json::parse(in, nullptr, false)["reservations"];
-    std::vector<Json> history;
-    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
-        const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}});
-        pages = answer["pagination"].value("total_pages", 1L);
-        for (const auto& row : answer["points"]) history.push_back(row);
-    }
-    long paid = 0;
-    for (const auto& [account, list] : trips.items())
-        for (const auto& trip : list) {
-            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]));
-            const long points = page.value("user_point", Json::object()).value("point", 0L);
-            if (points == 0) continue;
-            ++paid;
-            const std::string title = page["offer"].value("title", std::string()) + " 예약";
-            const bool used = std::any_of(history.begin(), history.end(), [&](const Json& row) {
-                return row["point"] == -points && row["title"] == title && row["template_type"] == "사용";
-            });
-            EXPECT_TRUE(used) << "trip " << textOf(trip["id"]) << " paid " << points << " points the history does not use";
-        }
-    EXPECT_GE(paid, 2);
-}
-
 TEST(WorldCatalogueTravellerTest, EveryReviewOfTheTravellerCarriesAnAgeGroupAndAPurpose) {
     TravellerCatalogue world(1797483000.0);
     // One written now, beside the catalogue's.
@@ -920,7 +894,7 @@ TEST(WorldCatalogueTravellerTest, EveryTripOfEveryAccountStatesOneOrderAndOneAmo
             }
             if (page.contains("payment")) {
                 const long less = krw(page.value("coupon_code", Json::object()).value("coupon", Json::object()), "price") +
-                                  page.value("user_point", Json::object()).value("point", 0L);
+                                  std::labs(page.value("user_point", Json::object()).value("point", 0L));
                 EXPECT_EQ(krw(page["payment"], "price"), krw(page, "total_price") - less) << where;
             }
         }
@@ -938,6 +912,103 @@ TEST(WorldCatalogueTravellerTest, EveryTripOfEveryAccountStatesOneOrderAndOneAmo
         }
     }
     EXPECT_GE(checked, 15);
+}
+
+// The Seoul day of an instant, in days from the phone's today.
+long dayOf(long instant) {
+    const auto seoulDay = [](long at) { return (at + 9 * 3600) / 86400; };
+    return seoulDay(instant) - seoulDay(static_cast<long>(kNow));
+}
+
+// Each account's trips as the catalogue states them, by account id.
+Json catalogueTrips() {
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "travellerTrips.json");
+    const Json file = Json::parse(in, nullptr, false);
+    return file.is_object() ? file.value("reservations", Json::object()) : Json::object();
+}
+
+// Every page of an account's points' history.
+std::vector<Json> pointHistory(TravellerCatalogue& world, const std::string& token) {
+    std::vector<Json> history;
+    for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
+        const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}}, token);
+        pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
+        for (const auto& row : answer.value("points", Json::array())) history.push_back(row);
+    }
+    return history;
+}
+
+TEST(WorldCatalogueTravellerTest, EveryCouponATripAppliesIsAUsedEntryOfTheBoxOnItsPaymentDayAndEveryUsedEntryATrips) {
+    TravellerCatalogue world(kNow);
+    const Json trips = catalogueTrips();
+    long applied = 0;
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const std::string token = account.value("token", std::string());
+        std::map<std::string, Json> used;  // entry id: the box's used entry
+        for (const auto& held : world.data("/v2/traveler/coupons", {{"status", "disable"}}, token).value("coupon_codes", Json::array()))
+            if (held.value("used", false)) used[textOf(held["id"])] = held;
+        std::map<std::string, long> applying;  // entry id: trips applying it
+        for (const auto& trip : trips.value(id, Json::array())) {
+            const std::string where = "account " + id + "'s trip " + textOf(trip["id"]);
+            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, token);
+            if (!page.contains("coupon_code")) continue;
+            ++applied;
+            const Json& coupon = page["coupon_code"];
+            ++applying[textOf(coupon["id"])];
+            const auto entry = used.find(textOf(coupon["id"]));
+            if (entry == used.end()) {
+                ADD_FAILURE() << where << " applies coupon " << textOf(coupon["id"]) << ", no used entry of the box";
+                continue;
+            }
+            // The page's coupon is the box's entry, read alike on both.
+            EXPECT_EQ(coupon, entry->second) << where;
+            EXPECT_EQ(coupon.value("reservation_id", Json()), trip["id"]) << where;
+            EXPECT_EQ(coupon.value("used_title", std::string()), page["offer"].value("title", std::string())) << where;
+            ASSERT_TRUE(trip.contains("booked")) << where << " applies a coupon and states no payment day";
+            EXPECT_EQ(dayOf(coupon.value("used_at", 0L)), trip["booked"].get<long>()) << where << "'s coupon is used on another day";
+        }
+        for (const auto& [entry, held] : used)
+            EXPECT_EQ(applying[entry], 1) << "account " << id << "'s used coupon " << entry << " (" << held["coupon"]["title"]
+                                          << ") is applied on " << applying[entry] << " trips";
+    }
+    EXPECT_GE(applied, 2);
+}
+
+TEST(WorldCatalogueTravellerTest, EveryPointUseIsOneTripsAppliedPointsOnItsPaymentDayAndEveryTripsAppliedPointsOneUse) {
+    TravellerCatalogue world(kNow);
+    const Json trips = catalogueTrips();
+    long paid = 0;
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items()) {
+        const std::string token = account.value("token", std::string());
+        std::map<std::string, Json> uses;  // use id: the history's row
+        for (const auto& row : pointHistory(world, token))
+            if (row.value("point", 0L) < 0) uses[textOf(row["id"])] = row;
+        std::map<std::string, long> applying;  // use id: trips applying it
+        for (const auto& trip : trips.value(id, Json::array())) {
+            const std::string where = "account " + id + "'s trip " + textOf(trip["id"]);
+            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, token);
+            if (!page.contains("user_point")) continue;
+            ++paid;
+            const Json& points = page["user_point"];
+            ++applying[textOf(points["id"])];
+            const auto use = uses.find(textOf(points["id"]));
+            if (use == uses.end()) {
+                ADD_FAILURE() << where << " applies " << points.dump() << ", no use of the history";
+                continue;
+            }
+            EXPECT_EQ(points, use->second) << where;
+            EXPECT_EQ(points.value("reservation_id", Json()), trip["id"]) << where;
+            EXPECT_EQ(points.value("title", std::string()), page["offer"].value("title", std::string()) + " 예약") << where;
+            ASSERT_TRUE(trip.contains("booked")) << where << " applies points and states no payment day";
+            EXPECT_EQ(dayOf(points.value("created_at", 0L)), trip["booked"].get<long>()) << where << "'s points are spent on another day";
+        }
+        for (const auto& [use, row] : uses)
+            EXPECT_EQ(applying[use], 1) << "account " << id << "'s use " << use << " (" << row.value("title", std::string())
+                                        << ") is applied on " << applying[use] << " trips";
+    }
+    EXPECT_GE(paid, 2);
 }
 
 // Every notification of the account of `token`, page by page.
@@ -961,7 +1032,7 @@ long amountOf(std::string text) {
     return std::atol(text.c_str());
 }
 
-TEST(WorldCatalogueTravellerTest, EveryAmountANotificationNamesOfPointsOrCouponsIsInTheAccountsHistory) {
+TEST(WorldCatalogueTravellerTest, EveryAmountANotificationNamesOfPointsOrCouponsIsAnEntryOfTheAccountsOnItsDay) {
     TravellerCatalogue world(1797483000.0);
     const std::regex points(R"(([0-9][0-9,]*) ?포인트)");
     const std::regex coupon(R"(<b>([^<]*)</b> ?할인 쿠폰)");
@@ -969,23 +1040,21 @@ TEST(WorldCatalogueTravellerTest, EveryAmountANotificationNamesOfPointsOrCoupons
     const Json accounts = worldAccounts();
     for (const auto& [id, account] : accounts.items()) {
         const std::string token = account.value("token", std::string());
-        std::set<long> earned;
-        for (long page = 1, pages = 1; page <= pages && page < 50; ++page) {
-            const Json answer = world.data("/v2/traveler/points", {{"page", std::to_string(page)}}, token);
-            pages = answer.value("pagination", Json::object()).value("total_pages", 1L);
-            for (const auto& row : answer.value("points", Json::array())) earned.insert(row.value("point", 0L));
-        }
-        std::set<std::string> amounts;
+        std::set<std::pair<long, long>> earned;  // amount, day
+        for (const auto& row : pointHistory(world, token)) earned.emplace(row.value("point", 0L), dayOf(row.value("created_at", 0L)));
+        std::set<std::pair<std::string, long>> amounts;  // amount, first day
         for (const char* status : {"", "disable"})
             for (const auto& held : world.data("/v2/traveler/coupons", {{"status", status}}, token).value("coupon_codes", Json::array()))
-                amounts.insert(held["coupon"]["price"].value("present", std::string()));
+                amounts.emplace(held["coupon"]["price"].value("present", std::string()), dayOf(held.value("start_date", 0L)));
         for (const auto& notification : notificationsOf(world, token)) {
             const std::string message = notification.value("message", std::string());
-            const std::string where = "account " + id + "'s notification " + textOf(notification["id"]) + " (" + message + ")";
+            const long day = dayOf(notification.value("created_at", 0L));
+            const std::string where = "account " + id + "'s notification " + textOf(notification["id"]) + " (" + message +
+                                      ") of day " + std::to_string(day);
             for (std::sregex_iterator it(message.begin(), message.end(), points), end; it != end; ++it, ++named)
-                EXPECT_TRUE(earned.contains(amountOf((*it)[1].str()))) << where << " names points the history does not earn";
+                EXPECT_TRUE(earned.contains({amountOf((*it)[1].str()), day})) << where << " names points the history does not earn that day";
             for (std::sregex_iterator it(message.begin(), message.end(), coupon), end; it != end; ++it, ++named)
-                EXPECT_TRUE(amounts.contains((*it)[1].str())) << where << " names a coupon the box does not hold";
+                EXPECT_TRUE(amounts.contains({(*it)[1].str(), day})) << where << " names a coupon the box does not give that day";
         }
     }
     EXPECT_GE(named, 2) << "no notification names points or a coupon";

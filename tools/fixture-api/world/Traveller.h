@@ -69,6 +69,20 @@ bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const
 // nothing, when the world states no such coupon or the account holds it
 // already.
 bool travellerGrantVerificationCoupon(FixtureWorld& world);
+// Gives the viewed account the coupon a new review of `reservation` earns
+// (the membership's "review_coupon"), usable from today; false, giving
+// nothing, when the world states no such coupon or the reservation's review
+// earned one already (a review rewritten, or written again after a delete).
+bool travellerGrantReviewCoupon(FixtureWorld& world, const WorldJson& reservation);
+
+// The coupon of the box a reservation applied, as the box lists it (used on
+// the trip's payment day, for its offer); none when it applied none.
+std::optional<WorldJson> travellerAppliedCoupon(const FixtureWorld& world, const WorldJson& reservation);
+// That coupon's amount in won; 0 for none.
+long travellerCouponAmount(const FixtureWorld& world, const WorldJson& reservation);
+// The use of the points' history a reservation paid in points, as the
+// history lists it; none when it paid none.
+std::optional<WorldJson> travellerAppliedPoints(const FixtureWorld& world, const WorldJson& reservation);
 
 // The traveller's held data, each domain in its own file.
 void registerTripRoutes(WorldRoutes& routes);

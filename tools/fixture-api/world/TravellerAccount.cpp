@@ -136,6 +136,7 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
     if (!rules.is_object()) rules = WorldJson::object();
     WorldJson made = {{"token", "fixture-account-" + id + "-token"},
                       {"verification_code", rules.value("verification_code", std::string())},
+                      {"joined", 0},
                       {"device", rules.value("device", WorldJson::object())},
                       {"push_settings", rules.value("push_settings", WorldJson::object())},
                       {"user", {{"username", *name}, {"email", *email}, {"email_verified", false}, {"phone_verified", false},
@@ -163,21 +164,54 @@ std::optional<WorldJson> sendCode(const WorldRequest& request, FixtureWorld& wor
     return worldEnvelope(nullptr);
 }
 
+// The numbers an account has verified: its phone while verified, and those
+// it verified before it (kept as the run replaces them).
+std::vector<WorldJson> verifiedNumbers(const WorldJson& held) {
+    std::vector<WorldJson> numbers;
+    if (!held.is_object()) return numbers;
+    const WorldJson user = held.value("user", WorldJson::object());
+    if (user.is_object() && user.value("phone_verified", false) && user.contains("phone")) numbers.push_back(user["phone"]);
+    for (const auto& earlier : held.value("verified_phones", WorldJson::array())) numbers.push_back(earlier);
+    return numbers;
+}
+
+bool samePhone(const WorldJson& a, const WorldJson& b) {
+    return a.is_object() && b.is_object() && worldText(a.value("icc", WorldJson())) == worldText(b.value("icc", WorldJson())) &&
+           worldText(a.value("number", WorldJson())) == worldText(b.value("number", WorldJson()));
+}
+
+// Whether an account other than the viewed one has verified `phone`.
+bool verifiedElsewhere(const FixtureWorld& world, const WorldJson& phone) {
+    for (const auto& id : world.accountIDs()) {
+        if (id == world.viewedAccount()) continue;
+        const WorldJson* held = world.accountEntry(id);
+        for (const WorldJson& number : held ? verifiedNumbers(*held) : std::vector<WorldJson>())
+            if (samePhone(number, phone)) return true;
+    }
+    return false;
+}
+
 // The code the marketplace sent verifies the phone it was sent to, so a
 // verified phone always has its number; any other code, or one checked
-// before any was sent, is refused by the folder's envelope. The account's
-// first verification earns the membership's verification coupon; a number
-// verified again later earns none.
+// before any was sent, is refused by the folder's envelope. A verification
+// earns the membership's verification coupon once for an account and once
+// for a number: none for an account holding it already, nor for a number
+// another account has verified.
 std::optional<WorldJson> verifyPhone(const WorldRequest& request, FixtureWorld& world) {
     WorldJson& held = mutableAccount(world);
     if (!held.contains("pending_phone") || request.field("user[verify_code]") != held.value("verification_code", std::string()))
         return worldPasses();
+    const WorldJson phone = held["pending_phone"];
+    const bool earns = !verifiedElsewhere(world, phone);
+    // The catalogue's objects keep their order, so a member added moves the others: the earlier number first.
+    const WorldJson was = held.value("user", WorldJson::object());
+    if (was.is_object() && was.value("phone_verified", false) && was.contains("phone") && !samePhone(was["phone"], phone))
+        held["verified_phones"].push_back(was["phone"]);
     WorldJson& user = held["user"];
-    const bool first = !(user.is_object() && user.value("phone_verified", false));
-    user["phone"] = std::move(held["pending_phone"]);
+    user["phone"] = phone;
     user["phone_verified"] = true;
     held.erase("pending_phone");
-    if (first) travellerGrantVerificationCoupon(world);
+    if (earns) travellerGrantVerificationCoupon(world);
     return renderSession(world);
 }
 

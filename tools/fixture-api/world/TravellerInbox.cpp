@@ -1,12 +1,15 @@
 // The traveller's notifications, coupons and points (world/travellerInbox.json),
 // and the counts the profile shows of them and of the trips. A notification
 // of a trip names the trip's offer and opens that trip, one of a coupon or
-// of points earned the amount its entry holds; a coupon is usable from its
-// first day to its last, and past it is listed among the unusable.
+// of points earned the amount its entry holds and the day its entry has (the
+// welcome the day the account joined); a coupon is usable from its first day
+// to its last, and past it, or once a trip applies it, is listed among the
+// unusable.
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -20,32 +23,61 @@ const WorldJson* entryWith(const std::vector<WorldJson>& entries, const std::str
     return nullptr;
 }
 
-// The coupon a phone verification earns, as the membership states it once;
-// none when the world states none.
-const WorldJson* verificationCoupon(const FixtureWorld& world) {
+// The coupons the membership gives by a rule, each stated once there: the
+// one a phone verification earns, the one a new review earns, the one a
+// friend's invitation earns.
+constexpr std::string_view kCouponRules[] = {"verification_coupon", "review_coupon", "invitation_coupon"};
+
+// The membership's coupon of `rule`; none when the world states none.
+const WorldJson* membershipCoupon(const FixtureWorld& world, std::string_view rule) {
     const auto membership = world.catalogue().find("membership");
     if (membership == world.catalogue().end() || !membership->is_object()) return nullptr;
-    const auto coupon = membership->find("verification_coupon");
+    const auto coupon = membership->find(std::string(rule));
     return coupon != membership->end() && coupon->is_object() && coupon->contains("coupon_id") ? &*coupon : nullptr;
 }
 
-// The viewed account's coupons as the box reads them: an entry naming the
-// coupon a verification earns (by its coupon_id) holds the day it was given
-// and reads that coupon's code, title, description and amount, usable for
-// its days from then; any other entry states its coupon whole.
+// The membership's coupon an entry is one of (by its coupon_id); none for a
+// coupon the entry states whole.
+const WorldJson* ruleOf(const FixtureWorld& world, const WorldJson& entry) {
+    for (std::string_view rule : kCouponRules)
+        if (const WorldJson* coupon = membershipCoupon(world, rule);
+            coupon && worldText(entry.value("coupon_id", WorldJson())) == worldText((*coupon)["coupon_id"]))
+            return coupon;
+    return nullptr;
+}
+
+// The day the viewed account joined, in days from today; an account that
+// states none joined today.
+long joinedDay(const FixtureWorld& world) {
+    const auto account = world.catalogue().find("account");
+    return account != world.catalogue().end() && account->is_object() ? account->value("joined", 0L) : 0L;
+}
+
+// The viewed account's coupons as the box reads them: an entry of a
+// membership's coupon (by its coupon_id) holds the day it was given (a
+// review's coupon, stating none, its review's day) and reads that coupon's
+// code, title, description and amount, usable for its days from then; any
+// other entry states its coupon whole.
 std::vector<WorldJson> couponEntries(const FixtureWorld& world) {
-    const WorldJson* earned = verificationCoupon(world);
     std::vector<WorldJson> entries;
     for (const WorldJson* entry : world.select("coupons", [](const WorldJson&) { return true; })) {
         WorldJson coupon = *entry;
-        if (earned && worldText(coupon.value("coupon_id", WorldJson())) == worldText((*earned)["coupon_id"])) {
-            for (const char* fact : {"code", "title", "description", "amount"})
-                if (earned->contains(fact)) coupon[fact] = (*earned)[fact];
-            coupon["until"] = coupon.value("from", 0L) + earned->value("days", 0L);
+        if (!coupon.contains("from") && coupon.contains("review_of"))
+            if (const WorldJson* review = world.find("travellerReviews", "reservation", worldText(coupon["review_of"])))
+                coupon["from"] = review->value("day", 0L);
+        if (const WorldJson* rule = ruleOf(world, coupon)) {
+            for (const char* fact : {"code", "title", "description", "amount", "percent"})
+                if (rule->contains(fact)) coupon[fact] = (*rule)[fact];
+            coupon["until"] = coupon.value("from", 0L) + rule->value("days", 0L);
         }
         entries.push_back(std::move(coupon));
     }
     return entries;
+}
+
+// The trip that applied a coupon of the box; none while it is unused.
+const WorldJson* couponTrip(const FixtureWorld& world, const WorldJson& coupon) {
+    return world.find("reservations", "coupon", worldText(coupon.value("id", WorldJson())));
 }
 
 // The id the next coupon of the viewed account takes.
@@ -56,11 +88,34 @@ long nextCouponID(const FixtureWorld& world) {
     return next;
 }
 
+// Gives the viewed account an entry of the membership's coupon of `rule`,
+// usable from today, holding `about` beside it; false when the world states
+// no such coupon.
+bool grantCoupon(FixtureWorld& world, std::string_view rule, WorldJson about) {
+    const WorldJson* coupon = membershipCoupon(world, rule);
+    if (!coupon) return false;
+    WorldJson given = {{"id", nextCouponID(world)}, {"coupon_id", (*coupon)["coupon_id"]}, {"from", 0}};
+    given.update(about);
+    auto& all = world.mutableCatalogue()["coupons"];
+    all.insert(all.begin(), std::move(given));
+    return true;
+}
+
+// Whether the viewed account holds an entry of the membership's coupon of `rule`.
+bool holdsCoupon(const FixtureWorld& world, std::string_view rule) {
+    const WorldJson* coupon = membershipCoupon(world, rule);
+    return coupon && world.find("coupons", "coupon_id", worldText((*coupon)["coupon_id"]));
+}
+
 std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) {
     const WorldJson* reservation = travellerReservation(world, worldText(notification.value("reservation", WorldJson())));
     const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
     return offer ? offer->value("title", std::string()) : std::string();
 }
+
+WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon);
+std::vector<WorldJson> pointEntries(const FixtureWorld& world);
+WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry);
 
 WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification, double anchor) {
     WorldJson card = {{"id", notification["id"]}, {"title", notification.value("title", std::string())}};
@@ -75,17 +130,27 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
             message = title + " 예약이 확정되었습니다.";
             card["deep_link"] = "koz://reservations/" + id;
         }
-    } else if (notification.contains("coupon")) {
+    }
+    // What announces an entry is dated as its entry; anything else when it states.
+    WorldJson at = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
+    if (notification.value("joined", false)) at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
+    if (notification.contains("coupon")) {
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
-            message = "<b>" + coupon->value("amount", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
+            const WorldJson shown = renderCoupon(world, *coupon);
+            message = "<b>" + shown["coupon"]["price"].value("present", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
             card["deep_link"] = "koz://coupons";
+            at = shown["start_date"];
         }
-    } else if (const WorldJson* earned = world.find("points", "id", worldText(notification.value("point", WorldJson())))) {
-        message = "<b>" + worldGroupedNumber(earned->value("point", 0L)) + " 포인트</b>가 적립되었습니다.";
+    } else if (notification.contains("point")) {
+        const std::vector<WorldJson> history = pointEntries(world);
+        if (const WorldJson* earned = entryWith(history, "id", worldText(notification["point"]))) {
+            message = "<b>" + worldGroupedNumber(earned->value("point", 0L)) + " 포인트</b>가 적립되었습니다.";
+            at = renderPointRow(world, *earned)["created_at"];
+        }
     }
     card["message"] = message;
-    card["created_at"] = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
+    card["created_at"] = std::move(at);
     if (notification.contains("fresh")) card["fresh"] = notification["fresh"];
     card["unread"] = notification.value("unread", false);
     if (notification.contains("web_link")) card["web_link"] = notification["web_link"];
@@ -124,26 +189,39 @@ std::optional<WorldJson> newNotifications(const WorldRequest&, FixtureWorld& wor
     return worldEnvelope({{"new_exists", unread}});
 }
 
-bool couponUsable(const WorldJson& coupon) {
-    return !coupon.contains("used_on") && coupon.value("until", 0L) >= 0 && coupon.value("from", 0L) <= 0;
+bool couponUsable(const FixtureWorld& world, const WorldJson& coupon) {
+    return !couponTrip(world, coupon) && coupon.value("until", 0L) >= 0 && coupon.value("from", 0L) <= 0;
 }
 
+// A coupon's value: an amount in won, or a share of the price.
+WorldJson couponPrice(const WorldJson& coupon) {
+    if (coupon.contains("percent")) return {{"present", worldText(coupon["percent"]) + "%"}};
+    const long amount = coupon.value("amount", 0L);
+    WorldJson price = worldPrice(amount);
+    price["present"] = worldGroupedNumber(amount) + "원";
+    return price;
+}
+
+// A coupon of the box as the box and the trip that applied it both carry it:
+// used on that trip's payment day, for its offer.
 WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
+    const WorldJson* trip = couponTrip(world, coupon);
     WorldJson card = {{"id", coupon["id"]},
                       {"coupon_id", coupon.value("coupon_id", 0L)},
                       {"code", coupon.value("code", std::string())},
-                      {"used", coupon.contains("used_on")},
-                      {"expired", !coupon.contains("used_on") && coupon.value("until", 0L) < 0},
+                      {"user_id", travellerAccountID(world)},
+                      {"used", trip != nullptr},
+                      {"expired", coupon.value("until", 0L) < 0},
                       {"start_date", "{{instant:" + std::to_string(coupon.value("from", 0L)) + " 00:00}}"},
                       {"end_date", "{{instant:" + std::to_string(coupon.value("until", 0L)) + " 23:59}}"}};
-    if (coupon.contains("used_on")) {
-        const WorldJson* reservation = travellerReservation(world, worldText(coupon["used_on"]));
-        const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
+    if (trip) {
+        const WorldJson* offer = reservationOffer(world, *trip);
+        card["reservation_id"] = (*trip)["id"];
         card["used_title"] = offer ? offer->value("title", std::string()) : std::string();
-        card["used_at"] = "{{instant:" + std::to_string(coupon.value("used", 0L)) + " 12:00}}";
+        card["used_at"] = "{{instant:" + std::to_string(trip->value("booked", 0L)) + " 12:00}}";
     }
     WorldJson about = {{"id", coupon.value("coupon_id", 0L)}, {"title", coupon.value("title", std::string())},
-                       {"price", {{"present", coupon.value("amount", std::string())}}}};
+                       {"price", couponPrice(coupon)}};
     if (coupon.contains("description")) about["description"] = coupon["description"];
     card["coupon"] = std::move(about);
     return card;
@@ -151,7 +229,7 @@ WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
 
 std::vector<WorldJson> couponsListed(const FixtureWorld& world, bool usable) {
     std::vector<WorldJson> listed = couponEntries(world);
-    std::erase_if(listed, [&](const WorldJson& coupon) { return couponUsable(coupon) != usable; });
+    std::erase_if(listed, [&](const WorldJson& coupon) { return couponUsable(world, coupon) != usable; });
     return listed;
 }
 
@@ -176,8 +254,8 @@ std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorl
         return travellerRefusal(422, "이미 등록되었거나 사용할 수 없는 쿠폰 코드입니다.");
     const long next = nextCouponID(world);
     auto& all = world.mutableCatalogue()["coupons"];
-    all.insert(all.begin(), WorldJson{{"id", next}, {"coupon_id", 86}, {"code", code}, {"title", "등록 쿠폰"},
-                                      {"description", "모든 상품"}, {"amount", "2,000원"}, {"from", 0}, {"until", 365}});
+    all.insert(all.begin(), WorldJson{{"id", next}, {"coupon_id", 80}, {"code", code}, {"title", "등록 쿠폰"},
+                                      {"description", "모든 상품"}, {"amount", 2000}, {"from", 0}, {"until", 365}});
     return couponPage(world, {all.front()});
 }
 
@@ -192,19 +270,23 @@ struct PointLedger {
     long expiring = 0;
 };
 
-// The points' history: the amounts of the catalogue, and for every trip paid
-// in points a use on the day it was booked, which an outright cancel gives
-// back as an amount earned that day with no last day.
+// The points' history: the amounts of the catalogue (the sign-up's on the
+// day the account joined), and for every trip paid in points a use on the
+// day it was booked, which an outright cancel gives back as an amount earned
+// that day with no last day.
 std::vector<WorldJson> pointEntries(const FixtureWorld& world) {
     std::vector<WorldJson> entries;
-    for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; })) entries.push_back(*entry);
+    for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; })) {
+        entries.push_back(*entry);
+        if (entry->value("joined", false)) entries.back()["day"] = joinedDay(world);
+    }
     for (const WorldJson* trip : world.select("reservations", [](const WorldJson& trip) { return trip.value("point", 0L) > 0; })) {
         const WorldJson* offer = reservationOffer(world, *trip);
         const std::string title = offer ? offer->value("title", std::string()) : std::string();
         const long id = trip->value("id", 0L);
         const long amount = trip->value("point", 0L);
         entries.push_back({{"id", 1000000 + id}, {"kind", "사용"}, {"title", title + " 예약"}, {"point", -amount},
-                           {"day", trip->value("booked", 0L)}});
+                           {"day", trip->value("booked", 0L)}, {"reservation_id", (*trip)["id"]}});
         if (trip->contains("points_returned"))
             entries.push_back({{"id", 2000000 + id}, {"kind", "적립"}, {"title", title + " 예약 취소"}, {"point", amount},
                                {"day", trip->value("points_returned", 0L)}});
@@ -255,6 +337,20 @@ PointLedger pointLedger(const FixtureWorld& world) {
     return ledger;
 }
 
+// An entry of the points' history as the history and the trip it paid both carry it.
+WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry) {
+    const std::string day = std::to_string(entry.value("day", 0L));
+    WorldJson row = {{"id", entry["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry.value("kind", std::string())},
+                     {"title", entry.value("title", std::string())}, {"point", entry.value("point", 0L)},
+                     {"created_at", "{{instant:" + day + " 12:00}}"}};
+    if (entry.contains("reservation_id")) row["reservation_id"] = entry["reservation_id"];
+    if (entry.contains("until")) {
+        row["start_date"] = row["created_at"];
+        row["end_date"] = "{{instant:" + std::to_string(entry.value("until", 0L)) + " 23:59}}";
+    }
+    return row;
+}
+
 // The points' history, newest first, three a page.
 std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world) {
     const std::vector<WorldJson> history = pointEntries(world);
@@ -264,20 +360,33 @@ std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world
         return a->value("day", 0L) > b->value("day", 0L);
     });
     std::vector<WorldJson> rows;
-    for (const WorldJson* entry : all) {
-        const std::string day = std::to_string(entry->value("day", 0L));
-        WorldJson row = {{"id", (*entry)["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry->value("kind", std::string())},
-                         {"title", entry->value("title", std::string())}, {"point", entry->value("point", 0L)},
-                         {"created_at", "{{instant:" + day + " 12:00}}"}};
-        if (entry->contains("until")) {
-            row["start_date"] = row["created_at"];
-            row["end_date"] = "{{instant:" + std::to_string(entry->value("until", 0L)) + " 23:59}}";
-        }
-        rows.push_back(std::move(row));
-    }
+    for (const WorldJson* entry : all) rows.push_back(renderPointRow(world, *entry));
     WorldPage page = worldPageOf(rows, request, 3);
     return worldEnvelope({{"expirable_point", pointLedger(world).expiring}, {"expiry_in_days", kPointsWarnedDays},
                           {"points", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
+}
+
+// A friend's invitation code, the last part of the inviter's link, earns the
+// invited account the membership's invitation coupon once its phone is
+// verified, as the invitation promises; a code of no other account's link,
+// or an account holding that coupon already, is refused with the reason.
+std::optional<WorldJson> redeemInvitation(const WorldRequest& request, FixtureWorld& world) {
+    const std::string code = request.field("invite_friend_code").value_or("");
+    bool known = false;
+    for (const auto& id : world.accountIDs()) {
+        const WorldJson* held = id == world.viewedAccount() ? nullptr : world.accountEntry(id);
+        const WorldJson user = held && held->is_object() ? held->value("user", WorldJson::object()) : WorldJson::object();
+        const std::string link = user.is_object() ? user.value("invite_friend_url", std::string()) : std::string();
+        known = known || (!code.empty() && link.ends_with("/" + code));
+    }
+    if (!known) return travellerRefusal(422, "유효하지 않은 초대 코드입니다.");
+    const auto account = world.catalogue().find("account");
+    const bool verified = account != world.catalogue().end() && account->is_object() && account->contains("user") &&
+                          (*account)["user"].is_object() && (*account)["user"].value("phone_verified", false);
+    if (!verified) return travellerRefusal(422, "휴대폰 인증을 완료해야 친구 초대 혜택을 받을 수 있습니다.");
+    if (holdsCoupon(world, "invitation_coupon")) return travellerRefusal(422, "이미 친구 초대 혜택을 받으셨습니다.");
+    grantCoupon(world, "invitation_coupon", WorldJson::object());
+    return worldEnvelope(WorldJson::object());
 }
 
 // The profile's counts are the lists': coupons usable, trips waiting for
@@ -295,16 +404,33 @@ void sessionCounts(WorldJson& body, const FixtureWorld& world) {
 }  // namespace
 
 bool travellerGrantVerificationCoupon(FixtureWorld& world) {
-    const WorldJson* earned = verificationCoupon(world);
-    if (!earned) return false;
-    const std::string kind = worldText((*earned)["coupon_id"]);
-    if (!world.select("coupons", [&](const WorldJson& coupon) { return worldText(coupon.value("coupon_id", WorldJson())) == kind; })
-             .empty())
-        return false;
-    WorldJson given = {{"id", nextCouponID(world)}, {"coupon_id", (*earned)["coupon_id"]}, {"from", 0}};
-    auto& all = world.mutableCatalogue()["coupons"];
-    all.insert(all.begin(), std::move(given));
-    return true;
+    return !holdsCoupon(world, "verification_coupon") && grantCoupon(world, "verification_coupon", WorldJson::object());
+}
+
+bool travellerGrantReviewCoupon(FixtureWorld& world, const WorldJson& reservation) {
+    if (world.find("coupons", "review_of", worldText(reservation["id"]))) return false;
+    return grantCoupon(world, "review_coupon", {{"review_of", reservation["id"]}});
+}
+
+std::optional<WorldJson> travellerAppliedCoupon(const FixtureWorld& world, const WorldJson& reservation) {
+    if (!reservation.contains("coupon")) return std::nullopt;
+    const std::vector<WorldJson> coupons = couponEntries(world);
+    const WorldJson* coupon = entryWith(coupons, "id", worldText(reservation["coupon"]));
+    if (!coupon) return std::nullopt;
+    return renderCoupon(world, *coupon);
+}
+
+long travellerCouponAmount(const FixtureWorld& world, const WorldJson& reservation) {
+    const auto applied = travellerAppliedCoupon(world, reservation);
+    return applied ? (*applied)["coupon"]["price"].value("krw_amount", 0L) : 0L;
+}
+
+std::optional<WorldJson> travellerAppliedPoints(const FixtureWorld& world, const WorldJson& reservation) {
+    if (reservation.value("point", 0L) <= 0) return std::nullopt;
+    for (const WorldJson& entry : pointEntries(world))
+        if (entry.value("point", 0L) < 0 && worldText(entry.value("reservation_id", WorldJson())) == worldText(reservation["id"]))
+            return renderPointRow(world, entry);
+    return std::nullopt;
 }
 
 void registerInboxRoutes(WorldRoutes& routes) {
@@ -315,5 +441,6 @@ void registerInboxRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/traveler/coupons", coupons, traveller);
     routes.add("GET /v2/traveler/points", points, traveller);
     routes.add("POST /v2/traveler/coupons", registerCoupon, {.guard = WorldGuard::traveller, .changes = {"coupons"}});
+    routes.add("POST /v2/invite_friends", redeemInvitation, {.guard = WorldGuard::traveller, .changes = {"coupons"}});
     routes.decorate("session", sessionCounts);
 }

@@ -64,6 +64,7 @@ std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& 
     if (!written) {
         reviews.push_back({{"id", next}, {"reservation", id}});
         written = &reviews.back();
+        travellerGrantReviewCoupon(world, *reservation);
     }
     // The author as the marketplace records them now: a later rename or a
     // trip's concept changed leaves what this review says of them.
@@ -89,6 +90,10 @@ std::optional<WorldJson> deleteReview(const WorldRequest& request, FixtureWorld&
     if (!review) return std::nullopt;
     if (review->contains("reply")) return travellerRefusal(422, "가이드가 답변한 후기는 삭제할 수 없습니다.");
     const std::string id = worldText((*reservation)["id"]);
+    // The coupon the review earned stays in the box, from the day the review gave it.
+    for (auto& coupon : world.mutableCatalogue()["coupons"])
+        if (worldText(coupon.value("review_of", WorldJson())) == id && !coupon.contains("from"))
+            coupon["from"] = review->value("day", 0L);
     auto& reviews = world.mutableCatalogue()["travellerReviews"];
     WorldJson kept = WorldJson::array();
     for (auto& entry : reviews)
@@ -111,9 +116,10 @@ std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world
 
 void registerReviewWritingRoutes(WorldRoutes& routes) {
     const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
-    const WorldRouteTerms writing{.guard = WorldGuard::traveller, .changes = {"travellerReviews"}};
     routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm, traveller);
     routes.add("GET /v2/traveler/reservations/*/review", ownReview, traveller);
-    routes.add("POST /v2/traveler/reservations/*/review", writeReview, writing);
-    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview, writing);
+    routes.add("POST /v2/traveler/reservations/*/review", writeReview,
+               {.guard = WorldGuard::traveller, .changes = {"travellerReviews", "coupons"}});
+    routes.add("DELETE /v2/traveler/reservations/*/review", deleteReview,
+               {.guard = WorldGuard::traveller, .changes = {"travellerReviews", "coupons"}});
 }

@@ -110,9 +110,9 @@ TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
     return order;
 }
 
-// What was paid: the total less the coupon and the points spent on it.
-long tripPaid(const WorldJson& reservation, const WorldJson* offer) {
-    return tripOrder(reservation, offer).total - reservation.value("coupon", 0L) - reservation.value("point", 0L);
+// What was paid: the total less the coupon of the box it applied and the points spent on it.
+long tripPaid(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
+    return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) - reservation.value("point", 0L);
 }
 
 // A quote is not priced until the guide answers it, nor a draft.
@@ -192,10 +192,10 @@ WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
 }
 
 // The payment block of a paid (or card-held) trip; none before payment.
-std::optional<WorldJson> paymentOf(const WorldJson& reservation, const WorldJson* offer) {
+std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
     if (!reservation.contains("payment")) return std::nullopt;
     const WorldJson& paid = reservation["payment"];
-    const long amount = tripPaid(reservation, offer);
+    const long amount = tripPaid(world, reservation, offer);
     WorldJson price = tripPrice(amount);
     price["present_unit"] = worldGroupedNumber(amount) + "원";
     WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)},
@@ -353,7 +353,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
     }
     card["traveler_status_helper"] = statusHelper(reservation);
     if (tripPriced(reservation)) card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
-    if (auto payment = paymentOf(reservation, offer)) card["payment"] = std::move(*payment);
+    if (auto payment = paymentOf(world, reservation, offer)) card["payment"] = std::move(*payment);
     if (const WorldJson* review = reservationReview(world, reservation)) {
         WorldJson written = {{"id", (*review)["id"]},
                              {"score", review->value("score", 0.0)},
@@ -391,15 +391,9 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
     for (const char* kept : {"age", "purpose", "invoice_urls", "extra_reservation_infos"})
         if (reservation.contains(kept)) page[kept] = reservation[kept];
     if (tripPriced(reservation)) page[isStay(offer) ? "price_grouped_orders" : "orders"] = renderTripLines(reservation, offer);
-    if (reservation.contains("coupon")) {
-        const long amount = reservation.value("coupon", 0L);
-        page["coupon_code"] = {{"id", 71}, {"coupon_id", 7}, {"code", "WELCOME"}, {"user_id", travellerAccountID(world)},
-                               {"reservation_id", reservation["id"]}, {"used", true},
-                               {"coupon", {{"id", 7}, {"title", "첫 여행 쿠폰"}, {"price", worldPrice(amount)}}}};
-    }
-    if (reservation.contains("point"))
-        page["user_point"] = {{"id", 81}, {"user_id", travellerAccountID(world)}, {"reservation_id", reservation["id"]},
-                              {"point", reservation.value("point", 0L)}, {"title", "적립금 사용"}};
+    // The coupon and the points it applied are the box's entry and the history's use (TravellerInbox.cpp).
+    if (auto coupon = travellerAppliedCoupon(world, reservation)) page["coupon_code"] = std::move(*coupon);
+    if (auto points = travellerAppliedPoints(world, reservation)) page["user_point"] = std::move(*points);
     page["cancel_requested"] = reservation.value("cancel_requested", false);
     page["cancel_info"] = cancelInfo(world, reservation);
     return page;
