@@ -135,8 +135,8 @@ std::optional<WorldJson> placeHotels(const WorldRequest& request, FixtureWorld& 
                           {"lodging_banners", renderBanners(world, "hotels_lodging")}});
 }
 
-// What a hotel search offers for its words: the cities, airports and hotels
-// they name.
+// What a hotel search offers for its words: the cities (by their Korean or
+// English name) and their airports, and the hotels, that they name.
 std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& world) {
     const std::string words = request.field("key_word").value_or("");
     const auto url = [](const std::string& what) {
@@ -150,7 +150,7 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
         OfferFilter inCity;
         inCity.city = key;
         const auto hotels = worldHotels(world, inCity);
-        const bool named = !words.empty() && city.value("name", std::string()).find(words) != std::string::npos;
+        const bool named = worldPlaceNamed(city, words);
         if (hotels.empty()) continue;
         if (named || words.empty()) {
             queries.push_back({{"name", city["name"]}, {"label", city.value("label", std::string())}, {"type", "city"}, {"url", url(key)}});
@@ -159,7 +159,7 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
                                    {"url", url(key + "-airport")}});
         }
         for (const WorldJson* hotel : hotels)
-            if (named || words.empty() || hotel->value("hotel_name", std::string()).find(words) != std::string::npos)
+            if (named || words.empty() || worldTextHolds(hotel->value("hotel_name", std::string()), words))
                 queries.push_back({{"name", (*hotel)["hotel_name"]}, {"label", city.value("label", std::string())},
                                    {"type", "hotel"}, {"url", url(worldText((*hotel)["hotel_id"]))}});
     }
