@@ -129,4 +129,44 @@ CASE_TEST(WorldSearchNameTest, APlaceIsFoundByEitherNameInAnyCase) {
 
 INSTANTIATE_CASES(Names, WorldSearchNameTest, kSearchCases, [](const auto& info) { return std::string(info.param.name); });
 
+// ---- What a screen opens on -------------------------------------------------
+
+// Each tab of the accommodation home opens on its first city, so the hotels
+// and lodgings the home carries are the ones that city's list answers.
+TEST(WorldAccommodationHomeTest, EachTabCarriesItsFirstCitysHotelsAndLodgings) {
+    FiltersWorld world;
+    const Json home = world.data("/v2/accommodations", {});
+    const auto ids = [](const Json& list, const char* field) {
+        std::vector<std::string> found;
+        for (const auto& entry : list) found.push_back(filtersText(entry.value(field, Json())));
+        return found;
+    };
+    ASSERT_FALSE(home.value("lodging_city_infos", Json::array()).empty());
+    ASSERT_FALSE(home.value("hotel_city_infos", Json::array()).empty());
+    const Json lodgingCity = home["lodging_city_infos"][0];
+    const Json lodgings = world.data("/v2/accommodations/lodgings/offers",
+                                     {{"country", lodgingCity.value("country_key_name", std::string())},
+                                      {"city", lodgingCity.value("key_name", std::string())}});
+    EXPECT_EQ(ids(home["lodging_offers"], "id"), ids(lodgings["offers"], "id"));
+    const Json hotelCity = home["hotel_city_infos"][0];
+    const Json hotels = world.data("/v2/accommodations/hotels/offers",
+                                   {{"country", hotelCity.value("country_key_name", std::string())},
+                                    {"city", hotelCity.value("key_name", std::string())}});
+    EXPECT_EQ(ids(home["hotels"], "hotel_id"), ids(hotels["hotels"], "hotel_id"));
+}
+
+// The search's prompt for lodgings opens the lodging page of the place found
+// first, a country as well as a city.
+TEST(WorldSearchPlacesTest, EveryPlaceFoundOffersItsLodgingPage) {
+    FiltersWorld world;
+    for (const char* query : {"일본", "오사카", "Thailand"}) {
+        const Json places = world.data("/v2/search", {{"query", query}}).value("locations", Json::array());
+        EXPECT_FALSE(places.empty()) << query;
+        for (const auto& place : places)
+            EXPECT_EQ(place.value("hotel_urls", Json::object()).value("ios", std::string()),
+                      "https://127.0.0.1:1/hotels/" + place.value("key_name", std::string()))
+                << query << " finds " << place.dump();
+    }
+}
+
 }  // namespace koz_world_filters_tests

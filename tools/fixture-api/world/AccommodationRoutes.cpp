@@ -73,20 +73,24 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
                                                 "&group_adults={:group_adults}&group_children={:group_children}"
                                                 "&no_rooms={:no_rooms}&checkin={:checkin}&checkout={:checkout}"}});
     }
-    OfferFilter everywhere;
-    WorldJson hotels = hotelCards(world, everywhere);
-    while (hotels.size() > 3) hotels.erase(hotels.size() - 1);
-    everywhere.categories = {"lodging"};
+    // Each tab opens on its first city, so the hotels and lodgings the home
+    // carries are that city's: what the city's own list answers when it is chosen.
+    const WorldJson lodgingCities = citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); });
+    OfferFilter firstHotelCity, firstLodgingCity;
+    if (!hotelCities.empty()) firstHotelCity.city = hotelCities.front().value("key_name", std::string());
+    if (!lodgingCities.empty()) firstLodgingCity.city = lodgingCities.front().value("key_name", std::string());
+    firstLodgingCity.categories = {"lodging"};
+    WorldJson hotels = hotelCities.empty() ? WorldJson::array() : hotelCards(world, firstHotelCity);
     WorldJson lodgings = WorldJson::array();
-    for (const WorldJson* offer : worldOffers(world, everywhere, "reviews"))
-        if (lodgings.size() < 4) lodgings.push_back(renderOfferCard(world, *offer));
+    if (!lodgingCities.empty())
+        for (auto& card : renderOfferCards(world, worldOffers(world, firstLodgingCity))) lodgings.push_back(std::move(card));
     return worldEnvelope({{"hotel_city_infos", std::move(hotelCities)},
                           {"external_hotel_infos", std::move(searches)},
                           {"hotel_event_banners", renderBanners(world, "hotel_event")},
                           {"hotel_main_covers", renderBanners(world, "hotel_cover")},
                           {"hotels", std::move(hotels)},
                           {"lodgings_countries", lodgingCountries(world)},
-                          {"lodging_city_infos", citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); })},
+                          {"lodging_city_infos", lodgingCities},
                           {"lodging_event_banners", renderBanners(world, "lodging_event")},
                           {"lodging_main_covers", renderBanners(world, "lodging_cover")},
                           {"lodging_offers", std::move(lodgings)}});

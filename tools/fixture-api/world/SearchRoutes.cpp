@@ -116,6 +116,11 @@ std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string
     return reviews;
 }
 
+// The lodging page of a city or a country that a place found offers.
+WorldJson hotelURLs(const WorldJson& place) {
+    return {{"ios", "https://{{host}}/hotels/" + place.value("key_name", std::string())}};
+}
+
 WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
     WorldJson places = WorldJson::array();
     for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
@@ -123,7 +128,7 @@ WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
             WorldJson info = renderCityInfo(world, city);
             info["type"] = "city";
             info["featured"] = city.value("featured", false);
-            info["hotel_urls"] = {{"ios", "https://{{host}}/hotels/" + city.value("key_name", std::string())}};
+            info["hotel_urls"] = hotelURLs(city);
             places.push_back(std::move(info));
         }
     for (const auto& country : world.catalogue().value("countries", WorldJson::array())) {
@@ -136,6 +141,7 @@ WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
         info["type"] = "country";
         info["featured"] = country.value("featured", false);
         info["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png"}}}};
+        info["hotel_urls"] = hotelURLs(country);
         places.push_back(std::move(info));
     }
     return places;
