@@ -76,6 +76,25 @@ void buildMultipart(MultipartFormData& form, const KOZNetworkManager::ImageParam
     }
 }
 
+// The marketplace reads a list in a query or form as one pair per element,
+// each named `key[]`. The client's form encoding names a list's elements by
+// its key followed by "[]", so a list whose key says it is one already
+// ("tags[]") is handed over under its bare name and goes out under the key
+// as given, never as "tags[][]". A bare name the map holds already keeps
+// both as they are.
+std::optional<Variant::Map> plainParameters(const std::optional<Variant::Map>& parameters) {
+    if (!parameters) return parameters;
+    constexpr std::string_view kListSuffix = "[]";
+    Variant::Map result;
+    for (const auto& [key, value] : *parameters) {
+        const bool namesList = value.list() && key.ends_with(kListSuffix);
+        std::string bare = namesList ? key.substr(0, key.size() - kListSuffix.size()) : key;
+        if (namesList && !parameters->contains(bare)) result.insert_or_assign(std::move(bare), value);
+        else result.insert_or_assign(key, value);
+    }
+    return result;
+}
+
 }  // namespace
 
 const std::shared_ptr<KOZNetworkManager>& KOZNetworkManager::shared() {
@@ -226,7 +245,7 @@ void KOZNetworkManager::sendPlain(const std::string& urlText, HTTPMethod method,
     }
     const std::shared_ptr<HTTPSession> session = networkManager();
     std::shared_ptr<DataRequest> request =
-        session ? session->request(*url, method, parameters, httpHeaders(headers())) : nullptr;
+        session ? session->request(*url, method, plainParameters(parameters), httpHeaders(headers())) : nullptr;
     if (!request) {
         process(KOZAnyError{KOZError::unknown()}, completionHandler);
         return;

@@ -48,6 +48,15 @@ const EncodingCase kEncodingCases[] = {
      std::nullopt},
     {"PostForm", Verb::POST, "/p", kParams, "POST", "/p", kEncoded, "application/x-www-form-urlencoded"},
     {"PutForm", Verb::PUT, "/p", kParams, "PUT", "/p", kEncoded, "application/x-www-form-urlencoded"},
+    // A list whose key ends in "[]" goes out one pair per element under the key as given.
+    {"GetListUnderBracketedKey", Verb::GET, "/p", Variant::Map{{"tags[]", Variant::List{"a", "b c"}}, {"n", 1}}, "GET",
+     "/p?n=1&tags%5B%5D=a&tags%5B%5D=b%20c", "", std::nullopt},
+    {"DeleteListUnderBracketedKey", Verb::DELETE, "/p", Variant::Map{{"ids[]", Variant::List{3}}}, "DELETE",
+     "/p?ids%5B%5D=3", "", std::nullopt},
+    {"PostFormListUnderBracketedKey", Verb::POST, "/p", Variant::Map{{"tags[]", Variant::List{"a", "b"}}}, "POST", "/p",
+     "tags%5B%5D=a&tags%5B%5D=b", "application/x-www-form-urlencoded"},
+    {"BracketedTextKeptAsGiven", Verb::GET, "/p", Variant::Map{{"categories[]", "tour"}}, "GET",
+     "/p?categories%5B%5D=tour", "", std::nullopt},
 };
 
 class EncodingTest : public NetworkManagerTest, public WithCase<EncodingCase> {};

@@ -35,6 +35,14 @@ shown 5 | grep -qxF 'KOZKoreanLodgeViewController' || { echo "the region did not
 shown 5 | grep -qF '파리 몽마르뜨 한인민박' || { echo "the list is not the chosen city's"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a request had no fixture"; exit 1; fi
 
+# The guesthouse tab opens on its first city, with that city's lodgings under it.
+KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'open koz://accommodations/hotel' 'tap accommodation.tab.lodge' 'scroll down' screen quit >"$work/out" 2>&1
+cat "$work/out"
+shown 1 | grep -qF 'item 1.3/0.0 "오사카 난바 한인민박' || { echo "the guesthouse tab does not show its first city's lodgings"; exit 1; }
+shown 1 | grep -qF '"오사카 한인민박 더 보기"' || { echo "the more row does not name the first city"; exit 1; }
+if shown 1 | grep -qF 'item 1.3/0.1'; then echo "the guesthouse tab shows another city's lodgings"; exit 1; fi
+
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://accommodations/hotel' 'scroll' 'tap 1.0:2' screen \
   'open koz://accommodations/hotel' 'tap accommodation.tab.lodge' 'scroll' 'tap 1.0:2' screen quit >"$work/out" 2>&1

@@ -32,4 +32,19 @@ grep -qF '[GET] https://'"$KOZ_API_HOST"'/v2/main/content' "$work/traveler.log" 
 grep -qF '["state: willRequestMain"]' "$work/traveler.log" || { echo "the home screen did not request its feed"; exit 1; }
 # Secrets stay out of the log.
 if grep -qF 'fixture-client-token' "$work/traveler.log"; then echo "the client token reached the log"; exit 1; fi
+
+# The banner behind the first rows: the page its counter names is the one in
+# view, and a tap opens that banner (the first, Osaka's list); the pager
+# reads its own pages, as the counter does. Further down, the video banner's
+# play button opens its web page.
+printf '%s\n' 'tap b/0.1' back 'scroll left' scroll scroll scroll scroll 'tap 7.0:1' screen quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+sed '/^> /q' "$work/out" | grep -A1 -xF '  background "1 / 2"' | grep -qxF '    item b/0.1 (image)' ||
+  { echo "the first banner is not the one in view under 1 / 2"; exit 1; }
+after 'tap b/0.1' | grep -qF 'presented KOZOfferListContainerViewController "오사카 · 투어&티켓"' ||
+  { echo "the first banner shown did not open Osaka's list"; exit 1; }
+after 'scroll left' | grep -qxF 'page 2 of 2' || { echo "the pager does not read its own pages"; exit 1; }
+after 'tap 7.0:1' | grep -qF 'presented KOZWebViewController' || { echo "the video banner opened nothing"; exit 1; }
+expect 'web "https://www.kozuna.com/videos/kyoto"'
 echo "end-to-end: ok"

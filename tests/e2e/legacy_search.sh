@@ -52,6 +52,15 @@ shows 1 'button #search.lodging'
 shows 2 'KOZWebViewController "교토 숙소 예약"'
 shows 2 '/hotels/kyoto"'
 
+# A country found first has its lodging page too, and a place is found by its
+# English name in any case.
+run 'open koz://search?q=일본' 'tap search.lodging' screen back 'open koz://search?q=kyoto' screen
+refuse 'tap:'
+shows 1 'KOZWebViewController "일본 숙소 예약"'
+shows 1 '/hotels/japan"'
+shows 2 'item 1.2/0.0 "교토 일본"'
+shows 2 '교토 하루 가이드 투어'
+
 # Opened empty: the nearby row and the popular cities, whose chip opens its page.
 run 'open koz://search' screen 'tap 방콕' screen
 refuse 'tap:'

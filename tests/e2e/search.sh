@@ -43,6 +43,12 @@ shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
 shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
 shows 3 'KOZMainV2ViewController "홈"'
 
+# A place's English name finds it in any case, and the offers there.
+run 'dispatch koz://search?q=Osaka' 'tap 여행 상품' screen
+refuse 'tap:'
+shows 1 'field "Osaka"'
+shows 1 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
+
 # The empty state, then a typed query after the typing pause (wait 1.3).
 run 'dispatch koz://search' screen 'type "가고 싶은 여행지나 상품을 검색해보세요." 교토' screen 'wait 1.3' screen \
   'tap search.cancel'
@@ -119,16 +125,22 @@ lacks 4 '수상시장' # of 방콕, with no Korean-speaking guide
 # The end of the all-results list: the offers are paged there, and the
 # search is rated, after which the question leaves the list. The query
 # reaches the log only masked.
-run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.prev' \
-  scroll scroll scroll scroll 'tap satisfaction.5' screen
+# The search finds offers of every kind: the last page holds the city's
+# Korean-run lodging and its airtel.
+run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.next' screen \
+  'tap results.prev' 'tap results.prev' scroll scroll scroll scroll 'tap satisfaction.5' screen
 refuse 'tap:'
 shows 1 'button #satisfaction.5'
 shows 1 'button #results.prev (disabled)'
 shows 2 '"오사카성 기모노 체험'
-shows 2 'button #results.next (disabled)'
+shows 2 'button #results.next'
+lacks 2 'button #results.next (disabled)'
 lacks 2 '"여행 상품 더보기"'
-shows 3 'button #results.prev (disabled)'
-lacks 3 'satisfaction.'
+shows 3 'row 0.0 "오사카 난바 한인민박'
+shows 3 'row 0.1 "오사카 에어텔 3일'
+shows 3 'button #results.next (disabled)'
+shows 4 'button #results.prev (disabled)'
+lacks 4 'satisfaction.'
 refuse '오사카' "$work/traveler.log"
 refuse '%EC%98%A4' "$work/traveler.log"
 

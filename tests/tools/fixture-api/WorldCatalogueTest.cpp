@@ -230,6 +230,38 @@ TEST_F(WorldCatalogueTest, EveryLinkOfEveryAnswerResolvesAndAnOfferReadsTheSameE
     for (const auto& fault : world.faults) ADD_FAILURE() << fault;
 }
 
+// Every banner of the catalogue links what the handler of its place opens:
+// the home's video row hands only an in-app or an outside web page on (a
+// "koz://web?" or "koz://externalweb?" link whose url is an https address);
+// every other place opens its link through the router, which takes the
+// application's own links and https addresses.
+TEST_F(WorldCatalogueTest, EveryBannerLinksWhatItsPlacesHandlerOpens) {
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "collections.json");
+    const Json collections = Json::parse(in, nullptr, false);
+    ASSERT_TRUE(collections.is_object());
+    const auto webAddress = [](const std::string& link) {
+        for (const std::string prefix : {"koz://web?", "koz://externalweb?"})
+            if (link.starts_with(prefix)) return link.find("url=https://", prefix.size()) != std::string::npos;
+        return false;
+    };
+    long videos = 0;
+    for (const auto& banner : collections.value("banners", Json::array())) {
+        if (!banner.contains("link")) continue;
+        const std::string link = banner["link"].get<std::string>();
+        const std::string place = banner.value("place", std::string());
+        const std::string where = "banner " + textOf(banner["id"]) + " of " + place + " links " + link;
+        if (place == "home_video") {
+            ++videos;
+            EXPECT_TRUE(webAddress(link)) << where << ", which the video row does not open";
+        } else {
+            EXPECT_TRUE((link.starts_with("koz://") && link.size() > 6) || link.starts_with("https://")) << where;
+        }
+        if (link.starts_with("koz://offers")) world.data("/v2" + link.substr(5), where);
+    }
+    EXPECT_GT(videos, 0);
+    for (const auto& fault : world.faults) ADD_FAILURE() << fault;
+}
+
 TEST_F(WorldCatalogueTest, EveryCountEqualsTheListItCounts) {
     for (const auto& target : seeds()) {
         if (!target.starts_with("/v2/countries?key_name=")) continue;

@@ -73,20 +73,24 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
                                                 "&group_adults={:group_adults}&group_children={:group_children}"
                                                 "&no_rooms={:no_rooms}&checkin={:checkin}&checkout={:checkout}"}});
     }
-    OfferFilter everywhere;
-    WorldJson hotels = hotelCards(world, everywhere);
-    while (hotels.size() > 3) hotels.erase(hotels.size() - 1);
-    everywhere.categories = {"lodging"};
+    // Each tab opens on its first city, so the hotels and lodgings the home
+    // carries are that city's: what the city's own list answers when it is chosen.
+    const WorldJson lodgingCities = citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); });
+    OfferFilter firstHotelCity, firstLodgingCity;
+    if (!hotelCities.empty()) firstHotelCity.city = hotelCities.front().value("key_name", std::string());
+    if (!lodgingCities.empty()) firstLodgingCity.city = lodgingCities.front().value("key_name", std::string());
+    firstLodgingCity.categories = {"lodging"};
+    WorldJson hotels = hotelCities.empty() ? WorldJson::array() : hotelCards(world, firstHotelCity);
     WorldJson lodgings = WorldJson::array();
-    for (const WorldJson* offer : worldOffers(world, everywhere, "reviews"))
-        if (lodgings.size() < 4) lodgings.push_back(renderOfferCard(world, *offer));
+    if (!lodgingCities.empty())
+        for (auto& card : renderOfferCards(world, worldOffers(world, firstLodgingCity))) lodgings.push_back(std::move(card));
     return worldEnvelope({{"hotel_city_infos", std::move(hotelCities)},
                           {"external_hotel_infos", std::move(searches)},
                           {"hotel_event_banners", renderBanners(world, "hotel_event")},
                           {"hotel_main_covers", renderBanners(world, "hotel_cover")},
                           {"hotels", std::move(hotels)},
                           {"lodgings_countries", lodgingCountries(world)},
-                          {"lodging_city_infos", citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); })},
+                          {"lodging_city_infos", lodgingCities},
                           {"lodging_event_banners", renderBanners(world, "lodging_event")},
                           {"lodging_main_covers", renderBanners(world, "lodging_cover")},
                           {"lodging_offers", std::move(lodgings)}});
@@ -135,8 +139,8 @@ std::optional<WorldJson> placeHotels(const WorldRequest& request, FixtureWorld& 
                           {"lodging_banners", renderBanners(world, "hotels_lodging")}});
 }
 
-// What a hotel search offers for its words: the cities, airports and hotels
-// they name.
+// What a hotel search offers for its words: the cities (by their Korean or
+// English name) and their airports, and the hotels, that they name.
 std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& world) {
     const std::string words = request.field("key_word").value_or("");
     const auto url = [](const std::string& what) {
@@ -150,7 +154,7 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
         OfferFilter inCity;
         inCity.city = key;
         const auto hotels = worldHotels(world, inCity);
-        const bool named = !words.empty() && city.value("name", std::string()).find(words) != std::string::npos;
+        const bool named = worldPlaceNamed(city, words);
         if (hotels.empty()) continue;
         if (named || words.empty()) {
             queries.push_back({{"name", city["name"]}, {"label", city.value("label", std::string())}, {"type", "city"}, {"url", url(key)}});
@@ -159,7 +163,7 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
                                    {"url", url(key + "-airport")}});
         }
         for (const WorldJson* hotel : hotels)
-            if (named || words.empty() || hotel->value("hotel_name", std::string()).find(words) != std::string::npos)
+            if (named || words.empty() || worldTextHolds(hotel->value("hotel_name", std::string()), words))
                 queries.push_back({{"name", (*hotel)["hotel_name"]}, {"label", city.value("label", std::string())},
                                    {"type", "hotel"}, {"url", url(worldText((*hotel)["hotel_id"]))}});
     }

@@ -90,8 +90,8 @@ std::optional<WorldJson> occupiedDates(const WorldRequest& request, FixtureWorld
     const std::string from = request.field("start_date").value_or("");
     const std::string to = request.field("end_date").value_or("9999-12-31");
     WorldJson days = WorldJson::array();
-    for (const auto& offset : offer->value("occupied", WorldJson::array())) {
-        const std::string day = worldDay(request.now, offset.get<long>());
+    for (const long offset : worldOccupiedOffsets(*offer)) {
+        const std::string day = worldDay(request.now, offset);
         if (day >= from && day <= to) days.push_back(day);
     }
     return worldEnvelope({{"occupied_dates", std::move(days)}});

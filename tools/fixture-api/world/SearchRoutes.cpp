@@ -1,13 +1,14 @@
 // The unified search, from the catalogue: the offers of which every word of
 // the query stands in what their card shows, their guides and reviews, and
-// the places whose names hold the query.
+// the places whose Korean or English names hold the query (Latin letters in
+// any case).
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include <algorithm>
 
 namespace {
 
-bool holds(const std::string& text, const std::string& words) { return !words.empty() && text.find(words) != std::string::npos; }
+bool holds(const std::string& text, const std::string& words) { return worldTextHolds(text, words); }
 
 // The words of a query, as its spaces part them.
 std::vector<std::string> wordsOf(const std::string& query) {
@@ -24,9 +25,13 @@ std::vector<std::string> wordsOf(const std::string& query) {
 // Each word of the query marked where it stands in a text, as the search highlights it.
 std::string highlighted(const std::string& text, const std::string& query) {
     std::vector<bool> marked(text.size(), false);
-    for (const std::string& word : wordsOf(query))
-        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+    // The folded text has the text's bytes in their places.
+    const std::string plain = worldFoldedLatin(text);
+    for (const std::string& asked : wordsOf(query)) {
+        const std::string word = worldFoldedLatin(asked);
+        for (auto at = plain.find(word); at != std::string::npos; at = plain.find(word, at + word.size()))
             std::fill(marked.begin() + static_cast<long>(at), marked.begin() + static_cast<long>(at + word.size()), true);
+    }
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (marked[at] && (at == 0 || !marked[at - 1])) result += "<em>";
@@ -37,13 +42,16 @@ std::string highlighted(const std::string& text, const std::string& query) {
 }
 
 // What a card shows of an offer, which the query's words are read against:
-// its title, city, country, kind, tags and themes.
+// its title, city and country (by either name), kind, tags and themes.
 std::vector<std::string> searchedTexts(const FixtureWorld& world, const WorldJson& offer) {
     std::vector<std::string> texts = {offer.value("title", std::string())};
     if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
         texts.push_back(city->value("name", std::string()));
-        if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
+        texts.push_back(city->value("name_en", std::string()));
+        if (const WorldJson* country = worldCountry(world, city->value("country", std::string()))) {
             texts.push_back(country->value("name", std::string()));
+            texts.push_back(country->value("name_en", std::string()));
+        }
     }
     if (const WorldJson* category = worldCategory(world, offer.value("category", std::string())))
         texts.push_back(category->value("name", std::string()));
@@ -63,14 +71,10 @@ bool found(const FixtureWorld& world, const WorldJson& offer, const std::string&
     });
 }
 
-// The tours, tickets and activities the query finds (lodgings have their own search).
+// Every offer the query finds, of any kind: tours and tickets, lodgings and
+// the hot deals' airtels alike.
 std::vector<const WorldJson*> foundOffers(const FixtureWorld& world, const std::string& words) {
-    std::vector<std::string> experiences;
-    for (const WorldJson* category : worldCategoriesOf(world, "experience")) experiences.push_back(category->value("code", std::string()));
-    return world.select("offers", [&](const WorldJson& offer) {
-        return found(world, offer, words) && std::find(experiences.begin(), experiences.end(),
-                                                       offer.value("category", std::string())) != experiences.end();
-    });
+    return world.select("offers", [&](const WorldJson& offer) { return found(world, offer, words); });
 }
 
 WorldJson searchCard(const FixtureWorld& world, const WorldJson& offer, const std::string& words) {
@@ -112,26 +116,32 @@ std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string
     return reviews;
 }
 
+// The lodging page of a city or a country that a place found offers.
+WorldJson hotelURLs(const WorldJson& place) {
+    return {{"ios", "https://{{host}}/hotels/" + place.value("key_name", std::string())}};
+}
+
 WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
     WorldJson places = WorldJson::array();
     for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
-        if (holds(city.value("name", std::string()), words)) {
+        if (worldPlaceNamed(city, words)) {
             WorldJson info = renderCityInfo(world, city);
             info["type"] = "city";
             info["featured"] = city.value("featured", false);
-            info["hotel_urls"] = {{"ios", "https://{{host}}/hotels/" + city.value("key_name", std::string())}};
+            info["hotel_urls"] = hotelURLs(city);
             places.push_back(std::move(info));
         }
     for (const auto& country : world.catalogue().value("countries", WorldJson::array())) {
-        bool named = holds(country.value("name", std::string()), words);
+        bool named = worldPlaceNamed(country, words);
         for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
             named = named || (city.value("country", std::string()) == country.value("key_name", std::string()) &&
-                              holds(city.value("name", std::string()), words));
+                              worldPlaceNamed(city, words));
         if (!named) continue;
         WorldJson info = renderCountryInfo(country);
         info["type"] = "country";
         info["featured"] = country.value("featured", false);
         info["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png"}}}};
+        info["hotel_urls"] = hotelURLs(country);
         places.push_back(std::move(info));
     }
     return places;

@@ -109,7 +109,41 @@ OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& requ
     filter.guide = request.field("guide_id");
     filter.tags = request.values("tags[]");
     filter.instantOnly = request.field("ignore_wait_confirm") == "true";
+    if (const auto start = request.field("start_date")) {
+        const std::string end = request.field("end_date").value_or(*start);
+        // The booking calendar opens no day before today, and the marketplace
+        // sells nothing past a few years ahead.
+        constexpr long kLastOffset = 3 * 366;
+        filter.days.emplace();
+        for (long offset = 0; offset <= kLastOffset; ++offset) {
+            const std::string day = worldDay(request.now, offset);
+            if (day > end) break;
+            if (day >= *start) filter.days->push_back(offset);
+        }
+    }
     return filter;
+}
+
+std::vector<long> worldOccupiedOffsets(const WorldJson& offer) {
+    std::vector<long> offsets;
+    for (const auto& offset : offer.value("occupied", WorldJson::array()))
+        if (offset.is_number_integer()) offsets.push_back(offset.get<long>());
+    return offsets;
+}
+
+std::string worldFoldedLatin(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool worldTextHolds(const std::string& text, const std::string& words) {
+    return !words.empty() && worldFoldedLatin(text).find(worldFoldedLatin(words)) != std::string::npos;
+}
+
+bool worldPlaceNamed(const WorldJson& place, const std::string& words) {
+    return worldTextHolds(place.value("name", std::string()), words) ||
+           worldTextHolds(place.value("name_en", std::string()), words);
 }
 
 bool worldKnowsPlaces(const FixtureWorld& world, const OfferFilter& filter) {
@@ -142,6 +176,13 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
         for (const auto& tag : filter.tags)
             if (!contains("tags", tag)) return false;
         if (filter.instantOnly && !offer.value("instant_booking", true)) return false;
+        if (filter.days) {
+            const auto occupied = worldOccupiedOffsets(offer);
+            if (std::all_of(filter.days->begin(), filter.days->end(), [&](long day) {
+                    return std::find(occupied.begin(), occupied.end(), day) != occupied.end();
+                }))
+                return false;
+        }
         if (filter.landmark && (!landmark || !contains("landmarks", landmark->value("key_name", std::string()))))
             return false;
         return !filter.guide || worldTextIs(offer.value("guide", WorldJson()), *filter.guide);

@@ -41,11 +41,26 @@ struct OfferFilter {
     std::optional<std::string> guide;
     std::vector<std::string> tags;  // every one must be the offer's
     bool instantOnly = false;
+    // The days asked (offsets from the phone's today, none already past):
+    // an offer is kept when one of them is not among its occupied days.
+    std::optional<std::vector<long>> days;
 };
 // The filter of an offer list's query: country, city, categories[] (else
 // the categories of group_category), theme_id, landmarks[] (or
-// landmark_id), guide_id, tags[], ignore_wait_confirm.
+// landmark_id), guide_id, tags[], ignore_wait_confirm, start_date and
+// end_date (yyyy-MM-dd; a start alone asks for that one day).
 OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& request);
+// The days an offer cannot be booked, as offsets from the phone's today: its
+// booking calendar greys these, and a list asked for days leaves it out when
+// it is occupied on every one of them.
+std::vector<long> worldOccupiedOffsets(const WorldJson& offer);
+// Latin capitals as small letters, every other byte as it is (so a place
+// found in the folded text is its place in the text).
+std::string worldFoldedLatin(std::string text);
+// Whether `words` stand in `text`, Latin letters in any case ("osaka" in "Osaka").
+bool worldTextHolds(const std::string& text, const std::string& words);
+// Whether `words` stand in a place's (a city's, a country's) Korean or English name.
+bool worldPlaceNamed(const WorldJson& place, const std::string& words);
 // The categories of a group ("experience", "hot_deal", "lodging"), as group_category names them.
 std::vector<const WorldJson*> worldCategoriesOf(const FixtureWorld& world, const std::string& group);
 // The catalogue's offers the filter keeps, in the request's "order"

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -667,6 +668,16 @@ ScreenWalk::Page ScreenWalk::page(UIScrollView& pager) {
     if (auto* calendar = dynamic_cast<MonthCalendarView*>(&pager)) shown.month = monthTitle(*calendar, page);
     shown.page = page + 1;
     shown.pages = std::max(width > 0 ? static_cast<int>(std::ceil(pager.contentSize().width / width)) : 1, 1);
+    // An endless pager lays copies beside its pages: it reads the page of
+    // its own that it shows, as its counter does, never a copy's place.
+    if (auto* endless = dynamic_cast<InfiniteCollectionView*>(&pager)) {
+        int rows = 0;
+        for (int item = 0; item < endless->numberOfItems(0); ++item) rows = std::max(rows, endless->usableItem(item) + 1);
+        if (rows > 0) {
+            shown.page = endless->currentIndex() + 1;
+            shown.pages = rows;
+        }
+    }
     return shown;
 }
 

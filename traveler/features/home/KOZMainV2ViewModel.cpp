@@ -132,6 +132,10 @@ void KOZMainV2ViewModel::setMainBanners(std::vector<std::shared_ptr<KOZBannerPro
     auto pager = mainBannerCollectionView();
     pager->isScrollEnabled = mainBanners_.size() >= 2;
     pager->reloadData();
+    // The pager lays a copy of the last banner before the first, and a new
+    // list would otherwise rest wherever the old one did: the page the
+    // counter names is put in view at once, so a tap opens the banner it counts.
+    if (!mainBanners_.empty()) pager->scrollToPage(mainBannerPageIndex_ - 1, false);
 }
 
 void KOZMainV2ViewModel::setMainBannerPageIndex(int index) {

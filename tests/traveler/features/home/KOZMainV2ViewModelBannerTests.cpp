@@ -63,9 +63,12 @@ protected:
         model->initializeBannerScroll();
         settle();
     }
-    // Runs the clock, one animation step at a time, until the pager rests.
+    // Runs the clock, one animation step at a time, until the pager rests
+    // and has reported where (a scroll to where it stands reports on the
+    // next turn).
     void settle() {
         for (int step = 0; pager->isScrollAnimating() && step < 100; ++step) RunLoop::main().advance(1.0 / 60);
+        RunLoop::main().drain();
     }
     void swipe(int pages) {
         pager->simulateBeginDragging();
@@ -122,6 +125,22 @@ TEST_F(HomeBannerPagerTest, PageReportsMoveTheCounterAndAnEmptyListKeepsIt) {
     EXPECT_EQ(model->mainBannerPageIndex(), 3);
     model->setMainBannerPageIndex(0);
     EXPECT_EQ(counter(), "<hidden>");
+}
+
+// A feed that arrives after the screen appeared gets no initializeBannerScroll:
+// the list itself must rest on the page its counter names, not on the copy
+// of the last banner the pager lays before the first.
+TEST_F(HomeBannerPagerTest, ANewListRestsOnThePageItsCounterNames) {
+    model->setMainBanners(mainBanners(2));
+    EXPECT_EQ(counter(), "1 / 2");
+    EXPECT_EQ(shownBanner(), 1);
+    swipe(1);
+    settle();
+    EXPECT_EQ(counter(), "2 / 2");
+    EXPECT_EQ(shownBanner(), 2);
+    model->setMainBanners(mainBanners(3));
+    EXPECT_EQ(counter(), "1 / 3");
+    EXPECT_EQ(shownBanner(), 1);
 }
 
 TEST_F(HomeBannerPagerTest, AdvancesEveryThreeSecondsAndWrapsToTheFirst) {
@@ -185,9 +204,15 @@ TEST_F(HomeBannerPagerTest, OneBannerNeitherMovesNorBreaks) {
 TEST_F(HomeBannerPagerTest, CellsShowTheirBannerAndRowsOutsideTheListGetAnEmptyCell) {
     model->setMainBanners(mainBanners(3));
     pager->layoutIfNeeded();
-    auto first = std::dynamic_pointer_cast<KOZMainV2TopScrolledBannerCollectionViewCell>(pager->cellForItem(IndexPath(0, 0)));
+    auto first = std::dynamic_pointer_cast<KOZMainV2TopScrolledBannerCollectionViewCell>(pager->cellForItem(IndexPath(1, 0)));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->banner()->ID(), 3);
+    EXPECT_EQ(first->banner()->ID(), 1);
+    // Before it, the copy of the last banner.
+    pager->setContentOffset(CGPoint{0, 0});
+    pager->layoutIfNeeded();
+    auto copy = std::dynamic_pointer_cast<KOZMainV2TopScrolledBannerCollectionViewCell>(pager->cellForItem(IndexPath(0, 0)));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->banner()->ID(), 3);
     auto outside = model->cellForItemAt(*pager, IndexPath(0, 0), IndexPath(3, 0));
     ASSERT_TRUE(outside);
     EXPECT_FALSE(std::dynamic_pointer_cast<KOZMainV2TopScrolledBannerCollectionViewCell>(outside));
