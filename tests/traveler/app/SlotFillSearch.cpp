@@ -245,8 +245,8 @@ std::vector<Source> sourcesUnder(const fs::path& root) {
     return sources;
 }
 
-// Where the statement holding `position` starts: just after `;`, `{` or
-// `}` (or the file's start), else npos when something else comes first.
+// Whether a statement starts at `position`: only blanks stand between it
+// and the `;`, `{` or `}` before it (or the file's start).
 bool startsStatement(const std::string& code, std::size_t position) {
     while (position > 0 && std::isspace(static_cast<unsigned char>(code[position - 1]))) --position;
     return position == 0 || code[position - 1] == ';' || code[position - 1] == '{' || code[position - 1] == '}';
