@@ -80,6 +80,6 @@ void Answers::logCustomEvent(const std::string& name, Attributes attributes) {
     record("logCustomEvent", {{"name", name}}, std::move(attributes));
 }
 
-const std::vector<Answers::Call>& Answers::callsForTesting() { return calls(); }
+const std::vector<Answers::Call>& Answers::loggedCalls() { return calls(); }
 
 void Answers::resetForTesting() { calls().clear(); }

@@ -37,6 +37,6 @@ public:
     static void logInvite(const std::string& method, Attributes attributes = std::nullopt);
     static void logCustomEvent(const std::string& name, Attributes attributes = std::nullopt);
 
-    static const std::vector<Call>& callsForTesting();
+    static const std::vector<Call>& loggedCalls();
     static void resetForTesting();
 };

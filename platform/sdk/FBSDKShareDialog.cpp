@@ -52,6 +52,6 @@ std::shared_ptr<FBSDKShareDialog> FBSDKShareDialog::showFromViewController(
 
 void FBSDKShareDialog::setAnswerForTesting(Answer answer) { harness().answer = std::move(answer); }
 
-const std::vector<FBSDKShareDialog::Shown>& FBSDKShareDialog::shownForTesting() { return harness().shown; }
+const std::vector<FBSDKShareDialog::Shown>& FBSDKShareDialog::shownDialogs() { return harness().shown; }
 
 void FBSDKShareDialog::resetForTesting() { harness() = Harness{}; }

@@ -49,7 +49,7 @@ public:
         std::string appID;
     };
     static void setAnswerForTesting(Answer answer);
-    static const std::vector<Shown>& shownForTesting();
+    static const std::vector<Shown>& shownDialogs();
     static void resetForTesting();
 
     FBSDKShareDialog(FBSDKShareLinkContent content, std::weak_ptr<UIViewController> from,

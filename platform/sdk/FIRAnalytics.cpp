@@ -20,6 +20,6 @@ void FIRAnalytics::setUserID(const std::optional<std::string>& userID) { analyti
 
 const std::optional<std::string>& FIRAnalytics::userIDForTesting() { return analyticsState().userID; }
 
-const std::vector<FIRAnalytics::LoggedEvent>& FIRAnalytics::loggedEventsForTesting() { return analyticsState().events; }
+const std::vector<FIRAnalytics::LoggedEvent>& FIRAnalytics::loggedEvents() { return analyticsState().events; }
 
 void FIRAnalytics::resetForTesting() { analyticsState() = AnalyticsState{}; }

@@ -20,6 +20,6 @@ public:
     static void setUserID(const std::optional<std::string>& userID);
 
     static const std::optional<std::string>& userIDForTesting();
-    static const std::vector<LoggedEvent>& loggedEventsForTesting();
+    static const std::vector<LoggedEvent>& loggedEvents();
     static void resetForTesting();
 };

@@ -46,7 +46,7 @@ public:
         std::string appKey;
     };
     void setAnswerForTesting(Answer answer) { answer_ = std::move(answer); }
-    const std::vector<Sent>& sentForTesting() const { return sent_; }
+    const std::vector<Sent>& sentLinks() const { return sent_; }
     void resetForTesting();
 
 private:

@@ -42,6 +42,6 @@ const std::optional<Tallyra::Setup>& Tallyra::setupForTesting() { return collect
 
 const std::optional<std::string>& Tallyra::userIdForTesting() { return collectorState().userId; }
 
-const std::vector<QxEvent>& Tallyra::sentForTesting() { return collectorState().sent; }
+const std::vector<QxEvent>& Tallyra::sentEvents() { return collectorState().sent; }
 
 void Tallyra::resetForTesting() { collectorState() = CollectorState{}; }

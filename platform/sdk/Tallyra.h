@@ -37,7 +37,7 @@ public:
     static const std::optional<Setup>& setupForTesting();
 
     static const std::optional<std::string>& userIdForTesting();
-    static const std::vector<QxEvent>& sentForTesting();
+    static const std::vector<QxEvent>& sentEvents();
     static void resetForTesting();
     // The next send raises an SDKException with this name instead of
     // recording the event, as the library does when it refuses one.

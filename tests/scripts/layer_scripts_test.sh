@@ -9,12 +9,14 @@ source "$(dirname "$0")/check_case_support.sh"
 
 "$root/scripts/check-layers" --root "$root" >"$work/out.txt" 2>&1 || fail "the tree breaks its own layers: $(cat "$work/out.txt")"
 
-# Each case: the file to plant in, the include, and whether the check fails.
+# Each case: the file to plant in, the include as written (quoted when it
+# has no <...> of its own), and the check must fail naming the file and line.
 expect_failure() {
   local file="$1" include="$2"
+  [[ "$include" == "<"* || "$include" == '"'* ]] || include="\"$include\""
   fresh_copy platform KOZNetworkManager traveler scripts
   mkdir -p "$(dirname "$work/tree/$file")"
-  printf '#include "%s"\n' "$include" >>"$work/tree/$file"
+  printf '#include %s\n' "$include" >>"$work/tree/$file"
   local line
   line=$(wc -l <"$work/tree/$file")
   if "$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1; then
@@ -32,6 +34,17 @@ expect_failure platform/net/HTTPSession.h KOZNetworkManager/KOZNetworkManager.h
 expect_failure KOZNetworkManager/KOZNetworkManager.cpp traveler/models/core/KOZResponse.h
 expect_failure traveler/unknown/Thing.cpp traveler/models/core/KOZResponse.h        # no such area
 expect_failure traveler/services/Thing.cpp traveler/auth/internal/KOZAuthSupport.h  # another area's internals
+# Every form of include is read: angled, relative to the including folder,
+# beside the including file, and one that names no file of the tree.
+expect_failure traveler/features/wishlist/KOZWishListViewController.cpp '<traveler/features/trips/KOZTripsScreens.h>'
+expect_failure traveler/features/wishlist/KOZWishListViewController.cpp ../trips/KOZTripsScreens.h
+expect_failure traveler/models/core/KOZResponse.h ../../ui/kit/Toast.h
+expect_failure traveler/request/core/Thing.cpp ../../auth/internal/KOZAuthSupport.h
+expect_failure traveler/features/trips/Thing.cpp KOZNoSuchHeader.h
+expect_failure traveler/features/trips/Thing.cpp traveler/features/trips/KOZNoSuchHeader.h
+expect_failure traveler/features/trips/Thing.cpp '<traveler/features/trips/KOZNoSuchHeader.h>'
+expect_failure traveler/features/trips/Thing.cpp ../../../../outside/Thing.h
+expect_failure platform/ui/views/UIView.cpp '<traveler/config/settings/KOZKeys.h>'
 
 # Allowed directions stay quiet: a feature on the UI kit and the models, the
 # app on a feature, a new area that already has a line in the table.
@@ -40,6 +53,12 @@ mkdir -p "$work/tree/traveler/features/alpha" "$work/tree/traveler/analytics"
 printf '#include "traveler/ui/kit/Toast.h"\n#include "traveler/models/core/KOZResponse.h"\n' \
   >"$work/tree/traveler/features/alpha/Alpha.h"
 printf '#include "traveler/features/alpha/Alpha.h"\n' >>"$work/tree/traveler/app/AppDelegate.cpp"
+# The same folder's header by its bare name, a lower area's by a relative
+# path and by an angled root path, and the libraries' and the system's
+# headers, quoted or angled.
+printf '#include "Alpha.h"\n#include "../../ui/kit/Toast.h"\n#include <traveler/models/core/KOZResponse.h>\n' \
+  >"$work/tree/traveler/features/alpha/Alpha.cpp"
+printf '#include <vector>\n#include <gtest/gtest.h>\n#include <unicode/ucal.h>\n' >>"$work/tree/traveler/features/alpha/Alpha.cpp"
 printf '#include "traveler/request/core/KOZNetManager.h"\n' >"$work/tree/traveler/analytics/Tracker.h"
 "$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1 || fail "allowed includes refused: $(cat "$work/out.txt")"
 

@@ -196,6 +196,31 @@ void finish() {
 === traveler/features/beta/Beta.cpp
 void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
 CASE
+reach_case "posted through a parameter of the centre's type" 1 'beta hears ext::NotificationName::alphaDone, which alpha posts \(traveler/features/alpha/Alpha.cpp:2\)' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+void announce(NotificationCenter& center) {
+    center.post(ext::NotificationName::alphaDone);
+}
+void finish() { announce(NotificationCenter::defaultCenter()); }
+=== traveler/features/beta/Beta.cpp
+void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
+CASE
+reach_case "posted through a pointer to the centre" 1 'beta hears ext::NotificationName::alphaDone, which alpha posts \(traveler/features/alpha/Alpha.cpp:3\)' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+void finish() {
+    auto* centre = &NotificationCenter::defaultCenter();
+    centre->post(ext::NotificationName::alphaDone);
+}
+=== traveler/features/beta/Beta.cpp
+void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
+CASE
+reach_case "posted through a name not shown to hold the centre" 2 '^traveler/features/alpha/Alpha.cpp:3: cannot tell whether hub is the notification centre$' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+void finish(Hub& hub) {
+    token_ = NotificationCenter::defaultCenter().addObserver("Other", handler);
+    hub.post(ext::NotificationName::alphaDone);
+}
+CASE
 reach_case "allowed by its row" 0 "" <<'CASE'
 === traveler/features/beta/Beta.cpp
 void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }

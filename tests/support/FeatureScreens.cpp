@@ -27,6 +27,12 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/models/trips/KOZReservationDocuments.h"
+#include "traveler/models/catalogue/KOZMainV2.h"
+#include "traveler/navigator/KOZNavigatorProtocol.h"
+#include "traveler/services/KOZBadges.h"
+#include "traveler/services/KOZDebugHost.h"
+#include "traveler/services/KOZStartupFeed.h"
+#include "traveler/app/KOZStartPageFlowManager.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
@@ -144,6 +150,37 @@ const std::vector<FeatureScreensEntry>& lowerAreaSlotEntries() {
         {"KOZNetManager::setSessionEndHandlers", nullptr, nullptr,
          [] { KOZNetManager::setSessionEndHandlers(nullptr, nullptr); }},
         {"KOZNetManager::setTerminator", nullptr, nullptr, [] { KOZNetManager::setTerminator(nullptr); }},
+        {"setDebugHostExitForTesting", nullptr, nullptr, [] { setDebugHostExitForTesting(nullptr); }},
+        // The start page flow's queue of steps and its share channel.
+        {"KOZStartPageFlowManager::instance()",
+         [] {
+             const bool queued = !KOZStartPageFlowManager::instance().queue.empty();
+             return std::pair<std::size_t, std::size_t>{queued ? 1 : 0, 1};
+         },
+         [] { KOZStartPageFlowManager::instance().queue.push_back([] {}); },
+         [] { KOZStartPageFlowManager::resetForTesting(); }},
+        // The home feed the launch fetched, which the home screen takes once.
+        {"startupMainV2Protocol()",
+         [] { return std::pair<std::size_t, std::size_t>{startupMainV2Protocol() ? 1 : 0, 1}; },
+         [] { startupMainV2Protocol() = std::make_shared<KOZMainV2>(); },
+         [] { startupMainV2Protocol() = nullptr; }},
+        // The tab bar's badges the services keep, and the invitation link's
+        // mark the dispatcher sets for the launch to read.
+        {"setNewMessage", [] { return std::pair<std::size_t, std::size_t>{newMessage() ? 1 : 0, 1}; },
+         [] { setNewMessage(true); },
+         // Only a set badge is put back, so a reset posts no badge change
+         // to whatever still observes one.
+         [] {
+             if (newMessage()) setNewMessage(false);
+         }},
+        {"setNewNotification", [] { return std::pair<std::size_t, std::size_t>{newNotification() ? 1 : 0, 1}; },
+         [] { setNewNotification(true); },
+         [] {
+             if (newNotification()) setNewNotification(false);
+         }},
+        {"isDeeplinkFromInviteFriend()",
+         [] { return std::pair<std::size_t, std::size_t>{isDeeplinkFromInviteFriend() ? 1 : 0, 1}; },
+         [] { isDeeplinkFromInviteFriend() = true; }, [] { isDeeplinkFromInviteFriend() = false; }},
         // An observation counts as filled while it is held; put back, it has
         // left the default centre.
         {"logoutObservation()",

@@ -16,8 +16,10 @@
 // test fills (the tab bar's tabs and badge refresh, the main interface, the
 // top-screen lookup's page containers, the toast's keyboard height, the
 // services' toast, the request layer's session end and terminator, the
-// storyboard scenes and segues), and the application holds the observation
-// of a successful logout. Tests fill what they need; this puts every one of
+// debug host's exit, the start page flow's queue, the home feed the launch
+// fetched, the tab bar's badges, the invitation link's mark, the storyboard
+// scenes and segues), and the application holds the observation of a
+// successful logout. Tests fill what they need; this puts every one of
 // them back as a fresh process has it, so no test's wiring reaches the next
 // one and no test restores a slot by hand.
 // resetApplicationStateForTesting() runs it.

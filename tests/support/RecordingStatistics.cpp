@@ -5,7 +5,7 @@
 RecordingStatistics::RecordingStatistics(DescribeValue describeValue, DescribeRecord describeRecord)
     : describeValue_(std::move(describeValue)),
       describeRecord_(std::move(describeRecord)),
-      recordsSeen_(FIRAnalytics::loggedEventsForTesting().size()) {}
+      recordsSeen_(FIRAnalytics::loggedEvents().size()) {}
 
 RecordingStatistics::~RecordingStatistics() = default;
 
@@ -48,7 +48,7 @@ void RecordingStatistics::forget() {
 }
 
 void RecordingStatistics::catchUp() {
-    const auto& records = FIRAnalytics::loggedEventsForTesting();
+    const auto& records = FIRAnalytics::loggedEvents();
     if (records.size() < recordsSeen_) recordsSeen_ = 0;
     for (; recordsSeen_ < records.size(); ++recordsSeen_) {
         if (!describeRecord_) continue;

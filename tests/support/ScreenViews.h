@@ -10,7 +10,7 @@
 // FIRAnalytics::resetForTesting().
 inline std::vector<std::string> sentScreenViews() {
     std::vector<std::string> views;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name != "koz_screen_view") continue;
         const auto* name = event.parameters.at("screen_name").text();
         views.push_back(name ? *name : "?");

@@ -19,10 +19,18 @@
 //   - the services' toast, `setServiceToastPresenter`;
 //   - the bottom toast's keyboard height, `KOZToast::keyboardHeight()`;
 //   - the top-screen lookup's page containers, `Util::pagingContainerPage()`.
-// Three slots it leaves as they start, for a test to replace:
-// `KOZNetManager::setTerminator` (the process's exit),
-// `KOZTabBarController::badgeRefresh()` (the tab bar's own badge update) and
-// `AppDelegate::mainInterface()` (a new tab bar).
+// In a build without the developer menu it leaves the host switcher of
+// `KOZBaseScreens::shared()` empty. Three slots it leaves as
+// they start, for a test to replace: `KOZNetManager::setTerminator` (the
+// process's exit), `KOZTabBarController::badgeRefresh()` (the tab bar's own
+// badge update) and `AppDelegate::mainInterface()` (a new tab bar); so is
+// the debug host's exit, `setDebugHostExitForTesting`.
+// Process-wide state the running application fills, which the tests' reset
+// puts back with the slots: the start page flow's queue,
+// `KOZStartPageFlowManager::instance()`; the home feed the launch fetched,
+// `startupMainV2Protocol()`; the tab bar's badges the services keep,
+// `setNewMessage` and `setNewNotification`; and the mark of a link that came
+// from an invitation, `isDeeplinkFromInviteFriend()`.
 // Calling it again installs the same things again. Main thread only.
 void wireApplication();
 

@@ -46,18 +46,18 @@ void UIImagePickerController::setSourceTypeAvailableForTesting(UIImagePickerCont
 
 void UIImagePickerController::resetForTesting() { unavailableSources().clear(); }
 
-void UIImagePickerController::finishPickingForTesting(const std::shared_ptr<UIImage>& image) {
+void UIImagePickerController::simulateFinishPicking(const std::shared_ptr<UIImage>& image) {
     UIImagePickerResult info;
     info.originalImage = image;
     if (allowsEditing) info.editedImage = image;
-    finishPickingForTesting(info);
+    simulateFinishPicking(info);
 }
 
-void UIImagePickerController::finishPickingForTesting(const UIImagePickerResult& info) {
+void UIImagePickerController::simulateFinishPicking(const UIImagePickerResult& info) {
     if (auto delegate = delegate_.lock()) delegate->imagePickerControllerDidFinishPicking(*this, info);
 }
 
-void UIImagePickerController::cancelForTesting() {
+void UIImagePickerController::simulateCancel() {
     if (auto delegate = delegate_.lock()) {
         delegate->imagePickerControllerDidCancel(*this);
     } else {

@@ -33,8 +33,8 @@ public:
 
 // The system's image picker: the photo library or the camera, optionally
 // with an editing (cropping) step. Headless, it holds what the application
-// set; a test or the console plays the user with finishPickingForTesting
-// (an image) or cancelForTesting, which tell the delegate (held weakly).
+// set; a test or the console plays the user with simulateFinishPicking
+// (an image) or simulateCancel, which tell the delegate (held weakly).
 // isSourceTypeAvailable says whether a source exists on this device (every
 // one does unless the harness says otherwise); callers ask before
 // presenting a source. Main thread only.
@@ -57,9 +57,9 @@ public:
     // The user picked `image`: the original is the image; with an editing
     // step the edited image is the same image (the user kept the whole
     // frame). A null image reports a result without one.
-    void finishPickingForTesting(const std::shared_ptr<UIImage>& image);
-    void finishPickingForTesting(const UIImagePickerResult& info);
-    void cancelForTesting();
+    void simulateFinishPicking(const std::shared_ptr<UIImage>& image);
+    void simulateFinishPicking(const UIImagePickerResult& info);
+    void simulateCancel();
 
 private:
     std::weak_ptr<UIImagePickerControllerDelegate> delegate_;

@@ -56,7 +56,7 @@ CASE_TEST(FBSDKShareDialogAnswer, RecordsTheShowAndTellsTheDelegateLater) {
     RunLoop::main().drain();
     EXPECT_EQ(delegate->trace, GetParam().expected);
 
-    const auto& shown = FBSDKShareDialog::shownForTesting();
+    const auto& shown = FBSDKShareDialog::shownDialogs();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].content, content);
     EXPECT_EQ(shown[0].fromViewController.lock(), screen);
@@ -72,7 +72,7 @@ TEST(FBSDKShareDialogTest, ReleasedDelegateIsNotCalled) {
     FBSDKShareDialog::showFromViewController(nullptr, {}, delegate);
     delegate.reset();
     RunLoop::main().drain();
-    EXPECT_EQ(FBSDKShareDialog::shownForTesting().size(), 1u);
+    EXPECT_EQ(FBSDKShareDialog::shownDialogs().size(), 1u);
     FBSDKShareDialog::resetForTesting();
 }
 

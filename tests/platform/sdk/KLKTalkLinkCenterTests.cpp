@@ -40,7 +40,7 @@ protected:
 
 TEST_F(KLKTalkLinkCenterTest, RecordsTheTemplateAndSucceedsByDefault) {
     EXPECT_EQ(sendAndTrace(), "success(0,0)");
-    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentLinks();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].templateObject.content.title, "코주나");
     ASSERT_EQ(sent[0].templateObject.buttons.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(KLKTalkLinkCenterTest, ScriptedAnswersReachExactlyOneCallback) {
 TEST_F(KLKTalkLinkCenterTest, EmptyCallbacksAreAllowed) {
     KLKTalkLinkCenter::sharedCenter().sendDefault({}, nullptr, nullptr);
     RunLoop::main().drain();
-    EXPECT_EQ(KLKTalkLinkCenter::sharedCenter().sentForTesting().size(), 1u);
+    EXPECT_EQ(KLKTalkLinkCenter::sharedCenter().sentLinks().size(), 1u);
 }
 
 }  // namespace

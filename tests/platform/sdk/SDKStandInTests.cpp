@@ -94,9 +94,9 @@ TEST(SDKRecordersTest, KeepEveryCallInOrder) {
     Answers::resetForTesting();
     Answers::logSearch(std::nullopt, Variant::Map{{"k", Variant(1)}});
     Answers::logCustomEvent("x");
-    ASSERT_EQ(Answers::callsForTesting().size(), 2u);
-    EXPECT_TRUE(Answers::callsForTesting()[0].arguments.empty());
-    EXPECT_FALSE(Answers::callsForTesting()[1].attributes);
+    ASSERT_EQ(Answers::loggedCalls().size(), 2u);
+    EXPECT_TRUE(Answers::loggedCalls()[0].arguments.empty());
+    EXPECT_FALSE(Answers::loggedCalls()[1].attributes);
 
     AppsFlyerTracker::sharedTracker().resetForTesting();
     AppsFlyerTracker::sharedTracker().trackEvent("af_login", {});
@@ -117,8 +117,8 @@ TEST(SDKRecordersTest, KeepEveryCallInOrder) {
     Tallyra::raiseOnNextSendForTesting("Refused");
     EXPECT_THROW(Tallyra::send(QxEvent("a")), SDKException);
     Tallyra::send(QxEvent("b"));
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "b");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "b");
     EXPECT_EQ(QxType::START_APP, "start_app");
     EXPECT_EQ(QxChannel::OFFER_RECOMMEND, "offer_recommend");
 }

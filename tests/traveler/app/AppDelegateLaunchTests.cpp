@@ -54,8 +54,8 @@ TEST_F(AppDelegateTest, FirstStartRegistersTheDevicePrefetchesHomeAndCountsTheLa
     const auto events = analyticsEvents();
     ASSERT_NE(indexOf(events, "first_open"), -1);
     EXPECT_LT(indexOf(events, "first_open"), indexOf(events, "app_start"));
-    ASSERT_FALSE(Tallyra::sentForTesting().empty());
-    EXPECT_EQ(Tallyra::sentForTesting().back().name, "start_app");
+    ASSERT_FALSE(Tallyra::sentEvents().empty());
+    EXPECT_EQ(Tallyra::sentEvents().back().name, "start_app");
 }
 
 // Defaults fill only what is missing or of the wrong kind; a stored count

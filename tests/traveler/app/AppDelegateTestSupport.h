@@ -66,8 +66,6 @@ protected:
         AppsFlyerTracker::sharedTracker().resetForTesting();
         if (auto naver = NaverThirdPartyLoginConnection::getSharedInstance()) naver->resetForTesting();
         setShouldUseTutorial(true);
-        // The prefetched home feed is process-wide: an earlier launch's stays.
-        AppDelegate::mainV2Protocol() = nullptr;
         apiServer().setReply("POST /v2/auth", app_test::ok(app_test::clientRecord("registered")));
         apiServer().setReply("PUT /v2/launch", app_test::ok(app_test::clientRecord("launched")));
         apiServer().setReply("GET /v2/main/content", app_test::ok(R"({"popular_cities":[]})"));
@@ -94,7 +92,7 @@ protected:
 
     std::vector<std::string> analyticsEvents() const {
         std::vector<std::string> names;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) names.push_back(event.name);
+        for (const auto& event : FIRAnalytics::loggedEvents()) names.push_back(event.name);
         return names;
     }
 

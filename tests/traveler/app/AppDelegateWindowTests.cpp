@@ -24,11 +24,6 @@ protected:
         AppDelegateTest::SetUp();
         NavigationMap::initialize(navigator());
         delegate->customSettings();
-        isDeeplinkFromInviteFriend() = false;
-    }
-    void TearDown() override {
-        isDeeplinkFromInviteFriend() = false;
-        AppDelegateTest::TearDown();
     }
 
     std::shared_ptr<UINavigationController> homeStack() const {
@@ -185,8 +180,8 @@ TEST_F(WindowTest, BecomingActiveClearsTheIconBadgeAndRefreshesTabsOnlyWithAClie
 
 TEST_F(WindowTest, TerminatingPostsTheTerminateEvent) {
     delegate->applicationWillTerminate();
-    ASSERT_FALSE(Tallyra::sentForTesting().empty());
-    EXPECT_EQ(Tallyra::sentForTesting().back().name, "terminate_app");
+    ASSERT_FALSE(Tallyra::sentEvents().empty());
+    EXPECT_EQ(Tallyra::sentEvents().back().name, "terminate_app");
 }
 
 }  // namespace

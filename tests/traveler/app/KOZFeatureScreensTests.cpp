@@ -1,5 +1,7 @@
 #include "tests/support/FeatureScreens.h"
 
+#include "tests/support/CaseTable.h"
+#include "tests/traveler/app/SlotFillSearch.h"
 #include "traveler/app/KOZAppWiring.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +14,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-namespace {
+#include <unistd.h>
+
+namespace koz_feature_screens_tests {
+
+using slot_fill_search::slotsTheSourcesFill;
 
 // The structs of slots the sources declare: every struct of a header under
 // traveler/ that declares its own process-wide instance,
@@ -86,81 +93,7 @@ WiringHeaderList wiringHeaderSlots() {
     return list;
 }
 
-// A source's lines, each without its comment.
-std::vector<std::string> codeLines(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (const auto comment = line.find("//"); comment != std::string::npos) line.resize(comment);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// What the application's and the features' sources fill, found by the fill
-// itself, whatever the slot is called: a member of a struct's `shared()`
-// instance assigned (directly or through a reference bound to it), an
-// accessor's slot given a closure or an observation, a static that holds an
-// observation, a setter called with a closure, a scene, segue or nib
-// registered.
-// Each name maps to a file that fills it. A fill is read from the line it
-// starts on; a cheap look for its mark comes before each pattern.
-std::map<std::string, std::string> slotsTheSourcesFill() {
-    namespace fs = std::filesystem;
-    static const std::string statement = R"((?:^|[;{}])\s*)";
-    static const std::regex structMember(R"(\b((?:\w+::)*\w+::shared\(\))\s*\.\s*\w+\s*=(?!=))");
-    static const std::regex boundStruct(R"(auto\s*&\s*(\w+)\s*=\s*((?:\w+::)*\w+::shared\(\))\s*;)");
-    static const std::regex accessorFill(
-        statement + R"(((?:\w+::)*\w+\(\))\s*(?:\.\s*\w+\s*)?=\s*(?:\[|NotificationCenter::defaultCenter\(\)\s*\.\s*addObserver\b))");
-    static const std::regex heldObservation(R"(static\s+NotificationToken\s+(\w+)\s*;)");
-    static const std::regex setterCall(statement + R"(((?:\w+::)*set[A-Z]\w*)\s*\(\s*\[)");
-    static const std::regex sceneFill(R"(\bUIStoryboard(?:Segue)?::register\w*)");
-    static const std::regex nibFill(R"(\bUINib::registerNib\b|\bregisterCellNib\s*<)");
-    std::map<std::string, std::string> found;
-    for (const char* area : {"traveler/app", "traveler/features"}) {
-        for (const auto& file : fs::recursive_directory_iterator(fs::path(KOZ_SOURCE_DIR) / area)) {
-            const auto extension = file.path().extension();
-            if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-            const auto source = fs::relative(file.path(), KOZ_SOURCE_DIR).string();
-            auto note = [&](const std::string& name) { found.emplace(slotName(name), source); };
-            const auto lines = codeLines(file.path());
-            // A name bound to a struct's instance, or holding an observation,
-            // and the slot its assignment fills.
-            std::vector<std::pair<std::regex, std::string>> holders;
-            std::smatch match;
-            for (const auto& line : lines) {
-                if (line.find("::shared()") != std::string::npos) {
-                    for (std::sregex_iterator it(line.begin(), line.end(), structMember), end; it != end; ++it)
-                        note((*it)[1].str());
-                    if (std::regex_search(line, match, boundStruct))
-                        holders.emplace_back(std::regex(statement + match[1].str() + R"(\s*\.\s*\w+\s*=(?!=))"),
-                                             match[2].str());
-                }
-                if (line.find("NotificationToken") != std::string::npos &&
-                    std::regex_search(line, match, heldObservation))
-                    holders.emplace_back(
-                        std::regex(statement + match[1].str() +
-                                   R"(\s*=\s*NotificationCenter::defaultCenter\(\)\s*\.\s*addObserver\b)"),
-                        match[1].str());
-                if ((line.find("= [") != std::string::npos || line.find("addObserver") != std::string::npos) &&
-                    std::regex_search(line, match, accessorFill))
-                    note(match[1].str());
-                if (line.find('[') != std::string::npos && std::regex_search(line, match, setterCall))
-                    note(match[1].str());
-                if (line.find("UIStoryboard") != std::string::npos && std::regex_search(line, sceneFill))
-                    note("UIStoryboard::registerScene");
-                if (line.find("Nib") != std::string::npos && std::regex_search(line, nibFill))
-                    note("UINib::registerNib");
-            }
-            for (const auto& [assignment, slot] : holders)
-                for (const auto& line : lines)
-                    if (std::regex_search(line, assignment)) note(slot);
-        }
-    }
-    return found;
-}
-
-// What the search above finds that is no slot of the reset's, each with why.
+// What the search finds that is no slot of the reset's, each with why.
 const std::map<std::string, std::string>& notSlots() {
     static const std::map<std::string, std::string> reasons{
         {"UIApplication",
@@ -171,11 +104,47 @@ const std::map<std::string, std::string>& notSlots() {
          "a cell's interface, which every registration of its name makes the same, as the bundle's file would; "
          "it serves the next test unchanged (a test that registers a stand-in under a real name empties the "
          "nibs itself)"},
+        {"itemCellNames()",
+         "the insetable rows' item cells, registered by name as nibs are: every registration of a name is the "
+         "same cell"},
         {"setKOZLogSink",
          "where the debug log goes, chosen by the console's command line; a test that reads the log holds a "
          "ScopedKOZLogCapture"},
+        {"ToastView::appearance()",
+         "the toast's offset from the bottom, written afresh before every toast is made from it"},
+        {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
+        {"lastDelegate()",
+         "the review writer's scroll completion, kept alive until the scroll it waits for ends, which lets it go"},
     };
     return reasons;
+}
+
+// A sizing cell: a row made once to measure rows of its kind, the same for
+// every test, which holds no test's state.
+bool isSizingCell(const std::string& name) {
+    return name.ends_with("izingCell") || name.ends_with("izingCell()");
+}
+
+// What resetApplicationStateForTesting() puts back beside the slots, by the
+// slot's name or by the file that holds a family of them, with the call of
+// tests/support/ApplicationState.h that does.
+const std::map<std::string, std::string>& putBackBesideTheSlots() {
+    static const std::map<std::string, std::string> calls{
+        {"setApiClient", "setApiClient(nullptr)"},
+        {"setLoginUser", "setLoginUser(nullptr)"},
+        {"setGuideUser", "setGuideUser(nullptr)"},
+        {"setLastScreenName", "setLastScreenName(\"\")"},
+        {"KOZStatisticsManager", "KOZStatisticsManager::resetForTesting()"},
+        {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
+    };
+    return calls;
+}
+
+const std::string* callPuttingBack(const std::string& name, const std::string& file) {
+    for (const auto& key : {name, file})
+        if (const auto call = putBackBesideTheSlots().find(key); call != putBackBesideTheSlots().end())
+            return &call->second;
+    return nullptr;
 }
 
 std::set<std::string> resetStructs() {
@@ -230,23 +199,146 @@ TEST(FeatureScreensReset, WalksEverySlotTheWiringHeaderNames) {
 // fill and not by its name, is one the reset walks and the wiring header
 // lists; what the search finds that is no slot is named with why, and only
 // while the sources still hold it.
-TEST(FeatureScreensReset, WalksEverySlotTheApplicationOrAFeatureFills) {
-    const auto filled = slotsTheSourcesFill();
+TEST(FeatureScreensReset, WalksEverySlotTheApplicationFills) {
+    const auto filled = slotsTheSourcesFill(KOZ_SOURCE_DIR);
     ASSERT_TRUE(filled.count("KOZOfferListScreens")) << "no source found under " << KOZ_SOURCE_DIR;
     const auto walked = resetSlots();
     const auto listed = wiringHeaderSlots();
-    std::set<std::string> missed, unlisted, stale;
+    const std::string applicationReset = sourceText("tests/support/ApplicationState.h");
+    std::set<std::string> missed, unlisted, stale, unreset;
+    std::set<std::string> besideUsed;
     for (const auto& [name, file] : filled) {
-        if (notSlots().count(name)) continue;
+        if (notSlots().count(name) || isSizingCell(name)) continue;
+        if (const auto* call = callPuttingBack(name, file)) {
+            besideUsed.insert(*call);
+            if (applicationReset.find(*call) == std::string::npos) unreset.insert(name + " (" + *call + ")");
+            continue;
+        }
         if (!walked.count(name)) missed.insert(name + " (" + file + ")");
         if (!listed.lists(name)) unlisted.insert(name + " (" + file + ")");
     }
     for (const auto& [name, why] : notSlots())
         if (!filled.count(name)) stale.insert(name);
-    EXPECT_EQ(joined(missed), "") << "filled by the application or a feature, and left by the reset";
+    for (const auto& [key, call] : putBackBesideTheSlots())
+        if (!besideUsed.count(call)) stale.insert(key);
+    EXPECT_EQ(joined(missed), "") << "filled under traveler/, and left by the reset";
     EXPECT_EQ(joined(unlisted), "") << "filled, and not in the wiring header's list";
-    EXPECT_EQ(joined(stale), "") << "named as no slot, and no longer found in the sources";
+    EXPECT_EQ(joined(unreset), "") << "named as put back by the application's reset, which does not call it";
+    EXPECT_EQ(joined(stale), "") << "named as no slot or as put back beside them, and no longer found";
 }
+
+// The search, on a small tree of its own, finds a slot however it is
+// filled. The tree's lower areas declare an accessor of a closure, one of a
+// registry, a class's static closure, a struct of slots, a flow with a
+// queue, and (outside traveler/, as the platform would) a setter; each row
+// adds one fill.
+struct FillForm {
+    const char* name;
+    const char* file;
+    const char* code;
+    const char* slot;
+};
+
+const FillForm kFillForms[] = {
+    {"AccessorGivenAClosureOnItsLine", "traveler/app/Wiring.cpp", "void wire() { Hooks::refresh() = [] {}; }",
+     "Hooks::refresh()"},
+    {"AccessorGivenAClosureOnTheNextLine", "traveler/app/Wiring.cpp",
+     "void wire() {\n    Hooks::refresh() =\n        [] { reload(); };\n}", "Hooks::refresh()"},
+    {"AccessorGivenAMadeObject", "traveler/app/Wiring.cpp", "void wire() { Hooks::refresh() = makeRefresh(); }",
+     "Hooks::refresh()"},
+    {"RegistryAddedTo", "traveler/app/Wiring.cpp", "void wire() { Hooks::registry().push_back(entry()); }",
+     "Hooks::registry()"},
+    {"GlobalAssigned", "traveler/app/Wiring.cpp",
+     "namespace {\nstd::function<void()> afterLaunch;\n}  // namespace\nvoid wire() { afterLaunch = [] {}; }",
+     "afterLaunch"},
+    {"StaticDataMemberAssigned", "traveler/app/Wiring.cpp", "void finish() {}\nvoid wire() { Hooks::onEnd = finish; }",
+     "Hooks::onEnd"},
+    {"SetterGivenANamedFunction", "traveler/app/Wiring.cpp",
+     "void endSession() {}\nvoid wire() { setSessionEnd(endSession); }", "setSessionEnd"},
+    {"SetterGivenAClosureOnTheNextLine", "traveler/app/Wiring.cpp",
+     "void wire() {\n    setSessionEnd(\n        [] { logOut(); });\n}", "setSessionEnd"},
+    {"StructBoundByItsType", "traveler/app/Wiring.cpp",
+     "void wire() {\n    KOZAlphaScreens& screens = KOZAlphaScreens::shared();\n    screens.open = [] {};\n}",
+     "KOZAlphaScreens"},
+    {"StructFilledFromTheServices", "traveler/services/Announce.cpp",
+     "void wireAnnouncements() { KOZAlphaScreens::shared().open = [] {}; }", "KOZAlphaScreens"},
+    {"SetterOfItsOwnThatOnlyTestsCall", "traveler/services/Exit.cpp",
+     "namespace {\nstd::function<void(int)>& exitHook() {\n    static std::function<void(int)> hook;\n    return hook;\n}"
+     "\n}  // namespace\nvoid setExitForTesting(std::function<void(int)> exit) { exitHook() = std::move(exit); }",
+     "setExitForTesting"},
+    {"QueueOfAFlowAddedTo", "traveler/app/Start.cpp", "void start() { Flow::instance().steps.push_back([] {}); }",
+     "Flow::instance()"},
+};
+
+// The lower areas of the small tree, which fill nothing themselves.
+const std::map<std::string, std::string>& smallTreeBase() {
+    static const std::map<std::string, std::string> files{
+        {"platform/Hooks.h", "void setSessionEnd(std::function<void()> end);\n"},
+        {"traveler/request/Hooks.h",
+         "#pragma once\n#include <functional>\n// A comment naming Hooks::refresh() = [] {} fills nothing.\n"
+         "struct Hooks {\n    static std::function<void()>& refresh();\n    static std::vector<int>& registry();\n"
+         "    static std::function<void()> onEnd;\n    static constexpr int kLimit = 3;\n    int member = 0;\n};\n"},
+        {"traveler/request/Hooks.cpp",
+         "#include \"traveler/request/Hooks.h\"\nstd::function<void()> Hooks::onEnd;\n"
+         "std::function<void()>& Hooks::refresh() {\n    static std::function<void()> slot;\n    return slot;\n}\n"
+         "std::vector<int>& Hooks::registry() {\n    static std::vector<int> entries;\n    return entries;\n}\n"
+         "bool compare(const Hooks& hooks) { return hooks.member == Hooks::kLimit; }\n"},
+        {"traveler/ui/base/KOZAlphaScreens.h",
+         "struct KOZAlphaScreens {\n    static KOZAlphaScreens& shared();\n    std::function<void()> open;\n};\n"},
+        {"traveler/ui/base/KOZAlphaScreens.cpp",
+         "KOZAlphaScreens& KOZAlphaScreens::shared() {\n    static KOZAlphaScreens screens;\n    return screens;\n}\n"},
+        {"traveler/navigator/Flow.h",
+         "class Flow {\npublic:\n    static Flow& instance();\n    std::deque<std::function<void()>> steps;\n};\n"},
+        {"traveler/navigator/Flow.cpp",
+         "Flow& Flow::instance() {\n    struct Made : Flow {};\n    static Made flow;\n    return flow;\n}\n"
+         "void Flow::run() {\n    auto step = std::move(steps.front());\n    steps.pop_front();\n    step();\n}\n"},
+    };
+    return files;
+}
+
+// A small tree of its own in a temporary folder, removed with the object.
+class SmallTree {
+public:
+    SmallTree() {
+        static int made = 0;
+        root_ = std::filesystem::temp_directory_path() /
+                ("koz-slot-forms-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        for (const auto& [path, code] : smallTreeBase()) write(path, code);
+    }
+    ~SmallTree() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    void write(const std::string& path, const std::string& code) const {
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << code << '\n';
+    }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST(FeatureScreensReset, TheSmallTreeAloneFillsNoSlot) {
+    SmallTree tree;
+    std::set<std::string> found;
+    for (const auto& [name, file] : slotsTheSourcesFill(tree.root())) found.insert(name);
+    EXPECT_EQ(joined(found), "");
+}
+
+class FillFormSearch : public CaseTest<FillForm> {};
+
+CASE_TEST(FillFormSearch, FindsTheSlotItFills) {
+    SmallTree tree;
+    tree.write(GetParam().file, GetParam().code);
+    const auto found = slotsTheSourcesFill(tree.root());
+    std::set<std::string> names;
+    for (const auto& [name, file] : found) names.insert(name + " (" + file + ")");
+    EXPECT_TRUE(found.count(GetParam().slot)) << GetParam().slot << " missed; found: " << joined(names);
+    EXPECT_EQ(found.size(), 1u) << joined(names);
+}
+
+INSTANTIATE_CASES(Forms, FillFormSearch, kFillForms, [](const auto& info) { return std::string(info.param.name); });
 
 // Each lower area's slot the walk can read is filled by its stand-in and
 // empty again, as a fresh process has it, after the reset.
@@ -290,4 +382,4 @@ TEST(FeatureScreensReset, EmptiesWhatTheWiringFills) {
         }
 }
 
-}  // namespace
+}  // namespace koz_feature_screens_tests

@@ -3,6 +3,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/ScreenWindow.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
@@ -19,8 +20,8 @@ namespace {
 // the order they happen.
 class StartPageFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { KOZStartPageFlowManager::resetForTesting(); }
-    void TearDown() override { KOZStartPageFlowManager::resetForTesting(); }
+    void SetUp() override { resetApplicationStateForTesting(); }
+    void TearDown() override { resetApplicationStateForTesting(); }
 
     KOZStartPageFlowManager::Step step(std::string name) {
         return [this, name] { trace.push_back(name); };

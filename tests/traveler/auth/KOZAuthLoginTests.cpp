@@ -35,8 +35,8 @@ TEST_F(LoginTest, EmailLoginSendsTheTwoKeysAndAnnouncesTheStoredLogin) {
     EXPECT_EQ(order, (std::vector<std::string>{"notified, logged in: yes, wishes: 0", "called back true"}));
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{R"(SuccessLogin {"noVerifyPhoneNumber": true})"});
     EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::hasLoginRecord), std::optional<bool>(true));
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "success_login");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "success_login");
     EXPECT_EQ(Tallyra::userIdForTesting(), std::optional<std::string>("11"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(LoginTest, ADormantAccountGoesToWakeUpWithoutTheLoginNotification) {
     EXPECT_TRUE(done.success);
     EXPECT_EQ(opened_, std::vector<std::string>{"wakeup"});
     EXPECT_TRUE(notifications_.entries.empty());
-    EXPECT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents().size(), 1u);
 }
 
 TEST_F(LoginTest, ASuccessWithoutRecordStoresNothingAndAnswersFalse) {
@@ -96,7 +96,7 @@ TEST_F(LoginTest, AFailureWithoutErrorProcessingIsOnlyHandedBack) {
     EXPECT_EQ(done.error->code, 4);
     EXPECT_TRUE(notifications_.entries.empty());
     EXPECT_FALSE(toastText());
-    EXPECT_TRUE(Tallyra::sentForTesting().empty());
+    EXPECT_TRUE(Tallyra::sentEvents().empty());
 }
 
 // What a failed login leads to, by status, code and kind of account: the
@@ -130,8 +130,8 @@ CASE_TEST(LoginFailureTest, LeadsToItsAlertToastOrScreen) {
     RunLoop::main().advance(0.5);
     EXPECT_FALSE(done.success);
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"FailureLogin"});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "fail_login");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "fail_login");
     EXPECT_EQ(shown(), c.shown);
     EXPECT_EQ(toastText().value_or(""), c.toast);
     if (*c.confirmed) {
@@ -206,8 +206,8 @@ TEST_F(LoginTest, LogoutStoresTheAnonymousRecordAndResetsTheUsersSettings) {
     EXPECT_EQ(KOZUserDefault::boolean(KOZKeys::showedFirstVerifyPhoneNumber), std::optional<bool>(false));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), std::optional<std::string>(""));
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "success_logout");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "success_logout");
 }
 
 TEST_F(LoginTest, AFailedLogoutKeepsTheUserLoggedIn) {
@@ -220,8 +220,8 @@ TEST_F(LoginTest, AFailedLogoutKeepsTheUserLoggedIn) {
     EXPECT_TRUE(done.error);
     EXPECT_TRUE(isLogin());
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"FailureLogout"});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "fail_logout");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "fail_logout");
 }
 
 TEST_F(LoginTest, LogoutWhileLoggedOutSendsNothingButCallsBack) {

@@ -58,7 +58,7 @@ TEST_F(SignUpTest, ASuccessStoresReportsToBothGenerationsThenAnnouncesTheLogin) 
     apiServer().setReply("POST /v2/users", reply(200, record("new-user", 21)));
     std::vector<std::string> order;
     auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::successLogin, [&](const Notification&) {
-        order.push_back("notified after " + std::to_string(FIRAnalytics::loggedEventsForTesting().size()) +
+        order.push_back("notified after " + std::to_string(FIRAnalytics::loggedEvents().size()) +
                         " product events, logged in: " + (isLogin() ? "yes" : "no"));
     });
     bool done = false;
@@ -71,7 +71,7 @@ TEST_F(SignUpTest, ASuccessStoresReportsToBothGenerationsThenAnnouncesTheLogin) 
     ASSERT_TRUE(wait(done));
     NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(order, (std::vector<std::string>{"notified after 2 product events, logged in: yes", "called back true"}));
-    const auto& product = FIRAnalytics::loggedEventsForTesting();
+    const auto& product = FIRAnalytics::loggedEvents();
     ASSERT_EQ(product.size(), 2u);
     EXPECT_EQ(product[0].name, "sign_up");
     EXPECT_EQ(Variant(product[0].parameters).describe(),
@@ -90,7 +90,7 @@ TEST_F(SignUpTest, AnEmailSignUpWithoutEmailIsStoredButNotAnnounced) {
     EXPECT_TRUE(done.success);
     EXPECT_TRUE(isLogin());
     EXPECT_TRUE(notifications_.entries.empty());
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
 }
 
 // The "already registered" answer: result status 202 and code 4.
@@ -117,9 +117,9 @@ TEST_F(SignUpTest, AlreadyRegisteredOffersTheLoginWithoutStoring) {
     EXPECT_TRUE(done.success);
     EXPECT_EQ(only("POST", "/v2/users/session").form,
               (std::map<std::string, std::string>{{"access_token", "tok"}, {"provider", "naver"}}));
-    ASSERT_FALSE(FIRAnalytics::loggedEventsForTesting().empty());
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].name, "login");
-    EXPECT_EQ(Variant(FIRAnalytics::loggedEventsForTesting()[0].parameters).describe(),
+    ASSERT_FALSE(FIRAnalytics::loggedEvents().empty());
+    EXPECT_EQ(FIRAnalytics::loggedEvents()[0].name, "login");
+    EXPECT_EQ(Variant(FIRAnalytics::loggedEvents()[0].parameters).describe(),
               R"({"firebase_screen": "signup_naver", "sign_up_method": "naver"})");
 }
 
@@ -185,7 +185,7 @@ CASE_TEST(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
     EXPECT_EQ(shown(), c.shown);
     EXPECT_EQ(toastText().value_or(""), c.toast);
     std::string names;
-    for (const auto& event : Tallyra::sentForTesting()) names += (names.empty() ? "" : " ") + event.name;
+    for (const auto& event : Tallyra::sentEvents()) names += (names.empty() ? "" : " ") + event.name;
     EXPECT_EQ(names, c.collector);
     if (*c.confirmed) {
         apiServer().setReply("POST /v2/users/session", reply(200, record("user-tk", 5)));
@@ -196,7 +196,7 @@ CASE_TEST(SignUpFailureTest, LeadsToItsAlertToastOrScreen) {
         const bool logsIn = c.status == 412 && c.provider;
         if (logsIn) {
             EXPECT_EQ(only("POST", "/v2/users/session").form.at("access_token"), "tok");
-            EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[1].name, "login");
+            EXPECT_EQ(FIRAnalytics::loggedEvents()[1].name, "login");
         }
     }
 }

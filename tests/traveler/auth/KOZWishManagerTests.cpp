@@ -57,8 +57,8 @@ TEST_F(WishTest, AddSendsTheIdAppendsItAndPostsTheResult) {
     EXPECT_EQ(appEvent.valueToSum, 1.0);
     EXPECT_EQ(Variant(appEvent.parameters).describe(),
               R"({"fb_content_id": "3", "fb_content_type": "product", "fb_currency": "KRW"})");
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "add_to_wishlist");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "add_to_wishlist");
 }
 
 TEST_F(WishTest, RemoveTakesOutOneOccurrenceAndPostsEvenWhenAbsent) {
@@ -88,7 +88,7 @@ TEST_F(WishTest, ASecondPressWhileBusyIsRefusedButItsAnalyticsGoOut) {
     ASSERT_TRUE(runMainUntil([&] { return first.done; }));
     EXPECT_EQ(apiServer().requests().size(), 1u);
     EXPECT_EQ(FBSDKAppEvents::loggedForTesting().size(), 2u);
-    EXPECT_EQ(Tallyra::sentForTesting().size(), 2u);
+    EXPECT_EQ(Tallyra::sentEvents().size(), 2u);
 }
 
 TEST_F(WishTest, AFailureLeavesTheListAndAlerts) {

@@ -49,7 +49,6 @@ TEST_F(GlobalsTest, EveryAssignmentPostsTheBadge) {
     setNewNotification(true);
     EXPECT_EQ(badges.posts, (std::vector<std::string>{"off/2", "off/2", "on/4"}));
     EXPECT_TRUE(newNotification());
-    setNewNotification(false);
 }
 
 TEST_F(GlobalsTest, SignedOutTurnsBothOffWithoutAsking) {

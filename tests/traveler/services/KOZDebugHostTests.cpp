@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         // The delayed sign-out belongs to this test, not to the next one.
         RunLoop::main().advance(1);
-        setDebugHostExitForTesting(nullptr);
         unsetenv("KOZ_STAGING_API_HOST");
         UIApplication::shared().resetForTesting();
         resetApplicationStateForTesting();

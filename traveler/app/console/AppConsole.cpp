@@ -275,7 +275,7 @@ void AppConsole::pick(const std::string& typed) {
         return;
     }
     if (argument == "--cancel") {
-        picker->cancelForTesting();
+        picker->simulateCancel();
         settle();
         return;
     }
@@ -289,7 +289,7 @@ void AppConsole::pick(const std::string& typed) {
     // a PNG or JPEG within the size cap reaches the application as no image.
     auto image = UIImage::decodeBitmap(bytes);
     if (!image) out_ << "pick: " << echoed(argument) << " is not a PNG or JPEG image within the size cap; the picker hands no image\n";
-    picker->finishPickingForTesting(image);
+    picker->simulateFinishPicking(image);
     settle();
 }
 

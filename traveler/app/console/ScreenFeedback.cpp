@@ -175,8 +175,8 @@ bool isNew(std::vector<std::weak_ptr<T>>& seen, const std::shared_ptr<T>& object
 
 ScreenFeedback::ScreenFeedback()
     : seenOpened_(UIApplication::shared().openedURLs().size()),
-      seenKakao_(KLKTalkLinkCenter::sharedCenter().sentForTesting().size()),
-      seenFacebook_(FBSDKShareDialog::shownForTesting().size()) {
+      seenKakao_(KLKTalkLinkCenter::sharedCenter().sentLinks().size()),
+      seenFacebook_(FBSDKShareDialog::shownDialogs().size()) {
     for (const auto& presented : presentations()) seenPresented_.push_back(presented);
 }
 
@@ -189,8 +189,8 @@ std::optional<ScreenFeedback::ShownAlert> ScreenFeedback::shownAlert() {
 }
 
 std::size_t ScreenFeedback::eventsPosted() {
-    return FIRAnalytics::loggedEventsForTesting().size() + Answers::callsForTesting().size() +
-           Tallyra::sentForTesting().size();
+    return FIRAnalytics::loggedEvents().size() + Answers::loggedCalls().size() +
+           Tallyra::sentEvents().size();
 }
 
 void ScreenFeedback::report(std::ostream& out, bool settled) {
@@ -231,13 +231,13 @@ void ScreenFeedback::report(std::ostream& out, bool settled) {
         print("opened outside: " + koz_log::redactedLink(opened[seenOpened_].absoluteString()));
     // What went to another application to share: the card or post as it
     // goes out.
-    const auto& kakao = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& kakao = KLKTalkLinkCenter::sharedCenter().sentLinks();
     if (seenKakao_ > kakao.size()) seenKakao_ = 0;
     for (; seenKakao_ < kakao.size(); ++seenKakao_) {
         const auto& content = kakao[seenKakao_].templateObject.content;
         print("shared to kakao: " + ScreenPrinter::quoted(content.title) + " " + sharedLink(content.link.mobileWebURL));
     }
-    const auto& facebook = FBSDKShareDialog::shownForTesting();
+    const auto& facebook = FBSDKShareDialog::shownDialogs();
     if (seenFacebook_ > facebook.size()) seenFacebook_ = 0;
     for (; seenFacebook_ < facebook.size(); ++seenFacebook_) {
         const auto& content = facebook[seenFacebook_].content;

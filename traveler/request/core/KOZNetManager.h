@@ -100,12 +100,13 @@ public:
         sendFor<T>(methodPUT(), path, parameters, imageParameter, std::move(completionHandler));
     }
 
-    // Development aid: answers from the bundled resource <filename>.json
-    // after `requestLatency` seconds on the main queue (never inside the
-    // call), building T from the file's "data". A missing or unparsable file
-    // answers nothing; this road never fails and logs nothing.
+    // Only tests call it: answers from the bundled resource <filename>.json
+    // (in the folder KOZ_RESOURCES names) after `requestLatency` seconds on
+    // the main queue (never inside the call), building T from the file's
+    // "data". A missing or unparsable file answers nothing; this road never
+    // fails and logs nothing.
     template <std::derived_from<KOZResponse> T>
-    void getTest(const std::string& filename, double requestLatency, Completion<T> completionHandler) {
+    void getFixtureForTesting(const std::string& filename, double requestLatency, Completion<T> completionHandler) {
         answerFromResource(filename, requestLatency, [completionHandler](const std::optional<JSON>& data) {
             if (completionHandler) completionHandler(Result<T>(makeModel<T>(data)));
         });

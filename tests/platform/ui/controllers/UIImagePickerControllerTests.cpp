@@ -50,7 +50,7 @@ TEST_F(UIImagePickerTest, PickingHandsTheImageAndTheEditedOneOnlyWithAnEditingSt
     for (bool editing : {false, true}) {
         delegate->picked.clear();
         auto picker = presentPicker(editing);
-        picker->finishPickingForTesting(photo);
+        picker->simulateFinishPicking(photo);
         ASSERT_EQ(delegate->picked.size(), 1u) << editing;
         EXPECT_EQ(delegate->picked[0].originalImage, photo);
         EXPECT_EQ(delegate->picked[0].editedImage, editing ? photo : nullptr);
@@ -61,17 +61,17 @@ TEST_F(UIImagePickerTest, PickingHandsTheImageAndTheEditedOneOnlyWithAnEditingSt
 
 TEST_F(UIImagePickerTest, CancellingDismissesThePickerWithOrWithoutADelegate) {
     auto picker = presentPicker(false);
-    picker->cancelForTesting();
+    picker->simulateCancel();
     RunLoop::main().drain();
     EXPECT_EQ(presenter->presentedViewController(), nullptr);
     EXPECT_TRUE(delegate->picked.empty());
 
     picker = presentPicker(false);
     delegate.reset();
-    picker->finishPickingForTesting(photo);
+    picker->simulateFinishPicking(photo);
     RunLoop::main().drain();
     EXPECT_EQ(presenter->presentedViewController(), picker) << "nobody takes the image";
-    picker->cancelForTesting();
+    picker->simulateCancel();
     RunLoop::main().drain();
     EXPECT_EQ(presenter->presentedViewController(), nullptr);
 }

@@ -29,7 +29,7 @@ protected:
         record.post();
         ext::setCurrentScreenName(controller_, std::string(std::get<Screen>(record.type).identifier()));
     }
-    static const FIRAnalytics::LoggedEvent& last() { return FIRAnalytics::loggedEventsForTesting().back(); }
+    static const FIRAnalytics::LoggedEvent& last() { return FIRAnalytics::loggedEvents().back(); }
 
     UIViewController controller_;
 };
@@ -50,7 +50,7 @@ TEST_F(PostingTest, ScreenViewsChainTheirPreviousScreenNames) {
     appear(Screen::make.verifyphone());
     appear(Screen::make.new_city("japan", "tokyo"));
 
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 4u);
     const std::pair<const char*, const char*> expected[] = {
         {"home", ""}, {"home", "home"}, {"verifyphone ", "home"}, {"new_city", "verifyphone "}};
@@ -108,7 +108,7 @@ TEST_F(PostingTest, EventsDropOnlyTopLevelEmptyTexts) {
     // An empty screen name leaves the event without "firebase_screen".
     Event::make.select_region("", "hotdeal_navigation").post();
     EXPECT_EQ(last().parameters, (Variant::Map{{"section_name", Variant("hotdeal_navigation")}}));
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 5u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 5u);
     EXPECT_TRUE(lastScreenName().empty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(PostingTest, OneLogLinePerPostWithoutCouponCodesOrSearches) {
     EXPECT_EQ(log.lines()[2].find("seoul tower"), std::string::npos);
     EXPECT_NE(log.lines()[3].find("[KOZStatisticsData - screen] : koz_screen_view: "), std::string::npos);
     // The service itself still gets what the builders set.
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     EXPECT_EQ(events[1].parameters.at("coupon_code"), Variant("WELCOME2024"));
     EXPECT_TRUE(events[0].parameters.empty());
 }

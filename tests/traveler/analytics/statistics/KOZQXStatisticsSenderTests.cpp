@@ -24,22 +24,22 @@ TEST_F(CollectorSinkTest, DropsEmptyTextsAndNullsButKeepsEveryOtherValue) {
                       {"no", Variant(false)},
                       {"zeroText", Variant("0")},
                       {"list", Variant(Variant::List{})}});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
     Variant::Map kept{{"zero", Variant(0)}, {"no", Variant(false)}, {"zeroText", Variant("0")}, {"list", Variant(Variant::List{})}};
-    EXPECT_EQ(Tallyra::sentForTesting()[0].properties, std::optional<Variant::Map>(kept));
-    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters, kept);
+    EXPECT_EQ(Tallyra::sentEvents()[0].properties, std::optional<Variant::Map>(kept));
+    ASSERT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents()[0].parameters, kept);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].find("empty"), std::string::npos);
 }
 
 TEST_F(CollectorSinkTest, AMapLeftEmptyGivesAnEventWithoutPropertiesAndAnEmptyProductMap) {
     sender.send("", {{"only", Variant("")}});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(Tallyra::sentForTesting()[0].name, "");
-    EXPECT_FALSE(Tallyra::sentForTesting()[0].properties);
-    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting()[0].parameters.empty());
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents()[0].name, "");
+    EXPECT_FALSE(Tallyra::sentEvents()[0].properties);
+    ASSERT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
+    EXPECT_TRUE(FIRAnalytics::loggedEvents()[0].parameters.empty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("[KOZQXStatisticsSender] , parameter: "), std::string::npos);
 }
@@ -51,12 +51,12 @@ TEST_F(CollectorSinkTest, ALibraryExceptionSkipsProductAnalyticsAndNeverEscapes)
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("[KOZQXStatisticsSender] An error ocurred: "), std::string::npos);
     EXPECT_NE(printed.find("CollectorRefused"), std::string::npos);
-    EXPECT_TRUE(Tallyra::sentForTesting().empty());
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(Tallyra::sentEvents().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
     EXPECT_EQ(log.lines().size(), 1u);  // the log line came before the failure
     // The next value goes through as usual.
     sender.send("start_app");
-    EXPECT_EQ(Tallyra::sentForTesting().size(), 1u);
+    EXPECT_EQ(Tallyra::sentEvents().size(), 1u);
 }
 
 }  // namespace

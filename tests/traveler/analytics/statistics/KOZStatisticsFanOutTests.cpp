@@ -52,14 +52,14 @@ Received post(const std::function<void()>& posting) {
     for (const auto& e : AppsFlyerTracker::sharedTracker().trackedForTesting()) {
         join(r.attribution, e.name + " " + Variant(e.values).describe());
     }
-    for (const auto& c : Answers::callsForTesting()) {
+    for (const auto& c : Answers::loggedCalls()) {
         join(r.answers, c.method + " " + Variant(c.arguments).describe() + " " +
                             (c.attributes ? Variant(*c.attributes).describe() : std::string("none")));
     }
-    for (const auto& e : Tallyra::sentForTesting()) {
+    for (const auto& e : Tallyra::sentEvents()) {
         join(r.collector, e.name + " " + (e.properties ? Variant(*e.properties).describe() : std::string("none")));
     }
-    for (const auto& e : FIRAnalytics::loggedEventsForTesting()) join(r.product, e.name + " " + Variant(e.parameters).describe());
+    for (const auto& e : FIRAnalytics::loggedEvents()) join(r.product, e.name + " " + Variant(e.parameters).describe());
     for (auto* s : {&r.attribution, &r.answers, &r.collector, &r.product}) {
         if (s->empty()) *s = "-";
     }

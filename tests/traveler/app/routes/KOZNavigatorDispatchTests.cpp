@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
 #include "tests/support/FeatureScreens.h"
@@ -31,16 +32,15 @@ protected:
     void SetUp() override {
         settleRequestsForTesting();
         apiServer().reset();
+        resetApplicationStateForTesting();
         RouteTest::SetUp();
         // The screens a link opens, with their scenes and rows, as at launch.
         wireApplication();
         setApiClient(makeModel<KOZApiClient>(*JSON::parse(R"({"token":"T"})")));
-        isDeeplinkFromInviteFriend() = false;
     }
     void TearDown() override {
-        isDeeplinkFromInviteFriend() = false;
-        setApiClient(nullptr);
         RouteTest::TearDown();
+        resetApplicationStateForTesting();
         settleRequestsForTesting();
         // The launch tests count on the hooks as they were: no real home tab.
         resetFeatureScreensForTesting();

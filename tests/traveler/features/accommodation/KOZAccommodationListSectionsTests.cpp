@@ -143,7 +143,7 @@ TEST_F(AccommodationMoreTest, HotelMoreOpensOnlyAnHttpsPartnerList) {
         more->buttonAction();
         if (!c.opens) {
             EXPECT_TRUE(presented.empty());
-            EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+            EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
             continue;
         }
         EXPECT_EQ(presented, std::vector<std::string>{"https://partner.test/city/osaka?aid=1 osaka"});
@@ -161,7 +161,7 @@ TEST_F(AccommodationMoreTest, HotelMoreOpensOnlyAnHttpsPartnerList) {
     FIRAnalytics::resetForTesting();
     moreButton(koz_accommodation::hotelSections(answer(R"({"external_hotel_url": "https://p.test/"})"), false, nullptr))
         ->buttonAction();
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
     moreButton(koz_accommodation::hotelSections(
                    answer(R"({"offers_parent": )" + std::string(kOsaka) + R"(, "external_hotel_url": "https://p.test/"})"),
                    false, nullptr))

@@ -105,7 +105,7 @@ protected:
 bool screenIs(CGFloat width) { return SCREEN_WIDTH() == width; }
 
 const FIRAnalytics::LoggedEvent* lastRecord(const std::string& name) {
-    const auto& logged = FIRAnalytics::loggedEventsForTesting();
+    const auto& logged = FIRAnalytics::loggedEvents();
     for (auto it = logged.rbegin(); it != logged.rend(); ++it)
         if (it->name == name) return &*it;
     return nullptr;

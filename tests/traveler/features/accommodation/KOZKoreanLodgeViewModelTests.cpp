@@ -375,7 +375,7 @@ TEST_F(KoreanLodgeViewModelTest, AnAddedWishIsRecordedARemovedOneIsNot) {
     EXPECT_TRUE(recorder->steps().empty());
     row->wishActionHandler(row->attributes.offer, true);
     EXPECT_EQ(recorder->steps(), std::vector<std::string>{"fir:add_to_wishlist"});
-    const auto& logged = FIRAnalytics::loggedEventsForTesting().back();
+    const auto& logged = FIRAnalytics::loggedEvents().back();
     EXPECT_EQ(logged.parameters.at("item_id").optInt(), std::optional<std::int64_t>(1));
     EXPECT_EQ(*logged.parameters.at("section_name").text(), "lodge_list");
     EXPECT_EQ(*logged.parameters.at("item_category").text(), "lodging");

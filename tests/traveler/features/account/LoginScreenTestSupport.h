@@ -38,7 +38,7 @@ inline std::optional<std::string> navigationTitle(UIViewController& screen) {
 // "name firebase_screen[ method]".
 inline std::vector<std::string> sentEvents() {
     std::vector<std::string> events;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (!event.parameters.contains("firebase_screen")) continue;
         std::string line = event.name;
         for (const char* key : {"firebase_screen", "sign_up_method"}) {

@@ -181,7 +181,7 @@ protected:
     // first-generation events the same service records are left out.
     static std::vector<std::string> events2() {
         std::vector<std::string> names;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             auto screen = event.parameters.find("firebase_screen");
             const std::string* text = screen == event.parameters.end() ? nullptr : screen->second.text();
             if (text) names.push_back(event.name + " " + *text);
@@ -191,7 +191,7 @@ protected:
     // The first-generation events by name.
     static std::vector<std::string> events1() {
         std::vector<std::string> names;
-        for (const auto& event : Tallyra::sentForTesting()) names.push_back(event.name);
+        for (const auto& event : Tallyra::sentEvents()) names.push_back(event.name);
         return names;
     }
 

@@ -234,7 +234,7 @@ TEST_F(FlightScreenTest, TheBarFollowsEachCommittedPageAndReportsItsScreen) {
     page->finishPending();
     EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"flight_main", "flight_main", "flight_detail"}));
     // The first-generation event went out once, at load, for the main page.
-    const auto& calls = Answers::callsForTesting();
+    const auto& calls = Answers::loggedCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments.at("contentName"), Variant(std::string("flight_webview")));
     EXPECT_EQ(calls[0].arguments.at("contentType"), Variant(std::string("AIRMBLTRP0100100010.k1")));
@@ -246,7 +246,7 @@ TEST_F(FlightScreenTest, TheCallersPageIsLoadedThenReplacedByWhatItsAddressMapsT
     auto screen = show(FlightWebViewPage::custom{address});
     EXPECT_TRUE(screen->page().is<FlightWebViewPage::list>());
     EXPECT_EQ(page->requestedURLs(), (std::vector<std::string>{address + "&token=tok" + kSession}));
-    const auto& calls = Answers::callsForTesting();
+    const auto& calls = Answers::loggedCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments.at("contentType"), Variant(std::string("AIRMBLLST0100000010.k1")));
     EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"flight_myreservation"}));

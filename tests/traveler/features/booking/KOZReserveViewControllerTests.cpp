@@ -65,7 +65,7 @@ private:
 
 std::vector<FIRAnalytics::LoggedEvent> eventsNamed(const std::string& name) {
     std::vector<FIRAnalytics::LoggedEvent> found;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == name) found.push_back(event);
     return found;
 }

@@ -49,12 +49,12 @@ std::optional<std::string> purchaseStep(const KOZStatisticsManagerProtocol& valu
     const auto* event = dynamic_cast<const KOZStatistics::event*>(&value);
     if (!event || !std::holds_alternative<KOZStatistics::event::purchase>(event->value)) return std::nullopt;
     return "purchase facebook=" + std::to_string(FBSDKAppEvents::loggedForTesting().size()) +
-           " product=" + std::to_string(FIRAnalytics::loggedEventsForTesting().size());
+           " product=" + std::to_string(FIRAnalytics::loggedEvents().size());
 }
 
 std::vector<FIRAnalytics::LoggedEvent> productEvents(const std::string& name) {
     std::vector<FIRAnalytics::LoggedEvent> out;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name == name) out.push_back(event);
     }
     return out;
@@ -187,7 +187,7 @@ CASE_TEST(PurchaseReport, GoesToFacebookThenBothAnalyticsThenRefreshesTheAccount
     // Facebook first; the product event comes last.
     EXPECT_EQ(statistics->steps(),
               std::vector<std::string>{"purchase facebook=1 product=" +
-                                       std::to_string(FIRAnalytics::loggedEventsForTesting().size() - 1)});
+                                       std::to_string(FIRAnalytics::loggedEvents().size() - 1)});
     Variant::Map expected{{"firebase_screen", Variant(c.screenName)},
                           {"item_id", Variant(c.itemID)},
                           {"content_type", Variant(c.contentType)},
@@ -310,8 +310,8 @@ CASE_TEST(OtherOrigin, IsIgnoredAndLogged) {
 
     EXPECT_TRUE(FBSDKAppEvents::loggedForTesting().empty());
     EXPECT_TRUE(purchases().empty());
-    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentForTesting().empty());
-    EXPECT_TRUE(FBSDKShareDialog::shownForTesting().empty());
+    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentLinks().empty());
+    EXPECT_TRUE(FBSDKShareDialog::shownDialogs().empty());
     EXPECT_EQ(UIPasteboard::general().changeCount(), 0);
     EXPECT_FALSE(toastText());
     EXPECT_FALSE(alert());
@@ -351,7 +351,7 @@ TEST_F(ScriptMessageTest, KakaoShareSendsTheCardUnderTheIndicatorAndHidesItOnSuc
     show(WebViewType::faq{});
     ASSERT_TRUE(post("shareKakao", kKakaoBody));
     EXPECT_TRUE(indicatorShown()) << "while KakaoTalk answers";
-    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentLinks();
     ASSERT_EQ(sent.size(), 1u);
     const auto& feed = sent[0].templateObject;
     EXPECT_EQ(feed.content.title, "서울 야경");
@@ -426,7 +426,7 @@ CASE_TEST(KakaoRefused, NeverShowsTheIndicatorNorSends) {
     show(WebViewType::faq{});
     ASSERT_TRUE(post("shareKakao", c.body));
     EXPECT_FALSE(indicatorShown());
-    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentForTesting().empty());
+    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentLinks().empty());
     auto shown = alert();
     EXPECT_EQ(bool(shown), c.alerts);
     if (shown) {
@@ -442,7 +442,7 @@ INSTANTIATE_CASES(ScriptMessages, KakaoRefused, kKakaoRefusedCases,
 TEST_F(ScriptMessageTest, FacebookShowsTheDialogForTheLinkFromTheScreen) {
     show(WebViewType::faq{});
     ASSERT_TRUE(post("shareFacebook", Variant(R"({"link":"https://www.kozuna.com/offers/7"})")));
-    const auto& shown = FBSDKShareDialog::shownForTesting();
+    const auto& shown = FBSDKShareDialog::shownDialogs();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].content.contentURL->absoluteString(), "https://www.kozuna.com/offers/7");
     EXPECT_EQ(shown[0].content.hashtag, FBSDKHashtag{"#코주나"});
@@ -455,7 +455,7 @@ TEST_F(ScriptMessageTest, LinkIsCopiedAndTheTravellerTold) {
     ASSERT_TRUE(post("shareLink", Variant(R"({"link":"https://www.kozuna.com/offers/7"})")));
     EXPECT_EQ(UIPasteboard::general().string(), std::optional<std::string>("https://www.kozuna.com/offers/7"));
     EXPECT_EQ(toastText(), std::optional<std::string>("링크가 복사되었습니다."));
-    EXPECT_TRUE(FBSDKShareDialog::shownForTesting().empty());
+    EXPECT_TRUE(FBSDKShareDialog::shownDialogs().empty());
 }
 
 struct NoLinkCase {
@@ -477,7 +477,7 @@ CASE_TEST(NoLink, FacebookAndCopyDoNothing) {
     ASSERT_TRUE(post("shareFacebook", GetParam().body));
     ASSERT_TRUE(post("shareLink", GetParam().body));
     RunLoop::main().drain();
-    EXPECT_TRUE(FBSDKShareDialog::shownForTesting().empty());
+    EXPECT_TRUE(FBSDKShareDialog::shownDialogs().empty());
     EXPECT_EQ(UIPasteboard::general().changeCount(), 0);
     EXPECT_FALSE(toastText());
     EXPECT_FALSE(alert());

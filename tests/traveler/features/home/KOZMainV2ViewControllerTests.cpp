@@ -156,7 +156,7 @@ protected:
     // Analytics of the in-house collector as "name channel/group".
     static std::vector<std::string> qx() {
         std::vector<std::string> out;
-        for (const auto& event : Tallyra::sentForTesting()) {
+        for (const auto& event : Tallyra::sentEvents()) {
             std::string line = event.name;
             if (event.properties) {
                 for (const char* key : {"channel", "group", "country", "city"}) {
@@ -172,7 +172,7 @@ protected:
     }
     static std::vector<std::string> firebase() {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             // The second-generation events; the first generation reaches Firebase too.
             if (!event.parameters.contains("firebase_screen")) continue;
             std::string line = event.name;

@@ -228,7 +228,7 @@ TEST_F(HomeBannerPagerTest, TapPostsBothClicksThenOpensTheBanner) {
     ASSERT_EQ(sender->clicks.size(), 1u);
     const auto& mainV2 = std::get<KOZStatistics::click::mainV2>(sender->clicks[0].value);
     EXPECT_EQ(std::get<KOZStatistics::click::MainTypeV2::mainCover>(mainV2.type.value).id, 2);
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "click_banner");
     EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("home"));
@@ -241,7 +241,7 @@ TEST_F(HomeBannerPagerTest, TapPostsBothClicksThenOpensTheBanner) {
     model->didSelectItemAt(*pager, IndexPath(3, 0));
     model->didSelectItemAt(*InfiniteCollectionView::make(), IndexPath(0, 0));
     EXPECT_EQ(sender->clicks.size(), 1u);
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
 }
 
 // A banner view without the pager or the label (or with views of another

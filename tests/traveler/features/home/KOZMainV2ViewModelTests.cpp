@@ -4,6 +4,7 @@
 #include "platform/json/JSON.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ApplicationState.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/home/KOZMainV2Sections.h"
 #include "traveler/features/home/rows/KOZHomeRowNibs.h"
@@ -32,7 +33,7 @@ protected:
         registerCarouselCellNibs();
         registerHomeRowNibs();
         ToastCenter::default_().cancelAll();
-        startupMainV2Protocol() = nullptr;
+        resetApplicationStateForTesting();
         table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
         registerHomeRows(*table);
         model = std::make_shared<KOZMainV2ViewModel>(table);
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         NotificationCenter::defaultCenter().removeObserver(token);
         ToastCenter::default_().cancelAll();
-        startupMainV2Protocol() = nullptr;
+        resetApplicationStateForTesting();
         UINib::unregisterAll();
     }
     std::vector<ApiTestServer::Request> feedRequests() {

@@ -53,7 +53,7 @@ inline std::optional<std::string> hotdealStep(const KOZStatisticsManagerProtocol
 // "name key=value" with the one parameter `key` names.
 inline std::vector<std::string> sentEvents(const std::string& key) {
     std::vector<std::string> out;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name == "koz_screen_view") continue;
         std::string line = event.name;
         const auto found = event.parameters.find(key);

@@ -82,7 +82,7 @@ protected:
     }
     // The detail of the last apply_filter logged, at `key`.
     static std::string filterDetail(const std::string& key) {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
+        const auto& logged = FIRAnalytics::loggedEvents();
         for (auto it = logged.rbegin(); it != logged.rend(); ++it) {
             if (it->name != "apply_filter") continue;
             const auto found = it->parameters.find("filter_detail");
@@ -288,7 +288,7 @@ TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
 TEST_F(HotdealsScreenTest, OnlyOfferRowsPostTheirSelectionAndOpen) {
     open();
     screen->viewDidAppear(false);
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().name, "koz_screen_view");
+    EXPECT_EQ(FIRAnalytics::loggedEvents().back().name, "koz_screen_view");
     events("item_id");
     screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 0));  // the title row
     screen->didSelectRowAt(*screen->tableView(), IndexPath(0, 2));  // the chip row

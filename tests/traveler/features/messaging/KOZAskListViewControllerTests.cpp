@@ -331,7 +331,7 @@ TEST_F(AskListScreenTest, ARowOpensTheChatOnItsRoomAndIsReported) {
     EXPECT_EQ(chat->roomID, std::optional<std::string>("r2"));
     EXPECT_FALSE(table()->indexPathForSelectedRow());
     std::size_t selections = 0;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == "select_message") {
             ++selections;
             EXPECT_EQ(event.parameters.at("firebase_screen"), Variant(std::string("message")));
@@ -342,7 +342,7 @@ TEST_F(AskListScreenTest, ARowOpensTheChatOnItsRoomAndIsReported) {
 TEST_F(AskListScreenTest, AppearingReportsTheMessagesScreen) {
     open();
     std::size_t views = 0;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == "koz_screen_view" && event.parameters.count("screen_name") &&
             event.parameters.at("screen_name") == Variant(std::string("message")))
             ++views;

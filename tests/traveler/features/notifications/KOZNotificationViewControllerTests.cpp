@@ -158,7 +158,7 @@ protected:
     }
     std::vector<std::string> productEvents(const std::string& name) const {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name != name) continue;
             auto found = event.parameters.find("item_id");
             out.push_back(found != event.parameters.end() && found->second.text() ? *found->second.text() : std::string());
@@ -519,7 +519,7 @@ INSTANTIATE_CASES(Cases, NotificationCentreFailedConsentTest,
 
 TEST_F(NotificationCentreTest, EachAppearancePostsTheScreenRecordAfterThePreviousName) {
     open();
-    auto& events = FIRAnalytics::loggedEventsForTesting();
+    auto& events = FIRAnalytics::loggedEvents();
     int records = 0;
     for (const auto& event : events)
         if (event.name == "koz_screen_view" && event.parameters.at("screen_name").text() && *event.parameters.at("screen_name").text() == "notification")
@@ -531,7 +531,7 @@ TEST_F(NotificationCentreTest, TheRightButtonPostsItsAnalyticsAndPushesTheSettin
     open();
     screen->rightButtonAction();
     EXPECT_EQ(clicks->steps(), std::vector<std::string>{"af_notification_setting -1"});
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     const auto appbar = std::find_if(events.begin(), events.end(), [](const auto& event) { return event.name == "click_appbar"; });
     ASSERT_NE(appbar, events.end());
     ASSERT_TRUE(appbar->parameters.at("button_name").text());

@@ -63,7 +63,7 @@ protected:
     }
     std::vector<std::string> events() const {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             auto screenName = event.parameters.find("firebase_screen");
             out.push_back(event.name + "@" +
                           (screenName == event.parameters.end() || !screenName->second.text() ? std::string("-")

@@ -110,7 +110,7 @@ protected:
     bool bannerShown() const { return !screen->agreeMarketingNotificationView.lock()->isHidden(); }
     std::vector<std::string> settingEvents() const {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name != "setting_notification") continue;
             const auto* type = event.parameters.at("notice_type").text();
             out.push_back((type ? *type : std::string("?")) + " " +
@@ -290,7 +290,7 @@ TEST_F(NotificationSettingsTest, AChangeAnsweredAfterTheScreenWentStillPostsAndT
 TEST_F(NotificationSettingsTest, EachAppearancePostsTheScreenRecord) {
     open();
     int records = 0;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == "koz_screen_view" &&
             event.parameters.at("screen_name").text() && *event.parameters.at("screen_name").text() == "notification_setting")
             ++records;

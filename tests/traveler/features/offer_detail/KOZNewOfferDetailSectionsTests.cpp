@@ -136,7 +136,7 @@ protected:
     // Events sent so far, then handler calls, in order, in one list.
     std::vector<std::string> sentAndHeard() {
         std::vector<std::string> all;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) all.push_back("event " + event.name);
+        for (const auto& event : FIRAnalytics::loggedEvents()) all.push_back("event " + event.name);
         all.insert(all.end(), heard.begin(), heard.end());
         FIRAnalytics::resetForTesting();
         heard.clear();
@@ -196,9 +196,9 @@ TEST_F(OfferDetailRowHandlersTest, RowsReachTheModelsHandlersAndPostTheirEventsF
     EXPECT_EQ(external->cityName, "도쿄");
     EXPECT_EQ(external->urlString, "https://h.example/x");
     external->clickHandler();
-    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].name, "enter_hotel");
-    const auto properties = Variant(FIRAnalytics::loggedEventsForTesting()[0].parameters).describe();
+    ASSERT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents()[0].name, "enter_hotel");
+    const auto properties = Variant(FIRAnalytics::loggedEvents()[0].parameters).describe();
     EXPECT_NE(properties.find("japan"), std::string::npos) << properties;
     EXPECT_NE(properties.find("도쿄"), std::string::npos) << properties;
 }

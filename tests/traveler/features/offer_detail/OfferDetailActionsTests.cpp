@@ -113,7 +113,7 @@ protected:
     // key=value (texts quoted, an absent or empty value <none>) for the
     // keys asked for, in that order.
     static std::string eventValues(const std::string& name, const std::vector<std::string>& keys) {
-        const auto& events = FIRAnalytics::loggedEventsForTesting();
+        const auto& events = FIRAnalytics::loggedEvents();
         for (auto event = events.rbegin(); event != events.rend(); ++event) {
             if (event->name != name) continue;
             std::string out;
@@ -370,12 +370,12 @@ TEST_F(OfferDetailActionsTest, WishAddsOnceWhileBusyThenRemovesWithToasts) {
               (std::vector<std::pair<std::string, std::string>>{{"offer_ids[]", "101"}}));
 
     ToastCenter::default_().cancelAll();
-    const auto addEvents = FIRAnalytics::loggedEventsForTesting().size();
+    const auto addEvents = FIRAnalytics::loggedEvents().size();
     ASSERT_TRUE(heart->simulateTap());
     ASSERT_TRUE(runMainUntil([&] { return heart->isUserInteractionEnabled(); }));
     EXPECT_FALSE(heart->isSelected());
     EXPECT_EQ(toastText(), "위시리스트에서 제외되었습니다.");
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), addEvents) << "a removal posts nothing";
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), addEvents) << "a removal posts nothing";
     only("DELETE", "/v2/wishlists");
 }
 

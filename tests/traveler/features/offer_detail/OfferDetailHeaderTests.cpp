@@ -112,7 +112,7 @@ std::shared_ptr<UIImageView> photoImageView(const std::shared_ptr<UICollectionVi
 
 int eventCount(const std::string& name) {
     int count = 0;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name != name) continue;
         const auto* screen = event.parameters.contains("firebase_screen") ? event.parameters.at("firebase_screen").text()
                                                                        : nullptr;

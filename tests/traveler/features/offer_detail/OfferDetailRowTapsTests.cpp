@@ -184,7 +184,7 @@ CASE_TEST(OfferDetailRowTapCases, AnalyticsGoOutBeforeTheNavigation) {
     for (auto& line : expected)
         if (line == "<policy>") line = policyPage();
     EXPECT_EQ(tap(*path), expected);
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (!event.name.starts_with("click_")) continue;
         const auto screenName = event.parameters.find("firebase_screen");
         ASSERT_NE(screenName, event.parameters.end()) << event.name;

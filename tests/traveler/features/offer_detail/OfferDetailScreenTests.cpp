@@ -45,13 +45,13 @@ const char* const kDetail = R"({"wished_offer_ids": [101], "recommend_offers": [
 
 std::vector<std::string> eventNames() {
     std::vector<std::string> names;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) names.push_back(event.name);
+    for (const auto& event : FIRAnalytics::loggedEvents()) names.push_back(event.name);
     return names;
 }
 
 std::vector<FIRAnalytics::LoggedEvent> eventsNamed(const std::string& name) {
     std::vector<FIRAnalytics::LoggedEvent> found;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == name) found.push_back(event);
     return found;
 }

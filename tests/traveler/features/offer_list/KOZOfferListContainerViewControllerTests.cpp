@@ -139,7 +139,7 @@ protected:
     // The first-generation events as "name{props}".
     std::vector<std::string> qx(std::initializer_list<std::string_view> names) {
         std::vector<std::string> out;
-        for (const auto& event : Tallyra::sentForTesting())
+        for (const auto& event : Tallyra::sentEvents())
             if (std::find(names.begin(), names.end(), event.name) != names.end())
                 out.push_back(event.name + show(event.properties.value_or(Variant::Map{})));
         return out;
@@ -147,7 +147,7 @@ protected:
     // The second-generation events as "name{params}", screen views as "view:name".
     std::vector<std::string> fir(std::initializer_list<std::string_view> names) {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (std::find(names.begin(), names.end(), event.name) == names.end()) continue;
             // First-generation events reach product analytics too; keep the screen-named ones.
             if (event.name != "koz_screen_view" && event.name != "app_start" && !event.parameters.contains("firebase_screen"))

@@ -103,12 +103,12 @@ std::string queryValue(const ApiTestServer::Request& request, const std::string&
 
 std::vector<std::string> firNames() {
     std::vector<std::string> names;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) names.push_back(event.name);
+    for (const auto& event : FIRAnalytics::loggedEvents()) names.push_back(event.name);
     return names;
 }
 std::vector<std::string> qxNames() {
     std::vector<std::string> names;
-    for (const auto& event : Tallyra::sentForTesting()) names.push_back(event.name);
+    for (const auto& event : Tallyra::sentEvents()) names.push_back(event.name);
     return names;
 }
 long qxCount(const std::string& name) {
@@ -117,7 +117,7 @@ long qxCount(const std::string& name) {
 }
 // A screen-named (second-generation) event's parameters.
 std::optional<Variant::Map> firEvent(const std::string& name) {
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         if (event.name == name && event.parameters.contains("firebase_screen")) return event.parameters;
     return std::nullopt;
 }

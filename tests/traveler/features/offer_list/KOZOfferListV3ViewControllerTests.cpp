@@ -357,7 +357,7 @@ TEST_F(OfferListPageTest, AWishChangeAfterThePageWentAwayStillPostsByTheCategory
     ScopedKOZLogCapture log;
     row->wishActionHandler(row->attributes.offer, true);
     EXPECT_EQ(log.lines().front(), "[\"KOZStatisticsData test log  333\"]");
-    EXPECT_EQ(pairs(FIRAnalytics::loggedEventsForTesting().at(0).parameters),
+    EXPECT_EQ(pairs(FIRAnalytics::loggedEvents().at(0).parameters),
               "content_type=tour item_category=ticket item_id=1 section_name=total");
 }
 
@@ -538,8 +538,8 @@ TEST_F(OfferListPageTest, TravelDatesApplyToTheQueryAndReloadFromPageOne) {
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->dateRange().has_value());
     EXPECT_EQ(sheet->modalPresentationStyle, UIModalPresentationStyle::custom);
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    EXPECT_EQ(pairs(Tallyra::sentForTesting()[0].properties), "group=tour_ticket");
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    EXPECT_EQ(pairs(Tallyra::sentEvents()[0].properties), "group=tour_ticket");
 
     sheet->setDateRange(Parameters::OfferList::DateRange::date("2026-05-03", "2026-05-10"));
     sheet->filterApplyButtonAction(*sheet->filterApplyButton.lock());
@@ -590,7 +590,7 @@ TEST_F(OfferListPageTest, OnlyAStandalonePageReportsItsScreenAndShowsTheBarsLine
             if (c.embedded) p.updateNavigationTitleHandler = [](auto&&, auto&&) {};
         });
         int screens = 0;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+        for (const auto& event : FIRAnalytics::loggedEvents())
             if (event.name == "koz_screen_view" && pairs(event.parameters).find("screen_name=theme_detail") != std::string::npos)
                 ++screens;
         EXPECT_EQ(screens, c.screens);

@@ -154,10 +154,10 @@ TEST_F(OfferListModelTest, AnAnswerToAReplacedRequestIsDroppedWhole) {
     EXPECT_TRUE(second->has_value());
     EXPECT_EQ(completed, 1);
     // One answer's analytics, not two.
-    ASSERT_EQ(Answers::callsForTesting().size(), 1u);
-    EXPECT_EQ(Answers::callsForTesting()[0].method, "logContentView");
+    ASSERT_EQ(Answers::loggedCalls().size(), 1u);
+    EXPECT_EQ(Answers::loggedCalls()[0].method, "logContentView");
     // The list's filters are the query's own keys, without the model's group.
-    EXPECT_EQ(Variant(Answers::callsForTesting()[0].attributes.value_or(Variant::Map{})).describe(),
+    EXPECT_EQ(Variant(Answers::loggedCalls()[0].attributes.value_or(Variant::Map{})).describe(),
               R"({"country": "korea", "order": "popular", "page": 1})");
 }
 

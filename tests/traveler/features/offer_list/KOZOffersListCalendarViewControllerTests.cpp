@@ -322,7 +322,7 @@ TEST_F(CalendarSheetTest, OnlyApplyReportsAndThenCloses) {
 
     EXPECT_EQ(reports, (std::vector<std::string>{"2026-05-25~2026-05-25", "none"}));
     std::size_t clicks = 0;
-    for (const auto& event : Tallyra::sentForTesting()) clicks += event.name.find("wishlist") != std::string::npos;
+    for (const auto& event : Tallyra::sentEvents()) clicks += event.name.find("wishlist") != std::string::npos;
     EXPECT_EQ(clicks, 1u);
 }
 

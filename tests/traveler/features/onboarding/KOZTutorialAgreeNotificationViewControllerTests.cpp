@@ -51,7 +51,7 @@ protected:
         return sent;
     }
     std::string lastClickButton() const {
-        for (auto it = FIRAnalytics::loggedEventsForTesting().rbegin(); it != FIRAnalytics::loggedEventsForTesting().rend();
+        for (auto it = FIRAnalytics::loggedEvents().rbegin(); it != FIRAnalytics::loggedEvents().rend();
              ++it) {
             if (it->name != "click_popup") continue;
             EXPECT_EQ(it->parameters.at("popup_name"), Variant("pushsetting"));
@@ -69,7 +69,7 @@ TEST_F(PushConsentTest, LoadingAsksForPushAndLocksTheBackSwipe) {
     EXPECT_FALSE(shouldShowSplashImage());
     EXPECT_FALSE(stack->interactivePopGestureRecognizer()->isEnabled());
     ASSERT_TRUE(hasEvent("show_popup"));
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().front().parameters.at("popup_name"), Variant("pushsetting"));
+    EXPECT_EQ(FIRAnalytics::loggedEvents().front().parameters.at("popup_name"), Variant("pushsetting"));
     EXPECT_EQ(consent->buttonHeightConstraint->constant(), 52) << "a 375-point screen keeps the scene's height";
     EXPECT_EQ(consent->agreeButton()->tag(), KOZTutorialAgreeNotificationViewController::BUTTON_TAG_AGREE);
     EXPECT_EQ(consent->disagreeButton()->tag(), KOZTutorialAgreeNotificationViewController::BUTTON_TAG_DISAGREE);

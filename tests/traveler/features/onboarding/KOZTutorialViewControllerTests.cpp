@@ -218,11 +218,11 @@ TEST_F(TutorialTest, EachAppearancePostsTheScreenAndReleasePostsTheCompletionOnc
     tutorial->viewDidAppear(false);
     tutorial->viewDidAppear(false);
     EXPECT_EQ(lastScreenName(), "tutorial");
-    const auto before = Tallyra::sentForTesting().size();
+    const auto before = Tallyra::sentEvents().size();
     window.close();
     stack.reset();
     tutorial.reset();
-    const auto& sent = Tallyra::sentForTesting();
+    const auto& sent = Tallyra::sentEvents();
     ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(sent.back().name, "clear_onboarding");
     NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);

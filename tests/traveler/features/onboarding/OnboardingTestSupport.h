@@ -70,7 +70,7 @@ protected:
 
     std::vector<std::string> events() const {
         std::vector<std::string> names;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) names.push_back(event.name);
+        for (const auto& event : FIRAnalytics::loggedEvents()) names.push_back(event.name);
         return names;
     }
 

@@ -284,7 +284,7 @@ TEST_F(CountryCityHandlerTest, CalendarOpensWithThePlanAndItsResultRefreshesTheP
         opened->completeDateHandler(c.result);
         EXPECT_EQ(analytics->steps(), c.steps);
     }
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().parameters.at("firebase_screen"), Variant("new_city"));
+    EXPECT_EQ(FIRAnalytics::loggedEvents().back().parameters.at("firebase_screen"), Variant("new_city"));
 
     // A page gone by the time the calendar answers is not refreshed.
     page.reset();

@@ -137,7 +137,7 @@ protected:
         return nullptr;
     }
     std::string lastRecordParameter(const std::string& key) {
-        const auto& parameters = FIRAnalytics::loggedEventsForTesting().back().parameters;
+        const auto& parameters = FIRAnalytics::loggedEvents().back().parameters;
         auto found = parameters.find(key);
         return found == parameters.end() ? "<none>" : (found->second.text() ? *found->second.text() : "<other>");
     }

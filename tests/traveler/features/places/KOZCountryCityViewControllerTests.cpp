@@ -257,7 +257,7 @@ TEST_F(CountryCityPageTest, AppearanceRecordsTheScreenFromTheAnswerOrTheInput) {
         }
         FIRAnalytics::resetForTesting();
         page->viewDidAppear(false);
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
+        const auto& logged = FIRAnalytics::loggedEvents();
         ASSERT_FALSE(logged.empty());
         const auto& parameters = logged.back().parameters;
         auto value = [&](const std::string& key) {
@@ -333,7 +333,7 @@ protected:
         return std::dynamic_pointer_cast<KOZSelectCityViewController>(page.navigationController()->presentedViewController());
     }
     std::string lastRegion() {
-        for (auto it = FIRAnalytics::loggedEventsForTesting().rbegin(); it != FIRAnalytics::loggedEventsForTesting().rend(); ++it) {
+        for (auto it = FIRAnalytics::loggedEvents().rbegin(); it != FIRAnalytics::loggedEvents().rend(); ++it) {
             if (it->name != "select_region") continue;
             std::string line;
             for (const char* key : {"firebase_screen", "country_name", "city_name"}) {

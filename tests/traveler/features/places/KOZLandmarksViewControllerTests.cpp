@@ -163,7 +163,7 @@ TEST_F(LandmarksTest, ATilePostsBothClicksThenOpensItsOffers) {
         freshAnalytics();
         screen->didSelectItemAt(*screen->collectionView, IndexPath::forItem(c.item, static_cast<int>(Section::landmark)));
         EXPECT_EQ(analytics->steps(), c.steps);
-        const auto& record = FIRAnalytics::loggedEventsForTesting().back();
+        const auto& record = FIRAnalytics::loggedEvents().back();
         EXPECT_EQ(record.parameters.at("firebase_screen"), Variant("landmark"));
         EXPECT_EQ(record.parameters.at("section_name"), Variant("landmark_list"));
     }
@@ -212,7 +212,7 @@ TEST_F(LandmarksTest, EveryAppearanceShowsAnOpaqueBarAndReportsTheScreenWithoutR
     EXPECT_FALSE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(navigation->navigationBar()->isTranslucent);
     EXPECT_EQ(analytics->steps().back(), "fir:koz_screen_view");
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().back().parameters.at("screen_name"), Variant("landmark"));
+    EXPECT_EQ(FIRAnalytics::loggedEvents().back().parameters.at("screen_name"), Variant("landmark"));
     EXPECT_EQ(lastScreenName(), "landmark");
     settleRequestsForTesting();
     EXPECT_EQ(apiServer().requests().size(), 1u);

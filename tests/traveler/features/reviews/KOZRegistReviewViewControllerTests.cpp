@@ -164,7 +164,7 @@ protected:
     }
     static std::vector<std::string> events(const std::string& name) {
         std::vector<std::string> screens;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name != name) continue;
             auto screen = event.parameters.find("firebase_screen");
             screens.push_back(screen == event.parameters.end() || !screen->second.text() ? "" : *screen->second.text());
@@ -359,7 +359,7 @@ TEST_F(RegistReviewTest, APickedPhotoIsSentAsA600PixelPngPart) {
     EXPECT_EQ(picker->sourceType, UIImagePickerControllerSourceType::photoLibrary);
     EXPECT_FALSE(picker->allowsEditing);
     EXPECT_EQ(events("click_regiterphoto"), std::vector<std::string>{"register_review2"});
-    picker->finishPickingForTesting(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 2.0));
+    picker->simulateFinishPicking(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 2.0));
     RunLoop::main().advance(1);
     EXPECT_EQ(second->presentedViewController(), nullptr);
     ASSERT_TRUE(second->viewModel->insertedPhotoData);
@@ -386,7 +386,7 @@ TEST_F(RegistReviewTest, APickedFileThatIsNoImageChangesNothing) {
         RunLoop::main().advance(1);
         auto picker = std::dynamic_pointer_cast<UIImagePickerController>(second->presentedViewController());
         ASSERT_TRUE(picker);
-        picker->finishPickingForTesting(image);
+        picker->simulateFinishPicking(image);
         RunLoop::main().advance(1);
         EXPECT_EQ(second->presentedViewController(), nullptr);
         EXPECT_FALSE(second->viewModel->insertedPhotoData);
@@ -526,7 +526,7 @@ CASE_TEST(RegistReviewLateStoredPhoto, WhatTheTravellerDidMeanwhileWinsOverTheSt
     RunLoop::main().advance(1);
     auto picker = std::dynamic_pointer_cast<UIImagePickerController>(edit->presentedViewController());
     ASSERT_TRUE(picker);
-    picker->finishPickingForTesting(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 1.0));
+    picker->simulateFinishPicking(std::make_shared<UIImage>(std::make_shared<CGImage>(300, 600), 1.0));
     RunLoop::main().advance(1);
     ASSERT_TRUE(edit->viewModel->insertedPhotoData);
     const std::optional<Data> chosen = c.removeThePick ? std::nullopt : edit->viewModel->insertedPhotoData;

@@ -47,7 +47,7 @@ protected:
 
     static std::vector<std::string> clickPopups() {
         std::vector<std::string> clicks;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name != "click_popup") continue;
             std::string line;
             for (const char* key : {"firebase_screen", "popup_name", "button_name"}) {
@@ -180,7 +180,7 @@ TEST_F(ScorePopupTest, CloseWithTheParentGoneDoesNothing) {
 
 TEST_F(ScorePopupTest, ShowingReportsThePopupOnce) {
     std::vector<std::string> shown;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name != "show_popup") continue;
         shown.push_back(*event.parameters.at("firebase_screen").text() + " " + *event.parameters.at("popup_name").text());
     }

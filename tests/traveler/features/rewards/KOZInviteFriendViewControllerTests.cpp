@@ -215,7 +215,7 @@ INSTANTIATE_CASES(Invite, InviteGate, kGateCases,
 TEST_F(InviteTest, KakaoSendsTheFeedWithTheLinkAndTheEventsPicture) {
     open(R"({"message_image": "https://img.test/message.png", "event_button_title": "초대 받기"})");
     tapShare("invite.share.kakao");
-    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentLinks();
     ASSERT_EQ(sent.size(), 1u);
     const auto& feed = sent[0].templateObject;
     EXPECT_EQ(feed.content.title, KOZInviteFriendViewController::kakaoTitle);
@@ -234,7 +234,7 @@ TEST_F(InviteTest, KakaoSendsTheFeedWithTheLinkAndTheEventsPicture) {
 TEST_F(InviteTest, KakaoWithoutTheEventsPictureOrWithAFailureSaysSo) {
     open("{}");
     tapShare("invite.share.kakao");
-    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentForTesting().empty());
+    EXPECT_TRUE(KLKTalkLinkCenter::sharedCenter().sentLinks().empty());
     EXPECT_EQ(alertShown(), "|카카오톡 공유에 실패하였습니다.|확인");
     std::dynamic_pointer_cast<UIAlertController>(Navigator::topMost())->tapAction("확인");
     RunLoop::main().drain();
@@ -242,7 +242,7 @@ TEST_F(InviteTest, KakaoWithoutTheEventsPictureOrWithAFailureSaysSo) {
     screen->viewModel->inviteFriendModel = makeModel<KOZInviteEvent>(*JSON::parse(kEvent));
     KLKTalkLinkCenter::sharedCenter().setAnswerForTesting(SDKError{"KakaoLink", 3, "설치되어 있지 않습니다."});
     tapShare("invite.share.kakao");
-    EXPECT_EQ(KLKTalkLinkCenter::sharedCenter().sentForTesting().at(0).templateObject.buttons.at(0).title,
+    EXPECT_EQ(KLKTalkLinkCenter::sharedCenter().sentLinks().at(0).templateObject.buttons.at(0).title,
               "웹으로 보기");
     EXPECT_EQ(alertShown(), "|카카오톡 공유에 실패하였습니다.(설치되어 있지 않습니다.)|확인");
     EXPECT_EQ(screen->state(), RequestState::loaded);
@@ -251,7 +251,7 @@ TEST_F(InviteTest, KakaoWithoutTheEventsPictureOrWithAFailureSaysSo) {
 TEST_F(InviteTest, FacebookSharesTheLinkWithTheHashtag) {
     open();
     tapShare("invite.share.facebook");
-    const auto& shown = FBSDKShareDialog::shownForTesting();
+    const auto& shown = FBSDKShareDialog::shownDialogs();
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_TRUE(shown[0].content.contentURL);
     EXPECT_EQ(shown[0].content.contentURL->absoluteString(), "https://kozuna.test/invite/7");

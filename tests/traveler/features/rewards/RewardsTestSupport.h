@@ -96,7 +96,7 @@ protected:
     // "screen <name>", others with the parameters given in `keys`.
     static std::vector<std::string> analytics(const std::vector<std::string>& keys = {}) {
         std::vector<std::string> out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name == "koz_screen_view") {
                 auto name = event.parameters.find(std::string_view("screen_name"));
                 out.push_back("screen " + (name != event.parameters.end() && name->second.text() ? *name->second.text() : ""));

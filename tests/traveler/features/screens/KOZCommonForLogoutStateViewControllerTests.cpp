@@ -110,13 +110,13 @@ protected:
     }
     static std::vector<std::string> firebase(const std::string& name) {
         std::vector<std::string> found;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+        for (const auto& event : FIRAnalytics::loggedEvents())
             if (event.name == name) found.push_back(Variant(event.parameters).describe());
         return found;
     }
     static std::vector<std::string> collected() {
         std::vector<std::string> names;
-        for (const auto& event : Tallyra::sentForTesting()) names.push_back(event.name);
+        for (const auto& event : Tallyra::sentEvents()) names.push_back(event.name);
         return names;
     }
 

@@ -59,11 +59,11 @@ protected:
         home->present(std::make_shared<UINavigationController>(prompt), false);
         return prompt;
     }
-    static std::size_t recordsSent() { return FIRAnalytics::loggedEventsForTesting().size(); }
+    static std::size_t recordsSent() { return FIRAnalytics::loggedEvents().size(); }
     // "name firebase_screen[ method]" of the events sent.
     static std::vector<std::string> events() {
         std::vector<std::string> lines;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name == "koz_screen_view") continue;
             std::string line = event.name;
             for (const char* key : {"firebase_screen", "sign_up_method"})
@@ -157,7 +157,7 @@ protected:
     // The prompt's own events: "name sign_up_method".
     static std::vector<std::string> events() {
         std::vector<std::string> lines;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name != "login" && event.name != "try_login" && event.name != "click_signup") continue;
             std::string line = event.name;
             if (auto it = event.parameters.find("sign_up_method"); it != event.parameters.end() && it->second.text())
@@ -311,7 +311,7 @@ TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
 TEST_F(LoginPromptFlowTest, EveryAppearancePostsTheLoginScreenView) {
     auto count = [] {
         int views = 0;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+        for (const auto& event : FIRAnalytics::loggedEvents())
             if (event.name == "koz_screen_view" && event.parameters.at("screen_name") == Variant("login")) ++views;
         return views;
     };

@@ -269,8 +269,8 @@ TEST_F(OfferShareSheetTest, CopyPutsTheLinkAloneOnThePasteboardAndSaysSo) {
 TEST_F(OfferShareSheetTest, FacebookSharesTheLinkWithTheHashtagFromTheSheet) {
     auto sheet = present(kOffer);
     ASSERT_TRUE(sheet->facebookButton->simulateTap());
-    ASSERT_EQ(FBSDKShareDialog::shownForTesting().size(), 1u);
-    const auto& shown = FBSDKShareDialog::shownForTesting()[0];
+    ASSERT_EQ(FBSDKShareDialog::shownDialogs().size(), 1u);
+    const auto& shown = FBSDKShareDialog::shownDialogs()[0];
     ASSERT_TRUE(shown.content.contentURL);
     EXPECT_EQ(shown.content.contentURL->absoluteString(), link());
     ASSERT_TRUE(shown.content.hashtag);
@@ -304,7 +304,7 @@ CASE_TEST(OfferShareKakaoTest, SendsTheFeedAndAnswersAsKakaoTalkDoes) {
     ASSERT_TRUE(sheet->kakaoButton->simulateTap());
     EXPECT_EQ(shares(), std::vector<std::string>{"kakao 1234"}) << "posted before KakaoTalk answers";
     EXPECT_TRUE(sheet->indicator->isAnimating());
-    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentLinks();
     ASSERT_EQ(sent.size(), 1u);
     const auto& feed = sent[0].templateObject;
     EXPECT_EQ(feed.content.title, "부산 야경 투어");

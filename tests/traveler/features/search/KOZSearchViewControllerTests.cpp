@@ -385,7 +385,7 @@ TEST_F(ScreenTest, TheScreenViewFollowsTheFieldAndTheBackButtonCloses) {
     open(std::string(kOsaka));
     settle();
     bool sawResultView = false;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         for (const auto& [key, value] : event.parameters)
             if (value.text() && *value.text() == "search_result") sawResultView = true;
     EXPECT_TRUE(sawResultView);

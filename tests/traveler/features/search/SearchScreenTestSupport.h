@@ -77,7 +77,7 @@ inline std::optional<std::string> searchStep(const KOZStatisticsManagerProtocol&
 // "name(firebase_screen)" plus the search event's term and type.
 inline std::vector<std::string> sentEvents() {
     std::vector<std::string> events;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (event.name == "koz_screen_view") continue;
         auto text = [&](const char* key) {
             const auto found = event.parameters.find(key);

@@ -95,8 +95,8 @@ TEST_F(EmptyTripsCellTest, ACityWithACountryGoesToTheDelegateAsNewModelsOthersDo
     EXPECT_TRUE(listener->chosen.empty()) << "no country, or a row the grid does not have";
     cell->didSelectItemAt(*grid(), IndexPath(0, 0));
     EXPECT_EQ(listener->chosen, std::vector<std::string>{"osaka/오사카 in japan/일본"});
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
-    EXPECT_TRUE(Tallyra::sentForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
+    EXPECT_TRUE(Tallyra::sentEvents().empty());
 }
 
 TEST_F(EmptyTripsCellTest, TheDelegateIsHeldWeakly) {
@@ -120,8 +120,8 @@ TEST_F(EmptyTripsCellTest, TheSearchButtonAnnouncesReportsAndOpensTheSearch) {
     NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(opened, std::vector<std::string>{"koz://search"});
-    ASSERT_EQ(Tallyra::sentForTesting().size(), 1u);
-    const auto& click = Tallyra::sentForTesting()[0];
+    ASSERT_EQ(Tallyra::sentEvents().size(), 1u);
+    const auto& click = Tallyra::sentEvents()[0];
     EXPECT_EQ(click.name, "click_search");
     ASSERT_TRUE(click.properties);
     EXPECT_EQ(Variant(*click.properties).describe(), R"({"channel": "MyReservation"})");

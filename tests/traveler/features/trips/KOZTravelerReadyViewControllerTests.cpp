@@ -326,7 +326,7 @@ TEST_F(ReservationsTabTest, ACardTapOpensItsReservationAndReportsIt) {
     ASSERT_TRUE(nested->gestureRecognizers().front()->fire());
     EXPECT_EQ(opened, (std::vector<std::string>{"koz://reservations/41", "koz://reservations/52"}));
     std::size_t selections = 0;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) selections += event.name == "select_reservation";
+    for (const auto& event : FIRAnalytics::loggedEvents()) selections += event.name == "select_reservation";
     EXPECT_EQ(selections, 2u);
 }
 
@@ -345,7 +345,7 @@ TEST_F(ReservationsTabTest, ACityOfTheEmptyCellOpensItsPageWithoutAnalytics) {
     ASSERT_TRUE(empty->collectionView.lock()->userSelectItem(IndexPath(0, 0)));
     EXPECT_EQ(opened, std::vector<std::string>{"koz://cities/osaka"});
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "pushed";
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
 
     // A key that is not one link segment opens nothing.
     screen->didSelect(KOZCity::make("osaka/../x"), KOZCountry::make("japan"));
@@ -366,8 +366,8 @@ TEST_F(ReservationsTabTest, TheFlightButtonReportsAndPresentsTheReservationList)
     ASSERT_TRUE(button->simulateTap());
     EXPECT_EQ(opened, std::vector<std::string>{"koz://flights list"});
     EXPECT_TRUE(std::dynamic_pointer_cast<UINavigationController>(screen->presentedViewController()));
-    ASSERT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
-    const auto& click = FIRAnalytics::loggedEventsForTesting()[0];
+    ASSERT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
+    const auto& click = FIRAnalytics::loggedEvents()[0];
     EXPECT_EQ(click.name, "click_appbar");
     EXPECT_EQ(click.parameters.at("button_name"), Variant("flight_reservation"));
     EXPECT_EQ(click.parameters.at("firebase_screen"), Variant("mytrip"));

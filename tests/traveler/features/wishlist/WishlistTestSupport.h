@@ -75,18 +75,18 @@ protected:
     // The names of the product-analytics records posted so far.
     static std::vector<std::string> recordNames() {
         std::vector<std::string> names;
-        for (const auto& logged : FIRAnalytics::loggedEventsForTesting()) names.push_back(logged.name);
+        for (const auto& logged : FIRAnalytics::loggedEvents()) names.push_back(logged.name);
         return names;
     }
     // How many screen records of `screen` were posted.
     static std::size_t screenRecords(const std::string& screen) {
         std::size_t count = 0;
-        for (const auto& logged : FIRAnalytics::loggedEventsForTesting())
+        for (const auto& logged : FIRAnalytics::loggedEvents())
             count += logged.parameters.count("screen_name") && logged.parameters.at("screen_name") == Variant(screen);
         return count;
     }
     static const FIRAnalytics::LoggedEvent* lastRecord(const std::string& name) {
-        const auto& logged = FIRAnalytics::loggedEventsForTesting();
+        const auto& logged = FIRAnalytics::loggedEvents();
         for (auto it = logged.rbegin(); it != logged.rend(); ++it)
             if (it->name == name) return &*it;
         return nullptr;

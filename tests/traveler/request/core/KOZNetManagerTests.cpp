@@ -585,7 +585,7 @@ TEST_F(FixtureTest, AnswersFromTheFileAfterItsLatency) {
     write("popular", R"({"data":{"city_infos":[{"key_name":"jeju"}]}})");
     Outcome outcome;
     std::shared_ptr<KOZPopulars> model;
-    netManager().getTest<KOZPopulars>("popular", 1.5, [&](const KOZNetManager::Result<KOZPopulars>& result) {
+    netManager().getFixtureForTesting<KOZPopulars>("popular", 1.5, [&](const KOZNetManager::Result<KOZPopulars>& result) {
         outcome.done = true;
         if (result) model = *result;
     });
@@ -616,7 +616,7 @@ TEST_F(FixtureTest, FileCasesThatAnswerNothingOrNoModel) {
         if (row.content) write(row.name, *row.content);
         bool answered = false;
         bool model = false;
-        netManager().getTest<KOZPopulars>(row.name, 0.0, [&](const KOZNetManager::Result<KOZPopulars>& result) {
+        netManager().getFixtureForTesting<KOZPopulars>(row.name, 0.0, [&](const KOZNetManager::Result<KOZPopulars>& result) {
             answered = true;
             model = result && *result;
         });

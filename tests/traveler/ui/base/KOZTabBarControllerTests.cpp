@@ -79,7 +79,7 @@ protected:
     // The tab events posted so far, as "event<-screen" pairs.
     static std::string events() {
         std::string out;
-        for (const auto& e : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& e : FIRAnalytics::loggedEvents()) {
             if (!out.empty()) out += ' ';
             out += e.name + "<-" + *e.parameters.at("firebase_screen").text();
         }
@@ -188,7 +188,7 @@ TEST_F(TabBarTest, MovingToARootIsQuietAndBoundsChecked) {
     tabs->moveRootViewController(3, 5);
     EXPECT_EQ(tabs->selectedIndex(), 3);
     EXPECT_EQ(tab(3)->viewControllers().size(), 1u);
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
     EXPECT_EQ(tabs->previousController, tabs->viewControllers()[0]);
 
     tabs->moveRootViewController(5);

@@ -118,7 +118,7 @@ CASE_TEST(KakaoPayload, SendsOneCardWithOneButtonToTheSameLink) {
     const auto& c = GetParam();
     KOZShareManager::item(std::make_shared<KOZShareKakao>(c.content, nullptr, nullptr)).share();
 
-    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentForTesting();
+    const auto& sent = KLKTalkLinkCenter::sharedCenter().sentLinks();
     ASSERT_EQ(sent.size(), 1u);
     const auto& feed = sent[0].templateObject;
     EXPECT_EQ(feed.content.title, c.content.title);
@@ -148,7 +148,7 @@ TEST_F(ShareTest, KakaoLinkThatIsNoAddressIsLeftOut) {
     KOZShareManager::item(std::make_shared<KOZShareKakao>(KOZShareKakao::Content{.link = "not an address"},
                                                           nullptr, nullptr))
         .share();
-    const auto& feed = KLKTalkLinkCenter::sharedCenter().sentForTesting().at(0).templateObject;
+    const auto& feed = KLKTalkLinkCenter::sharedCenter().sentLinks().at(0).templateObject;
     EXPECT_EQ(feed.content.link.mobileWebURL, std::nullopt);
     EXPECT_EQ(feed.buttons.at(0).link.mobileWebURL, std::nullopt);
 }
@@ -202,7 +202,7 @@ INSTANTIATE_CASES(KOZShare, KakaoAnswer, kKakaoAnswerCases,
 TEST_F(ShareTest, FacebookSharesTheLinkWithTheAppsHashtagFromTheScreen) {
     KOZShareManager::item(std::make_shared<KOZShareFacebook>("https://www.example.com/invite/A1", "#코주나", screen))
         .share();
-    const auto& shown = FBSDKShareDialog::shownForTesting();
+    const auto& shown = FBSDKShareDialog::shownDialogs();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].content.contentURL->absoluteString(), "https://www.example.com/invite/A1");
     EXPECT_EQ(shown[0].content.hashtag, FBSDKHashtag{"#코주나"});
@@ -214,8 +214,8 @@ TEST_F(ShareTest, FacebookDefaultHashtagAndBadAddress) {
     EXPECT_EQ(channel.hashtag(), "#코주나");
     channel.setViewController(screen);
     channel.share();
-    ASSERT_EQ(FBSDKShareDialog::shownForTesting().size(), 1u);
-    EXPECT_EQ(FBSDKShareDialog::shownForTesting()[0].content.contentURL, std::nullopt);
+    ASSERT_EQ(FBSDKShareDialog::shownDialogs().size(), 1u);
+    EXPECT_EQ(FBSDKShareDialog::shownDialogs()[0].content.contentURL, std::nullopt);
 }
 
 TEST_F(ShareTest, FacebookAndSMSWithTheirScreenGoneDoNothing) {
@@ -226,7 +226,7 @@ TEST_F(ShareTest, FacebookAndSMSWithTheirScreenGoneDoNothing) {
     gone.reset();
     facebook->share();
     sms->share();
-    EXPECT_TRUE(FBSDKShareDialog::shownForTesting().empty());
+    EXPECT_TRUE(FBSDKShareDialog::shownDialogs().empty());
     EXPECT_FALSE(ToastCenter::default_().currentToast()) << "nothing to present from is silent";
 }
 

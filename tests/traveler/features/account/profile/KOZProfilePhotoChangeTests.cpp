@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(sheet && sheet->tapAction(std::string("라이브러리에서 사진 선택하기")));
         RunLoop::main().drain();
         ASSERT_EQ(screen->presentedViewController(), screen->imagePicker);
-        screen->imagePicker->finishPickingForTesting(image);
+        screen->imagePicker->simulateFinishPicking(image);
     }
     static std::shared_ptr<UIImage> photo(std::size_t width, std::size_t height) {
         return std::make_shared<UIImage>(

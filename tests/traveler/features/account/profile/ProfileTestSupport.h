@@ -133,7 +133,7 @@ inline std::string describeRows(const TableViewDataSource& dataSource) {
 // Second-generation events sent so far: "name screen[ extra...]".
 inline std::vector<std::string> sentEvents() {
     std::vector<std::string> events;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (!event.parameters.contains("firebase_screen")) continue;
         std::string line = event.name;
         for (const char* key : {"firebase_screen", "sign_up_method", "button_name"}) {

@@ -172,7 +172,7 @@ TEST_F(SettingsPhotoTest, TheTitledSheetUploadsA400WidePngAndTheViewShowsIt) {
     RunLoop::main().drain();
     ASSERT_EQ(settings->presentedViewController(), settings->imagePicker);
     const std::size_t width = 800, height = 400;
-    settings->imagePicker->finishPickingForTesting(std::make_shared<UIImage>(
+    settings->imagePicker->simulateFinishPicking(std::make_shared<UIImage>(
         std::make_shared<CGImage>(width, height, std::vector<std::uint8_t>(width * height * 4, 0x80)), 1.0));
     ASSERT_TRUE(waitForRequests(1));
     RunLoop::main().drain();

@@ -63,7 +63,7 @@ inline ApiTestServer::Reply accountReply(const SettingsUser& user) {
 // previous name, in key order: "name key=value ...".
 inline std::vector<std::string> events() {
     std::vector<std::string> lines;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+    for (const auto& event : FIRAnalytics::loggedEvents()) {
         if (!event.parameters.contains("firebase_screen")) continue;
         std::string line = event.name;
         for (const auto& [key, value] : event.parameters) {
@@ -80,7 +80,7 @@ inline std::vector<std::string> events() {
 
 inline std::vector<std::string> firstGenerationEvents() {
     std::vector<std::string> names;
-    for (const auto& event : Tallyra::sentForTesting()) names.push_back(event.name);
+    for (const auto& event : Tallyra::sentEvents()) names.push_back(event.name);
     return names;
 }
 

@@ -78,7 +78,7 @@ TEST_F(HomeBannerRowTest, CuratedPicksTapRoutesAndPostsByPosition) {
 
     EXPECT_EQ(themes, (std::vector<std::int64_t>{1, 3}));
     std::vector<std::string> names;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         names.push_back(event.parameters.at("selects_name").describe());
     EXPECT_EQ(names, (std::vector<std::string>{"\"invites\"", "\"rentercar\"", "\"theme\"", "\"checklist\""}));
     EXPECT_EQ(sender->clicks.size(), 5u);  // the invalid link posts nothing

@@ -101,7 +101,7 @@ TEST_F(HomeEventsRowTest, TapPostsTheBannerClickAroundOpeningItsLink) {
     ASSERT_TRUE(item);
     ASSERT_TRUE(strip->userSelectItem(IndexPath(1, 0)));
 
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "click_banner");
     EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("home"));

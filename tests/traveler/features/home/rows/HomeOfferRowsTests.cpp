@@ -40,7 +40,7 @@ protected:
 TEST_F(HomeOfferRowTest, RecentOffersTapPostsSelectOfferThenHandlerThenClick) {
     std::vector<std::int64_t> handled;
     auto model = std::make_shared<KOZMainV2OffersTableViewCellModel>(offers(3), [&](std::shared_ptr<KOZOfferLeastProtocol> o) {
-        EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+        EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
         EXPECT_TRUE(sender->clicks.empty());
         handled.push_back(o->ID());
     });
@@ -51,7 +51,7 @@ TEST_F(HomeOfferRowTest, RecentOffersTapPostsSelectOfferThenHandlerThenClick) {
     EXPECT_EQ(strip->numberOfItems(0), 3);
     ASSERT_TRUE(strip->userSelectItem(IndexPath(1, 0)));
     EXPECT_EQ(handled, std::vector<std::int64_t>{2});
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "select_offer");
     EXPECT_EQ(events[0].parameters.at("section_name"), Variant("recent_offer"));
@@ -92,9 +92,9 @@ TEST_F(HomeOfferRowTest, WishAdditionPostsAddToWishlistForItsSection) {
         FIRAnalytics::resetForTesting();
         ASSERT_TRUE(handler);
         handler(offers(1)[0], false);
-        EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+        EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
         handler(offers(1)[0], true);
-        const auto& events = FIRAnalytics::loggedEventsForTesting();
+        const auto& events = FIRAnalytics::loggedEvents();
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].name, "add_to_wishlist");
         EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("home"));
@@ -127,7 +127,7 @@ TEST_F(HomeOfferRowTest, NearbyStripCardsTapsAndShowAll) {
     const auto& click = std::get<KOZStatistics::click::MainTypeV2::recentViewedOffer>(
         std::get<KOZStatistics::click::mainV2>(sender->clicks[0].value).type.value);
     EXPECT_EQ(click.channel, QxChannel::MAIN_NEARBY);
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
 
     ASSERT_TRUE(cell->moreButton.lock()->simulateTap());
     EXPECT_EQ(more, 1);

@@ -58,7 +58,7 @@ TEST_F(HomePlaceRowTest, PopularCitiesRebuildFromEveryModelAndTapTheStoredList) 
     EXPECT_EQ(tapped, std::vector<std::string>{"파리"});
     cell->didSelectItemAt(*strip, IndexPath(1, 0));  // beyond the list: ignored
     EXPECT_EQ(tapped.size(), 1u);
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
 }
 
 TEST_F(HomePlaceRowTest, RecentPlacesButtonTitleAndUpdateRule) {
@@ -97,13 +97,13 @@ TEST_F(HomePlaceRowTest, RecentPlaceTapPostsKeyNamesThenHandsThePlaceOn) {
                     place(R"({"country": "france", "country_name": "프랑스"})")},
         nullptr, true, [&](std::shared_ptr<KOZMainV2LocationProtocol> p) {
             handled.push_back(p->country());
-            EXPECT_FALSE(FIRAnalytics::loggedEventsForTesting().empty());
+            EXPECT_FALSE(FIRAnalytics::loggedEvents().empty());
         }));
     auto strip = cell->collectionView.lock();
     strip->layoutIfNeeded();
     ASSERT_TRUE(strip->userSelectItem(IndexPath(0, 0)));
     ASSERT_TRUE(strip->userSelectItem(IndexPath(1, 0)));
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "enter_newcity");
     EXPECT_EQ(events[0].parameters.at("country_name"), Variant("japan"));
@@ -137,13 +137,13 @@ TEST_F(HomePlaceRowTest, PartnerButtonOpensOnlyWebAddressesUnchanged) {
         navigator().register_("koz://web", nullptr);
         EXPECT_EQ(presented, c.opens);
         EXPECT_EQ(sender->clicks.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(FIRAnalytics::loggedEvents().size(), c.opens ? 1u : 0u);
         if (c.opens) {
             const auto& hotel = std::get<KOZStatistics::click::MainTypeV2::recentViewedHotelOfCity>(
                 std::get<KOZStatistics::click::mainV2>(sender->clicks[0].value).type.value);
             EXPECT_FALSE(hotel.city);
             EXPECT_EQ(hotel.channel, QxChannel::MAIN_RECENT);
-            const auto& event = FIRAnalytics::loggedEventsForTesting()[0];
+            const auto& event = FIRAnalytics::loggedEvents()[0];
             EXPECT_EQ(event.name, "enter_hotel");
             EXPECT_EQ(event.parameters.at("enter_name"), Variant("reservation_hotel"));
             EXPECT_FALSE(event.parameters.contains("country_name"));

@@ -94,7 +94,7 @@ TEST_F(HomeRecentFlightsRowTest, TapPostsBothGenerationsThenCallsTheHandler) {
     auto model = std::make_shared<KOZMainV3RecentlyFlightTableViewCellModel>(
         std::vector{tapped}, true, [&](std::shared_ptr<KOZFlightProtocol> value) {
             handled.push_back(value->departureAirport());
-            EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+            EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
             EXPECT_EQ(sender->clicks.size(), 1u);
         });
     auto cell = showRow<KOZMainV3RecentlyFlightTableViewCell>(model);
@@ -108,7 +108,7 @@ TEST_F(HomeRecentFlightsRowTest, TapPostsBothGenerationsThenCallsTheHandler) {
     const auto& recent = std::get<KOZStatistics::click::MainTypeV2::recentViewedFlightSchedule>(mainV2.type.value);
     EXPECT_EQ(recent.channel, "Main_Recent");
     EXPECT_EQ(recent.flight, tapped);
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "select_flight");
     EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("home"));
@@ -125,7 +125,7 @@ TEST_F(HomeRecentFlightsRowTest, UnparseableSurlAndNoHandlerStillPostBoth) {
     strip->layoutIfNeeded();
     ASSERT_TRUE(strip->userSelectItem(IndexPath(0, 0)));
     EXPECT_EQ(sender->clicks.size(), 1u);
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters.size(), 2u);
 }

@@ -49,7 +49,7 @@ protected:
         sender = RecordingStatistics::install([this](const KOZStatisticsManagerProtocol& value) {
             if (dynamic_cast<const KOZStatistics::click*>(&value)) {
                 linesBefore.push_back(log.lines().size());
-                firBefore.push_back(FIRAnalytics::loggedEventsForTesting().size());
+                firBefore.push_back(FIRAnalytics::loggedEvents().size());
             }
             return std::optional<std::string>();
         });

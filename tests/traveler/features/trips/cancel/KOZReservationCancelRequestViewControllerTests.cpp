@@ -276,7 +276,7 @@ TEST_F(CancelRequestScreenTest, ComingBackFromThePickerPostsTheScreenViewAgain) 
     open(cancelReservation("confirm", kPaidByVirtualAccount));
     auto views = [] {
         int count = 0;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             auto name = event.parameters.find("screen_name");
             count += name != event.parameters.end() && name->second.text() && *name->second.text() == "request_cancel";
         }

@@ -250,7 +250,7 @@ TEST_F(ProgressRow, TapsReachTheirCallbacksAfterTheirEvents) {
     tap("progress.ask");
     EXPECT_EQ(journalLines(), (std::vector<std::string>{"event click_guide", "guide 7", "event click_message",
                                                         "present koz://rooms/guides/7"}));
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         EXPECT_EQ(event.parameters.at("firebase_screen"), Variant("mytrip_detail")) << event.name;
 }
 

@@ -130,7 +130,7 @@ protected:
     // Events other than screen views, by name: "click_price(mytrip_detail)".
     static std::string events() {
         std::string out;
-        for (const auto& event : FIRAnalytics::loggedEventsForTesting()) {
+        for (const auto& event : FIRAnalytics::loggedEvents()) {
             if (event.name == "koz_screen_view") continue;
             const auto found = event.parameters.find("firebase_screen");
             const auto* screenName = found == event.parameters.end() ? nullptr : found->second.text();
@@ -224,7 +224,7 @@ TEST_F(ReservationDetailScreenTest, CustomerServicePostsItsEventThenPushesTheScr
     KOZTripsScreens::shared().makeCustomerService = [] { return std::make_shared<StandInScene>(); };
     screen->rightButtonAction();
     EXPECT_EQ(opened(), "pushed:StandInScene no tab bar");
-    const auto& appbar = FIRAnalytics::loggedEventsForTesting().back();
+    const auto& appbar = FIRAnalytics::loggedEvents().back();
     EXPECT_EQ(appbar.parameters.at("button_name").text() ? *appbar.parameters.at("button_name").text() : "", "cs");
 }
 
@@ -512,7 +512,7 @@ TEST_F(ReservationDetailScreenTest, ProgressActionsOpenTheOfferTheGuideAndTheRev
     EXPECT_EQ(events(), "select_offer(mytrip_detail)");
     // The offer has no category information: an empty category, which the
     // sender leaves out.
-    const auto& select = FIRAnalytics::loggedEventsForTesting().back();
+    const auto& select = FIRAnalytics::loggedEvents().back();
     EXPECT_EQ(select.parameters.count("item_category"), 0u);
     EXPECT_EQ(*select.parameters.at("content_type").text(), "guide_tour");
     EXPECT_EQ(opened(), "koz://offers/<int:id> koz://offers/101");

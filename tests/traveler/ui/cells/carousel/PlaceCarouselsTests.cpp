@@ -37,7 +37,7 @@ struct RecordingSender : KOZStatisticsSender {
     void send(const KOZStatisticsManagerProtocol& value) override {
         if (auto click = dynamic_cast<const KOZStatistics::click*>(&value))
             clicks.emplace_back(std::get<KOZStatistics::click::countryCity>(click->value).type,
-                                FIRAnalytics::loggedEventsForTesting().size());
+                                FIRAnalytics::loggedEvents().size());
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(PlaceCarouselTest, PhotoGridTapPostsBothEventsThenOpensTheViewer) {
     auto cell = showCarousel(grid);
     strip(cell)->userSelectItem(IndexPath(4, 0));
 
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "select_review");
     EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("new_country"));
@@ -131,7 +131,7 @@ TEST_F(PlaceCarouselTest, PhotoGridWithoutAViewerStillPostsAndOpensNothing) {
         std::nullopt, "일본", KOZCollectionViewPhotoReviewThumbImageCellViewModel::Reviews{model<KOZReview>(R"({"id": 1})")});
     auto cell = showCarousel(grid);
     strip(cell)->userSelectItem(IndexPath(0, 0));
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
     EXPECT_EQ(sender->clicks.size(), 1u);
 }
 
@@ -286,7 +286,7 @@ TEST_F(PlaceCarouselTest, GuideTapPostsBothEventsInOrderAndSkipsUnusableIds) {
         model<KOZGuide>(R"({"id": 12, "name": "Kim"})"), model<KOZGuide>(R"({"name": "No id"})")});
     auto cell = showCarousel(row);
     strip(cell)->userSelectItem(IndexPath(0, 0));
-    const auto& events = FIRAnalytics::loggedEventsForTesting();
+    const auto& events = FIRAnalytics::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "select_guide");
     EXPECT_EQ(events[0].parameters.at("firebase_screen"), Variant("new_country"));
@@ -300,7 +300,7 @@ TEST_F(PlaceCarouselTest, GuideTapPostsBothEventsInOrderAndSkipsUnusableIds) {
 
     strip(cell)->userSelectItem(IndexPath(1, 0));
     row->didSelectItemAt(*strip(cell), IndexPath(5, 0));
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
     EXPECT_EQ(sender->clicks.size(), 1u);
 }
 

@@ -189,7 +189,7 @@ TEST_F(FilterBarListTest, ChoosingAnOrderPostsBothGenerationsAndAsksForPageOne) 
     EXPECT_EQ(sheet->currentSortingType, std::optional(Parameters::OfferList::OrderType::popular));
     sheet->completeHandler(Parameters::OfferList::OrderType::reviews);
     EXPECT_EQ(recorder.steps(), (std::vector<std::string>{"click", "fir:apply_filter"}));
-    const auto& logged = FIRAnalytics::loggedEventsForTesting();
+    const auto& logged = FIRAnalytics::loggedEvents();
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(*logged.back().parameters.at("filter_type").text(), "order");
     const auto* detail = logged.back().parameters.at("filter_detail").map();

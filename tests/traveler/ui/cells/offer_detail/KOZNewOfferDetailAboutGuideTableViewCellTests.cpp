@@ -84,7 +84,7 @@ TEST_F(AboutGuideRow, ATapPostsBothClicksBeforeThePageOfTheGuideIsPresented) {
     Model(guide(R"({"id": 7, "name": "김가이드"})"), nullptr).didSelect();
     EXPECT_EQ(journalLines(), (std::vector<std::string>{"event click_guide", "click af_guide_profile_click 7",
                                                          "present koz://guides/7"}));
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters.at("firebase_screen"), Variant("offer_detail"));
+    EXPECT_EQ(FIRAnalytics::loggedEvents()[0].parameters.at("firebase_screen"), Variant("offer_detail"));
     EXPECT_TRUE(root->presentedViewController());
 
     journal->forget();

@@ -125,7 +125,7 @@ TEST_F(BannersRow, ATapPostsBothClicksThenOpensTheLinkAndABadLinkDoesNothingButL
             loggedRefusal |= log.lines()[i].find("banner 1 has no link to open") != std::string::npos;
         EXPECT_EQ(loggedRefusal, refused);
         if (!refused) {
-            const auto& event = FIRAnalytics::loggedEventsForTesting().back();
+            const auto& event = FIRAnalytics::loggedEvents().back();
             EXPECT_EQ(event.parameters.at("firebase_screen"), Variant("offer_detail"));
             EXPECT_EQ(event.parameters.at("banner_name"), Variant("main"));
             EXPECT_EQ(event.parameters.at("banner_id"), Variant(std::int64_t{1}));

@@ -126,7 +126,7 @@ TEST_F(DetailItemTaps, TheClickEventGoesOutBeforeItsPageOpens) {
          {"event click_attention", "open itemPages 0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(tap(c.offer, c.type), c.lines) << c.name;
-    for (const auto& event : FIRAnalytics::loggedEventsForTesting())
+    for (const auto& event : FIRAnalytics::loggedEvents())
         EXPECT_EQ(event.parameters.at("firebase_screen"), Variant("offer_detail")) << event.name;
 }
 
@@ -134,10 +134,10 @@ TEST_F(DetailItemTaps, AModelWithoutAnOfferOrHandlerOpensNothing) {
     bool opened = false;
     Model(ItemType::notice, nullptr, [&](const Model::Destination&) { opened = true; }).didSelect();
     EXPECT_FALSE(opened);
-    EXPECT_TRUE(FIRAnalytics::loggedEventsForTesting().empty());
+    EXPECT_TRUE(FIRAnalytics::loggedEvents().empty());
     // Without a handler the click still counts.
     Model(ItemType::notice, detailOffer(R"({"type": "tour", "attention": "a"})")).didSelect();
-    EXPECT_EQ(FIRAnalytics::loggedEventsForTesting().size(), 1u);
+    EXPECT_EQ(FIRAnalytics::loggedEvents().size(), 1u);
 }
 
 TEST_F(DetailItemTaps, EveryBindingShowsTheItemsIconAndTitle) {

@@ -167,7 +167,7 @@ TEST_F(RecommendRow, AHotelTapPostsThenPresentsItsWebPageAndAHotelWithoutOneDoes
         EXPECT_EQ(journalLines(), c.lines);
         EXPECT_FALSE(called);
         if (!c.lines.empty()) {
-            EXPECT_EQ(FIRAnalytics::loggedEventsForTesting()[0].parameters, c.parameters);
+            EXPECT_EQ(FIRAnalytics::loggedEvents()[0].parameters, c.parameters);
         }
     }
 }

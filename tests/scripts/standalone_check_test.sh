@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The standalone check compiles each chosen file alone: it fails, naming the
+# file, on a header or a source that leans on an include only its unity
+# batch or its includer supplies, and passes one that includes what it uses.
+# By default it checks only what the branch changed since main, committed or
+# not. Runs on a small git tree of its own with a hand-written compile
+# database, so it needs a compiler but no build; the tree is never touched.
+set -euo pipefail
+# shellcheck source=tests/scripts/check_case_support.sh
+source "$(dirname "$0")/check_case_support.sh"
+
+compiler="${CXX:-g++}"
+tree="$work/tree"
+build="$work/build"
+
+# A tree of four files: a header and a source that include what they use,
+# a header that uses std::string without <string>, and a source compiled
+# only inside a unity batch, after a neighbour that included <vector> for it.
+small_tree() {
+  rm -rf "$tree" "$build"
+  mkdir -p "$tree/scripts" "$tree/platform/good" "$tree/platform/lean" "$build/Unity"
+  cp "$root/scripts/check-standalone" "$tree/scripts/"
+  printf '#pragma once\n#include <string>\nstd::string greeting();\n' >"$tree/platform/good/Good.h"
+  printf '#include "platform/good/Good.h"\nstd::string greeting() { return "hello"; }\n' >"$tree/platform/good/Good.cpp"
+  printf '#pragma once\nstd::string leaning();\n' >"$tree/platform/lean/Leaning.h"
+  printf '#include <vector>\nint first() { return 1; }\n' >"$tree/platform/lean/First.cpp"
+  printf 'std::vector<int> second() { return {2}; }\n' >"$tree/platform/lean/Second.cpp"
+  printf '#include "%s"\n#include "%s"\n' "$tree/platform/lean/First.cpp" "$tree/platform/lean/Second.cpp" \
+    >"$build/Unity/unity_0_cxx.cxx"
+  local flags="-std=c++20 -I$tree"
+  cat >"$build/compile_commands.json" <<JSON
+[
+  {"directory": "$build", "file": "$tree/platform/good/Good.cpp",
+   "command": "$compiler $flags -o good/Good.cpp.o -c $tree/platform/good/Good.cpp"},
+  {"directory": "$build", "file": "$build/Unity/unity_0_cxx.cxx",
+   "command": "$compiler $flags -o lean/unity_0_cxx.cxx.o -c $build/Unity/unity_0_cxx.cxx"}
+]
+JSON
+  git -C "$tree" init -q -b main
+  git -C "$tree" -c user.name=t -c user.email=t@t add -A
+  git -C "$tree" -c user.name=t -c user.email=t@t commit -qm tree
+}
+
+# standalone_case NAME STATUS NAMED QUIET ARGS...: the check exits STATUS,
+# names every file of NAMED ("--- <file> does not compile on its own") and
+# none of QUIET (space-separated lists).
+standalone_case() {
+  local name="$1" expected="$2" named="$3" quiet="$4" status=0 file
+  shift 4
+  (cd "$tree" && scripts/check-standalone --build "$build" --jobs 2 "$@") >"$work/out.txt" 2>&1 || status=$?
+  if ((status != expected)); then
+    fail "$name: exit $status, not $expected: $(cat "$work/out.txt")"
+    return
+  fi
+  for file in $named; do
+    grep -qx -- "--- $file does not compile on its own" "$work/out.txt" ||
+      fail "$name: $file not named: $(cat "$work/out.txt")"
+  done
+  for file in $quiet; do
+    if grep -q -- "--- $file " "$work/out.txt"; then fail "$name: $file named: $(cat "$work/out.txt")"; fi
+  done
+}
+
+small_tree
+standalone_case "every file: the leaning header and the batch's source fail alone" 1 \
+  "platform/lean/Leaning.h platform/lean/Second.cpp" "platform/good/Good.h platform/good/Good.cpp platform/lean/First.cpp" --all
+standalone_case "files named that include what they use" 0 "" "" platform/good/Good.h platform/good/Good.cpp
+standalone_case "a file named that the repository lacks" 2 "" "" platform/good/Missing.h
+
+# The branch's own change: a file committed on the branch and an untracked
+# one are checked; a fault main already had is not the branch's.
+small_tree
+git -C "$tree" checkout -q -b topic
+printf '#pragma once\n#include <string>\nstd::string greeting();\nstd::size_t size(const std::vector<int>&);\n' \
+  >"$tree/platform/good/Good.h"
+git -C "$tree" -c user.name=t -c user.email=t@t commit -qam "the header leans on <vector>"
+printf '#pragma once\nstd::map<int, int> table();\n' >"$tree/platform/good/Untracked.h"
+standalone_case "the branch's committed and untracked changes" 1 \
+  "platform/good/Good.h platform/good/Untracked.h" "platform/lean/Leaning.h platform/lean/Second.cpp"
+git -C "$tree" checkout -q platform/good/Good.h
+git -C "$tree" -c user.name=t -c user.email=t@t revert --no-edit HEAD >/dev/null
+rm "$tree/platform/good/Untracked.h"
+standalone_case "a branch whose change compiles alone" 0 "" "platform/lean/Leaning.h platform/lean/Second.cpp"
+
+finish "standalone check"
