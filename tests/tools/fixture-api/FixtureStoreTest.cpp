@@ -154,7 +154,9 @@ CASE_TEST(KeptChangeTest, TheNextServerOnTheFolderAnswersWhatTheRunChanged) {
             const FixtureReply reply = ask(*first, change);
             ASSERT_LT(reply.status, 300) << change.method << " " << change.path << ": " << reply.body.dump();
         }
-        if (c.guideEvent) ASSERT_TRUE(first->guideEvent("701", "message", c.guideEvent));
+        if (c.guideEvent) {
+            ASSERT_TRUE(first->guideEvent("701", "message", c.guideEvent));
+        }
         changed = ask(*first, c.read).body;
     }
     ASSERT_NE(changed, fresh) << "the change shows in the run that made it";
